@@ -1,0 +1,50 @@
+# Imported targets for the Debian libraries we build on. Their headers are system
+# includes so that warnings-as-errors applies to our own code only.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+function(fw_pkg_target name)
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${ARGN})
+endfunction()
+
+fw_pkg_target(FW_FFMPEG libavformat libavcodec libavutil libswscale libswresample libavdevice)
+fw_pkg_target(FW_PORTAUDIO portaudio-2.0)
+fw_pkg_target(FW_ARCHIVE libarchive)
+fw_pkg_target(FW_CAIRO cairo pangocairo)
+fw_pkg_target(FW_ZLIB zlib)
+find_package(pugixml REQUIRED)
+find_package(GTest REQUIRED)
+if(FW_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# wxWidgets through wx-config: wxBase alone for the headless libraries (with
+# wxUSE_GUI=0 so that a GUI header there fails to compile), the GUI libraries for
+# the windows.
+find_program(FW_WX_CONFIG NAMES wx-config REQUIRED)
+function(fw_wx_target target libs)
+  execute_process(COMMAND ${FW_WX_CONFIG} --cxxflags ${libs}
+                  OUTPUT_VARIABLE cxxflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${FW_WX_CONFIG} --libs ${libs}
+                  OUTPUT_VARIABLE ldflags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  separate_arguments(cxxflags UNIX_COMMAND "${cxxflags}")
+  separate_arguments(ldflags UNIX_COMMAND "${ldflags}")
+  set(includes "")
+  set(definitions "")
+  foreach(flag IN LISTS cxxflags)
+    if(flag MATCHES "^-I(.*)")
+      list(APPEND includes "${CMAKE_MATCH_1}")
+    elseif(flag MATCHES "^-D(.*)")
+      list(APPEND definitions "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  add_library(${target} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(${target} SYSTEM INTERFACE ${includes})
+  target_compile_definitions(${target} INTERFACE ${definitions} ${ARGN})
+  target_link_libraries(${target} INTERFACE ${ldflags})
+endfunction()
+
+fw_wx_target(fw_wxbase "base" wxUSE_GUI=0)
+if(NOT FW_HEADLESS_ONLY)
+  fw_wx_target(fw_wxgui "std,aui,propgrid,richtext,html,xml")
+endif()

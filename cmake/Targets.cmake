@@ -1,0 +1,64 @@
+# Helpers that every folder's CMakeLists.txt uses, so that warnings, sanitizers and
+# include paths are set in one place.
+find_program(FW_CCACHE ccache)
+if(FW_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${FW_CCACHE} CACHE STRING "" FORCE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${FW_CCACHE} CACHE STRING "" FORCE)
+endif()
+
+if(FW_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(fw_set_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(FW_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# fw_add_folders(a b c): add each folder that has a CMakeLists.txt, in order.
+function(fw_add_folders)
+  foreach(folder IN LISTS ARGN)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_BINARY_DIR}/${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# fw_library(name SOURCES ... LINKS ...): one library of our own code. Includes are
+# written from the source root ("platform/base/HResult.h").
+function(fw_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  fw_set_warnings(${name})
+endfunction()
+
+# fw_test(name SOURCES ... LINKS ... [UI]): one GoogleTest executable, run by ctest as
+# one test. UI tests are labelled "ui" and need a display (xvfb-run in CI).
+function(fw_test name)
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} fw_test_support GTest::gtest GTest::gmock)
+  if(NOT ARG_UI)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+  fw_set_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600
+                       ENVIRONMENT "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(ARG_UI)
+    set_tests_properties(${name} PROPERTIES LABELS ui)
+  endif()
+endfunction()
+
+# fw_bench(name SOURCES ... LINKS ...): one Google Benchmark executable.
+function(fw_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  fw_set_warnings(${name})
+endfunction()
