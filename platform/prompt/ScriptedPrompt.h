@@ -1,0 +1,33 @@
+#pragma once
+// A UserPrompt for tests: answers come from a script in order, and every question
+// asked is kept so a test can check what the user was told.
+#include <deque>
+
+#include "platform/prompt/UserPrompt.h"
+
+class ScriptedPrompt : public UserPrompt {
+public:
+    struct Question {
+        wxString text;
+        unsigned style;
+    };
+
+    void QueueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
+    void QueueFile(std::optional<wxString> path) { m_files.push_back(std::move(path)); }
+
+    // Answers the next scripted answer; with none left, the style's safe default.
+    PromptAnswer Ask(const wxString& text, unsigned style) override;
+    std::optional<wxString> ChooseFile(const FileChoice& choice) override;
+
+    const std::vector<Question>& Questions() const { return m_questions; }
+    const std::vector<FileChoice>& FileChoices() const { return m_fileChoices; }
+
+private:
+    std::deque<PromptAnswer> m_answers;
+    std::deque<std::optional<wxString>> m_files;
+    std::vector<Question> m_questions;
+    std::vector<FileChoice> m_fileChoices;
+};
+
+// The answer a question gets when nobody is asked: Cancel, No, or OK.
+PromptAnswer SafeDefaultAnswer(unsigned style);

@@ -1,0 +1,58 @@
+#pragma once
+// Questions and messages that core code puts to the user: text in, the button chosen
+// out. The program installs a wx implementation; tests install a ScriptedPrompt.
+// The style and answer values are the conventional message-box numbers, so code that
+// stores or compares them keeps its meaning.
+#include <optional>
+#include <vector>
+
+#include <wx/string.h>
+
+enum PromptStyle : unsigned {
+    PromptOk = 0x0,
+    PromptOkCancel = 0x1,
+    PromptAbortRetryIgnore = 0x2,
+    PromptYesNoCancel = 0x3,
+    PromptYesNo = 0x4,
+    PromptRetryCancel = 0x5,
+    PromptIconError = 0x10,
+    PromptIconQuestion = 0x20,
+    PromptIconWarning = 0x30,
+    PromptIconInformation = 0x40,
+};
+
+enum PromptAnswer : int {
+    AnswerOk = 1,
+    AnswerCancel = 2,
+    AnswerAbort = 3,
+    AnswerRetry = 4,
+    AnswerIgnore = 5,
+    AnswerYes = 6,
+    AnswerNo = 7,
+};
+
+// A file dialog asked from core code.
+struct FileChoice {
+    bool save = false;           // save dialog (else open)
+    wxString title;
+    wxString folder;             // initial folder
+    wxString fileName;           // initial name
+    wxString filter;             // "Projects (*.fwp)|*.fwp|All files (*)|*"
+    bool confirmOverwrite = true;
+};
+
+class UserPrompt {
+public:
+    virtual ~UserPrompt() = default;
+    // Shows text with the buttons and icon of style; the answer chosen.
+    virtual PromptAnswer Ask(const wxString& text, unsigned style) = 0;
+    // A chosen path, or nothing when the user cancelled.
+    virtual std::optional<wxString> ChooseFile(const FileChoice& choice) = 0;
+
+};
+
+// The prompt of the process. Before one is installed, questions get their safe
+// default (Cancel, No, or OK for a plain message) and the text goes to standard error.
+UserPrompt& GetUserPrompt();
+// Installs prompt (nullptr restores the default); the caller keeps it alive.
+void SetUserPrompt(UserPrompt* prompt);
