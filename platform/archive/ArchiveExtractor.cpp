@@ -1,0 +1,191 @@
+#include "platform/archive/ArchiveExtractor.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include <archive_entry.h>
+#include <wx/tokenzr.h>
+
+#include "platform/archive/ArchiveEngine.h"
+#include "platform/archive/ArchiveEntryName.h"
+#include "platform/archive/LibArchiveHandles.h"
+
+namespace {
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : m_fd(fd) {}
+    ~UniqueFd() { if (m_fd >= 0) ::close(m_fd); }
+    UniqueFd(UniqueFd&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+    UniqueFd& operator=(UniqueFd&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// Opens (creating when missing) each folder of the path below root, refusing to
+// pass through a link; the descriptor of the innermost folder.
+UniqueFd OpenFolderBelow(int rootFd, const wxArrayString& folders)
+{
+    UniqueFd current(::dup(rootFd));
+    for (const wxString& folder : folders) {
+        const wxScopedCharBuffer name = folder.utf8_str();
+        if (::mkdirat(current.Get(), name, 0755) != 0 && errno != EEXIST)
+            return UniqueFd();
+        UniqueFd next(::openat(current.Get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.Get() < 0)
+            return UniqueFd();
+        current = std::move(next);
+    }
+    return current;
+}
+
+bool IsFolderEntry(archive_entry* entry)
+{
+    return archive_entry_filetype(entry) == AE_IFDIR;
+}
+
+} // namespace
+
+int ArchiveExtractor::Run()
+{
+    if (m_engine.ArchivePath().empty() || m_engine.ExtractFolder().empty())
+        return ArchiveNotConfigured;
+    int result = ArchiveOk;
+    int64_t totalBytes = 0;
+    if (!CheckEntries(result, totalBytes))
+        return result;
+    result = WriteEntries(totalBytes);
+    if (result == ArchiveOk && m_warned)
+        return ArchiveFinishedWithWarnings;
+    return result;
+}
+
+bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
+{
+    wxString error;
+    LibArchiveReader reader = OpenZipReader(m_engine.ArchivePath(), error);
+    if (!reader) {
+        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + error);
+        result = ArchiveCannotRead;
+        return false;
+    }
+    bool refused = false;
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
+        const wxString name = LibArchiveEntryName(entry);
+        const auto type = archive_entry_filetype(entry);
+        const bool plainKind = type == AE_IFREG || type == AE_IFDIR;
+        const bool link = archive_entry_hardlink(entry) != nullptr || archive_entry_symlink(entry) != nullptr;
+        if (!IsSafeArchiveEntryName(name) || !plainKind || link) {
+            m_engine.ReportEntryError(name, ArchiveUnsafeEntry);
+            if (!refused)
+                m_engine.SetFailureDetail(name);
+            refused = true;
+            continue;
+        }
+        if (archive_entry_size_is_set(entry))
+            totalBytes += archive_entry_size(entry);
+    }
+    if (status != ARCHIVE_EOF) {
+        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
+        result = ArchiveCannotRead;
+        return false;
+    }
+    if (refused) {
+        result = ArchiveUnsafeEntry;
+        return false;
+    }
+    return true;
+}
+
+int ArchiveExtractor::WriteEntries(int64_t totalBytes)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path root(m_engine.ExtractFolder().utf8_string());
+    fs::create_directories(root, error);
+    UniqueFd rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (rootFd.Get() < 0) {
+        m_engine.SetFailureDetail(m_engine.ExtractFolder() + ": " + wxString::FromUTF8(std::strerror(errno)));
+        return ArchiveCannotWriteFile;
+    }
+    wxString openError;
+    LibArchiveReader reader = OpenZipReader(m_engine.ArchivePath(), openError);
+    if (!reader) {
+        m_engine.SetFailureDetail(openError);
+        return ArchiveCannotRead;
+    }
+
+    int64_t bytesDone = 0;
+    m_engine.ReportProgress(0, totalBytes);
+    archive_entry* entry = nullptr;
+    int status = ARCHIVE_OK;
+    while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
+        if (m_engine.CancelRequested())
+            return ArchiveCancelled;
+        const wxString name = LibArchiveEntryName(entry);
+        wxArrayString parts = wxStringTokenize(name, "/", wxTOKEN_STRTOK);
+        if (parts.empty())
+            continue;
+        const wxString fileName = IsFolderEntry(entry) ? wxString() : parts.Last();
+        if (!IsFolderEntry(entry))
+            parts.RemoveAt(parts.size() - 1);
+        UniqueFd folderFd = OpenFolderBelow(rootFd.Get(), parts);
+        if (folderFd.Get() < 0) {
+            m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
+            m_warned = true;
+            continue;
+        }
+        if (fileName.empty())
+            continue;
+
+        const std::string finalName = fileName.utf8_string();
+        const std::string tempName = "." + finalName + ".part";
+        ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
+        UniqueFd out(::openat(folderFd.Get(), tempName.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        bool written = out.Get() >= 0;
+        const void* block = nullptr;
+        size_t blockSize = 0;
+        la_int64_t offset = 0;
+        int readStatus = ARCHIVE_OK;
+        while (written && (readStatus = archive_read_data_block(reader.get(), &block, &blockSize, &offset)) == ARCHIVE_OK) {
+            if (m_engine.CancelRequested()) {
+                ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
+                return ArchiveCancelled;
+            }
+            written = ::pwrite(out.Get(), block, blockSize, offset) == static_cast<ssize_t>(blockSize);
+            bytesDone += static_cast<int64_t>(blockSize);
+            m_engine.ReportProgress(bytesDone, totalBytes);
+        }
+        if (written && readStatus != ARCHIVE_EOF) {
+            m_engine.SetFailureDetail(name + ": " + LibArchiveMessage(reader.get(), "damaged"));
+            ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
+            return ArchiveCannotRead;
+        }
+        // The rename replaces a file or link of that name; it never writes through one.
+        if (!written || ::renameat(folderFd.Get(), tempName.c_str(), folderFd.Get(), finalName.c_str()) != 0) {
+            ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
+            m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
+            m_warned = true;
+        }
+    }
+    if (status != ARCHIVE_EOF) {
+        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
+        return ArchiveCannotRead;
+    }
+    m_engine.ReportProgress(totalBytes, totalBytes);
+    return ArchiveOk;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// One extract run of an engine. The archive is checked whole before anything is
+// written: an absolute name, a ".." component, a link or a device entry refuses the
+// archive. Files are then written below the extract folder without following any
+// link found there, each through a temporary name, so a failed entry leaves the
+// file it would have replaced intact.
+#include <cstdint>
+
+#include <wx/string.h>
+
+class ArchiveEngine;
+
+class ArchiveExtractor {
+public:
+    explicit ArchiveExtractor(ArchiveEngine& engine) : m_engine(engine) {}
+    int Run();
+
+private:
+    // The total size of the entries; false when the archive must be refused.
+    bool CheckEntries(int& result, int64_t& totalBytes);
+    int WriteEntries(int64_t totalBytes);
+
+    ArchiveEngine& m_engine;
+    bool m_warned = false;
+};
