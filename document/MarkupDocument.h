@@ -1,0 +1,95 @@
+#pragma once
+// The element-tree text document through which every stored file is written and
+// read. Writers build it front to back (open an element, append values and blocks,
+// close it); readers look items up by name with a cursor that walks the content in
+// text order, descending into elements. The text is the document's true state:
+// callers may append raw text or replace it, and reads then start from the new text.
+// The text is parsed once, on the first read after a change.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "document/MarkupValueType.h"
+
+class MarkupIndex;
+
+class MarkupDocument {
+public:
+    MarkupDocument();
+    virtual ~MarkupDocument();
+    MarkupDocument(const MarkupDocument& other);
+    MarkupDocument& operator=(const MarkupDocument& other);
+    MarkupDocument(MarkupDocument&& other) noexcept;
+    MarkupDocument& operator=(MarkupDocument&& other) noexcept;
+
+    // A document holding text: a fixed text, a string resource, a file read into
+    // memory or a text value read from another document.
+    static MarkupDocument FromText(const wxString& text);
+    // The same from 8-bit text (UTF-8; bytes that are not UTF-8 are taken as Latin-1).
+    static MarkupDocument ConstructFromText(std::string_view bytes);
+
+    // Resets the parse and write state; the text stays.
+    void Init();
+
+    wxString Text() const;
+    void SetText(const wxString& text);
+    void AppendText(const wxString& text);
+    // False when the text cannot be parsed (nothing is then found in it).
+    bool IsWellFormed() const;
+
+    // Two labels for the document's user, carried along by copies. The settings
+    // archive marks its working documents with the first.
+    const wxString& AuxiliaryText(int which) const { return m_auxiliary[which & 1]; }
+    void SetAuxiliaryText(int which, const wxString& text) { m_auxiliary[which & 1] = text; }
+
+    // Writing: appends at the end of the text, inside the element open now.
+    void BeginElement(const wxString& name);
+    void EndElement(const wxString& name);
+    void WriteText(const wxString& name, const wxString& text);
+    // Types Int32, UInt32, Word and Int64; Int32, UInt32 and Word keep the low 32 bits.
+    void WriteValue(const wxString& name, MarkupValueType type, int64_t value);
+    void WriteReal(const wxString& name, float value);
+    void WriteBlock(const wxString& name, std::span<const uint8_t> data);
+
+    // Reading: each looks for the first item of that name from cursor on (0 is the
+    // start), in text order and inside elements, and on success moves cursor past
+    // it. On false nothing changes, so callers preset their defaults.
+    bool FindChild(const wxString& name, MarkupDocument& child, int& cursor) const;
+    bool HasChild(const wxString& name, int& cursor) const;
+    bool ReadText(const wxString& name, wxString& text, int& cursor) const;
+    // A 32-bit value (types Int32, UInt32, Word) into a 32-bit slot.
+    bool ReadValue(const wxString& name, uint32_t& value, int& cursor, MarkupValueType type) const;
+    bool ReadValue(const wxString& name, int32_t& value, int& cursor, MarkupValueType type) const;
+    bool ReadValueEx(const wxString& name, float& value, int& cursor) const;
+    bool ReadValue64(const wxString& name, int64_t& value, int& cursor) const;
+    bool ReadTypedInt(const wxString& name, int& field, int& cursor, MarkupValueType type) const;
+    bool ReadBlock(const wxString& name, std::vector<uint8_t>& data, int& cursor) const;
+    // Copies a block into a buffer of fixed size; a block of another size is refused.
+    bool ReadBlockInto(const wxString& name, std::span<uint8_t> buffer, int& cursor) const;
+    // Removes the next count items of that name from cursor on, each with everything
+    // inside it; true when at least one was removed.
+    bool ConsumeValue(const wxString& name, int& cursor, int count = 1);
+
+    // Header lines: written as raw text ahead of the elements (a file's version).
+    static wxString FormatHeaderLine(const wxString& name, const wxString& value);
+    bool ReadHeaderValue(const wxString& name, wxString& value, int& cursor) const;
+
+private:
+    MarkupIndex& Index() const;
+    // The item of that name from cursor on, or -1.
+    int Locate(const wxString& name, int cursor) const;
+    bool ReadInteger(const wxString& name, int64_t& value, int& cursor) const;
+    // Writes removals back into the text before it is used or changed.
+    void SettleText() const;
+    void TextChanged();
+    int Depth() const { return static_cast<int>(m_openElements.size()); }
+
+    mutable std::string m_utf8;                  // the text, UTF-8
+    mutable std::unique_ptr<MarkupIndex> m_index; // parsed text; null until a read
+    std::vector<wxString> m_openElements;         // write state
+    wxString m_auxiliary[2];
+};

@@ -1,0 +1,171 @@
+#include "document/MarkupIndex.h"
+
+#include <algorithm>
+
+#include "document/MarkupSyntax.h"
+
+namespace {
+constexpr unsigned kParseOptions =
+    pugi::parse_escapes | pugi::parse_eol | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+}
+
+MarkupIndex::MarkupIndex(const std::string& utf8)
+{
+    if (utf8.empty()) {
+        m_wellFormed = true;
+        return;
+    }
+    // The structure check keeps deep nesting away from the tree, whose node handling
+    // recurses, and refuses entities the engine does not know.
+    if (!markup::CheckStructure(utf8))
+        return;
+    const pugi::xml_parse_result result =
+        m_tree.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+    if (!result) {
+        m_tree.reset();
+        return;
+    }
+    m_wellFormed = true;
+    Build();
+}
+
+void MarkupIndex::Build()
+{
+    // A walk in text order without recursion; only "e" elements are entered.
+    std::vector<int> open;
+    pugi::xml_node node = m_tree.first_child();
+    while (node) {
+        bool enter = false;
+        if (node.type() == pugi::node_element) {
+            const std::string_view tag = node.name();
+            const int index = Count();
+            Kind kind = Kind::Element;
+            bool known = true;
+            if (tag == "e")
+                kind = Kind::Element;
+            else if (tag == "v")
+                kind = Kind::Value;
+            else if (tag == "b")
+                kind = Kind::Block;
+            else
+                known = false;
+            if (known) {
+                const int type = kind == Kind::Value ? node.attribute("t").as_int() : 0;
+                m_items.push_back({kind, type, index + 1, false, node});
+                m_byName[node.attribute("n").value()].items.push_back(index);
+                if (kind == Kind::Element && node.first_child()) {
+                    open.push_back(index);
+                    enter = true;
+                }
+            }
+        } else if (node.type() == pugi::node_pi && node.parent() == m_tree) {
+            m_headers.push_back(node);
+        }
+        if (enter) {
+            node = node.first_child();
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            if (!node || node.type() == pugi::node_document) {
+                node = pugi::xml_node();
+                break;
+            }
+            m_items[static_cast<size_t>(open.back())].end = Count();
+            open.pop_back();
+        }
+        if (node)
+            node = node.next_sibling();
+    }
+}
+
+int MarkupIndex::Find(std::string_view name, int from)
+{
+    auto found = m_byName.find(name);
+    if (found == m_byName.end() || from < 0)
+        return -1;
+    Positions& positions = found->second;
+    auto& items = positions.items;
+    while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
+        ++positions.firstLive;
+    auto it = std::lower_bound(items.begin() + static_cast<ptrdiff_t>(positions.firstLive), items.end(), from);
+    while (it != items.end() && m_items[static_cast<size_t>(*it)].removed)
+        ++it;
+    return it == items.end() ? -1 : *it;
+}
+
+void MarkupIndex::Remove(int index)
+{
+    const int end = m_items[static_cast<size_t>(index)].end;
+    for (int i = index; i < end; ++i)
+        m_items[static_cast<size_t>(i)].removed = true;
+    m_hasRemovals = true;
+}
+
+std::string_view MarkupIndex::ValueText(int index) const
+{
+    const Item& item = At(index);
+    return item.kind == Kind::Value ? item.node.child_value() : "";
+}
+
+std::string MarkupIndex::ContentText(int index) const
+{
+    std::string out;
+    WriteRange(out, index + 1, At(index).end, 0);
+    return out;
+}
+
+std::string MarkupIndex::WholeText() const
+{
+    std::string out;
+    for (const pugi::xml_node& header : m_headers)
+        out += markup::HeaderLine(header.name(), header.value());
+    WriteRange(out, 0, Count(), 0);
+    return out;
+}
+
+void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth) const
+{
+    std::vector<int> openEnds;
+    int index = first;
+    while (index < end || !openEnds.empty()) {
+        while (!openEnds.empty() && index >= openEnds.back()) {
+            openEnds.pop_back();
+            markup::AppendElementClose(out, baseDepth + static_cast<int>(openEnds.size()));
+        }
+        if (index >= end)
+            break;
+        const Item& item = At(index);
+        if (item.removed) {
+            index = item.end;
+            continue;
+        }
+        const int depth = baseDepth + static_cast<int>(openEnds.size());
+        const std::string_view name = item.node.attribute("n").value();
+        switch (item.kind) {
+        case Kind::Element:
+            markup::AppendElementOpen(out, depth, name);
+            openEnds.push_back(item.end);
+            break;
+        case Kind::Value:
+            markup::AppendValue(out, depth, name, item.type, item.node.child_value());
+            break;
+        case Kind::Block:
+            markup::AppendBlock(out, depth, name, item.node.child_value());
+            break;
+        }
+        ++index;
+    }
+}
+
+bool MarkupIndex::FindHeader(std::string_view name, int& cursor, std::string& value) const
+{
+    for (int i = std::max(cursor, 0); i < static_cast<int>(m_headers.size()); ++i) {
+        if (name == m_headers[static_cast<size_t>(i)].name()) {
+            value = m_headers[static_cast<size_t>(i)].value();
+            cursor = i + 1;
+            return true;
+        }
+    }
+    return false;
+}
