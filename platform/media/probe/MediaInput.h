@@ -1,0 +1,46 @@
+#pragma once
+// One media file opened for reading. Media files are outside input, so they are opened
+// through the file protocol only, with the demuxers of ordinary media and picture
+// files (no playlists or concatenation lists that reach other files or the network),
+// a bounded probe, and decoders limited in frame size so that a hostile header cannot
+// make us allocate without end.
+#include <wx/string.h>
+
+#include "platform/base/HResult.h"
+#include "platform/media/probe/FfmpegHandles.h"
+
+class MediaInput {
+public:
+    static constexpr int kMaxFrameSide = 16384;
+    static constexpr int64_t kMaxFramePixels = 8192LL * 8192LL;
+    static constexpr int64_t kProbeSizeBytes = 8 * 1024 * 1024;
+    static constexpr int64_t kAnalyzeDurationMicroseconds = 10'000'000;
+
+    // E_FILE_NOT_FOUND for a missing file, E_FAIL for anything that is not readable
+    // media; ErrorText() says why.
+    HResult Open(const wxString& path);
+    void Close();
+    bool IsOpen() const { return m_format != nullptr; }
+
+    AVFormatContext* Format() const { return m_format.get(); }
+    // Index of the best stream of the type, -1 when there is none.
+    int BestStream(AVMediaType type) const;
+    // True when the container holds a single picture rather than a moving video.
+    bool IsPictureFile() const;
+
+    // Opens a decoder for the stream with the given number of threads (0: automatic);
+    // refuses frame sizes beyond the limits above.
+    HResult OpenDecoder(int streamIndex, int threadCount, AvCodecContextPtr& out);
+
+    const wxString& ErrorText() const { return m_error; }
+    const wxString& Path() const { return m_path; }
+
+    static bool FrameSizeAllowed(int width, int height);
+
+private:
+    HResult Fail(HResult code, const wxString& text);
+
+    AvFormatInputPtr m_format;
+    wxString m_path;
+    wxString m_error;
+};

@@ -1,0 +1,161 @@
+#include "platform/media/probe/VideoStreamReader.h"
+
+#include <algorithm>
+
+namespace {
+constexpr AVRational kUnitBase{1, 10'000'000};
+}
+
+HResult VideoStreamReader::Open(const wxString& path, int threadCount)
+{
+    m_decoder.reset();
+    HResult result = m_input.Open(path);
+    if (Failed(result)) {
+        m_error = m_input.ErrorText();
+        return result;
+    }
+    m_stream = m_input.BestStream(AVMEDIA_TYPE_VIDEO);
+    if (m_stream < 0) {
+        m_error = wxString::Format("%s has no pictures.", path);
+        return E_FAIL;
+    }
+    result = m_input.OpenDecoder(m_stream, threadCount, m_decoder);
+    if (Failed(result)) {
+        m_error = m_input.ErrorText();
+        return result;
+    }
+    AVFormatContext* format = m_input.Format();
+    // Only the chosen stream is demuxed.
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        format->streams[i]->discard = static_cast<int>(i) == m_stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    const AVStream* stream = format->streams[m_stream];
+    m_timeBase = stream->time_base;
+    m_origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+    m_isPicture = m_input.IsPictureFile();
+    AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+    m_frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
+    m_frameDuration = m_frameRate > 0.0 ? static_cast<int64_t>(10'000'000.0 / m_frameRate + 0.5) : 0;
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        m_duration = av_rescale_q(stream->duration, m_timeBase, kUnitBase);
+    else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        m_duration = av_rescale_q(format->duration, AV_TIME_BASE_Q, kUnitBase);
+    else
+        m_duration = 0;
+    m_currentTime = m_nextTime = -1;
+    m_started = false;
+    m_demuxerDone = m_decoderDone = false;
+    m_lastTimestamp = AV_NOPTS_VALUE;
+    m_seekCount = 0;
+    return S_OK;
+}
+
+int VideoStreamReader::Width() const { return m_decoder ? m_decoder->width : 0; }
+int VideoStreamReader::Height() const { return m_decoder ? m_decoder->height : 0; }
+
+int64_t VideoStreamReader::ToMediaTime(int64_t streamTimestamp) const
+{
+    return av_rescale_q(streamTimestamp - m_origin, m_timeBase, kUnitBase);
+}
+
+bool VideoStreamReader::DecodeNext()
+{
+    av_frame_unref(m_next.get());
+    m_nextTime = -1;
+    while (!m_decoderDone) {
+        const int received = avcodec_receive_frame(m_decoder.get(), m_next.get());
+        if (received == 0) {
+            int64_t timestamp = m_next->best_effort_timestamp;
+            if (timestamp == AV_NOPTS_VALUE) // follow on from the last picture
+                timestamp = m_lastTimestamp == AV_NOPTS_VALUE
+                                ? m_origin
+                                : m_lastTimestamp + av_rescale_q(m_frameDuration, kUnitBase, m_timeBase);
+            m_lastTimestamp = timestamp;
+            m_nextTime = std::max<int64_t>(0, ToMediaTime(timestamp));
+            return true;
+        }
+        if (received == AVERROR_EOF) {
+            m_decoderDone = true;
+            break;
+        }
+        if (received != AVERROR(EAGAIN))
+            return false; // a broken stream ends here; what was decoded stays usable
+        if (m_demuxerDone) {
+            avcodec_send_packet(m_decoder.get(), nullptr);
+            continue;
+        }
+        const int read = av_read_frame(m_input.Format(), m_packet.get());
+        if (read < 0) {
+            m_demuxerDone = true;
+            avcodec_send_packet(m_decoder.get(), nullptr);
+            continue;
+        }
+        if (m_packet->stream_index == m_stream)
+            avcodec_send_packet(m_decoder.get(), m_packet.get()); // a bad packet is skipped
+        av_packet_unref(m_packet.get());
+    }
+    return false;
+}
+
+HResult VideoStreamReader::SeekTo(int64_t mediaTime)
+{
+    // Each try starts further back when the keyframe found lies after the target.
+    static constexpr int64_t kBackoff[] = {0, 10'000'000, 50'000'000, -1};
+    for (int64_t backoff : kBackoff) {
+        const bool fromStart = backoff < 0 || mediaTime - backoff <= 0;
+        const int64_t target = fromStart ? 0 : mediaTime - backoff;
+        ++m_seekCount;
+        int sought = av_seek_frame(m_input.Format(), m_stream,
+                                   m_origin + av_rescale_q(target, kUnitBase, m_timeBase), AVSEEK_FLAG_BACKWARD);
+        if (sought < 0 && fromStart)
+            sought = avformat_seek_file(m_input.Format(), -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BYTE);
+        if (sought < 0)
+            continue;
+        avcodec_flush_buffers(m_decoder.get());
+        m_demuxerDone = m_decoderDone = false;
+        m_lastTimestamp = AV_NOPTS_VALUE;
+        av_frame_unref(m_current.get());
+        m_currentTime = -1;
+        m_started = true;
+        if (!DecodeNext())
+            continue;
+        if (m_nextTime <= mediaTime || fromStart)
+            return S_OK;
+    }
+    m_error = wxString::Format("The pictures of %s cannot be reached.", m_input.Path());
+    return E_FAIL;
+}
+
+HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
+{
+    out = nullptr;
+    if (!m_decoder)
+        return E_UNEXPECTED;
+    mediaTime = std::max<int64_t>(0, mediaTime);
+    if (!m_started) {
+        // The first request decodes from the start unless the target is far away.
+        if (mediaTime > kForwardDecodeLimit && !m_isPicture) {
+            if (Failed(SeekTo(mediaTime)))
+                return E_FAIL;
+        } else {
+            m_started = true;
+            DecodeNext();
+        }
+    } else if (m_currentTime >= 0 && !m_isPicture &&
+               (mediaTime < m_currentTime || mediaTime > m_currentTime + kForwardDecodeLimit)) {
+        if (Failed(SeekTo(mediaTime)))
+            return E_FAIL;
+    }
+    // Step forward while the next picture starts at or before the target.
+    while (m_nextTime >= 0 && (m_currentTime < 0 || m_nextTime <= mediaTime)) {
+        std::swap(m_current, m_next);
+        m_currentTime = m_nextTime;
+        if (!DecodeNext())
+            break;
+    }
+    if (m_currentTime < 0) {
+        m_error = wxString::Format("No picture of %s can be decoded.", m_input.Path());
+        return E_FAIL;
+    }
+    out = m_current.get();
+    return S_OK;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Reads the pictures of a media file's video stream by media time (100-ns units from
+// the first picture). Requests that move forward decode on from where the last one
+// stopped; a step back or a long jump seeks to the keyframe before the target and
+// decodes forward to the exact picture. The current and the next decoded picture are
+// kept, so a picture asked for again (slow motion, repeated frames) costs nothing.
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "platform/base/HResult.h"
+#include "platform/media/probe/FfmpegHandles.h"
+#include "platform/media/probe/MediaInput.h"
+
+class VideoStreamReader {
+public:
+    // Jumps forward by more than this seek instead of decoding through.
+    static constexpr int64_t kForwardDecodeLimit = 20'000'000;
+
+    // threadCount: decoder threads (0: automatic).
+    HResult Open(const wxString& path, int threadCount = 0);
+    bool IsOpen() const { return m_decoder != nullptr; }
+
+    int Width() const;
+    int Height() const;
+    double FrameRate() const { return m_frameRate; }
+    // Length of the video stream in 100-ns units (0 when unknown).
+    int64_t Duration() const { return m_duration; }
+    bool IsPicture() const { return m_isPicture; }
+
+    // The picture shown at mediaTime: the last one that starts at or before it (the
+    // first picture for earlier times, the last one after the end). The frame stays
+    // valid until the next call. E_FAIL when no picture can be decoded.
+    HResult FrameAt(int64_t mediaTime, const AVFrame*& out);
+    // Media time of the picture FrameAt returned last.
+    int64_t CurrentFrameTime() const { return m_currentTime; }
+
+    // Counts of seeks done, for tests that check that sequential reading never seeks.
+    int SeekCount() const { return m_seekCount; }
+    const wxString& ErrorText() const { return m_error; }
+
+private:
+    // Decodes the next picture into m_next; false at the end of the stream.
+    bool DecodeNext();
+    HResult SeekTo(int64_t mediaTime);
+    int64_t ToMediaTime(int64_t streamTimestamp) const;
+
+    MediaInput m_input;
+    AvCodecContextPtr m_decoder;
+    AvPacketPtr m_packet = MakeAvPacket();
+    AvFramePtr m_current = MakeAvFrame();
+    AvFramePtr m_next = MakeAvFrame();
+    int m_stream = -1;
+    AVRational m_timeBase{1, 1};
+    int64_t m_origin = 0;      // stream timestamp of media time 0
+    int64_t m_currentTime = -1; // -1: no current picture
+    int64_t m_nextTime = -1;   // -1: no next picture decoded
+    int64_t m_lastTimestamp = AV_NOPTS_VALUE;
+    int64_t m_frameDuration = 0; // 100-ns units, from the frame rate
+    bool m_started = false; // decoding has begun since opening or the last seek
+    bool m_demuxerDone = false;
+    bool m_decoderDone = false;
+    bool m_isPicture = false;
+    double m_frameRate = 0.0;
+    int64_t m_duration = 0;
+    int m_seekCount = 0;
+    wxString m_error;
+};

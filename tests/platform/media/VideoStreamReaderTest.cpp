@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/media/probe/AudioStreamReader.h"
+#include "platform/media/probe/FrameConverter.h"
+#include "platform/media/probe/VideoStreamReader.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+int FrameNumberAt(VideoStreamReader& reader, int64_t time)
+{
+    const AVFrame* frame = nullptr;
+    if (Failed(reader.FrameAt(time, frame)))
+        return -2;
+    RgbFrame rgb;
+    FrameConverter converter;
+    converter.ConvertWhole(*frame, rgb);
+    return testmedia::ReadFrameNumber(rgb);
+}
+
+class VideoStreamReaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_spec.width = 96;
+        m_spec.height = 64;
+        m_spec.rateNumerator = 25;
+        m_spec.frameCount = 120; // 4.8 s, keyframes every 12
+        ASSERT_EQ("", testmedia::WriteClip(m_dir / "clip.mp4", m_spec));
+    }
+    TempDir m_dir;
+    testmedia::ClipSpec m_spec;
+};
+
+// Random access lands on exactly the frame that decoding from the start shows at t,
+// on frame boundaries and between them.
+TEST_F(VideoStreamReaderTest, SeekIsFrameExact)
+{
+    VideoStreamReader reader;
+    ASSERT_EQ(S_OK, reader.Open((m_dir / "clip.mp4").string()));
+    const int64_t frame = 400'000; // 25 fps
+    const int64_t times[] = {90 * frame, 3 * frame, 3 * frame + frame / 2, 119 * frame, 0, 60 * frame - 1,
+                             61 * frame, 25 * frame + 1, 200 * frame};
+    for (int64_t t : times) {
+        SCOPED_TRACE(t);
+        const int expected = static_cast<int>(std::min<int64_t>(t / frame, 119));
+        EXPECT_EQ(expected, FrameNumberAt(reader, t));
+    }
+    EXPECT_GT(reader.SeekCount(), 0);
+}
+
+TEST_F(VideoStreamReaderTest, SequentialReadingNeverSeeks)
+{
+    VideoStreamReader reader;
+    ASSERT_EQ(S_OK, reader.Open((m_dir / "clip.mp4").string()));
+    for (int i = 0; i < 120; i += 1)
+        ASSERT_EQ(i, FrameNumberAt(reader, i * 400'000LL + 1000)) << i;
+    // Half speed asks for every frame twice.
+    VideoStreamReader slow;
+    ASSERT_EQ(S_OK, slow.Open((m_dir / "clip.mp4").string()));
+    for (int i = 0; i < 80; ++i)
+        ASSERT_EQ(i / 2, FrameNumberAt(slow, i * 200'000LL)) << i;
+    EXPECT_EQ(0, reader.SeekCount());
+    EXPECT_EQ(0, slow.SeekCount());
+}
+
+TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
+{
+    TempDir dir;
+    testmedia::ClipSpec spec;
+    spec.frameCount = 0;
+    spec.audioRate = 44100;
+    spec.audioChannels = 2;
+    spec.audioSeconds = 3.0;
+    spec.toneHz = 1000.0;
+    spec.toneAmplitude = 0.5;
+    ASSERT_EQ("", testmedia::WriteClip(dir / "tone.wav", spec));
+    AudioStreamReader reader;
+    ASSERT_EQ(S_OK, reader.Open((dir / "tone.wav").string(), 48000, 2));
+    std::vector<float> samples(4800 * 2);
+    // Sequential blocks, then a jump back; the tone's peak stays near 0.5.
+    for (int64_t first : {0LL, 4800LL, 9600LL, 96000LL, 2400LL}) {
+        SCOPED_TRACE(first);
+        ASSERT_EQ(S_OK, reader.Read(first, 4800, samples.data()));
+        float peak = 0.0f;
+        for (float s : samples)
+            peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(0.5, peak, 0.03);
+    }
+    // Past the end is silence.
+    ASSERT_EQ(S_OK, reader.Read(48000 * 4, 4800, samples.data()));
+    for (float s : samples)
+        ASSERT_EQ(0.0f, s);
+}
+
+} // namespace

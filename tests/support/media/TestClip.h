@@ -1,0 +1,73 @@
+#pragma once
+// Test clips made with the FFmpeg libraries: a number of frames of a pattern or a
+// solid colour at a given size, rate and codec, optionally with a sine tone, and
+// still pictures. The numbered pattern carries the frame index in large black and
+// white cells along the top, so a test can tell which frame it got back even through
+// a lossy codec (ReadFrameNumber).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/media/probe/RgbFrame.h"
+
+namespace testmedia {
+
+enum class Codec {
+    Default,   // H.264 when libavcodec has libx264, MPEG-4 part 2 otherwise
+    H264,
+    Mpeg4,
+    Ffv1,      // lossless, for exact colour checks
+    Png,       // lossless RGB (use a .mkv path)
+};
+
+enum class Pattern {
+    Numbered, // frame index cells on top, a smooth gradient below that changes per frame
+    Solid,    // every pixel `colour`
+};
+
+struct ClipSpec {
+    int width = 64;
+    int height = 48;
+    int rateNumerator = 25;
+    int rateDenominator = 1;
+    int frameCount = 10; // 0: sound only
+    Codec codec = Codec::Default;
+    Pattern pattern = Pattern::Numbered;
+    uint32_t colour = 0xFF808080; // 0xAARRGGBB, for Pattern::Solid
+    int keyframeInterval = 12;
+    bool bt709 = false;    // colour matrix of the YUV pictures (BT.601 otherwise)
+    bool fullRange = false; // YUV range (limited otherwise)
+    bool yuv444 = false;   // no chroma subsampling (lossless codecs)
+    // Sound: a sine tone when audioRate > 0, as long as the video (or audioSeconds).
+    int audioRate = 0;
+    int audioChannels = 1;
+    double toneHz = 440.0;
+    double toneAmplitude = 0.5; // of full scale
+    double audioSeconds = 0.0;
+};
+
+// Writes the clip; the container follows the extension (.mp4, .mkv, .avi, .mov, .wav,
+// .m4a). Returns an empty text on success, else what failed.
+std::string WriteClip(const std::filesystem::path& path, const ClipSpec& spec);
+
+// Writes a still picture of one colour; the format follows the extension (.png, .jpg,
+// .bmp, .gif). Returns an empty text on success.
+std::string WritePicture(const std::filesystem::path& path, int width, int height, uint32_t colour);
+
+// The RGB picture that frame `index` of the clip was made from.
+RgbFrame PatternFrame(const ClipSpec& spec, int index);
+
+// The frame index carried by a numbered-pattern picture (whole frame, or the part of
+// it given), -1 when the cells cannot be read.
+int ReadFrameNumber(const RgbFrame& frame, int left = 0, int top = 0, int width = -1, int height = -1);
+
+// Peak signal-to-noise ratio in dB over the RGB channels (99 for identical pictures).
+double Psnr(const RgbFrame& a, const RgbFrame& b);
+
+// True when the two colours differ by at most tolerance in each of R, G and B.
+bool ColourNear(uint32_t a, uint32_t b, int tolerance);
+
+// Whether this libavcodec can encode H.264.
+bool HasH264Encoder();
+
+} // namespace testmedia
