@@ -34,6 +34,8 @@ function(fw_wx_target target libs)
   foreach(flag IN LISTS cxxflags)
     if(flag MATCHES "^-I(.*)")
       list(APPEND includes "${CMAKE_MATCH_1}")
+    elseif(flag STREQUAL "-DwxUSE_GUI=0")
+      # wx-config adds it for "base"; fw_wxbase below sets it only for headless targets.
     elseif(flag MATCHES "^-D(.*)")
       list(APPEND definitions "${CMAKE_MATCH_1}")
     endif()
@@ -44,7 +46,11 @@ function(fw_wx_target target libs)
   target_link_libraries(${target} INTERFACE ${ldflags})
 endfunction()
 
-fw_wx_target(fw_wxbase "base" wxUSE_GUI=0)
+# A target that also links fw_wxgui (directly or through a library) is a GUI target:
+# the FW_WX_GUI interface property carries that to it, and wxUSE_GUI=0 is left out.
+fw_wx_target(fw_wxbase "base" $<$<NOT:$<BOOL:$<TARGET_PROPERTY:FW_WX_GUI>>>:wxUSE_GUI=0>)
 if(NOT FW_HEADLESS_ONLY)
   fw_wx_target(fw_wxgui "std,aui,propgrid,richtext,html,xml")
+  set_property(TARGET fw_wxgui PROPERTY INTERFACE_FW_WX_GUI ON)
+  set_property(TARGET fw_wxgui APPEND PROPERTY COMPATIBLE_INTERFACE_BOOL FW_WX_GUI)
 endif()

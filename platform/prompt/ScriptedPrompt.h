@@ -28,6 +28,3 @@ private:
     std::vector<Question> m_questions;
     std::vector<FileChoice> m_fileChoices;
 };
-
-// The answer a question gets when nobody is asked: Cancel, No, or OK.
-PromptAnswer SafeDefaultAnswer(unsigned style);

@@ -15,10 +15,12 @@ enum PromptStyle : unsigned {
     PromptYesNoCancel = 0x3,
     PromptYesNo = 0x4,
     PromptRetryCancel = 0x5,
+    PromptButtonsMask = 0xF,
     PromptIconError = 0x10,
     PromptIconQuestion = 0x20,
     PromptIconWarning = 0x30,
     PromptIconInformation = 0x40,
+    PromptIconMask = 0xF0,
 };
 
 enum PromptAnswer : int {
@@ -48,8 +50,11 @@ public:
     virtual PromptAnswer Ask(const wxString& text, unsigned style) = 0;
     // A chosen path, or nothing when the user cancelled.
     virtual std::optional<wxString> ChooseFile(const FileChoice& choice) = 0;
-
 };
+
+// The answer a question gets when nobody is asked: the one that changes nothing
+// (Cancel, No, Abort, or OK for a plain message).
+PromptAnswer SafeDefaultAnswer(unsigned style);
 
 // The prompt of the process. Before one is installed, questions get their safe
 // default (Cancel, No, or OK for a plain message) and the text goes to standard error.

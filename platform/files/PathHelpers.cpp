@@ -1,0 +1,86 @@
+#include "platform/files/PathHelpers.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path ToFsPath(const wxString& path)
+{
+    return std::filesystem::path(path.utf8_string());
+}
+
+size_t NameStart(const wxString& path)
+{
+    size_t separator = path.rfind('/');
+    return separator == wxString::npos ? 0 : separator + 1;
+}
+
+} // namespace
+
+bool FileExists(const wxString& path)
+{
+    std::error_code error;
+    auto status = std::filesystem::status(ToFsPath(path), error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+bool FolderExists(const wxString& path)
+{
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_directory(ToFsPath(path), error);
+}
+
+void SplitFileTitle(const wxString& path, wxString* title, wxString* extension)
+{
+    const wxString name = path.Mid(NameStart(path));
+    size_t dot = name.rfind('.');
+    if (dot == wxString::npos || dot == 0) {
+        if (title)
+            *title = name;
+        if (extension)
+            extension->clear();
+        return;
+    }
+    if (title)
+        *title = name.Left(dot);
+    if (extension)
+        *extension = name.Mid(dot + 1);
+}
+
+void SplitFolderAndName(const wxString& path, wxString* folder, wxString* name)
+{
+    const size_t start = NameStart(path);
+    if (folder)
+        *folder = path.Left(start);
+    if (name)
+        *name = path.Mid(start);
+}
+
+wxString GetFileNameOfPath(const wxString& path)
+{
+    return path.Mid(NameStart(path));
+}
+
+bool CreateFolderPath(const wxString& path, wxString* error)
+{
+    if (path.empty()) {
+        if (error)
+            *error = "no folder was named";
+        return false;
+    }
+    std::error_code code;
+    std::filesystem::create_directories(ToFsPath(path), code);
+    if (FolderExists(path))
+        return true;
+    if (error)
+        *error = wxString::FromUTF8(code ? code.message() : std::string("a file of that name is in the way"));
+    return false;
+}
+
+wxString WithTrailingSeparator(const wxString& path)
+{
+    if (path.empty() || path.EndsWith("/"))
+        return path;
+    return path + "/";
+}

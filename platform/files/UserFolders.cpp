@@ -1,0 +1,149 @@
+#include "platform/files/UserFolders.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "platform/files/PathHelpers.h"
+
+namespace {
+
+const char* const kProgramFolder = "framewright";
+
+wxString EnvironmentText(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? wxString::FromUTF8(value) : wxString();
+}
+
+// The XDG folder named by variable, or home + fallback when it is unset, empty or
+// relative (the rules say a relative value is to be ignored).
+wxString XdgBaseFolder(const char* variable, const wxString& fallback)
+{
+    wxString folder = EnvironmentText(variable);
+    if (!folder.StartsWith("/"))
+        folder = WithTrailingSeparator(GetHomeFolder()) + fallback;
+    return WithTrailingSeparator(folder);
+}
+
+wxString ProgramFolderIn(const char* variable, const wxString& fallback)
+{
+    return XdgBaseFolder(variable, fallback) + kProgramFolder + "/";
+}
+
+wxString FolderText(const std::filesystem::path& path)
+{
+    return WithTrailingSeparator(wxString::FromUTF8(path.lexically_normal().string()));
+}
+
+std::filesystem::path ExecutableFolder()
+{
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path();
+}
+
+bool IsFolder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// A source tree: its data/ folder beside the top-level CMakeLists.txt.
+bool IsSourceTree(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return IsFolder(folder / "data") && std::filesystem::is_regular_file(folder / "CMakeLists.txt", error)
+        && IsFolder(folder / "platform");
+}
+
+// The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: a quoted absolute path or a path
+// under "$HOME/"; anything else is ignored.
+wxString DocumentsFolderFromUserDirs()
+{
+    std::ifstream file((XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "user-dirs.dirs").utf8_string());
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind(key, 0) != 0)
+            continue;
+        std::string value = line.substr(key.size());
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+            return {};
+        value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME/", 0) == 0)
+            return WithTrailingSeparator(GetHomeFolder()) + wxString::FromUTF8(value.substr(6));
+        if (value.rfind("/", 0) == 0)
+            return wxString::FromUTF8(value);
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+wxString GetHomeFolder()
+{
+    wxString home = EnvironmentText("HOME");
+    if (home.empty()) {
+        if (const passwd* entry = getpwuid(getuid()))
+            home = wxString::FromUTF8(entry->pw_dir);
+    }
+    return home.empty() ? wxString("/") : home;
+}
+
+wxString GetConfigFolder()
+{
+    return ProgramFolderIn("XDG_CONFIG_HOME", ".config");
+}
+
+wxString GetStateFolder()
+{
+    return ProgramFolderIn("XDG_STATE_HOME", ".local/state");
+}
+
+wxString GetCacheFolder()
+{
+    return ProgramFolderIn("XDG_CACHE_HOME", ".cache");
+}
+
+wxString GetDataFolder()
+{
+    return ProgramFolderIn("XDG_DATA_HOME", ".local/share");
+}
+
+wxString GetShippedDataFolder()
+{
+    const wxString sourceDir = EnvironmentText("FW_SOURCE_DIR");
+    if (!sourceDir.empty() && IsFolder(std::filesystem::path(sourceDir.utf8_string()) / "data"))
+        return FolderText(std::filesystem::path(sourceDir.utf8_string()) / "data");
+
+    const std::filesystem::path executableFolder = ExecutableFolder();
+    const std::filesystem::path installed = executableFolder.parent_path() / "share" / kProgramFolder;
+    if (IsFolder(installed))
+        return FolderText(installed);
+
+    // A development build lives in a folder inside the source tree (build-*/app/).
+    for (std::filesystem::path folder = executableFolder; !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (IsSourceTree(folder))
+            return FolderText(folder / "data");
+    }
+    return FolderText(installed);
+}
+
+wxString GetUserDocumentsFolder()
+{
+    wxString documents = DocumentsFolderFromUserDirs();
+    if (!documents.empty() && FolderExists(documents))
+        return WithTrailingSeparator(documents);
+    documents = WithTrailingSeparator(GetHomeFolder()) + "Documents";
+    if (FolderExists(documents))
+        return WithTrailingSeparator(documents);
+    return WithTrailingSeparator(GetHomeFolder());
+}

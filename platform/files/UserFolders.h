@@ -1,0 +1,27 @@
+#pragma once
+// Where the editor keeps its files, following the XDG base-directory rules: settings
+// in the config folder, working copies in the state folder, thumbnails and other
+// rebuildable files in the cache folder, user presets, styles and add-ins in the data
+// folder. Each text ends in a separator; none of these creates its folder.
+#include <wx/string.h>
+
+// $XDG_CONFIG_HOME/framewright/ (default ~/.config/framewright/).
+wxString GetConfigFolder();
+// $XDG_STATE_HOME/framewright/ (default ~/.local/state/framewright/).
+wxString GetStateFolder();
+// $XDG_CACHE_HOME/framewright/ (default ~/.cache/framewright/).
+wxString GetCacheFolder();
+// $XDG_DATA_HOME/framewright/ (default ~/.local/share/framewright/).
+wxString GetDataFolder();
+
+// The data shipped with the program (transition pictures, presets, player templates,
+// help): $FW_SOURCE_DIR/data/ when set, else the install's share/framewright/ beside
+// the executable's folder, else the data/ folder of the source tree the executable
+// was built in. When none exists, the install's folder.
+wxString GetShippedDataFolder();
+
+// The user's documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents
+// when it exists, else the home folder).
+wxString GetUserDocumentsFolder();
+// The home folder ($HOME, else the password database's entry).
+wxString GetHomeFolder();

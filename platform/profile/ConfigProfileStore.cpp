@@ -1,0 +1,139 @@
+#include "platform/profile/ConfigProfileStore.h"
+
+#include <climits>
+#include <cstdio>
+
+#include <wx/base64.h>
+#include <wx/fileconf.h>
+#include <wx/sstream.h>
+
+#include "platform/profile/WxLogCapture.h"
+
+namespace {
+
+wxString KeyOf(const wxString& section, const wxString& entry)
+{
+    return "/" + section + "/" + entry;
+}
+
+void Warn(const wxString& text)
+{
+    std::fprintf(stderr, "framewright: %s\n", text.utf8_str().data());
+}
+
+std::unique_ptr<wxFileConfig> OpenConfig(const wxString& path)
+{
+    std::unique_ptr<wxFileConfig> config;
+    if (path.empty()) {
+        wxStringInputStream nothing(wxEmptyString);
+        config = std::make_unique<wxFileConfig>(nothing);
+    } else {
+        WxLogCapture capture;
+        config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path, wxEmptyString,
+                                                wxCONFIG_USE_LOCAL_FILE);
+        if (!capture.Messages().empty())
+            Warn(wxString::Format("the settings file %s could not be read in full, so defaults are used "
+                                  "for what it lacks:\n%s",
+                                  path, capture.Messages()));
+    }
+    // Stored texts are kept as they are: a "$" in a path is not a variable.
+    config->SetExpandEnvVars(false);
+    return config;
+}
+
+} // namespace
+
+ConfigProfileStore::ConfigProfileStore(const wxString& path)
+    : m_path(path)
+    , m_config(OpenConfig(path))
+{
+}
+
+ConfigProfileStore::~ConfigProfileStore()
+{
+    std::lock_guard lock(m_mutex);
+    FlushLocked();
+    // A failed flush was reported above; wx would try once more on its own and log again.
+    WxLogCapture quiet;
+    m_config.reset();
+}
+
+bool ConfigProfileStore::ReadText(const wxString& section, const wxString& entry, wxString& text) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_config->Read(KeyOf(section, entry), &text);
+}
+
+bool ConfigProfileStore::WriteText(const wxString& section, const wxString& entry, const wxString& text)
+{
+    std::lock_guard lock(m_mutex);
+    return m_config->Write(KeyOf(section, entry), text);
+}
+
+wxString ConfigProfileStore::GetString(const wxString& section, const wxString& entry, const wxString& fallback) const
+{
+    wxString text;
+    return ReadText(section, entry, text) ? text : fallback;
+}
+
+bool ConfigProfileStore::WriteString(const wxString& section, const wxString& entry, const wxString& value)
+{
+    return WriteText(section, entry, value);
+}
+
+int ConfigProfileStore::GetInt(const wxString& section, const wxString& entry, int fallback) const
+{
+    wxString text;
+    long value = 0;
+    if (!ReadText(section, entry, text) || !text.ToLong(&value) || value < INT_MIN || value > INT_MAX)
+        return fallback;
+    return static_cast<int>(value);
+}
+
+bool ConfigProfileStore::WriteInt(const wxString& section, const wxString& entry, int value)
+{
+    return WriteText(section, entry, wxString::Format("%d", value));
+}
+
+bool ConfigProfileStore::GetBinary(const wxString& section, const wxString& entry, std::vector<uint8_t>& bytes) const
+{
+    wxString text;
+    if (!ReadText(section, entry, text))
+        return false;
+    const wxScopedCharBuffer encoded = text.utf8_str();
+    std::vector<uint8_t> decoded(wxBase64DecodedSize(encoded.length()));
+    const size_t length = wxBase64Decode(decoded.data(), decoded.size(), encoded.data(), encoded.length(),
+                                         wxBase64DecodeMode_Strict);
+    if (length == wxCONV_FAILED)
+        return false;
+    decoded.resize(length);
+    bytes = std::move(decoded);
+    return true;
+}
+
+bool ConfigProfileStore::WriteBinary(const wxString& section, const wxString& entry, const std::vector<uint8_t>& bytes)
+{
+    return WriteText(section, entry, wxBase64Encode(bytes.data(), bytes.size()));
+}
+
+bool ConfigProfileStore::DeleteEntry(const wxString& section, const wxString& entry)
+{
+    std::lock_guard lock(m_mutex);
+    return m_config->DeleteEntry(KeyOf(section, entry));
+}
+
+bool ConfigProfileStore::Flush()
+{
+    std::lock_guard lock(m_mutex);
+    return FlushLocked();
+}
+
+bool ConfigProfileStore::FlushLocked()
+{
+    WxLogCapture capture;
+    if (m_config->Flush())
+        return true;
+    Warn(wxString::Format("the settings could not be saved to %s; they are kept for this session only.%s%s",
+                          m_path, capture.Messages().empty() ? "" : "\n", capture.Messages()));
+    return false;
+}

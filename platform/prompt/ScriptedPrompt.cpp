@@ -1,0 +1,21 @@
+#include "platform/prompt/ScriptedPrompt.h"
+
+PromptAnswer ScriptedPrompt::Ask(const wxString& text, unsigned style)
+{
+    m_questions.push_back({text, style});
+    if (m_answers.empty())
+        return SafeDefaultAnswer(style);
+    PromptAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+std::optional<wxString> ScriptedPrompt::ChooseFile(const FileChoice& choice)
+{
+    m_fileChoices.push_back(choice);
+    if (m_files.empty())
+        return std::nullopt;
+    std::optional<wxString> path = std::move(m_files.front());
+    m_files.pop_front();
+    return path;
+}
