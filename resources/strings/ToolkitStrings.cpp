@@ -6,6 +6,19 @@
 std::span<const StringEntry> ToolkitStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        // File sizes: whole number, decimal separator, fraction.
+        {1670, "%s KB"},
+        {10306, "%s%s%s bytes"},
+        {10307, "%s%s%s KB"},
+        {10308, "%s%s%s MB"},
+        {10309, "%s%s%s GB"},
+        // Progress dialog.
+        {288, "Do you really want to cancel?"},
+        {2149, "Step %d of %d"},
+        {210501, "The finished file could not be moved to\n%s\n\nIt was kept at\n%s"},
+        {210502, "\"%s\" has no work to run and was ended."},
+        {210503, "\"%s\" could not be started: the system refused a new thread."},
+        {210504, "The step \"%s\" has no work to run; the operation was stopped."},
     };
     return {entries.begin(), entries.end()};
 }
