@@ -1,0 +1,26 @@
+#pragma once
+// Paths of media files dragged out of the program or copied, built into the file-drop
+// block other programs read: a 20-byte header (offset of the names 20, wide
+// characters 1) and the UTF-16LE names, each ending in a zero, then one more zero.
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+class DropFileList {
+public:
+    DropFileList() = default;
+
+    void Add(const wxString& path) { m_paths.push_back(path); }
+    const std::vector<wxString>& Paths() const { return m_paths; }
+
+    // Builds the block from the paths in order and returns it.
+    const uint8_t* BuildDropFiles();
+    // The block built last (null before), and its size in bytes.
+    const uint8_t* GetBuffer() const { return m_block.empty() ? nullptr : m_block.data(); }
+    int GetBlockSize() const { return static_cast<int>(m_block.size()); }
+
+private:
+    std::vector<wxString> m_paths;
+    std::vector<uint8_t> m_block;
+};

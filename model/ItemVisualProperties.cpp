@@ -1,0 +1,38 @@
+#include "model/ItemVisualProperties.h"
+
+namespace {
+
+std::vector<std::shared_ptr<ItemVisualProperties>> CopyEntries(
+    const std::vector<std::shared_ptr<ItemVisualProperties>>& source)
+{
+    std::vector<std::shared_ptr<ItemVisualProperties>> copies;
+    copies.reserve(source.size());
+    for (const auto& entry : source)
+        copies.push_back(entry ? std::make_shared<ItemVisualProperties>(*entry) : nullptr);
+    return copies;
+}
+
+} // namespace
+
+ItemVisualProperties& ItemVisualProperties::operator=(const ItemVisualProperties& source)
+{
+    if (this == &source)
+        return *this;
+    firstTime = source.firstTime;
+    secondTime = source.secondTime;
+    rect = source.rect;
+    sourceWidth = source.sourceWidth;
+    sourceHeight = source.sourceHeight;
+    factor = source.factor;
+    itemId = source.itemId;
+    for (int i = 0; i < 3; ++i)
+        words[i] = source.words[i];
+    mode = source.mode;
+    option = source.option;
+    firstLength = source.firstLength;
+    secondLength = source.secondLength;
+    thirdValue = source.thirdValue;
+    keyframes = CopyEntries(source.keyframes);
+    extras = CopyEntries(source.extras);
+    return *this;
+}

@@ -1,0 +1,169 @@
+#pragma once
+// What the model reaches of its renderer: the record lists the renderer keeps for the
+// timeline and the operations the model forwards to it. The playback library's
+// TimelineRenderer implements it; the program installs a factory for it at start-up
+// (SetRendererFactory), so the model itself builds and runs without playback.
+#include "model/AnnotationElement.h"
+#include "model/CaptionRecord.h"
+#include "model/ChapterEntry.h"
+#include "model/ItemVisualProperties.h"
+#include "model/OverlayObject.h"
+#include "model/TimelineMarker.h"
+#include "model/TransitionRecord.h"
+#include "model/ZoomKeyframe.h"
+#include "platform/base/HResult.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/string.h>
+
+class MarkupDocument;
+class TimelineItem;
+class TimelineModel;
+
+struct PointF {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// A track of the renderer's editing timeline.
+class RendererTrack {
+public:
+    virtual ~RendererTrack() = default;
+    virtual HResult GetEntry(int index, int* out) = 0;
+};
+
+// The renderer's compositor: caption word and hit test of the picture records.
+class CompositorFilter {
+public:
+    virtual ~CompositorFilter() = default;
+    virtual void SetCaptionWord(uint32_t word) = 0;
+    virtual HResult HitTest(const PointF& point, int* itemId) = 0;
+};
+
+// The renderer's object layer, which draws the overlay objects.
+class ObjectLayer {
+public:
+    virtual ~ObjectLayer() = default;
+    virtual HResult Call(uint32_t a, uint32_t b) = 0;
+    virtual HResult HitTest(const PointF& point, uint32_t value, int* objectId) = 0;
+};
+
+// Shown after the renderer was updated (the preview of the second video).
+class PreviewNotifier {
+public:
+    virtual ~PreviewNotifier() = default;
+    virtual void Show() = 0;
+    virtual void Refresh() = 0;
+};
+
+// Told after the renderer's sources changed.
+class SourceChangeListener {
+public:
+    virtual ~SourceChangeListener() = default;
+    virtual void OnSourcesChanged() = 0;
+};
+
+// The editing groups whose output frame rate follows the project's.
+enum class RendererGroup { Editing, SecondTimeline, Video };
+
+using NativeWindowHandle = void*;
+
+class RendererSurface {
+public:
+    virtual ~RendererSurface();
+
+    // --- Record lists of the timeline (read and edited by the model) ---
+    std::vector<ZoomKeyframe> zoomKeyframes;
+    std::vector<std::unique_ptr<OverlayObject>> overlayObjects;
+    std::vector<std::unique_ptr<TimelineMarker>> markers;
+    std::vector<std::unique_ptr<AnnotationElement>> annotationElements;
+    std::vector<std::unique_ptr<ItemVisualProperties>> mediaRecords;
+    std::vector<CaptionRecord> captions;
+    std::mutex captionLock; // guards captions for readers outside the UI thread
+    std::vector<TransitionRecord> transitions;
+    std::vector<ChapterEntry> chapters;
+
+    // --- Track indexes of the editing timeline ---
+    int mainVideoTrackIndex = 0;
+    int secondVideoTrackIndex = 0;
+    int mainAudioTrackIndex = 0;
+    int stream2AudioTrackIndex = 0;
+    int stream7AudioTrackIndex = -1;
+    int stream12AudioTrackIndex = 0;
+
+    // --- Settings and state the model reads or writes ---
+    int64_t firstSavedValue = 0;
+    int64_t secondSavedValue = 0;
+    int overlaySettingsValue = 0;
+    uint32_t outputFlags = 0;
+    uint32_t captionLayoutWord = 0;
+    NativeWindowHandle videoWindowOwner = nullptr;
+    bool hasPreviewWindow = false;
+    bool unavailable = false;
+    wxString sourcePath;
+    int64_t sourceValues[2] = {0, 0};
+
+    // --- Operations ---
+    // Discards the render graph before it is rebuilt.
+    virtual void ScrapRenderGraph() = 0;
+    virtual HResult LoadState(MarkupDocument& element) = 0;
+    virtual HResult SaveState(MarkupDocument& element, int64_t spanStart, int64_t spanEnd) = 0;
+    virtual HResult LoadRecords(MarkupDocument& element) = 0;
+    virtual HResult SaveRecords(MarkupDocument& element, int flag) = 0;
+    virtual HResult LoadMediaRecords(MarkupDocument& element) = 0;
+    virtual HResult SaveMediaRecords(MarkupDocument& element) = 0;
+    // Largest frame size and rate of the project's video, recomputed when forced.
+    virtual HResult GetCachedVideoFormat(bool force) = 0;
+    virtual HResult ShowVideoWindow(bool show) = 0;
+    virtual HResult SetVideoWindowOwner(NativeWindowHandle owner) = 0;
+    virtual HResult SetVideoWindowRect(const PixelRect& rect) = 0;
+    virtual int GetStatus() = 0;
+    virtual bool Test(int value) = 0;
+    // Rebuilds the renderer's timeline from the model (flag as the caller passes it).
+    virtual HResult Update(int flag) = 0;
+    // Lets the renderer bring its sources up to date.
+    virtual HResult RefreshSources() = 0;
+    // Frames per second of the renderer's output; 0.0 when it has none.
+    virtual double GetFrameRate() = 0;
+
+    virtual HResult GetVideoTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) = 0;
+    virtual HResult GetAudioTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) = 0;
+    // The compositor and the object layer, or null when the renderer has none.
+    virtual std::shared_ptr<CompositorFilter> QueryCompositor() = 0;
+    virtual std::shared_ptr<ObjectLayer> QueryObjectLayer() = 0;
+
+    // Applies a cut over [from, to) of the item (item-relative times) to what is played.
+    virtual HResult CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, int flag1,
+                                 int flag2, int flag3) = 0;
+    // Writes a level ramp over [start, end] into an audio track.
+    virtual HResult WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float startLevel,
+                                    float endLevel) = 0;
+    // Puts a media segment of an item into the track of an audio stream.
+    virtual HResult AddMediaSegment(int stream, int itemId, int64_t start, int64_t end, int64_t mediaIn,
+                                    int64_t mediaOut, const wxString& path) = 0;
+    virtual void RetimeMediaRecord(ItemVisualProperties& record, int64_t start, int64_t end) = 0;
+    // The rectangle in which a source of the given size is shown in the frame.
+    virtual PixelRect FitMediaRect(int frameWidth, int frameHeight, int sourceWidth, int sourceHeight) = 0;
+    // Index of the transition-list entry at time, or -1.
+    virtual int FindTransitionAt(int64_t time) = 0;
+
+    // Named time points of the kinds in mask, in the renderer's order.
+    virtual void CollectNamedPoints(int kindMask, std::vector<NamedTimePoint>* out) = 0;
+    virtual void AddChapterEntry(const ChapterEntry& entry) = 0;
+    // Sets the output frame rate of a group: S_FALSE when the renderer has no such group.
+    virtual HResult SetGroupOutputFrameRate(RendererGroup group, double rate) = 0;
+    // Rounds the pair to the video group's frames; false when there is no video group.
+    virtual bool FixTimesToFrames(int64_t* from, int64_t* to) = 0;
+    virtual void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) = 0;
+};
+
+// Makes the renderer of a model; installed once by the program. Without one, models
+// are created without a renderer.
+using RendererFactory = std::function<std::unique_ptr<RendererSurface>(TimelineModel& model)>;
+void SetRendererFactory(RendererFactory factory);
+std::unique_ptr<RendererSurface> CreateRenderer(TimelineModel& model);

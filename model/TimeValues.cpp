@@ -1,0 +1,41 @@
+#include "model/TimeValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+double g_currentFrameRate = 30.0;
+
+int64_t NormalizeTime(int64_t time, double /*rate*/)
+{
+    return time;
+}
+
+int64_t FrameLengthUnits(double rate)
+{
+    if (!std::isfinite(rate) || rate <= 0.0)
+        return 0;
+    return static_cast<int64_t>(static_cast<double>(UnitsPerSecond) / rate);
+}
+
+namespace {
+
+int64_t ClampToLimit(int64_t value, int64_t limit)
+{
+    return NormalizeTime(std::max<int64_t>(0, std::min(value, limit)), 0.0);
+}
+
+} // namespace
+
+void ClampFadeLengths(int64_t* leadIn, int64_t* leadOut, int64_t length)
+{
+    const int64_t remaining = length - 100 * UnitsPerMillisecond;
+    if (*leadIn == 0 && *leadOut == 0)
+        return;
+    if (*leadIn != 0 && *leadOut != 0) {
+        *leadIn = ClampToLimit(*leadIn, remaining / 2);
+        *leadOut = ClampToLimit(*leadOut, remaining / 2);
+        return;
+    }
+    int64_t* single = *leadIn != 0 ? leadIn : leadOut;
+    *single = ClampToLimit(*single, remaining);
+}

@@ -1,0 +1,279 @@
+#pragma once
+// The project timeline in memory: every item in one map keyed by a model-wide id, the
+// attached renderer with the record lists it keeps, and the queries and services that
+// the views, the document and production reach through the nine service interfaces.
+// Lives on the user-interface thread; productions work on private copies.
+#include "model/ItemFlags.h"
+#include "model/TimelineListsBase.h"
+#include "model/TimelineModelBase.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/string.h>
+
+class TimelineModelListener;
+
+class TimelineModel : public TimelineModelBase, public TimelineListsBase {
+public:
+    // With createRenderer, the installed renderer factory makes the model's renderer.
+    explicit TimelineModel(bool createRenderer);
+    ~TimelineModel() override;
+
+    // ----- Core -----
+    void SetListeners(TimelineModelListener* primary, TimelineModelListener* secondary);
+    void SetViewReloadFlag(int value) { m_viewReloadFlag = value; }
+    int GetViewReloadFlag() const { return m_viewReloadFlag; }
+    // Streams 0, 1, 6, 7, 2 and 12 have a lock; any other stream is ignored.
+    void SetStreamLocked(int stream, int locked);
+    bool IsStreamLocked(int stream) const override;
+    // Frees the media object of every item.
+    void ReleaseItemMedia(bool resetSources);
+    void ReleaseAllMedia(bool deleteObjects);
+    // Gives every transition item the type its renderer transition entry names
+    // (type 0 for a name the table lacks); run after loading.
+    void ResolveTransitionTypes();
+    int64_t GetDuration() const override { return m_duration; }
+    void SetDuration(int64_t duration) { m_duration = duration; }
+    bool FindItem(int id, TimelineItem** out) const override;
+    // Media files of the media items other than numbered recordings, each once.
+    void CollectMediaPaths(std::vector<wxString>* paths) const;
+    // Frees a separate map of item copies; the copies only let go of media objects.
+    static void DeleteItemCopies(ItemMap&& copies);
+    void SetEditSnapshot(std::unique_ptr<TimelineModel> snapshot) { m_editSnapshot = std::move(snapshot); }
+    void SetWorkingSnapshot(std::unique_ptr<TimelineModel> snapshot) { m_workingSnapshot = std::move(snapshot); }
+    TimelineModel* GetEditSnapshot() const { return m_editSnapshot.get(); }
+    TimelineModel* GetWorkingSnapshot() const { return m_workingSnapshot.get(); }
+
+    // ----- Item records -----
+    static bool IsItemLengthOffMedia(const TimelineItem* item);
+    // Lets the item's cuts absorb a difference between its media and timeline lengths.
+    bool ReconcileItemCuts(std::vector<std::unique_ptr<ItemSegment>>& segments, TimelineItem& item) const;
+    bool ItemByIdHasFlag2(int id) const { return ItemByIdHasFlag(id, ItemFlagAsIs); }
+    bool ItemByIdHasFlag4(int id) const { return ItemByIdHasFlag(id, ItemFlagRecording); }
+    bool ItemHasMediaSegmentOrAudio(int id) const;
+
+    // ----- Stream queries -----
+    int GetItemCount(int stream) const override;
+    void GetNthItemTimes(int stream, int index, int64_t* start, int64_t* end) const override;
+    int64_t GetStreamLength(int stream) const override;
+    int64_t GetStreamEnd(int stream) const override;
+    bool HasAudio() const;
+    int64_t GetMainVideoLength() const;
+    // Throws std::out_of_range for an index outside the stream.
+    int GetNthItemIdOfStream(int stream, int index) const;
+    void ListItemIdsOfStream(int stream, std::vector<int>* out) const override;
+
+    // ----- Lookups by time -----
+    int FindItemAtTime(int stream, int64_t time) const override;
+    int FindItemAtOrEndingAt(int64_t time, int stream) const override;
+    bool IsRangeOccupied(int64_t a, int64_t b, int stream, bool inclusive) const;
+    // The range mapping of every time comparison; the identity.
+    void MapRange(int64_t* start, int64_t* end) const override;
+
+    // ----- Neighbours -----
+    int FindMatchingItem(const TimelineItem& item) const;
+    int FindTransitionBefore(int id) const;
+    int FindTransitionAfter(int id) const;
+    int FindClipBefore(int id, bool nearest) const;
+    int FindClipAfter(int id, bool nearest) const;
+    int GetIndexInStream(int id) const;
+    bool IsLastItemOfStream(int id) const;
+
+    // ----- Per-item getters and setters -----
+    bool IsItemOfStream(int stream, int id) const;
+    bool IsValidItemId(int id) const;
+    bool HasItem(int id) const;
+    int GetItemReference(int id) const;
+    int GetItemReferenceOrZero(int id) const;
+    int64_t GetItemLength(int id) const;
+    HResult GetItemLengthChecked(int id, int64_t* out) const;
+    void GetItemTimes(int id, int64_t* start, int64_t* end) override;
+    void GetItemMediaRange(int id, int64_t* in, int64_t* out) const;
+    HResult GetItemOuterRange(int id, int64_t* head, int64_t* tail) const override;
+    HResult GetItemRanges(int id, int64_t* head, int64_t* tail, int64_t* optionalStart, int64_t* optionalEnd) const;
+    bool GetItemEditRange(int id, int64_t* head, int64_t* tail) const;
+    HResult SetItemOuterRange(int id, int64_t head, int64_t tail);
+    HResult SetItemOptionalRange(int id, int64_t start, int64_t end);
+    HResult GetItemOptionalRange(int id, int64_t* start, int64_t* end) const;
+    HResult SetItemSpeed(int id, double speed);
+    HResult GetItemSpeed(int id, double* speed) const;
+    void GetItemMediaLengthWithoutCuts(int id, int64_t* out) const;
+    bool IsFlag2OrNotFlag1(int id) const;
+    HResult GetItemTransitionTypeName(int id, wxString* out) const;
+    void GetTransitionName(wxString* out, int id) const;
+    bool HasAlternativePaths() const;
+    void GetItemName(wxString* out, int id) const override;
+
+    // ----- Audio levels -----
+    int GetPeakLevel(int64_t a, int64_t b) const;
+    void FindPeakPosition(int64_t* start, int64_t* end) const;
+
+    // ----- Renderer bridge -----
+    HResult LoadRendererState(MarkupDocument& element);
+    HResult SaveRendererState(MarkupDocument& element);
+    HResult SaveRendererRecords(MarkupDocument& element, int flag);
+    HResult LoadRendererRecords(MarkupDocument& element);
+    HResult LoadMediaRecords(MarkupDocument& element);
+    HResult SaveMediaRecords(MarkupDocument& element);
+    HResult GetVideoFormat(bool force);
+    HResult ShowVideoWindow();
+    HResult SetVideoOwner(NativeWindowHandle owner);
+    HResult SetVideoWindowRect(const PixelRect& rect);
+    void ScrapRenderGraph();
+    int64_t GetRendererSavedValue() const;
+    void SetRendererOption(int64_t value);
+    std::mutex& GetRendererLock();
+    int GetOverlaySettingsValue() const;
+    bool IsRendererFlagSet() const;
+    int GetRendererStatus() const override;
+    HResult TestRenderer(int value);
+    HResult UpdateRendererAndPreview(int flag);
+    HResult RefreshRendererSources();
+    // The renderer's frame rate when it has one, else DefaultFrameRate.
+    double GetFrameRateOrDefault() const;
+    static constexpr double DefaultFrameRate = 30.0;
+    void SetPreviewNotifier(PreviewNotifier* notifier) { m_previewNotifier = notifier; }
+    void SetSourceChangeListener(SourceChangeListener* listener) { m_sourceChangeListener = listener; }
+    void SetSourceChangeSuppressed(bool suppressed) { m_sourceChangeSuppressed = suppressed; }
+
+    HResult GetStreamTrack(int stream, std::shared_ptr<RendererTrack>* out) const;
+    int GetSecondVideoTrackIndex() const;
+    int GetSecondAudioTrackIndex() const;
+    bool IsPastMainVideo(int64_t time) const override;
+
+    ItemVisualProperties* GetItemRecord(int id) const override;
+    int ApplyToRecordOfObject(int id, int flag);
+    void GetItemRecordTimes(int id, int index, int64_t* a, int64_t* b, int flag) const;
+    void SetPictureTime(int id, int64_t time);
+    bool SetPictureRange(int id, int64_t start, int64_t end);
+
+    HResult CutItemRange(int id, int64_t from, int64_t to, int flag1, int flag2, int flag3) override;
+    void TrimItemEnd(int id, int64_t amount, int flag);
+    // Writes a level ramp over [start, end] into the audio track of the item's stream.
+    HResult WriteItemLevelRamp(int id, int64_t start, int64_t end, float startLevel, float endLevel);
+    HResult ApplyMediaSegmentToStream(int id, int64_t start, int64_t end, int64_t mediaIn, int64_t mediaOut,
+                                      const wxString& path);
+
+    // ----- Record lists -----
+    HResult RemoveZoomKeyframeById(int id) override;
+    HResult GetZoomKeyframeAt(int index, ZoomKeyframe** out) const override;
+    HResult GetZoomKeyframeById(int id, ZoomKeyframe** out) const override;
+    HResult GetZoomKeyframeCount(int* count) const override;
+    HResult FindZoomKeyframeAt(int64_t time, int* id) const override;
+    HResult AddZoomKeyframe(ZoomKeyframe record) override;
+    HResult ClearZoomKeyframes() override;
+    int GetTransitionTimesAt(int64_t time, int64_t* start, int64_t* end) const override;
+    int FindZoomKeyframeIndex(int id) const;
+    HResult RemoveZoomKeyframeAt(int index);
+    int CountZoomKeyframesOfItem(int ownerId) const;
+    ZoomKeyframe* FindZoomKeyframeOfItem(int ownerId, int n) const;
+
+    int GetMarkerCount() const override;
+    TimelineMarker* GetMarkerAt(int index) const override;
+    TimelineMarker* FindMarker(int id) const override;
+    void RemoveMarkerAt(int index) override;
+    int FindMarkerIndex(int id) const;
+    void RemoveMarker(int id);
+
+    int GetAnnotationElementCount() const override;
+    AnnotationElement* GetAnnotationElementAt(int index) const override;
+    AnnotationElement* FindAnnotationElement(int id) const override;
+    void RemoveAnnotationSubRecord(int id, int subRecordIndex, int flag) override;
+    void RemoveAnnotationElementAt(int index) override;
+    int FindAnnotationElementIndex(int id) const;
+    HResult ListAnnotationElementsAt(int64_t time, std::vector<AnnotationElement*>* out) const;
+    int64_t GetNextAnnotationElementTime(int64_t after, int64_t limit) const override;
+
+    int GetCaptionCount() const override;
+    bool GetCaption(int index, int64_t* time, wxString* text) const override;
+    int64_t GetCaptionTime(int index) const override;
+    CaptionRecord* GetCaptionAt(int index) const override;
+    void GetCaptionText(int index, wxString* text) const override;
+    int ShiftCaptions(int64_t from, int64_t length);
+    void SetCaptionLayoutWord(uint32_t word);
+
+    ItemVisualProperties* FindMediaRecord(int itemId) const { return GetItemRecord(itemId); }
+    std::shared_ptr<CompositorFilter> QueryRendererInterface() const;
+    bool IsItemReferenced(int id) const;
+    void SyncObjectTimesToMarks();
+    void AddMediaRecord(int itemId, const ItemVisualProperties& source);
+
+    // ----- Overlay objects -----
+    HResult CountOverlayObjects(int* count, int mask) const override;
+    HResult CountOverlayObjectsAt(int64_t time, int* count, int mask) const;
+    HResult GetOverlayObject(int objectId, OverlayObject** out) const override;
+    HResult GetOverlayObjectAt(int index, OverlayObject** out) const override;
+    HResult GetNthOverlayObjectAt(int64_t time, int* id, int n, int mask) const;
+    int CountOverlayObjectsOfType(int mask) const;
+    int CountOverlayObjectsType2() const;
+    int CountObjectsOfGroup(int ownerId) const;
+    int GetNthObjectId(int n) const;
+    bool NthObjectItem(int ownerId, int n, int* itemId) const;
+    void SetOverlayObjectLane(int objectId, int lane) override;
+    int GetObjectLane(int objectId) const;
+    bool IsItemObjectOfType2(int itemId) const;
+    void SetItemObjectMark(int itemId, int value);
+    HResult GetItemObjectTimes(int itemId, int64_t* start, int64_t* end) const;
+    HResult RemoveOverlayObject(int objectId, int flag1, int flag2) override;
+    bool RemoveOverlayObjectItem(int itemId);
+    int AppendOverlayObject(std::unique_ptr<OverlayObject> object);
+    int MoveOverlayObjectToPosition(OverlayObject* object, int position);
+    // A copy of source owned by the main-video item at time, named uniquely among the
+    // owned objects; null (after telling the user) when no clip is there.
+    std::unique_ptr<OverlayObject> CloneOverlayObjectAt(int64_t time, const OverlayObject& source) const;
+    int GetItemLeadIn(int id, int64_t* value) const override;
+
+    // ----- Chapters, frame rate and queries -----
+    HResult ApplyFrameRate(double unused);
+    void SnapRangeToFrames(const TimelineItem* item, int64_t* from, int64_t* to);
+    // While set, stream-1 items are snapped to frames like video.
+    void SetStream1AsVideo(bool value) { m_stream1AsVideo = value; }
+    int64_t TimelineToItemTime(int64_t time, int id) const;
+    int64_t ItemTimeToTimeline(int64_t time, int id) const;
+    int64_t GetNextClipStart(int64_t time) const;
+    int64_t GetPreviousClipStart(int64_t time) const;
+    int GetItemNameAtTime(int64_t time, int stream, wxString* name) const;
+    bool IsTransitionInRange(int64_t from, int64_t to) const;
+    bool IsTransitionAt(int64_t time) const;
+    HResult GetNthItemReference(int stream, int index, int* out) const;
+    HResult GetTimeOrderIndex(int stream, int reference, int* out) const;
+    bool CollectAlternativePaths(std::vector<wxString>* paths) const;
+    int GetPathAudioFlag(const wxString& path) const;
+    bool HasPathFrameSize(const wxString& path) const;
+    int CountNumberedRecordings() const override;
+    int IsStreamTrackMissing(int stream) const;
+    HResult GetStreamTrackEntry(int stream, int index, int* out) const;
+    int RemoveOrphanRecords();
+    HResult CallObjectLayer(uint32_t a, uint32_t b);
+    OverlayObject* HitTestOverlayObjects(const PointF* point, uint32_t value) const;
+    ItemVisualProperties* HitTestPictureRecords(const PointF* point) const;
+
+private:
+    bool ItemByIdHasFlag(int id, int flag) const;
+    TimelineItem* Find(int id) const;
+    // Items of a stream counted in its length and end.
+    static bool CountsInStreamLength(const TimelineItem& item, int stream);
+    // Calls visit(item) for the audio items with a media object, in level-query order;
+    // stops when visit returns false.
+    template <typename Visit>
+    void VisitLevelItems(Visit visit) const;
+    int* StreamLockSlot(int stream);
+    const int* StreamLockSlot(int stream) const;
+    int AudioTrackIndexOfStream(int stream) const;
+    std::vector<OverlayObject*> OwnedObjects() const;
+
+    TimelineModelListener* m_primaryListener = nullptr;
+    TimelineModelListener* m_secondaryListener = nullptr;
+    bool m_sourceChangeSuppressed = false;
+    int m_viewReloadFlag = 0;
+    int m_streamLocks[6] = {0, 0, 0, 0, 0, 0}; // streams 0, 1, 6, 7, 2, 12
+    bool m_stream1AsVideo = false;
+    PreviewNotifier* m_previewNotifier = nullptr;
+    SourceChangeListener* m_sourceChangeListener = nullptr;
+    std::unique_ptr<TimelineModel> m_editSnapshot;
+    std::unique_ptr<TimelineModel> m_workingSnapshot;
+    int64_t m_duration = 0;
+};

@@ -1,0 +1,54 @@
+#include "model/TimelineModelBase.h"
+
+TimelineModelBase::~TimelineModelBase() = default;
+
+void TimelineModelBase::SetRenderer(std::unique_ptr<RendererSurface> renderer)
+{
+    m_renderer = std::move(renderer);
+}
+
+void TimelineModelBase::GetFrameSize(int* width, int* height) const
+{
+    *width = m_frameWidth;
+    *height = m_frameHeight;
+}
+
+void TimelineModelBase::SetFrameSize(int width, int height)
+{
+    m_frameWidth = width;
+    m_frameHeight = height;
+}
+
+int TimelineModelBase::InsertItem(std::unique_ptr<TimelineItem> item)
+{
+    const int id = m_nextItemId++;
+    m_items.emplace(id, std::move(item));
+    return id;
+}
+
+std::unique_ptr<TimelineItem> TimelineModelBase::TakeItem(int id)
+{
+    auto found = m_items.find(id);
+    if (found == m_items.end())
+        return nullptr;
+    std::unique_ptr<TimelineItem> item = std::move(found->second);
+    m_items.erase(found);
+    return item;
+}
+
+void TimelineModelBase::UpdateRecordingRecord(const RecordingRecord& record)
+{
+    m_recordings[record.number] = record;
+}
+
+void TimelineModelBase::DropRecordingRecord(int number)
+{
+    m_recordings.erase(number);
+}
+
+bool TimelineModelBase::FindRecordingRecord(int number, RecordingRecord** out)
+{
+    auto found = m_recordings.find(number);
+    *out = found == m_recordings.end() ? nullptr : &found->second;
+    return *out != nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The state shared by the model's five item-side service interfaces: the item map and
+// its id allocation, the attached renderer, the project frame size and rate, and the
+// numbered-recording records.
+#include "model/RecordingRecord.h"
+#include "model/RendererSurface.h"
+#include "model/TimelineItem.h"
+#include "model/TimelineItemRecords.h"
+#include "model/TimelineItems.h"
+#include "model/TimelineRecordings.h"
+#include "model/TimelineRendererAccess.h"
+#include "model/TimelineStreams.h"
+
+#include <map>
+#include <memory>
+
+class TimelineModelBase : public TimelineStreams,
+                          public TimelineRendererAccess,
+                          public TimelineItems,
+                          public TimelineItemRecords,
+                          public TimelineRecordings {
+public:
+    TimelineModelBase() = default;
+    ~TimelineModelBase() override;
+    TimelineModelBase(const TimelineModelBase&) = delete;
+    TimelineModelBase& operator=(const TimelineModelBase&) = delete;
+
+    // Attaches renderer (null detaches); the model owns it.
+    void SetRenderer(std::unique_ptr<RendererSurface> renderer);
+    RendererSurface* GetRenderer() const override { return m_renderer.get(); }
+
+    void GetFrameSize(int* width, int* height) const override;
+    void SetFrameSize(int width, int height);
+    double GetFrameRate() const override { return m_frameRate; }
+    void SetFrameRate(double rate) { m_frameRate = rate; }
+
+    // Stores item under the next item id and returns that id; ids are never reused.
+    int InsertItem(std::unique_ptr<TimelineItem> item);
+    // Takes the item out of the map; null when the id is not there.
+    std::unique_ptr<TimelineItem> TakeItem(int id);
+    int GetNextItemId() const { return m_nextItemId; }
+    const ItemMap& GetItemMap() const override { return m_items; }
+
+    void UpdateRecordingRecord(const RecordingRecord& record) override;
+    void DropRecordingRecord(int number) override;
+    bool FindRecordingRecord(int number, RecordingRecord** out) override;
+
+protected:
+    ItemMap m_items;
+    int m_nextItemId = 0;
+
+private:
+    std::unique_ptr<RendererSurface> m_renderer;
+    int m_frameWidth = 640;
+    int m_frameHeight = 480;
+    double m_frameRate = 30.0;
+    std::map<int, RecordingRecord> m_recordings;
+};

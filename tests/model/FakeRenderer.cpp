@@ -1,0 +1,86 @@
+#include "FakeRenderer.h"
+
+#include <string>
+
+HResult FakeRenderer::GetVideoTrack(int trackIndex, std::shared_ptr<RendererTrack>* out)
+{
+    calls.push_back("GetVideoTrack(" + std::to_string(trackIndex) + ")");
+    *out = videoTrack;
+    return videoTrack ? S_OK : E_FAIL;
+}
+
+HResult FakeRenderer::GetAudioTrack(int trackIndex, std::shared_ptr<RendererTrack>* out)
+{
+    calls.push_back("GetAudioTrack(" + std::to_string(trackIndex) + ")");
+    *out = audioTrack;
+    return audioTrack ? S_OK : E_FAIL;
+}
+
+HResult FakeRenderer::CutItemRange(int itemId, const TimelineItem&, int64_t from, int64_t to, int flag1, int flag2,
+                                   int flag3)
+{
+    calls.push_back("CutItemRange(" + std::to_string(itemId) + "," + std::to_string(from) + "," + std::to_string(to) +
+                    "," + std::to_string(flag1) + "," + std::to_string(flag2) + "," + std::to_string(flag3) + ")");
+    return S_OK;
+}
+
+HResult FakeRenderer::WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float, float)
+{
+    calls.push_back("WriteAudioLevel(" + std::to_string(trackIndex) + "," + std::to_string(start) + "," +
+                    std::to_string(end) + ")");
+    return S_OK;
+}
+
+HResult FakeRenderer::AddMediaSegment(int stream, int itemId, int64_t start, int64_t end, int64_t mediaIn,
+                                      int64_t mediaOut, const wxString&)
+{
+    calls.push_back("AddMediaSegment(" + std::to_string(stream) + "," + std::to_string(itemId) + "," +
+                    std::to_string(start) + "," + std::to_string(end) + "," + std::to_string(mediaIn) + "," +
+                    std::to_string(mediaOut) + ")");
+    return S_OK;
+}
+
+void FakeRenderer::RetimeMediaRecord(ItemVisualProperties& record, int64_t start, int64_t end)
+{
+    record.firstTime = start;
+    record.secondTime = end;
+    calls.push_back("RetimeMediaRecord");
+}
+
+int FakeRenderer::FindTransitionAt(int64_t time)
+{
+    for (size_t index = 0; index < transitions.size(); ++index)
+        if (transitions[index].EffectiveStart() <= time && time < transitions[index].EffectiveEnd())
+            return static_cast<int>(index);
+    return -1;
+}
+
+HResult FakeRenderer::SetGroupOutputFrameRate(RendererGroup group, double rate)
+{
+    const char* names[] = {"Editing", "SecondTimeline", "Video"};
+    calls.push_back(std::string("SetGroupOutputFrameRate(") + names[static_cast<int>(group)] + "," +
+                    std::to_string(static_cast<int>(rate)) + ")");
+    switch (group) {
+    case RendererGroup::Editing: return editingGroupResult;
+    case RendererGroup::SecondTimeline: return S_FALSE;
+    case RendererGroup::Video: return videoGroupResult;
+    }
+    return E_FAIL;
+}
+
+bool FakeRenderer::FixTimesToFrames(int64_t* from, int64_t* to)
+{
+    if (!hasVideoGroupObject)
+        return false;
+    if (frameSnap > 0) {
+        *from -= *from % frameSnap;
+        *to -= *to % frameSnap;
+    }
+    calls.push_back("FixTimesToFrames");
+    return true;
+}
+
+void FakeRenderer::LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount)
+{
+    *text = wxString::Format("[%s|%u|%d]", *text, layoutWord, lineCount);
+}

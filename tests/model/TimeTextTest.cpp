@@ -1,0 +1,4 @@
+#include "model/TimeText.h"
+#include "model/TimeValues.h"
+
+#include <gtest/gtest.h>
