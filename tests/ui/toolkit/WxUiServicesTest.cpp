@@ -1,0 +1,120 @@
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+#include "ui/toolkit/WxUiDispatcher.h"
+#include "ui/toolkit/WxUserPrompt.h"
+#include "ui/toolkit/core/PostMessageWithRetry.h"
+
+namespace {
+
+// Runs the application's pending events until done() or a few seconds have passed.
+template <typename Done>
+bool PumpUntil(Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+class CountingTarget : public MessageTarget {
+public:
+    int received = 0;
+    void OnPostedMessage(unsigned, uint64_t, int64_t) override { ++received; }
+};
+
+} // namespace
+
+TEST(WxUiDispatcherTest, WorkPostedFromAWorkerRunsInOrderOnTheMainThread)
+{
+    WxUiDispatcher dispatcher;
+    EXPECT_TRUE(dispatcher.IsUiThread());
+    std::vector<int> order;
+    std::vector<bool> onUiThread;
+    std::jthread([&] {
+        EXPECT_FALSE(dispatcher.IsUiThread());
+        for (int i = 0; i < 3; ++i)
+            dispatcher.Post([&, i] {
+                order.push_back(i);
+                onUiThread.push_back(dispatcher.IsUiThread());
+            });
+    }).join();
+
+    ASSERT_TRUE(PumpUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(onUiThread, (std::vector<bool>{true, true, true}));
+}
+
+TEST(WxUiDispatcherTest, PostedMessagesReachLiveWindowsOnlyThroughTheEventLoop)
+{
+    WxUiDispatcher dispatcher;
+    SetUiDispatcher(&dispatcher);
+    CountingTarget live;
+    auto closed = std::make_unique<CountingTarget>();
+    const MessageTarget::Ref closedRef = closed->GetRef();
+    std::jthread([&] {
+        EXPECT_TRUE(PostMessageWithRetry(live.GetRef(), 273, 0, 0, -1));
+        EXPECT_TRUE(PostMessageWithRetry(closedRef, 273, 0, 0, -1));
+    }).join();
+    closed.reset();
+
+    EXPECT_TRUE(PumpUntil([&] { return live.received == 1; }));
+    SetUiDispatcher(nullptr);
+}
+
+TEST(WxUserPromptTest, EachStyleGetsItsButtonsAndEveryResultItsAnswer)
+{
+    const struct {
+        unsigned style;
+        long buttons;
+        PromptAnswer yes, no, ok, cancel; // answers for wxID_YES, wxID_NO, wxID_OK and closing
+    } cases[] = {
+        {PromptOk, wxOK, AnswerYes, AnswerNo, AnswerOk, AnswerOk},
+        {PromptOkCancel, wxOK | wxCANCEL, AnswerYes, AnswerNo, AnswerOk, AnswerCancel},
+        {PromptAbortRetryIgnore, wxYES_NO | wxCANCEL, AnswerRetry, AnswerIgnore, AnswerOk, AnswerAbort},
+        {PromptYesNoCancel, wxYES_NO | wxCANCEL, AnswerYes, AnswerNo, AnswerOk, AnswerCancel},
+        {PromptYesNo, wxYES_NO, AnswerYes, AnswerNo, AnswerOk, AnswerNo},
+        {PromptRetryCancel, wxOK | wxCANCEL, AnswerYes, AnswerNo, AnswerRetry, AnswerCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style);
+        const WxUserPrompt::MessageButtons buttons = WxUserPrompt::ButtonsFor(c.style);
+        EXPECT_EQ(buttons.style & (wxOK | wxYES_NO | wxCANCEL), c.buttons);
+        if (c.buttons & wxYES_NO) {
+            EXPECT_EQ(buttons.AnswerFor(wxID_YES), c.yes);
+            EXPECT_EQ(buttons.AnswerFor(wxID_NO), c.no);
+        }
+        if (c.buttons & wxOK) {
+            EXPECT_EQ(buttons.AnswerFor(wxID_OK), c.ok);
+        }
+        EXPECT_EQ(buttons.AnswerFor(wxID_CANCEL), c.cancel);
+        // Closing the box must change nothing.
+        EXPECT_EQ(buttons.AnswerFor(wxID_CANCEL), SafeDefaultAnswer(c.style));
+    }
+}
+
+TEST(WxUserPromptTest, ButtonsWxLacksAreRelabelledAndIconsFollowTheStyle)
+{
+    const auto abortRetryIgnore = WxUserPrompt::ButtonsFor(PromptAbortRetryIgnore | PromptIconWarning);
+    EXPECT_EQ(abortRetryIgnore.yesLabel, wxID_RETRY);
+    EXPECT_EQ(abortRetryIgnore.noLabel, wxID_IGNORE);
+    EXPECT_EQ(abortRetryIgnore.cancelLabel, wxID_ABORT);
+    EXPECT_TRUE(abortRetryIgnore.style & wxICON_WARNING);
+    EXPECT_EQ(WxUserPrompt::ButtonsFor(PromptRetryCancel).okLabel, wxID_RETRY);
+
+    const struct {
+        unsigned style;
+        long icon;
+    } icons[] = {{PromptIconError, wxICON_ERROR},
+                 {PromptYesNo | PromptIconQuestion, wxICON_QUESTION},
+                 {PromptIconInformation, wxICON_INFORMATION}};
+    for (const auto& c : icons)
+        EXPECT_TRUE(WxUserPrompt::ButtonsFor(c.style).style & c.icon) << c.style;
+}

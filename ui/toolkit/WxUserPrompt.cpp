@@ -1,0 +1,136 @@
+#include "ui/toolkit/WxUserPrompt.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/thread.h>
+
+#include "platform/thread/Event.h"
+#include "platform/thread/UiDispatcher.h"
+
+namespace {
+
+// Runs ask on the UI thread and hands its result back: windows belong to that thread.
+template <typename Result>
+Result OnUiThread(const std::function<Result()>& ask)
+{
+    if (wxThread::IsMain())
+        return ask();
+    Result result{};
+    Event answered(Event::ResetMode::Manual);
+    GetUiDispatcher().Post([&] {
+        result = ask();
+        answered.Set();
+    });
+    answered.Wait();
+    return result;
+}
+
+long IconStyle(unsigned style)
+{
+    switch (style & PromptIconMask) {
+    case PromptIconError:
+        return wxICON_ERROR;
+    case PromptIconQuestion:
+        return wxICON_QUESTION;
+    case PromptIconWarning:
+        return wxICON_WARNING;
+    case PromptIconInformation:
+        return wxICON_INFORMATION;
+    default:
+        return 0;
+    }
+}
+
+wxWindow* TopWindow()
+{
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+wxString Caption()
+{
+    return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Framewright");
+}
+
+} // namespace
+
+PromptAnswer WxUserPrompt::MessageButtons::AnswerFor(int result) const
+{
+    switch (result) {
+    case wxID_YES:
+        return onYes;
+    case wxID_NO:
+        return onNo;
+    case wxID_OK:
+        return onOk;
+    default:
+        return onCancel;
+    }
+}
+
+WxUserPrompt::MessageButtons WxUserPrompt::ButtonsFor(unsigned style)
+{
+    MessageButtons buttons;
+    switch (style & PromptButtonsMask) {
+    case PromptOkCancel:
+        buttons.style = wxOK | wxCANCEL;
+        break;
+    case PromptAbortRetryIgnore:
+        // Closing the box answers Abort, the answer that changes nothing.
+        buttons.style = wxYES_NO | wxCANCEL;
+        buttons.yesLabel = wxID_RETRY;
+        buttons.noLabel = wxID_IGNORE;
+        buttons.cancelLabel = wxID_ABORT;
+        buttons.onYes = AnswerRetry;
+        buttons.onNo = AnswerIgnore;
+        buttons.onCancel = AnswerAbort;
+        break;
+    case PromptYesNoCancel:
+        buttons.style = wxYES_NO | wxCANCEL;
+        break;
+    case PromptYesNo:
+        buttons.style = wxYES_NO;
+        buttons.onCancel = AnswerNo;
+        break;
+    case PromptRetryCancel:
+        buttons.style = wxOK | wxCANCEL;
+        buttons.okLabel = wxID_RETRY;
+        buttons.onOk = AnswerRetry;
+        break;
+    default:
+        buttons.style = wxOK;
+        buttons.onCancel = AnswerOk;
+        break;
+    }
+    buttons.style |= IconStyle(style);
+    return buttons;
+}
+
+PromptAnswer WxUserPrompt::Ask(const wxString& text, unsigned style)
+{
+    return OnUiThread<PromptAnswer>([&] {
+        const MessageButtons buttons = ButtonsFor(style);
+        wxMessageDialog dialog(TopWindow(), text, Caption(), buttons.style);
+        if (buttons.yesLabel || buttons.noLabel || buttons.cancelLabel)
+            dialog.SetYesNoCancelLabels(buttons.yesLabel ? buttons.yesLabel : wxID_YES,
+                                        buttons.noLabel ? buttons.noLabel : wxID_NO,
+                                        buttons.cancelLabel ? buttons.cancelLabel : wxID_CANCEL);
+        if (buttons.okLabel)
+            dialog.SetOKCancelLabels(buttons.okLabel, wxID_CANCEL);
+        return buttons.AnswerFor(dialog.ShowModal());
+    });
+}
+
+std::optional<wxString> WxUserPrompt::ChooseFile(const FileChoice& choice)
+{
+    return OnUiThread<std::optional<wxString>>([&]() -> std::optional<wxString> {
+        const long style = choice.save ? wxFD_SAVE | (choice.confirmOverwrite ? wxFD_OVERWRITE_PROMPT : 0)
+                                       : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+        wxFileDialog dialog(TopWindow(), choice.title, choice.folder, choice.fileName,
+                            choice.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : choice.filter,
+                            style);
+        if (dialog.ShowModal() != wxID_OK)
+            return std::nullopt;
+        return dialog.GetPath();
+    });
+}
