@@ -1,0 +1,35 @@
+#include "platform/media/edit/EditTimes.h"
+
+#include <cmath>
+
+int64_t SnapToFrame(int64_t time, double frameRate)
+{
+    if (!(frameRate > 0.0))
+        return time;
+    const long double frames = std::llround(static_cast<long double>(time) * frameRate / kUnitsPerSecond);
+    return std::llround(frames * kUnitsPerSecond / frameRate);
+}
+
+int64_t FrameIndexAt(int64_t time, double frameRate)
+{
+    if (!(frameRate > 0.0))
+        return 0;
+    // A time on a boundary (as FrameStart gives it) belongs to the frame that starts there.
+    const long double exact = static_cast<long double>(time) * frameRate / kUnitsPerSecond;
+    const int64_t index = static_cast<int64_t>(std::floor(exact + 1e-9L));
+    return FrameStart(index + 1, frameRate) <= time ? index + 1 : index;
+}
+
+int64_t FrameStart(int64_t index, double frameRate)
+{
+    if (!(frameRate > 0.0))
+        return 0;
+    return std::llround(static_cast<long double>(index) * kUnitsPerSecond / frameRate);
+}
+
+int64_t MulDiv(int64_t a, int64_t b, int64_t c)
+{
+    if (c == 0)
+        return 0;
+    return static_cast<int64_t>(static_cast<__int128>(a) * b / c);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Time helpers of the editing timeline. Times are int64 counts of 100 ns.
+#include <cstdint>
+
+inline constexpr int64_t kUnitsPerSecond = 10'000'000;
+
+// The time snapped to the nearest frame boundary at the rate; unchanged for a rate of
+// 0 or less.
+int64_t SnapToFrame(int64_t time, double frameRate);
+// Index of the frame that contains time at the rate (0 for rates of 0 or less).
+int64_t FrameIndexAt(int64_t time, double frameRate);
+// Start time of frame index at the rate (0 for rates of 0 or less).
+int64_t FrameStart(int64_t index, double frameRate);
+// a × b ÷ c without overflow of the product, rounded towards zero; 0 when c is 0.
+int64_t MulDiv(int64_t a, int64_t b, int64_t c);
