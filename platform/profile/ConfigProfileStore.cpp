@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 #include <wx/base64.h>
 #include <wx/fileconf.h>
@@ -29,8 +30,10 @@ std::unique_ptr<wxFileConfig> OpenConfig(const wxString& path)
         config = std::make_unique<wxFileConfig>(nothing);
     } else {
         WxLogCapture capture;
+        // The path is used as given: wx would otherwise resolve it against its own
+        // standard folders, which needs an application object.
         config = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, path, wxEmptyString,
-                                                wxCONFIG_USE_LOCAL_FILE);
+                                                wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
         if (!capture.Messages().empty())
             Warn(wxString::Format("the settings file %s could not be read in full, so defaults are used "
                                   "for what it lacks:\n%s",
@@ -131,8 +134,13 @@ bool ConfigProfileStore::Flush()
 bool ConfigProfileStore::FlushLocked()
 {
     WxLogCapture capture;
-    if (m_config->Flush())
+    if (m_config->Flush()) {
+        m_saveFailureReported = false;
         return true;
+    }
+    // The same failure again (at closing, after a failed explicit flush) is not news.
+    if (std::exchange(m_saveFailureReported, true))
+        return false;
     Warn(wxString::Format("the settings could not be saved to %s; they are kept for this session only.%s%s",
                           m_path, capture.Messages().empty() ? "" : "\n", capture.Messages()));
     return false;

@@ -34,4 +34,5 @@ private:
     const wxString m_path;
     mutable std::mutex m_mutex;
     std::unique_ptr<wxFileConfig> m_config; // guarded by m_mutex
+    bool m_saveFailureReported = false;     // guarded by m_mutex
 };

@@ -77,10 +77,10 @@ TEST(FileProfileTest, AFolderThatCannotBeWrittenGivesAMessageAndTheValuesStayFor
     EXPECT_NE(message.find("could not be saved"), std::string::npos) << message;
     EXPECT_EQ(profile->GetString("Folders", "Output", ""), "/videos");
 
-    // Closing it reports nothing more and does not crash.
+    // Closing it does not crash, nor report the same failure again.
     testing::internal::CaptureStderr();
     profile.reset();
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(FileProfileTest, DefaultFileLivesInTheConfigFolderWhichIsCreated)
