@@ -6,11 +6,12 @@
 #include <wx/thread.h>
 
 #include "platform/thread/Event.h"
-#include "platform/thread/UiDispatcher.h"
+#include "ui/toolkit/WxUiDispatcher.h"
 
 namespace {
 
 // Runs ask on the UI thread and hands its result back: windows belong to that thread.
+// The wx event loop is used directly, whatever dispatcher the process has installed.
 template <typename Result>
 Result OnUiThread(const std::function<Result()>& ask)
 {
@@ -18,7 +19,7 @@ Result OnUiThread(const std::function<Result()>& ask)
         return ask();
     Result result{};
     Event answered(Event::ResetMode::Manual);
-    GetUiDispatcher().Post([&] {
+    WxUiDispatcher().Post([&] {
         result = ask();
         answered.Set();
     });
@@ -108,6 +109,8 @@ WxUserPrompt::MessageButtons WxUserPrompt::ButtonsFor(unsigned style)
 
 PromptAnswer WxUserPrompt::Ask(const wxString& text, unsigned style)
 {
+    if (!wxTheApp)
+        return SafeDefaultAnswer(style);
     return OnUiThread<PromptAnswer>([&] {
         const MessageButtons buttons = ButtonsFor(style);
         wxMessageDialog dialog(TopWindow(), text, Caption(), buttons.style);
@@ -123,6 +126,8 @@ PromptAnswer WxUserPrompt::Ask(const wxString& text, unsigned style)
 
 std::optional<wxString> WxUserPrompt::ChooseFile(const FileChoice& choice)
 {
+    if (!wxTheApp)
+        return std::nullopt;
     return OnUiThread<std::optional<wxString>>([&]() -> std::optional<wxString> {
         const long style = choice.save ? wxFD_SAVE | (choice.confirmOverwrite ? wxFD_OVERWRITE_PROMPT : 0)
                                        : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
