@@ -15,3 +15,13 @@ inline constexpr int IDS_PROGRESS_OUTPUT_KEPT = 210501;       // target, kept so
 inline constexpr int IDS_PROGRESS_NOTHING_TO_RUN = 210502;    // run title
 inline constexpr int IDS_PROGRESS_CANNOT_START = 210503;      // run or step name
 inline constexpr int IDS_PROGRESS_STEP_WITHOUT_WORK = 210504; // step name
+
+// Progress dialog: template, controls, timer and icon.
+inline constexpr int IDD_PROGRESS = 2006;
+inline constexpr int IDC_PROGRESS_OVERALL_BAR = 1015;
+inline constexpr int IDC_PROGRESS_CURRENT_BAR = 2022;
+inline constexpr int IDC_PROGRESS_STATUS = 2023;
+inline constexpr int IDC_PROGRESS_DETAIL = 2024;
+inline constexpr int IDT_PROGRESS_POLL = 15358;
+inline constexpr int ProgressPollMilliseconds = 100;
+inline constexpr int IDI_PROGRESS = 100;

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/stattext.h>
+
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+#include "ui/toolkit/ProgressBar.h"
+#include "ui/toolkit/ProgressDialog.h"
+#include "ui/toolkit/WxUiDispatcher.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+template <typename Done>
+bool PumpUntil(Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
+// Installs the wx dispatcher and a scripted prompt for one test.
+class ProgressDialogTest : public ::testing::Test {
+protected:
+    ProgressDialogTest()
+    {
+        SetUiDispatcher(&m_dispatcher);
+        SetUserPrompt(&m_prompt);
+    }
+    ~ProgressDialogTest() override
+    {
+        wxTheApp->ProcessPendingEvents();
+        SetUserPrompt(nullptr);
+        SetUiDispatcher(nullptr);
+    }
+
+    WxUiDispatcher m_dispatcher;
+    ScriptedPrompt m_prompt;
+};
+
+void WriteFrames(const fs::path& path, int count)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < count; ++i)
+        out << "frame " << i << '\n';
+}
+
+ProgressDialogEntry Step(const char* text, double share)
+{
+    ProgressDialogEntry entry;
+    entry.total = 100;
+    entry.share = share;
+    entry.stepText = text;
+    return entry;
+}
+
+} // namespace
+
+TEST_F(ProgressDialogTest, RunsTwoWorkerTasksAndCancelsTheThird)
+{
+    TempDir temp;
+    std::atomic<bool> thirdRunning{false};
+    std::atomic<int> finishedTasks{0};
+    {
+        auto* dialog = new ProgressDialog(nullptr, false, nullptr);
+        dialog->SetTitle("Producing holiday.mp4");
+        dialog->SetStatusText("holiday.mp4");
+        ProgressTaskList& tasks = dialog->Tasks();
+        for (int i = 0; i < 2; ++i) {
+            ProgressDialogEntry entry = Step(i == 0 ? "Rendering video" : "Encoding audio", 30);
+            const fs::path part = temp / wxString::Format("part%d.tmp", i).utf8_string();
+            entry.sources = {part.string()};
+            entry.targets = {(temp / wxString::Format("out/result%d.bin", i).utf8_string()).string()};
+            entry.moveOutputs = true;
+            entry.ownThread = true;
+            entry.routine = [&tasks, &finishedTasks, part] {
+                for (int position = 0; position <= 100; position += 25) {
+                    WriteFrames(part, position);
+                    tasks.SetProgress(position);
+                }
+                ++finishedTasks;
+                tasks.DoneEvent().Set();
+                return 0u;
+            };
+            dialog->AddOutputEntry(entry);
+        }
+        ProgressDialogEntry endless = Step("Writing the file", 40);
+        endless.sources = {(temp / "part2.tmp").string()};
+        endless.ownThread = true;
+        endless.routine = [&tasks, &thirdRunning, &temp] {
+            WriteFrames(temp / "part2.tmp", 3);
+            tasks.SetProgress(50);
+            thirdRunning = true;
+            while (!tasks.IsStopRequested())
+                std::this_thread::sleep_for(1ms);
+            return 0u; // a cancelled entry is ended by the dialog's timer
+        };
+        dialog->AddOutputEntry(endless);
+        dialog->SetWorker([&tasks] {
+            for (int i = 0; i < tasks.GetStepCount() && tasks.StartNextEntry(); ++i) {
+                tasks.DoneEvent().Wait();
+                if (tasks.IsStopRequested())
+                    break;
+                tasks.MoveCurrentOutputs();
+            }
+            tasks.SetResult(tasks.IsStopRequested() ? 0 : 2);
+            return 0u;
+        });
+
+        dialog->InitDialog();
+        EXPECT_FALSE(dialog->ShowsCompactLayout());
+        ASSERT_TRUE(PumpUntil([&] { return thirdRunning.load(); }));
+        ASSERT_TRUE(PumpUntil([&] { return dialog->DetailLabel()->GetLabel() == "Step 3 of 3: Writing the file"; }));
+        EXPECT_EQ(finishedTasks, 2);
+        EXPECT_NEAR(dialog->OverallBar()->GetPos(), 30 + 30 + 40 * 0.5, 1e-9);
+        EXPECT_NEAR(dialog->CurrentBar()->GetPos(), 50.0, 1e-9);
+        EXPECT_EQ(dialog->GetTitle(), "Producing holiday.mp4");
+        EXPECT_EQ(dialog->StatusLabel()->GetLabel(), "holiday.mp4");
+
+        m_prompt.QueueAnswer(AnswerNo);
+        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+        dialog->OnCancel(cancel);
+        EXPECT_FALSE(tasks.IsStopRequested()); // No changes nothing
+        m_prompt.QueueAnswer(AnswerYes);
+        dialog->OnCancel(cancel);
+        EXPECT_TRUE(tasks.IsStopRequested());
+        EXPECT_FALSE(dialog->HasEnded()); // it closes when the batch routine ends
+
+        dialog->OnTimer();
+        ASSERT_TRUE(PumpUntil([&] { return dialog->HasEnded(); }));
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+        EXPECT_EQ(tasks.GetResult(), 0);
+        ASSERT_EQ(m_prompt.Questions().size(), 2u);
+        EXPECT_EQ(m_prompt.Questions()[0].style & PromptButtonsMask, unsigned(PromptYesNo));
+        delete dialog; // at once, not at the next idle time
+    }
+    EXPECT_TRUE(fs::exists(temp / "out/result0.bin"));
+    EXPECT_TRUE(fs::exists(temp / "out/result1.bin"));
+    EXPECT_FALSE(fs::exists(temp / "part2.tmp")) << "the cancelled step's file goes with the dialog";
+}
+
+TEST_F(ProgressDialogTest, OneCountedStepShowsTheCompactLayout)
+{
+    auto* twoSteps = new ProgressDialog(nullptr, false, nullptr);
+    twoSteps->AddOutputEntry(Step("first", 50));
+    twoSteps->AddOutputEntry(Step("second", 50));
+    twoSteps->SetTotal(1); // owner-less and worker-less: the run ends with a message
+    twoSteps->InitDialog();
+
+    auto* oneStep = new ProgressDialog(nullptr, false, nullptr);
+    oneStep->AddOutputEntry(Step("only", 100));
+    oneStep->InitDialog();
+    EXPECT_TRUE(oneStep->ShowsCompactLayout());
+    EXPECT_FALSE(twoSteps->ShowsCompactLayout());
+    EXPECT_LT(oneStep->GetSize().y, twoSteps->GetSize().y);
+    oneStep->SetDetailText("Converting clip.avi");
+    EXPECT_EQ(oneStep->StatusLabel()->GetLabel(), "Converting clip.avi");
+
+    ASSERT_TRUE(PumpUntil([&] { return oneStep->HasEnded() && twoSteps->HasEnded(); }));
+    EXPECT_EQ(m_prompt.Questions().size(), 2u); // each told the user it had nothing to run
+    oneStep->Destroy();
+    twoSteps->Destroy();
+}
+
+TEST_F(ProgressDialogTest, MinimisingWithTheTrayIconHidesUntilADoubleClick)
+{
+    auto* dialog = new ProgressDialog(nullptr, true, nullptr);
+    dialog->SetTitle("Packing");
+    dialog->SetWorker([&dialog] {
+        dialog->Tasks().DoneEvent().Wait(); // held open until the test releases it
+        return 0u;
+    });
+    dialog->Show();
+    dialog->InitDialog();
+    if (!dialog->Tray().IsShown()) {
+        dialog->Tasks().DoneEvent().Set();
+        PumpUntil([&] { return dialog->HasEnded(); });
+        dialog->Destroy();
+        GTEST_SKIP() << "this desktop has no notification area";
+    }
+    EXPECT_EQ(dialog->Tray().GetTip(), "Packing - 0%");
+    wxIconizeEvent minimise(dialog->GetId(), true);
+    dialog->OnIconize(minimise);
+    EXPECT_FALSE(dialog->IsShown());
+    dialog->OnTrayDoubleClick();
+    EXPECT_TRUE(dialog->IsShown());
+
+    dialog->Tasks().DoneEvent().Set();
+    ASSERT_TRUE(PumpUntil([&] { return dialog->HasEnded(); }));
+    EXPECT_FALSE(dialog->Tray().IsShown());
+    dialog->Destroy();
+}

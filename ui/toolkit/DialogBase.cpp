@@ -1,0 +1,25 @@
+#include "ui/toolkit/DialogBase.h"
+
+DialogBase::DialogBase(wxWindow* parent, wxWindowID id, const wxString& title, long style)
+    : wxDialog(parent, id, title, wxDefaultPosition, wxDefaultSize, style),
+      m_content(new wxBoxSizer(wxVERTICAL))
+{
+}
+
+void DialogBase::FinishLayout(long buttonFlags)
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(m_content, wxSizerFlags(1).Expand().Border(wxALL, Margin));
+    if (buttonFlags != 0) {
+        if (wxSizer* buttons = CreateSeparatedButtonSizer(buttonFlags))
+            top->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, Margin));
+    }
+    SetSizerAndFit(top);
+}
+
+void DialogBase::Relayout()
+{
+    Layout();
+    GetSizer()->SetSizeHints(this);
+    Fit();
+}

@@ -1,0 +1,158 @@
+#include "ui/toolkit/ProgressDialog.h"
+
+#include <algorithm>
+
+#include <wx/artprov.h>
+#include <wx/stattext.h>
+
+#include "resources/AskUser.h"
+#include "ui/toolkit/ProgressBar.h"
+#include "ui/toolkit/core/ToolkitIds.h"
+
+namespace {
+
+// Makes No the button that Return presses, so a stray key does not cancel the run.
+constexpr unsigned PromptSecondButtonDefault = 0x100;
+
+wxIcon DialogIcon()
+{
+    return wxArtProvider::GetIcon(wxART_INFORMATION, wxART_FRAME_ICON, wxSize(16, 16));
+}
+
+double OnScale(double percent) { return std::clamp(percent, 0.0, ProgressFullScale); }
+
+} // namespace
+
+ProgressDialog::ProgressDialog(ProgressOwner* owner, bool trayOption, wxWindow* parent)
+    : DialogBase(parent, IDD_PROGRESS, wxString(), wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
+      m_tasks(owner),
+      m_trayOption(trayOption),
+      m_timer(this, IDT_PROGRESS_POLL)
+{
+    m_statusLabel = new wxStaticText(this, IDC_PROGRESS_STATUS, wxString(), wxDefaultPosition, wxDefaultSize,
+                                     wxST_ELLIPSIZE_MIDDLE);
+    m_overallBar = new ProgressBar(this, IDC_PROGRESS_OVERALL_BAR);
+    m_detailLabel = new wxStaticText(this, IDC_PROGRESS_DETAIL, wxString(), wxDefaultPosition, wxDefaultSize,
+                                     wxST_ELLIPSIZE_MIDDLE);
+    m_currentBar = new ProgressBar(this, IDC_PROGRESS_CURRENT_BAR);
+    wxBoxSizer* content = ContentSizer();
+    content->Add(m_statusLabel, wxSizerFlags().Expand().Border(wxBOTTOM, 4));
+    content->Add(m_overallBar, wxSizerFlags().Expand().Border(wxBOTTOM, Margin));
+    content->Add(m_detailLabel, wxSizerFlags().Expand().Border(wxBOTTOM, 4));
+    content->Add(m_currentBar, wxSizerFlags().Expand());
+    FinishLayout(wxCANCEL);
+
+    Bind(wxEVT_INIT_DIALOG, &ProgressDialog::OnInitDialog, this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); }, IDT_PROGRESS_POLL);
+    Bind(wxEVT_BUTTON, &ProgressDialog::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_CLOSE_WINDOW, &ProgressDialog::OnCloseWindow, this);
+    Bind(wxEVT_ICONIZE, &ProgressDialog::OnIconize, this);
+
+    if (m_trayOption) {
+        m_tray.SetIcon(DialogIcon(), true);
+        m_tray.SetTip(wxString(), true);
+        m_tray.SetReceiver([this] { OnTrayDoubleClick(); });
+        m_tray.Show();
+    }
+    m_tasks.AttachView(this);
+}
+
+ProgressDialog::~ProgressDialog()
+{
+    m_timer.Stop();
+    m_tasks.DetachView();
+}
+
+void ProgressDialog::SetTitle(const wxString& title)
+{
+    m_tasks.SetTitle(title);
+}
+
+void ProgressDialog::OnInitDialog(wxInitDialogEvent&)
+{
+    m_timer.Start(ProgressPollMilliseconds);
+    const ProgressDisplay display = m_tasks.CurrentDisplay();
+    if (m_trayOption)
+        m_tray.SetTip(display.tip, true);
+    wxDialog::SetTitle(display.title);
+    SetIcon(DialogIcon());
+    for (ProgressBar* bar : {m_overallBar, m_currentBar})
+        bar->SetRange(0.0, ProgressFullScale);
+    if (m_tasks.UsesCompactLayout())
+        ApplyCompactLayout();
+    ShowProgress(m_tasks.CurrentDisplay());
+    m_tasks.Start();
+}
+
+void ProgressDialog::ApplyCompactLayout()
+{
+    m_detailLabel->Hide();
+    m_currentBar->Hide();
+    m_tasks.SetDetailLineHidden(true);
+    Relayout();
+}
+
+bool ProgressDialog::ShowsCompactLayout() const { return !m_currentBar->IsShown(); }
+
+void ProgressDialog::OnTimer()
+{
+    m_tasks.OnTimerTick();
+}
+
+void ProgressDialog::OnCancel(wxCommandEvent&)
+{
+    // The dialog stays open: it closes when the batch routine has ended.
+    if (AskUser(PromptYesNo | PromptIconQuestion | PromptSecondButtonDefault, IDS_PROGRESS_CONFIRM_CANCEL) == AnswerYes)
+        m_tasks.RequestStop();
+}
+
+void ProgressDialog::OnCloseWindow(wxCloseEvent& event)
+{
+    if (!m_ended && event.CanVeto()) {
+        event.Veto();
+        wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+        OnCancel(cancel);
+        return;
+    }
+    event.Skip();
+}
+
+void ProgressDialog::OnIconize(wxIconizeEvent& event)
+{
+    event.Skip();
+    if (event.IsIconized() && m_trayOption && m_tray.IsShown())
+        Hide(); // the icon in the notification area brings it back
+}
+
+void ProgressDialog::OnTrayDoubleClick()
+{
+    Show();
+    Iconize(false);
+    Raise();
+}
+
+void ProgressDialog::ShowProgress(const ProgressDisplay& display)
+{
+    if (GetTitle() != display.title)
+        wxDialog::SetTitle(display.title);
+    m_overallBar->SetPos(OnScale(display.overallPercent));
+    m_currentBar->SetPos(OnScale(display.currentPercent));
+    if (!display.statusText.empty() && m_statusLabel->GetLabel() != display.statusText)
+        m_statusLabel->SetLabel(display.statusText);
+    if (m_detailLabel->GetLabel() != display.detailLine)
+        m_detailLabel->SetLabel(display.detailLine);
+    if (m_trayOption)
+        m_tray.SetTip(display.tip, true);
+}
+
+void ProgressDialog::OnRunEnded()
+{
+    m_timer.Stop();
+    if (m_trayOption)
+        m_tray.Hide();
+    m_ended = true;
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        SetReturnCode(wxID_OK);
+}
