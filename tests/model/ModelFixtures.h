@@ -1,0 +1,65 @@
+#pragma once
+// Small builders for model tests.
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+
+#include <memory>
+
+inline constexpr int64_t Sec = UnitsPerSecond;
+inline constexpr int64_t Ms = UnitsPerMillisecond;
+
+inline std::unique_ptr<TimelineItem> MakeItem(int stream, int64_t start, int64_t end, int reference = 0)
+{
+    auto item = std::make_unique<TimelineItem>();
+    item->stream = stream;
+    item->start = start;
+    item->end = end;
+    item->reference = reference;
+    return item;
+}
+
+inline int AddItem(TimelineModel& model, int stream, int64_t start, int64_t end, int reference = 0)
+{
+    return model.InsertItem(MakeItem(stream, start, end, reference));
+}
+
+inline TimelineItem& ItemOf(const TimelineModel& model, int id)
+{
+    TimelineItem* item = nullptr;
+    model.FindItem(id, &item);
+    return *item;
+}
+
+// A media object that counts its instances, to check that each is freed once.
+class CountedMedia : public ItemMediaObject {
+public:
+    explicit CountedMedia(int level = 0, int64_t peakPosition = 0, int64_t peakEnd = 0)
+        : m_level(level), m_peakPosition(peakPosition), m_peakEnd(peakEnd)
+    {
+        ++alive;
+    }
+    ~CountedMedia() override { --alive; }
+
+    int GetLevel(int64_t from, int64_t to) override
+    {
+        lastFrom = from;
+        lastTo = to;
+        return m_level;
+    }
+    void FindPeak(int64_t* position, int64_t* peakEnd, int* value) override
+    {
+        *position = m_peakPosition;
+        *peakEnd = m_peakEnd;
+        *value = m_level;
+    }
+    double GetLevelFactor() override { return 1.0; }
+
+    static inline int alive = 0;
+    int64_t lastFrom = -1;
+    int64_t lastTo = -1;
+
+private:
+    int m_level;
+    int64_t m_peakPosition;
+    int64_t m_peakEnd;
+};

@@ -1,0 +1,179 @@
+#include "FakeRenderer.h"
+#include "ModelFixtures.h"
+
+#include "model/ItemMapIterator.h"
+#include "model/StreamType.h"
+#include "model/TransitionTypeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(TimelineModel, NewModelIsEmpty)
+{
+    TimelineModel model(false);
+    EXPECT_TRUE(model.GetItemMap().empty());
+    EXPECT_EQ(model.GetNextItemId(), 0);
+    EXPECT_EQ(model.GetDuration(), 0);
+    EXPECT_EQ(model.GetRenderer(), nullptr);
+    for (int stream : {0, 1, 2, 6, 7, 12})
+        EXPECT_FALSE(model.IsStreamLocked(stream));
+}
+
+TEST(TimelineModel, CreatesItsRendererThroughTheInstalledFactory)
+{
+    SetRendererFactory([](TimelineModel&) { return std::make_unique<FakeRenderer>(); });
+    TimelineModel withRenderer(true);
+    TimelineModel without(false);
+    SetRendererFactory(nullptr);
+    TimelineModel noFactory(true);
+    EXPECT_NE(withRenderer.GetRenderer(), nullptr);
+    EXPECT_EQ(without.GetRenderer(), nullptr);
+    EXPECT_EQ(noFactory.GetRenderer(), nullptr);
+}
+
+TEST(TimelineModel, IdsAreNeverReusedAndRemovedIdsAreNotFound)
+{
+    TimelineModel model(false);
+    const int first = AddItem(model, StreamMainVideo, 0, Sec);
+    const int second = AddItem(model, StreamMainVideo, Sec, 2 * Sec);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(model.TakeItem(second));
+    const int third = AddItem(model, StreamMainVideo, Sec, 2 * Sec);
+    EXPECT_EQ(third, 2);
+
+    TimelineItem* item = reinterpret_cast<TimelineItem*>(1);
+    EXPECT_FALSE(model.FindItem(second, &item));
+    EXPECT_EQ(item, nullptr);
+    EXPECT_FALSE(model.FindItem(3, &item)); // at the next id
+    EXPECT_FALSE(model.FindItem(-1, &item));
+    EXPECT_TRUE(model.FindItem(third, &item));
+    EXPECT_FALSE(model.IsValidItemId(second));
+    EXPECT_EQ(model.GetItemReference(second), -1);
+    EXPECT_EQ(model.GetItemReferenceOrZero(second), 0);
+    EXPECT_EQ(model.GetItemLength(second), 0);
+}
+
+TEST(TimelineModel, MediaObjectsAreFreedExactlyOnce)
+{
+    ASSERT_EQ(CountedMedia::alive, 0);
+    {
+        auto model = std::make_unique<TimelineModel>(false);
+        auto shared = std::make_shared<CountedMedia>();
+        auto original = MakeItem(StreamAudio, 0, Sec);
+        original->media = shared;
+        auto copy = std::make_unique<TimelineItem>(*original);
+        model->InsertItem(std::move(original));
+        model->InsertItem(std::move(copy));
+
+        // A snapshot model holding a third copy, and a separate map of copies.
+        auto snapshot = std::make_unique<TimelineModel>(false);
+        auto snapshotItem = std::make_unique<TimelineItem>(ItemOf(*model, 0));
+        snapshot->InsertItem(std::move(snapshotItem));
+        model->SetWorkingSnapshot(std::move(snapshot));
+        ItemMap copies;
+        copies.emplace(0, std::make_unique<TimelineItem>(ItemOf(*model, 0)));
+        shared.reset();
+
+        EXPECT_EQ(CountedMedia::alive, 1);
+        TimelineModel::DeleteItemCopies(std::move(copies));
+        EXPECT_EQ(CountedMedia::alive, 1);
+        model.reset();
+        EXPECT_EQ(CountedMedia::alive, 0);
+    }
+    {
+        TimelineModel model(false);
+        const int id = AddItem(model, StreamAudio, 0, Sec);
+        ItemOf(model, id).media = std::make_shared<CountedMedia>();
+        model.ReleaseItemMedia(false);
+        EXPECT_EQ(CountedMedia::alive, 0);
+        EXPECT_FALSE(ItemOf(model, id).media);
+    }
+}
+
+TEST(TimelineModel, OnlyMediaStreamsHaveLocks)
+{
+    TimelineModel model(false);
+    for (int stream : {0, 1, 2, 3, 4, 5, 6, 7, 11, 12, 99})
+        model.SetStreamLocked(stream, 1);
+    for (int stream : {0, 1, 2, 6, 7, 12})
+        EXPECT_TRUE(model.IsStreamLocked(stream)) << stream;
+    for (int stream : {3, 4, 5, 11, 99})
+        EXPECT_FALSE(model.IsStreamLocked(stream)) << stream;
+}
+
+TEST(TimelineModel, SetItemSpeedRefusesSpeedsThatCannotDivide)
+{
+    TimelineModel model(false);
+    const int id = AddItem(model, StreamMainVideo, 0, 10 * Sec);
+    for (double bad : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(model.SetItemSpeed(id, bad), E_FAIL) << bad;
+    EXPECT_EQ(model.SetItemSpeed(id + 1, 2.0), E_FAIL); // the next id is let through, then not found
+    EXPECT_EQ(model.SetItemSpeed(-1, 2.0), E_FAIL);
+    double speed = 0;
+    EXPECT_EQ(model.GetItemSpeed(id, &speed), S_OK);
+    EXPECT_EQ(speed, 1.0);
+
+    EXPECT_EQ(model.SetItemSpeed(id, 2.0), S_OK);
+    EXPECT_EQ(model.GetMainVideoLength(), 5 * Sec);
+}
+
+TEST(TimelineModel, CollectMediaPathsListsEachFileOnce)
+{
+    TimelineModel model(false);
+    const auto add = [&](int stream, const wxString& path, int flags = 0) {
+        auto item = MakeItem(stream, 0, Sec);
+        item->path = path;
+        item->flags = flags;
+        model.InsertItem(std::move(item));
+    };
+    add(StreamMainVideo, "/m/a.mp4");
+    add(StreamMainAudio, "/m/a.mp4");
+    add(StreamAudio, "");
+    add(StreamExtraAudio, "/m/b.wav");
+    add(StreamTransition, "/m/t.png");
+    add(StreamSecondVideo, "/m/1.fwrec", ItemFlagRecording);
+    std::vector<wxString> paths;
+    model.CollectMediaPaths(&paths);
+    EXPECT_EQ(paths, (std::vector<wxString>{"/m/a.mp4", "/m/b.wav"}));
+}
+
+TEST(TimelineModel, TransitionTypesResolveByNameAndUnknownNamesGiveType0)
+{
+    SetRendererFactory([](TimelineModel&) { return std::make_unique<FakeRenderer>(); });
+    TimelineModel model(true);
+    SetRendererFactory(nullptr);
+    model.GetRenderer()->transitions = {{0, 0, 0, 0, "IrisCircle"}, {0, 0, 0, 0, "NoSuchTransition"}};
+    const int known = AddItem(model, StreamTransition, 0, Sec, 0);
+    const int unknown = AddItem(model, StreamTransition, 2 * Sec, 3 * Sec, 1);
+    ItemOf(model, unknown).transitionType = 7;
+    model.ResolveTransitionTypes();
+    EXPECT_EQ(ItemOf(model, known).transitionType, 9);
+    EXPECT_EQ(ItemOf(model, unknown).transitionType, 0);
+    wxString name;
+    EXPECT_EQ(model.GetItemTransitionTypeName(known, &name), S_OK);
+    EXPECT_EQ(name, wxT("IrisCircle"));
+    model.GetTransitionName(&name, known);
+    EXPECT_EQ(name, wxT("IrisCircle"));
+}
+
+TEST(ItemMapIterator, VisitsItemsInAscendingIdOrder)
+{
+    TimelineModel model(false);
+    for (int i = 0; i < 40; ++i)
+        AddItem(model, i % 3, (40 - i) * Sec, (41 - i) * Sec);
+    model.TakeItem(17);
+    std::vector<int> seen;
+    for (ItemMapIterator it(model.GetItemMap()); it.IsValid(); it.Next())
+        seen.push_back(it.Key());
+    ASSERT_EQ(seen.size(), 39u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    ItemMapIterator empty;
+    EXPECT_FALSE(empty.IsValid());
+}
+
+} // namespace
