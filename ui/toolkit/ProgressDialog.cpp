@@ -70,6 +70,10 @@ void ProgressDialog::SetTitle(const wxString& title)
 
 void ProgressDialog::OnInitDialog(wxInitDialogEvent&)
 {
+    // Showing the dialog initialises it too; the run starts once.
+    if (m_initialised)
+        return;
+    m_initialised = true;
     m_timer.Start(ProgressPollMilliseconds);
     const ProgressDisplay display = m_tasks.CurrentDisplay();
     if (m_trayOption)

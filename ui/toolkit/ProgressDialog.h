@@ -63,5 +63,6 @@ private:
     ProgressBar* m_overallBar = nullptr;
     wxStaticText* m_detailLabel = nullptr;
     ProgressBar* m_currentBar = nullptr;
+    bool m_initialised = false;
     bool m_ended = false;
 };

@@ -161,6 +161,7 @@ TEST_F(ProgressDialogTest, OneCountedStepShowsTheCompactLayout)
 
     auto* oneStep = new ProgressDialog(nullptr, false, nullptr);
     oneStep->AddOutputEntry(Step("only", 100));
+    oneStep->Show(); // showing initialises the dialog as well: it starts once
     oneStep->InitDialog();
     EXPECT_TRUE(oneStep->ShowsCompactLayout());
     EXPECT_FALSE(twoSteps->ShowsCompactLayout());
