@@ -168,7 +168,8 @@ void MarkupDocument::WriteReal(const wxString& name, float value)
 void MarkupDocument::WriteBlock(const wxString& name, std::span<const uint8_t> data)
 {
     SettleText();
-    markup::AppendBlock(m_utf8, Depth(), ToUtf8(name), ToUtf8(wxBase64Encode(data.data(), data.size())));
+    const wxString base64 = data.empty() ? wxString() : wxBase64Encode(data.data(), data.size());
+    markup::AppendBlock(m_utf8, Depth(), ToUtf8(name), ToUtf8(base64));
     TextChanged();
 }
 

@@ -1,0 +1,63 @@
+#include "document/OutputSettings.h"
+
+#include "document/FolderLocations.h"
+#include "document/SettingsFields.h"
+#include "document/WaveFormatBlocks.h"
+#include "platform/files/PathHelpers.h"
+
+namespace {
+const wxString kOutputSubFolder = "Productions";
+}
+
+OutputSettings::OutputSettings()
+{
+    ResetGroup(*this);
+}
+
+wxString OutputSettings::DefaultOutputFolder()
+{
+    return GetProgramFolder() + kOutputSubFolder;
+}
+
+void OutputSettings::Visit(SettingsArchive& archive, const OutputSettings* source)
+{
+    format.Visit(archive, source ? &source->format : nullptr);
+    SettingsFields<OutputSettings> fields(archive, *this, source);
+    fields.Block("PcmFormat", &OutputSettings::pcmFormat);
+    fields.Block("CompressedFormat", &OutputSettings::compressedFormat);
+    fields.Int("ExtraAudioRow", &OutputSettings::extraAudioRow, 5);
+    fields.Int("RenderExtraOutput", &OutputSettings::renderExtraOutput, 0);
+    fields.Int("Mpeg4ExtraOutput", &OutputSettings::mpeg4ExtraOutput, 0);
+    fields.Int("CopyExtraOutput", &OutputSettings::copyExtraOutput, 0);
+    fields.Text("ExtraFilePath", &OutputSettings::extraFilePath, wxString());
+    fields.Text("PictureFile", &OutputSettings::pictureFile, wxString());
+    fields.Int("PictureEnabled", &OutputSettings::pictureEnabled, 1);
+    fields.Text("Picture2260", &OutputSettings::picture2260, wxString());
+    fields.Text("Picture1952", &OutputSettings::picture1952, wxString());
+    fields.Text("ChapterPictureFile", &OutputSettings::chapterPictureFile, wxString());
+    fields.Int("Option14", &OutputSettings::option14, 1);
+    fields.Text("ChapterHeading", &OutputSettings::chapterHeading, wxString());
+    fields.Text("Text16", &OutputSettings::text16, wxString());
+
+    if (archive.Mode() == ArchiveMode::Reset || archive.IsReading())
+        FixOutputFolder();
+    if (archive.IsReading())
+        FillMissingAudioFormats();
+}
+
+void OutputSettings::FixOutputFolder()
+{
+    const wxString& folder = format.outputFolder;
+    if (folder == kOutputSubFolder || folder.empty() || !FolderExists(folder))
+        format.outputFolder = DefaultOutputFolder();
+}
+
+void OutputSettings::FillMissingAudioFormats()
+{
+    // A block whose extra-byte count claims more than it holds is as good as missing:
+    // the back ends read that many bytes.
+    if (!IsCompleteWaveFormat(pcmFormat))
+        pcmFormat = DefaultPcmFormat();
+    if (!IsCompleteWaveFormat(compressedFormat))
+        compressedFormat = DefaultCompressedFormat();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The output group: the format record (output type, size, compressor values, output
+// folder), the PCM and compressed audio formats, the extra outputs and the picture
+// options. Appears in the record and again for the companion video.
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "document/OutputFormatRecord.h"
+#include "document/SettingsGroup.h"
+
+class OutputSettings : public SettingsGroup {
+public:
+    OutputSettings();
+    OutputSettings(const OutputSettings& other) : OutputSettings() { CopyGroup(*this, other); }
+    OutputSettings& operator=(const OutputSettings& other)
+    {
+        CopyGroup(*this, other);
+        return *this;
+    }
+
+    void Serialize(SettingsArchive& archive) override { Visit(archive, nullptr); }
+    void Visit(SettingsArchive& archive, const OutputSettings* source);
+
+    bool operator==(const OutputSettings&) const = default;
+
+    // The folder outputs go to when the settings name no usable one.
+    static wxString DefaultOutputFolder();
+
+    OutputFormatRecord format;
+    std::vector<uint8_t> pcmFormat;        // 18 bytes and its extra bytes; none by default
+    std::vector<uint8_t> compressedFormat; // likewise
+    int extraAudioRow = 0;
+    int renderExtraOutput = 0;
+    int mpeg4ExtraOutput = 0;
+    int copyExtraOutput = 0;
+    wxString extraFilePath;
+    wxString pictureFile;
+    int pictureEnabled = 0;
+    wxString picture2260;
+    wxString picture1952;
+    wxString chapterPictureFile;
+    int option14 = 0;
+    wxString chapterHeading;
+    wxString text16;
+
+private:
+    void FixOutputFolder();
+    void FillMissingAudioFormats();
+};

@@ -1,0 +1,309 @@
+#include "document/ProductionSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "document/MarkupFiles.h"
+#include "document/QuickTimeAtoms.h"
+#include "document/WaveFormatBlocks.h"
+#include "platform/profile/ProfileStore.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Settings reads create the work folder: every test gets its own home and profile.
+class ProductionSettingsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* variable : {"HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME"})
+            setenv(variable, m_home.Path().c_str(), 1);
+        SetProfile(m_profile.get());
+    }
+    void TearDown() override { SetProfile(nullptr); }
+
+    wxString PathIn(const char* name) const { return (m_home / name).string(); }
+
+    TempDir m_home;
+    std::unique_ptr<ProfileStore> m_profile = CreateMemoryProfile();
+};
+
+// A record that differs from the defaults in every group, companion groups included,
+// and whose companion groups differ from the main ones.
+ProductionSettings EditedSettings(const wxString& existingFolder)
+{
+    ProductionSettings settings;
+    settings.general.workFolder = existingFolder;
+    settings.general.blockA = {1, 0, 0, 0, 2, 0, 0, 0};
+    settings.general.blockASize = 8;
+    settings.general.autoSaveMinutes = 25;
+    settings.general.recentProjects.Add("/home/user/one.fwp");
+    settings.general.recentProjects.Add("/home/user/two & <three>.fwp");
+    settings.general.hotkey8011 = 0x0245;
+    settings.general.value63 = 17;
+    settings.optionsA.frameExportRate.Assign(25);
+    settings.output.format.outputType = 12;
+    settings.output.format.outputFolder = existingFolder;
+    settings.output.pcmFormat = DefaultPcmFormat();
+    settings.output.compressedFormat = DefaultCompressedFormat();
+    settings.output.extraFilePath = "/tmp/extra file.txt";
+    settings.companion.output.format.outputType = 9;
+    settings.companion.output.format.outputFolder = existingFolder;
+    settings.companion.output.pcmFormat = DefaultPcmFormat();
+    settings.companion.output.compressedFormat = DefaultCompressedFormat();
+    settings.companion.optionsA.frameExportKeyInterval = 77;
+    settings.companion.playerPage.boxWidth = 400;
+    settings.companion.quickTime.qtSampleRate = 0xBB800000u; // 48000 Hz
+    settings.companion.encoderDll.encoderRateSlots = {1, 1, 0, 0, 0, 0, 0, 0, 1};
+    settings.companion.screenCodec.rateSlotKbps[7] = 999;
+    settings.companion.smallOptions.settingsBlockText = "companion block";
+    settings.companion.package.bitRate = 123456;
+    settings.companion.sectionE8.streamQuality = 12;
+    settings.playerPage.playerScale = 1.25f;
+    settings.playerPage.value31 = -20;
+    settings.quickTime.qtDepth = 32;
+    settings.quickTime.qtChannels = 2;
+    settings.flagSet.flags[15] = 1;
+    settings.encoderDll.encoderAudioChoice = 3;
+    settings.screenCodec.screenFrameRate.Assign(15);
+    settings.smallOptions.settingsBlockText = "<quality>high</quality>";
+    settings.package.quality = 90;
+    settings.sectionE8.value370 = 8;
+    settings.outputList.infoText2 = "Line one\nline two";
+    settings.tailOptions.keptTotalWidth = 1024;
+    return settings;
+}
+
+TEST_F(ProductionSettingsTest, RecordWrittenToADocumentReadsBackEqual)
+{
+    const wxString folder = m_home.Path().string();
+    ProductionSettings written = EditedSettings(folder);
+    const wxString path = PathIn("preset.fws");
+    {
+        SettingsArchive archive(ArchiveMode::WriteDocument, path);
+        written.Serialize(archive);
+    }
+    EXPECT_EQ(written.version, ProductionSettings::kCurrentVersion);
+
+    ProductionSettings read;
+    SettingsArchive archive(ArchiveMode::ReadDocument, path);
+    read.Serialize(archive);
+    EXPECT_EQ(archive.Version(), ProductionSettings::kCurrentVersion);
+    EXPECT_EQ(read.general, written.general);
+    EXPECT_EQ(read.output, written.output);
+    EXPECT_EQ(read.companion.output, written.companion.output);
+    EXPECT_EQ(read.companion.optionsA, written.companion.optionsA);
+    EXPECT_EQ(read.companion.quickTime, written.companion.quickTime);
+    EXPECT_EQ(read.companion, written.companion);
+    EXPECT_EQ(read, written);
+}
+
+TEST_F(ProductionSettingsTest, RecordWrittenToTheProfileReadsBackEqual)
+{
+    const wxString folder = m_home.Path().string();
+    ProductionSettings written = EditedSettings(folder);
+    {
+        SettingsArchive archive(ArchiveMode::WriteProfile, written.sectionName);
+        written.Serialize(archive);
+    }
+    ProductionSettings read;
+    read.LoadAllFromProfile();
+    read.version = written.version; // the version is not a group
+    // In the profile the kept player size shares its entries with the general one.
+    written.general.playerTotalWidth = written.tailOptions.keptTotalWidth;
+    EXPECT_EQ(read.general, written.general);
+    EXPECT_EQ(read.output, written.output);
+    EXPECT_EQ(read.companion, written.companion);
+    EXPECT_EQ(read.tailOptions, written.tailOptions);
+    EXPECT_EQ(read, written);
+}
+
+TEST_F(ProductionSettingsTest, ProfileWithoutCompanionGroupsLeavesThemAtTheirDefaults)
+{
+    m_profile->WriteInt("Settings", "BoxWidth", 500);
+    ProductionSettings read;
+    read.LoadAllFromProfile();
+    EXPECT_EQ(read.playerPage.boxWidth, 500);
+    EXPECT_EQ(read.companion.playerPage.boxWidth, 336);
+}
+
+TEST_F(ProductionSettingsTest, AssignmentCopiesEverythingButTheVersion)
+{
+    ProductionSettings source = EditedSettings(m_home.Path().string());
+    source.version = "old";
+    source.general.rangeStart = 5;
+    source.general.runFlag = 7;
+    ProductionSettings copy = ProductionSettings::CopyConstruct(&source);
+    EXPECT_EQ(copy.general.rangeStart, 5);
+    EXPECT_EQ(copy.general.runFlag, 1); // run-time, not copied
+    EXPECT_TRUE(copy.version.empty());
+    copy.version = source.version;
+    copy.general.runFlag = source.general.runFlag;
+    EXPECT_EQ(copy, source);
+
+    copy = copy; // self-assignment keeps everything, blocks included
+    EXPECT_EQ(copy, source);
+    EXPECT_TRUE(ProductionSettings::CopyConstruct(nullptr).sectionName.empty());
+}
+
+TEST_F(ProductionSettingsTest, ResetRecordStoresNoBlocksAndReadsBackDefaultAudio)
+{
+    ProductionSettings settings;
+    EXPECT_TRUE(settings.general.blockA.empty());
+    EXPECT_EQ(settings.general.blockASize, 0);
+    EXPECT_TRUE(settings.output.pcmFormat.empty());
+    EXPECT_EQ(settings.quickTime.settingsContainer.size(), 1173u);
+    EXPECT_EQ(settings.general.optionWord, 0xFFFFFF);
+    EXPECT_EQ(settings.general.unitsPerSecond, 10000000);
+
+    SettingsArchive writer(ArchiveMode::WriteDocument);
+    settings.Serialize(writer);
+    SettingsArchive reader(ArchiveMode::ReadDocument);
+    reader.Document() = writer.FinishDocument();
+    ProductionSettings read;
+    read.Serialize(reader);
+    EXPECT_TRUE(read.general.blockA.empty());
+    EXPECT_EQ(read.output.pcmFormat, DefaultPcmFormat());
+    EXPECT_EQ(read.output.compressedFormat.size(), 30u);
+    EXPECT_EQ(read.output.format.outputFolder, OutputSettings::DefaultOutputFolder());
+}
+
+TEST_F(ProductionSettingsTest, AudioFormatBlocksClaimingMoreThanTheyHoldAreReplaced)
+{
+    OutputSettings output;
+    output.pcmFormat = DefaultPcmFormat();
+    output.pcmFormat[16] = 200; // claims 200 extra bytes it does not have
+    output.compressedFormat = {1, 2, 3};
+    SettingsArchive writer(ArchiveMode::WriteDocument);
+    output.Serialize(writer);
+    SettingsArchive reader(ArchiveMode::ReadDocument);
+    reader.Document() = writer.FinishDocument();
+    OutputSettings read;
+    read.Serialize(reader);
+    EXPECT_EQ(read.pcmFormat, DefaultPcmFormat());
+    EXPECT_EQ(read.compressedFormat, DefaultCompressedFormat());
+}
+
+TEST_F(ProductionSettingsTest, LimitsAndWriteRulesHoldAfterEveryVisit)
+{
+    PlayerPageSettings player;
+    player.type8AudioRow2 = 15;
+    player.value31 = -21;
+    player.type8AudioList = -1; // compared as unsigned
+    PlayerPageSettings loaded;
+    SettingsArchive copier(ArchiveMode::Copy);
+    loaded.Visit(copier, &player);
+    EXPECT_EQ(loaded.type8AudioRow2, 5);
+    EXPECT_EQ(loaded.value31, 10);
+    EXPECT_EQ(loaded.type8AudioList, 2);
+
+    for (uint32_t format : {1u, 9u}) {
+        OptionSettingsA options;
+        options.frameExportColourFormat = format;
+        SettingsArchive writer(ArchiveMode::WriteDocument);
+        options.Serialize(writer);
+        EXPECT_EQ(options.frameExportColourFormat, 0u);
+    }
+
+    GeneralSettings general;
+    general.value54 = 2;
+    SettingsArchive writer(ArchiveMode::WriteProfile, "General");
+    general.Serialize(writer);
+    EXPECT_EQ(general.value54, 1u);
+    EXPECT_EQ(m_profile->GetInt("General", "Value54", 0), 1);
+}
+
+TEST_F(ProductionSettingsTest, UnusableWorkFolderIsReportedOnceAndKept)
+{
+    ScriptedPrompt prompt;
+    SetUserPrompt(&prompt);
+    // A folder below a file cannot be created.
+    const wxString blocker = PathIn("file");
+    ASSERT_TRUE(WriteFileText(blocker, "x"));
+    m_profile->WriteString("General", "WorkFolder", blocker + "/work");
+    GeneralSettings general;
+    general.LoadFromProfile("General");
+    SetUserPrompt(nullptr);
+    EXPECT_EQ(general.workFolder, blocker + "/work");
+    EXPECT_EQ(prompt.Questions().size(), 1u);
+
+    // An empty folder becomes the default work folder, created.
+    m_profile->WriteString("General", "WorkFolder", "");
+    general.LoadFromProfile("General");
+    EXPECT_FALSE(general.workFolder.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(general.workFolder.utf8_string()));
+}
+
+TEST_F(ProductionSettingsTest, OutputSizeOfZeroUsesBothDefaultDimensions)
+{
+    ProductionSettings settings;
+    EXPECT_TRUE(settings.SetOutputSize(0, 480));
+    EXPECT_EQ(settings.output.format.currentWidth, 800);
+    EXPECT_EQ(settings.output.format.currentHeight, 600);
+    EXPECT_EQ(m_profile->GetInt("Settings", "ProjectHeight", 0), 600);
+    settings.SetOutputSize(1280, 720);
+    EXPECT_EQ(settings.dimensions.width, 1280u);
+    settings.SetOptionFlag(0x800, false);
+    EXPECT_EQ(settings.general.optionWord, 0xFFF7FF);
+}
+
+// Reads a big-endian 32-bit value.
+uint32_t Read32(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+TEST(QuickTimeAtomsTest, DefaultContainerHasTheExactLayout)
+{
+    const std::vector<uint8_t> bytes = DefaultH264AtomContainer();
+    ASSERT_EQ(bytes.size(), 1173u);
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 12), std::vector<uint8_t>(12, 0));
+    EXPECT_EQ(Read32(bytes, 12), 1161u);
+
+    // Walks the tree: every parent's size is 20 plus its children's, and the atoms
+    // appear in the order, with the ids, sizes and child counts of the container.
+    struct Atom {
+        std::string path;
+        uint32_t id, size, children;
+    };
+    std::vector<Atom> atoms;
+    std::function<size_t(size_t, const std::string&)> walk = [&](size_t at, const std::string& parent) {
+        const uint32_t size = Read32(bytes, at);
+        const std::string type(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8);
+        const uint32_t children = uint32_t(bytes[at + 14]) << 8 | bytes[at + 15];
+        const std::string path = parent.empty() ? type : parent + "/" + type;
+        atoms.push_back({path, Read32(bytes, at + 8), size, children});
+        size_t child = at + 20;
+        for (uint32_t i = 0; i < children; ++i)
+            child = walk(child, path);
+        if (children > 0) {
+            EXPECT_EQ(child - at, size) << path;
+        }
+        return at + size;
+    };
+    EXPECT_EQ(walk(12, ""), bytes.size());
+    ASSERT_EQ(atoms.size(), 43u);
+    const std::vector<std::pair<std::string, uint32_t>> expected = {
+        {"sean", 1161}, {"sean/vide", 547}, {"sean/vide/sptl", 34}, {"sean/vide/effe", 136},
+        {"sean/vide/effe/fxfx", 116}, {"sean/isiz", 214}, {"sean/soun", 275}, {"sean/soun/cdec", 135},
+        {"sean/save", 63}, {"sean/save/ssty", 22}};
+    for (const auto& [path, size] : expected) {
+        auto found = std::find_if(atoms.begin(), atoms.end(), [&](const Atom& a) { return a.path == path; });
+        ASSERT_NE(found, atoms.end()) << path;
+        EXPECT_EQ(found->size, size) << path;
+    }
+    auto effe = std::find_if(atoms.begin(), atoms.end(), [](const Atom& a) { return a.path == "sean/vide/effe"; });
+    EXPECT_EQ(effe->id, 2u);
+    std::vector<uint32_t> spliIds;
+    for (const Atom& atom : atoms)
+        if (atom.path == "sean/vide/effe/fxfx/spli")
+            spliIds.push_back(atom.id);
+    EXPECT_EQ(spliIds, (std::vector<uint32_t>{1, 2}));
+    // The sample rate 44100 in 16.16 and the AAC descriptor's tail.
+    EXPECT_EQ(Read32(bytes, 12 + 20 + 547 + 214 + 20 + 24 + 20), 0xAC440000u);
+    EXPECT_EQ(Read32(bytes, 12 + 1161 - 63 - 21 - 21 - 28 - 4), 0x30801D88u);
+}
+
+} // namespace
