@@ -24,7 +24,8 @@ public:
     virtual bool Flush() = 0;
 };
 
-// The profile file in $XDG_CONFIG_HOME/framewright/ (or the path given). A file that
+// The profile file profile.ini in $XDG_CONFIG_HOME/framewright/ (or the path given),
+// read now and written on Flush or when the store is destroyed. A file that
 // cannot be parsed gives the defaults and a warning; an unwritable folder a message.
 std::unique_ptr<ProfileStore> OpenFileProfile(const wxString& path = wxString());
 std::unique_ptr<ProfileStore> CreateMemoryProfile();
