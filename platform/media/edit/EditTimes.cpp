@@ -33,3 +33,11 @@ int64_t MulDiv(int64_t a, int64_t b, int64_t c)
         return 0;
     return static_cast<int64_t>(static_cast<__int128>(a) * b / c);
 }
+
+int64_t FirstSampleFrom(int64_t time, int sampleRate)
+{
+    const __int128 scaled = static_cast<__int128>(time) * sampleRate;
+    // Division rounding up, for negative times too.
+    const __int128 quotient = scaled / kUnitsPerSecond;
+    return static_cast<int64_t>(quotient * kUnitsPerSecond < scaled ? quotient + 1 : quotient);
+}

@@ -1,0 +1,106 @@
+#include "platform/media/render/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/media/edit/EditTimes.h"
+#include "platform/media/edit/EditTrack.h"
+
+int64_t AudioMixer::TimeOfFrame(int64_t frame) const
+{
+    return MulDiv(frame, kUnitsPerSecond, m_rate);
+}
+
+float AudioMixer::LevelAt(const std::vector<const EditLayer*>& chain, int64_t time) const
+{
+    float level = 1.0f;
+    for (const EditLayer* layer : chain)
+        if (!layer->Envelope().Empty())
+            level *= layer->Envelope().LevelAt(time);
+    return level;
+}
+
+HResult AudioMixer::Render(const EditGroup& group, int groupIndex, int64_t firstFrame, int frameCount,
+                           std::vector<int16_t>& out, wxString& error)
+{
+    m_error.clear();
+    m_rate = group.SampleRate();
+    m_channels = group.Channels();
+    m_firstFrame = firstFrame;
+    m_frameCount = std::max(frameCount, 0);
+    m_mix.assign(static_cast<size_t>(m_frameCount) * m_channels, 0.0f);
+    std::vector<const EditLayer*> chain;
+    const HResult result = MixLayer(group, "g" + std::to_string(groupIndex), chain);
+    out.resize(m_mix.size());
+    for (size_t i = 0; i < m_mix.size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp(m_mix[i], -1.0f, 1.0f) * 32767.0f));
+    error = m_error;
+    return result;
+}
+
+HResult AudioMixer::MixLayer(const EditLayer& layer, const std::string& key, std::vector<const EditLayer*>& chain)
+{
+    chain.push_back(&layer);
+    HResult result = S_OK;
+    const int64_t spanStart = TimeOfFrame(m_firstFrame);
+    const int64_t spanStop = TimeOfFrame(m_firstFrame + m_frameCount);
+    if (const EditTrack* track = layer.AsTrack()) {
+        for (const EditSource* source = track->NextSource(std::numeric_limits<int64_t>::min());
+             source && source->Start() < spanStop && Succeeded(result); source = track->NextSource(source->Stop())) {
+            if (source->Stop() > spanStart && !source->IsBlank())
+                result = MixSource(*source, key, chain);
+        }
+    } else {
+        const EditComposition& composition = *layer.AsComposition();
+        for (int priority = 0; priority < composition.LayerCount() && Succeeded(result); ++priority)
+            result = MixLayer(*composition.Layer(priority), key + '/' + std::to_string(priority), chain);
+    }
+    chain.pop_back();
+    return result;
+}
+
+HResult AudioMixer::MixSource(const EditSource& source, const std::string& key,
+                              const std::vector<const EditLayer*>& chain)
+{
+    AudioStreamReader* reader = m_readers.Audio(key, source.MediaName(), m_rate, m_channels, m_error);
+    if (!reader)
+        return E_FAIL;
+    // The sample frames of the span that lie inside the source.
+    const int64_t begin = std::max(m_firstFrame, FirstSampleFrom(source.Start(), m_rate));
+    const int64_t end = std::min(m_firstFrame + m_frameCount, FirstSampleFrom(source.Stop(), m_rate));
+    if (end <= begin)
+        return S_OK;
+    const int count = static_cast<int>(end - begin);
+    const double speed = source.Speed();
+    // Media position, in sample frames, of the first frame of the span.
+    const double mediaFirst = static_cast<double>(source.MediaTimeAt(TimeOfFrame(begin))) * m_rate / kUnitsPerSecond;
+    const int64_t readFirst = static_cast<int64_t>(std::floor(mediaFirst));
+    const bool sameSpeed = std::abs(speed - 1.0) < 1e-9;
+    const int readCount = sameSpeed ? count : static_cast<int>(std::ceil((count - 1) * speed + (mediaFirst - readFirst))) + 2;
+    m_read.resize(static_cast<size_t>(readCount) * m_channels);
+    const HResult read = reader->Read(readFirst, readCount, m_read.data());
+    if (Failed(read)) {
+        m_error = reader->ErrorText();
+        return read;
+    }
+    const bool flat = std::all_of(chain.begin(), chain.end(), [](const EditLayer* l) { return l->Envelope().Empty(); });
+    float* mix = m_mix.data() + (begin - m_firstFrame) * m_channels;
+    for (int i = 0; i < count; ++i) {
+        const float level = flat ? 1.0f : LevelAt(chain, TimeOfFrame(begin + i));
+        if (sameSpeed) {
+            for (int c = 0; c < m_channels; ++c)
+                mix[i * m_channels + c] += level * m_read[static_cast<size_t>(i) * m_channels + c];
+            continue;
+        }
+        const double position = mediaFirst - readFirst + i * speed;
+        const int at = std::min(static_cast<int>(position), readCount - 2);
+        const float share = static_cast<float>(position - at);
+        for (int c = 0; c < m_channels; ++c) {
+            const float a = m_read[static_cast<size_t>(at) * m_channels + c];
+            const float b = m_read[static_cast<size_t>(at + 1) * m_channels + c];
+            mix[i * m_channels + c] += level * (a + (b - a) * share);
+        }
+    }
+    return S_OK;
+}

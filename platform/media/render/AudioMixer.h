@@ -1,0 +1,40 @@
+#pragma once
+// Mixes the sound of an audio group over a span of sample frames: every track's source
+// that plays then, read at the group's rate and channel count, scaled by the volume
+// envelopes of the track and the compositions around it, summed and clipped to 16 bits.
+// A source that plays faster or slower than its media is resampled (its pitch follows).
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "platform/base/HResult.h"
+#include "platform/media/edit/EditGroup.h"
+#include "platform/media/edit/EditSource.h"
+#include "platform/media/render/SourceReaderPool.h"
+
+class AudioMixer {
+public:
+    explicit AudioMixer(SourceReaderPool& readers) : m_readers(readers) {}
+
+    // Sample frames [firstFrame, firstFrame + frameCount) at the group's sample rate,
+    // interleaved; out is resized to frameCount × channels.
+    HResult Render(const EditGroup& group, int groupIndex, int64_t firstFrame, int frameCount,
+                   std::vector<int16_t>& out, wxString& error);
+
+private:
+    HResult MixLayer(const EditLayer& layer, const std::string& key, std::vector<const EditLayer*>& chain);
+    HResult MixSource(const EditSource& source, const std::string& key, const std::vector<const EditLayer*>& chain);
+    float LevelAt(const std::vector<const EditLayer*>& chain, int64_t time) const;
+    int64_t TimeOfFrame(int64_t frame) const;
+
+    SourceReaderPool& m_readers;
+    // The span being mixed.
+    int m_rate = 0;
+    int m_channels = 0;
+    int64_t m_firstFrame = 0;
+    int m_frameCount = 0;
+    std::vector<float> m_mix;
+    std::vector<float> m_read;
+    wxString m_error;
+};

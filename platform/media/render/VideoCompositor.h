@@ -1,0 +1,39 @@
+#pragma once
+// Composes the picture of a video group at a time: the layers by priority, the lowest
+// first, each drawing the source it plays then (scaled by its stretch mode) over what
+// lies below, nested compositions alike; a layer inside one of its transitions is
+// brought in over what lies below it by the transition's type. Where nothing is drawn
+// the frame is black.
+#include <string>
+#include <deque>
+
+#include <wx/string.h>
+
+#include "platform/base/HResult.h"
+#include "platform/media/edit/EditGroup.h"
+#include "platform/media/probe/RgbFrame.h"
+#include "platform/media/render/SourceReaderPool.h"
+
+class VideoCompositor {
+public:
+    static constexpr uint32_t kBackground = 0xFF000000u;
+
+    explicit VideoCompositor(SourceReaderPool& readers) : m_readers(readers) {}
+
+    // out gets the group's size. error says what failed when the result is a failure.
+    HResult Render(const EditGroup& group, int groupIndex, int64_t time, RgbFrame& out, wxString& error);
+
+private:
+    struct Canvas {
+        RgbFrame& frame;
+        bool ready; // every pixel written (background or pictures)
+    };
+    HResult DrawLayer(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
+    HResult DrawContent(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
+    HResult DrawTrack(const EditTrack& track, const std::string& key, int64_t time, Canvas& canvas);
+    RgbFrame& Scratch(size_t index);
+
+    SourceReaderPool& m_readers;
+    std::deque<RgbFrame> m_scratch; // two per nesting depth of transitions; a deque keeps references valid as it grows
+    wxString m_error;
+};
