@@ -11,10 +11,10 @@ public:
     void Begin(const ItemMap& map);
     void Next();
     bool IsValid() const { return m_map && m_position != m_map->end(); }
-    int Key() const { return m_position->first; }
-    TimelineItem* Item() const { return m_position->second.get(); }
+    int Key() const { return (*m_position).first; }
+    TimelineItem* Item() const { return (*m_position).second; }
 
 private:
     const ItemMap* m_map = nullptr;
-    ItemMap::const_iterator m_position;
+    ItemMap::const_iterator m_position{nullptr, 0};
 };

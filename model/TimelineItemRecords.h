@@ -1,16 +1,14 @@
 #pragma once
 // Item records and ids of a model.
-#include <map>
-#include <memory>
+#include "model/ItemMap.h"
+
+#include <cstdint>
 #include <vector>
 
 #include <wx/string.h>
 
 class ItemVisualProperties;
 class TimelineItem;
-
-// All items of a model by id. Walks visit ascending ids.
-using ItemMap = std::map<int, std::unique_ptr<TimelineItem>>;
 
 class TimelineItemRecords {
 public:

@@ -16,12 +16,9 @@ TimelineModel::~TimelineModel()
     // Items first (each letting go of its media object), then the snapshots; the
     // base releases the renderer last.
     ItemMap items = std::move(m_items);
-    m_items.clear();
-    for (auto& [id, item] : items) {
-        if (item)
-            item->media.reset();
-        item.reset();
-    }
+    for (const auto& [id, item] : items)
+        item->media.reset();
+    items.Clear();
     m_workingSnapshot.reset();
     m_editSnapshot.reset();
 }
@@ -64,7 +61,7 @@ bool TimelineModel::IsStreamLocked(int stream) const
 
 void TimelineModel::ReleaseItemMedia(bool /*resetSources*/)
 {
-    for (auto& [id, item] : m_items)
+    for (const auto& [id, item] : m_items)
         item->media.reset();
 }
 
@@ -72,7 +69,7 @@ void TimelineModel::ReleaseAllMedia(bool deleteObjects)
 {
     if (!deleteObjects)
         return;
-    for (auto& [id, item] : m_items)
+    for (const auto& [id, item] : m_items)
         item->media.reset();
     m_workingSnapshot.reset();
 }
@@ -84,7 +81,7 @@ void TimelineModel::ResolveTransitionTypes()
         return;
     for (size_t index = 0; index < renderer->transitions.size(); ++index) {
         const int type = std::max(0, FindTransitionType(renderer->transitions[index].typeName));
-        for (auto& [id, item] : m_items)
+        for (const auto& [id, item] : m_items)
             if (item->stream == StreamTransition && item->reference == static_cast<int>(index))
                 item->transitionType = type;
     }
@@ -92,8 +89,7 @@ void TimelineModel::ResolveTransitionTypes()
 
 TimelineItem* TimelineModel::Find(int id) const
 {
-    auto found = m_items.find(id);
-    return found == m_items.end() ? nullptr : found->second.get();
+    return m_items.Find(id);
 }
 
 bool TimelineModel::FindItem(int id, TimelineItem** out) const
@@ -118,7 +114,6 @@ void TimelineModel::CollectMediaPaths(std::vector<wxString>* paths) const
 void TimelineModel::DeleteItemCopies(ItemMap&& copies)
 {
     ItemMap doomed = std::move(copies);
-    for (auto& [id, item] : doomed)
-        if (item)
-            item->media.reset();
+    for (const auto& [id, item] : doomed)
+        item->media.reset();
 }

@@ -22,18 +22,13 @@ void TimelineModelBase::SetFrameSize(int width, int height)
 int TimelineModelBase::InsertItem(std::unique_ptr<TimelineItem> item)
 {
     const int id = m_nextItemId++;
-    m_items.emplace(id, std::move(item));
+    m_items.Insert(id, std::move(item));
     return id;
 }
 
 std::unique_ptr<TimelineItem> TimelineModelBase::TakeItem(int id)
 {
-    auto found = m_items.find(id);
-    if (found == m_items.end())
-        return nullptr;
-    std::unique_ptr<TimelineItem> item = std::move(found->second);
-    m_items.erase(found);
-    return item;
+    return m_items.Take(id);
 }
 
 void TimelineModelBase::UpdateRecordingRecord(const RecordingRecord& record)

@@ -199,8 +199,8 @@ HResult TimelineModel::RemoveOverlayObject(int objectId, int /*flag1*/, int /*fl
         return E_FAIL;
     objects.erase(found);
     // The object's timeline presence goes with it.
-    std::erase_if(m_items, [objectId](const auto& entry) {
-        return entry.second->stream == StreamOverlayObject && entry.second->reference == objectId;
+    m_items.EraseIf([objectId](const TimelineItem& item) {
+        return item.stream == StreamOverlayObject && item.reference == objectId;
     });
     return S_OK;
 }

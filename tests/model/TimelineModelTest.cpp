@@ -76,7 +76,7 @@ TEST(TimelineModel, MediaObjectsAreFreedExactlyOnce)
         snapshot->InsertItem(std::move(snapshotItem));
         model->SetWorkingSnapshot(std::move(snapshot));
         ItemMap copies;
-        copies.emplace(0, std::make_unique<TimelineItem>(ItemOf(*model, 0)));
+        copies.Insert(0, std::make_unique<TimelineItem>(ItemOf(*model, 0)));
         shared.reset();
 
         EXPECT_EQ(CountedMedia::alive, 1);
