@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -122,7 +123,9 @@ TEST_F(ProgressDialogTest, RunsTwoWorkerTasksAndCancelsTheThird)
         dialog->InitDialog();
         EXPECT_FALSE(dialog->ShowsCompactLayout());
         ASSERT_TRUE(PumpUntil([&] { return thirdRunning.load(); }));
-        ASSERT_TRUE(PumpUntil([&] { return dialog->DetailLabel()->GetLabel() == "Step 3 of 3: Writing the file"; }));
+        // The bars follow through posted updates: wait for the third step's half.
+        ASSERT_TRUE(PumpUntil([&] { return std::abs(dialog->OverallBar()->GetPos() - 80.0) < 1e-9; }));
+        EXPECT_EQ(dialog->DetailLabel()->GetLabel(), "Step 3 of 3: Writing the file");
         EXPECT_EQ(finishedTasks, 2);
         EXPECT_NEAR(dialog->OverallBar()->GetPos(), 30 + 30 + 40 * 0.5, 1e-9);
         EXPECT_NEAR(dialog->CurrentBar()->GetPos(), 50.0, 1e-9);
