@@ -125,6 +125,8 @@ public:
     void ScrapRenderGraph();
     int64_t GetRendererSavedValue() const;
     void SetRendererOption(int64_t value);
+    // Forgets the renderer's stored source path and its two values.
+    void ClearRendererSource();
     std::mutex& GetRendererLock();
     int GetOverlaySettingsValue() const;
     bool IsRendererFlagSet() const;

@@ -95,6 +95,14 @@ void TimelineModel::SetRendererOption(int64_t value)
         renderer->secondSavedValue = value;
 }
 
+void TimelineModel::ClearRendererSource()
+{
+    if (RendererSurface* renderer = GetRenderer()) {
+        renderer->sourcePath.clear();
+        renderer->sourceValues[0] = renderer->sourceValues[1] = 0;
+    }
+}
+
 std::mutex& TimelineModel::GetRendererLock()
 {
     // Callers only ask while a renderer is attached.

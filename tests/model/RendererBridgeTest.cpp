@@ -89,6 +89,11 @@ TEST(RendererBridge, ForwardsToTheRenderer)
     EXPECT_EQ(model.TestRenderer(0), E_FAIL);
     model.SetRendererOption(99);
     EXPECT_EQ(renderer.secondSavedValue, 99);
+    renderer.sourcePath = wxT("/m/source.mp4");
+    renderer.sourceValues[1] = 5;
+    model.ClearRendererSource();
+    EXPECT_TRUE(renderer.sourcePath.empty());
+    EXPECT_EQ(renderer.sourceValues[1], 0);
     renderer.frameRate = 25.0;
     EXPECT_EQ(model.GetFrameRateOrDefault(), 25.0);
     EXPECT_EQ(renderer.calls, (std::vector<std::string>{"GetCachedVideoFormat(1)", "ShowVideoWindow", "ScrapRenderGraph"}));
