@@ -16,10 +16,6 @@ public:
     // The whole source into a target of the source's own size.
     HResult ConvertWhole(const AVFrame& source, RgbFrame& target);
 
-    // Threads the scaler may use for one picture (0: automatic); takes effect with
-    // the next scaler that is made.
-    void SetThreadCount(int threads) { m_threads = threads; }
-
     // True when the source format carries transparency worth blending.
     static bool HasAlpha(const AVFrame& source);
 
@@ -34,6 +30,6 @@ private:
 
     SwsContextPtr m_scaler;
     Key m_key;
-    int m_threads = 1;
     AvFramePtr m_cropped = MakeAvFrame();
+    RgbFrame m_staging; // pictures that fill part of the target are scaled here first
 };

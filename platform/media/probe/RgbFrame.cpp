@@ -29,8 +29,9 @@ void RgbFrame::Allocate(int width, int height)
     }
     const size_t needed = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (needed > m_capacity) {
-        // Rounded up to whole 64-byte lines so that aligned_alloc accepts the size.
-        const size_t bytes = (needed * 4 + 63) / 64 * 64;
+        // The scaler's vector code writes whole blocks and may run past the last pixel;
+        // the slack takes that. Rounded up to whole 64-byte lines for aligned_alloc.
+        const size_t bytes = (needed * 4 + kSlackBytes + 63) / 64 * 64;
         auto* pixels = static_cast<uint32_t*>(std::aligned_alloc(64, bytes));
         if (!pixels)
             throw std::bad_alloc();

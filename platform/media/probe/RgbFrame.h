@@ -1,7 +1,8 @@
 #pragma once
 // A picture of 32-bit pixels 0xAARRGGBB (bytes B, G, R, A in memory), rows top-down
 // with no padding: the format every video group renders in. The storage is aligned
-// for the scaler's vector code and kept across Allocate calls of the same size or less.
+// for the scaler's vector code, has slack after the last row for its block writes, and
+// is kept across Allocate calls of the same size or less.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@ public:
     uint32_t Pixel(int x, int y) const { return Row(y)[x]; }
 
 private:
+    static constexpr size_t kSlackBytes = 1024;
     struct AlignedFree {
         void operator()(uint32_t* pixels) const;
     };

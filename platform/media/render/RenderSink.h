@@ -19,7 +19,8 @@ struct AudioBuffer {
 class RenderSink {
 public:
     virtual ~RenderSink() = default;
-    // A failure ends the run with an error abort.
+    // A failure ends the run with an error abort. A frame stays valid until the next
+    // frame of the same group is delivered.
     virtual HResult OnVideoFrame(int groupIndex, int64_t time, const RgbFrame& frame) = 0;
     virtual HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) = 0;
 };
