@@ -34,4 +34,7 @@ void OutputFormatRecord::Visit(SettingsArchive& archive, const OutputFormatRecor
     fields.Text("AudioFormatName", &OutputFormatRecord::audioFormatName, wxString());
     fields.Int("Mpeg4Variant", &OutputFormatRecord::mpeg4Variant, 2);
     fields.Text("OutputFolder", &OutputFormatRecord::outputFolder, wxString());
+    valueList.Visit(archive, "ValueList", source ? &source->valueList : nullptr);
+    fields.Int("ListingMode", &OutputFormatRecord::listingMode, 0);
+    fields.Int("IndexFileVariant", &OutputFormatRecord::indexFileVariant, 0);
 }

@@ -12,6 +12,7 @@
 #include "document/PathList.h"
 #include "document/SettingsGroup.h"
 #include "document/CodecSettings.h"
+#include "document/PropertyValueList.h"
 
 class OutputFormatRecord : public SettingsGroup {
 public:
@@ -54,4 +55,9 @@ public:
     wxString audioFormatName;
     int mpeg4Variant = 0;
     wxString outputFolder;
+    // The production information texts by property key.
+    PropertyValueList valueList;
+    // How the listing page is laid out (0 or 2), and which index files it uses.
+    int listingMode = 0;
+    int indexFileVariant = 0;
 };

@@ -1,0 +1,18 @@
+#pragma once
+// A production split at the chapters of its timeline: which chapters start an output
+// file, and the numbered names of those files.
+#include <wx/string.h>
+
+class ExportJob;
+class OutputFileSet;
+class ProductionRenderer;
+class ProductionSettings;
+
+// True when chapter index starts no output piece: a last chapter at the very end,
+// or a chapter other than the first that does not lie strictly inside the
+// production range. std::invalid_argument for an index outside the chapter list.
+bool IsSegmentOutsideRange(const ProductionSettings* settings, const ProductionRenderer& renderer, int index);
+// Binds set to the output path, with one numbered name per produced chapter piece
+// (numbered 0, 1, 2 over the pieces kept) when job splits at chapters.
+void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settings, const ExportJob* job,
+                          OutputFileSet* set);

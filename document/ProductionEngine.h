@@ -1,0 +1,45 @@
+#pragma once
+// What the settings side of a production needs of the production engine: the media
+// items a production renders, the renderer with its chapters, and the export job's
+// geometry. The production engine implements these; tests use fakes.
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "model/ChapterEntry.h"
+
+// The media items of a production, in timeline order.
+class MediaItemSource {
+public:
+    virtual ~MediaItemSource() = default;
+    virtual int GetItemCount() const = 0;
+    // The media file of item index; empty when it has none.
+    virtual wxString GetItemMediaPath(int index) const = 0;
+};
+
+// The renderer a production renders from.
+class ProductionRenderer {
+public:
+    virtual ~ProductionRenderer() = default;
+    // The chapters in time order.
+    virtual const std::vector<ChapterEntry>& GetChapters() const = 0;
+    // 100 ns units.
+    virtual int64_t GetTotalDuration() const = 0;
+    // The media items, or null.
+    virtual const MediaItemSource* GetMediaSource() const = 0;
+};
+
+// The export job of a production, as far as naming and sizing its outputs go.
+class ExportJob {
+public:
+    virtual ~ExportJob() = default;
+    // The renderer, or null.
+    virtual const ProductionRenderer* GetRenderer() const = 0;
+    // True when every chapter starts an output file of its own.
+    virtual bool ProducesFilePerChapter() const = 0;
+    // The frame size of the production.
+    virtual void GetFrameSize(int* width, int* height) const = 0;
+    // Frames per second of the timeline being produced.
+    virtual double GetFrameRate() const = 0;
+};
