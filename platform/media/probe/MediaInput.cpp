@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 extern "C" {
 #include <libavutil/dict.h>
@@ -75,7 +76,13 @@ HResult MediaInput::Open(const wxString& path)
                                              AvErrorText(result)));
     m_format.reset(format);
 
-    result = avformat_find_stream_info(format, nullptr);
+    // Reading the stream facts decodes a first picture: the same frame size limit holds.
+    std::vector<AVDictionary*> decoderOptions(format->nb_streams, nullptr);
+    for (AVDictionary*& streamOptions : decoderOptions)
+        av_dict_set_int(&streamOptions, "max_pixels", kMaxFramePixels, 0);
+    result = avformat_find_stream_info(format, decoderOptions.data());
+    for (AVDictionary*& streamOptions : decoderOptions)
+        av_dict_free(&streamOptions);
     if (result < 0)
         return Fail(E_FAIL, wxString::Format("The streams of %s cannot be read (%s).", path, AvErrorText(result)));
     if (BestStream(AVMEDIA_TYPE_VIDEO) < 0 && BestStream(AVMEDIA_TYPE_AUDIO) < 0)

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <zlib.h>
+
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
@@ -125,6 +127,34 @@ TEST(MediaProbeTest, UnreadableFilesFailWithAReason)
     }
     MediaProbe probe;
     EXPECT_EQ(E_FILE_NOT_FOUND, probe.Open((dir / "missing.mp4").string()));
+}
+
+// A picture header that claims 9000 by 9000 pixels (within the decoder's own checks,
+// a quarter of a gigabyte of RGB) is refused before anything of that size is allocated.
+TEST(MediaProbeTest, OversizedPictureIsRefused)
+{
+    auto chunk = [](const std::string& type, const std::string& data) {
+        std::string bytes;
+        for (int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>((data.size() >> shift) & 0xFF);
+        bytes += type + data;
+        const std::string covered = type + data;
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(covered.data()), static_cast<uInt>(covered.size()));
+        for (int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>((crc >> shift) & 0xFF);
+        return bytes;
+    };
+    const std::string side("\x00\x00\x23\x28", 4); // 9000
+    const std::string header = side + side + std::string("\x08\x02\x00\x00\x00", 5);
+    const std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", header) +
+                            chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
+    TempDir dir;
+    WriteText(dir / "huge.png", png);
+    MediaProbe probe;
+    const HResult result = probe.Open((dir / "huge.png").string());
+    EXPECT_TRUE(Failed(result));
+    EXPECT_FALSE(probe.Facts().videoUsable);
+    EXPECT_FALSE(probe.ErrorText().empty());
 }
 
 TEST(MediaProbeTest, NameWithColonStaysAFile)
