@@ -37,7 +37,9 @@ public:
     virtual int64_t Stop() const = 0;
 
     // Everything that starts at or after time moves by delta (sources, transitions,
-    // envelope ramps, and the content of nested layers).
+    // envelope ramps, and the content of nested layers). A move back over earlier
+    // content leaves the pieces overlapping; where sources overlap, the one that starts
+    // later plays. Clear the span first (EditTrack::ClearRange) to close a gap.
     virtual void MoveEverythingFrom(int64_t time, int64_t delta);
     // Snaps every time to the frame grid of the rate.
     virtual void FixTimes(double frameRate);
