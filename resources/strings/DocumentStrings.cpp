@@ -8,9 +8,9 @@ std::span<const StringEntry> DocumentStrings()
     static const std::initializer_list<StringEntry> entries = {
         {108, "Folder: "},
         {128, "Files:\n"},
-        {137, "The outputs are listed on a page."},
-        {138, "Each timeline item becomes its own output."},
-        {139, "A companion video is produced as well."},
+        {137, "The picture keeps the aspect ratio of the source."},
+        {138, "The output size was chosen by hand."},
+        {139, "The output includes the sound track."},
         {165, "\nDo you want to replace them?"},
         {166, "Some of the files this production writes exist already.\n\n"},
         {174, "Output"},

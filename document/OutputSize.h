@@ -1,0 +1,17 @@
+#pragma once
+// The frame size of a production's output, by the size mode of its output group.
+class ExportJob;
+class OutputFormatRecord;
+
+struct FrameSize {
+    int width;
+    int height;
+};
+
+// Mode 1: the first size table at its index; 2: the custom size; 3: the second size
+// table at its index; any other mode: the export job's frame size (0 x 0 without a
+// job). A table index outside its table gives 0 x 0. Nothing happens when either
+// output is null; otherwise both are set to 0 first.
+void ComputeOutputSize(const OutputFormatRecord& format, const ExportJob* job, int* width, int* height);
+FrameSize FirstSizeTableEntry(int index);
+FrameSize SecondSizeTableEntry(int index);

@@ -1,0 +1,61 @@
+#include "document/ProductionSummaries.h"
+
+#include <wx/filefn.h>
+
+#include "document/DocumentIds.h"
+#include "document/SettingsRoles.h"
+#include "document/SummaryWriters.h"
+#include "platform/files/PathHelpers.h"
+#include "resources/StringTable.h"
+
+void WriteSummaryByType(wxString& text, const ProductionSettings& settings, const ExportJob* job,
+                        SummaryWriters& writers)
+{
+    const uint32_t type = OutputTypeOf(settings);
+    switch (type) {
+    case 0: case 3: case 4: case 5: case 6: case 7: case 12: case 13:
+        writers.WriteTypeSummary(type, text, settings, job);
+        return;
+    case 8: case 9: case 14:
+        break;
+    default:
+        return;
+    }
+    if (CompanionVideoOn(settings)) {
+        const CompanionOutputSettings& companion = settings.companion;
+        wxString companionText;
+        if (CompanionOutputTypeOf(settings) == 14)
+            writers.WritePlayer14Summary(companionText, companion.sectionE8, companion.playerPage, companion.output, job);
+        else
+            writers.WritePlayerSummary(companionText, companion.output, companion.playerPage, companion.package, job,
+                                       true);
+        text << LoadResourceString(kStrSummaryCompanionHeading) << companionText << "\n"
+             << LoadResourceString(kStrSummaryMainHeading);
+    }
+    if (type == 14)
+        writers.WritePlayer14Summary(text, settings.sectionE8, settings.playerPage, settings.output, job);
+    else
+        writers.WritePlayerSummary(text, settings.output, settings.playerPage, settings.package, job, false);
+}
+
+void WriteExtraOutputsSummary(wxString& text, const ProductionSettings& settings, const ExportJob* job,
+                              SummaryWriters& writers)
+{
+    if (ExtraAudioOutputOn(settings) || ExtraMpeg4OutputOn(settings))
+        text << "\n";
+    if (ExtraAudioOutputOn(settings)) {
+        text << LoadResourceString(kStrExtraAudioSummary);
+        writers.WriteTypeSummary(13, text, settings, job);
+    }
+    if (ExtraMpeg4OutputOn(settings)) {
+        text << LoadResourceString(kStrExtraMpeg4Summary);
+        writers.WriteTypeSummary(12, text, settings, job);
+    }
+}
+
+void DeleteSourceFiles(const std::vector<wxString>& files)
+{
+    for (const wxString& file : files)
+        if (FileExists(file))
+            wxRemoveFile(file);
+}
