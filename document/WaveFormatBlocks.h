@@ -14,3 +14,10 @@ bool IsCompleteWaveFormat(const std::vector<uint8_t>& block);
 std::vector<uint8_t> DefaultPcmFormat();
 // The 30-byte compressed format (tag 0x0700, mono, 44100 Hz, 16000 bytes per second).
 std::vector<uint8_t> DefaultCompressedFormat();
+
+// A header with extraBytes zero bytes after it.
+std::vector<uint8_t> MakeWaveFormat(uint16_t tag, uint16_t channels, uint32_t rate, uint32_t bytesPerSecond,
+                                    uint16_t blockAlign, uint16_t bits, uint16_t extraBytes);
+// Little-endian values at byte offset at of block (which must be long enough).
+void PutLe16(std::vector<uint8_t>& block, size_t at, uint16_t value);
+void PutLe32(std::vector<uint8_t>& block, size_t at, uint32_t value);
