@@ -59,7 +59,7 @@ std::span<const StringEntry> DocumentStrings()
         {1476, "Mobile video"},
         {1477, "Full quality"},
         {1482, "Video file"},
-        {1483, "*.png"},
+        {1483, "*.fwasset"},
         {1561, "Shift"},
         {1562, "Cut"},
         {1563, "Zoom"},

@@ -209,3 +209,26 @@ TEST_F(PresetListTest, WriteFailuresAreToldAndTheRestIsSaved)
 }
 
 } // namespace
+
+namespace {
+
+// The presets and assets the program ships, in the source tree's data folder.
+const std::filesystem::path kSourceData = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+
+TEST_F(PresetListTest, ShippedPresetsAreTheFourBuiltInOnes)
+{
+    setenv("FW_SOURCE_DIR", kSourceData.parent_path().c_str(), 1);
+    PresetList list;
+    list.LoadAll(0, false);
+    ASSERT_EQ(list.GetCount(), 4);
+    for (int id : {kStrBuiltInPreset1, kStrBuiltInPreset2, kStrBuiltInPreset3, kStrBuiltInPreset4}) {
+        PresetEntry* entry = list.FindByName(LoadResourceString(id));
+        ASSERT_NE(entry, nullptr) << LoadResourceString(id);
+        EXPECT_TRUE(entry->Picture().has_value());
+        EXPECT_FALSE(entry->GetDescription().empty());
+    }
+    EXPECT_EQ(list.FindByName("Mobile video")->Settings().output.format.outputType, 12u);
+    EXPECT_TRUE(m_prompt.Questions().empty());
+}
+
+} // namespace
