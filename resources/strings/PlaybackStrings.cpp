@@ -6,6 +6,7 @@
 std::span<const StringEntry> PlaybackStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {61264, "18"},
     };
     return {entries.begin(), entries.end()};
 }

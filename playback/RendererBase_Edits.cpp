@@ -1,0 +1,93 @@
+// Edits of the base's editing timeline: split, move, add a source, range deletion on
+// an audio track, and the item edits the model sends (cuts, level ramps, segments).
+#include <algorithm>
+
+#include "model/StreamType.h"
+#include "model/TimelineItem.h"
+#include "playback/RendererBase.h"
+#include "playback/RendererLog.h"
+
+HResult RendererBase::SplitTrackAt(EditTrack& track, int64_t time)
+{
+    return track.SplitAt(time);
+}
+
+void RendererBase::MoveEverythingFrom(EditComposition& composition, int64_t time, int64_t delta)
+{
+    composition.MoveEverythingFrom(time, delta);
+}
+
+HResult RendererBase::AddSource(EditTrack& track, const wxString& path, int64_t start, int64_t stop,
+                                int64_t mediaStart, int64_t mediaStop)
+{
+    if (stop <= start || mediaStart < 0 || mediaStop < mediaStart)
+        return E_INVALIDARG;
+    const HResult result = track.AddSource(std::make_unique<EditSource>(path, start, stop, mediaStart, mediaStop));
+    if (Failed(result))
+        return result;
+    if (std::find(m_usedMediaPaths.begin(), m_usedMediaPaths.end(), path) == m_usedMediaPaths.end())
+        m_usedMediaPaths.push_back(path);
+    return S_OK;
+}
+
+HResult RendererBase::DeleteAudioRange(int /*stream*/, int64_t start, int64_t end, bool closeGap)
+{
+    EditTrack* track = AudioTrack(currentAudioTrack);
+    if (!track)
+        return E_FAIL;
+    if (end <= start)
+        return S_FALSE;
+    track->ClearRange(start, end);
+    if (closeGap)
+        track->MoveEverythingFrom(end, start - end);
+    return S_OK;
+}
+
+EditTrack* RendererBase::TrackOfItem(int /*itemId*/, const TimelineItem& item) const
+{
+    if (IsAudioStream(item.stream))
+        return AudioTrack(AudioTrackIndexOfStream(item.stream));
+    if (item.stream != StreamMainVideo)
+        return nullptr;
+    // The main video's track that plays the item: the one with a source at its start.
+    const EditComposition* clips = MainComposition(kMainClipComposition);
+    for (int layer = 0; clips && layer < clips->LayerCount(); ++layer)
+        if (EditTrack* track = clips->Track(layer); track && track->SourceAt(item.start))
+            return track;
+    return nullptr;
+}
+
+HResult RendererBase::CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, int /*flag1*/,
+                                   int /*flag2*/, int /*flag3*/)
+{
+    // The cut takes the part out of what plays; the model moves the later items itself.
+    if (to <= from)
+        return S_FALSE;
+    EditTrack* track = TrackOfItem(itemId, item);
+    if (!track) {
+        LogRendererError("No track plays the item that is cut");
+        return E_FAIL;
+    }
+    track->ClearRange(item.start + from, item.start + to);
+    return S_OK;
+}
+
+HResult RendererBase::WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float startLevel, float endLevel)
+{
+    EditTrack* track = AudioTrack(trackIndex);
+    if (!track)
+        return E_FAIL;
+    return track->Envelope().AddRamp(start, end, startLevel, endLevel);
+}
+
+HResult RendererBase::AddMediaSegment(int stream, int /*itemId*/, int64_t start, int64_t end, int64_t mediaIn,
+                                      int64_t mediaOut, const wxString& path)
+{
+    if (stream == StreamSecondAudio) {
+        const HResult made = EnsureSecondAudioTrack();
+        if (Failed(made))
+            return made;
+    }
+    EditTrack* track = AudioTrack(AudioTrackIndexOfStream(stream));
+    return track ? AddSource(*track, path, start, end, mediaIn, mediaOut) : E_FAIL;
+}

@@ -1,0 +1,147 @@
+#pragma once
+// The playback and render side of one timeline model. On the base layer (main video,
+// audio, the render engine) it adds the second video: a video group of its own with a
+// clip composition (one track per second-video clip) and a filler composition (blank
+// sources over the gaps), the per-clip parameter records, the exchange of a span
+// between the main and the second video, and the probes of frame size, rate and audio
+// format that production and preview ask.
+//
+// Instances: one per project model (made by the factory the program installs), private
+// ones for preview windows, and production copies made with CopyFrom. Every operation
+// runs on the thread that owns the renderer; the base lock guards the format cache,
+// the source probe and the insertion of clips.
+#include <memory>
+
+#include "playback/MediaParamsRecord.h"
+#include "playback/RendererBase.h"
+#include "platform/media/edit/StretchMode.h"
+
+class TimelineRenderer : public RendererBase {
+public:
+    static constexpr uint32_t kDefaultKeyColour = 0x00FF00; // green
+    static constexpr int kDefaultSecondVideoWidth = 320;
+    static constexpr int kDefaultSecondVideoHeight = 240;
+    // The output rate of the second video group when no rate is known.
+    static constexpr double kDefaultFrameRate = 30.0;
+
+    // buildTimeline makes the second video group and its compositions. createFilters is
+    // kept for the preview, which builds its own stages; the core makes none.
+    TimelineRenderer(TimelineModel* model, bool buildTimeline, bool createFilters);
+    // A copy for a production: shares the model, owns copies of the timeline, records
+    // and captions, and makes its own render engine.
+    static std::unique_ptr<TimelineRenderer> CopyFrom(const TimelineRenderer& source);
+    ~TimelineRenderer() override;
+
+    void Reset() override;
+    HResult Rebuild() override;
+
+    // ----- The second video group -----
+    HResult CreateSecondVideoGroup();
+    HResult EnsureSecondVideoCompositions();
+    // E_FAIL for a null out or while there is no second video group.
+    HResult GetSecondVideoGroup(EditGroup** out) const;
+    // The same group; E_FAIL also while the renderer has no main video group.
+    HResult GetSecondVideoGroupObject(EditGroup** out) const;
+    HResult GetSecondVideoTrackObject(EditLayer** out, int priority) const;
+    HResult GetSecondVideoComposition(EditComposition** out, int priority) const;
+
+    // Sets the group's picture size (320 × 240 when either is 0); the output rate
+    // follows the main video, whatever rate is given.
+    HResult SetSecondVideoFormat(int width, int height, double rate);
+    // Probes the second video again when forced or not yet probed, widens the size to
+    // the main-video clips shown in exchanged spans, and sets the group's format.
+    HResult UpdateSecondVideoFormat(bool force);
+    HResult SetOutputFormat(int value, int width, int height, double rate, int alternativeWidth,
+                            int alternativeHeight, bool useAlternative) override;
+    bool HasSecondVideoClips() const override;
+
+    // ----- Sizes -----
+    // The forced project frame size (0, 0: none). Rescaling existing items is the
+    // frame-size change's business; the renderer only keeps the size.
+    void SetFrameSize(FrameSize size, bool rescale);
+    void SetOutputSize(FrameSize size) { outputSize = size; }
+    // outputSize when set, else frameSize.
+    FrameSize GetOutputSize() const;
+    // The base's caption area height scaled from the frame height to the output height,
+    // rounded up to a multiple of 4.
+    int GetScaledAreaHeight() override;
+
+    // ----- Caption settings -----
+    int GetCaptionAreaHeight() const;
+    int IsCaptionInsidePicture() const;
+    void SetCaptionInsidePicture(int value);
+
+    // ----- Second-video clips -----
+    HResult AddSecondVideoSource(const wxString& path, int64_t timelineStart, int64_t timelineStop,
+                                 int64_t mediaStart, int64_t mediaStop, bool insert, bool reprobe);
+    HResult DeleteRange(int64_t start, int64_t end, bool closeGap, int option, bool audioOnly);
+    HResult SwapSourcesInRange(int64_t start, int64_t end);
+    HResult RebuildFiller() override;
+    HResult SetLargeClipStretchMode(StretchMode mode, int width, int height);
+    // The record of a stream-6 item; null when it has none.
+    MediaParamsRecord* FindMediaParams(int itemId) const;
+    // The item's record, made when it has none.
+    MediaParamsRecord& MediaParamsFor(int itemId);
+
+    // ----- Probes -----
+    HResult GetLargestClipSize(int streamType, int* width, int* height, double* rate, int* bits, bool cropped);
+    HResult GetVideoSize(int* width, int* height, double* rate, int* bits) override;
+    HResult GetVideoSizeCropped(int* width, int* height, double* rate, int* bits, bool cropped);
+    HResult ProbeVideoFormat(int* width, int* height, double* rate, int* bits);
+    HResult GetVideoSizeAtTime(int64_t time, int* width, int* height) override;
+    HResult GetMainVideoItem(int index, int* width, int* height, int64_t* start, int64_t* end,
+                             wxString* path) override;
+    HResult GetProjectAudioFormat(WaveFormat* out) override;
+    HResult GetMediaFrameRate(const wxString& path, double* rate) override;
+
+    // ----- Renderer surface -----
+    HResult GetCachedVideoFormat(bool force) override;
+    // Rebuilds the editing timeline from the model's items.
+    HResult Update(int flag) override;
+    // The second video group's compositions (the stream-6 queries of the model).
+    HResult GetVideoTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) override;
+
+    // ----- State -----
+    int cachedWidth = 0;
+    int cachedHeight = 0;
+    double cachedFrameRate = 0.0;
+    int keyMode = 0;
+    uint32_t keyColour = kDefaultKeyColour;
+    int captionFontSize = 0;
+    int reserveCaptionArea = 0;
+    int fillerTrackIndex = 1;
+    int secondVideoGroup = -1;
+    bool videoRolesSwapped = false;
+    bool ownPreviewChain = false;
+    int activeRenderer = 0;
+    FrameSize frameSize;
+    FrameSize outputSize;
+    // While set, a video-window owner is refused as long as the model has no second
+    // video; the model reads it as the surface's unavailable flag.
+    bool VideoWindowNeedsSecondVideo() const { return unavailable; }
+    void SetVideoWindowNeedsSecondVideo(bool on) { unavailable = on; }
+
+protected:
+    TimelineRenderer(const TimelineRenderer& source);
+    EditGroup* GroupFor(RendererGroup group) const override;
+    EditTrack* TrackOfItem(int itemId, const TimelineItem& item) const override;
+
+private:
+    void ClearFormatCache();
+    static int DefaultCaptionFontSize();
+    // The index-th stream-0 item of the model, in the model's item order.
+    HResult FindMainVideoItem(int index, int* width, int* height, int64_t* start, int64_t* end,
+                              wxString* path) const;
+    // Widens the size to the stream-0 items shown in the exchanged spans.
+    void WidenToExchangedClips(int* width, int* height) const;
+    // Moves the sources inside [start, end] out of every track of the composition.
+    static std::vector<std::unique_ptr<EditSource>> TakeSourcesInRange(EditComposition& composition,
+                                                                      int64_t start, int64_t end);
+    static void PutSourcesAt(EditComposition& composition, int64_t start,
+                             std::vector<std::unique_ptr<EditSource>>& sources);
+    // Update steps.
+    void MirrorMainVideo();
+    void MirrorTransitions();
+    void MirrorSecondVideo();
+    void MirrorAudio();
+};
