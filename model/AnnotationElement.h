@@ -1,10 +1,16 @@
 #pragma once
 // An annotation element of the renderer's list: a point in time owned by an item,
-// holding sub-records of texts.
+// holding sub-records of texts that the task panels edit. Its time is kept in the
+// owner's media time (OwnedRecordTime.h).
+#include "model/OwnedRecordTime.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
+
+class TimelineItems;
 
 // Three texts; the second starts as the default caption of a new row.
 struct ThreeStrings {
@@ -20,14 +26,55 @@ struct AnnotationSubRecord {
     std::vector<ThreeStrings> rows;
 };
 
+// The shared record whose display text an element shows.
+struct AnnotationDisplayRecord {
+    wxString displayText;
+};
+
 class AnnotationElement {
 public:
     virtual ~AnnotationElement() = default;
+    AnnotationElement() = default;
+    AnnotationElement(const AnnotationElement&) = default;
+    AnnotationElement& operator=(const AnnotationElement&) = default;
+
+    // Whether the user may change the element's text.
+    virtual bool IsEditable() const { return locked == 0; }
     virtual int GetId() const { return id; }
-    virtual int64_t GetTime() const { return time; }
+    // The time on the timeline.
+    virtual int64_t GetTime() const { return OwnedTimeToTimeline(host, ownerItemId, time); }
+    // A further text of the element; plain elements have none.
+    virtual wxString GetExtraText() const { return wxString(); }
+    void SetTime(int64_t timelineTime) { time = TimelineToOwnedTime(host, ownerItemId, timelineTime); }
+
+    void SetTextIfAllowed(const wxString& value)
+    {
+        if (IsEditable())
+            text = value;
+    }
+    int GetFirstWord() const { return words[0]; }
+    int GetSecondWord() const { return words[1]; }
+    void SetSecondWord(int value) { words[1] = value; }
 
     int id = -1;
     int ownerItemId = -1;
-    int64_t time = 0;
+    int64_t time = 0;      // stored: in the owner's media time
+    int64_t savedTime = 0; // kept around a production
+    int savedOwnerItemId = -1;
+    int locked = 0;
     std::vector<AnnotationSubRecord> subRecords;
+    // The seven texts.
+    wxString text;
+    wxString title;
+    wxString description;
+    wxString link;
+    wxString category;
+    wxString style;
+    wxString note;
+    std::shared_ptr<AnnotationDisplayRecord> displayRecord;
+    int words[2] = {0, 0};
+    TimelineItems* host = nullptr;
 };
+
+// The display text of the record the element refers to (empty without one).
+wxString& GetAnnotationText(const AnnotationElement& element, wxString* out);

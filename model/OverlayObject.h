@@ -1,36 +1,89 @@
 #pragma once
-// An object placed over the video, bound to an item. This is the part of the object
-// family that the model's record services use; the kinds add their own drawing data.
+// An object placed over the video, bound to an item (its owner) of the timeline. The
+// object keeps its core start and end in the owner's media time (timeline position =
+// owner start - owner outer in + stored value), so that it travels with its owner;
+// the host (the model's item services) maps them to and from the timeline. An object
+// without host, or without owner, keeps plain timeline times.
 #include <cstdint>
 #include <memory>
 
 #include <wx/string.h>
 
+class TimelineItems;
+
 class OverlayObject {
 public:
-    // Kind bits: owned objects belong to an owner item and count in its lists.
-    enum : int { KindOwned = 0x1, KindMarkerTimed = 0x2 };
+    // Type code bits: owned objects have a timeline item (stream 4) and count in their
+    // owner's lists; marker-timed objects may follow a marker. The kinds add 4, 32, 64.
+    enum : int {
+        KindOwned = 0x1,
+        KindMarkerTimed = 0x2,
+        KindHighlight = 0x4,
+        KindKeyframes = 0x20,
+        KindShape = 0x40,
+    };
 
+    OverlayObject() = default;
+    OverlayObject(TimelineItems* host, int ownerItemId) : ownerItemId(ownerItemId), host(host) {}
     virtual ~OverlayObject() = default;
+    OverlayObject(const OverlayObject&) = default;
+    OverlayObject& operator=(const OverlayObject&) = default;
 
+    // A new object of the same kind, copied from this one (host and owner included).
     virtual std::unique_ptr<OverlayObject> Clone() const { return std::make_unique<OverlayObject>(*this); }
+    // The name by which stored objects are created again.
+    virtual wxString GetTypeName() const { return wxT("object"); }
     // Returns the object to its state before it was placed; argument 0 keeps its content.
     virtual void Reset(int /*argument*/) {}
-    // Shown start on the timeline and the length the object lingers after its core end.
-    virtual int64_t GetStart() const { return coreStart; }
-    virtual int64_t GetTailLength() const { return tailLength; }
+    // Removes the item-relative range [from, to) from the object's own timed content.
+    virtual void CutRange(int64_t /*from*/, int64_t /*to*/) {}
 
-    int kind = KindOwned;
+    // Core start and end: set relative to the owner's timeline start, read on the timeline.
+    virtual void SetStart(int64_t time) { coreStart = ToStoredTime(time); }
+    virtual void SetEnd(int64_t time) { coreEnd = ToStoredTime(time); }
+    virtual int64_t GetStart() const { return ToTimelineTime(coreStart); }
+    virtual int64_t GetEnd() const { return ToTimelineTime(coreEnd); }
+    virtual int64_t GetTailLength() const { return tailLength; }
+    // The shown start: the start, earlier by the owner's lead-in for an object that
+    // begins at its owner's outer in.
+    int64_t GetDisplayStart() const;
+    // Outer span on the timeline: lead-in before the core start (never before 0), tail after its end.
+    int64_t GetStartOffset() const;
+    int64_t GetEndOffset() const;
+    wxString GetKey() const { return key; }
+
+    int64_t ToStoredTime(int64_t time) const;
+    int64_t ToTimelineTime(int64_t stored) const;
+    // The same, without holding the time inside the owner.
+    int64_t ToTimelineTimeUnclamped(int64_t stored) const;
+
+    // Keeps the times and owner in the saved copies, or takes them back.
+    void SaveTimes();
+    void RestoreTimes();
+
+    wxString name;
     int ownerItemId = -1;
     int lane = -1;
+    int kind = KindOwned;  // the type code
     int id = -1;
-    wxString name;
-    int64_t coreStart = 0;
+    int64_t coreStart = 0; // stored (owner media time)
     int64_t coreEnd = 0;
+    int64_t anchors[2] = {0, 0};
+    wxString key;          // links the object to its record in the object editor
+    TimelineItems* host = nullptr;
+    int64_t leadIn = 0;
     int64_t tailLength = 0;
     int mark = 0;
     int locked = 0;
     int timingMode = 0;    // 3: the object's time follows a marker
     int markerId = -1;
     int64_t markerTime = 0;
+
+private:
+    bool IsPlaced() const { return host != nullptr && ownerItemId >= 0; }
+
+    struct SavedTimes {
+        int64_t coreStart = 0, coreEnd = 0, leadIn = 0, tailLength = 0;
+        int ownerItemId = -1;
+    } m_saved;
 };

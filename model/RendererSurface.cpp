@@ -12,6 +12,63 @@ RendererFactory& InstalledFactory()
 
 RendererSurface::~RendererSurface() = default;
 
+HResult RendererSurface::DeleteRange(int, int64_t, int64_t, int, int, int)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::GetTrackObject(bool video, int trackIndex, std::shared_ptr<RendererTrack>* out)
+{
+    return video ? GetVideoTrack(trackIndex, out) : GetAudioTrack(trackIndex, out);
+}
+
+HResult RendererSurface::RemoveTrackSpan(RendererTrack&, int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+int RendererSurface::GetGroupCount()
+{
+    return 0;
+}
+
+HResult RendererSurface::RebuildGroup(int, int)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::RebuildTransition(int, int, int, int)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::SetSourceSpeed(RendererTrack&, int, double)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::FillAudioTrack(RendererTrack&, int64_t, int64_t, int)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::EnsureAudioGroup(const WaveFormat&, double)
+{
+    return E_NOTIMPL;
+}
+
+double RendererSurface::GetGroupOutputFrameRate(RendererGroup)
+{
+    return GetFrameRate();
+}
+
+HResult RendererSurface::RunTimelineStep(TimelineStepData*, TimelineStepData*)
+{
+    return E_NOTIMPL;
+}
+
+void RendererSurface::AdjustFrameSize(int*, int*) {}
+
 void SetRendererFactory(RendererFactory factory)
 {
     InstalledFactory() = std::move(factory);

@@ -12,6 +12,7 @@
 #include "model/TransitionRecord.h"
 #include "model/ZoomKeyframe.h"
 #include "platform/base/HResult.h"
+#include "platform/media/probe/WaveFormat.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,8 @@ public:
     virtual ~CompositorFilter() = default;
     virtual void SetCaptionWord(uint32_t word) = 0;
     virtual HResult HitTest(const PointF& point, int* itemId) = 0;
+    // Makes the colour transparent in the second video while on is set.
+    virtual void SetKey(int /*on*/, uint32_t /*colour*/) {}
 };
 
 // The renderer's object layer, which draws the overlay objects.
@@ -68,6 +71,18 @@ public:
     virtual void OnSourcesChanged() = 0;
 };
 
+// Told when the model's items or record lists changed outside a reflow; its answer is
+// handed back to the caller of the change.
+class ItemChangeListener {
+public:
+    virtual ~ItemChangeListener() = default;
+    virtual int OnItemsChanged() = 0;
+};
+
+// Arguments of one step that the model hands to the renderer's editing timeline; only
+// the renderer knows their layout.
+struct TimelineStepData;
+
 // The editing groups whose output frame rate follows the project's.
 enum class RendererGroup { Editing, SecondTimeline, Video };
 
@@ -86,6 +101,7 @@ public:
     std::vector<CaptionRecord> captions;
     std::mutex captionLock; // guards captions for readers outside the UI thread
     std::vector<TransitionRecord> transitions;
+    std::mutex transitionLock; // held while the transition records are rebuilt
     std::vector<ChapterEntry> chapters;
 
     // --- Track indexes of the editing timeline ---
@@ -102,6 +118,13 @@ public:
     int overlaySettingsValue = 0;
     uint32_t outputFlags = 0;
     uint32_t captionLayoutWord = 0;
+    int compositorKeyOn = 0;
+    // Settings the items' media objects take over.
+    int mediaParameterOption = 0;
+    int mixOption = 0;
+    double mediaLevel = 1.0;
+    double mixValues[3] = {1.0, 1.0, 1.0};
+    uint32_t compositorKeyColour = 0x00FF00;
     NativeWindowHandle videoWindowOwner = nullptr;
     bool hasPreviewWindow = false;
     bool unavailable = false;
@@ -160,6 +183,34 @@ public:
     // Rounds the pair to the video group's frames; false when there is no video group.
     virtual bool FixTimesToFrames(int64_t* from, int64_t* to) = 0;
     virtual void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) = 0;
+
+    // --- Editing timeline operations of the edits and of production ---
+    // A renderer that does not offer one of these answers E_NOTIMPL (or nothing), so
+    // that the model's edits degrade to leaving the editing timeline for the reflow.
+    // Takes [from, to) out of what the stream plays (the three option words as given).
+    virtual HResult DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3);
+    // The track's timeline object (video or audio track by index); the track itself
+    // unless the renderer keeps the two apart.
+    virtual HResult GetTrackObject(bool video, int trackIndex, std::shared_ptr<RendererTrack>* out);
+    // Removes span (a negative length) at time from the track.
+    virtual HResult RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span);
+    virtual int GetGroupCount();
+    virtual HResult RebuildGroup(int index, int option);
+    // Builds transition record index again into the editing timeline.
+    virtual HResult RebuildTransition(int index, int option1, int option2, int option3);
+    // Gives the source at sourceIndex of the track a play rate; E_FAIL when there is none.
+    virtual HResult SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed);
+    // Fills the audio track for a clip without sound that ends at end and changed its
+    // length by delta.
+    virtual HResult FillAudioTrack(RendererTrack& track, int64_t end, int64_t delta, int mode);
+    // Adds an audio group of the format and output rate unless the timeline has one:
+    // S_OK when added, S_FALSE when there was one.
+    virtual HResult EnsureAudioGroup(const WaveFormat& format, double frameRate);
+    // The group's output rate; the renderer's frame rate unless it keeps them apart.
+    virtual double GetGroupOutputFrameRate(RendererGroup group);
+    virtual HResult RunTimelineStep(TimelineStepData* a, TimelineStepData* b);
+    // Fits a probed frame size to what the renderer shows (unchanged by default).
+    virtual void AdjustFrameSize(int* width, int* height);
 };
 
 // Makes the renderer of a model; installed once by the program. Without one, models

@@ -1,5 +1,7 @@
 #pragma once
 // The renderer's annotation elements, as the model serves them.
+#include "platform/base/HResult.h"
+
 #include <cstdint>
 
 class AnnotationElement;
@@ -12,7 +14,8 @@ public:
     virtual AnnotationElement* FindAnnotationElement(int id) const = 0;
     // Removes one sub-record, or the whole element for index -1.
     virtual void RemoveAnnotationSubRecord(int id, int subRecordIndex, int flag) = 0;
-    virtual void RemoveAnnotationElementAt(int index) = 0;
+    // E_FAIL for a bad index, without renderer, or while the views reload from the model.
+    virtual HResult RemoveAnnotationElementAt(int index) = 0;
     virtual int64_t GetNextAnnotationElementTime(int64_t after, int64_t limit) const = 0;
     virtual int64_t GetDuration() const = 0;
     virtual int FindItemAtTime(int stream, int64_t time) const = 0;

@@ -1,8 +1,13 @@
 #pragma once
-// A marker of the renderer's marker list, owned by an item.
+// A marker of the renderer's marker list, owned by an item of the main video; its
+// time is kept in the owner's media time (OwnedRecordTime.h).
+#include "model/OwnedRecordTime.h"
+
 #include <cstdint>
 
 #include <wx/string.h>
+
+class TimelineItems;
 
 class TimelineMarker {
 public:
@@ -12,7 +17,9 @@ public:
     virtual bool IsEditable() const { return locked == 0; }
     virtual void SetFlag(int value) { flag = value; }
     virtual int GetId() const { return id; }
-    virtual int64_t GetTime() const { return time; }
+    // The time on the timeline.
+    virtual int64_t GetTime() const { return OwnedTimeToTimeline(host, ownerItemId, time); }
+    void SetTime(int64_t timelineTime) { time = TimelineToOwnedTime(host, ownerItemId, timelineTime); }
 
     void SetName(const wxString& text) { name = text; }
     void SetNameIfAllowed(const wxString& text)
@@ -23,9 +30,12 @@ public:
 
     int id = -1;
     int ownerItemId = -1;
-    int64_t time = 0;
+    int64_t time = 0;      // stored: in the owner's media time
+    int64_t savedTime = 0; // kept around a production
+    int savedOwnerItemId = -1;
     int flag = 0;
     int locked = 0;
     wxString name;
     wxString description;
+    TimelineItems* host = nullptr;
 };

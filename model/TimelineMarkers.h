@@ -1,5 +1,7 @@
 #pragma once
 // The renderer's markers, as the model serves them.
+#include "platform/base/HResult.h"
+
 #include <cstdint>
 
 class TimelineMarker;
@@ -11,7 +13,8 @@ public:
     virtual int GetMarkerCount() const = 0;
     virtual TimelineMarker* GetMarkerAt(int index) const = 0;
     virtual TimelineMarker* FindMarker(int id) const = 0;
-    virtual void RemoveMarkerAt(int index) = 0;
+    // E_FAIL for a bad index or without renderer.
+    virtual HResult RemoveMarkerAt(int index) = 0;
     virtual void MapRange(int64_t* start, int64_t* end) const = 0;
     virtual int64_t GetDuration() const = 0;
     virtual int FindItemAtTime(int stream, int64_t time) const = 0;

@@ -59,21 +59,6 @@ bool TimelineModel::IsStreamLocked(int stream) const
     return slot && *slot != 0;
 }
 
-void TimelineModel::ReleaseItemMedia(bool /*resetSources*/)
-{
-    for (const auto& [id, item] : m_items)
-        item->media.reset();
-}
-
-void TimelineModel::ReleaseAllMedia(bool deleteObjects)
-{
-    if (!deleteObjects)
-        return;
-    for (const auto& [id, item] : m_items)
-        item->media.reset();
-    m_workingSnapshot.reset();
-}
-
 void TimelineModel::ResolveTransitionTypes()
 {
     RendererSurface* renderer = GetRenderer();

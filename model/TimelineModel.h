@@ -3,10 +3,12 @@
 // attached renderer with the record lists it keeps, and the queries and services that
 // the views, the document and production reach through the nine service interfaces.
 // Lives on the user-interface thread; productions work on private copies.
+#include "model/AnnotationElementIterator.h"
 #include "model/ItemFlags.h"
 #include "model/TimelineListsBase.h"
 #include "model/TimelineModelBase.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -176,7 +178,7 @@ public:
     int GetMarkerCount() const override;
     TimelineMarker* GetMarkerAt(int index) const override;
     TimelineMarker* FindMarker(int id) const override;
-    void RemoveMarkerAt(int index) override;
+    HResult RemoveMarkerAt(int index) override;
     int FindMarkerIndex(int id) const;
     void RemoveMarker(int id);
 
@@ -184,7 +186,7 @@ public:
     AnnotationElement* GetAnnotationElementAt(int index) const override;
     AnnotationElement* FindAnnotationElement(int id) const override;
     void RemoveAnnotationSubRecord(int id, int subRecordIndex, int flag) override;
-    void RemoveAnnotationElementAt(int index) override;
+    HResult RemoveAnnotationElementAt(int index) override;
     int FindAnnotationElementIndex(int id) const;
     HResult ListAnnotationElementsAt(int64_t time, std::vector<AnnotationElement*>* out) const;
     int64_t GetNextAnnotationElementTime(int64_t after, int64_t limit) const override;
@@ -219,7 +221,9 @@ public:
     bool IsItemObjectOfType2(int itemId) const;
     void SetItemObjectMark(int itemId, int value);
     HResult GetItemObjectTimes(int itemId, int64_t* start, int64_t* end) const;
-    HResult RemoveOverlayObject(int objectId, int flag1, int flag2) override;
+    // Takes the object out of the renderer's list; with removeItem also its stream-4
+    // item. An object that is not destroyed stays alive for as long as the model.
+    HResult RemoveOverlayObject(int objectId, int destroy, int removeItem) override;
     bool RemoveOverlayObjectItem(int itemId);
     int AppendOverlayObject(std::unique_ptr<OverlayObject> object);
     int MoveOverlayObjectToPosition(OverlayObject* object, int position);
@@ -253,6 +257,104 @@ public:
     OverlayObject* HitTestOverlayObjects(const PointF* point, uint32_t value) const;
     ItemVisualProperties* HitTestPictureRecords(const PointF* point) const;
 
+    // ----- Item media: probing, titles and media objects -----
+    // Fills item from the file; tells the user and fails for media it cannot use.
+    HResult ProbeItemMedia(const wxString& path, TimelineItem& item, int option);
+    void GetItemMediaTitle(wxString* out, const TimelineItem& item) const;
+    void GetItemTitleById(wxString* out, int id) const;
+    HResult SetItemTitleFromMedia(TimelineItem* item) const;
+    void GetItemTitle(wxString* out, int id) const;
+    void GetItemTitleThroughRecords(wxString* out, int id) const;
+    bool IsEmpty() const { return m_items.empty(); }
+    // S_FALSE when the item has a media object already or no sound to give it one for.
+    HResult EnsureItemMedia(int id, int options);
+    bool ApplySegmentsToMedia(int id);
+    void ReregisterItemMedia(int id);
+    void SetItemMediaOwner(int id, void* owner);
+    void ResetItemMedia(int id);
+    void ApplyRendererLevelToMedia(int id);
+    void ApplyRendererMixToMedia(int id);
+    int ConfigureItemMedia(int id, const std::array<double, 15>& values);
+    // The file an item's media comes from (marked paths name it inside).
+    static wxString MediaPathOf(const TimelineItem& item);
+    // Range edits of an item's media object; timeline times.
+    void ApplyItemMediaSegment(int id, int64_t from, int64_t to, int64_t mediaIn, int64_t mediaOut,
+                               const wxString& path);
+    void ApplyItemMediaLevelRamp(int id, int64_t from, int64_t to, double startLevel, double endLevel);
+    void ApplyItemMediaCut(int id, int64_t from, int64_t to, int outerIn);
+    // Mask bits: 0x1 stream 1, 0x2 stream 2, 0x4 stream 7, 0x8 stream 12.
+    int ApplyCutToAudioItems(int mask, int64_t from, int64_t to, int flags);
+    void SetSegmentWord(uint32_t word) { m_segmentWord = word; }
+    HResult ApplyItemAudioLevels(int id);
+    void RefreshAsIsItemFrameSizes();
+
+    // ----- Renderer steps -----
+    HResult GetStreamTrackObject(int stream, std::shared_ptr<RendererTrack>* out) const;
+    HResult RunTimelineStep(TimelineStepData* a, TimelineStepData* b);
+    int CollapseTransitionOverlaps(int flag);
+    // Only while a renderer is attached.
+    HResult ProbeRendererSource(int64_t* out, int value);
+    static void SaveRendererTimes(RendererSurface& renderer);
+    static void RestoreRendererTimes(RendererSurface& renderer);
+
+    // ----- Elementary edits -----
+    void UpdateDuration();
+    int SyncObjectItems();
+    // Where each marker falls in its clip's media, by timeline time.
+    struct MarkPosition {
+        int64_t sourcePosition = 0;
+        int64_t timelineTime = 0;
+        int64_t ownerStart = 0;
+        int ownerId = -1;
+    };
+    void RebuildMarkPositions();
+    const std::vector<MarkPosition>& GetMarkPositions() const { return m_markPositions; }
+    // Set by the reflow while it runs, and from a reflow until its renderer update.
+    void SetReflowBusy(bool busy) { m_reflowBusy = busy; }
+    void SetUpdatePending(bool pending) { m_updatePending = pending; }
+    // False when the stream is locked (length 0 changes nothing and succeeds).
+    bool ShiftStream(int stream, int64_t position, int64_t length, int pack);
+    bool AddItemCut(int id, int64_t from, int64_t to, int flags);
+    HResult DeleteItemRange(int id, int64_t from, int64_t to, int option1, int option2, int option3);
+    // streams may be null (every following stream ripples).
+    HResult DeleteItem(int ignored, int id, int remove, const std::vector<int>* streams, int ripple);
+    HResult RemoveItemById(int id);
+    void RemoveItemRecord(TimelineItem* item);
+    HResult SetItemLength(int id, int64_t length, const std::vector<int>* streams);
+    void MoveItemTo(int id, int64_t start);
+    // S_FALSE when there is nothing to do.
+    HResult SetItemRange(int id, int64_t start, int64_t end, int free);
+    void SetCompositorKey(int on, uint32_t colour);
+
+    // ----- Attachments of items -----
+    bool DeleteRangeFromAttachments(int id, int64_t from, int64_t to, int shiftBeyondEnd);
+    bool TrimItemAttachments(int id, int64_t head, int atHead);
+    bool SplitItemAttachments(int id, int left, int right, int64_t position, int64_t gap);
+    OverlayObject* SplitOverlayObjectAt(int objectId, int64_t time, int useStoredEnd);
+    int64_t GetZoomKeyframeTime(const ZoomKeyframe& keyframe) const;
+    // Places the object in the model with a fresh object id and its stream-4 item.
+    OverlayObject* AddOverlayObjectWithItem(std::unique_ptr<OverlayObject> object);
+    // The id of the stream-4 item of the object, or -1.
+    int FindObjectItem(int objectId) const;
+
+    // ----- Caption, marker and annotation element edits -----
+    // Put between two caption texts that are merged into one.
+    static inline const wxString CaptionJoiningText = wxT(" ");
+    void AddCaption(const CaptionRecord& caption);
+    int DeleteCaption(int index, int mergeText);
+    void RemoveLastCaption();
+    void ClearCaptions();
+    int DeleteCaptionRange(int64_t start, int64_t end);
+    int TrimCaptionsToDuration();
+    HResult SetCaptionOption(uint32_t word);
+    HResult AddMarker(std::unique_ptr<TimelineMarker> marker);
+    HResult ClearMarkers();
+    int NextFreeRecordId() const;
+    HResult AddAnnotationElement(const AnnotationElement& element);
+    HResult GetAnnotationElementList(AnnotationElementIterator* out) const;
+    HResult SortAnnotationElements();
+    void SetItemChangeListener(ItemChangeListener* listener) { m_itemChangeListener = listener; }
+
 private:
     bool ItemByIdHasFlag(int id, int flag) const;
     TimelineItem* Find(int id) const;
@@ -266,6 +368,20 @@ private:
     const int* StreamLockSlot(int stream) const;
     int AudioTrackIndexOfStream(int stream) const;
     std::vector<OverlayObject*> OwnedObjects() const;
+    bool ChoosesPackingShift(int stream, int pack) const;
+    void PlainShift(int stream, int64_t position, int64_t length);
+    bool PackingShift(int stream, int64_t position, int64_t length);
+    // Moves the items of stream from `from` on by delta; pulled left, each stops at the
+    // end of the one before it.
+    void RippleFollowingStream(int stream, int64_t from, int64_t delta);
+    void DeleteRangeFromZoomKeyframes(const TimelineItem& item, int id, int64_t from, int64_t to, int shiftBeyondEnd);
+    void DeleteRangeFromObjects(const TimelineItem& item, int id, int64_t from, int64_t to, int shiftBeyondEnd);
+    void TrimObject(OverlayObject& object, const TimelineItem& item, int64_t head, int atHead);
+    std::vector<OverlayObject*> ObjectsOwnedBy(int itemId) const;
+    void RemoveOwnedObject(const OverlayObject* object);
+    int NotifyItemsChanged();
+    // What ends an edit of the record lists: the derived times brought up to date.
+    HResult RequestReflow();
 
     TimelineModelListener* m_primaryListener = nullptr;
     TimelineModelListener* m_secondaryListener = nullptr;
@@ -278,4 +394,11 @@ private:
     std::unique_ptr<TimelineModel> m_editSnapshot;
     std::unique_ptr<TimelineModel> m_workingSnapshot;
     int64_t m_duration = 0;
+    bool m_reflowBusy = false;
+    bool m_updatePending = false;
+    bool m_removingItem = false;
+    uint32_t m_segmentWord = 0;
+    std::vector<MarkPosition> m_markPositions;
+    std::vector<std::unique_ptr<OverlayObject>> m_detachedObjects;
+    ItemChangeListener* m_itemChangeListener = nullptr;
 };

@@ -178,13 +178,6 @@ TimelineMarker* TimelineModel::FindMarker(int id) const
     return nullptr;
 }
 
-void TimelineModel::RemoveMarkerAt(int index)
-{
-    RendererSurface* renderer = GetRenderer();
-    if (renderer && InRange(renderer->markers, index))
-        renderer->markers.erase(renderer->markers.begin() + index);
-}
-
 int TimelineModel::FindMarkerIndex(int id) const
 {
     for (int index = GetMarkerCount() - 1; index >= 0; --index) {
@@ -227,24 +220,6 @@ AnnotationElement* TimelineModel::FindAnnotationElement(int id) const
         if (element && element->GetId() == id)
             return element.get();
     return nullptr;
-}
-
-void TimelineModel::RemoveAnnotationElementAt(int index)
-{
-    RendererSurface* renderer = GetRenderer();
-    if (renderer && InRange(renderer->annotationElements, index))
-        renderer->annotationElements.erase(renderer->annotationElements.begin() + index);
-}
-
-void TimelineModel::RemoveAnnotationSubRecord(int id, int subRecordIndex, int /*flag*/)
-{
-    if (subRecordIndex == -1) {
-        RemoveAnnotationElementAt(FindAnnotationElementIndex(id));
-        return;
-    }
-    AnnotationElement* element = FindAnnotationElement(id);
-    if (element && InRange(element->subRecords, subRecordIndex))
-        element->subRecords.erase(element->subRecords.begin() + subRecordIndex);
 }
 
 int TimelineModel::FindAnnotationElementIndex(int id) const

@@ -22,7 +22,7 @@ bool IsOwned(const OverlayObject& object)
 
 bool IsShownAt(const OverlayObject& object, int64_t time)
 {
-    return object.GetStart() <= time && time <= N(object.coreEnd + object.GetTailLength());
+    return object.GetStart() <= time && time <= N(object.GetEnd() + object.GetTailLength());
 }
 
 } // namespace
@@ -187,24 +187,6 @@ HResult TimelineModel::GetItemObjectTimes(int itemId, int64_t* start, int64_t* e
     return S_OK;
 }
 
-HResult TimelineModel::RemoveOverlayObject(int objectId, int /*flag1*/, int /*flag2*/)
-{
-    RendererSurface* renderer = GetRenderer();
-    if (!renderer)
-        return E_FAIL;
-    auto& objects = renderer->overlayObjects;
-    auto found = std::find_if(objects.begin(), objects.end(),
-                              [objectId](const auto& object) { return object && object->id == objectId; });
-    if (found == objects.end())
-        return E_FAIL;
-    objects.erase(found);
-    // The object's timeline presence goes with it.
-    m_items.EraseIf([objectId](const TimelineItem& item) {
-        return item.stream == StreamOverlayObject && item.reference == objectId;
-    });
-    return S_OK;
-}
-
 bool TimelineModel::RemoveOverlayObjectItem(int itemId)
 {
     const TimelineItem* item = Find(itemId);
@@ -273,9 +255,3 @@ std::unique_ptr<OverlayObject> TimelineModel::CloneOverlayObjectAt(int64_t time,
     return clone;
 }
 
-int TimelineModel::GetItemLeadIn(int /*id*/, int64_t* value) const
-{
-    // Items carry no lead-in of their own: objects show from their own start.
-    *value = 0;
-    return 1;
-}

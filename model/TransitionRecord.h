@@ -11,6 +11,9 @@ struct TransitionRecord {
     int64_t fallbackStart = 0;
     int64_t fallbackEnd = 0;
     wxString typeName;
+    // Kept around a production.
+    int64_t savedStart = 0;
+    int64_t savedEnd = 0;
 
     int64_t EffectiveStart() const { return start != 0 ? start : fallbackStart; }
     int64_t EffectiveEnd() const { return end != 0 ? end : fallbackEnd; }

@@ -18,4 +18,9 @@ struct ZoomKeyframe {
     int ownerItemId = -1;
     int id = -1;
     int64_t values[2] = {0, 0};
+    // Kept around a production.
+    int64_t savedStart = 0;
+    int64_t savedEnd = 0;
+    int savedRelativeTime = 0;
+    int savedOwnerItemId = -1;
 };

@@ -84,3 +84,88 @@ void FakeRenderer::LayOutCaptionText(wxString* text, uint32_t layoutWord, int li
 {
     *text = wxString::Format("[%s|%u|%d]", *text, layoutWord, lineCount);
 }
+
+namespace {
+
+std::string Numbers(std::initializer_list<int64_t> values)
+{
+    std::string text;
+    for (int64_t value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+} // namespace
+
+HResult FakeRenderer::DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3)
+{
+    calls.push_back("DeleteRange(" + Numbers({stream, from, to, option1, option2, option3}) + ")");
+    return S_OK;
+}
+
+HResult FakeRenderer::GetTrackObject(bool video, int trackIndex, std::shared_ptr<RendererTrack>* out)
+{
+    calls.push_back(std::string(video ? "GetVideoTrackObject(" : "GetAudioTrackObject(") +
+                    std::to_string(trackIndex) + ")");
+    *out = video ? videoTrack : audioTrack;
+    return *out ? S_OK : E_FAIL;
+}
+
+HResult FakeRenderer::RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span)
+{
+    calls.push_back(std::string(&track == videoTrack.get() ? "RemoveVideoSpan(" : "RemoveAudioSpan(") +
+                    Numbers({time, span}) + ")");
+    return S_OK;
+}
+
+HResult FakeRenderer::RebuildGroup(int index, int option)
+{
+    calls.push_back("RebuildGroup(" + Numbers({index, option}) + ")");
+    return index == 1 ? 0x2 : 0x1;
+}
+
+HResult FakeRenderer::RebuildTransition(int index, int option1, int option2, int option3)
+{
+    calls.push_back("RebuildTransition(" + Numbers({index, option1, option2, option3}) + ")");
+    return S_OK;
+}
+
+HResult FakeRenderer::SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed)
+{
+    calls.push_back(std::string(&track == videoTrack.get() ? "SetVideoSourceSpeed(" : "SetAudioSourceSpeed(") +
+                    std::to_string(sourceIndex) + ")");
+    if (sourceIndex < 0 || sourceIndex >= sourceCount)
+        return E_FAIL;
+    sourceSpeeds.emplace_back(sourceIndex, speed);
+    return S_OK;
+}
+
+HResult FakeRenderer::FillAudioTrack(RendererTrack&, int64_t end, int64_t delta, int mode)
+{
+    calls.push_back("FillAudioTrack(" + Numbers({end, delta, mode}) + ")");
+    return S_OK;
+}
+
+HResult FakeRenderer::EnsureAudioGroup(const WaveFormat& format, double frameRate)
+{
+    calls.push_back("EnsureAudioGroup");
+    if (hasAudioGroup)
+        return S_FALSE;
+    hasAudioGroup = true;
+    audioGroupFormat = format;
+    audioGroupRate = frameRate;
+    return S_OK;
+}
+
+HResult FakeRenderer::RunTimelineStep(TimelineStepData*, TimelineStepData*)
+{
+    calls.push_back("RunTimelineStep");
+    return S_OK;
+}
+
+void FakeRenderer::AdjustFrameSize(int* width, int* height)
+{
+    // Shown sizes are even.
+    *width &= ~1;
+    *height &= ~1;
+}

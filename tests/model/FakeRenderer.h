@@ -54,6 +54,26 @@ public:
     HResult SetGroupOutputFrameRate(RendererGroup group, double rate) override;
     bool FixTimesToFrames(int64_t* from, int64_t* to) override;
     void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) override;
+    HResult DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3) override;
+    HResult GetTrackObject(bool video, int trackIndex, std::shared_ptr<RendererTrack>* out) override;
+    HResult RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span) override;
+    int GetGroupCount() override { return groupCount; }
+    HResult RebuildGroup(int index, int option) override;
+    HResult RebuildTransition(int index, int option1, int option2, int option3) override;
+    HResult SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed) override;
+    HResult FillAudioTrack(RendererTrack& track, int64_t end, int64_t delta, int mode) override;
+    HResult EnsureAudioGroup(const WaveFormat& format, double frameRate) override;
+    double GetGroupOutputFrameRate(RendererGroup) override { return groupFrameRate; }
+    HResult RunTimelineStep(TimelineStepData* a, TimelineStepData* b) override;
+    void AdjustFrameSize(int* width, int* height) override;
+
+    int groupCount = 2;
+    double groupFrameRate = 25.0;
+    bool hasAudioGroup = false;
+    WaveFormat audioGroupFormat = WaveFormat::Unset();
+    double audioGroupRate = 0.0;
+    std::vector<std::pair<int, double>> sourceSpeeds; // (source index, speed)
+    int sourceCount = 100; // sources at indexes 0 .. sourceCount-1
 
 private:
     HResult Record(const char* call)

@@ -53,6 +53,17 @@ public:
         *value = m_level;
     }
     double GetLevelFactor() override { return 1.0; }
+    void RegisterUnder(int) override { changed = true; }
+    bool IsUpToDate() const override { return !changed; }
+    bool BeginRebuild() override { return true; }
+    void Reset() override {}
+    void Cut(int64_t, int64_t) override {}
+    void LevelRamp(int64_t, int64_t, double, double) override {}
+    void InsertMediaSegment(int64_t, int64_t, int64_t, int64_t, const wxString&, uint32_t) override {}
+    bool TakesSourceTimesUnchanged() const override { return false; }
+    void SetLevel(double) override {}
+    void SetMix(double, double, double) override {}
+    int Configure(const std::array<double, 15>&) override { return 1; }
 
     static inline int alive = 0;
     int64_t lastFrom = -1;

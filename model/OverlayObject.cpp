@@ -1,0 +1,71 @@
+#include "model/OverlayObject.h"
+
+#include "model/TimeValues.h"
+#include "model/TimelineItems.h"
+
+#include <algorithm>
+
+int64_t OverlayObject::ToStoredTime(int64_t time) const
+{
+    if (!IsPlaced())
+        return std::max<int64_t>(time, 0);
+    int64_t outerIn = 0, outerOut = 0;
+    host->GetItemOuterRange(ownerItemId, &outerIn, &outerOut);
+    return NormalizeTime(outerIn + std::max<int64_t>(time, 0), 0.0);
+}
+
+int64_t OverlayObject::ToTimelineTimeUnclamped(int64_t stored) const
+{
+    if (!IsPlaced())
+        return stored;
+    int64_t start = 0, end = 0, outerIn = 0, outerOut = 0;
+    host->GetItemTimes(ownerItemId, &start, &end);
+    host->GetItemOuterRange(ownerItemId, &outerIn, &outerOut);
+    return NormalizeTime(stored - outerIn + start, 0.0);
+}
+
+int64_t OverlayObject::ToTimelineTime(int64_t stored) const
+{
+    if (!IsPlaced())
+        return stored;
+    int64_t start = 0, end = 0;
+    host->GetItemTimes(ownerItemId, &start, &end);
+    // The object always lies inside its owner.
+    return std::min(end, std::max(ToTimelineTimeUnclamped(stored), start));
+}
+
+int64_t OverlayObject::GetDisplayStart() const
+{
+    int64_t leadInOfOwner = 0;
+    if (IsPlaced()) {
+        int64_t outerIn = 0, outerOut = 0;
+        host->GetItemOuterRange(ownerItemId, &outerIn, &outerOut);
+        if (coreStart == outerIn && host->GetItemLeadIn(ownerItemId, &leadInOfOwner) != 0)
+            leadInOfOwner = 0;
+    }
+    return NormalizeTime(GetStart() - leadInOfOwner, 0.0);
+}
+
+int64_t OverlayObject::GetStartOffset() const
+{
+    return std::max<int64_t>(0, NormalizeTime(GetStart() - leadIn, 0.0));
+}
+
+int64_t OverlayObject::GetEndOffset() const
+{
+    return NormalizeTime(GetEnd() + GetTailLength(), 0.0);
+}
+
+void OverlayObject::SaveTimes()
+{
+    m_saved = {coreStart, coreEnd, leadIn, tailLength, ownerItemId};
+}
+
+void OverlayObject::RestoreTimes()
+{
+    coreStart = m_saved.coreStart;
+    coreEnd = m_saved.coreEnd;
+    leadIn = m_saved.leadIn;
+    tailLength = m_saved.tailLength;
+    ownerItemId = m_saved.ownerItemId;
+}

@@ -1,0 +1,5 @@
+#include "model/OverlayObjectA.h"
+
+OverlayObjectA::OverlayObjectA(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
+{
+}

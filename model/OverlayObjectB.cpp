@@ -1,0 +1,6 @@
+#include "model/OverlayObjectB.h"
+
+OverlayObjectB::OverlayObjectB(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
+{
+    kind |= KindHighlight;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A highlighted area of the frame; its strength starts at full.
+#include "model/OverlayObject.h"
+
+class OverlayObjectB : public OverlayObject {
+public:
+    static constexpr const char* TypeName = "highlight";
+
+    OverlayObjectB() : OverlayObjectB(nullptr, -1) {}
+    OverlayObjectB(TimelineItems* host, int ownerItemId);
+
+    std::unique_ptr<OverlayObject> Clone() const override { return std::make_unique<OverlayObjectB>(*this); }
+    wxString GetTypeName() const override { return TypeName; }
+
+    float strength = 1.0f;
+};

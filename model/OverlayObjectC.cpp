@@ -1,0 +1,5 @@
+#include "model/OverlayObjectC.h"
+
+OverlayObjectC::OverlayObjectC(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
+{
+}

@@ -1,0 +1,209 @@
+// Steps of the renderer bridge that work on the editing timeline and the items' media:
+// track objects, the timeline step, transition overlaps, audio levels of media
+// segments, the renderer's stored source, and releasing the shared media sources.
+#include "model/MediaFileInfo.h"
+#include "model/MediaSourceCache.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+
+#include <algorithm>
+#include <list>
+
+namespace {
+
+int64_t N(int64_t time)
+{
+    return NormalizeTime(time, 0.0);
+}
+
+struct LevelSpan {
+    int64_t start;
+    int64_t end;
+    double factor;
+};
+
+} // namespace
+
+void TimelineModel::ReleaseItemMedia(bool resetSources)
+{
+    if (resetSources) {
+        for (int index = g_mediaSourceCache.GetCount() - 1; index >= 0; --index) {
+            g_mediaSourceCache.Close(index);
+            g_mediaSourceCache.MarkForReopen(index);
+        }
+    }
+    for (const auto& [id, item] : m_items)
+        item->media.reset();
+}
+
+void TimelineModel::ReleaseAllMedia(bool deleteObjects)
+{
+    for (int index = 0; index < g_mediaSourceCache.GetCount(); ++index)
+        g_mediaSourceCache.Close(index);
+    for (int index = g_mediaSourceCache.GetCount() - 1; index >= 0; --index)
+        g_mediaSourceCache.Unregister(index);
+    if (deleteObjects) {
+        for (const auto& [id, item] : m_items)
+            item->media.reset();
+        m_workingSnapshot.reset();
+    }
+    g_mediaSourceCache.ReleaseResources();
+}
+
+HResult TimelineModel::GetStreamTrackObject(int stream, std::shared_ptr<RendererTrack>* out) const
+{
+    out->reset();
+    if (IsStreamLocked(stream))
+        return E_FAIL;
+    RendererSurface* renderer = GetRenderer();
+    if (!renderer)
+        return E_FAIL;
+    if (stream == StreamMainVideo || stream == StreamMainVideoAlias)
+        return renderer->GetTrackObject(true, renderer->mainVideoTrackIndex, out);
+    if (stream == StreamSecondVideo)
+        return renderer->GetTrackObject(true, renderer->secondVideoTrackIndex, out);
+    if (IsAudioStream(stream))
+        return renderer->GetTrackObject(false, AudioTrackIndexOfStream(stream), out);
+    return E_FAIL;
+}
+
+HResult TimelineModel::RunTimelineStep(TimelineStepData* a, TimelineStepData* b)
+{
+    if (!a || !b)
+        return E_FAIL;
+    // Without a renderer of its own the model asks a fresh one for its timeline.
+    std::unique_ptr<RendererSurface> fresh;
+    RendererSurface* renderer = GetRenderer();
+    if (!renderer) {
+        fresh = CreateRenderer(*this);
+        renderer = fresh.get();
+    }
+    if (!renderer)
+        return E_FAIL;
+    if (renderer->GetGroupOutputFrameRate(RendererGroup::Editing) != GetFrameRate()) {
+        renderer->SetGroupOutputFrameRate(RendererGroup::Editing, GetFrameRate());
+        renderer->GetGroupOutputFrameRate(RendererGroup::Editing);
+    }
+    return renderer->RunTimelineStep(a, b);
+}
+
+int TimelineModel::CollapseTransitionOverlaps(int flag)
+{
+    RendererSurface* renderer = GetRenderer();
+    if (!renderer)
+        return E_FAIL;
+    std::shared_ptr<RendererTrack> mainTrack, secondTrack;
+    renderer->GetTrackObject(true, renderer->mainVideoTrackIndex, &mainTrack);
+    if (renderer->stream7AudioTrackIndex >= 0 && m_stream1AsVideo)
+        renderer->GetTrackObject(false, renderer->stream7AudioTrackIndex, &secondTrack);
+
+    auto& transitions = renderer->transitions;
+    for (size_t index = transitions.size(); index-- > 0;) {
+        const int64_t at = transitions[index].start;
+        const int64_t span = N(transitions[index].start - transitions[index].end);
+        if (mainTrack)
+            renderer->RemoveTrackSpan(*mainTrack, at, span);
+        if (secondTrack)
+            renderer->RemoveTrackSpan(*secondTrack, at, span);
+        for (TransitionRecord& other : transitions) {
+            if (other.start >= at) {
+                other.start = N(other.start + span);
+                other.end = N(other.end + span);
+            }
+        }
+    }
+    int combined = 0;
+    for (int group = 0; group < renderer->GetGroupCount(); ++group)
+        combined |= renderer->RebuildGroup(group, m_stream1AsVideo ? 0 : 1);
+    if (flag)
+        UpdateRendererAndPreview(1);
+    return combined;
+}
+
+HResult TimelineModel::ApplyItemAudioLevels(int id)
+{
+    const TimelineItem* item = Find(id);
+    if (!item)
+        return E_FAIL;
+    if (!item->media)
+        return S_FALSE;
+    // Media segments play at their file's level, merged where they overlap.
+    std::list<LevelSpan> spans;
+    for (const auto& segment : item->segments) {
+        if (segment->type != SegmentMedia)
+            continue;
+        LevelSpan span{N(item->start + segment->start), N(item->start + segment->end),
+                       g_mediaSourceCache.GetLevelFactor(static_cast<const MediaSegment&>(*segment).path)};
+        auto at = std::find_if(spans.begin(), spans.end(), [&](const LevelSpan& placed) {
+            return std::max(placed.start, span.start) < std::min(placed.end, span.end);
+        });
+        if (at != spans.end()) {
+            at->start = std::max(at->start, span.start);
+            at->end = std::min(at->end, span.end);
+            continue;
+        }
+        at = std::find_if(spans.begin(), spans.end(), [&](const LevelSpan& placed) { return placed.start > span.start; });
+        spans.insert(at, span);
+    }
+    for (const LevelSpan& span : spans) {
+        const float factor = static_cast<float>(span.factor);
+        WriteItemLevelRamp(id, span.start, span.end, factor, factor);
+    }
+    // The item's own level holds everywhere else.
+    const double level = item->media->GetLevelFactor();
+    if (level > 0.0 && level != 1.0) {
+        const float factor = static_cast<float>(level);
+        int64_t from = item->start;
+        for (const LevelSpan& span : spans) {
+            if (span.start > from)
+                WriteItemLevelRamp(id, from, span.start, factor, factor);
+            from = std::max(from, span.end);
+        }
+        if (from < item->end)
+            WriteItemLevelRamp(id, from, item->end, factor, factor);
+    }
+    return S_OK;
+}
+
+HResult TimelineModel::ProbeRendererSource(int64_t* out, int value)
+{
+    RendererSurface* renderer = GetRenderer();
+    *out = renderer->sourceValues[0];
+    MediaFileFacts facts;
+    (void)value;
+    return GetMediaFileInfo(renderer->sourcePath, &facts, 1);
+}
+
+int TimelineModel::GetItemLeadIn(int id, int64_t* value) const
+{
+    // An object that begins with its clip shows from the start of the transition
+    // that leads into the clip.
+    *value = 0;
+    const TimelineItem* item = Find(id);
+    if (!item || item->stream != StreamMainVideo)
+        return 1;
+    for (const auto& [otherId, other] : m_items) {
+        if (other->stream == StreamTransition && other->start < item->start && item->start < other->end) {
+            *value = N(item->start - other->start);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void TimelineModel::RefreshAsIsItemFrameSizes()
+{
+    for (const auto& [id, item] : m_items) {
+        if (!item->HasFlag(ItemFlagAsIs))
+            continue;
+        MediaFileFacts facts;
+        if (Failed(GetMediaFileInfo(MediaPathOf(*item), &facts, 1)))
+            continue; // a file that cannot be read keeps the sizes the item has
+        int width = facts.width, height = facts.height;
+        if (RendererSurface* renderer = GetRenderer())
+            renderer->AdjustFrameSize(&width, &height);
+        item->width = width;
+        item->height = height;
+    }
+}
