@@ -1,5 +1,6 @@
 #include "document/PlayerAudioFormats.h"
 
+#include <algorithm>
 #include <array>
 
 #include "document/WaveFormatBlocks.h"
@@ -42,7 +43,7 @@ std::vector<uint8_t> MakeCompressedAudioFormat(const CompressedAudioChoice& choi
 
 std::vector<uint8_t> MakePcmFormat(uint16_t channels, uint32_t sampleRate, uint16_t bits)
 {
-    const uint16_t blockAlign = static_cast<uint16_t>(bits / 8 * channels);
+    const uint16_t blockAlign = static_cast<uint16_t>(std::max(bits / 8 * channels, 1));
     return MakeWaveFormat(1, channels, sampleRate, blockAlign * sampleRate, blockAlign, bits, 0);
 }
 
@@ -58,4 +59,43 @@ std::vector<uint8_t> MakePcmFormatFromSecondList(int row)
     static constexpr uint32_t kRates[] = {11025, 22050, 44100};
     const int choice = ((row % 12) + 12) % 12;
     return MakePcmFormat(row < 12 ? 1 : 2, kRates[choice / 4], 16);
+}
+
+namespace {
+
+uint32_t ReadLe(const std::vector<uint8_t>& block, size_t at, size_t bytes)
+{
+    if (block.size() < kWaveFormatHeaderBytes)
+        return 0;
+    uint32_t value = 0;
+    for (size_t index = 0; index < bytes; ++index)
+        value |= static_cast<uint32_t>(block[at + index]) << (8 * index);
+    return value;
+}
+
+} // namespace
+
+uint16_t WaveChannels(const std::vector<uint8_t>& block)
+{
+    return static_cast<uint16_t>(ReadLe(block, 2, 2));
+}
+
+uint32_t WaveSampleRate(const std::vector<uint8_t>& block)
+{
+    return ReadLe(block, 4, 4);
+}
+
+uint16_t WaveBitsPerSample(const std::vector<uint8_t>& block)
+{
+    return static_cast<uint16_t>(ReadLe(block, 14, 2));
+}
+
+std::vector<uint8_t> AsPlainPcm(const std::vector<uint8_t>& block)
+{
+    if (block.size() < kWaveFormatHeaderBytes)
+        return DefaultPcmFormat();
+    std::vector<uint8_t> pcm(block.begin(), block.begin() + kWaveFormatHeaderBytes);
+    PutLe16(pcm, 0, 1);
+    PutLe16(pcm, 16, 0);
+    return pcm;
 }

@@ -26,3 +26,11 @@ std::vector<uint8_t> MakePcmFormatFromFirstList(int row);
 std::vector<uint8_t> MakePcmFormatFromSecondList(int row);
 // An 18-byte PCM format with block align and bytes per second filled in.
 std::vector<uint8_t> MakePcmFormat(uint16_t channels, uint32_t sampleRate, uint16_t bits);
+
+// Fields of an audio format block's header (0 when the block is too short).
+uint16_t WaveChannels(const std::vector<uint8_t>& block);
+uint32_t WaveSampleRate(const std::vector<uint8_t>& block);
+uint16_t WaveBitsPerSample(const std::vector<uint8_t>& block);
+// block as plain PCM: format tag 1 and no extra bytes, the other fields kept (a
+// block too short to hold a header becomes the default PCM format).
+std::vector<uint8_t> AsPlainPcm(const std::vector<uint8_t>& block);

@@ -9,6 +9,10 @@
 
 #include "model/ChapterEntry.h"
 
+class PackageSettings;
+class PlayerPageSettings;
+class SectionGroupE8;
+
 // The media items of a production, in timeline order.
 class MediaItemSource {
 public:
@@ -30,7 +34,27 @@ public:
     virtual const MediaItemSource* GetMediaSource() const = 0;
 };
 
-// The export job of a production, as far as naming and sizing its outputs go.
+// What the per-type appliers hand the export job before a production.
+struct ExportJobConfiguration {
+    uint32_t outputType = 0;
+    const wxString* settingsBlock = nullptr; // types 4, 13 and 14
+    wxString temporaryPath;
+    const PackageSettings* package = nullptr;
+    const PlayerPageSettings* playerPage = nullptr; // types 8 and 14
+    uint32_t companionType = 0;                     // type 8
+    const SectionGroupE8* section = nullptr;        // type 14
+};
+
+// The geometry of a job's output.
+struct OutputGeometry {
+    int width = 0;
+    int height = 0;
+    double frameRate = 0.0;
+    int depth = 0;
+};
+
+// The export job of a production, as far as naming, sizing and preparing its
+// outputs go.
 class ExportJob {
 public:
     virtual ~ExportJob() = default;
@@ -42,4 +66,11 @@ public:
     virtual void GetFrameSize(int* width, int* height) const = 0;
     // Frames per second of the timeline being produced.
     virtual double GetFrameRate() const = 0;
+    // The frame rate as the renderer will produce it.
+    virtual double GetRendererFrameRate() const = 0;
+    virtual OutputGeometry ComputeOutputGeometry() const = 0;
+    // Gives the job the PCM audio format of the output; false when it refuses it.
+    virtual bool SetAudioFormat(const std::vector<uint8_t>& pcmFormat) = 0;
+    // Prepares the job for the output type; called last by every applier.
+    virtual void Configure(const ExportJobConfiguration& configuration) = 0;
 };

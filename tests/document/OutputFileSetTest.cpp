@@ -7,6 +7,7 @@
 #include "document/ChapterOutputs.h"
 #include "document/ProductionEngine.h"
 #include "document/ProductionSettings.h"
+#include "tests/document/FakeExportJob.h"
 #include "tests/document/OutputTestEnvironment.h"
 
 namespace {
@@ -254,18 +255,12 @@ private:
     std::vector<ChapterEntry> m_chapters;
 };
 
-class ChapterJob : public ExportJob {
-public:
-    const ProductionRenderer* GetRenderer() const override { return &renderer; }
-    bool ProducesFilePerChapter() const override { return true; }
-    void GetFrameSize(int* width, int* height) const override { *width = *height = 0; }
-    double GetFrameRate() const override { return 25.0; }
-    ChapterRenderer renderer;
-};
-
 TEST_F(OutputFileSetTest, ChaptersStartNumberedPieces)
 {
-    ChapterJob job;
+    ChapterRenderer renderer;
+    FakeExportJob job;
+    job.renderer = &renderer;
+    job.perChapter = true;
     struct Case {
         int64_t start;
         int64_t end;
@@ -281,10 +276,10 @@ TEST_F(OutputFileSetTest, ChaptersStartNumberedPieces)
         m_settings.general.rangeStart = c.start;
         m_settings.general.rangeEnd = c.end;
         for (int index = 0; index < 4; ++index)
-            EXPECT_EQ(IsSegmentOutsideRange(&m_settings, job.renderer, index), c.outside[index])
+            EXPECT_EQ(IsSegmentOutsideRange(&m_settings, renderer, index), c.outside[index])
                 << c.start << ".." << c.end << " chapter " << index;
     }
-    EXPECT_THROW(IsSegmentOutsideRange(&m_settings, job.renderer, 4), std::invalid_argument);
+    EXPECT_THROW(IsSegmentOutsideRange(&m_settings, renderer, 4), std::invalid_argument);
 
     m_settings.general.rangeStart = 100'000'000;
     m_settings.general.rangeEnd = 250'000'000;

@@ -9,6 +9,7 @@
 #include "document/SettingsSummary.h"
 #include "document/SummaryWriters.h"
 #include "resources/StringTable.h"
+#include "tests/document/FakeExportJob.h"
 #include "tests/document/OutputTestEnvironment.h"
 
 namespace {
@@ -41,18 +42,6 @@ private:
     const ProductionSettings& m_settings;
 };
 
-class SizedJob : public ExportJob {
-public:
-    const ProductionRenderer* GetRenderer() const override { return nullptr; }
-    bool ProducesFilePerChapter() const override { return false; }
-    void GetFrameSize(int* width, int* height) const override
-    {
-        *width = 1366;
-        *height = 768;
-    }
-    double GetFrameRate() const override { return 30.0; }
-};
-
 wxString S(int id)
 {
     return LoadResourceString(id);
@@ -60,7 +49,9 @@ wxString S(int id)
 
 TEST(OutputSize, SizeModes)
 {
-    SizedJob job;
+    FakeExportJob job;
+    job.frameWidth = 1366;
+    job.frameHeight = 768;
     struct Case {
         int mode;
         int index;
