@@ -195,6 +195,11 @@ HResult RendererBase::SetOutputFormat(int /*value*/, int width, int height, doub
     return S_OK;
 }
 
+HResult RendererBase::PrepareOutput(int width, int height, double rate)
+{
+    return RendererBase::SetOutputFormat(0, width, height, rate, 0, 0, false);
+}
+
 // ----- Rendering -----
 
 RenderEngine& RendererBase::Engine()

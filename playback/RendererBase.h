@@ -98,6 +98,8 @@ public:
     virtual HResult SetOutputFormat(int value, int width, int height, double rate, int alternativeWidth,
                                     int alternativeHeight, bool useAlternative);
     virtual bool HasSecondVideoClips() const { return false; }
+    // Readies the main video group for output at the size and rate.
+    virtual HResult PrepareOutput(int width, int height, double rate);
 
     // ----- Probes of the base -----
     // The largest format of the main video's sources.

@@ -2,8 +2,11 @@
 // and records.
 #include "playback/TimelineRenderer.h"
 
+#include <algorithm>
+
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
+#include "playback/CaptionLineMeasure.h"
 #include "playback/PlaybackIds.h"
 #include "resources/StringTable.h"
 
@@ -139,6 +142,21 @@ int TimelineRenderer::GetCaptionAreaHeight() const
     if (captions.empty() && !reserveCaptionArea)
         return 0;
     return outputSettings->captionInsidePicture ? 0 : outputSettings->captionAreaHeight;
+}
+
+HResult TimelineRenderer::PrepareOutput(int width, int height, double rate)
+{
+    if (outputSettings) {
+        const int lineHeight =
+            CaptionLineMeasure::LineHeight(outputSettings->captionFontName, captionFontSize, frameSize.width);
+        if (frameSize.IsSet()) {
+            int areaHeight = lineHeight * std::max(outputSettings->captionLineCount, 0);
+            if (areaHeight % 4 != 0)
+                areaHeight += 4 - areaHeight % 4;
+            outputSettings->captionAreaHeight = areaHeight;
+        }
+    }
+    return RendererBase::PrepareOutput(width, height, rate);
 }
 
 int TimelineRenderer::IsCaptionInsidePicture() const

@@ -68,6 +68,10 @@ public:
 
     // ----- Caption settings -----
     int GetCaptionAreaHeight() const;
+    // Stores the caption area height for the output: the caption font's line height
+    // times the caption line count, in steps of 4 (when a frame size is forced); then
+    // readies the output.
+    HResult PrepareOutput(int width, int height, double rate) override;
     int IsCaptionInsidePicture() const;
     void SetCaptionInsidePicture(int value);
 

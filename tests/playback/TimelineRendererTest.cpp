@@ -147,6 +147,28 @@ TEST(TimelineRenderer, CaptionAreaNeedsCaptionsOrAReservation)
     EXPECT_EQ(renderer.GetCaptionAreaHeight(), 0);
 }
 
+TEST(TimelineRenderer, PrepareOutputSizesTheCaptionAreaForItsLines)
+{
+    RendererOutputSettings settings;
+    settings.captionAreaHeight = 7;
+    TimelineRenderer renderer(nullptr, true, false);
+    renderer.SetOutputType(&settings);
+    ASSERT_EQ(renderer.PrepareOutput(640, 480, 25.0), S_OK);
+    EXPECT_EQ(settings.captionAreaHeight, 7); // no frame size forced: left alone
+
+    renderer.SetFrameSize({640, 480}, false);
+    settings.captionLineCount = 1;
+    ASSERT_EQ(renderer.PrepareOutput(640, 480, 25.0), S_OK);
+    const int oneLine = settings.captionAreaHeight;
+    EXPECT_GE(oneLine, renderer.captionFontSize);
+    EXPECT_EQ(oneLine % 4, 0);
+    settings.captionLineCount = 3;
+    ASSERT_EQ(renderer.PrepareOutput(640, 480, 25.0), S_OK);
+    EXPECT_GE(settings.captionAreaHeight, 3 * oneLine - 8);
+    EXPECT_EQ(settings.captionAreaHeight % 4, 0);
+    EXPECT_EQ(renderer.MainVideoGroup()->Width(), 640);
+}
+
 TEST(TimelineRenderer, InstalledFactoryGivesEveryModelATimelineRenderer)
 {
     InstallTimelineRendererFactory();
