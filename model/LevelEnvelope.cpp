@@ -27,21 +27,24 @@ LevelEnvelope LevelEnvelope::Decode(const wxString& path)
     if (Failed(probe.Open(path)) || !probe.Facts().audioUsable)
         return {};
     const int64_t blocks = std::min(MaximumBlocks, (probe.Facts().duration + BlockUnits - 1) / BlockUnits);
+    // Read in the file's own channels, so that no remix changes the levels.
+    const int channels = std::clamp<int>(probe.Facts().audioFormat.channels, 1, 8);
     AudioStreamReader reader;
-    if (Failed(reader.Open(path, SampleRate, 1)))
+    if (Failed(reader.Open(path, SampleRate, channels)))
         return {};
     std::vector<float> peaks;
     peaks.reserve(static_cast<size_t>(std::max<int64_t>(blocks, 0)));
     constexpr int BlocksPerRead = 100;
-    std::vector<float> samples(static_cast<size_t>(SamplesPerBlock * BlocksPerRead));
+    const int valuesPerBlock = SamplesPerBlock * channels;
+    std::vector<float> samples(static_cast<size_t>(valuesPerBlock * BlocksPerRead));
     for (int64_t block = 0; block < blocks; block += BlocksPerRead) {
         const int count = static_cast<int>(std::min<int64_t>(BlocksPerRead, blocks - block));
         if (Failed(reader.Read(block * SamplesPerBlock, count * SamplesPerBlock, samples.data())))
             break;
         for (int b = 0; b < count; ++b) {
             float peak = 0.0f;
-            for (int s = 0; s < SamplesPerBlock; ++s)
-                peak = std::max(peak, std::fabs(samples[static_cast<size_t>(b * SamplesPerBlock + s)]));
+            for (int s = 0; s < valuesPerBlock; ++s)
+                peak = std::max(peak, std::fabs(samples[static_cast<size_t>(b * valuesPerBlock + s)]));
             peaks.push_back(std::min(peak, 1.0f));
         }
     }

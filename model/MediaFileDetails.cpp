@@ -1,5 +1,6 @@
 #include "model/MediaFileDetails.h"
 
+#include "model/MediaFileInfo.h"
 #include "model/ModelIds.h"
 #include "model/RecordingNumber.h"
 #include "model/TimeValues.h"
@@ -49,7 +50,7 @@ wxString VideoText(const wxString& path, const wxString& extension)
     } else {
         format.width = parameters.width;
         format.height = parameters.height;
-        format.bitDepth = parameters.bits_per_coded_sample > 0 ? parameters.bits_per_coded_sample : 24;
+        format.bitDepth = CodedPictureBitDepth(path);
     }
     return DetailsSeparator + LoadResourceString(IDS_DETAILS_VIDEO) + DetailsVideoHeadingEnd +
            DetailsItemSeparator + LoadResourceString(IDS_DETAILS_WIDTH) + wxString::Format("%d", format.width) +

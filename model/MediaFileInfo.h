@@ -27,3 +27,7 @@ struct MediaFileFacts {
 
 // Probes path. A negative result when the file is missing or is no media we can read.
 HResult GetMediaFileInfo(const wxString& path, MediaFileFacts* facts, int option = 0);
+
+// The bit depth of the coded pictures of path (see MediaFileFacts::mediaKind); 0 when
+// the file has no pictures or cannot be read.
+int CodedPictureBitDepth(const wxString& path);
