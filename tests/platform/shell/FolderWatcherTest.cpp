@@ -1,0 +1,83 @@
+#include "platform/shell/FolderWatcher.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+wxString Text(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+void Write(const std::filesystem::path& path, const char* text)
+{
+    std::ofstream(path) << text;
+}
+
+// Polls until at least count changes have arrived (or a generous time ran out).
+std::vector<FolderChange> Collect(FolderWatcher& watcher, size_t count)
+{
+    std::vector<FolderChange> all;
+    for (int round = 0; round < 50 && all.size() < count; ++round) {
+        std::vector<FolderChange> changes = watcher.Poll(std::chrono::milliseconds(100));
+        all.insert(all.end(), changes.begin(), changes.end());
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(FolderWatcherTest, ReportsCreatedWrittenRenamedAndDeletedFiles)
+{
+    TempDir folder;
+    FolderWatcher watcher;
+    ASSERT_EQ(watcher.AddFolder(Text(folder.Path())), S_OK);
+
+    Write(folder / "clip.wav", "data");
+    std::filesystem::rename(folder / "clip.wav", folder / "renamed.wav");
+    std::filesystem::remove(folder / "renamed.wav");
+
+    const std::vector<FolderChange> changes = Collect(watcher, 4);
+    ASSERT_EQ(changes.size(), 4u);
+    const wxString clip = Text(folder / "clip.wav"), renamed = Text(folder / "renamed.wav");
+    EXPECT_EQ(changes[0].kind, FolderChangeKind::Created);
+    EXPECT_EQ(changes[0].path, clip);
+    EXPECT_EQ(changes[1].kind, FolderChangeKind::Written);
+    EXPECT_EQ(changes[1].path, clip);
+    EXPECT_EQ(changes[2].kind, FolderChangeKind::Renamed);
+    EXPECT_EQ(changes[2].path, clip);
+    EXPECT_EQ(changes[2].newPath, renamed);
+    EXPECT_EQ(changes[3].kind, FolderChangeKind::Deleted);
+    EXPECT_EQ(changes[3].path, renamed);
+}
+
+TEST(FolderWatcherTest, AMoveOutOfTheWatchedFoldersReadsAsDeleted)
+{
+    TempDir watched, elsewhere;
+    Write(watched / "a.wav", "data");
+    FolderWatcher watcher;
+    ASSERT_EQ(watcher.AddFolder(Text(watched.Path())), S_OK);
+
+    std::filesystem::rename(watched / "a.wav", elsewhere / "a.wav");
+
+    const std::vector<FolderChange> changes = Collect(watcher, 1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, FolderChangeKind::Deleted);
+    EXPECT_EQ(changes[0].path, Text(watched / "a.wav"));
+}
+
+TEST(FolderWatcherTest, RefusesAFolderThatDoesNotExistAndStaysQuietWithoutChanges)
+{
+    TempDir folder;
+    FolderWatcher watcher;
+    EXPECT_EQ(watcher.AddFolder(Text(folder / "missing")), E_FAIL);
+    ASSERT_EQ(watcher.AddFolder(Text(folder.Path())), S_OK);
+    EXPECT_TRUE(watcher.Poll(std::chrono::milliseconds(10)).empty());
+    watcher.RemoveFolder(Text(folder.Path()));
+    Write(folder / "late.wav", "data");
+    EXPECT_TRUE(watcher.Poll(std::chrono::milliseconds(50)).empty());
+}
