@@ -114,11 +114,6 @@ HResult TimelineRenderer::Rebuild()
     return EnsureSecondVideoCompositions();
 }
 
-void TimelineRenderer::SetFrameSize(FrameSize size, bool /*rescale*/)
-{
-    frameSize = size;
-}
-
 FrameSize TimelineRenderer::GetOutputSize() const
 {
     return outputSize.IsSet() ? outputSize : frameSize;

@@ -10,11 +10,27 @@
 // ones for preview windows, and production copies made with CopyFrom. Every operation
 // runs on the thread that owns the renderer; the base lock guards the format cache,
 // the source probe and the insertion of clips.
+#include <chrono>
+#include <map>
 #include <memory>
 
+#include "playback/FrameTransform.h"
 #include "playback/MediaParamsRecord.h"
 #include "playback/RendererBase.h"
 #include "platform/media/edit/StretchMode.h"
+
+class ClipListTarget;
+class OverlayCompositor;
+class OverlayRenderer;
+class TransitionListTarget;
+
+// The area a transition draws in, in frame pixels; followsFrameAspect keeps its width
+// in the frame's aspect when the frame size changes.
+struct TransitionArea {
+    EdgeRect rect;
+    int64_t start = 0;
+    bool followsFrameAspect = false;
+};
 
 class TimelineRenderer : public RendererBase {
 public:
@@ -56,9 +72,12 @@ public:
     bool HasSecondVideoClips() const override;
 
     // ----- Sizes -----
-    // The forced project frame size (0, 0: none). Rescaling existing items is the
-    // frame-size change's business; the renderer only keeps the size.
+    // The forced project frame size (0, 0: none). With rescale, the transition areas,
+    // overlay rectangles and second-video placements follow from the old size first.
     void SetFrameSize(FrameSize size, bool rescale);
+    void RescaleForFrameSize(FrameSize old, FrameSize now);
+    // Moves the transition areas and overlays onto the picture area of the frame size.
+    void FitOverlaysToFrame();
     void SetOutputSize(FrameSize size) { outputSize = size; }
     // outputSize when set, else frameSize.
     FrameSize GetOutputSize() const;
@@ -79,6 +98,9 @@ public:
     HResult AddSecondVideoSource(const wxString& path, int64_t timelineStart, int64_t timelineStop,
                                  int64_t mediaStart, int64_t mediaStop, bool insert, bool reprobe);
     HResult DeleteRange(int64_t start, int64_t end, bool closeGap, int option, bool audioOnly);
+    // The model's range deletion: streams 6 and 7 as above (option1 closes the gap),
+    // any other stream through the base.
+    HResult DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3) override;
     HResult SwapSourcesInRange(int64_t start, int64_t end);
     HResult RebuildFiller() override;
     HResult SetLargeClipStretchMode(StretchMode mode, int width, int height);
@@ -125,6 +147,49 @@ public:
     bool VideoWindowNeedsSecondVideo() const { return unavailable; }
     void SetVideoWindowNeedsSecondVideo(bool on) { unavailable = on; }
 
+    // ----- Compositor and still frames -----
+    static constexpr int kStillFrameMode = 5;
+    static constexpr std::chrono::milliseconds kStillFrameWait{30000};
+    // ERROR_TIMEOUT as a failure code: the one-frame render did not deliver in time.
+    static constexpr HResult kStillFrameTimedOut = static_cast<HResult>(0x800705B4u);
+    // Gives the compositor the renderer's colours, sizes, captions, key and clip records.
+    void SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode);
+    void SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize);
+    // The time a still frame is taken at: at most two frames before the end, never below 0.
+    int64_t StillFrameTime(int64_t time) const;
+    // The frame at time as a production draws it: main and second video, captions and
+    // overlay objects.
+    HResult RenderComposedFrame(int64_t time, bool drawBackground, RgbFrame& out);
+    // Writes that frame as a picture file of the path's extension; E_INVALIDARG for an
+    // extension without a picture format.
+    virtual HResult SaveFrameAsImage(int64_t time, wxString path, bool drawBackground);
+
+    // ----- State in documents -----
+    // The full form (captions with their settings) between rangeStart and rangeEnd;
+    // -1 for either writes every caption at its own time.
+    HResult SaveState(MarkupDocument& document, int64_t rangeStart, int64_t rangeEnd) override;
+    // full clear: the captions alone, in the production description's form.
+    HResult SaveState(MarkupDocument& document, bool full, int64_t rangeStart, int64_t rangeEnd);
+    HResult LoadState(MarkupDocument& element) override;
+    HResult SaveMediaRecords(MarkupDocument& document) override;
+    HResult LoadMediaRecords(MarkupDocument& element) override;
+    // Records of the items in skip, or of items the model does not know, are dropped.
+    HResult LoadMediaRecords(MarkupDocument& element, const std::vector<int>* skip);
+    // The element name of the object's kind; false when the kind has no name of its
+    // own (the name is then its type name).
+    bool GetObjectElementName(const OverlayObject& object, wxString* name) const;
+    // A new object of the kind stored under the element name; null for an unknown name.
+    std::unique_ptr<OverlayObject> CreateObjectByName(const wxString& name) const;
+
+    // ----- Clip and transition lists -----
+    HResult FillClipList(ClipListTarget* list);
+    void ListTransitions(TransitionListTarget* list);
+
+    // Where the transitions draw and where the overlay objects sit (by object id), in
+    // project frame pixels.
+    std::vector<TransitionArea> transitionAreas;
+    std::map<int, RectF> overlayRects;
+
 protected:
     TimelineRenderer(const TimelineRenderer& source);
     EditGroup* GroupFor(RendererGroup group) const override;
@@ -148,4 +213,16 @@ private:
     void MirrorTransitions();
     void MirrorSecondVideo();
     void MirrorAudio();
+    // The picture size of the main video at time; (0, 0) when unknown.
+    FrameSize SourceSizeAt(int64_t time);
+    struct ChosenCaption {
+        const CaptionRecord* record;
+        int64_t time; // as written: relative to the range
+    };
+    // The captions a save writes for the range (captionLock held).
+    std::vector<ChosenCaption> ChooseCaptions(int64_t rangeStart, int64_t rangeEnd) const;
+    std::unique_ptr<MediaParamsRecord> ReadMediaRecord(const MarkupDocument& element) const;
+    void FixListTimes(int64_t* start, int64_t* end);
+    void ListMainClip(ClipListTarget& list, const TimelineItem& item, int64_t* gained);
+    void UpdateSecondVideoRecords(ClipListTarget& list);
 };

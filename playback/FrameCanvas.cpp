@@ -1,0 +1,154 @@
+#include "playback/FrameCanvas.h"
+
+#include <vector>
+
+#include <pango/pangocairo.h>
+
+namespace {
+
+struct LayoutFreer {
+    void operator()(PangoLayout* layout) const { g_object_unref(layout); }
+};
+struct FontFreer {
+    void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
+};
+
+std::unique_ptr<PangoLayout, LayoutFreer> MakeLayout(cairo_t* cairo, const wxString& text, int width,
+                                                     const wxString& fontFamily, int sizePixels)
+{
+    std::unique_ptr<PangoLayout, LayoutFreer> layout(pango_cairo_create_layout(cairo));
+    std::unique_ptr<PangoFontDescription, FontFreer> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), fontFamily.utf8_str().data());
+    pango_font_description_set_absolute_size(font.get(), static_cast<double>(std::max(sizePixels, 1)) * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_width(layout.get(), std::max(width, 1) * PANGO_SCALE);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.length()));
+    return layout;
+}
+
+} // namespace
+
+FrameCanvas::FrameCanvas(RgbFrame& frame)
+{
+    // RgbFrame's 0xAARRGGBB words in native order are cairo's ARGB32 layout; frames are
+    // opaque, so premultiplication changes nothing.
+    m_surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.Data()),
+                                                    CAIRO_FORMAT_ARGB32, frame.Width(), frame.Height(),
+                                                    frame.StrideBytes());
+    m_cairo = cairo_create(m_surface);
+}
+
+FrameCanvas::~FrameCanvas()
+{
+    cairo_destroy(m_cairo);
+    cairo_surface_flush(m_surface);
+    cairo_surface_destroy(m_surface);
+}
+
+void FrameCanvas::SetColour(uint32_t argb)
+{
+    cairo_set_source_rgba(m_cairo, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                          ((argb >> 24) & 0xFF) / 255.0);
+}
+
+void FrameCanvas::FillRect(const RectF& rect, uint32_t argb)
+{
+    SetColour(argb);
+    cairo_rectangle(m_cairo, rect.x, rect.y, rect.width, rect.height);
+    cairo_fill(m_cairo);
+}
+
+void FrameCanvas::FillOutside(const RectF& rect, uint32_t argb)
+{
+    SetColour(argb);
+    cairo_save(m_cairo);
+    cairo_set_fill_rule(m_cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(m_cairo, 0, 0, cairo_image_surface_get_width(m_surface), cairo_image_surface_get_height(m_surface));
+    cairo_rectangle(m_cairo, rect.x, rect.y, rect.width, rect.height);
+    cairo_fill(m_cairo);
+    cairo_restore(m_cairo);
+}
+
+void FrameCanvas::OutlineRect(const RectF& rect, uint32_t argb, double lineWidth)
+{
+    SetColour(argb);
+    cairo_set_line_width(m_cairo, lineWidth);
+    // Inside the rectangle, so the outline stays within the object's area.
+    const double inset = lineWidth / 2;
+    cairo_rectangle(m_cairo, rect.x + inset, rect.y + inset, rect.width - lineWidth, rect.height - lineWidth);
+    cairo_stroke(m_cairo);
+}
+
+void FrameCanvas::FillPolygon(const RectF& bounds, const double (*points)[2], int count, uint32_t fill,
+                              uint32_t outline)
+{
+    if (count < 3)
+        return;
+    cairo_new_path(m_cairo);
+    for (int i = 0; i < count; ++i)
+        cairo_line_to(m_cairo, bounds.x + points[i][0] * bounds.width, bounds.y + points[i][1] * bounds.height);
+    cairo_close_path(m_cairo);
+    SetColour(fill);
+    cairo_fill_preserve(m_cairo);
+    SetColour(outline);
+    cairo_set_line_width(m_cairo, 1.0);
+    cairo_stroke(m_cairo);
+}
+
+int FrameCanvas::MeasureText(const wxString& text, int width, const wxString& fontFamily, int sizePixels)
+{
+    auto layout = MakeLayout(m_cairo, text, width, fontFamily, sizePixels);
+    int textWidth = 0, textHeight = 0;
+    pango_layout_get_pixel_size(layout.get(), &textWidth, &textHeight);
+    return textHeight;
+}
+
+int FrameCanvas::DrawTextIn(const wxString& text, const RectF& area, const wxString& fontFamily, int sizePixels,
+                            uint32_t argb, Align align)
+{
+    auto layout = MakeLayout(m_cairo, text, static_cast<int>(area.width), fontFamily, sizePixels);
+    pango_layout_set_alignment(layout.get(), align == Align::Centre ? PANGO_ALIGN_CENTER : PANGO_ALIGN_LEFT);
+    int textWidth = 0, textHeight = 0;
+    pango_layout_get_pixel_size(layout.get(), &textWidth, &textHeight);
+    cairo_save(m_cairo);
+    cairo_rectangle(m_cairo, area.x, area.y, area.width, area.height);
+    cairo_clip(m_cairo);
+    SetColour(argb);
+    cairo_move_to(m_cairo, area.x, area.y);
+    pango_cairo_show_layout(m_cairo, layout.get());
+    cairo_restore(m_cairo);
+    return textHeight;
+}
+
+void FrameCanvas::DrawPicture(const OverlayPicture& picture, const CanvasRect& placement)
+{
+    if (!picture.IsValid() || placement.width <= 0 || placement.height <= 0)
+        return;
+    // Cairo wants premultiplied pixels; the picture's are straight.
+    std::vector<uint32_t> premultiplied(picture.pixels.size());
+    for (size_t i = 0; i < premultiplied.size(); ++i) {
+        const uint32_t p = picture.pixels[i], a = p >> 24;
+        const auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * a / 255) << shift; };
+        premultiplied[i] = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(premultiplied.data()), CAIRO_FORMAT_ARGB32, picture.width, picture.height,
+        picture.width * 4);
+    cairo_save(m_cairo);
+    cairo_translate(m_cairo, placement.left, placement.top);
+    cairo_scale(m_cairo, static_cast<double>(placement.width) / picture.width,
+                static_cast<double>(placement.height) / picture.height);
+    cairo_set_source_surface(m_cairo, source, 0, 0);
+    cairo_paint(m_cairo);
+    cairo_restore(m_cairo);
+    cairo_surface_destroy(source);
+}
+
+void FrameCanvas::DrawText(const wxString& text, const CanvasRect& area, const wxString& fontFamily, int sizePixels)
+{
+    DrawTextIn(text, RectF{static_cast<float>(area.left), static_cast<float>(area.top), static_cast<float>(area.width),
+                           static_cast<float>(area.height)},
+               fontFamily, sizePixels, 0xFFFFFFFF, Align::Left);
+}

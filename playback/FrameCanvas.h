@@ -1,0 +1,41 @@
+#pragma once
+// Drawing into a rendered frame with cairo and pango: filled and outlined areas, text
+// in a box, and pictures. One canvas is made per frame on the thread that composes it
+// (the render thread), so nothing is shared with the UI. Overlay objects draw through
+// it as their ObjectCanvas.
+#include <cairo.h>
+
+#include "model/ObjectCanvas.h"
+#include "playback/FrameTransform.h"
+#include "platform/media/probe/RgbFrame.h"
+
+class FrameCanvas : public ObjectCanvas {
+public:
+    enum class Align { Left, Centre };
+
+    explicit FrameCanvas(RgbFrame& frame);
+    ~FrameCanvas() override;
+    FrameCanvas(const FrameCanvas&) = delete;
+    FrameCanvas& operator=(const FrameCanvas&) = delete;
+
+    void FillRect(const RectF& rect, uint32_t argb);
+    // Fills everything outside rect.
+    void FillOutside(const RectF& rect, uint32_t argb);
+    void OutlineRect(const RectF& rect, uint32_t argb, double lineWidth);
+    void FillPolygon(const RectF& bounds, const double (*points)[2], int count, uint32_t fill, uint32_t outline);
+    // Text wrapped to the area's width, in the colour, top-aligned; returns the height
+    // the text took.
+    int DrawTextIn(const wxString& text, const RectF& area, const wxString& fontFamily, int sizePixels,
+                   uint32_t argb, Align align);
+    // The height text of the font takes when wrapped at width.
+    int MeasureText(const wxString& text, int width, const wxString& fontFamily, int sizePixels);
+
+    // ObjectCanvas
+    void DrawPicture(const OverlayPicture& picture, const CanvasRect& placement) override;
+    void DrawText(const wxString& text, const CanvasRect& area, const wxString& fontFamily, int sizePixels) override;
+
+private:
+    void SetColour(uint32_t argb);
+    cairo_surface_t* m_surface = nullptr;
+    cairo_t* m_cairo = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "playback/OverlayKindNames.h"
+
+#include <array>
+#include <typeinfo>
+
+#include "model/OverlayObjectA.h"
+#include "model/OverlayObjectB.h"
+#include "model/OverlayObjectC.h"
+#include "model/OverlayObjectD.h"
+#include "model/OverlayObjectE.h"
+#include "model/OverlayObjectF.h"
+
+namespace OverlayKindNames {
+
+namespace {
+
+struct KindRow {
+    const char* elementName;
+    const std::type_info& kind;
+    std::unique_ptr<OverlayObject> (*make)(TimelineItems* host, int ownerItemId);
+};
+
+template <class Kind>
+std::unique_ptr<OverlayObject> Make(TimelineItems* host, int ownerItemId)
+{
+    return std::make_unique<Kind>(host, ownerItemId);
+}
+
+// Kinds are matched exactly (a slide object is not taken for a picture).
+const std::array<KindRow, 6> kRows = {{
+    {"PictureObject", typeid(OverlayObjectA), &Make<OverlayObjectA>},
+    {"HighlightObject", typeid(OverlayObjectB), &Make<OverlayObjectB>},
+    {"TextObject", typeid(OverlayObjectC), &Make<OverlayObjectC>},
+    {"SlidesObject", typeid(OverlayObjectD), &Make<OverlayObjectD>},
+    {"ShapeObject", typeid(OverlayObjectE), &Make<OverlayObjectE>},
+    {"PointerObject", typeid(OverlayObjectF), &Make<OverlayObjectF>},
+}};
+
+} // namespace
+
+bool NameOf(const OverlayObject& object, wxString* name)
+{
+    for (const KindRow& row : kRows)
+        if (typeid(object) == row.kind) {
+            *name = wxString::FromUTF8(row.elementName);
+            return true;
+        }
+    return false;
+}
+
+std::unique_ptr<OverlayObject> Create(const wxString& name, TimelineItems* host, int ownerItemId)
+{
+    for (const KindRow& row : kRows)
+        if (name == wxString::FromUTF8(row.elementName))
+            return row.make(host, ownerItemId);
+    return nullptr;
+}
+
+} // namespace OverlayKindNames

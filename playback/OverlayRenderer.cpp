@@ -1,0 +1,78 @@
+#include "playback/OverlayRenderer.h"
+
+#include "model/OverlayObjectB.h"
+#include "model/OverlayObjectC.h"
+#include "model/OverlayObjectD.h"
+#include "model/OverlayObjectE.h"
+#include "model/OverlayObjectF.h"
+#include "playback/FrameCanvas.h"
+
+namespace {
+
+// An arrow pointing to the top-left corner of its area, in area fractions.
+constexpr double kPointerShape[][2] = {{0, 0}, {0, 1}, {0.3, 0.72}, {0.5, 1}, {0.62, 0.92}, {0.42, 0.64}, {0.8, 0.64}};
+
+} // namespace
+
+HResult OverlayRenderer::GetScale(double* out) const
+{
+    if (!out)
+        return E_POINTER;
+    *out = m_transform.xScale;
+    return S_OK;
+}
+
+bool OverlayRenderer::IsShownAt(const OverlayObject& object, int64_t time)
+{
+    return object.GetStart() <= time && time < object.GetEnd();
+}
+
+RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame) const
+{
+    if (m_rects) {
+        const auto found = m_rects->find(object.id);
+        if (found != m_rects->end()) {
+            const RectF& r = found->second;
+            return {static_cast<float>(r.x * m_transform.xScale + m_transform.xOffset),
+                    static_cast<float>(r.y * m_transform.yScale + m_transform.yOffset),
+                    static_cast<float>(r.width * m_transform.xScale),
+                    static_cast<float>(r.height * m_transform.yScale)};
+        }
+    }
+    return {0.0f, 0.0f, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
+}
+
+void OverlayRenderer::Draw(int64_t time, RgbFrame& frame) const
+{
+    if (!m_drawObjects || !m_objects || frame.Empty())
+        return;
+    const int64_t objectTime = time + m_sourceOffset;
+    std::unique_ptr<FrameCanvas> canvas; // made for the first object shown
+    for (const auto& object : *m_objects) {
+        if (!object || !IsShownAt(*object, objectTime))
+            continue;
+        if (!canvas)
+            canvas = std::make_unique<FrameCanvas>(frame);
+        DrawObject(*object, objectTime, AreaOf(*object, frame), *canvas);
+    }
+}
+
+void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas)
+{
+    if (const auto* text = dynamic_cast<const OverlayObjectC*>(&object)) {
+        canvas.DrawTextIn(text->text, area, text->fontFamily, text->fontSizePixels, 0xFFFFFFFF,
+                          FrameCanvas::Align::Left);
+    } else if (const auto* highlight = dynamic_cast<const OverlayObjectB*>(&object)) {
+        const uint32_t alpha = static_cast<uint32_t>(std::clamp(highlight->strength, 0.0f, 1.0f) * (kHighlightShade >> 24));
+        canvas.FillOutside(area, alpha << 24);
+    } else if (dynamic_cast<const OverlayObjectE*>(&object)) {
+        canvas.OutlineRect(area, kShapeColour, kShapeLineWidth);
+    } else if (dynamic_cast<const OverlayObjectF*>(&object)) {
+        canvas.FillPolygon(area, kPointerShape, static_cast<int>(std::size(kPointerShape)), 0xFFFFFFFF, 0xFF000000);
+    } else if (const auto* slides = dynamic_cast<const OverlayObjectD*>(&object)) {
+        slides->Draw(time, canvas,
+                     CanvasRect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                                static_cast<int>(area.height)});
+    }
+    // A plain picture object carries no pixels of its own; nothing to draw.
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The stage that draws the overlay objects into a composed frame: each object shown at
+// the frame's time, at its rectangle mapped through the stage's transform (project
+// frame pixels to output pixels). Text objects are drawn as text, highlights dim the
+// frame around their area, shapes are outlined, pointers drawn as an arrow and slide
+// objects as their current keyframe.
+//
+// Threads: configured on the thread that builds the render, then used on the render
+// thread only; the object list and rectangles must stay unchanged while a frame is
+// drawn.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "model/OverlayObject.h"
+#include "playback/FrameTransform.h"
+#include "platform/base/HResult.h"
+#include "platform/media/probe/RgbFrame.h"
+
+class FrameCanvas;
+
+class OverlayRenderer {
+public:
+    static constexpr uint32_t kShapeColour = 0xFFFFD000;
+    static constexpr uint32_t kHighlightShade = 0x80000000;
+    static constexpr double kShapeLineWidth = 4.0;
+
+    // Added to every frame time before the objects are chosen.
+    void SetSourceOffset(int64_t offset) { m_sourceOffset = offset; }
+    // Objects are drawn only while the option is on.
+    void SetOption(bool on) { m_drawObjects = on; }
+    void SetOptionValue(int value) { m_optionValue = value; }
+    HResult GetScale(double* out) const;
+    void SetTransform(const FrameTransform& transform) { m_transform = transform; }
+
+    // The objects and their rectangles by object id (an object without one covers the
+    // frame). Neither is owned.
+    void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects, const std::map<int, RectF>* rects)
+    {
+        m_objects = objects;
+        m_rects = rects;
+    }
+
+    // Draws the objects shown at time into the frame.
+    void Draw(int64_t time, RgbFrame& frame) const;
+    // Whether the object is shown at time.
+    static bool IsShownAt(const OverlayObject& object, int64_t time);
+
+private:
+    RectF AreaOf(const OverlayObject& object, const RgbFrame& frame) const;
+    static void DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas);
+
+    int64_t m_sourceOffset = 0;
+    bool m_drawObjects = true;
+    int m_optionValue = 0;
+    FrameTransform m_transform;
+    const std::vector<std::unique_ptr<OverlayObject>>* m_objects = nullptr;
+    const std::map<int, RectF>* m_rects = nullptr;
+};

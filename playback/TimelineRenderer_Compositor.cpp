@@ -1,0 +1,150 @@
+// The compositor and overlay renderer set-up shared by the preview, production and
+// still frames, and the still frame itself.
+#include <algorithm>
+
+#include "playback/ImageFileWriter.h"
+#include "playback/OverlayCompositor.h"
+#include "playback/OverlayRenderer.h"
+#include "playback/RendererLog.h"
+#include "playback/StillFrameSink.h"
+#include "playback/TimelineRenderer.h"
+#include "model/TimeValues.h"
+
+namespace {
+
+// A stored COLORREF (0x00BBGGRR) as an opaque ARGB colour.
+uint32_t OpaqueFromColorRef(uint32_t colorRef)
+{
+    return 0xFF000000u | ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
+}
+
+} // namespace
+
+void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode)
+{
+    if (outputSettings) {
+        compositor.SetBackgroundOption(outputSettings->backgroundOption == 0);
+        compositor.SetBackgroundValue(outputSettings->backgroundValue);
+        compositor.SetBackground(OpaqueFromColorRef(outputSettings->backgroundColour));
+    } else {
+        compositor.SetBackgroundOption(false);
+        compositor.SetBackgroundValue(1);
+        compositor.SetBackground(OverlayCompositor::kOpaqueBlack);
+    }
+    compositor.SetSizes(size.width, size.height, size.width, size.height, mode);
+    if (outputSettings) {
+        const bool inside = productionMode && outputSettings->outputType == RendererOutputSettings::kCaptionsInsideOutputType;
+        bool any = reserveCaptionArea != 0;
+        {
+            std::lock_guard lock(captionLock);
+            any = any || !captions.empty();
+        }
+        compositor.ShowCaptions(outputSettings->captionsEnabled != 0 && any);
+        compositor.SetCaptionLayout(outputSettings->captionAreaHeight, outputSettings->captionLineCount,
+                                    outputSettings->captionInsidePicture != 0 || inside);
+        compositor.SetCaptionFontSize(captionFontSize);
+        compositor.SetCaptionFontName(outputSettings->captionFontName);
+        compositor.SetCaptions(&captions, &captionLock);
+    }
+    compositor.SetKeyColour(keyMode, keyColour);
+    compositor.SetClipRecords(&mediaRecords);
+    if (videoRolesSwapped) {
+        compositor.SetSecondVideoMode(1);
+        if (outputSettings)
+            compositor.SetSecondVideoLabel(outputSettings->secondVideoLabel);
+    }
+}
+
+void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize)
+{
+    overlays.SetOption(outputSettings ? outputSettings->overlayOption == 0 : true);
+    overlays.SetOptionValue(outputSettings ? outputSettings->overlayValue : 0);
+    overlays.SetSourceOffset(0);
+    overlays.SetObjects(&overlayObjects, &overlayRects);
+    // Overlay rectangles are in project frame pixels; map them onto the output picture.
+    FrameSize project = frameSize;
+    if (!project.IsSet() || project.width == 0 || project.height == 0) {
+        int width = 0, height = 0;
+        double rate = 0.0;
+        int bits = 0;
+        GetVideoSize(&width, &height, &rate, &bits);
+        project = {width, height};
+    }
+    if (project.width > 0 && project.height > 0)
+        overlays.SetTransform(MakeTransform(EdgeRect::OfSize(project.width, project.height),
+                                            EdgeRect::OfSize(outputPictureSize.width, outputPictureSize.height)));
+}
+
+int64_t TimelineRenderer::StillFrameTime(int64_t time) const
+{
+    const EditGroup* group = MainVideoGroup();
+    double rate = group ? group->OutputFrameRate() : 0.0;
+    if (rate <= 0.0)
+        rate = kDefaultFrameRate;
+    const int64_t frame = static_cast<int64_t>(UnitsPerSecond / rate);
+    const int64_t lastFull = GetDuration() - 2 * frame;
+    // The frame two before the end stands for every later time; a timeline shorter than
+    // two frames starts at its beginning.
+    return std::max<int64_t>(time >= lastFull ? lastFull : time, 0);
+}
+
+HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground, RgbFrame& out)
+{
+    EditGroup* main = MainVideoGroup();
+    if (!main)
+        return E_FAIL;
+    if (time < 0)
+        return E_INVALIDARG;
+    double rate = main->OutputFrameRate();
+    if (rate <= 0.0)
+        rate = kDefaultFrameRate;
+    const int64_t start = StillFrameTime(time);
+    const int64_t frame = static_cast<int64_t>(UnitsPerSecond / rate);
+
+    // A render engine of its own, so that a preview run of the renderer goes on.
+    RenderEngine engine(GetUiDispatcher());
+    if (HResult result = engine.SetTimeline(Timeline()); Failed(result))
+        return result;
+    if (HResult result = engine.SetRenderRange(start, start + frame); Failed(result))
+        return result;
+    const bool withSecond = secondVideoGroup >= 0 && HasSecondVideoClips() && !ownPreviewChain;
+    StillFrameSink sink(mainVideoGroup, withSecond ? secondVideoGroup : -1);
+    if (HResult result = engine.Run(sink, nullptr); Failed(result))
+        return result;
+    const bool done = sink.Done().WaitFor(kStillFrameWait);
+    engine.Abort(); // the frame is in; the rest of the range is not needed
+    const HResult ran = engine.Wait();
+    if (!done) {
+        const HResult result = Failed(ran) && ran != E_ABORT ? ran : kStillFrameTimedOut;
+        LogRendererError(wxT("the still frame was not rendered: ") + engine.ErrorText(), result);
+        return result;
+    }
+
+    OverlayCompositor compositor;
+    SetUpCompositor(compositor, {sink.Main().Width(), sink.Main().Height()}, kStillFrameMode);
+    // A still frame draws the background in black, or not at all.
+    compositor.SetBackground(OverlayCompositor::kOpaqueBlack);
+    compositor.SetBackgroundOption(drawBackground && (!outputSettings || outputSettings->backgroundOption == 0));
+    if (HResult result = compositor.Compose(start, sink.Main(), withSecond ? &sink.Second() : nullptr, out);
+        Failed(result))
+        return result;
+    OverlayRenderer overlays;
+    SetUpOverlayRenderer(overlays, {sink.Main().Width(), sink.Main().Height()});
+    overlays.Draw(start, out);
+    return S_OK;
+}
+
+HResult TimelineRenderer::SaveFrameAsImage(int64_t time, wxString path, bool drawBackground)
+{
+    // Refuse an unknown picture format before anything is rendered.
+    if (!ImageFileWriter::CanWrite(path))
+        return E_INVALIDARG;
+    RgbFrame frame;
+    if (HResult result = RenderComposedFrame(time, drawBackground, frame); Failed(result))
+        return result;
+    wxString error;
+    const HResult written = ImageFileWriter::Write(frame, path, &error);
+    if (Failed(written))
+        LogRendererError(wxT("the still frame was not saved: ") + error, written);
+    return written;
+}
