@@ -166,6 +166,13 @@ public:
     HResult SetGroupOutputFrameRate(RendererGroup group, double rate) override;
     bool FixTimesToFrames(int64_t* from, int64_t* to) override;
     void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) override;
+    // Takes [from, to) out of the main video or an audio stream; option1 closes the gap.
+    HResult DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3) override;
+    HResult RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span) override;
+    int GetGroupCount() override { return m_timeline.GroupCount(); }
+    HResult SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed) override;
+    HResult EnsureAudioGroup(const WaveFormat& format, double frameRate) override;
+    double GetGroupOutputFrameRate(RendererGroup group) override;
 
     // Kinds of named points: markers and captions.
     static constexpr int kNamedMarkers = 0x1;

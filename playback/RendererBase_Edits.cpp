@@ -6,6 +6,7 @@
 #include "model/TimelineItem.h"
 #include "playback/RendererBase.h"
 #include "playback/RendererLog.h"
+#include "playback/RendererTrackHandle.h"
 
 HResult RendererBase::SplitTrackAt(EditTrack& track, int64_t time)
 {
@@ -90,4 +91,81 @@ HResult RendererBase::AddMediaSegment(int stream, int /*itemId*/, int64_t start,
     }
     EditTrack* track = AudioTrack(AudioTrackIndexOfStream(stream));
     return track ? AddSource(*track, path, start, end, mediaIn, mediaOut) : E_FAIL;
+}
+
+HResult RendererBase::DeleteRange(int stream, int64_t from, int64_t to, int option1, int /*option2*/,
+                                  int /*option3*/)
+{
+    if (from == 0 && to == 0)
+        return S_OK;
+    const bool closeGap = option1 != 0;
+    if (IsAudioStream(stream)) {
+        const int previousTrack = currentAudioTrack;
+        currentAudioTrack = AudioTrackIndexOfStream(stream);
+        const HResult result = DeleteAudioRange(stream, from, to, closeGap);
+        currentAudioTrack = previousTrack;
+        return result;
+    }
+    EditComposition* clips = stream == StreamMainVideo ? MainComposition(kMainClipComposition) : nullptr;
+    if (!clips)
+        return E_FAIL;
+    for (int layer = 0; layer < clips->LayerCount(); ++layer)
+        if (EditTrack* track = clips->Track(layer))
+            track->ClearRange(from, to);
+    if (closeGap)
+        clips->MoveEverythingFrom(to, from - to);
+    return S_OK;
+}
+
+HResult RendererBase::RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span)
+{
+    auto* handle = dynamic_cast<RendererTrackHandle*>(&track);
+    if (!handle || span >= 0)
+        return E_INVALIDARG;
+    EditLayer& layer = handle->Layer();
+    if (EditTrack* plain = layer.AsTrack())
+        plain->ClearRange(time, time - span);
+    else
+        for (int priority = 0; priority < layer.AsComposition()->LayerCount(); ++priority)
+            if (EditTrack* inner = layer.AsComposition()->Track(priority))
+                inner->ClearRange(time, time - span);
+    layer.MoveEverythingFrom(time - span, span);
+    return S_OK;
+}
+
+HResult RendererBase::SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed)
+{
+    auto* handle = dynamic_cast<RendererTrackHandle*>(&track);
+    EditTrack* plain = handle ? handle->Layer().AsTrack() : nullptr;
+    EditSource* source = plain && sourceIndex >= 0 ? plain->SourceAtIndex(static_cast<size_t>(sourceIndex)) : nullptr;
+    if (!source)
+        return E_FAIL;
+    if (!(speed > 0.0))
+        return E_INVALIDARG;
+    // The timeline span stays; the part of the media it plays follows the speed.
+    const int64_t mediaLength = static_cast<int64_t>(static_cast<double>(source->Length()) * speed);
+    return source->SetMediaTimes(source->MediaStart(), source->MediaStart() + mediaLength);
+}
+
+HResult RendererBase::EnsureAudioGroup(const WaveFormat& format, double frameRate)
+{
+    if (AudioGroup())
+        return S_FALSE;
+    EditGroup* group = m_timeline.AddGroup(EditGroup::MediaType::Audio);
+    audioGroup = m_timeline.GroupCount() - 1;
+    TakeGroupNumber();
+    for (int track = 0; track < kFixedAudioTracks; ++track)
+        group->InsertTrack();
+    m_audioTrackCounter = std::max(m_audioTrackCounter, kFixedAudioTracks);
+    if (format.IsComplete())
+        group->SetAudioFormat(static_cast<int>(format.samplesPerSecond), format.channels);
+    if (frameRate > 0.0)
+        group->SetOutputFrameRate(frameRate);
+    return S_OK;
+}
+
+double RendererBase::GetGroupOutputFrameRate(RendererGroup group)
+{
+    const EditGroup* target = GroupFor(group);
+    return target ? target->OutputFrameRate() : GetFrameRate();
 }

@@ -136,6 +136,13 @@ HResult TimelineRenderer::DeleteRange(int64_t start, int64_t end, bool closeGap,
     return S_OK;
 }
 
+HResult TimelineRenderer::DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3)
+{
+    if (stream == StreamSecondVideo || stream == StreamSecondAudio)
+        return DeleteRange(from, to, option1 != 0, option2, stream == StreamSecondAudio);
+    return RendererBase::DeleteRange(stream, from, to, option1, option2, option3);
+}
+
 std::vector<std::unique_ptr<EditSource>> TimelineRenderer::TakeSourcesInRange(EditComposition& composition,
                                                                              int64_t start, int64_t end)
 {

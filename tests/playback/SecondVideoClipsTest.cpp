@@ -237,3 +237,29 @@ TEST(SecondVideoClips, LargeClipStretchModeTouchesOnlyOversizedClips)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SecondVideoClips, ModelRangeDeletionReachesEveryStreamsTracks)
+{
+    RenderedModel project;
+    TimelineModel& model = project.model;
+    const int main = AddItem(model, StreamMainVideo, 0, 3 * Sec, SolidClip(kBlue));
+    const int second = AddItem(model, StreamSecondVideo, 0, 3 * Sec, SolidClip(kRed));
+    const int sound = AddItem(model, StreamSecondAudio, 0, 3 * Sec, "tone.wav");
+    ItemOf(model, sound).hasAudio = 1;
+    ASSERT_EQ(project.renderer->Update(0), S_OK);
+    project.renderer->currentAudioTrack = 2;
+
+    const std::vector<std::pair<int64_t, int64_t>> closed{{0, Sec}, {Sec, 2 * Sec}};
+    const std::vector<std::pair<int64_t, int64_t>> open{{0, Sec}, {2 * Sec, 3 * Sec}};
+    EXPECT_EQ(model.DeleteItemRange(second, Sec, 2 * Sec, 1, 0, 0), S_OK);
+    EXPECT_EQ(Spans(*Clips(*project.renderer).Track(0)), closed);
+    EXPECT_EQ(model.DeleteItemRange(sound, Sec, 2 * Sec, 0, 0, 0), S_OK);
+    EXPECT_EQ(Spans(*project.renderer->AudioTrack(project.renderer->stream7AudioTrackIndex)), open);
+    EXPECT_EQ(project.renderer->currentAudioTrack, 2);
+    EXPECT_EQ(model.DeleteItemRange(main, Sec, 2 * Sec, 1, 0, 0), S_OK);
+    EXPECT_EQ(Spans(*project.renderer->MainComposition(RendererBase::kMainClipComposition)->Track(0)), closed);
+}
+
+} // namespace
