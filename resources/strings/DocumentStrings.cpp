@@ -60,6 +60,7 @@ std::span<const StringEntry> DocumentStrings()
         {1477, "Full quality"},
         {1482, "Video file"},
         {1483, "*.fwasset"},
+        {1512, "The caption file could not be written: %s"},
         {1561, "Shift"},
         {1562, "Cut"},
         {1563, "Zoom"},

@@ -1,0 +1,31 @@
+#include "document/media/ObjectFileLoader.h"
+
+#include "document/MarkupDocument.h"
+#include "document/MarkupFiles.h"
+#include "document/media/OverlayObjectElements.h"
+#include "model/MediaFolders.h"
+
+#include <atomic>
+#include <vector>
+
+namespace {
+
+// Shared by the user-interface thread and the media-information worker.
+std::atomic<int> g_loadedObjectCounter{1};
+
+} // namespace
+
+std::unique_ptr<OverlayObject> LoadObjectFromFile(const wxString& path, TimelineItems* host)
+{
+    wxString text;
+    if (!ReadFileText(path, text) || text.empty())
+        return nullptr;
+    const std::vector<wxString> folders = {GetDefaultMediaFolder()};
+    std::vector<std::unique_ptr<OverlayObject>> objects;
+    CreateObjectsFromDocument(MarkupDocument::FromText(text), folders, host, objects);
+    if (objects.empty())
+        return nullptr;
+    std::unique_ptr<OverlayObject> first = std::move(objects.front());
+    first->id = g_loadedObjectCounter.fetch_add(1);
+    return first;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Loads an overlay object from an object file: the first object the file describes,
+// given a fresh object id from the process-wide counter of loaded objects.
+#include "model/OverlayObject.h"
+
+#include <memory>
+
+#include <wx/string.h>
+
+// Null for a file that cannot be read whole or describes no object; no id is used then.
+// Safe to call from worker threads (the media-information cache loads objects too).
+std::unique_ptr<OverlayObject> LoadObjectFromFile(const wxString& path, TimelineItems* host);
