@@ -3,6 +3,7 @@
 
 enum ModelStringId : int {
     IDS_FILE_NOT_FOUND = 148,           // the file whose details were asked for is gone
+    IDS_MEDIA_FILE_FILTER = 172,        // filter of the dialog that finds a missing file
     IDS_CHAPTER_UNTITLED = 190,         // title of a chapter whose point has none; %d: its position
     IDS_MEDIA_DEPTH_UNSUPPORTED = 287,  // pictures of 1 or 4 bits per pixel
     IDS_CHAPTER_START = 311,            // the chapter the list always has at time 0
@@ -23,6 +24,7 @@ enum ModelStringId : int {
     IDS_NO_CLIP_FOR_OBJECT = 937,       // an object was to be placed where no clip is
     IDS_MEDIA_NOT_USABLE = 1261,        // %s: the path of a file whose pictures cannot be decoded
     IDS_DETAILS_RECORDING_SOUND = 1398,
+    IDS_MEDIA_UNUSABLE_KEEP = 1480,     // followed by the path of a file that cannot be played
     IDS_DETAILS_RECORDING_SCREEN = 1743,
     IDS_DETAILS_RECORDING_CAMERA = 1744,
     IDS_DETAILS_VIDEO_HEADING = 10906,
@@ -46,6 +48,8 @@ enum ModelStringId : int {
     IDS_DETAILS_LENGTH = 10925,         // %s
     IDS_DETAILS_FILE_SIZE = 10926,
     IDS_DETAILS_FILE_DATE = 10927,
+    IDS_MEDIA_MISSING_LOOK = 10936,     // %s: the missing path
+    IDS_MEDIA_WHERE_IS = 10938,         // %s: the missing file's name
     IDS_DETAILS_FRAME_RATE_TEXT = 10987, // %s
     IDS_DETAILS_FRAME_SIZE_TEXT = 10988, // %s
     IDS_DETAILS_FRAME_SIZE_UNKNOWN = 10989,

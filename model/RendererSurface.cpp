@@ -69,6 +69,54 @@ HResult RendererSurface::RunTimelineStep(TimelineStepData*, TimelineStepData*)
 
 void RendererSurface::AdjustFrameSize(int*, int*) {}
 
+HResult RendererSurface::AddVideoSource(int, const wxString&, int64_t, int64_t, int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::AddRecordingSource(const wxString&, int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::ReplaceSourceMedia(const wxString&, int64_t, int64_t, int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::ApplySnapshotEdit(int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::AddAudioSource(int, const wxString&, int64_t, int64_t, int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::TrimItem(int, int64_t, int64_t)
+{
+    return E_NOTIMPL;
+}
+
+HResult RendererSurface::AddTransition(const TransitionUpdateRecord& record, int, int)
+{
+    TransitionRecord entry;
+    entry.start = record.rendererStart;
+    entry.end = record.rendererEnd;
+    entry.typeName = record.typeName;
+    std::lock_guard<std::mutex> lock(transitionLock);
+    transitions.push_back(entry);
+    return S_OK;
+}
+
+void RendererSurface::ProbeVideoFormat(int* width, int* height, double* rate)
+{
+    *width = 0;
+    *height = 0;
+    *rate = GetFrameRate();
+}
+
 void SetRendererFactory(RendererFactory factory)
 {
     InstalledFactory() = std::move(factory);

@@ -10,6 +10,7 @@
 #include "model/OverlayObject.h"
 #include "model/TimelineMarker.h"
 #include "model/TransitionRecord.h"
+#include "model/TransitionUpdateRecord.h"
 #include "model/ZoomKeyframe.h"
 #include "platform/base/HResult.h"
 #include "platform/media/probe/WaveFormat.h"
@@ -211,6 +212,42 @@ public:
     virtual HResult RunTimelineStep(TimelineStepData* a, TimelineStepData* b);
     // Fits a probed frame size to what the renderer shows (unchanged by default).
     virtual void AdjustFrameSize(int* width, int* height);
+
+    // --- Rebuilding the editing timeline from a reflowed model ---
+    // Held while the editing timeline is rebuilt; playback holds it while it reads.
+    std::timed_mutex updateLock;
+    // Either set: the picture records of second-video items exchange the groups' sources.
+    int exchangeFlags[2] = {0, 0};
+    // The media format cached at the last reflow that asked for it.
+    WaveFormat cachedAudioFormat = WaveFormat::Unset();
+    int cachedWidth = 0, cachedHeight = 0;
+    double cachedFrameRate = 0.0;
+    int cachedSourceWidth = 0, cachedSourceHeight = 0;
+    double cachedSourceFrameRate = 0.0;
+    // Empties the editing timeline (sources, envelopes, transitions).
+    virtual void ClearTimeline() {}
+    virtual HResult AddVideoSource(int stream, const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
+                                   int64_t mediaStop);
+    virtual HResult AddRecordingSource(const wxString& path, int64_t start, int64_t length);
+    // The source of the second video group.
+    virtual HResult ReplaceSourceMedia(const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
+                                       int64_t mediaStop);
+    // Exchanges the sources of the two video groups within [from, to].
+    virtual HResult ApplySnapshotEdit(int64_t from, int64_t to);
+    virtual HResult AddAudioSource(int trackIndex, const wxString& path, int64_t start, int64_t end,
+                                   int64_t mediaStart, int64_t mediaStop);
+    // Takes [from, to) of the item's own time out of what its source plays.
+    virtual HResult TrimItem(int itemId, int64_t from, int64_t to);
+    // Adds the transition; by default it joins the transition list.
+    virtual HResult AddTransition(const TransitionUpdateRecord& record, int index, int option);
+    // Brings the renderer's own state up to date (after frame sizes changed).
+    virtual void Refresh() {}
+    // The largest frame size and rate of the video sources.
+    virtual void ProbeVideoFormat(int* width, int* height, double* rate);
+    virtual WaveFormat GetAudioFormat() { return WaveFormat::Unset(); }
+    virtual void HideVideoWindow() {}
+    // After a full refresh: the model's state was handed over completely.
+    virtual void OnUpdateFinished() {}
 };
 
 // Makes the renderer of a model; installed once by the program. Without one, models

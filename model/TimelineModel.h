@@ -8,10 +8,18 @@
 #include "model/TimelineListsBase.h"
 #include "model/TimelineModelBase.h"
 
+#include "model/MediaChangeRecord.h"
+#include "model/StreamBucket.h"
+#include "model/TransitionUpdateRecord.h"
+#include "platform/thread/Event.h"
+
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include <wx/string.h>
@@ -355,6 +363,95 @@ public:
     HResult SortAnnotationElements();
     void SetItemChangeListener(ItemChangeListener* listener) { m_itemChangeListener = listener; }
 
+
+    // ----- Reflow and renderer update -----
+    // Brings the model back into a consistent state after an edit and hands the new
+    // state to the renderer (queued or at once). 1 when the compaction changed items.
+    int ReflowTimeline(int queueUpdate, int updateWord, int refreshFormat, int compact, int applyCuts);
+    // Sorts the items into per-stream buckets by start; any bucket may be null.
+    void BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAudio, StreamBucket* secondVideo,
+                            StreamBucket* secondAudio, StreamBucket* audio, StreamBucket* extraAudio,
+                            StreamBucket* transitions, bool mergeTransitions) const;
+    // Drops main-stream items shorter than a frame and closes the gaps; 1 when nothing changed.
+    int CompactMainStream();
+    // Rebuilds the renderer's editing timeline from a reflowed copy of the items, under
+    // the renderer's update lock. E_FAIL when stopped or when the lock is busy (the copy
+    // is then kept for ApplyDeferredUpdate).
+    HResult ApplyRendererUpdate(int refreshAudio, int unused1, int unused2, int fullRefresh, ItemMap itemCopy,
+                                TransitionUpdateRecords records);
+    bool IsReflowBusy() const { return m_reflowBusy; }
+    bool IsUpdatePending() const { return m_updatePending; }
+    double GetLargestFrameRate() const { return m_largestFrameRate; }
+    // Any non-zero value ends a running renderer update early and refuses new ones.
+    void SetStopWord(int value) { m_stopWord = value; }
+    // Reset while a renderer update runs, set when the renderer matches the model.
+    Event& GetChangeEvent() { return m_changeEvent; }
+    // Called once after the next renderer update.
+    void SetUpdateCompletion(std::function<void()> callback) { m_updateCompletion = std::move(callback); }
+    bool HasDeferredUpdate() const { return m_hasDeferredUpdate; }
+    // Reflows again when an update could not take the renderer lock; the result of the
+    // update, or S_FALSE when none was waiting.
+    HResult ApplyDeferredUpdate();
+    // Runs the renderer updates queued by reflows (the model's own thread drains them).
+    int RunQueuedUpdates();
+    size_t QueuedUpdateCount() const { return m_queuedUpdates.size(); }
+    void SetStream7Linked(bool value) { m_stream7Linked = value; }
+    bool IsStream1Linked() const { return m_stream1AsVideo; }
+    bool IsStream7Linked() const { return m_stream7Linked; }
+    void SetEditBlocked(bool blocked) { m_editBlocked = blocked; }
+    bool IsEditBlocked() const { return m_editBlocked; }
+
+    // ----- Adding media items -----
+    HResult AddItemCopy(const TimelineItem& item);
+    int AddVideoItem(int* outId, int stream, const wxString& path, int64_t start, int probeOption, int64_t end,
+                     int64_t mediaIn, int64_t mediaOut, int asIs);
+    int AddMediaItem(int* outId, int stream, const wxString& path, int64_t start, int reflow, int probeOption);
+    int InsertMediaAtTime(int* outId, int stream, wxString path, int64_t position, int64_t length, int firstRate,
+                          const std::vector<int>* streams);
+    int InsertItemAtIndex(int* outId, int stream, const wxString& path, int index, int64_t length, int firstRate,
+                          const std::vector<int>* streams);
+    int InsertMediaAtIndex(int* outId, int stream, const wxString& path, int index, int withAudio);
+    int AddAudioItemsForVideo();
+    // The two frame rates of inserted recordings.
+    static constexpr double InsertRates[2] = {30.0, 15.0};
+
+    // ----- Split and range edits -----
+    int SplitItem(int* outId, int id, int64_t time);
+    // S_OK when the transition was laid in; E_FAIL for an unknown item.
+    HResult InsertTransitionAt(int* outId, int id, int type, int64_t length, const std::vector<int>* streams,
+                               int reflow);
+    HResult SetItemEnd(int id, int64_t end, int flag);
+    HResult SetTransitionType(int id, const wxString& name);
+    int AddLevelRamp(int stream, int64_t start, int64_t end, float startLevel, float endLevel, int reflow);
+
+    // ----- Removal, reordering and clearing -----
+    int RemoveItemWithTransitions(int id, int reflow, const std::vector<int>* streams, int withLinkedAudio);
+    // E_INVALIDARG (nothing moved) for an index outside the main stream.
+    HResult MoveClipToIndex(int guard, int index, int target);
+    void RemoveRedundantTransitions();
+    void RemoveAllItems(bool releaseMedia);
+    void Clear(bool releaseMedia);
+    int RefreshAudioItems(int mask, int64_t start, int64_t end);
+    HResult UpdateRenderer(int updateWord, int64_t start, int64_t end, int refreshAudio, int direct);
+
+    // ----- Relinking and path replacement -----
+    // 0 when done, 1 when the user cancelled, E_FAIL when (without interaction) a file
+    // had no replacement.
+    HResult RelinkMissingMedia(int interactive, std::vector<int>* removals);
+    int ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>* changed, wxString oldPath, wxString newPath);
+    HResult RefreshChangedMedia(std::vector<wxString>* changed, int flag);
+    void ApplyMediaChange(MediaChangeRecord& record, int flag);
+    void AddSearchFolder(const wxString& folder);
+    const std::vector<wxString>& GetSearchFolders() const { return m_searchFolders; }
+    const std::vector<wxString>& GetReplacedPaths() const { return m_replacedPaths; }
+    const std::vector<wxString>& GetReplacementPaths() const { return m_replacementPaths; }
+    void AddMediaPath(const wxString& path);
+    const std::vector<wxString>& GetMediaPaths() const { return m_mediaPaths; }
+    // Set while an item list is loaded or remapped: path replacement waits.
+    void SetLoadingWord(int value) { m_loadingWord = value; }
+    // Items whose media file went away; relinking looks for them.
+    bool IsItemMediaMissing(int id) const;
+
 private:
     bool ItemByIdHasFlag(int id, int flag) const;
     TimelineItem* Find(int id) const;
@@ -401,4 +498,38 @@ private:
     std::vector<MarkPosition> m_markPositions;
     std::vector<std::unique_ptr<OverlayObject>> m_detachedObjects;
     ItemChangeListener* m_itemChangeListener = nullptr;
+
+    // Reflow, renderer update and relinking state.
+    void ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, size_t index, int64_t* offset, int applyCuts);
+    void ShiftAttachmentsForCut(int itemId, const TimelineItem& item, int64_t segmentStart, int64_t segmentEnd,
+                                int64_t shift, bool endMoved);
+    void ApplyStream6Cuts(TimelineItem& item, int64_t* offset);
+    TransitionUpdateRecords BuildTransitionRecords(const StreamBucket& main, const StreamBucket& transitions);
+    void QueueRendererUpdate(RendererUpdateRequest request);
+    void RebuildRendererSources(TimelineModel& snapshot);
+    void AddVideoSourceOf(RendererSurface& renderer, const TimelineItem& item, int id, bool second);
+    void TrimSource(RendererSurface& renderer, const TimelineItem& item, int id);
+    void AddAudioSources(RendererSurface& renderer, const StreamBucket& bucket, int stream);
+    bool Stopped() const { return m_stopWord != 0; }
+    void RemoveItemAttachments(int id);
+    bool ItemUsesPath(const TimelineItem& item, const wxString& path) const;
+    void MarkMediaMissing(TimelineItem& item);
+    bool ProbeAndApplyChange(TimelineItem& item, int id, const wxString& path);
+
+    double m_largestFrameRate = 0.0;
+    std::atomic<int> m_stopWord{0};
+    Event m_changeEvent{Event::ResetMode::Manual, true};
+    std::function<void()> m_updateCompletion;
+    std::vector<RendererUpdateRequest> m_queuedUpdates;
+    std::shared_ptr<TimelineModel*> m_queueToken;
+    std::thread::id m_ownerThread = std::this_thread::get_id();
+    bool m_hasDeferredUpdate = false;
+    bool m_stream7Linked = false;
+    bool m_editBlocked = false;
+    int m_loadingWord = 0;
+    std::vector<wxString> m_replacedPaths;
+    std::vector<wxString> m_replacementPaths;
+    std::vector<wxString> m_searchFolders;
+    std::vector<wxString> m_mediaPaths;
+    std::vector<int> m_missingMediaItems;
 };

@@ -169,3 +169,71 @@ void FakeRenderer::AdjustFrameSize(int* width, int* height)
     *width &= ~1;
     *height &= ~1;
 }
+
+namespace {
+
+std::string Ms(int64_t time)
+{
+    return std::to_string(time / 10000);
+}
+
+} // namespace
+
+HResult FakeRenderer::AddVideoSource(int stream, const wxString& path, int64_t start, int64_t end,
+                                     int64_t mediaStart, int64_t mediaStop)
+{
+    calls.push_back("AddVideoSource " + std::to_string(stream) + " " + path.ToStdString() + " " + Ms(start) + "-" +
+                    Ms(end) + " media " + Ms(mediaStart) + "-" + Ms(mediaStop));
+    return S_OK;
+}
+
+HResult FakeRenderer::AddRecordingSource(const wxString& path, int64_t start, int64_t length)
+{
+    calls.push_back("AddRecordingSource " + path.ToStdString() + " " + Ms(start) + "+" + Ms(length));
+    return S_OK;
+}
+
+HResult FakeRenderer::ReplaceSourceMedia(const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
+                                         int64_t mediaStop)
+{
+    calls.push_back("ReplaceSourceMedia " + path.ToStdString() + " " + Ms(start) + "-" + Ms(end) + " media " +
+                    Ms(mediaStart) + "-" + Ms(mediaStop));
+    return S_OK;
+}
+
+HResult FakeRenderer::ApplySnapshotEdit(int64_t from, int64_t to)
+{
+    calls.push_back("ApplySnapshotEdit " + Ms(from) + "-" + Ms(to));
+    return S_OK;
+}
+
+HResult FakeRenderer::AddAudioSource(int trackIndex, const wxString& path, int64_t start, int64_t end,
+                                     int64_t mediaStart, int64_t mediaStop)
+{
+    calls.push_back("AddAudioSource " + std::to_string(trackIndex) + " " + path.ToStdString() + " " + Ms(start) +
+                    "-" + Ms(end) + " media " + Ms(mediaStart) + "-" + Ms(mediaStop));
+    return S_OK;
+}
+
+HResult FakeRenderer::TrimItem(int itemId, int64_t from, int64_t to)
+{
+    calls.push_back("TrimItem " + std::to_string(itemId) + " " + Ms(from) + "-" + Ms(to));
+    return S_OK;
+}
+
+HResult FakeRenderer::AddTransition(const TransitionUpdateRecord& record, int index, int option)
+{
+    calls.push_back("AddTransition " + std::to_string(index) + " clips " + std::to_string(record.clipBefore) + "," +
+                    std::to_string(record.clipAfter) + " " + Ms(record.start) + "-" + Ms(record.end) + " " +
+                    record.typeName.ToStdString());
+    return RendererSurface::AddTransition(record, index, option);
+}
+
+std::vector<std::string> FakeRenderer::CallsStartingWith(const std::string& prefix) const
+{
+    std::vector<std::string> out;
+    for (const std::string& call : calls)
+        if (call.rfind(prefix, 0) == 0)
+            out.push_back(call);
+    return out;
+}

@@ -66,6 +66,21 @@ public:
     double GetGroupOutputFrameRate(RendererGroup) override { return groupFrameRate; }
     HResult RunTimelineStep(TimelineStepData* a, TimelineStepData* b) override;
     void AdjustFrameSize(int* width, int* height) override;
+    // The editing timeline rebuilt by the renderer update, logged with times in ms.
+    void ClearTimeline() override { calls.push_back("ClearTimeline"); }
+    HResult AddVideoSource(int stream, const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
+                           int64_t mediaStop) override;
+    HResult AddRecordingSource(const wxString& path, int64_t start, int64_t length) override;
+    HResult ReplaceSourceMedia(const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
+                               int64_t mediaStop) override;
+    HResult ApplySnapshotEdit(int64_t from, int64_t to) override;
+    HResult AddAudioSource(int trackIndex, const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
+                           int64_t mediaStop) override;
+    HResult TrimItem(int itemId, int64_t from, int64_t to) override;
+    HResult AddTransition(const TransitionUpdateRecord& record, int index, int option) override;
+    void Refresh() override { calls.push_back("Refresh"); }
+    // Calls that start with prefix, in order.
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
 
     int groupCount = 2;
     double groupFrameRate = 25.0;

@@ -1,0 +1,352 @@
+// The reflow that ends every edit: streams renumbered, the main stream compacted, cuts
+// rounded to frames with their consequences carried to what hangs on the clip, the
+// transition records rebuilt, and a private copy of the items handed to the renderer.
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+#include "model/TransitionTypeTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int64_t N(int64_t time)
+{
+    return NormalizeTime(time, 0.0);
+}
+
+// Within this much of one frame an item counts as a frame long.
+constexpr double FrameTolerance = 1.0;
+
+bool TakesPartInCuts(const ItemSegment& segment, int applyCuts)
+{
+    if (segment.type != SegmentCut || !applyCuts)
+        return false;
+    return !(static_cast<const CutSegment&>(segment).flags & CutSegment::FlagKeep);
+}
+
+bool SkipsSnap(const ItemSegment& segment)
+{
+    return static_cast<const CutSegment&>(segment).flags & CutSegment::FlagNoSnap;
+}
+
+// The usable frame rate of a model, or 0.0 when it has none.
+double UsableRate(double rate)
+{
+    return std::isfinite(rate) && rate > 0.0 ? rate : 0.0;
+}
+
+} // namespace
+
+int FindInBucket(const StreamBucket& bucket, int id)
+{
+    for (size_t index = 0; index < bucket.size(); ++index)
+        if (bucket[index].id == id)
+            return static_cast<int>(index);
+    return -1;
+}
+
+void TimelineModel::BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAudio, StreamBucket* secondVideo,
+                                       StreamBucket* secondAudio, StreamBucket* audio, StreamBucket* extraAudio,
+                                       StreamBucket* transitions, bool mergeTransitions) const
+{
+    auto bucketOf = [&](int stream) -> StreamBucket* {
+        switch (stream) {
+        case StreamMainVideo: return main;
+        case StreamTransition: return mergeTransitions && main ? main : transitions;
+        case StreamMainAudio: return mainAudio;
+        case StreamSecondVideo: return secondVideo;
+        case StreamSecondAudio: return secondAudio;
+        case StreamAudio: return audio;
+        case StreamExtraAudio: return extraAudio;
+        default: return nullptr;
+        }
+    };
+    for (StreamBucket* bucket : {main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions})
+        if (bucket)
+            bucket->clear();
+    for (const auto& [id, item] : m_items)
+        if (StreamBucket* bucket = bucketOf(item->stream))
+            bucket->push_back({item, id});
+    // Each item goes in after the last one that starts strictly earlier, so equal
+    // starts stand in the reverse of the walk order: reverse, then a stable sort.
+    for (StreamBucket* bucket : {main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions}) {
+        if (!bucket)
+            continue;
+        std::reverse(bucket->begin(), bucket->end());
+        std::stable_sort(bucket->begin(), bucket->end(),
+                         [](const StreamBucketEntry& a, const StreamBucketEntry& b) { return a.item->start < b.item->start; });
+    }
+}
+
+int TimelineModel::CompactMainStream()
+{
+    int result = 1;
+    StreamBucket main, mainAudio, second;
+    BuildStreamBuckets(&main, &mainAudio, &second, nullptr, nullptr, nullptr, nullptr, true);
+
+    // Without a frame rate there is no frame to be shorter than: nothing is dropped.
+    const double rate = UsableRate(GetFrameRate());
+    auto dropShortItems = [&](StreamBucket& bucket) {
+        for (size_t index = 0; index < bucket.size();) {
+            TimelineItem* item = bucket[index].item;
+            for (int64_t* time : {&item->start, &item->end, &item->outerIn, &item->outerOut, &item->mediaIn,
+                                  &item->mediaOut, &item->mediaDuration})
+                *time = N(*time);
+            const double length = static_cast<double>(N(item->end - item->start));
+            const double frame = rate > 0.0 ? 10'000'000.0 / rate : 0.0;
+            if (rate > 0.0 && frame > length && std::fabs(length - frame) > FrameTolerance) {
+                result = 0;
+                if (item->stream == StreamTransition)
+                    RemoveItemById(bucket[index].id);
+                else
+                    RemoveItemRecord(item);
+                bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(index));
+                continue;
+            }
+            ++index;
+        }
+    };
+    dropShortItems(main);
+    dropShortItems(second);
+
+    for (size_t k = 0; k + 1 < main.size(); ++k) {
+        const int64_t gap = N(main[k + 1].item->start - main[k].item->end);
+        if (gap == 0)
+            continue;
+        result = 0;
+        for (size_t later = k + 1; later < main.size(); ++later) {
+            main[later].item->start -= gap;
+            main[later].item->end -= gap;
+        }
+    }
+    for (const StreamBucketEntry& entry : mainAudio) {
+        TimelineItem* item = entry.item;
+        for (int64_t* time : {&item->start, &item->end, &item->outerIn, &item->outerOut, &item->mediaIn,
+                              &item->mediaOut, &item->mediaDuration})
+            *time = N(*time);
+    }
+    return result;
+}
+
+void TimelineModel::ShiftAttachmentsForCut(int itemId, const TimelineItem& item, int64_t segmentStart,
+                                           int64_t segmentEnd, int64_t shift, bool endMoved)
+{
+    for (int index = 0; index < GetMarkerCount(); ++index) {
+        TimelineMarker* marker = GetMarkerAt(index);
+        if (marker && marker->ownerItemId == itemId && marker->GetTime() - item.start > segmentStart)
+            marker->SetTime(N(marker->GetTime() + shift));
+    }
+    for (int index = 0; index < GetAnnotationElementCount(); ++index) {
+        AnnotationElement* element = GetAnnotationElementAt(index);
+        if (element && element->ownerItemId == itemId && element->GetTime() - item.start > segmentStart)
+            element->SetTime(N(element->GetTime() + shift));
+    }
+    RendererSurface* renderer = GetRenderer();
+    if (!renderer)
+        return;
+    for (ZoomKeyframe& keyframe : renderer->zoomKeyframes)
+        if (keyframe.ownerItemId == itemId && keyframe.start > segmentStart)
+            keyframe.start = N(keyframe.start + shift);
+
+    const int64_t objectShift = shift - (endMoved ? 1 : 0);
+    for (const auto& object : renderer->overlayObjects) {
+        if (!object || object->ownerItemId != itemId)
+            continue;
+        if (object->coreStart > segmentStart) {
+            object->coreStart = N(object->coreStart + objectShift);
+            object->coreEnd = N(object->coreEnd + objectShift);
+        } else if (object->coreStart < segmentStart && object->coreEnd > segmentStart && object->coreEnd < segmentEnd) {
+            object->coreEnd = N(object->coreEnd + objectShift);
+        }
+    }
+    // Objects a cut made shorter than a frame go, together with their items.
+    const double rate = UsableRate(GetFrameRate());
+    if (rate <= 0.0)
+        return;
+    const int64_t frame = static_cast<int64_t>(10'000'000.0 * (1.0 / static_cast<float>(rate)));
+    for (size_t index = 0; index < renderer->overlayObjects.size();) {
+        const OverlayObject* object = renderer->overlayObjects[index].get();
+        if (object && N(object->coreEnd - object->coreStart) < frame) {
+            const int objectItem = FindObjectItem(object->id);
+            if (objectItem >= 0 && RemoveOverlayObjectItem(objectItem))
+                continue;
+        }
+        ++index;
+    }
+}
+
+void TimelineModel::ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, size_t index, int64_t* offset,
+                                     int applyCuts)
+{
+    const int id = bucket[index].id;
+    int64_t cutSum = 0;
+    for (auto& segmentPointer : item.segments) {
+        ItemSegment& segment = *segmentPointer;
+        if (!TakesPartInCuts(segment, applyCuts))
+            continue;
+        const int64_t s0 = segment.start, e0 = segment.end;
+        if (!SkipsSnap(segment))
+            SnapRangeToFrames(&item, &segment.start, &segment.end);
+        const int64_t available = N(item.mediaDuration - cutSum);
+        const int64_t e1 = N(std::min(segment.end, available - 1));
+        segment.end = e1 != e0 ? e1 + 1 : e1;
+        const bool endMoved = std::llabs(e0 - e1) > 1;
+        const bool startMoved = std::llabs(s0 - segment.start) > 1;
+        const int64_t given = (e0 - s0) - (segment.end - segment.start);
+        *offset = N(*offset + given);
+        const int64_t shift = N(N(given) + (endMoved ? 1 : 0));
+        if (startMoved || endMoved) {
+            ShiftAttachmentsForCut(id, item, segment.start, segment.end, shift, endMoved);
+            item.end = N(item.end + shift - (endMoved ? 1 : 0));
+        }
+        if (available < segment.end) {
+            const int64_t excess = N(segment.end - available);
+            segment.end = available;
+            item.end = N(item.end + excess);
+            for (size_t later = index + 1; later < bucket.size(); ++later) {
+                bucket[later].item->start = N(bucket[later].item->start + excess);
+                bucket[later].item->end = N(bucket[later].item->end + excess);
+            }
+        }
+        cutSum = N(cutSum + segment.end - segment.start);
+    }
+    if (!item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs | ItemFlagRecording)) {
+        const int64_t mediaLength = N(item.mediaOut - item.mediaIn - cutSum);
+        const int64_t timelineLength = N(item.end - item.start);
+        if (timelineLength - mediaLength == 1) {
+            ++item.mediaOut;
+            ++item.mediaDuration;
+        }
+    }
+}
+
+void TimelineModel::ApplyStream6Cuts(TimelineItem& item, int64_t* offset)
+{
+    int64_t cutSum = 0;
+    for (auto& segmentPointer : item.segments) {
+        ItemSegment& segment = *segmentPointer;
+        if (segment.type != SegmentCut)
+            continue;
+        if (SkipsSnap(segment)) {
+            cutSum = N(cutSum + segment.end - segment.start);
+            continue;
+        }
+        const int64_t s0 = segment.start, e0 = segment.end;
+        SnapRangeToFrames(&item, &segment.start, &segment.end);
+        const int64_t available = N(item.mediaDuration - cutSum);
+        const int64_t e1 = N(std::min(segment.end, available - 1));
+        segment.end = e1 != e0 ? e1 + 1 : e1;
+        const bool endMoved = std::llabs(e0 - e1) > 1;
+        const bool startMoved = std::llabs(s0 - segment.start) > 1;
+        const int64_t given = (e0 - s0) - (segment.end - segment.start);
+        *offset = N(*offset + given);
+        if (startMoved || endMoved)
+            item.end = N(item.end + given);
+        cutSum = N(cutSum + segment.end - segment.start);
+    }
+}
+
+TransitionUpdateRecords TimelineModel::BuildTransitionRecords(const StreamBucket& main,
+                                                             const StreamBucket& transitions)
+{
+    TransitionUpdateRecords records;
+    for (const StreamBucketEntry& entry : transitions) {
+        const int before = FindClipBefore(entry.id, true);
+        const int after = FindClipAfter(entry.id, true);
+        const TimelineItem* clipBefore = before >= 0 ? Find(before) : nullptr;
+        const TimelineItem* clipAfter = after >= 0 ? Find(after) : nullptr;
+        if (!clipBefore || !clipAfter)
+            continue;
+        TimelineItem& transition = *entry.item;
+        transition.start = clipBefore->end;
+        transition.end = clipAfter->start;
+        // The transition's place in the renderer's list.
+        transition.reference = static_cast<int>(records.size());
+        auto record = std::make_unique<TransitionUpdateRecord>();
+        record->clipBefore = std::max(0, FindInBucket(main, before));
+        record->clipAfter = std::max(0, FindInBucket(main, after));
+        record->length = N(transition.end - transition.start);
+        record->start = record->rendererStart = transition.start;
+        record->end = record->rendererEnd = transition.end;
+        GetTransitionTypeName(&record->typeName, static_cast<unsigned>(std::max(0, transition.transitionType)));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+int TimelineModel::ReflowTimeline(int queueUpdate, int updateWord, int refreshFormat, int compact, int applyCuts)
+{
+    if (m_reflowBusy)
+        return 0;
+    m_reflowBusy = true;
+    m_updatePending = true;
+    const int result = compact ? (CompactMainStream() != 1 ? 1 : 0) : 0;
+
+    StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio, transitions;
+    BuildStreamBuckets(&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, &transitions, false);
+
+    int64_t offset = 0;
+    for (size_t index = 0; index < main.size(); ++index) {
+        TimelineItem& item = *main[index].item;
+        item.start = N(item.start + offset);
+        item.end = N(item.end + offset);
+        item.reference = static_cast<int>(index);
+        ApplyStream0Cuts(item, main, index, &offset, applyCuts);
+    }
+
+    offset = 0;
+    for (size_t index = 0; index < second.size(); ++index) {
+        TimelineItem& item = *second[index].item;
+        item.start = N(item.start + offset);
+        item.end = N(item.end + offset);
+        item.reference = static_cast<int>(index);
+        if (!main.empty())
+            ApplyStream6Cuts(item, &offset);
+    }
+
+    for (const StreamBucket* bucket : {&mainAudio, &audio, &extraAudio, &secondAudio})
+        for (size_t index = 0; index < bucket->size(); ++index)
+            (*bucket)[index].item->reference = static_cast<int>(index);
+
+    RendererSurface* renderer = GetRenderer();
+    if (renderer && !main.empty())
+        renderer->Refresh();
+    if (renderer && queueUpdate && refreshFormat) {
+        renderer->cachedAudioFormat = renderer->GetAudioFormat();
+        GetFrameSize(&renderer->cachedWidth, &renderer->cachedHeight);
+        renderer->cachedFrameRate = renderer->GetFrameRate();
+        renderer->ProbeVideoFormat(&renderer->cachedSourceWidth, &renderer->cachedSourceHeight,
+                                   &renderer->cachedSourceFrameRate);
+    }
+
+    TransitionUpdateRecords records = BuildTransitionRecords(main, transitions);
+
+    ItemMap copy;
+    int64_t duration = 0;
+    double largestRate = 0.0;
+    for (const auto& [id, item] : m_items) {
+        copy.Insert(id, std::make_unique<TimelineItem>(*item));
+        duration = std::max(duration, item->end);
+        largestRate = std::max(largestRate, item->frameRate);
+    }
+    m_duration = duration;
+    m_largestFrameRate = largestRate;
+
+    m_reflowBusy = false;
+    SyncObjectItems();
+    RebuildMarkPositions();
+
+    if (queueUpdate) {
+        RendererUpdateRequest request;
+        request.refreshFormat = refreshFormat;
+        request.updateWord = updateWord;
+        request.items = std::move(copy);
+        request.records = std::move(records);
+        QueueRendererUpdate(std::move(request));
+    } else {
+        ApplyRendererUpdate(0, refreshFormat, 0, 0, std::move(copy), std::move(records));
+    }
+    return result;
+}

@@ -1,0 +1,483 @@
+// Keeping items pointed at usable files: relinking missing media after a project was
+// loaded (replacement table, search folders, the user), carrying renamed, deleted and
+// updated files into the items that use them, and probing every item's file again.
+#include "model/MediaFileInfo.h"
+#include "model/MediaSourcePath.h"
+#include "model/ModelIds.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+#include "platform/files/PathHelpers.h"
+#include "resources/AskUser.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+int64_t N(int64_t time)
+{
+    return NormalizeTime(time, 0.0);
+}
+
+// Files of this extension are checked for being playable when a project is loaded.
+const wxString CheckedExtension = wxT("avi");
+// Changes of files with this extension are passed over (editors' scratch files).
+const wxString IgnoredExtension = wxT("tmp");
+
+bool IsComparedStream(int stream)
+{
+    return IsMediaStream(stream);
+}
+
+// The file an item path stands for (marked paths name it inside).
+wxString FileOfPath(const TimelineItem& item)
+{
+    if (!item.HasFlag(ItemFlagMarkedPath))
+        return item.path;
+    wxString media;
+    GetMediaSourcePath(item.path, &media, nullptr);
+    return media;
+}
+
+// The item path for a replacement file: marked paths keep their marker and rest.
+wxString RewrapPath(const TimelineItem& item, const wxString& file)
+{
+    if (!item.HasFlag(ItemFlagMarkedPath))
+        return file;
+    wxString media, rest;
+    GetMediaSourcePath(item.path, &media, &rest);
+    return MakeMediaSourcePath(file, rest);
+}
+
+bool CheckMediaFile(const wxString& path)
+{
+    MediaFileFacts facts;
+    return Succeeded(GetMediaFileInfo(path, &facts, 1)) && (!facts.videoPresent || facts.videoUsable);
+}
+
+bool WholePathKind(MediaChangeKind kind)
+{
+    return kind == MediaChangeKind::Renamed || kind == MediaChangeKind::Deleted ||
+           kind == MediaChangeKind::Attributes || kind == MediaChangeKind::Updated;
+}
+
+} // namespace
+
+void TimelineModel::AddSearchFolder(const wxString& folder)
+{
+    m_searchFolders.push_back(WithTrailingSeparator(folder));
+}
+
+void TimelineModel::AddMediaPath(const wxString& path)
+{
+    if (std::find(m_mediaPaths.begin(), m_mediaPaths.end(), path) == m_mediaPaths.end())
+        m_mediaPaths.push_back(path);
+}
+
+bool TimelineModel::IsItemMediaMissing(int id) const
+{
+    return std::find(m_missingMediaItems.begin(), m_missingMediaItems.end(), id) != m_missingMediaItems.end();
+}
+
+void TimelineModel::MarkMediaMissing(TimelineItem& item)
+{
+    for (const auto& [id, entry] : m_items)
+        if (entry == &item && !IsItemMediaMissing(id))
+            m_missingMediaItems.push_back(id);
+}
+
+HResult TimelineModel::RelinkMissingMedia(int interactive, std::vector<int>* removals)
+{
+    std::vector<int> ids;
+    for (const auto& [id, item] : m_items)
+        ids.push_back(id);
+    std::map<wxString, PromptAnswer> keepAnswers;
+    std::vector<int> removeNow;
+    auto giveUp = [&](int id) {
+        if (removals)
+            removals->push_back(id);
+        else
+            removeNow.push_back(id);
+    };
+
+    for (const int id : ids) {
+        TimelineItem* item = Find(id);
+        if (!item)
+            continue;
+        wxString folder, name;
+        SplitFolderAndName(item->path, &folder, &name);
+
+        bool unusable = false;
+        if (!item->HasFlag(ItemFlagMarkedPath) && item->path.Lower().EndsWith(CheckedExtension)) {
+            wxString kept = item->path;
+            if (!FileExists(kept) || name.empty()) {
+                for (const wxString& searchFolder : m_searchFolders) {
+                    kept = searchFolder + GetFileNameOfPath(item->path);
+                    if (FileExists(kept))
+                        break;
+                }
+            }
+            unusable = !CheckMediaFile(kept);
+        }
+
+        const wxString file = FileOfPath(*item);
+        if (item->HasFlag(ItemFlagRecording) || item->path.empty() ||
+            (FileExists(file) && !name.empty() && !unusable)) {
+            AddMediaPath(item->path);
+            m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
+                                      m_missingMediaItems.end());
+            continue;
+        }
+
+        std::optional<wxString> replacement;
+        const auto known = std::find(m_replacedPaths.begin(), m_replacedPaths.end(), file);
+        if (known != m_replacedPaths.end()) {
+            replacement = RewrapPath(*item, m_replacementPaths[known - m_replacedPaths.begin()]);
+        } else {
+            for (const wxString& searchFolder : m_searchFolders) {
+                const wxString candidate = searchFolder + GetFileNameOfPath(file);
+                if (FileExists(candidate)) {
+                    m_replacedPaths.push_back(file);
+                    m_replacementPaths.push_back(candidate);
+                    replacement = RewrapPath(*item, candidate);
+                    break;
+                }
+            }
+        }
+
+        if (unusable) {
+            auto answer = keepAnswers.find(file);
+            if (answer == keepAnswers.end())
+                answer = keepAnswers
+                             .emplace(file, GetUserPrompt().Ask(LoadResourceString(IDS_MEDIA_UNUSABLE_KEEP) + file,
+                                                                PromptYesNo | PromptIconWarning))
+                             .first;
+            if (answer->second == AnswerNo && removals)
+                removals->push_back(id);
+        }
+
+        if (!replacement) {
+            if (!interactive) {
+                if (removals)
+                    removals->push_back(id);
+                for (const int doomed : removeNow)
+                    RemoveItemWithTransitions(doomed, 0, nullptr, 0);
+                return E_FAIL;
+            }
+            const PromptAnswer answer =
+                AskUser(PromptYesNoCancel | PromptIconQuestion, IDS_MEDIA_MISSING_LOOK, file);
+            if (answer == AnswerCancel) {
+                for (const int doomed : removeNow)
+                    RemoveItemWithTransitions(doomed, 0, nullptr, 0);
+                return 1;
+            }
+            if (answer != AnswerYes) {
+                giveUp(id);
+                continue;
+            }
+            FileChoice choice;
+            choice.filter = LoadResourceString(IDS_MEDIA_FILE_FILTER);
+            choice.title = FormatResourceString(IDS_MEDIA_WHERE_IS, GetFileNameOfPath(file));
+            SplitFolderAndName(file, &choice.folder, nullptr);
+            const std::optional<wxString> picked = GetUserPrompt().ChooseFile(choice);
+            // The dialog only offers existing files; a stale answer counts as cancelled.
+            if (!picked || !FileExists(*picked)) {
+                giveUp(id);
+                continue;
+            }
+            m_replacedPaths.push_back(file);
+            m_replacementPaths.push_back(*picked);
+            item->path = RewrapPath(*item, *picked);
+            wxString pickedFolder;
+            SplitFolderAndName(*picked, &pickedFolder, nullptr);
+            AddSearchFolder(pickedFolder);
+            AddMediaPath(item->path);
+            continue;
+        }
+        item->path = *replacement;
+        m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
+                                  m_missingMediaItems.end());
+    }
+    for (const int doomed : removeNow)
+        RemoveItemWithTransitions(doomed, 0, nullptr, 0);
+    if (removals)
+        for (const int doomed : *removals)
+            RemoveItemWithTransitions(doomed, 0, nullptr, 0);
+    return 0;
+}
+
+bool TimelineModel::ItemUsesPath(const TimelineItem& item, const wxString& path) const
+{
+    return IsComparedStream(item.stream) && !item.HasFlag(ItemFlagRecording) && FileOfPath(item) == path;
+}
+
+bool TimelineModel::ProbeAndApplyChange(TimelineItem& item, int id, const wxString& path)
+{
+    MediaFileFacts facts;
+    // A file that cannot be read now (gone, or still being written) changes nothing
+    // of the item: shrinking it to nothing would lose the user's edits.
+    if (Failed(GetMediaFileInfo(path, &facts, 0))) {
+        if (!FileExists(path))
+            MarkMediaMissing(item);
+        return false;
+    }
+    if (RendererSurface* renderer = GetRenderer())
+        if (facts.width > 0 && facts.height > 0)
+            renderer->AdjustFrameSize(&facts.width, &facts.height);
+    const bool changed = facts.width != item.width || facts.height != item.height ||
+                         facts.duration != item.mediaDuration || (!facts.hasAudio && item.hasAudio == 1);
+    if (!changed)
+        return false;
+    MediaChangeRecord record;
+    record.stream = item.stream;
+    record.itemId = id;
+    record.width = facts.width;
+    record.height = facts.height;
+    record.hasAudio = facts.hasAudio ? 1 : 0;
+    record.start = item.start;
+    record.end = item.end;
+    record.mediaDuration = facts.duration;
+    record.path = path;
+    ApplyMediaChange(record, 0);
+    return true;
+}
+
+int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>* changed, wxString oldPath,
+                                    wxString newPath)
+{
+    if (m_loadingWord || oldPath.empty() || m_items.empty())
+        return 0;
+    const size_t changedBefore = changed->size();
+    auto noteChanged = [&](const wxString& path) {
+        if (std::find(changed->begin(), changed->end(), path) == changed->end())
+            changed->push_back(path);
+    };
+
+    if (kind == MediaChangeKind::FolderUpdated || kind == MediaChangeKind::FolderRenamed) {
+        const wxString folder = WithTrailingSeparator(oldPath);
+        const bool used = std::any_of(m_items.begin(), m_items.end(), [&](const ItemMap::Entry& entry) {
+            wxString itemFolder;
+            SplitFolderAndName(FileOfPath(*entry.second), &itemFolder, nullptr);
+            return IsComparedStream(entry.second->stream) && !entry.second->HasFlag(ItemFlagRecording) &&
+                   itemFolder == folder;
+        });
+        if (used)
+            RefreshChangedMedia(changed, 0);
+        return changed->size() > changedBefore ? 1 : 0;
+    }
+    if (!WholePathKind(kind))
+        return 0;
+    bool anyItem = false, reflowFormat = false;
+    // A file saved by writing a scratch file and renaming it over the old name comes
+    // back under the name its items use: they find their media again.
+    if (kind == MediaChangeKind::Renamed && !newPath.empty()) {
+        for (const auto& [id, item] : m_items) {
+            if (!ItemUsesPath(*item, newPath) || !IsItemMediaMissing(id))
+                continue;
+            m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
+                                      m_missingMediaItems.end());
+            reflowFormat |= ProbeAndApplyChange(*item, id, newPath);
+            noteChanged(newPath);
+        }
+    }
+    wxString extension;
+    SplitFileTitle(oldPath, nullptr, &extension);
+    if (!oldPath.Contains(wxT("/")) || extension.CmpNoCase(IgnoredExtension) == 0) {
+        if (reflowFormat)
+            ReflowTimeline(1, 0, 1, 1, 1);
+        return changed->size() > changedBefore ? 1 : 0;
+    }
+
+    std::vector<int> ids;
+    for (const auto& [id, item] : m_items)
+        if (ItemUsesPath(*item, oldPath))
+            ids.push_back(id);
+    for (const int id : ids) {
+        TimelineItem* item = Find(id);
+        if (!item)
+            continue;
+        anyItem = true;
+        switch (kind) {
+        case MediaChangeKind::Renamed:
+            item->path = RewrapPath(*item, newPath);
+            m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
+                                      m_missingMediaItems.end());
+            break;
+        case MediaChangeKind::Deleted:
+            // Programs that save by deleting and renaming would otherwise wipe the
+            // user's edits: the item stays, its media counts as missing.
+            MarkMediaMissing(*item);
+            break;
+        default:
+            if (FileExists(oldPath))
+                m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
+                                          m_missingMediaItems.end());
+            reflowFormat |= ProbeAndApplyChange(*item, id, oldPath);
+            break;
+        }
+    }
+    if (anyItem)
+        noteChanged(oldPath);
+
+    bool anySegment = false;
+    int segmentReflowWord = 0;
+    for (const auto& [id, item] : m_items) {
+        if (item->stream != StreamMainVideo || item->HasFlag(ItemFlagRecording))
+            continue;
+        for (size_t index = 0; index < item->segments.size(); ++index) {
+            if (item->segments[index]->type != SegmentMedia)
+                continue;
+            auto& segment = static_cast<MediaSegment&>(*item->segments[index]);
+            if (segment.path != oldPath)
+                continue;
+            anySegment = true;
+            if (kind == MediaChangeKind::Renamed) {
+                segment.path = newPath;
+            } else if (kind == MediaChangeKind::Deleted) {
+                item->segments.erase(item->segments.begin() + static_cast<std::ptrdiff_t>(index));
+                segmentReflowWord = 1;
+                --index;
+            } else {
+                MediaFileFacts facts;
+                GetMediaFileInfo(oldPath, &facts, 0);
+                segmentReflowWord = 1;
+                const int64_t newEnd = N(segment.start + facts.duration);
+                if (Succeeded(GetMediaFileInfo(oldPath, &facts, 0)) && newEnd <= N(item->end - item->start)) {
+                    segment.end = newEnd;
+                    reflowFormat = true;
+                } else {
+                    item->segments.erase(item->segments.begin() + static_cast<std::ptrdiff_t>(index));
+                    --index;
+                }
+            }
+        }
+    }
+    if (anySegment)
+        noteChanged(oldPath);
+
+    if (anyItem && kind == MediaChangeKind::Renamed)
+        ReflowTimeline(1, 0, 0, 1, 1);
+    else if (anySegment)
+        ReflowTimeline(1, segmentReflowWord, reflowFormat ? 1 : 0, 1, 1);
+    else if (reflowFormat)
+        ReflowTimeline(1, 0, 1, 1, 1);
+    return changed->size() > changedBefore ? 1 : 0;
+}
+
+HResult TimelineModel::RefreshChangedMedia(std::vector<wxString>* changed, int flag)
+{
+    if (m_reflowBusy || m_updatePending)
+        return E_FAIL;
+    const int64_t frame = FrameLengthUnits(GetFrameRate());
+    std::vector<MediaChangeRecord> records;
+    std::map<wxString, MediaFileFacts> probed;
+    for (const auto& [id, item] : m_items) {
+        if (!IsComparedStream(item->stream) || item->HasFlag(ItemFlagRecording))
+            continue;
+        const wxString path = FileOfPath(*item);
+        auto found = probed.find(path);
+        if (found == probed.end()) {
+            MediaFileFacts facts;
+            if (Failed(GetMediaFileInfo(path, &facts, 0)))
+                facts.duration = -1; // unreadable now: left as it is
+            if (RendererSurface* renderer = GetRenderer())
+                if (facts.width > 0 && facts.height > 0)
+                    renderer->AdjustFrameSize(&facts.width, &facts.height);
+            found = probed.emplace(path, facts).first;
+        }
+        const MediaFileFacts& facts = found->second;
+        if (facts.duration < 0) {
+            if (!FileExists(path))
+                MarkMediaMissing(*item);
+            continue;
+        }
+        const bool lengthChanged = std::llabs(facts.duration - item->mediaDuration) > frame &&
+                                   !(item->stream == StreamSecondVideo && item->HasFlag(ItemFlagMarkedPath));
+        const bool sizeChanged = item->width != 0 && item->height != 0 &&
+                                 (facts.width != item->width || facts.height != item->height);
+        const bool audioGone = item->hasAudio == 1 && !facts.hasAudio;
+        if (!lengthChanged && !sizeChanged && !audioGone)
+            continue;
+        MediaChangeRecord record;
+        record.stream = item->stream;
+        record.itemId = id;
+        record.width = facts.width;
+        record.height = facts.height;
+        record.hasAudio = facts.hasAudio ? 1 : 0;
+        record.start = item->start;
+        record.end = item->end;
+        record.mediaDuration = facts.duration;
+        record.path = path;
+        records.push_back(record);
+        if (std::find(changed->begin(), changed->end(), path) == changed->end())
+            changed->push_back(path);
+    }
+    for (MediaChangeRecord& record : records)
+        ApplyMediaChange(record, flag);
+    if (records.empty())
+        return 0;
+    ReflowTimeline(1, 0, 1, 1, 1);
+    return 1;
+}
+
+void TimelineModel::ApplyMediaChange(MediaChangeRecord& record, int flag)
+{
+    TimelineItem* item = Find(record.itemId);
+    if (!item)
+        return;
+    record.item = item;
+    // A file that went away keeps its items: relinking can find it again.
+    if (!FileExists(record.path)) {
+        MarkMediaMissing(*item);
+        return;
+    }
+    const int64_t newDuration = N(record.mediaDuration);
+    const bool lengthChanged = newDuration != N(item->mediaDuration);
+    const int64_t growth = N(item->start + newDuration - item->end);
+    if (lengthChanged) {
+        item->mediaIn = 0;
+        item->mediaOut = newDuration;
+        item->outerIn = item->outerOut = 0;
+        if (growth > 0) {
+            ShiftStream(item->stream, item->end + 1, growth, 0);
+            item->end = N(item->start + newDuration);
+        }
+    }
+    for (size_t index = item->segments.size(); index-- > 0;) {
+        const ItemSegment& segment = *item->segments[index];
+        const bool dropRamp = segment.type == SegmentLevelRamp && !record.hasAudio && item->hasAudio && flag == 0;
+        const bool dropCut = segment.type == SegmentCut && lengthChanged;
+        if (dropRamp || dropCut)
+            item->segments.erase(item->segments.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    const int id = record.itemId;
+    if (item->stream == StreamMainVideo || item->stream == StreamSecondVideo) {
+        if (lengthChanged && growth < 0) {
+            DeleteRangeFromAttachments(id, N(item->end + growth - item->start), N(item->end - item->start), 1);
+            item->end = N(item->start + newDuration);
+            ShiftStream(item->stream, item->end + 1, growth, 0);
+        }
+        if (record.width != item->width || record.height != item->height) {
+            if (RendererSurface* renderer = GetRenderer()) {
+                for (ZoomKeyframe& keyframe : renderer->zoomKeyframes) {
+                    if (keyframe.right > record.width) {
+                        keyframe.left = std::max(0, keyframe.left - (keyframe.right - record.width));
+                        keyframe.right = record.width;
+                    }
+                    if (keyframe.bottom > record.height) {
+                        keyframe.top = std::max(0, keyframe.top - (keyframe.bottom - record.height));
+                        keyframe.bottom = record.height;
+                    }
+                }
+            }
+        }
+    } else if (newDuration < N(item->mediaDuration)) {
+        item->end = N(item->start + newDuration);
+    }
+    item->mediaDuration = newDuration;
+    item->width = record.width;
+    item->height = record.height;
+    item->hasAudio = record.hasAudio;
+    UpdateDuration();
+}

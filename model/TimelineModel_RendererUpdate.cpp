@@ -1,0 +1,271 @@
+// The second half of every reflow: the renderer's editing timeline rebuilt from a
+// private copy of the items, under the renderer's update lock, and the queue through
+// which reflows hand their copies over on the model's own thread.
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+#include "platform/thread/UiDispatcher.h"
+
+#include <chrono>
+
+namespace {
+
+int64_t N(int64_t time)
+{
+    return NormalizeTime(time, 0.0);
+}
+
+// How long the update waits for playback to let go of the renderer.
+constexpr std::chrono::milliseconds UpdateLockWait{1};
+
+// Appended to the path of a recording that is played through its companion file.
+const wxString RecordingSourceSuffix = wxT(".screen");
+
+} // namespace
+
+void TimelineModel::QueueRendererUpdate(RendererUpdateRequest request)
+{
+    UiDispatcher& dispatcher = GetUiDispatcher();
+    // Only the model's own thread delivers queued updates. A model that lives on
+    // another thread (a production's private copy) is brought up to date at once.
+    if (std::this_thread::get_id() != m_ownerThread || !dispatcher.IsUiThread()) {
+        ApplyRendererUpdate(request.refreshFormat, request.updateWord, 0, request.refreshFormat,
+                            std::move(request.items), std::move(request.records));
+        return;
+    }
+    // A newer copy supersedes one that has not been applied yet.
+    if (!m_queuedUpdates.empty()) {
+        request.refreshFormat |= m_queuedUpdates.back().refreshFormat;
+        DeleteItemCopies(std::move(m_queuedUpdates.back().items));
+        m_queuedUpdates.clear();
+    }
+    m_queuedUpdates.push_back(std::move(request));
+    if (!m_queueToken)
+        m_queueToken = std::make_shared<TimelineModel*>(this);
+    // The posted work holds only a weak token: once the model is gone it does nothing.
+    dispatcher.Post([token = std::weak_ptr<TimelineModel*>(m_queueToken)] {
+        if (std::shared_ptr<TimelineModel*> model = token.lock())
+            (*model)->RunQueuedUpdates();
+    });
+}
+
+int TimelineModel::RunQueuedUpdates()
+{
+    int count = 0;
+    while (!m_queuedUpdates.empty()) {
+        RendererUpdateRequest request = std::move(m_queuedUpdates.front());
+        m_queuedUpdates.erase(m_queuedUpdates.begin());
+        ApplyRendererUpdate(request.refreshFormat, request.updateWord, 0, request.refreshFormat,
+                            std::move(request.items), std::move(request.records));
+        ++count;
+    }
+    return count;
+}
+
+HResult TimelineModel::ApplyDeferredUpdate()
+{
+    if (!m_hasDeferredUpdate)
+        return S_FALSE;
+    m_hasDeferredUpdate = false;
+    ReflowTimeline(0, 0, 0, 0, 1);
+    return m_hasDeferredUpdate ? E_FAIL : S_OK;
+}
+
+void TimelineModel::AddVideoSourceOf(RendererSurface& renderer, const TimelineItem& item, int id, bool second)
+{
+    const int stream = second ? StreamSecondVideo : StreamMainVideo;
+    if (!IsStreamLocked(stream)) {
+        const int64_t start = N(item.start);
+        if (item.HasFlag(ItemFlagAsIs | ItemFlagRecording)) {
+            const int64_t length = N(item.end - item.start);
+            const wxString path = item.HasFlag(ItemFlagAsIs) ? item.path + RecordingSourceSuffix : item.path;
+            if (second)
+                renderer.ReplaceSourceMedia(path, start, N(start + length), 0, length);
+            else
+                renderer.AddRecordingSource(path, start, length);
+        } else if (item.HasFlag(ItemFlagAsIsUnbound)) {
+            if (second)
+                renderer.ReplaceSourceMedia(item.path, start, N(item.end), N(item.mediaIn), N(item.mediaOut));
+            else
+                renderer.AddVideoSource(stream, item.path, start, N(item.end), N(item.mediaIn), N(item.mediaOut));
+        } else {
+            const int64_t end = N(start + item.mediaDuration);
+            if (second)
+                renderer.ReplaceSourceMedia(item.path, start, end, 0, N(item.mediaDuration));
+            else
+                renderer.AddVideoSource(stream, item.path, start, end, 0, N(item.mediaDuration));
+        }
+    }
+    for (const auto& segment : item.segments)
+        if (segment->type != SegmentLevelRamp && segment->type != SegmentMedia)
+            segment->ApplyToItem(id, N(item.start), *this);
+    TrimSource(renderer, item, id);
+}
+
+void TimelineModel::TrimSource(RendererSurface& renderer, const TimelineItem& item, int id)
+{
+    if (item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs))
+        return;
+    const int64_t total = N(item.end - item.start + item.outerOut + item.outerIn);
+    if (item.outerIn > 0)
+        renderer.TrimItem(id, 0, item.outerIn);
+    if (item.outerOut > 0)
+        renderer.TrimItem(id, N(total - item.outerOut - item.outerIn), N(total - item.outerIn));
+}
+
+void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucket& bucket, int stream)
+{
+    if (IsStreamLocked(stream))
+        return;
+    const int track = AudioTrackIndexOfStream(stream);
+    for (const StreamBucketEntry& entry : bucket) {
+        if (Stopped())
+            return;
+        const TimelineItem& item = *entry.item;
+        if (!item.hasAudio)
+            continue;
+        renderer.AddAudioSource(track, item.path, item.start, N(item.start + item.mediaDuration), 0,
+                                item.mediaDuration);
+        for (size_t index = 0; index < item.segments.size(); ++index) {
+            ItemSegment& segment = *item.segments[index];
+            if (segment.type == SegmentCut) {
+                segment.ApplyToItem(entry.id, N(item.start), *this);
+                continue;
+            }
+            if (segment.type != SegmentLevelRamp)
+                continue;
+            // Constant gains over the same span that follow a ramp fold into it.
+            auto& ramp = static_cast<LevelRampSegment&>(segment);
+            const float ownStart = ramp.startLevel, ownEnd = ramp.endLevel;
+            while (index + 1 < item.segments.size()) {
+                const ItemSegment& next = *item.segments[index + 1];
+                if (next.type != SegmentLevelRamp || next.start != ramp.start || next.end != ramp.end)
+                    break;
+                const auto& gain = static_cast<const LevelRampSegment&>(next);
+                if (gain.startLevel != gain.endLevel)
+                    break;
+                ramp.startLevel *= gain.startLevel;
+                ramp.endLevel *= gain.startLevel;
+                ++index;
+            }
+            ramp.ApplyToItem(entry.id, N(item.start), *this);
+            ramp.startLevel = ownStart;
+            ramp.endLevel = ownEnd;
+        }
+        if (m_sourceChangeListener && !m_sourceChangeSuppressed)
+            m_sourceChangeListener->OnSourcesChanged();
+        TrimSource(renderer, item, entry.id);
+    }
+}
+
+void TimelineModel::RebuildRendererSources(TimelineModel& snapshot)
+{
+    RendererSurface& renderer = *GetRenderer();
+    renderer.ClearTimeline();
+    {
+        std::lock_guard<std::mutex> lock(renderer.transitionLock);
+        renderer.transitions.clear();
+    }
+    renderer.ScrapRenderGraph();
+
+    StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio;
+    snapshot.BuildStreamBuckets(&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, nullptr, false);
+
+    for (const StreamBucketEntry& entry : main) {
+        if (Stopped())
+            return;
+        AddVideoSourceOf(renderer, *entry.item, entry.id, false);
+    }
+    for (const StreamBucketEntry& entry : second) {
+        if (Stopped())
+            return;
+        const TimelineItem& item = *entry.item;
+        AddVideoSourceOf(renderer, item, entry.id, true);
+        if (!renderer.exchangeFlags[0] && !renderer.exchangeFlags[1])
+            continue;
+        const int count = ApplyToRecordOfObject(entry.id, 1);
+        for (int index = 0; index < count; ++index) {
+            int64_t first = 0, last = 0;
+            GetItemRecordTimes(entry.id, index, &first, &last, 1);
+            int64_t itemStart = item.start, itemEnd = item.end;
+            MapRange(&itemStart, &itemEnd);
+            MapRange(&first, &last);
+            if (itemStart <= first && last <= itemEnd)
+                renderer.ApplySnapshotEdit(first, last);
+        }
+    }
+    AddAudioSources(renderer, mainAudio, StreamMainAudio);
+    AddAudioSources(renderer, audio, StreamAudio);
+    AddAudioSources(renderer, extraAudio, StreamExtraAudio);
+    AddAudioSources(renderer, secondAudio, StreamSecondAudio);
+}
+
+HResult TimelineModel::ApplyRendererUpdate(int refreshAudio, int /*unused1*/, int /*unused2*/, int fullRefresh,
+                                           ItemMap itemCopy, TransitionUpdateRecords records)
+{
+    m_changeEvent.Reset();
+    m_updatePending = true;
+    auto finish = [this] {
+        m_updatePending = false;
+        if (m_updateCompletion) {
+            std::function<void()> completion = std::move(m_updateCompletion);
+            m_updateCompletion = nullptr;
+            completion();
+        }
+        m_changeEvent.Set();
+    };
+    if (Stopped()) {
+        DeleteItemCopies(std::move(itemCopy));
+        finish();
+        return E_FAIL;
+    }
+    RendererSurface* renderer = GetRenderer();
+    std::unique_lock<std::timed_mutex> lock;
+    if (renderer) {
+        // Playback holds the lock while it reads the timeline: wait only briefly, and
+        // release only a lock that was taken.
+        lock = std::unique_lock<std::timed_mutex>(renderer->updateLock, std::defer_lock);
+        if (!lock.try_lock_for(UpdateLockWait)) {
+            DeleteItemCopies(std::move(itemCopy));
+            m_hasDeferredUpdate = true;
+            m_updatePending = false;
+            return E_FAIL;
+        }
+    }
+    m_hasDeferredUpdate = false;
+
+    if (!m_editSnapshot)
+        m_editSnapshot = std::make_unique<TimelineModel>(false);
+    TimelineModel& snapshot = *m_editSnapshot;
+    snapshot.RemoveAllItems(true);
+    snapshot.m_stream1AsVideo = m_stream1AsVideo;
+    snapshot.m_stream7Linked = m_stream7Linked;
+    snapshot.m_items = std::move(itemCopy);
+    snapshot.m_nextItemId = m_nextItemId;
+
+    HResult result = S_OK;
+    if (refreshAudio && !Stopped())
+        result = RefreshAudioItems(255, -1, -1);
+    if (renderer)
+        RebuildRendererSources(snapshot);
+    RebuildMarkPositions();
+    if (renderer && fullRefresh && !Stopped()) {
+        renderer->RefreshSources();
+        GetVideoFormat(false);
+    }
+    for (size_t index = 0; index < records.size(); ++index)
+        if (renderer && !Stopped())
+            renderer->AddTransition(*records[index], static_cast<int>(index), 0);
+    records.clear();
+    if (renderer && !Stopped())
+        CollapseTransitionOverlaps(0);
+    if (renderer && fullRefresh && !Stopped()) {
+        if (renderer->hasPreviewWindow)
+            renderer->HideVideoWindow();
+        renderer->OnUpdateFinished();
+    }
+    DeleteItemCopies(std::move(snapshot.m_items));
+    snapshot.m_items.Clear();
+    finish();
+    return result;
+}

@@ -1,0 +1,180 @@
+#include "ModelFixtures.h"
+#include "RendererFixture.h"
+
+#include "model/StreamType.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+wxString Text(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+int AddAudio(TimelineModel& model, const wxString& path, int64_t start, int64_t end)
+{
+    const int id = AddItem(model, StreamAudio, start, end);
+    ItemOf(model, id).path = path;
+    return id;
+}
+
+struct PromptScope {
+    PromptScope() { SetUserPrompt(&prompt); }
+    ~PromptScope() { SetUserPrompt(nullptr); }
+    ScriptedPrompt prompt;
+};
+
+} // namespace
+
+// Removing a middle clip deletes the transitions on both sides and closes the gap,
+// even when the clip is shorter than its transitions.
+TEST(RemovalTest, MiddleClipWithTransitionsLeavesNoGap)
+{
+    for (const int64_t middleLength : {3 * Sec, Sec / 2}) {
+        SCOPED_TRACE(middleLength);
+        TimelineModel model(false);
+        const int a = AddItem(model, StreamMainVideo, 0, 4 * Sec);
+        const int t1 = AddItem(model, StreamTransition, 4 * Sec, 5 * Sec);
+        const int b = AddItem(model, StreamMainVideo, 5 * Sec, 5 * Sec + middleLength);
+        const int t2 = AddItem(model, StreamTransition, 5 * Sec + middleLength, 6 * Sec + middleLength);
+        const int c = AddItem(model, StreamMainVideo, 6 * Sec + middleLength, 10 * Sec + middleLength);
+        model.ReflowTimeline(0, 0, 0, 1, 1);
+
+        model.RemoveItemWithTransitions(b, 1, nullptr, 1);
+        EXPECT_FALSE(model.HasItem(b));
+        EXPECT_FALSE(model.HasItem(t1));
+        EXPECT_FALSE(model.HasItem(t2));
+        EXPECT_EQ(ItemOf(model, a).end, 4 * Sec);
+        EXPECT_EQ(ItemOf(model, c).start, 4 * Sec);
+        EXPECT_EQ(ItemOf(model, c).end, 8 * Sec);
+        EXPECT_EQ(ItemOf(model, c).reference, 1);
+    }
+}
+
+TEST(RemovalTest, LinkedAudioAndAttachmentsGoWithTheClip)
+{
+    ModelWithRenderer fixture;
+    TimelineModel& model = *fixture.model;
+    model.SetStream1AsVideo(true);
+    const int clip = AddItem(model, StreamMainVideo, 0, 2 * Sec);
+    const int audio = AddItem(model, StreamMainAudio, 0, 2 * Sec);
+    ItemOf(model, audio).lane = clip;
+    ZoomKeyframe keyframe;
+    keyframe.ownerItemId = clip;
+    model.AddZoomKeyframe(keyframe);
+    model.RemoveItemWithTransitions(clip, 0, nullptr, 1);
+    EXPECT_FALSE(model.HasItem(audio));
+    EXPECT_TRUE(fixture.renderer->zoomKeyframes.empty());
+    EXPECT_EQ(model.RemoveItemWithTransitions(99, 0, nullptr, 1), 0);
+}
+
+TEST(RemovalTest, MoveClipOutsideTheStreamIsRefusedBeforeAnythingMoves)
+{
+    TimelineModel model(false);
+    const int a = AddItem(model, StreamMainVideo, 0, Sec);
+    AddItem(model, StreamMainVideo, Sec, 2 * Sec);
+    EXPECT_EQ(model.MoveClipToIndex(0, 5, 0), E_INVALIDARG);
+    EXPECT_EQ(model.MoveClipToIndex(0, 0, 3), E_INVALIDARG);
+    EXPECT_EQ(model.MoveClipToIndex(1, 0, 1), E_FAIL);
+    EXPECT_EQ(ItemOf(model, a).start, 0);
+}
+
+TEST(PathReplacementTest, RenameUpdatesEveryItemAndDeleteKeepsTheItems)
+{
+    TimelineModel model(false);
+    const int first = AddAudio(model, "/media/take.wav", 0, Sec);
+    const int second = AddAudio(model, "/media/take.wav", 2 * Sec, 3 * Sec);
+    const int other = AddAudio(model, "/media/other.wav", 0, Sec);
+
+    std::vector<wxString> changed;
+    EXPECT_EQ(model.ReplaceMediaPath(MediaChangeKind::Renamed, &changed, "/media/take.wav", "/media/final.wav"), 1);
+    EXPECT_EQ(ItemOf(model, first).path, "/media/final.wav");
+    EXPECT_EQ(ItemOf(model, second).path, "/media/final.wav");
+    EXPECT_EQ(ItemOf(model, other).path, "/media/other.wav");
+    EXPECT_EQ(changed, std::vector<wxString>{"/media/take.wav"});
+
+    changed.clear();
+    EXPECT_EQ(model.ReplaceMediaPath(MediaChangeKind::Deleted, &changed, "/media/final.wav", ""), 1);
+    EXPECT_TRUE(model.HasItem(first));
+    EXPECT_TRUE(model.HasItem(second));
+    EXPECT_TRUE(model.IsItemMediaMissing(first));
+    EXPECT_TRUE(model.IsItemMediaMissing(second));
+    EXPECT_FALSE(model.IsItemMediaMissing(other));
+
+    // Unknown paths and change kinds leave everything alone.
+    changed.clear();
+    EXPECT_EQ(model.ReplaceMediaPath(MediaChangeKind::Renamed, &changed, "/media/none.wav", "/x.wav"), 0);
+    EXPECT_EQ(model.ReplaceMediaPath(MediaChangeKind::None, &changed, "/media/other.wav", "/x.wav"), 0);
+    EXPECT_TRUE(changed.empty());
+}
+
+TEST(PathReplacementTest, FileSavedThroughAScratchFileIsFoundAgain)
+{
+    TempDir folder;
+    const wxString path = Text(folder / "take.wav");
+    TimelineModel model(false);
+    const int item = AddAudio(model, path, 0, Sec);
+    std::vector<wxString> changed;
+    model.ReplaceMediaPath(ToMediaChangeKind(FolderChangeKind::Deleted), &changed, path, "");
+    ASSERT_TRUE(model.IsItemMediaMissing(item));
+    std::ofstream(folder / "take.wav") << "not media";
+    model.ReplaceMediaPath(ToMediaChangeKind(FolderChangeKind::Renamed), &changed, Text(folder / "take.tmp"), path);
+    EXPECT_TRUE(model.HasItem(item));
+    EXPECT_FALSE(model.IsItemMediaMissing(item));
+}
+
+TEST(RelinkTest, SearchFoldersTheTableAndTheUsersAnswers)
+{
+    TempDir found, picked;
+    std::ofstream(found / "a.wav") << "a";
+    std::ofstream(picked / "b.wav") << "b";
+    std::ofstream(picked / "c.wav") << "c";
+
+    PromptScope scope;
+    TimelineModel model(false);
+    model.AddSearchFolder(Text(found.Path()));
+    const int a1 = AddAudio(model, "/gone/a.wav", 0, Sec);
+    const int a2 = AddAudio(model, "/gone/a.wav", Sec, 2 * Sec);
+    const int b = AddAudio(model, "/gone/b.wav", 2 * Sec, 3 * Sec);
+    const int c = AddAudio(model, "/gone/c.wav", 3 * Sec, 4 * Sec);
+    const int d = AddAudio(model, "/gone/d.wav", 4 * Sec, 5 * Sec);
+    scope.prompt.QueueAnswer(AnswerYes);           // look for b.wav
+    scope.prompt.QueueFile(Text(picked / "b.wav"));
+    scope.prompt.QueueAnswer(AnswerNo);            // give up d.wav (c.wav is found in b's folder)
+
+    std::vector<int> removals;
+    EXPECT_EQ(model.RelinkMissingMedia(1, &removals), 0);
+    EXPECT_EQ(ItemOf(model, a1).path, Text(found / "a.wav"));
+    EXPECT_EQ(ItemOf(model, a2).path, Text(found / "a.wav"));
+    EXPECT_EQ(ItemOf(model, b).path, Text(picked / "b.wav"));
+    EXPECT_EQ(ItemOf(model, c).path, Text(picked / "c.wav"));
+    EXPECT_EQ(removals, std::vector<int>{d});
+    EXPECT_FALSE(model.HasItem(d));
+    EXPECT_EQ(scope.prompt.Questions().size(), 2u);
+    ASSERT_EQ(scope.prompt.FileChoices().size(), 1u);
+    EXPECT_EQ(scope.prompt.FileChoices()[0].folder, "/gone/");
+    EXPECT_EQ(model.GetSearchFolders().back(), WithTrailingSeparator(Text(picked.Path())));
+}
+
+TEST(RelinkTest, CancelStopsAndWithoutInteractionAMissingFileFails)
+{
+    PromptScope scope;
+    TimelineModel model(false);
+    const int first = AddAudio(model, "/gone/a.wav", 0, Sec);
+    AddAudio(model, "/gone/b.wav", Sec, 2 * Sec);
+    scope.prompt.QueueAnswer(AnswerCancel);
+    EXPECT_EQ(model.RelinkMissingMedia(1, nullptr), 1);
+    EXPECT_EQ(scope.prompt.Questions().size(), 1u);
+    EXPECT_TRUE(model.HasItem(first));
+
+    std::vector<int> removals;
+    EXPECT_EQ(model.RelinkMissingMedia(0, &removals), E_FAIL);
+    EXPECT_EQ(removals, std::vector<int>{first});
+}
