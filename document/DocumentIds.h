@@ -85,3 +85,24 @@ enum OutputStringId : int {
     kStrPresetNotRead = 310705,
     kStrMarkerListNotWritten = 314601,
 };
+
+// Project files: opening, saving, the media list and working copies.
+enum ProjectStringId : int {
+    IDS_CHANGED_MEDIA_REINSERTED = 143, // %s: the media file that changed
+    IDS_MEDIA_LIST_MISSING = 153,       // %s: a media file of the project that is gone (Yes/No/Cancel)
+    IDS_MEDIA_LIST_FILTER = 172,
+    IDS_MEDIA_LIST_LOCATE_TITLE = 252,  // %s: the missing file
+    IDS_PROJECT_FILE_MISSING = 314,     // %s: the project's file name
+    IDS_PROJECT_UNREADABLE = 436,       // %s: the project's path
+    IDS_PROJECT_VERSION_TOO_OLD = 935,
+    IDS_PROJECT_VERSION_TOO_NEW = 945,
+    IDS_WORKING_COPY_NEWER = 1181,      // %s: the project's path (Yes/No)
+    IDS_SEGMENT_MEDIA_MISSING = 10936,  // %s: a media segment's file (Yes/No)
+    IDS_SEGMENT_MEDIA_FILTER = 10937,
+    IDS_SEGMENT_MEDIA_TITLE = 10938,    // %s: the file name looked for
+    IDS_PROJECT_BAD_STREAM = 10950,     // %d: the item's position in the list, %d: the stream
+    IDS_PROJECT_BAD_ITEM_ID = 10951,    // %d: the item's position in the list, %d: the id
+    IDS_PROJECT_BAD_MEDIA_PATH = 10952, // %s: the stored media path
+    IDS_PROJECT_SAVE_FAILED = 10953,    // %s: the project's path, %s: the reason
+    IDS_PROJECT_CONVERTED_COPY = 10954, // %s: the project's path (Yes/No)
+};

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+class MarkupDocument;
+
 class ProjectDimensions {
 public:
     // The size used where a width or height of 0 asks for the default.
@@ -18,6 +20,10 @@ public:
     bool SetCurrentSize(uint32_t newWidth, uint32_t newHeight, const wxString& section);
     // True when the size is beyond the maximum (compared as unsigned).
     bool ExceedsLimits() const;
+    // The nine stored values, in the order the project file keeps them. Reading stops
+    // at the first missing value (false); the values read before it stay.
+    void WriteElement(MarkupDocument* out) const;
+    bool ReadElement(const MarkupDocument& element);
 
     bool operator==(const ProjectDimensions&) const = default;
 

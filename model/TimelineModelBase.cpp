@@ -1,5 +1,7 @@
 #include "model/TimelineModelBase.h"
 
+#include <algorithm>
+
 TimelineModelBase::~TimelineModelBase() = default;
 
 void TimelineModelBase::SetRenderer(std::unique_ptr<RendererSurface> renderer)
@@ -24,6 +26,15 @@ int TimelineModelBase::InsertItem(std::unique_ptr<TimelineItem> item)
     const int id = m_nextItemId++;
     m_items.Insert(id, std::move(item));
     return id;
+}
+
+bool TimelineModelBase::InsertItemWithId(int id, std::unique_ptr<TimelineItem> item)
+{
+    if (id < 0 || m_items.Find(id))
+        return false;
+    m_items.Insert(id, std::move(item));
+    m_nextItemId = std::max(m_nextItemId, id + 1);
+    return true;
 }
 
 std::unique_ptr<TimelineItem> TimelineModelBase::TakeItem(int id)

@@ -36,6 +36,9 @@ public:
 
     // Stores item under the next item id and returns that id; ids are never reused.
     int InsertItem(std::unique_ptr<TimelineItem> item);
+    // Stores item under an id read from a file; false (item dropped) when the id is
+    // negative or taken. Later ids start above it.
+    bool InsertItemWithId(int id, std::unique_ptr<TimelineItem> item);
     // Takes the item out of the map; null when the id is not there.
     std::unique_ptr<TimelineItem> TakeItem(int id);
     int GetNextItemId() const { return m_nextItemId; }

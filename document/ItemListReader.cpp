@@ -1,0 +1,288 @@
+#include "document/ItemListReader.h"
+
+#include "document/DocumentIds.h"
+#include "document/FileNameText.h"
+#include "document/MarkupDocument.h"
+#include "document/MediaSearchLists.h"
+#include "document/NumberText.h"
+#include "document/ProjectFormat.h"
+#include "model/ModelIds.h"
+#include "model/OverlayObjectB.h"
+#include "model/RecordingNumber.h"
+#include "model/TimelineModel.h"
+#include "model/TransitionTypeTable.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <wx/filename.h>
+
+using namespace ProjectFormat;
+
+namespace {
+
+// One element's values, read in the order they were written.
+class ValueCursor {
+public:
+    explicit ValueCursor(const MarkupDocument& element) : m_element(element) {}
+
+    bool Int(const wxString& name, int& value)
+    {
+        return m_element.ReadTypedInt(name, value, m_cursor, MarkupValueType::Int32);
+    }
+    bool Text(const wxString& name, wxString& value) { return m_element.ReadText(name, value, m_cursor); }
+    bool Time(const wxString& name, int64_t& value)
+    {
+        wxString text;
+        if (!Text(name, text))
+            return false;
+        value = ParseTime64Text(text);
+        return true;
+    }
+    bool Int64(const wxString& name, int64_t& value) { return m_element.ReadValue64(name, value, m_cursor); }
+    bool Real(const wxString& name, double& value)
+    {
+        wxString text;
+        if (!Text(name, text))
+            return false;
+        value = ParseRealText(NormalizeNumberText(text));
+        return true;
+    }
+    bool Float(const wxString& name, float& value) { return m_element.ReadValueEx(name, value, m_cursor); }
+    bool Child(const wxString& name, MarkupDocument& child) { return m_element.FindChild(name, child, m_cursor); }
+
+private:
+    const MarkupDocument& m_element;
+    int m_cursor = 0;
+};
+
+template <typename Field>
+void ReadAudioField(ValueCursor& values, const wxString& name, Field& field)
+{
+    int value = 0;
+    if (values.Int(name, value))
+        field = static_cast<Field>(value);
+}
+
+// Reads one item element; the id read, or -1 when the element has none.
+int ReadItem(const MarkupDocument& element, TimelineItem& item)
+{
+    ValueCursor values(element);
+    int secondPathFlag = 0;
+    values.Text(PathValue, item.path);
+    values.Text(SecondPathValue, item.alternativePath);
+    values.Int(SecondPathFlagValue, secondPathFlag);
+    values.Int(StreamValue, item.stream);
+    values.Int(ReferenceValue, item.reference);
+    const bool hasFlags = values.Int(FlagsValue, item.flags);
+    values.Time(StartValue, item.start);
+    values.Time(EndValue, item.end);
+    values.Int(AudioWordValue, item.hasAudio);
+    values.Int(MediaTypeValue, item.mediaKind);
+    values.Int(WidthValue, item.width);
+    values.Int(HeightValue, item.height);
+    values.Time(MediaDurationValue, item.mediaDuration);
+    values.Time(OuterInValue, item.outerIn);
+    values.Time(OuterOutValue, item.outerOut);
+    values.Time(MediaInValue, item.mediaIn);
+    values.Time(MediaOutValue, item.mediaOut);
+    values.Real(FrameRateValue, item.frameRate);
+    values.Real(SpeedValue, item.speed);
+    WaveFormat& audio = item.audioFormat;
+    ReadAudioField(values, AudioExtraSizeValue, audio.extraSize);
+    ReadAudioField(values, AudioBytesPerSecondValue, audio.averageBytesPerSecond);
+    ReadAudioField(values, AudioBlockAlignValue, audio.blockAlign);
+    ReadAudioField(values, AudioChannelsValue, audio.channels);
+    ReadAudioField(values, AudioSampleRateValue, audio.samplesPerSecond);
+    ReadAudioField(values, AudioBitsValue, audio.bitsPerSample);
+    ReadAudioField(values, AudioFormatTagValue, audio.formatTag);
+    int id = -1;
+    const bool hasId = values.Int(ItemIdValue, id);
+    values.Text(DisplayNameValue, item.displayName);
+    values.Int(NameWordValue, item.nameWord);
+    values.Time(OuterInOffsetValue, item.outerInOffset);
+    values.Time(OuterOutOffsetValue, item.outerOutOffset);
+    values.Int(TransitionTypeValue, item.transitionType);
+    values.Int(LaneValue, item.lane);
+
+    if (!hasFlags) {
+        const bool noRange = (item.mediaIn == 0 && item.mediaOut == 0) || (item.mediaIn == 1 && item.mediaOut == 0);
+        item.flags = noRange ? ItemFlagAsIs : 0;
+    } else if (item.HasFlag(ItemFlagRecording)) {
+        item.path = SetFileExtension(item.path, RecordingExtension);
+    }
+    (void)secondPathFlag; // the second path itself says whether there is one
+    return hasId ? id : -2;
+}
+
+void RemoveAllItems(TimelineModel& model)
+{
+    std::vector<int> ids;
+    for (const auto& [id, item] : model.GetItemMap())
+        ids.push_back(id);
+    for (int id : ids)
+        model.TakeItem(id);
+}
+
+// Keys of the first item in map order for each (stream, reference).
+std::map<std::pair<int, int>, TimelineItem*> OwnersByReference(const TimelineModel& model)
+{
+    std::map<std::pair<int, int>, TimelineItem*> owners;
+    for (const auto& [id, item] : model.GetItemMap())
+        owners.emplace(std::make_pair(item->stream, item->reference), item);
+    return owners;
+}
+
+// The file a media segment plays, after the searches of this load; empty to drop it.
+wxString LocateSegmentMedia(const wxString& path, bool interactive, MediaSearchLists& lists)
+{
+    if (path.empty() || wxFileName::FileExists(path))
+        return path;
+    wxString found = lists.ReplacementOf(path);
+    if (found.empty())
+        found = lists.SearchFolders(path);
+    if (!found.empty() || !interactive)
+        return found;
+    UserPrompt& prompt = GetUserPrompt();
+    if (prompt.Ask(FormatResourceString(IDS_SEGMENT_MEDIA_MISSING, path), PromptYesNo | PromptIconQuestion) != AnswerYes)
+        return wxString();
+    const wxFileName missing(path);
+    FileChoice choice;
+    choice.filter = LoadResourceString(IDS_SEGMENT_MEDIA_FILTER);
+    choice.title = FormatResourceString(IDS_SEGMENT_MEDIA_TITLE, missing.GetFullName());
+    choice.folder = missing.GetPath();
+    const std::optional<wxString> chosen = prompt.ChooseFile(choice);
+    if (!chosen || !wxFileName::FileExists(*chosen))
+        return wxString();
+    lists.AddReplacement(path, *chosen);
+    lists.AddFolder(wxFileName(*chosen).GetPath());
+    return *chosen;
+}
+
+} // namespace
+
+bool ItemListReader::IsKnownStream(int stream)
+{
+    return (stream >= 0 && stream <= 7) || stream == 11 || stream == 12;
+}
+
+HResult ItemListReader::LoadItemList(TimelineModel& model, const MarkupDocument& section, wxString* error)
+{
+    RemoveAllItems(model);
+    int cursor = 0;
+    MarkupDocument element;
+    for (int index = 0; section.FindChild(ItemElement, element, cursor); ++index) {
+        auto item = std::make_unique<TimelineItem>();
+        const int id = ReadItem(element, *item);
+        if (id == -2 && (item->reference == -1 || item->stream == -1))
+            continue; // an unplaced entry of an old file
+        if (!IsKnownStream(item->stream)) {
+            *error = FormatResourceString(IDS_PROJECT_BAD_STREAM, index + 1, item->stream);
+            return E_FAIL;
+        }
+        if (id == -2) {
+            model.InsertItem(std::move(item));
+            continue;
+        }
+        if (id < 0 || id >= MaxStoredItemId || !model.InsertItemWithId(id, std::move(item))) {
+            *error = FormatResourceString(IDS_PROJECT_BAD_ITEM_ID, index + 1, id);
+            return E_FAIL;
+        }
+    }
+    return S_OK;
+}
+
+HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocument& section, bool interactive,
+                                         MediaSearchLists& lists)
+{
+    for (const auto& [id, item] : model.GetItemMap())
+        item->ClearSegments();
+    const auto owners = OwnersByReference(model);
+    int cursor = 0;
+    MarkupDocument element;
+    while (section.FindChild(SegmentElement, element, cursor)) {
+        ValueCursor values(element);
+        int type = 0, reference = 0, index = 0, stream = 0;
+        if (!values.Int(SegmentTypeValue, type) || !values.Int(OwnerReferenceValue, reference) ||
+            !values.Int(IndexValue, index) || !values.Int(OwnerStreamValue, stream))
+            return E_FAIL;
+        int64_t start = 0, end = 0;
+        values.Time(StartValue, start);
+        values.Time(EndValue, end);
+        const auto owner = owners.find({stream, reference});
+        if (owner == owners.end())
+            continue;
+        TimelineItem& item = *owner->second;
+        if (type == SegmentCut) {
+            int flags = 0;
+            values.Int(FlagsValue, flags);
+            item.segments.push_back(std::make_unique<CutSegment>(start, end, flags));
+        } else if (type == SegmentLevelRamp) {
+            float startLevel = 0.0f, endLevel = 0.0f;
+            values.Float(StartLevelValue, startLevel);
+            values.Float(EndLevelValue, endLevel);
+            item.segments.push_back(std::make_unique<LevelRampSegment>(start, end, startLevel, endLevel));
+        } else if (type == SegmentMedia) {
+            wxString path;
+            int64_t mediaIn = 0, mediaOut = 0;
+            values.Text(MediaSegmentPathValue, path);
+            values.Int64(MediaInValue, mediaIn);
+            values.Int64(MediaOutValue, mediaOut);
+            const wxString located = LocateSegmentMedia(path, interactive, lists);
+            if ((located.empty() && !path.empty()) || start >= end)
+                continue;
+            item.segments.push_back(std::make_unique<MediaSegment>(start, end, located, mediaIn, mediaOut));
+        }
+    }
+    return S_OK;
+}
+
+int ItemListReader::LoadLegacyOverlayObjects(TimelineModel& model, const MarkupDocument& section)
+{
+    int cursor = 0;
+    MarkupDocument element;
+    while (section.FindChild(LegacyObjectEntry, element, cursor)) {
+        ValueCursor values(element);
+        int ownerId = -1;
+        int64_t start = 0, end = 0, leadIn = 0, tail = 0;
+        values.Int(ItemIdValue, ownerId);
+        values.Time(StartValue, start);
+        values.Time(EndValue, end);
+        values.Time(LeadInValue, leadIn);
+        values.Time(TailValue, tail);
+        TimelineItem* owner = nullptr;
+        if (!model.FindItem(ownerId, &owner))
+            continue;
+        auto object = std::make_unique<OverlayObjectB>(&model, ownerId);
+        object->leadIn = leadIn;
+        object->tailLength = tail;
+        object->SetStart(start - owner->start);
+        object->SetEnd(std::min(end, owner->end) - owner->start);
+        model.AppendOverlayObject(std::move(object));
+    }
+    return 0;
+}
+
+int ItemListReader::LoadTransitionTypes(TimelineModel& model, const MarkupDocument& section)
+{
+    for (const auto& [id, item] : model.GetItemMap()) {
+        if (item->stream == 5)
+            item->transitionType = 0;
+    }
+    int cursor = 0;
+    MarkupDocument element;
+    while (section.FindChild(TransitionTypeElement, element, cursor)) {
+        ValueCursor values(element);
+        int id = -1;
+        wxString name;
+        values.Int(ItemIdValue, id);
+        values.Text(TypeNameValue, name);
+        TimelineItem* item = nullptr;
+        if (model.FindItem(id, &item) && item->stream == 5)
+            item->transitionType = std::max(0, FindTransitionType(name));
+    }
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "document/LegacyItemEditReader.h"
+
+#include "document/MarkupDocument.h"
+#include "document/NumberText.h"
+#include "document/ProjectFormat.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+
+#include <algorithm>
+#include <map>
+
+using namespace ProjectFormat;
+
+namespace {
+
+enum LegacyEditKind { EditCut = 0, EditLevelRamp = 1, EditMediaRange = 2, EditSpeed = 3 };
+
+int64_t ReadEditTime(const MarkupDocument& element, const wxString& name, int& cursor, float version)
+{
+    wxString text;
+    if (!element.ReadText(name, text, cursor))
+        return 0;
+    const int64_t value = ParseTime64Text(text);
+    if (version >= TimeTextVersion)
+        return value;
+    // Older files count whole milliseconds in 32 bits.
+    return static_cast<int64_t>(static_cast<int32_t>(value)) * UnitsPerMillisecond;
+}
+
+void InsertSegment(TimelineItem& item, int position, std::unique_ptr<ItemSegment> segment)
+{
+    // Positions come from the file: keep them inside the list.
+    const size_t at = std::clamp<size_t>(position < 0 ? 0 : static_cast<size_t>(position), 0, item.segments.size());
+    item.segments.insert(item.segments.begin() + static_cast<std::ptrdiff_t>(at), std::move(segment));
+}
+
+} // namespace
+
+HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const MarkupDocument& section, float version)
+{
+    std::map<std::pair<int, int>, TimelineItem*> owners;
+    for (const auto& [id, item] : model.GetItemMap()) {
+        item->ClearSegments();
+        owners.emplace(std::make_pair(item->stream, item->reference), item);
+    }
+    int elementCursor = 0;
+    MarkupDocument element;
+    while (section.FindChild(LegacyEditElement, element, elementCursor)) {
+        int cursor = 0;
+        int kind = 0, reference = 0, position = 0, stream = 0;
+        const MarkupValueType int32 = MarkupValueType::Int32;
+        if (!element.ReadTypedInt(KindValue, kind, cursor, int32) ||
+            !element.ReadTypedInt(OwnerReferenceValue, reference, cursor, int32))
+            return E_FAIL;
+        if ((kind == EditCut || kind == EditLevelRamp) && !element.ReadTypedInt(PositionValue, position, cursor, int32))
+            return E_FAIL;
+        if (!element.ReadTypedInt(OwnerStreamValue, stream, cursor, int32))
+            return E_FAIL;
+        if (stream == 4)
+            continue;
+        int64_t start = 0, end = 0;
+        double speed = 1.0;
+        float startLevel = 0.0f, endLevel = 0.0f;
+        if (kind != EditSpeed) {
+            start = ReadEditTime(element, StartValue, cursor, version);
+            end = ReadEditTime(element, EndValue, cursor, version);
+        } else {
+            wxString text;
+            if (element.ReadText(SpeedValue, text, cursor))
+                speed = ParseRealText(NormalizeNumberText(text));
+        }
+        if (kind == EditLevelRamp) {
+            element.ReadValueEx(StartLevelValue, startLevel, cursor);
+            element.ReadValueEx(EndLevelValue, endLevel, cursor);
+        }
+        const auto owner = owners.find({stream, reference});
+        if (owner == owners.end())
+            continue;
+        TimelineItem& item = *owner->second;
+        switch (kind) {
+        case EditCut:
+            InsertSegment(item, position, std::make_unique<CutSegment>(start, end, 0));
+            break;
+        case EditLevelRamp:
+            InsertSegment(item, position, std::make_unique<LevelRampSegment>(start, end, startLevel, endLevel));
+            break;
+        case EditMediaRange:
+            item.outerIn = start;
+            item.outerOut = end;
+            break;
+        case EditSpeed:
+            if (speed > 0.0)
+                item.speed = speed;
+            break;
+        default:
+            break;
+        }
+    }
+    return S_OK;
+}

@@ -1,0 +1,29 @@
+#include "document/MediaNameMap.h"
+
+#include <wx/filename.h>
+
+wxString MediaNameMap::NameFor(const wxString& path)
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.sourcePath == path)
+            return entry.name;
+    }
+    const wxFileName file(path);
+    wxString name = file.GetFullName();
+    for (int counter = 1; NameTaken(name); ++counter) {
+        name = wxString::Format(wxT("%s(%d)"), file.GetName(), counter);
+        if (file.HasExt())
+            name += wxT(".") + file.GetExt();
+    }
+    m_entries.push_back({path, name});
+    return name;
+}
+
+bool MediaNameMap::NameTaken(const wxString& name) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.name.IsSameAs(name, false))
+            return true;
+    }
+    return false;
+}

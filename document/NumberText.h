@@ -1,0 +1,19 @@
+#pragma once
+// Numbers stored as text values in project files: 64-bit times as decimal digits and
+// reals in a locale-independent form, so that a file written under one locale reads
+// back the same under any other.
+#include <cstdint>
+
+#include <wx/string.h>
+
+// Decimal digits of a 64-bit time.
+wxString FormatTime64Text(int64_t value);
+// Leading decimal digits (with an optional sign) of text; 0 when there are none, and
+// the nearest limit when they do not fit.
+int64_t ParseTime64Text(const wxString& text);
+// A real as the shortest text that reads back to the same double.
+wxString FormatRealText(double value);
+// Accepts either decimal separator; the same value as written by FormatRealText.
+wxString NormalizeNumberText(const wxString& text);
+// Leading number of a normalised text; 0.0 when there is none.
+double ParseRealText(const wxString& text);

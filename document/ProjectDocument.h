@@ -1,0 +1,108 @@
+#pragma once
+// The open project: its timeline model, media files, chapters and a few project-wide
+// values, with the whole-project undo history. Saving writes the project tree through
+// a temporary file renamed over the project; opening reads the whole file into a
+// fresh model and swaps it in only when everything was read, so a refused or damaged
+// file leaves the open project exactly as it was. Lives on the user-interface thread.
+#include "document/UndoSnapshot.h"
+#include "model/ChapterEntry.h"
+#include "platform/base/HResult.h"
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <wx/string.h>
+
+class MediaNameMap;
+class ProductionSettings;
+class TimelineModel;
+
+class ProjectDocument {
+public:
+    ProjectDocument();
+    virtual ~ProjectDocument();
+    ProjectDocument(const ProjectDocument&) = delete;
+    ProjectDocument& operator=(const ProjectDocument&) = delete;
+
+    TimelineModel* GetModel() const { return m_model.get(); }
+    void SetFileList(const std::vector<wxString>& files) { m_fileList = files; }
+    const std::vector<wxString>& GetFileList() const { return m_fileList; }
+    bool GetMediaFiles(std::vector<wxString>* out) const;
+    bool HasContent() const;
+    wxString GetStoredWorkingCopyPath() const { return m_storedWorkingCopyPath; }
+    std::vector<ChapterEntry>& Chapters() { return m_chapters; }
+    float GetSavedVersion() const { return m_savedVersion; }
+    float GetFileVersion() const { return m_fileVersion; }
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+    void SetSingleMedia(bool flag, const wxString& path)
+    {
+        m_singleMedia = flag;
+        m_singleMediaPath = path;
+    }
+    bool IsSingleMedia() const { return m_singleMedia; }
+    const wxString& GetSingleMediaPath() const { return m_singleMediaPath; }
+
+    // ----- Project file -----
+    // Replaces out with the project tree; false when a section writer failed.
+    bool WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords, bool fullPaths,
+                   MediaNameMap* nameMap, bool writeAllMedia);
+    // 0 on success; E_FAIL (the open project untouched, error saying why when it is
+    // not the version message already shown) for a refused or incomplete tree.
+    HResult LoadFromTree(MarkupDocument tree, ProductionSettings* settings, bool fullLoad, int queueReflow,
+                         bool refreshChangedMedia, wxString projectPath, bool peekOnly, wxString* error = nullptr);
+    // False (after the message) for a missing version or one this program cannot read.
+    bool CheckFileVersion(const MarkupDocument& tree, float* version) const;
+    bool OpenFile(const wxString& path, ProductionSettings* settings, int queueReflow, bool fullLoad,
+                  bool refreshChangedMedia);
+    // Writes the project to path (the project extension added when missing). False,
+    // after telling the user, when it could not be written; the file on disk is then
+    // the one saved before.
+    bool SaveToFile(wxString path, bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia, bool useSnapshotTree);
+
+    // ----- Undo history -----
+    void PushUndoSnapshot(UndoSnapshot* record, const wxString& description, bool markModified,
+                          bool includeRendererRecords);
+    bool SetViewState(const UndoSnapshot& view, const wxString& description, bool includeRendererRecords);
+    void CommitPendingSnapshot();
+    bool TrimHistory(int position);
+    void ClearHistory();
+    void GetUndoNames(std::vector<wxString>* out) const;
+    void GetRedoNames(std::vector<wxString>* out) const;
+    // The restored snapshot's active pane, or 0 when nothing was restored.
+    int RestoreSnapshot(int index, ProductionSettings* settings, MarkupDocument* layoutOut,
+                        UndoSnapshot* currentState, int64_t* selectionStart, int64_t* selectionEnd,
+                        int64_t* visibleSpan, int64_t* scrollPosition);
+    int GetHistoryPosition() const { return m_position; }
+    size_t GetHistorySize() const { return m_history.size(); }
+
+private:
+    struct LoadedProject;
+    HResult ReadTree(const MarkupDocument& tree, ProductionSettings* settings, bool fullLoad,
+                     const wxString& projectPath, float version, LoadedProject& loaded, wxString* error);
+    bool ReadMediaList(const MarkupDocument& list, LoadedProject& loaded, const wxString& projectPath,
+                       wxString* error);
+    void WriteMediaList(MarkupDocument& out, bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia) const;
+    bool IsFileUsed(const wxString& path) const;
+
+    bool m_modified = false;
+    bool m_historyChanged = false;
+    std::vector<wxString> m_fileList;
+    std::vector<UndoSnapshot> m_history;
+    int m_position = 0;
+    UndoSnapshot m_pending;
+    // Held while a tree is written and while a loaded project is swapped in; never
+    // while the user is asked something, so that the auto-save cannot wait on a dialog.
+    mutable std::mutex m_lock;
+    float m_savedVersion;
+    std::vector<ChapterEntry> m_chapters;
+    int m_previewOption = 1;
+    bool m_previewOptionPresent = false;
+    wxString m_storedWorkingCopyPath;
+    float m_fileVersion = 0.0f;
+    bool m_singleMedia = false;
+    wxString m_singleMediaPath;
+    int m_rendererMark = 1;
+    std::unique_ptr<TimelineModel> m_model;
+};

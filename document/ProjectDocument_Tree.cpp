@@ -1,0 +1,452 @@
+// Writing and reading the project tree.
+#include "document/DocumentIds.h"
+#include "document/FileNameText.h"
+#include "document/ItemListReader.h"
+#include "document/ItemListWriter.h"
+#include "document/LegacyItemEditReader.h"
+#include "document/MediaNameMap.h"
+#include "document/MediaSearchLists.h"
+#include "document/NumberText.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFormat.h"
+#include "document/SafeFileWriter.h"
+#include "document/MarkupFiles.h"
+#include "document/WorkingCopies.h"
+#include "model/RecordingNumber.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+
+#include <wx/filename.h>
+
+using namespace ProjectFormat;
+
+// What a load reads before it replaces the open project.
+struct ProjectDocument::LoadedProject {
+    std::unique_ptr<TimelineModel> model;
+    std::vector<wxString> fileList;
+    std::vector<ChapterEntry> chapters;
+    bool chaptersRead = false;
+    ProjectDimensions dimensions;
+    bool dimensionsRead = false;
+    wxString workingCopyPath;
+    bool singleMedia = false;
+    wxString singleMediaPath;
+    int previewOption = 1;
+    bool previewOptionPresent = false;
+    int rendererMark = 1;
+    MediaSearchLists lists;
+};
+
+namespace {
+
+void AppendSection(MarkupDocument& out, const MarkupDocument& section)
+{
+    out.AppendText(section.Text());
+    out.AppendText(wxT("\n"));
+}
+
+void WriteInt(MarkupDocument& out, const wxString& name, int value)
+{
+    out.WriteValue(name, MarkupValueType::Int32, value);
+    out.AppendText(wxT("\n"));
+}
+
+bool IsRecordingPath(const wxString& path)
+{
+    return GetFileExtension(path).IsSameAs(RecordingExtension, false);
+}
+
+void WriteChapters(MarkupDocument& out, const std::vector<ChapterEntry>& chapters)
+{
+    out.BeginElement(ChapterListElement);
+    for (const ChapterEntry& chapter : chapters) {
+        out.BeginElement(ChapterElement);
+        out.WriteText(ChapterTitleValue, chapter.title);
+        out.WriteText(ChapterTargetValue, chapter.target);
+        out.WriteValue(ChapterTimeValue, MarkupValueType::Int64, chapter.time);
+        out.WriteValue(ChapterValue, MarkupValueType::Int64, chapter.value);
+        out.EndElement(ChapterElement);
+    }
+    out.EndElement(ChapterListElement);
+}
+
+std::vector<ChapterEntry> ReadChapters(const MarkupDocument& element)
+{
+    std::vector<ChapterEntry> chapters;
+    int cursor = 0;
+    MarkupDocument entry;
+    while (element.FindChild(ChapterElement, entry, cursor)) {
+        ChapterEntry chapter;
+        int at = 0;
+        entry.ReadText(ChapterTitleValue, chapter.title, at);
+        entry.ReadText(ChapterTargetValue, chapter.target, at);
+        entry.ReadValue64(ChapterTimeValue, chapter.time, at);
+        entry.ReadValue64(ChapterValue, chapter.value, at);
+        chapters.push_back(chapter);
+    }
+    return chapters;
+}
+
+// A stored media path made safe to use: a bare name lies in the project's folder; a
+// path that climbs out with ".." is refused (empty result).
+wxString ResolveMediaPath(const wxString& stored, const wxString& projectPath)
+{
+    const wxFileName file(stored);
+    for (const wxString& part : file.GetDirs()) {
+        if (part == wxT(".."))
+            return wxString();
+    }
+    if (file.IsAbsolute())
+        return stored;
+    const wxString name = file.GetFullName();
+    if (name.empty() || name == wxT("..") || name == wxT("."))
+        return wxString();
+    if (projectPath.empty())
+        return name;
+    return wxFileName(wxFileName(projectPath).GetPath(), name).GetFullPath();
+}
+
+} // namespace
+
+bool ProjectDocument::IsFileUsed(const wxString& path) const
+{
+    for (const auto& [id, item] : m_model->GetItemMap()) {
+        if (item->path == path)
+            return true;
+    }
+    return false;
+}
+
+void ProjectDocument::WriteMediaList(MarkupDocument& out, bool fullPaths, MediaNameMap* nameMap,
+                                     bool writeAllMedia) const
+{
+    out.BeginElement(MediaListElement);
+    for (const wxString& path : m_fileList) {
+        if (!writeAllMedia && !IsRecordingPath(path) && !IsFileUsed(path))
+            continue;
+        out.BeginElement(MediaEntryElement);
+        wxString stored = path;
+        if (!fullPaths)
+            stored = nameMap ? nameMap->NameFor(path) : wxFileName(path).GetFullName();
+        out.WriteText(MediaPathValue, stored);
+        out.EndElement(MediaEntryElement);
+    }
+    out.EndElement(MediaListElement);
+}
+
+bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords,
+                                bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia)
+{
+    std::lock_guard lock(m_lock);
+    MarkupDocument tree = MarkupDocument::FromText(Header + wxT("\n"));
+    tree.AppendText(MarkupDocument::FormatHeaderLine(FormatVersionValue, FormatRealText(CurrentProjectVersion)));
+    tree.AppendText(wxT("\n"));
+    tree.BeginElement(ProjectElement);
+    MarkupDocument pane;
+    pane.BeginElement(TimelinePaneElement);
+    pane.EndElement(TimelinePaneElement);
+    AppendSection(tree, pane);
+
+    m_storedWorkingCopyPath = GetWorkingCopyPath();
+    tree.WriteText(WorkingCopyValue, m_storedWorkingCopyPath);
+    tree.AppendText(wxT("\n"));
+    WriteInt(tree, SingleMediaFlagValue, m_singleMedia ? 1 : 0);
+    tree.WriteText(SingleMediaPathValue, m_singleMediaPath);
+    tree.AppendText(wxT("\n"));
+    if (m_previewOptionPresent)
+        WriteInt(tree, PreviewOptionValue, m_previewOption);
+    WriteInt(tree, RendererMarkValue, m_rendererMark);
+    if (writeMediaList) {
+        MarkupDocument list;
+        WriteMediaList(list, fullPaths, nameMap, writeAllMedia);
+        AppendSection(tree, list);
+    }
+    bool ok = true;
+    MarkupDocument items;
+    ok = ItemListWriter::SaveItemList(*m_model, items, fullPaths, nameMap) == 0 && ok;
+    AppendSection(tree, items);
+    RendererSurface* renderer = m_model->GetRenderer();
+    for (const wxString& name : {ModelSection1Element, ObjectSectionElement}) {
+        MarkupDocument section;
+        section.BeginElement(name);
+        section.EndElement(name);
+        AppendSection(tree, section);
+    }
+    if (renderer) {
+        MarkupDocument records;
+        ok = m_model->SaveMediaRecords(records) == S_OK && ok;
+        AppendSection(tree, records);
+    }
+    MarkupDocument segments;
+    ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok;
+    AppendSection(tree, segments);
+    if (renderer) {
+        MarkupDocument state;
+        state.BeginElement(RendererStateElement);
+        ok = m_model->SaveRendererState(state) == S_OK && ok;
+        state.EndElement(RendererStateElement);
+        AppendSection(tree, state);
+        MarkupDocument records;
+        records.BeginElement(RendererRecordsElement);
+        ok = m_model->SaveRendererRecords(records, includeRendererRecords ? 1 : 0) == S_OK && ok;
+        records.EndElement(RendererRecordsElement);
+        AppendSection(tree, records);
+    }
+    MarkupDocument chapters;
+    WriteChapters(chapters, m_chapters);
+    AppendSection(tree, chapters);
+    tree.EndElement(ProjectElement);
+    *out = std::move(tree);
+    return ok;
+}
+
+bool ProjectDocument::CheckFileVersion(const MarkupDocument& tree, float* version) const
+{
+    wxString text;
+    int cursor = 0;
+    if (!tree.ReadHeaderValue(FormatVersionValue, text, cursor))
+        return false;
+    const double read = ParseRealText(NormalizeNumberText(text));
+    *version = static_cast<float>(read);
+    if (!(read >= OldestVersion)) {
+        GetUserPrompt().Ask(LoadResourceString(IDS_PROJECT_VERSION_TOO_OLD), PromptOk | PromptIconError);
+        return false;
+    }
+    if (*version > CurrentProjectVersion) {
+        GetUserPrompt().Ask(LoadResourceString(IDS_PROJECT_VERSION_TOO_NEW), PromptOk | PromptIconError);
+        return false;
+    }
+    return true;
+}
+
+bool ProjectDocument::ReadMediaList(const MarkupDocument& list, LoadedProject& loaded, const wxString& projectPath,
+                                    wxString* error)
+{
+    int cursor = 0;
+    MarkupDocument entry;
+    while (list.FindChild(MediaEntryElement, entry, cursor)) {
+        wxString stored;
+        int at = 0;
+        entry.ReadText(MediaPathValue, stored, at);
+        wxString path = ResolveMediaPath(stored, projectPath);
+        if (path.empty()) {
+            *error = FormatResourceString(IDS_PROJECT_BAD_MEDIA_PATH, stored);
+            return false;
+        }
+        if (!wxFileName::FileExists(path) && !IsRecordingPath(path)) {
+            wxString found = loaded.lists.ReplacementOf(path);
+            if (found.empty())
+                found = loaded.lists.SearchFolders(path);
+            if (found.empty()) {
+                UserPrompt& prompt = GetUserPrompt();
+                const PromptAnswer answer =
+                    prompt.Ask(FormatResourceString(IDS_MEDIA_LIST_MISSING, path), PromptYesNoCancel | PromptIconWarning);
+                if (answer == AnswerCancel)
+                    return false;
+                if (answer != AnswerYes)
+                    continue;
+                FileChoice choice;
+                choice.filter = LoadResourceString(IDS_MEDIA_LIST_FILTER);
+                choice.title = FormatResourceString(IDS_MEDIA_LIST_LOCATE_TITLE, path);
+                choice.folder = wxFileName(path).GetPath();
+                const std::optional<wxString> chosen = prompt.ChooseFile(choice);
+                if (!chosen || !wxFileName::FileExists(*chosen))
+                    continue;
+                loaded.lists.AddFolder(wxFileName(*chosen).GetPath());
+                loaded.lists.AddReplacement(path, *chosen);
+                found = *chosen;
+            }
+            path = found;
+        }
+        loaded.fileList.push_back(path);
+    }
+    return true;
+}
+
+HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings* settings, bool fullLoad,
+                                  const wxString& projectPath, float version, LoadedProject& loaded, wxString* error)
+{
+    int cursor = 0;
+    MarkupDocument dimensions, mediaList, items, records, section1, objects, segments, state, rendererRecords,
+        chapters, legacyObjects;
+    int at = 0;
+    loaded.dimensionsRead = tree.FindChild(DimensionsElement, dimensions, at);
+    // The timeline pane's layout is optional on read as on write.
+    at = 0;
+    tree.ReadText(SingleMediaPathValue, loaded.singleMediaPath, at);
+    int value = 0;
+    at = 0;
+    if (tree.ReadTypedInt(SingleMediaFlagValue, value, at, MarkupValueType::Int32))
+        loaded.singleMedia = value != 0;
+    at = 0;
+    loaded.previewOptionPresent = tree.ReadTypedInt(PreviewOptionValue, loaded.previewOption, at, MarkupValueType::Int32);
+    at = 0;
+    tree.ReadTypedInt(RendererMarkValue, loaded.rendererMark, at, MarkupValueType::Int32);
+
+    cursor = 0;
+    if (fullLoad && !tree.FindChild(MediaListElement, mediaList, cursor))
+        return E_FAIL;
+    const bool current = version >= ItemListFormatVersion;
+    if (!tree.FindChild(current ? ItemListElement : LegacyItemListElement, items, cursor))
+        return E_FAIL;
+    const int afterItems = cursor;
+    if (!tree.FindChild(ModelSection1Element, section1, cursor) || !tree.FindChild(ObjectSectionElement, objects, cursor))
+        return E_FAIL;
+    int recordsCursor = afterItems;
+    const bool hasMediaRecords = tree.FindChild(MediaRecordsElement, records, recordsCursor);
+    int legacyCursor = cursor;
+    const bool hasLegacyObjects = tree.FindChild(LegacyObjectElement, legacyObjects, legacyCursor);
+    if (!tree.FindChild(SegmentListElement, segments, cursor))
+        return E_FAIL;
+    const bool hasState = tree.FindChild(RendererStateElement, state, at = cursor);
+    const bool hasRecords = tree.FindChild(RendererRecordsElement, rendererRecords, at = cursor);
+    const bool hasChapters = tree.FindChild(ChapterListElement, chapters, at = cursor);
+
+    TimelineModel& model = *loaded.model;
+    if (!projectPath.empty())
+        loaded.lists.AddFolder(wxFileName(projectPath).GetPath());
+    if (ItemListReader::LoadItemList(model, items, error) != S_OK)
+        return E_FAIL;
+    if (fullLoad && !ReadMediaList(mediaList, loaded, projectPath, error))
+        return E_FAIL;
+    if (hasMediaRecords && model.GetRenderer())
+        model.LoadMediaRecords(records);
+    if (current) {
+        if (ItemListReader::LoadItemSegments(model, segments, true, loaded.lists) != S_OK)
+            return E_FAIL;
+    } else {
+        if (LegacyItemEditReader::LoadLegacyItemEdits(model, segments, version) != S_OK)
+            return E_FAIL;
+        ItemListReader::LoadLegacyOverlayObjects(model, objects);
+    }
+    (void)hasLegacyObjects;
+    if (hasState && model.GetRenderer())
+        model.LoadRendererState(state);
+    if (hasRecords && model.GetRenderer())
+        model.LoadRendererRecords(rendererRecords);
+    if (loaded.dimensionsRead)
+        loaded.dimensions.ReadElement(dimensions);
+    else
+        loaded.dimensions.mode = 2;
+    if (settings && loaded.dimensionsRead) {
+        // The dimensions' read starts from the settings' own values.
+        ProjectDimensions read = settings->dimensions;
+        read.ReadElement(dimensions);
+        loaded.dimensions = read;
+    }
+    if (fullLoad && hasChapters) {
+        loaded.chapters = ReadChapters(chapters);
+        loaded.chaptersRead = true;
+    }
+    model.UpdateDuration();
+    return S_OK;
+}
+
+HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* settings, bool fullLoad,
+                                      int queueReflow, bool refreshChangedMedia, wxString projectPath, bool peekOnly,
+                                      wxString* error)
+{
+    (void)queueReflow;
+    (void)refreshChangedMedia;
+    wxString ignored;
+    if (!error)
+        error = &ignored;
+    float version = 0.0f;
+    if (!CheckFileVersion(tree, &version))
+        return E_FAIL;
+    if (peekOnly) {
+        wxString workingCopy;
+        int cursor = 0;
+        tree.ReadText(WorkingCopyValue, workingCopy, cursor);
+        std::lock_guard lock(m_lock);
+        m_storedWorkingCopyPath = IsWorkingCopyPath(workingCopy) ? workingCopy : wxString();
+        return S_OK;
+    }
+    LoadedProject loaded;
+    loaded.model = std::make_unique<TimelineModel>(true);
+    const HResult result = ReadTree(tree, settings, fullLoad, projectPath, version, loaded, error);
+    if (result != S_OK)
+        return result;
+    int cursor = 0;
+    tree.ReadText(WorkingCopyValue, loaded.workingCopyPath, cursor);
+
+    // Everything was read: the loaded project replaces the open one at once.
+    std::unique_ptr<TimelineModel> previous;
+    {
+        std::lock_guard lock(m_lock);
+        previous = std::move(m_model);
+        m_model = std::move(loaded.model);
+        m_fileVersion = version;
+        m_storedWorkingCopyPath = IsWorkingCopyPath(loaded.workingCopyPath) ? loaded.workingCopyPath : wxString();
+        m_singleMedia = loaded.singleMedia;
+        m_singleMediaPath = loaded.singleMediaPath;
+        m_previewOption = loaded.previewOptionPresent ? loaded.previewOption : 1;
+        m_previewOptionPresent = loaded.previewOptionPresent;
+        m_rendererMark = loaded.rendererMark;
+        if (fullLoad)
+            m_fileList = std::move(loaded.fileList);
+        if (loaded.chaptersRead)
+            m_chapters = std::move(loaded.chapters);
+        if (settings) {
+            settings->dimensions = loaded.dimensions;
+            settings->ApplyStoredSize();
+        }
+        m_savedVersion = version;
+    }
+    return S_OK;
+}
+
+bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* settings, int queueReflow, bool fullLoad,
+                               bool refreshChangedMedia)
+{
+    UserPrompt& prompt = GetUserPrompt();
+    if (!wxFileName::FileExists(path)) {
+        prompt.Ask(FormatResourceString(IDS_PROJECT_FILE_MISSING, wxFileName(path).GetFullName()), PromptOk | PromptIconError);
+        return false;
+    }
+    const wxString unreadable = FormatResourceString(IDS_PROJECT_UNREADABLE, path);
+    wxString text;
+    if (!ReadFileText(path, text)) {
+        prompt.Ask(unreadable, PromptOk | PromptIconError);
+        return false;
+    }
+    SafeFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
+    wxString error;
+    if (LoadFromTree(MarkupDocument::FromText(text), settings, fullLoad, queueReflow, refreshChangedMedia, path, false,
+                     &error) != S_OK) {
+        prompt.Ask(error.empty() ? unreadable : unreadable + wxT("\n\n") + error, PromptOk | PromptIconError);
+        return false;
+    }
+    if (m_fileVersion < CurrentProjectVersion &&
+        prompt.Ask(FormatResourceString(IDS_PROJECT_CONVERTED_COPY, path), PromptYesNo | PromptIconQuestion) == AnswerYes) {
+        const wxFileName original(path);
+        const wxString converted =
+            wxFileName(original.GetPath(), original.GetName() + wxT("-converted"), ProjectExtension).GetFullPath();
+        SaveToFile(converted, true, nullptr, true, false);
+    }
+    return true;
+}
+
+bool ProjectDocument::SaveToFile(wxString path, bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia,
+                                 bool useSnapshotTree)
+{
+    if (!m_model)
+        return false;
+    MarkupDocument tree;
+    bool result = true;
+    if (useSnapshotTree)
+        tree = m_pending.projectTree;
+    else
+        result = WriteTree(&tree, true, true, fullPaths, nameMap, writeAllMedia);
+    if (!GetFileExtension(path).IsSameAs(ProjectExtension, false))
+        path += wxT(".") + ProjectExtension;
+    wxString reason;
+    if (!SafeFileWriter::Write(path, tree.Text(), &reason)) {
+        GetUserPrompt().Ask(FormatResourceString(IDS_PROJECT_SAVE_FAILED, path, reason), PromptOk | PromptIconError);
+        return false;
+    }
+    m_savedVersion = CurrentProjectVersion;
+    return result;
+}

@@ -1,0 +1,129 @@
+#include "document/WorkingCopies.h"
+
+#include "document/DocumentIds.h"
+#include "document/ProjectFormat.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/filename.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+wxString g_workingCopyPath;
+
+fs::path StateFolder()
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state == '/')
+        return fs::path(state);
+    const char* home = std::getenv("HOME");
+    return fs::path(home && *home ? home : "/tmp") / ".local" / "state";
+}
+
+fs::path ToPath(const wxString& path)
+{
+    return fs::path(path.utf8_string());
+}
+
+// A name in folder made from title that no file there has yet.
+wxString ReserveName(const wxString& folder, const wxString& title)
+{
+    for (int counter = 0; counter < 10000; ++counter) {
+        const wxString name = counter == 0 ? title : wxString::Format(wxT("%s(%d)"), title, counter);
+        const wxString candidate = wxFileName(folder, name + ProjectFormat::WorkingCopySuffix).GetFullPath();
+        std::error_code error;
+        if (!fs::exists(ToPath(candidate), error))
+            return candidate;
+    }
+    return wxString();
+}
+
+} // namespace
+
+void GetWorkingCopyFolder(wxString* out)
+{
+    const fs::path folder = StateFolder() / "framewright" / "working";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    *out = wxString::FromUTF8(folder.string());
+}
+
+wxString GetWorkingCopyPath()
+{
+    return g_workingCopyPath;
+}
+
+void SetWorkingCopyPath(const wxString& path)
+{
+    g_workingCopyPath = path;
+}
+
+bool IsWorkingCopyPath(const wxString& path)
+{
+    if (path.empty() || !path.EndsWith(ProjectFormat::WorkingCopySuffix))
+        return false;
+    wxString folder;
+    GetWorkingCopyFolder(&folder);
+    const fs::path file = ToPath(path).lexically_normal();
+    return file.is_absolute() && file.parent_path() == ToPath(folder).lexically_normal() &&
+           file.filename().string().find('/') == std::string::npos;
+}
+
+wxString CreateWorkingCopyName(const wxString& projectPath)
+{
+    wxString folder;
+    GetWorkingCopyFolder(&folder);
+    std::error_code error;
+    if ((!g_workingCopyPath.empty() && fs::exists(ToPath(g_workingCopyPath), error)) || projectPath.empty())
+        return g_workingCopyPath;
+    const wxString reserved = ReserveName(folder, wxFileName(projectPath).GetName());
+    if (reserved.empty())
+        return wxString();
+    g_workingCopyPath = reserved;
+    return g_workingCopyPath;
+}
+
+void DiscardWorkingCopy(const wxString& keep)
+{
+    if (!g_workingCopyPath.empty() && g_workingCopyPath != keep) {
+        std::error_code error;
+        fs::remove(ToPath(g_workingCopyPath), error);
+    }
+    g_workingCopyPath.clear();
+}
+
+void RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPath)
+{
+    if (!IsWorkingCopyPath(workingCopy))
+        workingCopy.clear();
+    std::error_code error;
+    if (!workingCopy.empty() && fs::exists(ToPath(workingCopy), error)) {
+        const auto projectTime = fs::last_write_time(ToPath(projectPath), error);
+        const bool projectKnown = !error;
+        const auto copyTime = fs::last_write_time(ToPath(workingCopy), error);
+        if (projectKnown && !error && projectTime < copyTime &&
+            GetUserPrompt().Ask(FormatResourceString(IDS_WORKING_COPY_NEWER, projectPath),
+                                PromptYesNo | PromptIconQuestion) == AnswerYes) {
+            // Through a temporary file and a rename, so that a failed copy leaves the
+            // project file as it was.
+            const fs::path temporary = ToPath(projectPath + wxT(".recover"));
+            if (fs::copy_file(ToPath(workingCopy), temporary, fs::copy_options::overwrite_existing, error))
+                fs::rename(temporary, ToPath(projectPath), error);
+            if (error)
+                fs::remove(temporary, error);
+        }
+    } else {
+        DiscardWorkingCopy(projectPath);
+        workingCopy = CreateWorkingCopyName(wxFileName(projectPath).GetFullName());
+    }
+    // The copy that becomes current is kept: deleting it would lose the work it holds
+    // before the next auto-save has written it again.
+    if (g_workingCopyPath != workingCopy)
+        DiscardWorkingCopy(projectPath);
+    g_workingCopyPath = workingCopy;
+}

@@ -1,0 +1,235 @@
+// The item and segment sections of a project: what is written reads back field by
+// field, and what a damaged or older file holds is refused or converted.
+#include "document/ItemListReader.h"
+#include "document/ItemListWriter.h"
+#include "document/LegacyItemEditReader.h"
+#include "document/MarkupDocument.h"
+#include "document/MediaNameMap.h"
+#include "document/MediaSearchLists.h"
+#include "document/ProjectFormat.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+using namespace ProjectFormat;
+
+namespace {
+
+constexpr int64_t Sec = UnitsPerSecond;
+
+TimelineItem& Add(TimelineModel& model, int stream, int reference, int64_t start, int64_t end)
+{
+    auto item = std::make_unique<TimelineItem>();
+    item->stream = stream;
+    item->reference = reference;
+    item->start = start;
+    item->end = end;
+    TimelineItem* raw = item.get();
+    model.InsertItem(std::move(item));
+    return *raw;
+}
+
+// An element of the named values given, written as a damaged or older file has them.
+struct Value {
+    const char* name;
+    int64_t number;
+    const char* text = nullptr;
+};
+
+void WriteElement(MarkupDocument& document, const wxString& element, std::initializer_list<Value> values)
+{
+    document.BeginElement(element);
+    for (const Value& value : values) {
+        if (value.text)
+            document.WriteText(value.name, value.text);
+        else
+            document.WriteValue(value.name, MarkupValueType::Int32, value.number);
+    }
+    document.EndElement(element);
+}
+
+TimelineItem& ItemOf(const TimelineModel& model, int id)
+{
+    TimelineItem* item = nullptr;
+    EXPECT_TRUE(model.FindItem(id, &item)) << id;
+    return *item;
+}
+
+MarkupDocument SaveItems(const TimelineModel& model, bool keepPaths = true, MediaNameMap* names = nullptr)
+{
+    MarkupDocument document;
+    ItemListWriter::SaveItemList(model, document, keepPaths, names);
+    return document;
+}
+
+void ExpectSameItem(const TimelineItem& a, const TimelineItem& b)
+{
+    EXPECT_EQ(a.path, b.path);
+    EXPECT_EQ(a.alternativePath, b.alternativePath);
+    EXPECT_EQ(a.stream, b.stream);
+    EXPECT_EQ(a.reference, b.reference);
+    EXPECT_EQ(a.flags, b.flags);
+    EXPECT_EQ(a.start, b.start);
+    EXPECT_EQ(a.end, b.end);
+    EXPECT_EQ(a.hasAudio, b.hasAudio);
+    EXPECT_EQ(a.mediaKind, b.mediaKind);
+    EXPECT_EQ(a.width, b.width);
+    EXPECT_EQ(a.height, b.height);
+    EXPECT_EQ(a.mediaDuration, b.mediaDuration);
+    EXPECT_EQ(a.outerIn, b.outerIn);
+    EXPECT_EQ(a.outerOut, b.outerOut);
+    EXPECT_EQ(a.mediaIn, b.mediaIn);
+    EXPECT_EQ(a.mediaOut, b.mediaOut);
+    EXPECT_EQ(a.frameRate, b.frameRate);
+    EXPECT_EQ(a.speed, b.speed);
+    EXPECT_EQ(a.audioFormat.formatTag, b.audioFormat.formatTag);
+    EXPECT_EQ(a.audioFormat.channels, b.audioFormat.channels);
+    EXPECT_EQ(a.audioFormat.samplesPerSecond, b.audioFormat.samplesPerSecond);
+    EXPECT_EQ(a.audioFormat.averageBytesPerSecond, b.audioFormat.averageBytesPerSecond);
+    EXPECT_EQ(a.audioFormat.blockAlign, b.audioFormat.blockAlign);
+    EXPECT_EQ(a.audioFormat.bitsPerSample, b.audioFormat.bitsPerSample);
+    EXPECT_EQ(a.audioFormat.extraSize, b.audioFormat.extraSize);
+    EXPECT_EQ(a.displayName, b.displayName);
+    EXPECT_EQ(a.nameWord, b.nameWord);
+    EXPECT_EQ(a.outerInOffset, b.outerInOffset);
+    EXPECT_EQ(a.outerOutOffset, b.outerOutOffset);
+    EXPECT_EQ(a.transitionType, b.transitionType);
+    EXPECT_EQ(a.lane, b.lane);
+}
+
+} // namespace
+
+TEST(ItemListPersistence, ItemsAndSegmentsOfEveryStreamRoundTrip)
+{
+    TimelineModel model(false);
+    TimelineItem& clip = Add(model, 0, 0, 0, 5 * Sec + 1);
+    clip.path = wxT("/media/Ünïcode clip.avi");
+    clip.alternativePath = wxT("/other/clip.avi");
+    clip.flags = 0x30;
+    clip.hasAudio = 1;
+    clip.mediaKind = 2;
+    clip.width = 1920;
+    clip.height = 1080;
+    clip.mediaDuration = 9'123'456'789'012LL;
+    clip.outerIn = 3;
+    clip.outerOut = 4;
+    clip.mediaIn = 1;
+    clip.mediaOut = 5 * Sec;
+    clip.frameRate = 29.97002997;
+    clip.speed = 1.0 / 3.0;
+    clip.audioFormat = WaveFormat::Pcm16(44100, 2);
+    clip.displayName = wxT("Intro <&> \"quoted\"");
+    clip.nameWord = 7;
+    clip.outerInOffset = -12;
+    clip.outerOutOffset = 13;
+    clip.lane = 2;
+    clip.segments.push_back(std::make_unique<CutSegment>(Sec, 2 * Sec, CutSegment::FlagKeep));
+    clip.segments.push_back(std::make_unique<LevelRampSegment>(0, Sec, 0.25f, 0.75f));
+    clip.segments.push_back(std::make_unique<MediaSegment>(Sec, 3 * Sec, wxT(""), 10, 20));
+    Add(model, 5, 0, 4 * Sec, 5 * Sec).transitionType = 17;
+    for (int stream : {1, 2, 3, 4, 6, 7, 11, 12}) {
+        TimelineItem& item = Add(model, stream, stream, stream * Sec, (stream + 1) * Sec);
+        item.segments.push_back(std::make_unique<CutSegment>(0, Sec / 2, 0));
+    }
+    model.TakeItem(3); // a gap in the ids stays a gap
+
+    MarkupDocument items = SaveItems(model);
+    MarkupDocument segments;
+    ItemListWriter::SaveItemSegments(model, segments);
+
+    TimelineModel loaded(false);
+    wxString error;
+    MediaSearchLists lists;
+    ASSERT_EQ(ItemListReader::LoadItemList(loaded, items, &error), S_OK) << error;
+    ASSERT_EQ(ItemListReader::LoadItemSegments(loaded, segments, false, lists), S_OK);
+    ASSERT_EQ(loaded.GetItemMap().size(), model.GetItemMap().size());
+    EXPECT_EQ(loaded.GetNextItemId(), model.GetNextItemId());
+    for (const auto& [id, item] : model.GetItemMap()) {
+        TimelineItem* copy = nullptr;
+        ASSERT_TRUE(loaded.FindItem(id, &copy)) << id;
+        ExpectSameItem(*item, *copy);
+        const bool segmentsKept = item->stream != 3 && item->stream != 11;
+        ASSERT_EQ(copy->segments.size(), segmentsKept ? item->segments.size() : 0u) << "stream " << item->stream;
+    }
+    TimelineItem* copy = nullptr;
+    ASSERT_TRUE(loaded.FindItem(0, &copy));
+    const auto& cut = static_cast<const CutSegment&>(*copy->segments[0]);
+    EXPECT_EQ(cut.flags, CutSegment::FlagKeep);
+    const auto& ramp = static_cast<const LevelRampSegment&>(*copy->segments[1]);
+    EXPECT_EQ(ramp.startLevel, 0.25f);
+    EXPECT_EQ(ramp.endLevel, 0.75f);
+    const auto& media = static_cast<const MediaSegment&>(*copy->segments[2]);
+    EXPECT_EQ(media.mediaIn, 10);
+    EXPECT_EQ(media.mediaOut, 20);
+}
+
+TEST(ItemListPersistence, MissingValuesTakeTheirDefaults)
+{
+    MarkupDocument section;
+    section.BeginElement(ItemListElement);
+    WriteElement(section, ItemElement, {{"path", 0, "a.avi"}, {"stream", 0}, {"ref", 0}, {"end", 0, "10"}});
+    WriteElement(section, ItemElement,
+                 {{"path", 0, "b.avi"}, {"stream", 0}, {"ref", 1}, {"mediaIn", 0, "5"}, {"mediaOut", 0, "9"}, {"id", 7}});
+    WriteElement(section, ItemElement, {{"stream", -1}, {"ref", 3}});
+    section.EndElement(ItemListElement);
+    TimelineModel model(false);
+    wxString error;
+    ASSERT_EQ(ItemListReader::LoadItemList(model, section, &error), S_OK) << error;
+    EXPECT_EQ(model.GetItemMap().size(), 2u); // the unplaced entry is dropped
+    TimelineItem* first = nullptr;
+    TimelineItem* second = nullptr;
+    ASSERT_TRUE(model.FindItem(0, &first));
+    ASSERT_TRUE(model.FindItem(7, &second));
+    EXPECT_EQ(first->flags, ItemFlagAsIs);
+    EXPECT_EQ(first->lane, -1);
+    EXPECT_EQ(second->flags, 0);
+    EXPECT_EQ(model.GetNextItemId(), 8);
+}
+
+TEST(ItemListPersistence, DamagedIdsAndStreamsAreRefusedWithAMessage)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> streamAndId;
+    };
+    const Case cases[] = {
+        {"negative id", {{0, -4}}},
+        {"id far out of range", {{0, 2000000000}}},
+        {"id used twice", {{0, 3}, {1, 3}}},
+        {"unknown stream", {{99, 1}}},
+        {"unplaced item with an id", {{-1, 1}}},
+    };
+    for (const Case& entry : cases) {
+        MarkupDocument section;
+        section.BeginElement(ItemListElement);
+        for (const auto& [stream, id] : entry.streamAndId)
+            WriteElement(section, ItemElement, {{"stream", stream}, {"id", id}});
+        section.EndElement(ItemListElement);
+        TimelineModel model(false);
+        wxString error;
+        EXPECT_EQ(ItemListReader::LoadItemList(model, section, &error), E_FAIL) << entry.what;
+        EXPECT_FALSE(error.empty()) << entry.what;
+    }
+}
+
+TEST(ItemListPersistence, FileNameFormGivesDistinctNamesPerFile)
+{
+    TimelineModel model(false);
+    Add(model, 0, 0, 0, Sec).path = wxT("/a/clip.avi");
+    Add(model, 0, 1, Sec, 2 * Sec).path = wxT("/b/Clip.avi");
+    Add(model, 0, 2, 2 * Sec, 3 * Sec).path = wxT("/a/clip.avi");
+    MediaNameMap names;
+    const MarkupDocument items = SaveItems(model, false, &names);
+    TimelineModel loaded(false);
+    wxString error;
+    ASSERT_EQ(ItemListReader::LoadItemList(loaded, items, &error), S_OK);
+    EXPECT_EQ(ItemOf(loaded, 0).path, wxT("clip.avi"));
+    EXPECT_EQ(ItemOf(loaded, 1).path, wxT("Clip(1).avi"));
+    EXPECT_EQ(ItemOf(loaded, 2).path, wxT("clip.avi"));
+    EXPECT_EQ(names.Entries().size(), 2u);
+}

@@ -1,0 +1,306 @@
+// Saving and opening whole projects: the round trip, versions, damaged files that
+// leave the open project alone, saves that fail or are interrupted, working copies.
+#include "document/DocumentIds.h"
+#include "document/MarkupFiles.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFormat.h"
+#include "document/SafeFileWriter.h"
+#include "document/WorkingCopies.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "resources/StringTable.h"
+#include "tests/support/TempDir.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+using namespace ProjectFormat;
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void AddClips(ProjectDocument& document, int count)
+{
+    for (int index = 0; index < count; ++index) {
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = index % 3 == 2 ? 2 : 0;
+        item->reference = index;
+        item->start = index * 10'000'000LL;
+        item->end = item->start + 10'000'000LL;
+        item->path = wxString::Format(wxT("/media/clip%d.avi"), index);
+        item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
+        document.GetModel()->InsertItem(std::move(item));
+    }
+}
+
+wxString Save(ProjectDocument& document)
+{
+    MarkupDocument tree;
+    EXPECT_TRUE(document.WriteTree(&tree, true, true, true, nullptr, true));
+    return tree.Text();
+}
+
+class ProjectDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setenv("XDG_STATE_HOME", (m_folder / "state").c_str(), 1);
+        SetUserPrompt(&m_prompt);
+    }
+    void TearDown() override
+    {
+        SetUserPrompt(nullptr);
+        SafeFileWriter::SetRenameFunction(nullptr);
+        SetWorkingCopyPath(wxString());
+    }
+    wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
+
+    TempDir m_folder;
+    ScriptedPrompt m_prompt;
+    ProductionSettings m_settings;
+};
+
+} // namespace
+
+TEST_F(ProjectDocumentTest, SavedProjectOpensWithTheSameContent)
+{
+    ProjectDocument document;
+    AddClips(document, 5);
+    document.GetModel()->TakeItem(1);
+    document.Chapters().push_back({wxT("Intro"), wxT("intro"), 5'000'000, 7});
+    document.SetSingleMedia(false, wxT("/media/single.avi"));
+    const wxString path = PathOf("demo.fwp");
+    ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+
+    ProjectDocument reopened;
+    ProductionSettings settings;
+    ASSERT_TRUE(reopened.OpenFile(path, &settings, 1, true, false));
+    EXPECT_EQ(reopened.GetModel()->GetItemMap().size(), 4u);
+    EXPECT_EQ(reopened.GetModel()->GetNextItemId(), 5);
+    EXPECT_EQ(settings.dimensions.mode, 2) << "a tree without dimensions";
+    EXPECT_EQ(reopened.GetSingleMediaPath(), wxT("/media/single.avi"));
+    EXPECT_EQ(Save(reopened), Save(document)) << "a reopened project writes the same tree";
+}
+
+TEST_F(ProjectDocumentTest, DimensionsElementRoundTrips)
+{
+    ProjectDimensions written;
+    written.name = wxT("Wide");
+    written.width = 1280;
+    written.height = 720;
+    written.gatherMode = 2;
+    written.projectFolder = wxT("/projects/demo");
+    written.presetIndex = 3;
+    written.mode = 1;
+    MarkupDocument element;
+    written.WriteElement(&element);
+    ProjectDimensions read;
+    ASSERT_TRUE(read.ReadElement(element));
+    EXPECT_EQ(read, written);
+    ProjectDimensions partial;
+    EXPECT_FALSE(partial.ReadElement(MarkupDocument()));
+}
+
+TEST_F(ProjectDocumentTest, VersionsOlderAreConvertedAndNewerRefused)
+{
+    ProjectDocument document;
+    AddClips(document, 2);
+    const wxString current = Save(document);
+    auto withVersion = [&](const wxString& version) {
+        wxString text = current;
+        text.Replace(wxString::Format(wxT("%g"), CurrentProjectVersion), version, false);
+        return MarkupDocument::FromText(text);
+    };
+    ProjectDocument target;
+    AddClips(target, 1);
+    const wxString before = Save(target);
+    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("99")), nullptr, false, 1, false, wxString(), false), E_FAIL);
+    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("0.9")), nullptr, false, 1, false, wxString(), false), E_FAIL);
+    ASSERT_EQ(m_prompt.Questions().size(), 2u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(IDS_PROJECT_VERSION_TOO_NEW));
+    EXPECT_EQ(m_prompt.Questions()[1].text, LoadResourceString(IDS_PROJECT_VERSION_TOO_OLD));
+    EXPECT_EQ(Save(target), before) << "a refused file leaves the open project as it was";
+    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("2.5")), nullptr, false, 1, false, wxString(), false), S_OK);
+    EXPECT_EQ(target.GetModel()->GetItemMap().size(), 2u);
+    EXPECT_FLOAT_EQ(target.GetFileVersion(), 2.5f);
+}
+
+TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
+{
+    ProjectDocument source;
+    AddClips(source, 3);
+    source.SetFileList({wxT("/media/clip0.avi")});
+    const wxString good = Save(source);
+    wxString badId = good;
+    badId.Replace(wxT(">2</v>"), wxT(">-7</v>"), false);
+    struct Case {
+        const char* what;
+        wxString text;
+    };
+    const Case cases[] = {
+        {"truncated", good.Left(good.length() / 2)},
+        {"not markup", wxT("\x01\x02 this is not a project")},
+        {"wrong root", wxT("<?xml version=\"1.0\"?><?formatVersion 3?><e n=\"settings\"></e>")},
+        {"empty", wxString()},
+        {"media path climbing out", [&] {
+             wxString text = good;
+             text.Replace(wxT("/media/clip0.avi"), wxT("../../etc/passwd/x"), false);
+             return text;
+         }()},
+    };
+    for (const Case& entry : cases) {
+        ProjectDocument target;
+        AddClips(target, 1);
+        const wxString before = Save(target);
+        const wxString path = PathOf("bad.fwp");
+        ASSERT_TRUE(WriteFileText(path, entry.text));
+        EXPECT_FALSE(target.OpenFile(path, nullptr, 1, true, false)) << entry.what;
+        EXPECT_EQ(Save(target), before) << entry.what;
+        ASSERT_FALSE(m_prompt.Questions().empty()) << entry.what;
+        EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("cannot be opened"))) << entry.what;
+    }
+}
+
+TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
+{
+    ProjectDocument document;
+    AddClips(document, 2);
+    const wxString path = PathOf("kept.fwp");
+    ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    const std::string before = ReadBytes(path.utf8_string());
+    AddClips(document, 3);
+
+    SafeFileWriter::SetRenameFunction([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(document.SaveToFile(path, true, nullptr, true, false));
+    SafeFileWriter::SetRenameFunction(nullptr);
+    EXPECT_EQ(ReadBytes(path.utf8_string()), before);
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(path));
+
+    if (geteuid() != 0) { // root writes into read-only folders
+        chmod(m_folder.Path().c_str(), 0555);
+        EXPECT_FALSE(document.SaveToFile(path, true, nullptr, true, false));
+        chmod(m_folder.Path().c_str(), 0755);
+        EXPECT_EQ(ReadBytes(path.utf8_string()), before);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        EXPECT_EQ(entry.path().extension(), entry.path().extension() == ".bak" ? ".bak" : ".fwp") << entry.path();
+
+    ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    EXPECT_EQ(ReadBytes(SafeFileWriter::BackupPathOf(path).utf8_string()), before) << "the previous version is kept";
+}
+
+TEST_F(ProjectDocumentTest, KilledSavesLeaveTheOldOrTheNewFile)
+{
+    ProjectDocument oldProject, newProject;
+    AddClips(oldProject, 300);
+    AddClips(newProject, 2000);
+    const wxString path = PathOf("killed.fwp");
+    ASSERT_TRUE(oldProject.SaveToFile(path, true, nullptr, true, false));
+    const std::string oldBytes = ReadBytes(path.utf8_string());
+    ASSERT_TRUE(newProject.SaveToFile(PathOf("reference.fwp"), true, nullptr, true, false));
+    const std::string newBytes = ReadBytes((m_folder / "reference.fwp").string());
+
+    std::srand(12345);
+    for (int round = 0; round < 40; ++round) {
+        ASSERT_TRUE(WriteFileText(path, wxString::FromUTF8(oldBytes)));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                newProject.SaveToFile(path, true, nullptr, true, false);
+        }
+        usleep(static_cast<useconds_t>(std::rand() % 40000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const std::string bytes = ReadBytes(path.utf8_string());
+        ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ", " << bytes.size() << " bytes";
+    }
+    SafeFileWriter::RemoveStaleTemporaries(wxString::FromUTF8(m_folder.Path().string()));
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".fwtmp") << "left-over temporaries are cleaned up";
+}
+
+TEST_F(ProjectDocumentTest, WorkingCopiesAreOfferedOnlyWhenNewer)
+{
+    const wxString project = PathOf("work.fwp");
+    ASSERT_TRUE(WriteFileText(project, wxT("saved")));
+    const wxString copy = CreateWorkingCopyName(project);
+    ASSERT_TRUE(IsWorkingCopyPath(copy));
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        int copyAgeSeconds; // negative: newer than the project; 0: no copy
+        PromptAnswer answer;
+        const char* projectAfter;
+    };
+    const Case cases[] = {
+        {"newer, taken", -60, AnswerYes, "recovered"},
+        {"newer, declined", -60, AnswerNo, "saved"},
+        {"older", 60, AnswerYes, "saved"},
+        {"missing", 0, AnswerYes, "saved"},
+    };
+    for (const Case& entry : cases) {
+        ASSERT_TRUE(WriteFileText(project, wxT("saved")));
+        fs::remove(copy.utf8_string());
+        if (entry.copyAgeSeconds != 0) {
+            ASSERT_TRUE(WriteFileText(copy, wxT("recovered")));
+            fs::last_write_time(copy.utf8_string(), fs::last_write_time(project.utf8_string()) -
+                                                        std::chrono::seconds(entry.copyAgeSeconds));
+        }
+        const size_t asked = m_prompt.Questions().size();
+        m_prompt.QueueAnswer(entry.answer);
+        wxString stored = copy;
+        RecoverOrCreateWorkingCopy(stored, project);
+        EXPECT_EQ(m_prompt.Questions().size() - asked, entry.copyAgeSeconds < 0 ? 1u : 0u) << entry.what;
+        if (entry.copyAgeSeconds >= 0)
+            m_prompt.Ask(wxT("drain"), PromptOk);
+        EXPECT_EQ(ReadBytes(project.utf8_string()), entry.projectAfter) << entry.what;
+        EXPECT_TRUE(IsWorkingCopyPath(GetWorkingCopyPath())) << entry.what;
+    }
+    // A stored path outside the working-copy folder is never used.
+    wxString foreign = PathOf("elsewhere.working.fwp");
+    ASSERT_TRUE(WriteFileText(foreign, wxT("foreign")));
+    RecoverOrCreateWorkingCopy(foreign, project);
+    EXPECT_NE(GetWorkingCopyPath(), PathOf("elsewhere.working.fwp"));
+    EXPECT_TRUE(fs::exists(PathOf("elsewhere.working.fwp").utf8_string()));
+}
+
+TEST_F(ProjectDocumentTest, CrashBetweenWriteAndRenameLosesNothing)
+{
+    ProjectDocument document;
+    AddClips(document, 4);
+    const wxString copy = CreateWorkingCopyName(PathOf("crash.fwp"));
+    ASSERT_TRUE(document.SaveToFile(copy, true, nullptr, true, false));
+    const std::string saved = ReadBytes(copy.utf8_string());
+    AddClips(document, 1);
+    SafeFileWriter::SetRenameFunction([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(document.SaveToFile(copy, true, nullptr, true, false));
+    SafeFileWriter::SetRenameFunction(nullptr);
+    EXPECT_EQ(ReadBytes(copy.utf8_string()), saved);
+    ProjectDocument recovered;
+    ASSERT_TRUE(recovered.OpenFile(copy, nullptr, 1, true, false));
+    EXPECT_EQ(recovered.GetModel()->GetItemMap().size(), 4u);
+}
