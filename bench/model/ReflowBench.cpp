@@ -1,0 +1,71 @@
+// Reflows of models with 1,000 to 100,000 items, alone and after one edit (a clip
+// made longer in the middle of the main stream). The model has no renderer, so the
+// figures are the model's own work: buckets, cut rounding, transition records and the
+// private copy of every item.
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Half the items are main-stream clips (with a transition between every 50th pair),
+// the rest audio items beside them.
+std::unique_ptr<TimelineModel> BuildModel(int itemCount)
+{
+    auto model = std::make_unique<TimelineModel>(false);
+    model->SetFrameRate(25.0);
+    int64_t time = 0;
+    for (int i = 0; i < itemCount / 2; ++i) {
+        TimelineItem clip;
+        clip.stream = StreamMainVideo;
+        clip.start = time;
+        clip.end = time + UnitsPerSecond;
+        clip.mediaOut = clip.mediaDuration = UnitsPerSecond;
+        model->AddItemCopy(clip);
+        if (i % 50 == 49) {
+            TimelineItem transition;
+            transition.stream = StreamTransition;
+            transition.start = transition.end = clip.end;
+            model->AddItemCopy(transition);
+        }
+        TimelineItem audio = clip;
+        audio.stream = StreamAudio;
+        audio.hasAudio = 1;
+        model->AddItemCopy(audio);
+        time = clip.end;
+    }
+    model->ReflowTimeline(0, 0, 0, 1, 1);
+    return model;
+}
+
+void BM_Reflow(benchmark::State& state)
+{
+    auto model = BuildModel(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(model->ReflowTimeline(0, 0, 0, 1, 1));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_EditAndReflow(benchmark::State& state)
+{
+    auto model = BuildModel(static_cast<int>(state.range(0)));
+    std::vector<int> clips;
+    model->ListItemIdsOfStream(StreamMainVideo, &clips);
+    const int middle = clips[clips.size() / 2];
+    int64_t length = UnitsPerSecond;
+    for (auto _ : state) {
+        length = length == UnitsPerSecond ? 2 * UnitsPerSecond : UnitsPerSecond;
+        model->SetItemLength(middle, length, nullptr);
+        benchmark::DoNotOptimize(model->ReflowTimeline(0, 0, 0, 1, 1));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_Reflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EditAndReflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
