@@ -1,5 +1,7 @@
 #include "document/ItemListReader.h"
 
+#include <algorithm>
+
 #include "document/DocumentIds.h"
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
@@ -259,8 +261,11 @@ int ItemListReader::LoadLegacyOverlayObjects(TimelineModel& model, const MarkupD
         auto object = std::make_unique<OverlayObjectB>(&model, ownerId);
         object->leadIn = leadIn;
         object->tailLength = tail;
-        object->SetStart(start - owner->start);
-        object->SetEnd(std::min(end, owner->end) - owner->start);
+        // Times come from the file: keep the object inside its owner.
+        const int64_t from = std::clamp(start, owner->start, std::max(owner->start, owner->end));
+        const int64_t to = std::clamp(end, from, std::max(from, owner->end));
+        object->SetStart(from - owner->start);
+        object->SetEnd(to - owner->start);
         model.AppendOverlayObject(std::move(object));
     }
     return 0;

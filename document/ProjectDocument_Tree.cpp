@@ -10,6 +10,8 @@
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
+#include "document/ModelListSections.h"
+#include "document/OverlayObjectSection.h"
 #include "document/SafeFileWriter.h"
 #include "document/MarkupFiles.h"
 #include "document/WorkingCopies.h"
@@ -168,16 +170,17 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     ok = ItemListWriter::SaveItemList(*m_model, items, fullPaths, nameMap) == 0 && ok;
     AppendSection(tree, items);
     RendererSurface* renderer = m_model->GetRenderer();
-    for (const wxString& name : {ModelSection1Element, ObjectSectionElement}) {
-        MarkupDocument section;
-        section.BeginElement(name);
-        section.EndElement(name);
-        AppendSection(tree, section);
-    }
     if (renderer) {
         MarkupDocument records;
         ok = m_model->SaveMediaRecords(records) == S_OK && ok;
         AppendSection(tree, records);
+    }
+    using SectionWriter = void (*)(const TimelineModel&, MarkupDocument&);
+    for (SectionWriter write : {&ModelListSections::SaveZoomKeyframes, &OverlayObjectSection::Save,
+                                &ModelListSections::SaveMarkers, &ModelListSections::SaveAnnotationElements}) {
+        MarkupDocument section;
+        write(*m_model, section);
+        AppendSection(tree, section);
     }
     MarkupDocument segments;
     ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok;
@@ -298,6 +301,9 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     const bool hasMediaRecords = tree.FindChild(MediaRecordsElement, records, recordsCursor);
     int legacyCursor = cursor;
     const bool hasLegacyObjects = tree.FindChild(LegacyObjectElement, legacyObjects, legacyCursor);
+    MarkupDocument markers, annotations;
+    const bool hasMarkers = tree.FindChild(ModelSection2Element, markers, at = cursor);
+    const bool hasAnnotations = tree.FindChild(ModelSection4Element, annotations, at = cursor);
     if (!tree.FindChild(SegmentListElement, segments, cursor))
         return E_FAIL;
     const bool hasState = tree.FindChild(RendererStateElement, state, at = cursor);
@@ -313,15 +319,21 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
         return E_FAIL;
     if (hasMediaRecords && model.GetRenderer())
         model.LoadMediaRecords(records);
+    ModelListSections::LoadZoomKeyframes(model, section1);
     if (current) {
         if (ItemListReader::LoadItemSegments(model, segments, true, loaded.lists) != S_OK)
             return E_FAIL;
+        OverlayObjectSection::Load(model, objects);
     } else {
         if (LegacyItemEditReader::LoadLegacyItemEdits(model, segments, version) != S_OK)
             return E_FAIL;
         ItemListReader::LoadLegacyOverlayObjects(model, objects);
     }
     (void)hasLegacyObjects;
+    if (hasMarkers)
+        ModelListSections::LoadMarkers(model, markers);
+    if (hasAnnotations)
+        ModelListSections::LoadAnnotationElements(model, annotations);
     if (hasState && model.GetRenderer())
         model.LoadRendererState(state);
     if (hasRecords && model.GetRenderer())
@@ -348,7 +360,6 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
                                       int queueReflow, bool refreshChangedMedia, wxString projectPath, bool peekOnly,
                                       wxString* error)
 {
-    (void)queueReflow;
     (void)refreshChangedMedia;
     wxString ignored;
     if (!error)
@@ -395,6 +406,8 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         }
         m_savedVersion = version;
     }
+    // The swapped-in model brings the editing timeline up to date like every edit does.
+    m_model->ReflowTimeline(queueReflow, 0, 1, 1, 1);
     return S_OK;
 }
 

@@ -184,6 +184,11 @@ public:
     // Rounds the pair to the video group's frames; false when there is no video group.
     virtual bool FixTimesToFrames(int64_t* from, int64_t* to) = 0;
     virtual void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) = 0;
+    // The element under which a project file keeps an object of this kind (false when
+    // the kind has no name of its own), and a new object of the kind stored under a
+    // name (null for an unknown name). Only the renderer knows every kind's name.
+    virtual bool GetObjectElementName(const OverlayObject& /*object*/, wxString* /*name*/) const { return false; }
+    virtual std::unique_ptr<OverlayObject> CreateObjectByName(const wxString& /*name*/) const { return nullptr; }
 
     // --- Editing timeline operations of the edits and of production ---
     // A renderer that does not offer one of these answers E_NOTIMPL (or nothing), so

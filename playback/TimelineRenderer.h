@@ -177,9 +177,9 @@ public:
     HResult LoadMediaRecords(MarkupDocument& element, const std::vector<int>* skip);
     // The element name of the object's kind; false when the kind has no name of its
     // own (the name is then its type name).
-    bool GetObjectElementName(const OverlayObject& object, wxString* name) const;
+    bool GetObjectElementName(const OverlayObject& object, wxString* name) const override;
     // A new object of the kind stored under the element name; null for an unknown name.
-    std::unique_ptr<OverlayObject> CreateObjectByName(const wxString& name) const;
+    std::unique_ptr<OverlayObject> CreateObjectByName(const wxString& name) const override;
 
     // ----- Clip and transition lists -----
     HResult FillClipList(ClipListTarget* list);

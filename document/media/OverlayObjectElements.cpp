@@ -1,10 +1,7 @@
 #include "document/media/OverlayObjectElements.h"
 
 #include "document/MarkupDocument.h"
-#include "model/OverlayObjectB.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
-#include "model/OverlayObjectF.h"
+#include "document/OverlayKindFields.h"
 #include "document/media/OverlayObjectFactory.h"
 #include "platform/files/PathHelpers.h"
 
@@ -20,65 +17,6 @@ const wxString EndValue = wxT("end");
 const wxString LeadInValue = wxT("leadIn");
 const wxString TailValue = wxT("tail");
 const wxString KeyValue = wxT("key");
-const wxString TextValue = wxT("text");
-const wxString FontValue = wxT("font");
-const wxString FontSizeValue = wxT("fontSize");
-const wxString StrengthValue = wxT("strength");
-const wxString StyleValue = wxT("style");
-const wxString SizeValue = wxT("size");
-const wxString KeyframeList = wxT("keyframes");
-const wxString KeyframeElement = wxT("keyframe");
-const wxString TimeValue = wxT("time");
-
-void WriteKindItems(const OverlayObject& object, MarkupDocument& document)
-{
-    if (const auto* text = dynamic_cast<const OverlayObjectC*>(&object)) {
-        document.WriteText(TextValue, text->text);
-        document.WriteText(FontValue, text->fontFamily);
-        document.WriteValue(FontSizeValue, MarkupValueType::Int32, text->fontSizePixels);
-    } else if (const auto* highlight = dynamic_cast<const OverlayObjectB*>(&object)) {
-        document.WriteReal(StrengthValue, highlight->strength);
-    } else if (const auto* pointer = dynamic_cast<const OverlayObjectF*>(&object)) {
-        document.WriteValue(StyleValue, MarkupValueType::Word, pointer->style);
-    } else if (const auto* slides = dynamic_cast<const OverlayObjectD*>(&object)) {
-        document.WriteValue(SizeValue, MarkupValueType::Int32, slides->sizePercent);
-        document.BeginElement(KeyframeList);
-        for (const auto& keyframe : slides->Keyframes()) {
-            document.BeginElement(KeyframeElement);
-            document.WriteValue(TimeValue, MarkupValueType::Int64, keyframe->time);
-            document.WriteText(TextValue, keyframe->text);
-            document.EndElement(KeyframeElement);
-        }
-        document.EndElement(KeyframeList);
-    }
-}
-
-void ReadKindItems(const MarkupDocument& element, OverlayObject& object)
-{
-    int cursor = 0;
-    if (auto* text = dynamic_cast<OverlayObjectC*>(&object)) {
-        element.ReadText(TextValue, text->text, cursor);
-        element.ReadText(FontValue, text->fontFamily, cursor);
-        element.ReadValue(FontSizeValue, text->fontSizePixels, cursor, MarkupValueType::Int32);
-    } else if (auto* highlight = dynamic_cast<OverlayObjectB*>(&object)) {
-        element.ReadValueEx(StrengthValue, highlight->strength, cursor);
-    } else if (auto* pointer = dynamic_cast<OverlayObjectF*>(&object)) {
-        element.ReadValue(StyleValue, pointer->style, cursor, MarkupValueType::Word);
-    } else if (auto* slides = dynamic_cast<OverlayObjectD*>(&object)) {
-        element.ReadValue(SizeValue, slides->sizePercent, cursor, MarkupValueType::Int32);
-        MarkupDocument list, keyframe;
-        if (!element.FindChild(KeyframeList, list, cursor))
-            return;
-        int at = 0;
-        while (list.FindChild(KeyframeElement, keyframe, at)) {
-            auto entry = std::make_unique<OverlayKeyframe>();
-            int field = 0;
-            keyframe.ReadValue64(TimeValue, entry->time, field);
-            keyframe.ReadText(TextValue, entry->text, field);
-            slides->AddKeyframe(std::move(entry)); // read back without a picture
-        }
-    }
-}
 
 // The key file's path in the first folder that has it; the plain name when none does.
 wxString FindKeyFile(const wxString& stored, const std::vector<wxString>& folders)
@@ -119,7 +57,7 @@ void WriteOverlayObject(const OverlayObject& object, MarkupDocument& document)
     document.WriteValue(LeadInValue, MarkupValueType::Int64, object.leadIn);
     document.WriteValue(TailValue, MarkupValueType::Int64, object.tailLength);
     document.WriteText(KeyValue, PlainFileName(object.key));
-    WriteKindItems(object, document);
+    WriteOverlayKindFields(object, document);
     document.EndElement(ObjectElement);
 }
 
@@ -148,7 +86,7 @@ void CreateObjectsFromDocument(const MarkupDocument& document, const std::vector
         wxString key;
         element.ReadText(KeyValue, key, at);
         object->key = FindKeyFile(key, folders);
-        ReadKindItems(element, *object);
+        ReadOverlayKindFields(element, *object);
         out.push_back(std::move(object));
     }
 }

@@ -233,3 +233,56 @@ TEST(ItemListPersistence, FileNameFormGivesDistinctNamesPerFile)
     EXPECT_EQ(ItemOf(loaded, 2).path, wxT("clip.avi"));
     EXPECT_EQ(names.Entries().size(), 2u);
 }
+
+TEST(ItemListPersistence, LegacyEditsBecomeSegmentsRangesAndSpeeds)
+{
+    TimelineModel model(false);
+    TimelineItem& clip = Add(model, 0, 0, 0, 10 * Sec);
+    TimelineItem& music = Add(model, 2, 0, 0, 10 * Sec);
+    Add(model, 4, 0, 0, 10 * Sec);
+    MarkupDocument section;
+    section.BeginElement(SegmentListElement);
+    // kind, owner reference, [position], owner stream, then times or the speed.
+    WriteElement(section, LegacyEditElement,
+                 {{"kind", 0}, {"ownerRef", 0}, {"position", 0}, {"ownerStream", 0}, {"start", 0, "1000"},
+                  {"end", 0, "2000"}});
+    WriteElement(section, LegacyEditElement,
+                 {{"kind", 0}, {"ownerRef", 0}, {"position", 99}, {"ownerStream", 0}, {"start", 0, "3000"},
+                  {"end", 0, "4000"}});
+    WriteElement(section, LegacyEditElement,
+                 {{"kind", 0}, {"ownerRef", 0}, {"position", -5}, {"ownerStream", 0}, {"start", 0, "500"},
+                  {"end", 0, "600"}});
+    WriteElement(section, LegacyEditElement,
+                 {{"kind", 2}, {"ownerRef", 0}, {"ownerStream", 2}, {"start", 0, "7"}, {"end", 0, "9000"}});
+    WriteElement(section, LegacyEditElement, {{"kind", 3}, {"ownerRef", 0}, {"ownerStream", 0}, {"speed", 0, "1.5"}});
+    WriteElement(section, LegacyEditElement, {{"kind", 3}, {"ownerRef", 0}, {"ownerStream", 2}, {"speed", 0, "-2"}});
+    // Edits of objects and of items the file does not have are passed over.
+    WriteElement(section, LegacyEditElement,
+                 {{"kind", 0}, {"ownerRef", 0}, {"position", 0}, {"ownerStream", 4}, {"start", 0, "1"}});
+    WriteElement(section, LegacyEditElement,
+                 {{"kind", 0}, {"ownerRef", 8}, {"position", 0}, {"ownerStream", 0}, {"start", 0, "1"}});
+    section.EndElement(SegmentListElement);
+
+    // Version 1.0 counts milliseconds.
+    ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, section, 1.0f), S_OK);
+    ASSERT_EQ(clip.segments.size(), 3u) << "out-of-range positions are clamped to the list";
+    EXPECT_EQ(clip.segments[0]->start, 500 * UnitsPerMillisecond);
+    EXPECT_EQ(clip.segments[1]->start, 1000 * UnitsPerMillisecond);
+    EXPECT_EQ(clip.segments[2]->end, 4000 * UnitsPerMillisecond);
+    EXPECT_EQ(clip.speed, 1.5);
+    EXPECT_EQ(music.outerIn, 7 * UnitsPerMillisecond);
+    EXPECT_EQ(music.outerOut, 9000 * UnitsPerMillisecond);
+    EXPECT_EQ(music.speed, 1.0) << "a speed that is not positive is ignored";
+
+    // From version 1.5 on, times are stored in time units; reading again starts afresh.
+    ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, section, 1.5f), S_OK);
+    ASSERT_EQ(clip.segments.size(), 3u);
+    EXPECT_EQ(clip.segments[0]->start, 500);
+
+    MarkupDocument truncated;
+    truncated.BeginElement(SegmentListElement);
+    WriteElement(truncated, LegacyEditElement, {{"kind", 0}, {"ownerRef", 0}, {"ownerStream", 0}});
+    truncated.EndElement(SegmentListElement);
+    EXPECT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, truncated, 1.5f), E_FAIL)
+        << "a cut without its position";
+}

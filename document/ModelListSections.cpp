@@ -1,0 +1,276 @@
+#include "document/ModelListSections.h"
+
+#include "document/FreshIds.h"
+#include "document/MarkupDocument.h"
+#include "document/ProjectFormat.h"
+#include "model/AnnotationElement.h"
+#include "model/RendererSurface.h"
+#include "model/TimelineMarker.h"
+#include "model/TimelineModel.h"
+#include "model/ZoomKeyframe.h"
+
+#include <array>
+
+using namespace ProjectFormat;
+
+namespace {
+
+const wxString ZoomKeyframeElement = wxT("zoom");
+const wxString MarkerElement = wxT("marker");
+const wxString AnnotationElementName = wxT("annotation");
+const wxString SubRecordElement = wxT("subRecord");
+const wxString LineValue = wxT("line");
+const wxString RowElement = wxT("row");
+const wxString TextValue = wxT("text");
+// The element's own texts, named apart from its sub-records' texts.
+const wxString FieldValue = wxT("field");
+const wxString LengthValue = wxT("length");
+const wxString LeftValue = wxT("left");
+const wxString TopValue = wxT("top");
+const wxString RightValue = wxT("right");
+const wxString BottomValue = wxT("bottom");
+const wxString DurationValue = wxT("duration");
+const wxString ParameterValue = wxT("parameter");
+const wxString RelativeValue = wxT("relative");
+const wxString OwnerValue = wxT("owner");
+const wxString FirstValue = wxT("first");
+const wxString SecondValue = wxT("second");
+const wxString LockedValue = wxT("locked");
+const wxString TimeValue = wxT("time");
+const wxString DescriptionValue = wxT("description");
+const wxString WordValue = wxT("word");
+const wxString CountValue = wxT("count");
+
+constexpr MarkupValueType Int32 = MarkupValueType::Int32;
+constexpr MarkupValueType Int64 = MarkupValueType::Int64;
+
+// A texts count or list length read from a file; anything beyond the text's own size
+// cannot be real.
+bool IsPlausibleCount(int count, const MarkupDocument& element)
+{
+    return count >= 0 && static_cast<size_t>(count) <= element.Text().size();
+}
+
+void ReadInt(const MarkupDocument& element, const wxString& name, int& field, int& cursor)
+{
+    element.ReadTypedInt(name, field, cursor, Int32);
+}
+
+template <class Visit>
+void ForEachChild(const MarkupDocument& section, const wxString& name, Visit visit)
+{
+    MarkupDocument element;
+    int cursor = 0;
+    while (section.FindChild(name, element, cursor))
+        visit(element);
+}
+
+// The seven texts of an annotation element, in stored order.
+std::array<wxString*, 7> TextsOf(AnnotationElement& element)
+{
+    return {&element.text, &element.title, &element.description, &element.link,
+            &element.category, &element.style, &element.note};
+}
+
+void WriteSubRecord(MarkupDocument& out, const AnnotationSubRecord& record)
+{
+    out.BeginElement(SubRecordElement);
+    for (const wxString& text : record.texts)
+        out.WriteText(TextValue, text);
+    out.WriteValue(CountValue, Int32, static_cast<int64_t>(record.lines.size()));
+    for (const wxString& line : record.lines)
+        out.WriteText(LineValue, line);
+    for (const ThreeStrings& row : record.rows) {
+        out.BeginElement(RowElement);
+        out.WriteText(FirstValue, row.first);
+        out.WriteText(SecondValue, row.second);
+        out.WriteText(TextValue, row.third);
+        out.EndElement(RowElement);
+    }
+    out.EndElement(SubRecordElement);
+}
+
+AnnotationSubRecord ReadSubRecord(const MarkupDocument& element)
+{
+    AnnotationSubRecord record;
+    int cursor = 0;
+    for (wxString& text : record.texts)
+        element.ReadText(TextValue, text, cursor);
+    int lines = 0;
+    ReadInt(element, CountValue, lines, cursor);
+    if (!IsPlausibleCount(lines, element))
+        lines = 0;
+    for (int index = 0; index < lines; ++index) {
+        wxString line;
+        if (!element.ReadText(LineValue, line, cursor))
+            break;
+        record.lines.push_back(line);
+    }
+    MarkupDocument row;
+    while (element.FindChild(RowElement, row, cursor)) {
+        ThreeStrings texts;
+        int at = 0;
+        row.ReadText(FirstValue, texts.first, at);
+        row.ReadText(SecondValue, texts.second, at);
+        row.ReadText(TextValue, texts.third, at);
+        record.rows.push_back(texts);
+    }
+    return record;
+}
+
+} // namespace
+
+void ModelListSections::SaveZoomKeyframes(const TimelineModel& model, MarkupDocument& out)
+{
+    out.BeginElement(ModelSection1Element);
+    if (const RendererSurface* renderer = model.GetRenderer()) {
+        for (const ZoomKeyframe& keyframe : renderer->zoomKeyframes) {
+            out.BeginElement(ZoomKeyframeElement);
+            out.WriteValue(ItemIdValue, Int32, keyframe.id);
+            out.WriteValue(OwnerValue, Int32, keyframe.ownerItemId);
+            out.WriteValue(StartValue, Int64, keyframe.start);
+            out.WriteValue(EndValue, Int64, keyframe.end);
+            out.WriteValue(LengthValue, Int64, keyframe.length);
+            out.WriteValue(LeftValue, Int32, keyframe.left);
+            out.WriteValue(TopValue, Int32, keyframe.top);
+            out.WriteValue(RightValue, Int32, keyframe.right);
+            out.WriteValue(BottomValue, Int32, keyframe.bottom);
+            out.WriteReal(DurationValue, keyframe.durationSeconds);
+            out.WriteReal(ParameterValue, keyframe.parameter);
+            out.WriteValue(FlagsValue, Int32, keyframe.flags);
+            out.WriteValue(RelativeValue, Int32, keyframe.relativeTime);
+            out.WriteText(TextValue, keyframe.text);
+            out.WriteValue(FirstValue, Int64, keyframe.values[0]);
+            out.WriteValue(SecondValue, Int64, keyframe.values[1]);
+            out.EndElement(ZoomKeyframeElement);
+        }
+    }
+    out.EndElement(ModelSection1Element);
+}
+
+HResult ModelListSections::LoadZoomKeyframes(TimelineModel& model, const MarkupDocument& section)
+{
+    RendererSurface* renderer = model.GetRenderer();
+    if (!renderer)
+        return S_FALSE;
+    std::vector<ZoomKeyframe> keyframes;
+    ForEachChild(section, ZoomKeyframeElement, [&](const MarkupDocument& element) {
+        ZoomKeyframe keyframe;
+        int cursor = 0;
+        ReadInt(element, ItemIdValue, keyframe.id, cursor);
+        ReadInt(element, OwnerValue, keyframe.ownerItemId, cursor);
+        element.ReadValue64(StartValue, keyframe.start, cursor);
+        element.ReadValue64(EndValue, keyframe.end, cursor);
+        element.ReadValue64(LengthValue, keyframe.length, cursor);
+        ReadInt(element, LeftValue, keyframe.left, cursor);
+        ReadInt(element, TopValue, keyframe.top, cursor);
+        ReadInt(element, RightValue, keyframe.right, cursor);
+        ReadInt(element, BottomValue, keyframe.bottom, cursor);
+        element.ReadValueEx(DurationValue, keyframe.durationSeconds, cursor);
+        element.ReadValueEx(ParameterValue, keyframe.parameter, cursor);
+        ReadInt(element, FlagsValue, keyframe.flags, cursor);
+        ReadInt(element, RelativeValue, keyframe.relativeTime, cursor);
+        element.ReadText(TextValue, keyframe.text, cursor);
+        element.ReadValue64(FirstValue, keyframe.values[0], cursor);
+        element.ReadValue64(SecondValue, keyframe.values[1], cursor);
+        keyframes.push_back(keyframe);
+    });
+    GiveFreshIdsToRepeats(keyframes, MaxStoredItemId, [](ZoomKeyframe& k) -> int& { return k.id; });
+    renderer->zoomKeyframes = std::move(keyframes);
+    return S_OK;
+}
+
+void ModelListSections::SaveMarkers(const TimelineModel& model, MarkupDocument& out)
+{
+    out.BeginElement(ModelSection2Element);
+    if (const RendererSurface* renderer = model.GetRenderer()) {
+        for (const auto& marker : renderer->markers) {
+            out.BeginElement(MarkerElement);
+            out.WriteValue(ItemIdValue, Int32, marker->id);
+            out.WriteValue(OwnerValue, Int32, marker->ownerItemId);
+            out.WriteValue(TimeValue, Int64, marker->time);
+            out.WriteValue(FlagsValue, Int32, marker->flag);
+            out.WriteValue(LockedValue, Int32, marker->locked);
+            out.WriteText(DisplayNameValue, marker->name);
+            out.WriteText(DescriptionValue, marker->description);
+            out.EndElement(MarkerElement);
+        }
+    }
+    out.EndElement(ModelSection2Element);
+}
+
+HResult ModelListSections::LoadMarkers(TimelineModel& model, const MarkupDocument& section)
+{
+    RendererSurface* renderer = model.GetRenderer();
+    if (!renderer)
+        return S_FALSE;
+    std::vector<std::unique_ptr<TimelineMarker>> markers;
+    ForEachChild(section, MarkerElement, [&](const MarkupDocument& element) {
+        auto marker = std::make_unique<TimelineMarker>();
+        int cursor = 0;
+        ReadInt(element, ItemIdValue, marker->id, cursor);
+        ReadInt(element, OwnerValue, marker->ownerItemId, cursor);
+        element.ReadValue64(TimeValue, marker->time, cursor);
+        ReadInt(element, FlagsValue, marker->flag, cursor);
+        ReadInt(element, LockedValue, marker->locked, cursor);
+        element.ReadText(DisplayNameValue, marker->name, cursor);
+        element.ReadText(DescriptionValue, marker->description, cursor);
+        marker->host = &model;
+        markers.push_back(std::move(marker));
+    });
+    GiveFreshIdsToRepeats(markers, MaxStoredItemId, [](auto& marker) -> int& { return marker->id; });
+    renderer->markers = std::move(markers);
+    return S_OK;
+}
+
+void ModelListSections::SaveAnnotationElements(const TimelineModel& model, MarkupDocument& out)
+{
+    out.BeginElement(ModelSection4Element);
+    if (const RendererSurface* renderer = model.GetRenderer()) {
+        for (const auto& stored : renderer->annotationElements) {
+            AnnotationElement& element = *stored;
+            out.BeginElement(AnnotationElementName);
+            out.WriteValue(ItemIdValue, Int32, element.id);
+            out.WriteValue(OwnerValue, Int32, element.ownerItemId);
+            out.WriteValue(TimeValue, Int64, element.time);
+            out.WriteValue(LockedValue, Int32, element.locked);
+            out.WriteValue(WordValue, Int32, element.words[0]);
+            out.WriteValue(WordValue, Int32, element.words[1]);
+            for (const wxString* text : TextsOf(element))
+                out.WriteText(FieldValue, *text);
+            for (const AnnotationSubRecord& record : element.subRecords)
+                WriteSubRecord(out, record);
+            out.EndElement(AnnotationElementName);
+        }
+    }
+    out.EndElement(ModelSection4Element);
+}
+
+HResult ModelListSections::LoadAnnotationElements(TimelineModel& model, const MarkupDocument& section)
+{
+    RendererSurface* renderer = model.GetRenderer();
+    if (!renderer)
+        return S_FALSE;
+    std::vector<std::unique_ptr<AnnotationElement>> elements;
+    ForEachChild(section, AnnotationElementName, [&](const MarkupDocument& stored) {
+        auto element = std::make_unique<AnnotationElement>();
+        int cursor = 0;
+        ReadInt(stored, ItemIdValue, element->id, cursor);
+        ReadInt(stored, OwnerValue, element->ownerItemId, cursor);
+        stored.ReadValue64(TimeValue, element->time, cursor);
+        ReadInt(stored, LockedValue, element->locked, cursor);
+        ReadInt(stored, WordValue, element->words[0], cursor);
+        ReadInt(stored, WordValue, element->words[1], cursor);
+        for (wxString* text : TextsOf(*element))
+            stored.ReadText(FieldValue, *text, cursor);
+        MarkupDocument record;
+        int recordCursor = cursor;
+        while (stored.FindChild(SubRecordElement, record, recordCursor))
+            element->subRecords.push_back(ReadSubRecord(record));
+        element->host = &model;
+        elements.push_back(std::move(element));
+    });
+    GiveFreshIdsToRepeats(elements, MaxStoredItemId, [](auto& element) -> int& { return element->id; });
+    renderer->annotationElements = std::move(elements);
+    return S_OK;
+}
