@@ -1,0 +1,272 @@
+#include "document/ProjectPackages.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "document/FileTransfer.h"
+#include "document/MarkupFiles.h"
+#include "document/MediaNameMap.h"
+#include "document/PackageArchive.h"
+#include "document/PackageIds.h"
+#include "document/PackageManifest.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFormat.h"
+#include "model/ItemSegment.h"
+#include "model/MediaSourcePath.h"
+#include "model/RecordingNumber.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "resources/AskUser.h"
+
+namespace {
+
+bool IsPackagedStream(int stream)
+{
+    return stream == 0 || stream == 1 || stream == 2 || stream == 6 || stream == 7 || stream == 12;
+}
+
+bool IsRecordingFile(const wxString& path)
+{
+    wxString extension;
+    SplitFileTitle(path, nullptr, &extension);
+    return extension.IsSameAs(RecordingExtension, false);
+}
+
+// The media file behind a marked item or segment path; other paths stand for themselves.
+wxString SourceFileOf(const wxString& path)
+{
+    wxString media;
+    if (GetMediaSourcePath(path, &media, nullptr) == 0 && !media.empty())
+        return media;
+    return path;
+}
+
+// The files of one package with their names inside it, each file once.
+class PackageContents {
+public:
+    explicit PackageContents(MediaNameMap& names) : m_names(names) {}
+
+    bool Contains(const wxString& path) const
+    {
+        return std::any_of(m_files.begin(), m_files.end(), [&](const PackageFile& file) { return file.path == path; });
+    }
+    void AddFixed(const wxString& path, const wxString& entryName) { m_files.push_back({path, entryName}); }
+    // Adds path under a name no other file of the package has; that name, or empty when
+    // the file was already there.
+    wxString Add(const wxString& path)
+    {
+        if (Contains(path))
+            return wxString();
+        const wxString name = m_names.NameFor(path);
+        m_files.push_back({path, name});
+        return name;
+    }
+    const std::vector<PackageFile>& Files() const { return m_files; }
+
+private:
+    MediaNameMap& m_names;
+    std::vector<PackageFile> m_files;
+};
+
+PackageManifest CollectFiles(const ProjectDocument& document, bool includeRecordings, PackageContents& contents)
+{
+    PackageManifest manifest;
+    const TimelineModel& model = *document.GetModel();
+    auto addMedia = [&](const wxString& path) {
+        const wxString name = contents.Add(path);
+        if (!name.empty())
+            manifest.mediaNames.push_back(name);
+    };
+    for (const auto& [id, item] : model.GetItemMap()) {
+        if (!IsPackagedStream(item->stream) || item->HasFlag(ItemFlagRecording))
+            continue;
+        addMedia(item->HasFlag(ItemFlagMarkedPath) ? SourceFileOf(item->path) : item->path);
+        for (const auto& segment : item->segments) {
+            if (segment->type == SegmentMedia)
+                addMedia(SourceFileOf(static_cast<const MediaSegment&>(*segment).path));
+        }
+    }
+    if (includeRecordings) {
+        for (const wxString& path : document.GetFileList()) {
+            if (!IsRecordingFile(path) || contents.Contains(path))
+                continue;
+            const bool usedByItem = std::any_of(model.GetItemMap().begin(), model.GetItemMap().end(),
+                                                [&](const auto& entry) { return entry.second->path == path; });
+            if (!usedByItem)
+                manifest.recordingFiles.push_back(contents.Add(path));
+        }
+    }
+    return manifest;
+}
+
+wxString JoinPath(const wxString& folder, const wxString& name)
+{
+    return WithTrailingSeparator(folder) + name;
+}
+
+// A name from the description that may be used as a file name in a folder.
+bool IsBareFileName(const wxString& name)
+{
+    return !name.empty() && name != wxT(".") && name != wxT("..") && !name.Contains(wxT("/")) &&
+           !name.Contains(wxT("\\")) && !name.Contains(wxString(wxUniChar(0)));
+}
+
+wxString JoinLines(const std::vector<wxString>& names)
+{
+    wxString text;
+    for (const wxString& name : names)
+        text += name + wxT("\n");
+    return text;
+}
+
+void RemoveExtracted(const wxString& unpackFolder, const std::vector<wxString>& entryNames)
+{
+    for (const wxString& name : entryNames) {
+        const wxString path = JoinPath(unpackFolder, name);
+        if (FileExists(path))
+            RemoveFileIfPresent(path);
+    }
+}
+
+// The folder a package is unpacked into before its files are moved: the work folder
+// with the destination's own name.
+wxString UnpackFolderFor(const ProductionSettings& settings, wxString destinationFolder)
+{
+    while (destinationFolder.length() > 1 && destinationFolder.EndsWith(wxT("/")))
+        destinationFolder.RemoveLast();
+    return JoinPath(settings.general.workFolder, GetFileNameOfPath(destinationFolder));
+}
+
+bool EnsureFolder(const wxString& folder)
+{
+    if (CreateFolderPath(folder))
+        return true;
+    AskUser(PromptOk | PromptIconError, kStrPackageFolderUnusable, folder);
+    return false;
+}
+
+} // namespace
+
+HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString& packagePath,
+                                       ProductionSettings* settings, bool includeRecordings)
+{
+    if (packagePath.empty() || settings == nullptr)
+        return E_FAIL;
+    const wxString staging = settings->general.workFolder;
+    if (staging.empty() || !EnsureFolder(staging))
+        return E_FAIL;
+    const wxString packageName = GetFileNameOfPath(packagePath);
+    wxString title;
+    SplitFileTitle(packageName, &title, nullptr);
+    const wxString projectName = title + wxT(".") + ProjectFormat::ProjectExtension;
+    const wxString manifestName = title + PackageManifest::FileSuffix;
+    const wxString stagedProject = JoinPath(staging, projectName);
+    const wxString stagedManifest = JoinPath(staging, manifestName);
+    const wxString stagedPackage = JoinPath(staging, packageName);
+
+    MediaNameMap names;
+    RemoveFileIfPresent(stagedProject);
+    if (!document.SaveToFile(stagedProject, false, &names, includeRecordings, false))
+        return E_FAIL;
+    // The project and its description are named first, so no media file can take their names.
+    names.NameFor(stagedProject);
+    names.NameFor(stagedManifest);
+
+    PackageContents contents(names);
+    contents.AddFixed(stagedManifest, manifestName);
+    contents.AddFixed(stagedProject, projectName);
+    PackageManifest manifest = CollectFiles(document, includeRecordings, contents);
+    manifest.projectName = projectName;
+
+    HResult result = E_FAIL;
+    RemoveFileIfPresent(stagedManifest);
+    if (!WriteFileText(stagedManifest, manifest.ToText())) {
+        AskUser(PromptOk | PromptIconError, kStrPackageManifestUnwritable, stagedManifest);
+    } else {
+        result = BuildPackage(stagedPackage, LoadResourceString(kStrBuildingPackage), contents.Files());
+        if (result == S_OK && stagedPackage != packagePath && !MoveFileTo(stagedPackage, packagePath, true)) {
+            AskUser(PromptOk | PromptIconError, kStrPackageNotMoved, packagePath, stagedPackage);
+            result = E_FAIL;
+        }
+    }
+    RemoveFileIfPresent(stagedProject);
+    RemoveFileIfPresent(stagedManifest);
+    return result;
+}
+
+HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString& destinationFolder,
+                                     ProductionSettings* settings, wxString* projectPath)
+{
+    if (packagePath.empty() || settings == nullptr || projectPath == nullptr)
+        return E_FAIL;
+    const wxString unpackFolder = UnpackFolderFor(*settings, destinationFolder);
+    if (settings->general.workFolder.empty() || !EnsureFolder(unpackFolder))
+        return E_FAIL;
+
+    std::vector<wxString> entryNames;
+    wxString manifestName;
+    const HResult extracted = ExtractFromPackage(packagePath, unpackFolder, LoadResourceString(kStrOpeningPackage),
+                                                 &entryNames, &manifestName);
+    if (extracted != S_OK || manifestName.empty()) {
+        RemoveExtracted(unpackFolder, entryNames);
+        return extracted;
+    }
+    struct Cleanup {
+        const wxString& folder;
+        const std::vector<wxString>& names;
+        ~Cleanup() { RemoveExtracted(folder, names); }
+    } cleanup{unpackFolder, entryNames};
+
+    if (!EnsureFolder(destinationFolder))
+        return E_FAIL;
+    wxString text;
+    PackageManifest manifest;
+    if (!ReadFileText(JoinPath(unpackFolder, manifestName), text) || !manifest.FromText(text))
+        return E_FAIL;
+    if (!manifest.hasVersion)
+        return S_OK;
+
+    // Every name must be a plain file name of an entry the package holds.
+    std::vector<wxString> refused;
+    for (const wxString& name : manifest.AllNames()) {
+        const bool held = std::find(entryNames.begin(), entryNames.end(), name) != entryNames.end();
+        if (!IsBareFileName(name) || !held)
+            refused.push_back(name);
+    }
+    if (!refused.empty()) {
+        AskUser(PromptOk | PromptIconError, kStrPackageUnsafeNames, packagePath, JoinLines(refused));
+        return S_OK;
+    }
+
+    std::vector<wxString> toMove;
+    if (!manifest.projectName.empty())
+        toMove.push_back(manifest.projectName);
+    for (const auto* section : {&manifest.mediaNames, &manifest.recordingFiles, &manifest.recordingRecordFiles})
+        toMove.insert(toMove.end(), section->begin(), section->end());
+
+    std::vector<wxString> existing;
+    for (const wxString& name : toMove) {
+        if (wxFileName::Exists(JoinPath(destinationFolder, name)))
+            existing.push_back(name);
+    }
+    if (!existing.empty() &&
+        AskUser(PromptYesNo | PromptIconQuestion, kStrPackageReplaceFiles, destinationFolder, JoinLines(existing)) !=
+            AnswerYes)
+        return S_FALSE;
+
+    std::vector<wxString> failed;
+    for (const wxString& name : toMove) {
+        const wxString target = JoinPath(destinationFolder, name);
+        if (!MoveFileTo(JoinPath(unpackFolder, name), target, true))
+            failed.push_back(name);
+        else if (name == manifest.projectName)
+            *projectPath = target;
+    }
+    if (!failed.empty())
+        AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, destinationFolder, JoinLines(failed));
+    return S_OK;
+}

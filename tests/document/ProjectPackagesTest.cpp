@@ -1,0 +1,257 @@
+#include "document/PackageArchive.h"
+#include "document/PackageManifest.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectPackages.h"
+#include "document/ModalProgressRun.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+wxString Wx(const fs::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+void AddClip(ProjectDocument& document, const fs::path& path, int stream = 0)
+{
+    auto item = std::make_unique<TimelineItem>();
+    const int reference = static_cast<int>(document.GetModel()->GetItemMap().size());
+    item->stream = stream;
+    item->reference = reference;
+    item->start = reference * 10'000'000LL;
+    item->end = item->start + 10'000'000LL;
+    item->path = Wx(path);
+    item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
+    document.GetModel()->InsertItem(std::move(item));
+}
+
+// A zip written directly, with whatever entry names a hostile package may carry.
+void WriteRawZip(const fs::path& path, const std::map<std::string, std::string>& entries)
+{
+    archive* out = archive_write_new();
+    archive_write_set_format_zip(out);
+    ASSERT_EQ(archive_write_open_filename(out, path.c_str()), ARCHIVE_OK);
+    for (const auto& [name, bytes] : entries) {
+        archive_entry* entry = archive_entry_new();
+        archive_entry_set_pathname(entry, name.c_str());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
+        archive_write_header(out, entry);
+        archive_write_data(out, bytes.data(), bytes.size());
+        archive_entry_free(entry);
+    }
+    archive_write_close(out);
+    archive_write_free(out);
+}
+
+std::string ManifestNaming(const wxString& project, const std::vector<wxString>& media)
+{
+    PackageManifest manifest;
+    manifest.projectName = project;
+    manifest.mediaNames = media;
+    return std::string(manifest.ToText().utf8_str());
+}
+
+class ProjectPackagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUserPrompt(&m_prompt);
+        m_settings.general.workFolder = Wx(m_root / "work");
+    }
+    void TearDown() override
+    {
+        SetUserPrompt(nullptr);
+        SetModalProgressRunFactory({});
+    }
+
+    // Every file below the root that lies outside folder.
+    std::vector<fs::path> FilesOutside(const fs::path& folder) const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::recursive_directory_iterator(m_root.Path())) {
+            const auto relative = fs::relative(entry.path(), folder);
+            if (entry.is_regular_file() && (relative.empty() || *relative.begin() == ".."))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    TempDir m_root;
+    ScriptedPrompt m_prompt;
+    ProductionSettings m_settings;
+};
+
+} // namespace
+
+TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlone)
+{
+    WriteBytes(m_root / "a" / "clip.avi", "first clip");
+    WriteBytes(m_root / "b" / "clip.avi", "second clip");
+    WriteBytes(m_root / "rec" / "take.fwrec", "recording");
+    ProjectDocument document;
+    AddClip(document, m_root / "a" / "clip.avi");
+    AddClip(document, m_root / "b" / "clip.avi", 1);
+    AddClip(document, m_root / "a" / "clip.avi", 2); // the same file twice is stored once
+    document.SetFileList({Wx(m_root / "a" / "clip.avi"), Wx(m_root / "b" / "clip.avi"),
+                          Wx(m_root / "rec" / "take.fwrec")});
+
+    const fs::path package = m_root / "out" / "holiday.fwpkg";
+    fs::create_directories(package.parent_path());
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, true), S_OK);
+    EXPECT_TRUE(m_prompt.Questions().empty()) << m_prompt.Questions().front().text;
+    EXPECT_EQ(ReadBytes(m_root / "a" / "clip.avi"), "first clip") << "sources are never renamed";
+    EXPECT_EQ(ReadBytes(m_root / "b" / "clip.avi"), "second clip");
+    EXPECT_FALSE(fs::exists(m_root / "work" / "holiday.fwp")) << "staged files are removed";
+
+    for (const char* destination : {"opened", "opened/"}) {
+        wxString projectPath;
+        ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / destination), &m_settings, &projectPath),
+                  S_OK);
+        ASSERT_EQ(projectPath, Wx(m_root / "opened" / "holiday.fwp"));
+        m_prompt.QueueAnswer(AnswerYes); // the second opening replaces the first one's files
+    }
+    EXPECT_EQ(ReadBytes(m_root / "opened" / "take.fwrec"), "recording");
+
+    ProjectDocument reopened;
+    ProductionSettings settings;
+    ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, 1, true, false));
+    // Items name their media by the bare names the package gave them, found in the
+    // project's folder; the media list holds the resolved paths.
+    std::vector<std::string> contents;
+    for (const auto& [id, item] : reopened.GetModel()->GetItemMap())
+        contents.push_back(ReadBytes(m_root / "opened" / std::string(item->path.utf8_str())));
+    EXPECT_EQ(contents, (std::vector<std::string>{"first clip", "second clip", "first clip"}));
+    ASSERT_EQ(reopened.GetFileList().size(), 3u);
+    for (const wxString& path : reopened.GetFileList())
+        EXPECT_TRUE(fs::exists(std::string(path.utf8_str()))) << path;
+    for (const auto& entry : fs::directory_iterator(m_root / "work" / "opened"))
+        ADD_FAILURE() << "left in the unpack folder: " << entry.path();
+}
+
+TEST_F(ProjectPackagesTest, HostilePackagesAreRefusedAndWriteNothingOutside)
+{
+    const std::string manifestName = std::string("p") + std::string(PackageManifest::FileSuffix.utf8_str());
+    const std::string goodManifest = ManifestNaming(wxT("p.fwp"), {wxT("clip.avi")});
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> entries;
+    };
+    const std::vector<Case> cases = {
+        {"a climbing entry", {{manifestName, goodManifest}, {"p.fwp", "x"}, {"../../escaped.avi", "bad"}}},
+        {"an absolute entry", {{manifestName, goodManifest}, {"p.fwp", "x"}, {"/tmp/fw-absolute.avi", "bad"}}},
+        {"a description naming a climbing file",
+         {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("../escaped.avi")})}, {"p.fwp", "x"}}},
+        {"a description naming a file in a folder",
+         {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("sub/clip.avi")})}, {"p.fwp", "x"}, {"sub/clip.avi", "x"}}},
+        {"no description", {{"p.fwp", "x"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const fs::path package = m_root / "in" / "p.fwpkg";
+        fs::create_directories(package.parent_path());
+        WriteRawZip(package, test.entries);
+        const size_t asked = m_prompt.Questions().size();
+        wxString projectPath;
+        EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+        EXPECT_TRUE(projectPath.empty());
+        EXPECT_EQ(m_prompt.Questions().size(), asked + 1) << "the user is told why";
+        EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
+        const auto outside = FilesOutside(m_root / "in");
+        EXPECT_TRUE(outside.empty()) << outside.front();
+        EXPECT_FALSE(fs::exists("/tmp/fw-absolute.avi"));
+    }
+}
+
+TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
+{
+    WriteBytes(m_root / "media" / "clip.avi", "packaged");
+    ProjectDocument document;
+    AddClip(document, m_root / "media" / "clip.avi");
+    const fs::path package = m_root / "p.fwpkg";
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    WriteBytes(m_root / "dest" / "clip.avi", "the user's own");
+
+    wxString projectPath;
+    m_prompt.QueueAnswer(AnswerNo);
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_FALSE);
+    EXPECT_TRUE(projectPath.empty());
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "the user's own");
+    EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
+
+    m_prompt.QueueAnswer(AnswerYes);
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "packaged");
+    EXPECT_TRUE(fs::exists(m_root / "dest" / "p.fwp"));
+}
+
+TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)
+{
+    WriteBytes(m_root / "media" / "clip.avi", "packaged");
+    ProjectDocument document;
+    AddClip(document, m_root / "media" / "clip.avi");
+
+    // The description cannot be written: the work folder's file name is a folder.
+    fs::create_directories(m_root / "work" / ("p" + std::string(PackageManifest::FileSuffix.utf8_str())));
+    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "p.fwpkg"), &m_settings, false), E_FAIL);
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_FALSE(fs::exists(m_root / "p.fwpkg"));
+
+    // A cancelled run: 1 and no message.
+    class CancelledRun : public ModalProgressRun {
+    public:
+        ProgressTaskList& Tasks() override { return m_inner->Tasks(); }
+        void RunModal() override
+        {
+            m_inner->Tasks().RequestStop();
+            m_inner->RunModal();
+        }
+
+    private:
+        std::unique_ptr<ModalProgressRun> m_inner = [] {
+            SetModalProgressRunFactory({});
+            return CreateModalProgressRun();
+        }();
+    };
+    SetModalProgressRunFactory([] { return std::make_unique<CancelledRun>(); });
+    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "q.fwpkg"), &m_settings, false), S_FALSE);
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_FALSE(fs::exists(m_root / "q.fwpkg"));
+
+    // A media file that has gone is left out with a warning naming it.
+    SetModalProgressRunFactory({});
+    fs::remove(m_root / "media" / "clip.avi");
+    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "r.fwpkg"), &m_settings, false), S_OK);
+    ASSERT_EQ(m_prompt.Questions().size(), 2u);
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip.avi")));
+}
