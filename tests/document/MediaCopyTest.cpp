@@ -1,0 +1,147 @@
+#include "document/MediaCopy.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "model/MediaSourcePath.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const wxString& path)
+{
+    std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+wxString Wx(const fs::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+TimelineItem* AddClip(ProjectDocument& document, const wxString& path)
+{
+    auto item = std::make_unique<TimelineItem>();
+    const int reference = static_cast<int>(document.GetModel()->GetItemMap().size());
+    item->reference = reference;
+    item->start = reference * 10'000'000LL;
+    item->end = item->start + 10'000'000LL;
+    item->path = path;
+    item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
+    TimelineItem* added = item.get();
+    document.GetModel()->InsertItem(std::move(item));
+    return added;
+}
+
+class MediaCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetUserPrompt(&m_prompt);
+        m_settings.dimensions.projectFolder = Wx(m_root / "project");
+        fs::create_directories(m_root / "project");
+    }
+    void TearDown() override { SetUserPrompt(nullptr); }
+
+    std::vector<wxString> ItemPaths() const
+    {
+        std::vector<wxString> paths;
+        for (const auto& [id, item] : m_document.GetModel()->GetItemMap())
+            paths.push_back(item->path);
+        return paths;
+    }
+
+    TempDir m_root;
+    ScriptedPrompt m_prompt;
+    ProductionSettings m_settings;
+    ProjectDocument m_document;
+};
+
+} // namespace
+
+TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
+{
+    WriteBytes(m_root / "a" / "clip.avi", "first");
+    WriteBytes(m_root / "b" / "clip.avi", "second");
+    WriteBytes(m_root / "project" / "clip.avi", "already in the folder");
+    WriteBytes(m_root / "rec" / "take.fwrec", "recording");
+    AddClip(m_document, Wx(m_root / "a" / "clip.avi"));
+    AddClip(m_document, Wx(m_root / "b" / "clip.avi"));
+    AddClip(m_document, Wx(m_root / "a" / "clip.avi")); // the same source again
+    AddClip(m_document, Wx(m_root / "project" / "clip.avi"));
+    TimelineItem* marked = AddClip(m_document, MakeMediaSourcePath(Wx(m_root / "b" / "clip.avi"), wxT("part")));
+    marked->flags |= ItemFlagMarkedPath;
+    m_document.SetFileList({Wx(m_root / "rec" / "take.fwrec")});
+
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode == 1 ? "copy" : "move");
+        m_settings.dimensions.gatherMode = mode;
+        ASSERT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), &m_settings), S_OK);
+        EXPECT_TRUE(m_prompt.Questions().empty());
+        const std::vector<wxString> paths = ItemPaths();
+        ASSERT_EQ(paths.size(), 5u);
+        EXPECT_EQ(ReadBytes(paths[0]), "first");
+        EXPECT_EQ(ReadBytes(paths[1]), "second");
+        EXPECT_EQ(paths[2], paths[0]) << "one source, one copy";
+        EXPECT_EQ(paths[3], Wx(m_root / "project" / "clip.avi")) << "files in the folder stay as they are";
+        EXPECT_EQ(ReadBytes(paths[3]), "already in the folder");
+        EXPECT_NE(paths[0], paths[1]);
+        EXPECT_NE(paths[0], paths[3]);
+        wxString media;
+        ASSERT_EQ(GetMediaSourcePath(paths[4], &media, nullptr), 0);
+        EXPECT_EQ(media, paths[1]) << "a marked path follows its media file";
+        EXPECT_TRUE(paths[0].StartsWith(Wx(m_root / "project"))) << paths[0];
+        EXPECT_TRUE(paths[1].StartsWith(Wx(m_root / "project"))) << paths[1];
+        ASSERT_EQ(m_document.GetFileList().size(), 1u);
+        EXPECT_EQ(ReadBytes(m_document.GetFileList()[0]), "recording");
+
+        // The move round starts again from the sources, which the copy left in place.
+        const ItemMap& items = m_document.GetModel()->GetItemMap();
+        items.Find(0)->path = items.Find(2)->path = Wx(m_root / "a" / "clip.avi");
+        items.Find(1)->path = Wx(m_root / "b" / "clip.avi");
+        items.Find(4)->path = MakeMediaSourcePath(Wx(m_root / "b" / "clip.avi"), wxT("part"));
+        m_document.SetFileList({Wx(m_root / "rec" / "take.fwrec")});
+    }
+    EXPECT_FALSE(fs::exists(m_root / "a" / "clip.avi")) << "moved files leave their folder";
+    EXPECT_FALSE(fs::exists(m_root / "rec" / "take.fwrec"));
+}
+
+TEST_F(MediaCopyTest, FailedTransfersKeepTheirReferencesAndAreListed)
+{
+    m_settings.dimensions.projectFolder = Wx(m_root / "missing-folder");
+    m_settings.dimensions.gatherMode = 1;
+    for (int index = 0; index < 23; ++index) {
+        const fs::path path = m_root / "media" / ("clip" + std::to_string(index) + ".avi");
+        WriteBytes(path, "bytes");
+        AddClip(m_document, Wx(path));
+    }
+    WriteBytes(m_root / "media" / "empty.avi", "");
+    AddClip(m_document, Wx(m_root / "media" / "empty.avi"));
+    const std::vector<wxString> before = ItemPaths();
+
+    EXPECT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), &m_settings), S_OK);
+    EXPECT_EQ(ItemPaths(), before);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    const wxString text = m_prompt.Questions()[0].text;
+    EXPECT_TRUE(text.Contains(wxT("clip20.avi")));
+    EXPECT_FALSE(text.Contains(wxT("clip21.avi"))) << "at most 21 names";
+    EXPECT_TRUE(text.Contains(wxT("...")));
+    EXPECT_FALSE(text.Contains(wxT("empty.avi"))) << "empty files are not transferred";
+    EXPECT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), nullptr), E_FAIL);
+}
