@@ -164,8 +164,9 @@ TEST(ItemEdits, ObjectItemsStayInsideTheirOwnerAndStopAtTheNextObject)
     EXPECT_EQ(a->GetEnd(), 14 * Sec);
 
     EXPECT_EQ(model.RemoveOverlayObject(12345, 1, 1), E_FAIL);
-    EXPECT_EQ(model.RemoveOverlayObject(b->id, 1, 1), S_OK);
-    EXPECT_EQ(model.FindObjectItem(b->id), -1);
+    const int removed = b->id;
+    EXPECT_EQ(model.RemoveOverlayObject(removed, 1, 1), S_OK);
+    EXPECT_EQ(model.FindObjectItem(removed), -1);
 }
 
 } // namespace
