@@ -477,8 +477,6 @@ private:
     std::vector<OverlayObject*> ObjectsOwnedBy(int itemId) const;
     void RemoveOwnedObject(const OverlayObject* object);
     int NotifyItemsChanged();
-    // What ends an edit of the record lists: the derived times brought up to date.
-    HResult RequestReflow();
 
     TimelineModelListener* m_primaryListener = nullptr;
     TimelineModelListener* m_secondaryListener = nullptr;

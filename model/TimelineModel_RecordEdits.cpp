@@ -127,7 +127,7 @@ int TimelineModel::TrimCaptionsToDuration()
 HResult TimelineModel::SetCaptionOption(uint32_t word)
 {
     SetCaptionLayoutWord(word);
-    return RequestReflow();
+    return ReflowTimeline(1, 0, 0, 1, 1);
 }
 
 // ----- Markers -----
@@ -260,12 +260,4 @@ HResult TimelineModel::SortAnnotationElements()
 int TimelineModel::NotifyItemsChanged()
 {
     return m_itemChangeListener ? m_itemChangeListener->OnItemsChanged() : 0;
-}
-
-HResult TimelineModel::RequestReflow()
-{
-    UpdateDuration();
-    SyncObjectItems();
-    RebuildMarkPositions();
-    return S_OK;
 }
