@@ -18,8 +18,10 @@ HResult RendererBase::SaveState(MarkupDocument& /*element*/, int64_t /*spanStart
 {
     return E_NOTIMPL;
 }
-HResult RendererBase::LoadRecords(MarkupDocument& /*element*/) { return E_NOTIMPL; }
-HResult RendererBase::SaveRecords(MarkupDocument& /*element*/, int /*flag*/) { return E_NOTIMPL; }
+// The recorded-change list is rebuilt from the model on every update, so a project
+// keeps nothing of it: saving writes an empty section and loading reads none.
+HResult RendererBase::LoadRecords(MarkupDocument& /*element*/) { return S_OK; }
+HResult RendererBase::SaveRecords(MarkupDocument& /*element*/, int /*flag*/) { return S_OK; }
 HResult RendererBase::LoadMediaRecords(MarkupDocument& /*element*/) { return E_NOTIMPL; }
 HResult RendererBase::SaveMediaRecords(MarkupDocument& /*element*/) { return E_NOTIMPL; }
 
