@@ -194,26 +194,30 @@ int TimelineModel::FindMatchingItem(const TimelineItem& match) const
     return -1;
 }
 
+namespace {
+
+// The first transition, by ascending id, that meets the clip as touches says.
+template <typename Touches>
+int FindTransitionTouching(const ItemMap& items, Touches touches)
+{
+    for (const auto& [id, item] : items)
+        if (item->stream == StreamTransition && touches(*item))
+            return id;
+    return -1;
+}
+
+} // namespace
+
 int TimelineModel::FindTransitionBefore(int id) const
 {
     const TimelineItem* of = Find(id);
-    if (!of)
-        return -1;
-    for (const auto& [otherId, item] : m_items)
-        if (item->stream == StreamTransition && item->end == of->start)
-            return otherId;
-    return -1;
+    return of ? FindTransitionTouching(m_items, [of](const TimelineItem& t) { return t.end == of->start; }) : -1;
 }
 
 int TimelineModel::FindTransitionAfter(int id) const
 {
     const TimelineItem* of = Find(id);
-    if (!of)
-        return -1;
-    for (const auto& [otherId, item] : m_items)
-        if (item->stream == StreamTransition && item->start == of->end)
-            return otherId;
-    return -1;
+    return of ? FindTransitionTouching(m_items, [of](const TimelineItem& t) { return t.start == of->end; }) : -1;
 }
 
 int TimelineModel::FindClipBefore(int id, bool nearest) const

@@ -34,8 +34,7 @@ HResult AudioStreamReader::Open(const wxString& path, int sampleRate, int channe
         return result;
     }
     AVFormatContext* format = m_input.Format();
-    for (unsigned i = 0; i < format->nb_streams; ++i)
-        format->streams[i]->discard = static_cast<int>(i) == m_stream ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    m_input.DemuxOnly(m_stream);
     const AVStream* stream = format->streams[m_stream];
     m_timeBase = stream->time_base;
     m_origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;

@@ -155,3 +155,10 @@ HResult MediaInput::OpenDecoder(int streamIndex, int threadCount, AvCodecContext
     out = std::move(context);
     return S_OK;
 }
+
+void MediaInput::DemuxOnly(int streamIndex)
+{
+    AVFormatContext* format = Format();
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        format->streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+}

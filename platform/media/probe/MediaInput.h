@@ -31,6 +31,8 @@ public:
     // Opens a decoder for the stream with the given number of threads (0: automatic);
     // refuses frame sizes beyond the limits above.
     HResult OpenDecoder(int streamIndex, int threadCount, AvCodecContextPtr& out);
+    // Demuxes only streamIndex from now on; packets of the other streams are skipped.
+    void DemuxOnly(int streamIndex);
 
     const wxString& ErrorText() const { return m_error; }
     const wxString& Path() const { return m_path; }
