@@ -453,6 +453,9 @@ public:
     bool IsItemMediaMissing(int id) const;
 
 private:
+    // Stores a newly added item (with the placement record of a second-video clip) and
+    // brings the object items and the duration up to date; 1.
+    int StoreAddedItem(const TimelineItem& item);
     bool ItemByIdHasFlag(int id, int flag) const;
     TimelineItem* Find(int id) const;
     // Items of a stream counted in its length and end.

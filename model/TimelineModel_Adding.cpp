@@ -69,17 +69,7 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
     } else {
         ShiftStream(StreamSecondVideo, start, item.mediaDuration, 1);
     }
-    const int id = m_nextItemId;
-    AddItemCopy(item);
-    if (stream == StreamSecondVideo) {
-        ItemVisualProperties source;
-        source.sourceWidth = item.width;
-        source.sourceHeight = item.height;
-        AddMediaRecord(id, source);
-    }
-    SyncObjectItems();
-    UpdateDuration();
-    return 1;
+    return StoreAddedItem(item);
 }
 
 int TimelineModel::AddMediaItem(int* outId, int stream, const wxString& path, int64_t start, int reflow,
@@ -180,17 +170,7 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
         if (listed(StreamSecondAudio))
             ShiftStream(StreamSecondAudio, position, item.mediaDuration, 1);
     }
-    const int id = m_nextItemId;
-    AddItemCopy(item);
-    if (stream == StreamSecondVideo) {
-        ItemVisualProperties source;
-        source.sourceWidth = item.width;
-        source.sourceHeight = item.height;
-        AddMediaRecord(id, source);
-    }
-    SyncObjectItems();
-    UpdateDuration();
-    return 1;
+    return StoreAddedItem(item);
 }
 
 namespace {
@@ -256,4 +236,20 @@ int TimelineModel::AddAudioItemsForVideo()
         AddItemCopy(copy);
     }
     return 0;
+}
+
+int TimelineModel::StoreAddedItem(const TimelineItem& item)
+{
+    const int id = m_nextItemId;
+    AddItemCopy(item);
+    // A second-video clip starts with a placement record sized to its media.
+    if (item.stream == StreamSecondVideo) {
+        ItemVisualProperties source;
+        source.sourceWidth = item.width;
+        source.sourceHeight = item.height;
+        AddMediaRecord(id, source);
+    }
+    SyncObjectItems();
+    UpdateDuration();
+    return 1;
 }
