@@ -18,23 +18,12 @@ HResult AudioStreamReader::Open(const wxString& path, int sampleRate, int channe
     m_resampler.reset();
     if (sampleRate <= 0 || channels <= 0 || channels > 8)
         return E_INVALIDARG;
-    HResult result = m_input.Open(path);
-    if (Failed(result)) {
-        m_error = m_input.ErrorText();
-        return result;
-    }
-    m_stream = m_input.BestStream(AVMEDIA_TYPE_AUDIO);
-    if (m_stream < 0) {
-        m_error = wxString::Format("%s has no sound.", path);
-        return E_FAIL;
-    }
-    result = m_input.OpenDecoder(m_stream, 1, m_decoder);
+    const HResult result = m_input.OpenBestStream(path, AVMEDIA_TYPE_AUDIO, 1, m_decoder, m_stream);
     if (Failed(result)) {
         m_error = m_input.ErrorText();
         return result;
     }
     AVFormatContext* format = m_input.Format();
-    m_input.DemuxOnly(m_stream);
     const AVStream* stream = format->streams[m_stream];
     m_timeBase = stream->time_base;
     m_origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;

@@ -162,3 +162,20 @@ void MediaInput::DemuxOnly(int streamIndex)
     for (unsigned i = 0; i < format->nb_streams; ++i)
         format->streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 }
+
+HResult MediaInput::OpenBestStream(const wxString& path, AVMediaType type, int threadCount,
+                                   AvCodecContextPtr& decoder, int& streamIndex)
+{
+    HResult result = Open(path);
+    if (Failed(result))
+        return result;
+    streamIndex = BestStream(type);
+    if (streamIndex < 0)
+        return Fail(E_FAIL, wxString::Format(type == AVMEDIA_TYPE_VIDEO ? "%s has no pictures." : "%s has no sound.",
+                                             path));
+    result = OpenDecoder(streamIndex, threadCount, decoder);
+    if (Failed(result))
+        return result;
+    DemuxOnly(streamIndex);
+    return S_OK;
+}

@@ -31,6 +31,10 @@ public:
     // Opens a decoder for the stream with the given number of threads (0: automatic);
     // refuses frame sizes beyond the limits above.
     HResult OpenDecoder(int streamIndex, int threadCount, AvCodecContextPtr& out);
+    // Opens path, its best stream of type and a decoder for it, and demuxes only that
+    // stream; on failure ErrorText() says why.
+    HResult OpenBestStream(const wxString& path, AVMediaType type, int threadCount, AvCodecContextPtr& decoder,
+                           int& streamIndex);
     // Demuxes only streamIndex from now on; packets of the other streams are skipped.
     void DemuxOnly(int streamIndex);
 

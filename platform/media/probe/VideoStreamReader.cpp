@@ -9,23 +9,12 @@ constexpr AVRational kUnitBase{1, 10'000'000};
 HResult VideoStreamReader::Open(const wxString& path, int threadCount)
 {
     m_decoder.reset();
-    HResult result = m_input.Open(path);
-    if (Failed(result)) {
-        m_error = m_input.ErrorText();
-        return result;
-    }
-    m_stream = m_input.BestStream(AVMEDIA_TYPE_VIDEO);
-    if (m_stream < 0) {
-        m_error = wxString::Format("%s has no pictures.", path);
-        return E_FAIL;
-    }
-    result = m_input.OpenDecoder(m_stream, threadCount, m_decoder);
+    const HResult result = m_input.OpenBestStream(path, AVMEDIA_TYPE_VIDEO, threadCount, m_decoder, m_stream);
     if (Failed(result)) {
         m_error = m_input.ErrorText();
         return result;
     }
     AVFormatContext* format = m_input.Format();
-    m_input.DemuxOnly(m_stream);
     const AVStream* stream = format->streams[m_stream];
     m_timeBase = stream->time_base;
     m_origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
