@@ -196,14 +196,16 @@ void ProgressTaskList::PublishDisplay()
 void ProgressTaskList::EndRun()
 {
     m_polling = false;
-    m_runEnded.Set();
     const std::shared_ptr<ViewLink> link = m_viewLink;
-    if (link->runEndPosted.exchange(true))
-        return;
-    GetUiDispatcher().Post([link] {
-        if (link->list && link->view)
-            link->view->OnRunEnded();
-    });
+    // Queue the view's notice before the run counts as ended, so whoever waits
+    // for the end finds the notice already on its way.
+    if (!link->runEndPosted.exchange(true)) {
+        GetUiDispatcher().Post([link] {
+            if (link->list && link->view)
+                link->view->OnRunEnded();
+        });
+    }
+    m_runEnded.Set();
 }
 
 void ProgressTaskList::EndCurrentEntry()
