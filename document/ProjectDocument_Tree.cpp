@@ -3,7 +3,7 @@
 #include "document/FileNameText.h"
 #include "document/ItemListReader.h"
 #include "document/ItemListWriter.h"
-#include "document/LegacyItemEditReader.h"
+#include "document/LegacyProjectLoad.h"
 #include "document/MediaNameMap.h"
 #include "document/MediaSearchLists.h"
 #include "document/NumberText.h"
@@ -324,12 +324,10 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
         if (ItemListReader::LoadItemSegments(model, segments, true, loaded.lists) != S_OK)
             return E_FAIL;
         OverlayObjectSection::Load(model, objects);
-    } else {
-        if (LegacyItemEditReader::LoadLegacyItemEdits(model, segments, version) != S_OK)
-            return E_FAIL;
-        ItemListReader::LoadLegacyOverlayObjects(model, objects);
     }
-    (void)hasLegacyObjects;
+    const LegacyProjectSections older{&segments, &objects, hasLegacyObjects ? &legacyObjects : nullptr, nullptr};
+    if (LegacyProjectLoad::LoadSections(model, older, version) != S_OK)
+        return E_FAIL;
     if (hasMarkers)
         ModelListSections::LoadMarkers(model, markers);
     if (hasAnnotations)
