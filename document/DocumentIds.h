@@ -97,6 +97,7 @@ enum ProjectStringId : int {
     IDS_PROJECT_VERSION_TOO_OLD = 935,
     IDS_PROJECT_VERSION_TOO_NEW = 945,
     IDS_WORKING_COPY_NEWER = 1181,      // %s: the project's path (Yes/No)
+    IDS_PROJECT_DATE_FORMAT = 1618,     // the date property of a project (strftime format)
     IDS_SEGMENT_MEDIA_MISSING = 10936,  // %s: a media segment's file (Yes/No)
     IDS_SEGMENT_MEDIA_FILTER = 10937,
     IDS_SEGMENT_MEDIA_TITLE = 10938,    // %s: the file name looked for

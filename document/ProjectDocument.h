@@ -16,6 +16,8 @@
 
 class MediaNameMap;
 class ProductionSettings;
+class ProjectDocumentListener;
+class ProjectSettingsHost;
 class TimelineModel;
 
 class ProjectDocument {
@@ -43,6 +45,11 @@ public:
     }
     bool IsSingleMedia() const { return m_singleMedia; }
     const wxString& GetSingleMediaPath() const { return m_singleMediaPath; }
+    // Set by the main frame right after construction; either may be null.
+    void SetOwnerListener(ProjectDocumentListener* listener) { m_ownerListener = listener; }
+    void SetSettingsHost(ProjectSettingsHost* host) { m_settingsHost = host; }
+    // Every as-is item takes its frame size from its media again.
+    void RefreshItemFrameSizes();
 
     // ----- Project file -----
     // Replaces out with the project tree; false when a section writer failed.
@@ -60,6 +67,13 @@ public:
     // after telling the user, when it could not be written; the file on disk is then
     // the one saved before.
     bool SaveToFile(wxString path, bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia, bool useSnapshotTree);
+    // Takes the media listed as changed since the project was saved out of the timeline
+    // and puts their files in again, telling the user of each (files of earlier
+    // versions are only named). element may be null; always true.
+    bool RefreshChangedMedia(float version, int queueReflow, const MarkupDocument* element);
+    // After a project of an earlier version was loaded: tells the owner of every
+    // main-video item with a media segment while stream 1 follows the main video.
+    void NotifySegmentType4(TimelineModel* model);
 
     // ----- Undo history -----
     void PushUndoSnapshot(UndoSnapshot* record, const wxString& description, bool markModified,
@@ -84,6 +98,8 @@ private:
     bool ReadMediaList(const MarkupDocument& list, LoadedProject& loaded, const wxString& projectPath,
                        wxString* error);
     void WriteMediaList(MarkupDocument& out, bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia) const;
+    void WriteDimensions(MarkupDocument& tree);
+    void WriteProperties(MarkupDocument& tree) const;
     bool IsFileUsed(const wxString& path) const;
 
     bool m_modified = false;
@@ -103,6 +119,7 @@ private:
     float m_fileVersion = 0.0f;
     bool m_singleMedia = false;
     wxString m_singleMediaPath;
-    int m_rendererMark = 1;
+    ProjectDocumentListener* m_ownerListener = nullptr;
+    ProjectSettingsHost* m_settingsHost = nullptr;
     std::unique_ptr<TimelineModel> m_model;
 };

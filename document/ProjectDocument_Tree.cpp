@@ -12,6 +12,10 @@
 #include "document/ProjectFormat.h"
 #include "document/ModelListSections.h"
 #include "document/OverlayObjectSection.h"
+#include "document/PathListSection.h"
+#include "document/ProjectProperties.h"
+#include "document/ProjectSettingsHost.h"
+#include "document/StoredMediaPath.h"
 #include "document/SafeFileWriter.h"
 #include "document/MarkupFiles.h"
 #include "document/WorkingCopies.h"
@@ -38,7 +42,12 @@ struct ProjectDocument::LoadedProject {
     int previewOption = 1;
     bool previewOptionPresent = false;
     int rendererMark = 1;
+    int rendererOption = 0;
     MediaSearchLists lists;
+    std::vector<PropertyValue> properties;
+    bool propertiesRead = false;
+    MarkupDocument changedMedia;
+    bool changedMediaFound = false;
 };
 
 namespace {
@@ -91,25 +100,6 @@ std::vector<ChapterEntry> ReadChapters(const MarkupDocument& element)
     return chapters;
 }
 
-// A stored media path made safe to use: a bare name lies in the project's folder; a
-// path that climbs out with ".." is refused (empty result).
-wxString ResolveMediaPath(const wxString& stored, const wxString& projectPath)
-{
-    const wxFileName file(stored);
-    for (const wxString& part : file.GetDirs()) {
-        if (part == wxT(".."))
-            return wxString();
-    }
-    if (file.IsAbsolute())
-        return stored;
-    const wxString name = file.GetFullName();
-    if (name.empty() || name == wxT("..") || name == wxT("."))
-        return wxString();
-    if (projectPath.empty())
-        return name;
-    return wxFileName(wxFileName(projectPath).GetPath(), name).GetFullPath();
-}
-
 } // namespace
 
 bool ProjectDocument::IsFileUsed(const wxString& path) const
@@ -138,6 +128,30 @@ void ProjectDocument::WriteMediaList(MarkupDocument& out, bool fullPaths, MediaN
     out.EndElement(MediaListElement);
 }
 
+void ProjectDocument::WriteDimensions(MarkupDocument& tree)
+{
+    const ProductionSettings* settings = m_settingsHost ? m_settingsHost->GetProjectSettings() : nullptr;
+    if (!settings)
+        return;
+    MarkupDocument values, dimensions;
+    settings->dimensions.WriteElement(&values);
+    dimensions.BeginElement(DimensionsElement);
+    dimensions.AppendText(values.Text());
+    dimensions.EndElement(DimensionsElement);
+    AppendSection(tree, dimensions);
+}
+
+// The production information texts live in the output group the renderer was given.
+void ProjectDocument::WriteProperties(MarkupDocument& tree) const
+{
+    const RendererSurface* renderer = m_model->GetRenderer();
+    MarkupDocument properties;
+    ProjectProperties::Write(renderer && renderer->outputSettingsBlock ? renderer->outputSettingsBlock->format.valueList
+                                                                       : PropertyValueList(),
+                             properties);
+    AppendSection(tree, properties);
+}
+
 bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords,
                                 bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia)
 {
@@ -146,6 +160,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     tree.AppendText(MarkupDocument::FormatHeaderLine(FormatVersionValue, FormatRealText(CurrentProjectVersion)));
     tree.AppendText(wxT("\n"));
     tree.BeginElement(ProjectElement);
+    WriteDimensions(tree);
     MarkupDocument pane;
     pane.BeginElement(TimelinePaneElement);
     pane.EndElement(TimelinePaneElement);
@@ -159,7 +174,10 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     tree.AppendText(wxT("\n"));
     if (m_previewOptionPresent)
         WriteInt(tree, PreviewOptionValue, m_previewOption);
-    WriteInt(tree, RendererMarkValue, m_rendererMark);
+    RendererSurface* renderer = m_model->GetRenderer();
+    WriteInt(tree, RendererMarkValue, renderer ? renderer->secondVideoMark : 0);
+    if (renderer)
+        WriteInt(tree, RendererOptionValue, static_cast<int>(renderer->secondSavedValue));
     if (writeMediaList) {
         MarkupDocument list;
         WriteMediaList(list, fullPaths, nameMap, writeAllMedia);
@@ -169,7 +187,6 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     MarkupDocument items;
     ok = ItemListWriter::SaveItemList(*m_model, items, fullPaths, nameMap) == 0 && ok;
     AppendSection(tree, items);
-    RendererSurface* renderer = m_model->GetRenderer();
     if (renderer) {
         MarkupDocument records;
         ok = m_model->SaveMediaRecords(records) == S_OK && ok;
@@ -185,6 +202,9 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     MarkupDocument segments;
     ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok;
     AppendSection(tree, segments);
+    MarkupDocument paths;
+    PathListSection::Save(*m_model, paths, fullPaths, nameMap);
+    AppendSection(tree, paths);
     if (renderer) {
         MarkupDocument state;
         state.BeginElement(RendererStateElement);
@@ -200,6 +220,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     MarkupDocument chapters;
     WriteChapters(chapters, m_chapters);
     AppendSection(tree, chapters);
+    WriteProperties(tree);
     tree.EndElement(ProjectElement);
     *out = std::move(tree);
     return ok;
@@ -233,7 +254,7 @@ bool ProjectDocument::ReadMediaList(const MarkupDocument& list, LoadedProject& l
         wxString stored;
         int at = 0;
         entry.ReadText(MediaPathValue, stored, at);
-        wxString path = ResolveMediaPath(stored, projectPath);
+        wxString path = ResolveStoredMediaPath(stored, projectPath);
         if (path.empty()) {
             *error = FormatResourceString(IDS_PROJECT_BAD_MEDIA_PATH, stored);
             return false;
@@ -287,6 +308,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     loaded.previewOptionPresent = tree.ReadTypedInt(PreviewOptionValue, loaded.previewOption, at, MarkupValueType::Int32);
     at = 0;
     tree.ReadTypedInt(RendererMarkValue, loaded.rendererMark, at, MarkupValueType::Int32);
+    at = 0;
+    tree.ReadTypedInt(RendererOptionValue, loaded.rendererOption, at, MarkupValueType::Int32);
 
     cursor = 0;
     if (fullLoad && !tree.FindChild(MediaListElement, mediaList, cursor))
@@ -308,15 +331,29 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
         return E_FAIL;
     const bool hasState = tree.FindChild(RendererStateElement, state, at = cursor);
     const bool hasRecords = tree.FindChild(RendererRecordsElement, rendererRecords, at = cursor);
+    MarkupDocument paths, properties;
+    const bool hasPaths = tree.FindChild(PathSectionElement, paths, at = cursor);
     const bool hasChapters = tree.FindChild(ChapterListElement, chapters, at = cursor);
+    loaded.propertiesRead = tree.FindChild(PropertyListElement, properties, at = cursor);
+    loaded.changedMediaFound = tree.FindChild(ChangedMediaElement, loaded.changedMedia, at = cursor);
 
     TimelineModel& model = *loaded.model;
+    // The renderer works with the project's settings from here on.
+    if (RendererSurface* renderer = model.GetRenderer()) {
+        renderer->outputTypeWord = settings ? &settings->output.format.outputType : nullptr;
+        renderer->outputSettingsBlock = settings ? &settings->output : nullptr;
+    }
+    model.SetRendererOption(loaded.rendererOption);
     if (!projectPath.empty())
         loaded.lists.AddFolder(wxFileName(projectPath).GetPath());
     if (ItemListReader::LoadItemList(model, items, error) != S_OK)
         return E_FAIL;
     if (fullLoad && !ReadMediaList(mediaList, loaded, projectPath, error))
         return E_FAIL;
+    for (size_t index = 0; index < loaded.lists.missingPaths.size(); ++index)
+        model.AddReplacedPath(loaded.lists.missingPaths[index], loaded.lists.replacements[index]);
+    for (const wxString& folder : loaded.lists.searchFolders)
+        model.AddSearchFolder(folder);
     if (hasMediaRecords && model.GetRenderer())
         model.LoadMediaRecords(records);
     ModelListSections::LoadZoomKeyframes(model, section1);
@@ -330,25 +367,36 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
         return E_FAIL;
     if (hasMarkers)
         ModelListSections::LoadMarkers(model, markers);
-    if (hasAnnotations)
-        ModelListSections::LoadAnnotationElements(model, annotations);
+    if (hasPaths) {
+        if (!PathListSection::Load(model, paths, projectPath, error))
+            return E_FAIL;
+        if (RendererSurface* renderer = model.GetRenderer())
+            renderer->Refresh();
+    }
     if (hasState && model.GetRenderer())
         model.LoadRendererState(state);
     if (hasRecords && model.GetRenderer())
         model.LoadRendererRecords(rendererRecords);
+    // The dimensions' read starts from the settings' own values; a file without them
+    // only changes the mode.
+    if (settings)
+        loaded.dimensions = settings->dimensions;
     if (loaded.dimensionsRead)
         loaded.dimensions.ReadElement(dimensions);
     else
         loaded.dimensions.mode = 2;
-    if (settings && loaded.dimensionsRead) {
-        // The dimensions' read starts from the settings' own values.
-        ProjectDimensions read = settings->dimensions;
-        read.ReadElement(dimensions);
-        loaded.dimensions = read;
-    }
+    if (hasAnnotations)
+        ModelListSections::LoadAnnotationElements(model, annotations);
     if (fullLoad && hasChapters) {
         loaded.chapters = ReadChapters(chapters);
         loaded.chaptersRead = true;
+    }
+    if (fullLoad && loaded.propertiesRead)
+        loaded.properties = ProjectProperties::Read(properties);
+    model.RefreshAsIsItemFrameSizes();
+    if (RendererSurface* renderer = model.GetRenderer()) {
+        renderer->previewOptionFlag = loaded.previewOptionPresent && loaded.previewOption == 0 ? 1 : 0;
+        renderer->secondVideoMark = loaded.rendererMark;
     }
     model.UpdateDuration();
     return S_OK;
@@ -358,7 +406,6 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
                                       int queueReflow, bool refreshChangedMedia, wxString projectPath, bool peekOnly,
                                       wxString* error)
 {
-    (void)refreshChangedMedia;
     wxString ignored;
     if (!error)
         error = &ignored;
@@ -393,7 +440,6 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         m_singleMediaPath = loaded.singleMediaPath;
         m_previewOption = loaded.previewOptionPresent ? loaded.previewOption : 1;
         m_previewOptionPresent = loaded.previewOptionPresent;
-        m_rendererMark = loaded.rendererMark;
         if (fullLoad)
             m_fileList = std::move(loaded.fileList);
         if (loaded.chaptersRead)
@@ -401,10 +447,18 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         if (settings) {
             settings->dimensions = loaded.dimensions;
             settings->ApplyStoredSize();
+            if (fullLoad)
+                ProjectProperties::Apply(settings->output.format, loaded.properties);
         }
         m_savedVersion = version;
     }
+    // Told to the user, so outside the lock; the project is complete by now.
+    if (refreshChangedMedia)
+        RefreshChangedMedia(version, queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
+    if (version < CurrentProjectVersion)
+        NotifySegmentType4(m_model.get());
     // The swapped-in model brings the editing timeline up to date like every edit does.
+    m_model->UpdateDuration();
     m_model->ReflowTimeline(queueReflow, 0, 1, 1, 1);
     return S_OK;
 }

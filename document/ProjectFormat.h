@@ -58,6 +58,16 @@ inline const wxString ChangedMediaElement = wxT("changedMedia");
 inline const wxString ItemExtrasElement = wxT("itemExtras");
 inline const wxString ModelSection5Element = wxT("extras");
 
+// Entries of the path section, the property list and the changed-media list.
+inline const wxString ReplacedPathElement = wxT("replaced");
+inline const wxString OldPathValue = wxT("old");
+inline const wxString NewPathValue = wxT("new");
+inline const wxString SearchFolderValue = wxT("searchFolder");
+inline const wxString PropertyElement = wxT("property");
+inline const wxString PropertyKeyValue = wxT("key");
+inline const wxString PropertyTextValue = wxT("text");
+inline const wxString ChangedMediaEntry = wxT("changed");
+
 // Item, segment and transition-type entries.
 inline const wxString ItemElement = wxT("item");
 inline const wxString SegmentElement = wxT("segment");

@@ -24,6 +24,7 @@
 #include <wx/string.h>
 
 class MarkupDocument;
+class OutputSettings; // the project settings' output group; the model only hands it on
 class TimelineItem;
 class TimelineModel;
 
@@ -131,6 +132,15 @@ public:
     bool unavailable = false;
     wxString sourcePath;
     int64_t sourceValues[2] = {0, 0};
+    // The project's output type word and output group, handed over by the document
+    // before a project is loaded; null when it is loaded without settings. Not owned:
+    // the settings outlive every use the renderer makes of them.
+    const uint32_t* outputTypeWord = nullptr;
+    OutputSettings* outputSettingsBlock = nullptr;
+    // Stored with the project: set when the project turned its preview option off, and
+    // the mark of the second video stream.
+    int previewOptionFlag = 0;
+    int secondVideoMark = 1;
 
     // --- Operations ---
     // Discards the render graph before it is rebuilt.

@@ -442,6 +442,8 @@ public:
     HResult RefreshChangedMedia(std::vector<wxString>* changed, int flag);
     void ApplyMediaChange(MediaChangeRecord& record, int flag);
     void AddSearchFolder(const wxString& folder);
+    // Remembers that media at path now lies at replacement (a project's stored lists).
+    void AddReplacedPath(const wxString& path, const wxString& replacement);
     const std::vector<wxString>& GetSearchFolders() const { return m_searchFolders; }
     const std::vector<wxString>& GetReplacedPaths() const { return m_replacedPaths; }
     const std::vector<wxString>& GetReplacementPaths() const { return m_replacementPaths; }

@@ -69,6 +69,12 @@ void TimelineModel::AddSearchFolder(const wxString& folder)
     m_searchFolders.push_back(WithTrailingSeparator(folder));
 }
 
+void TimelineModel::AddReplacedPath(const wxString& path, const wxString& replacement)
+{
+    m_replacedPaths.push_back(path);
+    m_replacementPaths.push_back(replacement);
+}
+
 void TimelineModel::AddMediaPath(const wxString& path)
 {
     if (std::find(m_mediaPaths.begin(), m_mediaPaths.end(), path) == m_mediaPaths.end())

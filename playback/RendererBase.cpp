@@ -54,6 +54,10 @@ RendererBase::RendererBase(const RendererBase& source)
     sourcePath = source.sourcePath;
     sourceValues[0] = source.sourceValues[0];
     sourceValues[1] = source.sourceValues[1];
+    outputTypeWord = source.outputTypeWord;
+    outputSettingsBlock = source.outputSettingsBlock;
+    previewOptionFlag = source.previewOptionFlag;
+    secondVideoMark = source.secondVideoMark;
 
     currentAudioTrack = source.currentAudioTrack;
     mainVideoGroup = source.mainVideoGroup;
@@ -64,7 +68,6 @@ RendererBase::RendererBase(const RendererBase& source)
     m_groupCounter = source.m_groupCounter;
     m_audioTrackCounter = source.m_audioTrackCounter;
     m_usedMediaPaths = source.m_usedMediaPaths;
-    m_outputBlock = source.m_outputBlock;
 }
 
 RendererBase::~RendererBase() = default;

@@ -119,8 +119,6 @@ public:
 
     // ----- Output settings -----
     void SetOutputType(RendererOutputSettings* settings) { outputSettings = settings; }
-    void SetOutputSettings(void* block) { m_outputBlock = block; }
-    void* OutputSettingsBlock() const { return m_outputBlock; }
 
     // ----- Rendering -----
     // The picture of a video group at time, at the group's size.
@@ -210,5 +208,4 @@ private:
     int m_groupCounter = 0;
     int m_audioTrackCounter = 0;
     std::vector<wxString> m_usedMediaPaths;
-    void* m_outputBlock = nullptr; // not owned, kept for the production
 };

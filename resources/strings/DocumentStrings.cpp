@@ -86,6 +86,7 @@ std::span<const StringEntry> DocumentStrings()
         {1574, "Ctrl"},
         {1575, "Alt"},
         {1576, "Marker"},
+        {1618, "%Y-%m-%d"},
         {1932, "Animations (*.gif)|*.gif|All files (*)|*"},
         {1937, " folder"},
         {1938, "Files:\n"},

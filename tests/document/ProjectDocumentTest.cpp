@@ -96,6 +96,8 @@ TEST_F(ProjectDocumentTest, SavedProjectOpensWithTheSameContent)
     EXPECT_EQ(reopened.GetModel()->GetNextItemId(), 5);
     EXPECT_EQ(settings.dimensions.mode, 2) << "a tree without dimensions";
     EXPECT_EQ(reopened.GetSingleMediaPath(), wxT("/media/single.avi"));
+    // Opening a project makes its folder a place to look for missing media.
+    document.GetModel()->AddSearchFolder(wxString::FromUTF8(m_folder.Path().string()));
     EXPECT_EQ(Save(reopened), Save(document)) << "a reopened project writes the same tree";
 }
 
