@@ -23,10 +23,9 @@ Log& TheLog()
 
 } // namespace
 
-void LogRendererError(const wxString& message, HResult code, std::source_location where)
+void LogRendererError(const wxString& message, HResult code, const char* file, unsigned line)
 {
-    const wxString entry = wxString::Format("%s:%u: %s (0x%08X)", wxFileName(where.file_name()).GetFullName(),
-                                            static_cast<unsigned>(where.line()), message,
+    const wxString entry = wxString::Format("%s:%u: %s (0x%08X)", wxFileName(file).GetFullName(), line, message,
                                             static_cast<unsigned>(code));
     std::fprintf(stderr, "renderer: %s\n", static_cast<const char*>(entry.utf8_str()));
     Log& log = TheLog();

@@ -113,6 +113,7 @@ public:
     HResult GetLargestClipSize(int streamType, int* width, int* height, double* rate, int* bits, bool cropped);
     HResult GetVideoSize(int* width, int* height, double* rate, int* bits) override;
     HResult GetVideoSizeCropped(int* width, int* height, double* rate, int* bits, bool cropped);
+    using RendererSurface::ProbeVideoFormat;
     HResult ProbeVideoFormat(int* width, int* height, double* rate, int* bits);
     HResult GetVideoSizeAtTime(int64_t time, int* width, int* height) override;
     HResult GetMainVideoItem(int index, int* width, int* height, int64_t* start, int64_t* end,

@@ -143,7 +143,8 @@ TEST_F(ProductionSettingsTest, AssignmentCopiesEverythingButTheVersion)
     copy.general.runFlag = source.general.runFlag;
     EXPECT_EQ(copy, source);
 
-    copy = copy; // self-assignment keeps everything, blocks included
+    const ProductionSettings& itself = copy;
+    copy = itself; // self-assignment keeps everything, blocks included
     EXPECT_EQ(copy, source);
     EXPECT_TRUE(ProductionSettings::CopyConstruct(nullptr).sectionName.empty());
 }
@@ -290,7 +291,8 @@ TEST(QuickTimeAtomsTest, DefaultContainerHasTheExactLayout)
         {"sean/vide/effe/fxfx", 116}, {"sean/isiz", 214}, {"sean/soun", 275}, {"sean/soun/cdec", 135},
         {"sean/save", 63}, {"sean/save/ssty", 22}};
     for (const auto& [path, size] : expected) {
-        auto found = std::find_if(atoms.begin(), atoms.end(), [&](const Atom& a) { return a.path == path; });
+        const std::string& wanted = path;
+        auto found = std::find_if(atoms.begin(), atoms.end(), [&](const Atom& a) { return a.path == wanted; });
         ASSERT_NE(found, atoms.end()) << path;
         EXPECT_EQ(found->size, size) << path;
     }

@@ -189,11 +189,13 @@ TEST(RendererState, EveryOverlayKindReadsBackAsItself)
     kinds.push_back(std::make_unique<OverlayObjectF>());
     std::vector<wxString> names;
     for (const auto& object : kinds) {
+        const OverlayObject& kind = *object;
         wxString name;
-        ASSERT_TRUE(renderer.GetObjectElementName(*object, &name)) << typeid(*object).name();
+        ASSERT_TRUE(renderer.GetObjectElementName(kind, &name)) << typeid(kind).name();
         const std::unique_ptr<OverlayObject> made = renderer.CreateObjectByName(name);
         ASSERT_NE(made, nullptr) << name;
-        EXPECT_EQ(typeid(*made), typeid(*object)) << name;
+        const OverlayObject& madeKind = *made;
+        EXPECT_EQ(typeid(madeKind), typeid(kind)) << name;
         EXPECT_EQ(made->ownerItemId, 0);
         names.push_back(name);
     }

@@ -38,6 +38,7 @@ public:
     // Snaps a time to the group's frame grid.
     int64_t FixTime(int64_t time) const;
     // Snaps every time in the group to its frame grid.
+    using EditComposition::FixTimes;
     void FixTimes() { EditComposition::FixTimes(m_frameRate); }
 
     bool PreviewMode() const { return m_previewMode; }
