@@ -149,6 +149,7 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
     ProjectDocument source;
     AddClips(source, 3);
     source.SetFileList({wxT("/media/clip0.avi")});
+    source.GetModel()->AddReplacedPath(wxT("/old/moved.avi"), wxT("/media/moved.avi"));
     const wxString good = Save(source);
     wxString badId = good;
     badId.Replace(wxT(">2</v>"), wxT(">-7</v>"), false);
@@ -164,6 +165,11 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
         {"media path climbing out", [&] {
              wxString text = good;
              text.Replace(wxT("/media/clip0.avi"), wxT("../../etc/passwd/x"), false);
+             return text;
+         }()},
+        {"moved media climbing out", [&] {
+             wxString text = good;
+             text.Replace(wxT("/media/moved.avi"), wxT("../../moved.avi"), false);
              return text;
          }()},
     };

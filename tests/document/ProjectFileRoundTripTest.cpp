@@ -1,0 +1,254 @@
+// What a project file keeps beside the timeline, with the program's own renderer: the
+// dimensions from the settings host, the production information texts of the output
+// group the renderer was given, the renderer option, captions and the media search
+// lists; and what a load does afterwards with changed media and older projects.
+#include "document/DocumentIds.h"
+#include "document/MarkupFiles.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectDocumentListener.h"
+#include "document/ProjectFormat.h"
+#include "document/ProjectProperties.h"
+#include "document/ProjectSettingsHost.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "playback/TimelineRendererFactory.h"
+#include "resources/StringTable.h"
+#include "tests/support/TempDir.h"
+
+#include <algorithm>
+
+#include <wx/datetime.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SettingsHost : ProjectSettingsHost {
+    ProductionSettings* settings = nullptr;
+    ProductionSettings* GetProjectSettings() override { return settings; }
+};
+
+struct CountingListener : ProjectDocumentListener {
+    int calls = 0;
+    void OnMediaSegmentItem(int value) override { calls += value == 0 ? 1 : 100; }
+};
+
+class ProjectFileRoundTripTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InstallTimelineRendererFactory();
+        SetUserPrompt(&m_prompt);
+    }
+    void TearDown() override
+    {
+        SetUserPrompt(nullptr);
+        SetRendererFactory(nullptr);
+    }
+    wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
+
+    TempDir m_folder;
+    ScriptedPrompt m_prompt;
+};
+
+void AddItem(TimelineModel& model, int stream, int64_t start, const wxString& path)
+{
+    auto item = std::make_unique<TimelineItem>();
+    item->stream = stream;
+    item->start = start;
+    item->end = start + 10'000'000LL;
+    item->path = path;
+    model.InsertItem(std::move(item));
+}
+
+const PropertyValue* FindKey(const PropertyValueList& list, int key)
+{
+    const auto& entries = list.Entries();
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const PropertyValue& e) { return e.key == key; });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+wxString Today()
+{
+    return wxDateTime::Now().Format(LoadResourceString(IDS_PROJECT_DATE_FORMAT));
+}
+
+} // namespace
+
+TEST_F(ProjectFileRoundTripTest, SettingsPropertiesCaptionsPathsAndRendererOptionSurviveSaveAndOpen)
+{
+    ProductionSettings written;
+    written.dimensions.name = wxT("Wide");
+    written.dimensions.width = 1280;
+    written.dimensions.height = 720;
+    written.dimensions.gatherMode = 1;
+    written.dimensions.option2 = 0;
+    written.dimensions.option3 = 5;
+    written.dimensions.projectFolder = wxT("/projects/wide");
+    written.dimensions.presetIndex = 2;
+    written.dimensions.mode = 1;
+    written.output.format.valueList.Entries() = {
+        {1, wxT("My film"), 0}, {14, wxT("not kept with the project"), 1}, {8, wxT("2024-03-05"), 0}};
+    SettingsHost host;
+    host.settings = &written;
+
+    ProjectDocument document;
+    document.SetSettingsHost(&host);
+    TimelineModel& model = *document.GetModel();
+    RendererSurface& renderer = *model.GetRenderer();
+    renderer.outputSettingsBlock = &written.output; // as a load with these settings leaves it
+    AddItem(model, 0, 0, wxT("/media/a.avi"));
+    AddItem(model, 2, 0, wxT("/media/b.wav"));
+    CaptionRecord first(&model), second(&model);
+    first.time = 1'000'000;
+    first.text = wxT("Hello <world> & \u00e9");
+    second.time = 30'000'000;
+    second.text = wxT("Bye");
+    model.AddCaption(first);
+    model.AddCaption(second);
+    model.SetRendererOption(7);
+    model.AddReplacedPath(wxT("/old/a.avi"), wxT("/media/a.avi"));
+    model.AddSearchFolder(wxT("/media/extra"));
+    const wxString path = PathOf("full.fwp");
+    ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+
+    ProductionSettings read;
+    // The first entry stays whatever its flag; a stale entry of an earlier file goes,
+    // the program's own entries stay.
+    read.output.format.valueList.Entries() = {
+        {3, wxT("first stays"), 0}, {2, wxT("from an earlier file"), 0}, {15, wxT("/program/out"), 1}};
+    ProjectDocument reopened;
+    ASSERT_TRUE(reopened.OpenFile(path, &read, 0, true, false));
+    EXPECT_EQ(read.dimensions, written.dimensions);
+    EXPECT_EQ(read.output.format.currentWidth, 1280) << "the stored size becomes the output size";
+
+    const PropertyValueList& properties = read.output.format.valueList;
+    ASSERT_NE(FindKey(properties, 1), nullptr);
+    EXPECT_EQ(FindKey(properties, 1)->text, wxT("My film"));
+    ASSERT_NE(FindKey(properties, 8), nullptr);
+    EXPECT_EQ(FindKey(properties, 8)->text, wxT("2024-03-05"));
+    EXPECT_EQ(FindKey(properties, 14), nullptr) << "entries that stay with the program are not written";
+    EXPECT_EQ(FindKey(properties, 2), nullptr);
+    ASSERT_NE(FindKey(properties, 3), nullptr);
+    ASSERT_NE(FindKey(properties, 15), nullptr);
+    EXPECT_EQ(FindKey(properties, 15)->text, wxT("/program/out"));
+
+    TimelineModel& loaded = *reopened.GetModel();
+    const RendererSurface& loadedRenderer = *loaded.GetRenderer();
+    EXPECT_EQ(loadedRenderer.outputSettingsBlock, &read.output);
+    EXPECT_EQ(loadedRenderer.outputTypeWord, &read.output.format.outputType);
+    EXPECT_EQ(loadedRenderer.secondSavedValue, 7);
+    ASSERT_EQ(loaded.GetCaptionCount(), 2);
+    for (int index = 0; index < 2; ++index) {
+        EXPECT_EQ(loaded.GetCaptionAt(index)->time, model.GetCaptionAt(index)->time);
+        EXPECT_EQ(loaded.GetCaptionAt(index)->text, model.GetCaptionAt(index)->text);
+    }
+    EXPECT_EQ(loaded.GetReplacedPaths(), model.GetReplacedPaths());
+    EXPECT_EQ(loaded.GetReplacementPaths(), model.GetReplacementPaths());
+    const std::vector<wxString>& folders = loaded.GetSearchFolders();
+    ASSERT_EQ(folders.size(), 2u) << "the project's folder, then the stored one";
+    EXPECT_TRUE(folders[1].StartsWith(wxT("/media/extra")));
+
+    // Saved again, the project writes what it read.
+    const wxString again = PathOf("again.fwp");
+    reopened.SetSettingsHost(&host);
+    ASSERT_TRUE(reopened.SaveToFile(again, true, nullptr, true, false));
+    ProductionSettings readAgain;
+    ProjectDocument third;
+    ASSERT_TRUE(third.OpenFile(again, &readAgain, 0, true, false));
+    EXPECT_EQ(third.GetModel()->GetSearchFolders().size(), 2u) << "folders are not repeated";
+    EXPECT_EQ(third.GetModel()->GetRenderer()->secondSavedValue, 7);
+}
+
+TEST_F(ProjectFileRoundTripTest, ProjectDateIsKeptWhenItReadsAsADateElseToday)
+{
+    struct Case {
+        const char* stored;
+        wxString expected;
+    };
+    const Case cases[] = {{"2024-03-05", wxT("2024-03-05")}, {"no date at all", Today()}, {"", Today()}};
+    for (const Case& entry : cases) {
+        OutputFormatRecord format;
+        ProjectProperties::Apply(format, {{8, wxString::FromUTF8(entry.stored), 0}});
+        const PropertyValue* date = FindKey(format.valueList, 8);
+        ASSERT_NE(date, nullptr) << entry.stored;
+        EXPECT_EQ(date->text, entry.expected) << entry.stored;
+    }
+}
+
+TEST_F(ProjectFileRoundTripTest, ChangedMediaAreTakenOutAndNamed)
+{
+    // Records as a file lists them: the first stream-2 item, one past the stream's end,
+    // and one whose path is not absolute (passed over without a word).
+    wxString changed = wxT("<e n=\"changedMedia\">");
+    const struct {
+        int index;
+        const char* path;
+    } records[] = {{0, "/gone/one.wav"}, {5, "/gone/five.wav"}, {1, "../two.wav"}};
+    for (const auto& record : records) {
+        changed += wxString::Format(wxT("<e n=\"changed\"><v n=\"stream\" t=\"2\">2</v><v n=\"index\" t=\"2\">%d</v>"
+                                        "<v n=\"start\" t=\"17\">0</v><v n=\"end\" t=\"17\">10000000</v>"
+                                        "<v n=\"path\" t=\"1\">%s</v></e>"),
+                                    record.index, record.path);
+    }
+    changed += wxT("</e>");
+    const MarkupDocument element = MarkupDocument::FromText(changed);
+    auto namedMedia = [&](size_t from) {
+        std::vector<wxString> named;
+        for (size_t index = from; index < m_prompt.Questions().size(); ++index) {
+            for (const char* path : {"/gone/one.wav", "/gone/five.wav", "../two.wav"}) {
+                if (m_prompt.Questions()[index].text == FormatResourceString(IDS_CHANGED_MEDIA_REINSERTED, path))
+                    named.push_back(path);
+            }
+        }
+        return named;
+    };
+    const std::vector<wxString> expectedNames = {wxT("/gone/one.wav"), wxT("/gone/five.wav")};
+
+    struct Case {
+        float version;
+        size_t itemsLeft; // the first record's file cannot be read, so it is not put back
+    };
+    for (const Case& entry : {Case{3.0f, 1u}, Case{2.0f, 1u}, Case{1.5f, 2u}}) {
+        ProjectDocument document;
+        AddItem(*document.GetModel(), 2, 0, wxT("/media/one.wav"));
+        AddItem(*document.GetModel(), 2, 10'000'000, wxT("/media/two.wav"));
+        const size_t asked = m_prompt.Questions().size();
+        EXPECT_TRUE(document.RefreshChangedMedia(entry.version, 0, &element));
+        EXPECT_EQ(namedMedia(asked), expectedNames) << entry.version;
+        EXPECT_EQ(document.GetModel()->GetItemMap().size(), entry.itemsLeft) << entry.version;
+    }
+
+    // A load asked to refresh changed media does so once the project is in place.
+    ProjectDocument source;
+    AddItem(*source.GetModel(), 2, 0, wxT("/media/one.wav"));
+    MarkupDocument tree;
+    ASSERT_TRUE(source.WriteTree(&tree, false, false, true, nullptr, true));
+    wxString text = tree.Text();
+    text = text.Left(text.rfind(wxT("</e>"))) + changed + wxT("\n</e>");
+    ProjectDocument loaded;
+    const size_t asked = m_prompt.Questions().size();
+    ASSERT_EQ(loaded.LoadFromTree(MarkupDocument::FromText(text), nullptr, false, 0, true, wxString(), false), S_OK);
+    EXPECT_EQ(namedMedia(asked), expectedNames);
+    EXPECT_TRUE(loaded.GetModel()->GetItemMap().empty());
+}
+
+TEST_F(ProjectFileRoundTripTest, OwnerHearsOfMediaSegmentClipsWhileStreamOneFollowsTheVideo)
+{
+    ProjectDocument document;
+    CountingListener listener;
+    document.SetOwnerListener(&listener);
+    TimelineModel& model = *document.GetModel();
+    AddItem(model, 0, 0, wxT("/media/a.avi"));
+    AddItem(model, 0, 10'000'000, wxT("/media/b.avi"));
+    AddItem(model, 2, 0, wxT("/media/c.wav"));
+    for (int id : {0, 2})
+        model.GetItemMap().Find(id)->segments.push_back(
+            std::make_unique<MediaSegment>(0, 1000, wxT("/media/seg.wav"), 0, 1000));
+    document.NotifySegmentType4(&model);
+    EXPECT_EQ(listener.calls, 0);
+    model.SetStream1AsVideo(true);
+    document.NotifySegmentType4(&model);
+    EXPECT_EQ(listener.calls, 1) << "once for the main-video clip, not for the audio one";
+}
