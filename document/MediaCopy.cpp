@@ -12,9 +12,10 @@
 #include "document/PackageIds.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
+#include "document/RecordingRecordFiles.h"
 #include "model/ItemSegment.h"
 #include "model/MediaSourcePath.h"
-#include "model/RecordingNumber.h"
+#include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
@@ -24,12 +25,13 @@ namespace {
 constexpr size_t ListedFailures = 21;
 constexpr size_t ShownNameLength = 20;
 
-// One reference to a file outside the project folder: the text that holds it and how
-// the path inside that text is rewritten.
+// One reference to a file outside the project folder: the text that holds it (or the
+// recording record whose file it is) and how the path inside that text is rewritten.
 struct Relocation {
     wxString source;
-    wxString* owner = nullptr;
-    bool marked = false; // owner is a marked path standing for source
+    wxString* owner = nullptr; // null for a recording record's file
+    bool marked = false;       // owner is a marked path standing for source
+    int recordNumber = -1;     // the recording record, looked up again under its lock
 };
 
 struct CopyEntry {
@@ -46,18 +48,6 @@ wxString NormalizedFolder(const wxString& folder)
     return name.GetPath(wxPATH_GET_SEPARATOR);
 }
 
-bool IsRecordingFile(const wxString& path)
-{
-    wxString extension;
-    SplitFileTitle(path, nullptr, &extension);
-    return extension.IsSameAs(RecordingExtension, false);
-}
-
-bool IsGatheredStream(int stream)
-{
-    return stream == 0 || stream == 1 || stream == 2 || stream == 6 || stream == 7 || stream == 12;
-}
-
 class RelocationCollector {
 public:
     explicit RelocationCollector(const wxString& projectFolder) : m_folder(projectFolder) {}
@@ -66,20 +56,29 @@ public:
     {
         wxString media;
         if (mayBeMarked && GetMediaSourcePath(*owner, &media, nullptr) == 0 && !media.empty())
-            Add(media, owner, true);
+            Add({media, owner, true});
         else
-            Add(*owner, owner, false);
+            Add({*owner, owner, false});
+    }
+    void AddRecordingRecords(TimelineModel& model)
+    {
+        const auto lock = model.LockRecordingRecords();
+        for (const int number : model.GetRecordingRecordNumbers()) {
+            RecordingRecord* record = nullptr;
+            if (model.FindRecordingRecord(number, &record) && !record->filePath.empty())
+                Add({record->filePath, nullptr, false, number});
+        }
     }
     std::vector<Relocation>& Relocations() { return m_relocations; }
 
 private:
-    void Add(const wxString& source, wxString* owner, bool marked)
+    void Add(Relocation relocation)
     {
         wxString folder;
-        SplitFolderAndName(source, &folder, nullptr);
-        if (source.empty() || NormalizedFolder(folder) == m_folder)
+        SplitFolderAndName(relocation.source, &folder, nullptr);
+        if (relocation.source.empty() || NormalizedFolder(folder) == m_folder)
             return;
-        m_relocations.push_back({source, owner, marked});
+        m_relocations.push_back(std::move(relocation));
     }
 
     const wxString m_folder;
@@ -133,8 +132,15 @@ void TransferAll(std::vector<CopyEntry>& entries, bool copy, ProgressTaskList& t
     }
 }
 
-void Rewrite(const Relocation& relocation, const wxString& destination)
+void Rewrite(TimelineModel& model, const Relocation& relocation, const wxString& destination)
 {
+    if (relocation.owner == nullptr) {
+        const auto lock = model.LockRecordingRecords();
+        RecordingRecord* record = nullptr;
+        if (model.FindRecordingRecord(relocation.recordNumber, &record) && record->filePath == relocation.source)
+            record->filePath = destination;
+        return;
+    }
     if (!relocation.marked) {
         *relocation.owner = destination;
         return;
@@ -158,7 +164,7 @@ HResult MediaCopy::CopyMediaIntoProjectFolder(ProjectDocument& document, const w
 
     RelocationCollector collector(folder);
     for (const auto& [id, item] : model.GetItemMap()) {
-        if (!IsGatheredStream(item->stream) || item->HasFlag(ItemFlagRecording))
+        if (!IsMediaStream(item->stream) || item->HasFlag(ItemFlagRecording))
             continue;
         collector.AddPath(&item->path, item->HasFlag(ItemFlagMarkedPath));
         for (const auto& segment : item->segments) {
@@ -168,9 +174,11 @@ HResult MediaCopy::CopyMediaIntoProjectFolder(ProjectDocument& document, const w
     }
     std::vector<wxString> fileList = document.GetFileList();
     for (wxString& path : fileList) {
-        if (IsRecordingFile(path))
+        if (IsRecordingFilePath(path))
             collector.AddPath(&path, false);
     }
+    FillRecordingRecordPaths(model);
+    collector.AddRecordingRecords(model);
 
     std::vector<CopyEntry> entries = PlanTransfers(collector.Relocations(), folder);
     if (!entries.empty()) {
@@ -194,7 +202,7 @@ HResult MediaCopy::CopyMediaIntoProjectFolder(ProjectDocument& document, const w
     for (const Relocation& relocation : collector.Relocations()) {
         const auto found = arrived.find(relocation.source);
         if (found != arrived.end())
-            Rewrite(relocation, found->second);
+            Rewrite(model, relocation, found->second);
     }
     document.SetFileList(fileList);
     model.ReflowTimeline(1, 0, 0, 1, 1);

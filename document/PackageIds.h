@@ -4,6 +4,7 @@ enum PackageStringId : int {
     kStrPackageEntryWarning = 203,      // entry name, code, error text
     kStrPackageArchiveWarning = 204,    // archive name, code, error text
     kStrPackageHasNoManifest = 966,     // package path
+    kStrInstallPackageObject = 970,     // key file name
     kStrCopyMediaTitle = 1394,
     kStrMoveMediaTitle = 1406,
     kStrCopyVerb = 1440,
@@ -23,4 +24,5 @@ enum PackageStringId : int {
     kStrPackageNotMoved = 314404,       // built package, destination
     kStrPackageFilesNotMoved = 314405,  // folder, names
     kStrPackageFolderUnusable = 314406, // folder
+    kStrPackageObjectsLeftOut = 314407, // key files
 };

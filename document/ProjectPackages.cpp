@@ -12,29 +12,20 @@
 #include "document/PackageArchive.h"
 #include "document/PackageIds.h"
 #include "document/PackageManifest.h"
+#include "document/PackageObjectFiles.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
+#include "document/RecordingRecordFiles.h"
 #include "model/ItemSegment.h"
+#include "model/MediaFolders.h"
 #include "model/MediaSourcePath.h"
-#include "model/RecordingNumber.h"
+#include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 
 namespace {
-
-bool IsPackagedStream(int stream)
-{
-    return stream == 0 || stream == 1 || stream == 2 || stream == 6 || stream == 7 || stream == 12;
-}
-
-bool IsRecordingFile(const wxString& path)
-{
-    wxString extension;
-    SplitFileTitle(path, nullptr, &extension);
-    return extension.IsSameAs(RecordingExtension, false);
-}
 
 // The media file behind a marked item or segment path; other paths stand for themselves.
 wxString SourceFileOf(const wxString& path)
@@ -65,24 +56,44 @@ public:
         m_files.push_back({path, name});
         return name;
     }
+    // Adds the pair under their own file names (an object finds its key file by name);
+    // false, with nothing added, when another file of the package has either name.
+    bool AddPairUnderOwnNames(const wxString& first, const wxString& second)
+    {
+        const wxString firstName = GetFileNameOfPath(first);
+        const wxString secondName = GetFileNameOfPath(second);
+        if (!NameFree(firstName, first) || !NameFree(secondName, second) || firstName.IsSameAs(secondName, false))
+            return false;
+        for (const wxString& path : {first, second})
+            m_files.push_back({path, m_names.NameFor(path)});
+        return true;
+    }
     const std::vector<PackageFile>& Files() const { return m_files; }
 
 private:
+    bool NameFree(const wxString& name, const wxString& path) const
+    {
+        return std::none_of(m_names.Entries().begin(), m_names.Entries().end(), [&](const MediaNameMap::Entry& entry) {
+            return entry.name.IsSameAs(name, false) && entry.sourcePath != path;
+        });
+    }
+
     MediaNameMap& m_names;
     std::vector<PackageFile> m_files;
 };
 
-PackageManifest CollectFiles(const ProjectDocument& document, bool includeRecordings, PackageContents& contents)
+PackageManifest CollectFiles(const ProjectDocument& document, bool includeRecordings, PackageContents& contents,
+                             std::vector<wxString>& leftOut)
 {
     PackageManifest manifest;
-    const TimelineModel& model = *document.GetModel();
+    TimelineModel& model = *document.GetModel();
     auto addMedia = [&](const wxString& path) {
         const wxString name = contents.Add(path);
         if (!name.empty())
             manifest.mediaNames.push_back(name);
     };
     for (const auto& [id, item] : model.GetItemMap()) {
-        if (!IsPackagedStream(item->stream) || item->HasFlag(ItemFlagRecording))
+        if (!IsMediaStream(item->stream) || item->HasFlag(ItemFlagRecording))
             continue;
         addMedia(item->HasFlag(ItemFlagMarkedPath) ? SourceFileOf(item->path) : item->path);
         for (const auto& segment : item->segments) {
@@ -90,15 +101,30 @@ PackageManifest CollectFiles(const ProjectDocument& document, bool includeRecord
                 addMedia(SourceFileOf(static_cast<const MediaSegment&>(*segment).path));
         }
     }
+    for (const ObjectFilePair& pair : CollectObjectFilePairs(model)) {
+        if (contents.Contains(pair.keyPath))
+            continue;
+        if (contents.AddPairUnderOwnNames(pair.keyPath, pair.companionPath))
+            manifest.objectFiles.emplace_back(GetFileNameOfPath(pair.keyPath), GetFileNameOfPath(pair.companionPath));
+        else
+            leftOut.push_back(pair.keyPath);
+    }
     if (includeRecordings) {
         for (const wxString& path : document.GetFileList()) {
-            if (!IsRecordingFile(path) || contents.Contains(path))
+            if (!IsRecordingFilePath(path) || contents.Contains(path))
                 continue;
             const bool usedByItem = std::any_of(model.GetItemMap().begin(), model.GetItemMap().end(),
                                                 [&](const auto& entry) { return entry.second->path == path; });
             if (!usedByItem)
                 manifest.recordingFiles.push_back(contents.Add(path));
         }
+    }
+    const auto lock = model.LockRecordingRecords();
+    for (const int number : model.GetRecordingRecordNumbers()) {
+        RecordingRecord* record = nullptr;
+        if (model.FindRecordingRecord(number, &record) && !record->filePath.empty() &&
+            !contents.Contains(record->filePath))
+            manifest.recordingRecordFiles.push_back(contents.Add(record->filePath));
     }
     return manifest;
 }
@@ -149,6 +175,35 @@ bool EnsureFolder(const wxString& folder)
     return false;
 }
 
+// The folder picture objects are kept in: the settings' own, or the program's folder
+// in the user's documents.
+wxString ObjectFolderOf(const ProductionSettings& settings)
+{
+    return settings.general.text69.empty() ? GetDefaultMediaFolder() : WithTrailingSeparator(settings.general.text69);
+}
+
+template <typename Held>
+void InstallObjects(const std::vector<std::pair<wxString, wxString>>& pairs, const Held& held,
+                    const wxString& unpackFolder, const ProductionSettings& settings)
+{
+    const wxString objectFolder = ObjectFolderOf(settings);
+    std::vector<std::pair<wxString, wxString>> present;
+    std::vector<wxString> failed;
+    for (const auto& pair : pairs) {
+        if (held(pair.first) && held(pair.second))
+            present.push_back(pair);
+        else
+            failed.push_back(pair.first);
+    }
+    if (!EnsureFolder(objectFolder))
+        return;
+    const std::vector<wxString> notInstalled =
+        InstallObjectFiles(present, unpackFolder, objectFolder, GetDefaultMediaFolder());
+    failed.insert(failed.end(), notInstalled.begin(), notInstalled.end());
+    if (!failed.empty())
+        AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, objectFolder, JoinLines(failed));
+}
+
 } // namespace
 
 HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString& packagePath,
@@ -168,6 +223,10 @@ HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString
     const wxString stagedManifest = JoinPath(staging, manifestName);
     const wxString stagedPackage = JoinPath(staging, packageName);
 
+    TimelineModel& model = *document.GetModel();
+    FillRecordingRecordPaths(model);
+    DropUnusedRecordingRecords(model, document.GetFileList());
+
     MediaNameMap names;
     RemoveFileIfPresent(stagedProject);
     if (!document.SaveToFile(stagedProject, false, &names, includeRecordings, false))
@@ -179,8 +238,11 @@ HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString
     PackageContents contents(names);
     contents.AddFixed(stagedManifest, manifestName);
     contents.AddFixed(stagedProject, projectName);
-    PackageManifest manifest = CollectFiles(document, includeRecordings, contents);
+    std::vector<wxString> leftOut;
+    PackageManifest manifest = CollectFiles(document, includeRecordings, contents, leftOut);
     manifest.projectName = projectName;
+    if (!leftOut.empty())
+        AskUser(PromptOk | PromptIconWarning, kStrPackageObjectsLeftOut, JoinLines(leftOut));
 
     HResult result = E_FAIL;
     RemoveFileIfPresent(stagedManifest);
@@ -230,17 +292,19 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
     if (!manifest.hasVersion)
         return S_OK;
 
-    // Every name must be a plain file name of an entry the package holds.
+    // Every name must be a plain file name; one the package does not hold is not moved.
     std::vector<wxString> refused;
     for (const wxString& name : manifest.AllNames()) {
-        const bool held = std::find(entryNames.begin(), entryNames.end(), name) != entryNames.end();
-        if (!IsBareFileName(name) || !held)
+        if (!IsBareFileName(name))
             refused.push_back(name);
     }
     if (!refused.empty()) {
         AskUser(PromptOk | PromptIconError, kStrPackageUnsafeNames, packagePath, JoinLines(refused));
         return S_OK;
     }
+    const auto held = [&](const wxString& name) {
+        return std::find(entryNames.begin(), entryNames.end(), name) != entryNames.end();
+    };
 
     std::vector<wxString> toMove;
     if (!manifest.projectName.empty())
@@ -261,12 +325,15 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
     std::vector<wxString> failed;
     for (const wxString& name : toMove) {
         const wxString target = JoinPath(destinationFolder, name);
-        if (!MoveFileTo(JoinPath(unpackFolder, name), target, true))
+        if (!held(name) || !MoveFileTo(JoinPath(unpackFolder, name), target, true))
             failed.push_back(name);
         else if (name == manifest.projectName)
             *projectPath = target;
     }
     if (!failed.empty())
         AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, destinationFolder, JoinLines(failed));
+
+    if (!manifest.objectFiles.empty())
+        InstallObjects(manifest.objectFiles, held, unpackFolder, *settings);
     return S_OK;
 }

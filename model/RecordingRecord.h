@@ -1,5 +1,6 @@
 #pragma once
-// What the model knows of a numbered recording: its number, name and frame size.
+// What the model knows of a numbered recording: its number, name, frame size and the
+// recording's file.
 #include <wx/string.h>
 
 struct RecordingRecord {
@@ -7,4 +8,5 @@ struct RecordingRecord {
     wxString name;
     int width = 0;
     int height = 0;
+    wxString filePath; // the recording file; empty when the recording has none yet
 };

@@ -44,17 +44,34 @@ std::unique_ptr<TimelineItem> TimelineModelBase::TakeItem(int id)
 
 void TimelineModelBase::UpdateRecordingRecord(const RecordingRecord& record)
 {
+    const auto lock = LockRecordingRecords();
     m_recordings[record.number] = record;
 }
 
 void TimelineModelBase::DropRecordingRecord(int number)
 {
+    const auto lock = LockRecordingRecords();
     m_recordings.erase(number);
 }
 
 bool TimelineModelBase::FindRecordingRecord(int number, RecordingRecord** out)
 {
+    const auto lock = LockRecordingRecords();
     auto found = m_recordings.find(number);
     *out = found == m_recordings.end() ? nullptr : &found->second;
     return *out != nullptr;
+}
+
+std::unique_lock<std::recursive_mutex> TimelineModelBase::LockRecordingRecords() const
+{
+    return std::unique_lock<std::recursive_mutex>(m_recordingsLock);
+}
+
+std::vector<int> TimelineModelBase::GetRecordingRecordNumbers() const
+{
+    const auto lock = LockRecordingRecords();
+    std::vector<int> numbers;
+    for (const auto& [number, record] : m_recordings)
+        numbers.push_back(number);
+    return numbers;
 }

@@ -13,6 +13,8 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class TimelineModelBase : public TimelineStreams,
                           public TimelineRendererAccess,
@@ -44,9 +46,15 @@ public:
     int GetNextItemId() const { return m_nextItemId; }
     const ItemMap& GetItemMap() const override { return m_items; }
 
+    // The recording records have a lock of their own (recursive, so a walk that holds
+    // it may call the operations below). A record found is valid while the caller holds
+    // the lock or, on the UI thread, until the next change of the records.
     void UpdateRecordingRecord(const RecordingRecord& record) override;
     void DropRecordingRecord(int number) override;
     bool FindRecordingRecord(int number, RecordingRecord** out) override;
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> LockRecordingRecords() const;
+    // The numbers of all records, ascending.
+    std::vector<int> GetRecordingRecordNumbers() const;
 
 protected:
     ItemMap m_items;
@@ -57,5 +65,6 @@ private:
     int m_frameWidth = 640;
     int m_frameHeight = 480;
     double m_frameRate = 30.0;
-    std::map<int, RecordingRecord> m_recordings;
+    mutable std::recursive_mutex m_recordingsLock;
+    std::map<int, RecordingRecord> m_recordings; // guarded by m_recordingsLock
 };

@@ -145,3 +145,25 @@ TEST_F(MediaCopyTest, FailedTransfersKeepTheirReferencesAndAreListed)
     EXPECT_FALSE(text.Contains(wxT("empty.avi"))) << "empty files are not transferred";
     EXPECT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), nullptr), E_FAIL);
 }
+
+TEST_F(MediaCopyTest, RecordingRecordFilesFollowTheirCopies)
+{
+    WriteBytes(m_root / "rec" / "4.fwrec", "numbered four");
+    WriteBytes(m_root / "rec" / "5.fwrec", "numbered five");
+    TimelineItem* numbered = AddClip(m_document, Wx(m_root / "rec" / "4.fwrec"));
+    numbered->flags = ItemFlagRecording;
+    TimelineModel& model = *m_document.GetModel();
+    model.UpdateRecordingRecord({4, wxT("four"), 640, 480, wxString()}); // takes its item's file
+    model.UpdateRecordingRecord({5, wxT("five"), 640, 480, Wx(m_root / "rec" / "5.fwrec")});
+    m_settings.dimensions.gatherMode = 1;
+
+    ASSERT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), &m_settings), S_OK);
+    EXPECT_TRUE(m_prompt.Questions().empty());
+    for (const auto& [number, bytes] : {std::pair{4, "numbered four"}, std::pair{5, "numbered five"}}) {
+        RecordingRecord* record = nullptr;
+        ASSERT_TRUE(model.FindRecordingRecord(number, &record));
+        EXPECT_TRUE(record->filePath.StartsWith(Wx(m_root / "project"))) << record->filePath;
+        EXPECT_EQ(ReadBytes(record->filePath), bytes);
+    }
+    EXPECT_EQ(numbered->path, Wx(m_root / "rec" / "4.fwrec")) << "numbered recordings are found by their record";
+}

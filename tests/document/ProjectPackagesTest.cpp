@@ -1,11 +1,17 @@
+#include "document/BareMediaPaths.h"
+#include "document/MarkupDocument.h"
+#include "document/MarkupFiles.h"
+#include "document/ObjectRecordFile.h"
 #include "document/PackageArchive.h"
 #include "document/PackageManifest.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectPackages.h"
 #include "document/ModalProgressRun.h"
+#include "model/OverlayObjectA.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
+#include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 
 #include <archive.h>
@@ -74,6 +80,18 @@ void WriteRawZip(const fs::path& path, const std::map<std::string, std::string>&
     archive_write_free(out);
 }
 
+// An object record file (the key file of a picture object).
+void WriteObjectRecord(const fs::path& path, const wxString& name)
+{
+    MarkupDocument record;
+    record.BeginElement(objectrecordfile::Record);
+    record.WriteText(objectrecordfile::Key, wxString::FromUTF8(path.filename().string()));
+    record.WriteText(objectrecordfile::Name, name);
+    record.EndElement(objectrecordfile::Record);
+    fs::create_directories(path.parent_path());
+    ASSERT_TRUE(WriteFileText(Wx(path), record.Text()));
+}
+
 std::string ManifestNaming(const wxString& project, const std::vector<wxString>& media)
 {
     PackageManifest manifest;
@@ -86,6 +104,7 @@ class ProjectPackagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallTimelineRendererFactory(); // the renderer keeps the overlay objects
         SetUserPrompt(&m_prompt);
         m_settings.general.workFolder = Wx(m_root / "work");
     }
@@ -93,6 +112,7 @@ protected:
     {
         SetUserPrompt(nullptr);
         SetModalProgressRunFactory({});
+        SetRendererFactory(nullptr);
     }
 
     // Every file below the root that lies outside folder.
@@ -146,11 +166,12 @@ TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlo
     ProjectDocument reopened;
     ProductionSettings settings;
     ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, 1, true, false));
-    // Items name their media by the bare names the package gave them, found in the
-    // project's folder; the media list holds the resolved paths.
+    // Items name their media by the bare names the package gave them; once pointed at
+    // the project's folder, each reads its own file. The media list holds resolved paths.
+    EXPECT_EQ(PointBareMediaPathsAt(*reopened.GetModel(), Wx(m_root / "opened")), 3);
     std::vector<std::string> contents;
     for (const auto& [id, item] : reopened.GetModel()->GetItemMap())
-        contents.push_back(ReadBytes(m_root / "opened" / std::string(item->path.utf8_str())));
+        contents.push_back(ReadBytes(std::string(item->path.utf8_str())));
     EXPECT_EQ(contents, (std::vector<std::string>{"first clip", "second clip", "first clip"}));
     ASSERT_EQ(reopened.GetFileList().size(), 3u);
     for (const wxString& path : reopened.GetFileList())
@@ -248,10 +269,106 @@ TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_FALSE(fs::exists(m_root / "q.fwpkg"));
 
-    // A media file that has gone is left out with a warning naming it.
+    // A media file that has gone is left out with a warning naming it; the package
+    // still opens, and says again which file it lacks.
     SetModalProgressRunFactory({});
     fs::remove(m_root / "media" / "clip.avi");
     EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "r.fwpkg"), &m_settings, false), S_OK);
     ASSERT_EQ(m_prompt.Questions().size(), 2u);
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip.avi")));
+    wxString projectPath;
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(m_root / "r.fwpkg"), Wx(m_root / "r"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, Wx(m_root / "r" / "r.fwp"));
+    ASSERT_EQ(m_prompt.Questions().size(), 3u);
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip.avi")));
+}
+
+TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage)
+{
+    WriteBytes(m_root / "a" / "clip.avi", "clip");
+    WriteBytes(m_root / "rec" / "3.fwrec", "numbered three");
+    WriteBytes(m_root / "rec" / "7.fwrec", "numbered seven");
+    WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
+    WriteBytes(m_root / "objects" / "logo.png", "picture");
+    m_settings.general.text69 = Wx(m_root / "installed-objects");
+
+    ProjectDocument document;
+    TimelineModel& model = *document.GetModel();
+    AddClip(document, m_root / "a" / "clip.avi");
+    AddClip(document, m_root / "rec" / "3.fwrec");
+    model.GetItemMap().Find(1)->flags = ItemFlagRecording;
+    // Record 3 learns its file from its item; record 7 is used by nothing and is dropped.
+    model.UpdateRecordingRecord({3, wxT("three"), 640, 480, wxString()});
+    model.UpdateRecordingRecord({7, wxT("seven"), 640, 480, Wx(m_root / "rec" / "7.fwrec")});
+    OverlayObject* logo = model.AddOverlayObjectWithItem(std::make_unique<OverlayObjectA>());
+    ASSERT_NE(logo, nullptr);
+    logo->key = Wx(m_root / "objects" / "logo.fwobj");
+
+    const fs::path package = m_root / "p.fwpkg";
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    RecordingRecord* record = nullptr;
+    EXPECT_FALSE(model.FindRecordingRecord(7, &record));
+    ASSERT_TRUE(model.FindRecordingRecord(3, &record));
+    EXPECT_EQ(record->filePath, Wx(m_root / "rec" / "3.fwrec"));
+
+    // The object is not installed yet: the user is asked and says yes.
+    m_prompt.QueueAnswer(AnswerYes);
+    wxString projectPath;
+    ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "first"), &m_settings, &projectPath), S_OK);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_TRUE(m_prompt.Questions()[0].text.Contains(wxT("logo.fwobj")));
+    EXPECT_EQ(ReadBytes(m_root / "first" / "3.fwrec"), "numbered three");
+    EXPECT_FALSE(fs::exists(m_root / "first" / "7.fwrec"));
+    EXPECT_TRUE(ReadObjectRecordFile(Wx(m_root / "installed-objects" / "logo.fwobj"), nullptr, 0));
+    EXPECT_EQ(ReadBytes(m_root / "installed-objects" / "logo.png"), "picture");
+
+    // Installed now: a second opening asks nothing about it.
+    ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "second"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+
+    // The unpacked project names its files by bare names; once loaded, each item and
+    // media segment is pointed at its file in the project's folder.
+    ProjectDocument reopened;
+    ProductionSettings settings;
+    ASSERT_TRUE(reopened.OpenFile(projectPath, &settings, 1, true, false));
+    PointBareMediaPathsAt(*reopened.GetModel(), Wx(m_root / "second"));
+    std::vector<std::string> contents;
+    for (const auto& [id, item] : reopened.GetModel()->GetItemMap()) {
+        if (!item->path.empty())
+            contents.push_back(ReadBytes(std::string(item->path.utf8_str())));
+    }
+    EXPECT_EQ(contents, (std::vector<std::string>{"clip", "numbered three"}));
+}
+
+TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
+{
+    WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
+    WriteBytes(m_root / "objects" / "logo.png", "packaged picture");
+    m_settings.general.text69 = Wx(m_root / "installed-objects");
+    WriteBytes(m_root / "installed-objects" / "logo.png", "the user's picture");
+    ProjectDocument document;
+    OverlayObject* logo = document.GetModel()->AddOverlayObjectWithItem(std::make_unique<OverlayObjectA>());
+    ASSERT_NE(logo, nullptr);
+    logo->key = Wx(m_root / "objects" / "logo.fwobj");
+    const fs::path package = m_root / "p.fwpkg";
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+
+    struct Case {
+        std::vector<PromptAnswer> answers; // install?, replace?
+        const char* picture;
+    };
+    const std::vector<Case> cases = {{{AnswerNo}, "the user's picture"},
+                                     {{AnswerYes, AnswerNo}, "the user's picture"},
+                                     {{AnswerYes, AnswerYes}, "packaged picture"}};
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        for (PromptAnswer answer : test.answers)
+            m_prompt.QueueAnswer(answer);
+        const size_t asked = m_prompt.Questions().size();
+        wxString projectPath;
+        const fs::path destination = m_root / ("dest" + std::to_string(index));
+        ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(destination), &m_settings, &projectPath), S_OK);
+        EXPECT_EQ(m_prompt.Questions().size(), asked + test.answers.size());
+        EXPECT_EQ(ReadBytes(m_root / "installed-objects" / "logo.png"), test.picture);
+    }
 }
