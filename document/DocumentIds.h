@@ -101,6 +101,7 @@ enum ProjectStringId : int {
     IDS_SEGMENT_MEDIA_MISSING = 10936,  // %s: a media segment's file (Yes/No)
     IDS_SEGMENT_MEDIA_FILTER = 10937,
     IDS_SEGMENT_MEDIA_TITLE = 10938,    // %s: the file name looked for
+    IDS_LEGACY_PICTURE_UNREADABLE = 10939, // %s: the picture file of an overlay object
     IDS_PROJECT_BAD_STREAM = 10950,     // %d: the item's position in the list, %d: the stream
     IDS_PROJECT_BAD_ITEM_ID = 10951,    // %d: the item's position in the list, %d: the id
     IDS_PROJECT_BAD_MEDIA_PATH = 10952, // %s: the stored media path

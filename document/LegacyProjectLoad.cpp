@@ -2,18 +2,101 @@
 #include "document/LegacyProjectLoad.h"
 
 #include "document/ItemListReader.h"
+#include "document/LegacyClipTimes.h"
 #include "document/LegacyItemEditReader.h"
+#include "document/LegacyObjectReader.h"
 #include "document/ProjectFormat.h"
+#include "model/ItemFlags.h"
+#include "model/StreamType.h"
 #include "model/TimelineModel.h"
+#include "model/ZoomKeyframe.h"
+
+#include <vector>
 
 using namespace ProjectFormat;
+using LegacyClipTimes::AddSaturated;
+using LegacyClipTimes::SubtractSaturated;
+
+namespace {
+
+// A main-video item whose length differs from its media by more than this no longer
+// follows its media range.
+constexpr int64_t kLengthTolerance = 5;
+
+int64_t CutLength(const TimelineItem& item)
+{
+    int64_t total = 0;
+    for (const auto& segment : item.segments)
+        if (segment && segment->type == SegmentCut)
+            total = AddSaturated(total, SubtractSaturated(segment->end, segment->start));
+    return total;
+}
+
+} // namespace
+
+void LegacyProjectLoad::RebindObjectItems(TimelineModel& model)
+{
+    std::vector<int> orphans;
+    for (const auto& [id, item] : model.GetItemMap()) {
+        if (item->stream != StreamOverlayObject)
+            continue;
+        // The position comes from the file; the model answers a position outside its
+        // list with no object.
+        OverlayObject* object = nullptr;
+        if (Succeeded(model.GetOverlayObjectAt(item->reference, &object)))
+            item->reference = object->id;
+        else
+            orphans.push_back(id);
+    }
+    for (const int id : orphans)
+        model.RemoveItemById(id);
+    for (const auto& [id, item] : model.GetItemMap()) {
+        if (item->stream != StreamMainVideo)
+            continue;
+        const int64_t mediaLength = SubtractSaturated(SubtractSaturated(item->mediaOut, item->mediaIn), CutLength(*item));
+        const int64_t difference = SubtractSaturated(SubtractSaturated(item->end, item->start), mediaLength);
+        if (difference > kLengthTolerance || difference < -kLengthTolerance)
+            item->flags |= ItemFlagAsIsUnbound;
+    }
+}
+
+void LegacyProjectLoad::ReanchorZoomKeyframes(TimelineModel& model)
+{
+    int count = 0;
+    model.GetZoomKeyframeCount(&count);
+    for (int index = 0; index < count; ++index) {
+        ZoomKeyframe* keyframe = nullptr;
+        if (Failed(model.GetZoomKeyframeAt(index, &keyframe)))
+            continue;
+        TimelineItem* clip = nullptr;
+        const int clipId = LegacyClipTimes::FindClipAt(model, keyframe->start);
+        if (!model.FindItem(clipId, &clip))
+            continue;
+        const int64_t shift = LegacyClipTimes::ClipShift(*clip);
+        keyframe->ownerItemId = clipId;
+        keyframe->start = AddSaturated(keyframe->start, shift);
+        keyframe->end = AddSaturated(keyframe->end, shift);
+    }
+}
 
 HResult LegacyProjectLoad::LoadSections(TimelineModel& model, const LegacyProjectSections& sections, float version)
 {
-    if (version >= ItemListFormatVersion)
-        return S_OK;
-    if (LegacyItemEditReader::LoadLegacyItemEdits(model, *sections.segments, version) != S_OK)
-        return E_FAIL;
-    ItemListReader::LoadLegacyOverlayObjects(model, *sections.objects);
+    if (version >= ItemListFormatVersion) {
+        if (version < ObjectItemVersion)
+            RebindObjectItems(model);
+        if (sections.itemExtras)
+            ItemListReader::LoadLegacyOverlayObjects(model, *sections.itemExtras);
+    } else {
+        // The sections are read into a model that nothing else sees until the whole
+        // file was read, so nothing has to be held back while they are; the markers
+        // are read later through the section all versions share.
+        if (sections.segments && LegacyItemEditReader::LoadLegacyItemEdits(model, *sections.segments, version) != S_OK)
+            return E_FAIL;
+        if (sections.objects)
+            LegacyObjectReader::ReadProjectClipObject(model, *sections.objects);
+        ReanchorZoomKeyframes(model);
+    }
+    if (sections.legacyObjects)
+        LegacyObjectReader::ReadLegacyObjects(model, *sections.legacyObjects);
     return S_OK;
 }

@@ -5,6 +5,7 @@
 #include "model/OverlayObjectC.h"
 #include "model/OverlayObjectD.h"
 #include "model/OverlayObjectF.h"
+#include "model/OverlayObjectG.h"
 
 namespace {
 
@@ -17,6 +18,36 @@ const wxString SizeValue = wxT("size");
 const wxString KeyframeList = wxT("keyframes");
 const wxString KeyframeElement = wxT("keyframe");
 const wxString TimeValue = wxT("time");
+const wxString BoxValue = wxT("box");
+const wxString TextColourValue = wxT("textColour");
+const wxString FillColourValue = wxT("fillColour");
+const wxString OpacityValue = wxT("opacity");
+const wxString CentredValue = wxT("centred");
+
+// A note's box and colours, after the text fields.
+void WriteNoteFields(const OverlayObjectG& note, MarkupDocument& document)
+{
+    const CanvasRect& box = note.placement;
+    for (const int value : {box.left, box.top, box.width, box.height})
+        document.WriteValue(BoxValue, MarkupValueType::Int32, value);
+    document.WriteValue(TextColourValue, MarkupValueType::Word, note.textColour);
+    document.WriteValue(FillColourValue, MarkupValueType::Word, note.fillColour);
+    document.WriteReal(OpacityValue, note.opacity);
+    document.WriteValue(CentredValue, MarkupValueType::Int32, note.centred ? 1 : 0);
+}
+
+void ReadNoteFields(const MarkupDocument& element, OverlayObjectG& note, int& cursor)
+{
+    CanvasRect& box = note.placement;
+    for (int* value : {&box.left, &box.top, &box.width, &box.height})
+        element.ReadValue(BoxValue, *value, cursor, MarkupValueType::Int32);
+    element.ReadValue(TextColourValue, note.textColour, cursor, MarkupValueType::Word);
+    element.ReadValue(FillColourValue, note.fillColour, cursor, MarkupValueType::Word);
+    element.ReadValueEx(OpacityValue, note.opacity, cursor);
+    int centred = note.centred ? 1 : 0;
+    element.ReadValue(CentredValue, centred, cursor, MarkupValueType::Int32);
+    note.centred = centred != 0;
+}
 
 } // namespace
 
@@ -26,6 +57,8 @@ void WriteOverlayKindFields(const OverlayObject& object, MarkupDocument& documen
         document.WriteText(TextValue, text->text);
         document.WriteText(FontValue, text->fontFamily);
         document.WriteValue(FontSizeValue, MarkupValueType::Int32, text->fontSizePixels);
+        if (const auto* note = dynamic_cast<const OverlayObjectG*>(text))
+            WriteNoteFields(*note, document);
     } else if (const auto* highlight = dynamic_cast<const OverlayObjectB*>(&object)) {
         document.WriteReal(StrengthValue, highlight->strength);
     } else if (const auto* pointer = dynamic_cast<const OverlayObjectF*>(&object)) {
@@ -50,6 +83,8 @@ void ReadOverlayKindFields(const MarkupDocument& element, OverlayObject& object)
         element.ReadText(TextValue, text->text, cursor);
         element.ReadText(FontValue, text->fontFamily, cursor);
         element.ReadValue(FontSizeValue, text->fontSizePixels, cursor, MarkupValueType::Int32);
+        if (auto* note = dynamic_cast<OverlayObjectG*>(text))
+            ReadNoteFields(element, *note, cursor);
     } else if (auto* highlight = dynamic_cast<OverlayObjectB*>(&object)) {
         element.ReadValueEx(StrengthValue, highlight->strength, cursor);
     } else if (auto* pointer = dynamic_cast<OverlayObjectF*>(&object)) {

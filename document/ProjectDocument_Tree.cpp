@@ -336,6 +336,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     const bool hasChapters = tree.FindChild(ChapterListElement, chapters, at = cursor);
     loaded.propertiesRead = tree.FindChild(PropertyListElement, properties, at = cursor);
     loaded.changedMediaFound = tree.FindChild(ChangedMediaElement, loaded.changedMedia, at = cursor);
+    MarkupDocument itemExtras;
+    const bool hasItemExtras = tree.FindChild(ItemExtrasElement, itemExtras, at = cursor);
 
     TimelineModel& model = *loaded.model;
     // The renderer works with the project's settings from here on.
@@ -362,7 +364,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
             return E_FAIL;
         OverlayObjectSection::Load(model, objects);
     }
-    const LegacyProjectSections older{&segments, &objects, hasLegacyObjects ? &legacyObjects : nullptr, nullptr};
+    const LegacyProjectSections older{&segments, &objects, hasLegacyObjects ? &legacyObjects : nullptr,
+                                      hasItemExtras ? &itemExtras : nullptr};
     if (LegacyProjectLoad::LoadSections(model, older, version) != S_OK)
         return E_FAIL;
     if (hasMarkers)

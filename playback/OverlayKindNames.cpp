@@ -9,6 +9,8 @@
 #include "model/OverlayObjectD.h"
 #include "model/OverlayObjectE.h"
 #include "model/OverlayObjectF.h"
+#include "model/OverlayObjectG.h"
+#include "model/OverlayObjectH.h"
 
 namespace OverlayKindNames {
 
@@ -27,13 +29,15 @@ std::unique_ptr<OverlayObject> Make(TimelineItems* host, int ownerItemId)
 }
 
 // Kinds are matched exactly (a slide object is not taken for a picture).
-const std::array<KindRow, 6> kRows = {{
+const std::array<KindRow, 8> kRows = {{
     {"PictureObject", typeid(OverlayObjectA), &Make<OverlayObjectA>},
     {"HighlightObject", typeid(OverlayObjectB), &Make<OverlayObjectB>},
     {"TextObject", typeid(OverlayObjectC), &Make<OverlayObjectC>},
     {"SlidesObject", typeid(OverlayObjectD), &Make<OverlayObjectD>},
     {"ShapeObject", typeid(OverlayObjectE), &Make<OverlayObjectE>},
     {"PointerObject", typeid(OverlayObjectF), &Make<OverlayObjectF>},
+    {"NoteObject", typeid(OverlayObjectG), &Make<OverlayObjectG>},
+    {"TitleObject", typeid(OverlayObjectH), &Make<OverlayObjectH>},
 }};
 
 } // namespace

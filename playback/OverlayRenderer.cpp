@@ -5,6 +5,7 @@
 #include "model/OverlayObjectD.h"
 #include "model/OverlayObjectE.h"
 #include "model/OverlayObjectF.h"
+#include "model/OverlayObjectG.h"
 #include "playback/FrameCanvas.h"
 
 namespace {
@@ -29,15 +30,22 @@ bool OverlayRenderer::IsShownAt(const OverlayObject& object, int64_t time)
 
 RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame) const
 {
+    const auto mapped = [this](const RectF& r) {
+        return RectF{static_cast<float>(r.x * m_transform.xScale + m_transform.xOffset),
+                     static_cast<float>(r.y * m_transform.yScale + m_transform.yOffset),
+                     static_cast<float>(r.width * m_transform.xScale),
+                     static_cast<float>(r.height * m_transform.yScale)};
+    };
     if (m_rects) {
         const auto found = m_rects->find(object.id);
-        if (found != m_rects->end()) {
-            const RectF& r = found->second;
-            return {static_cast<float>(r.x * m_transform.xScale + m_transform.xOffset),
-                    static_cast<float>(r.y * m_transform.yScale + m_transform.yOffset),
-                    static_cast<float>(r.width * m_transform.xScale),
-                    static_cast<float>(r.height * m_transform.yScale)};
-        }
+        if (found != m_rects->end())
+            return mapped(found->second);
+    }
+    // A note keeps its own box.
+    if (const auto* note = dynamic_cast<const OverlayObjectG*>(&object); note && note->HasPlacement()) {
+        const CanvasRect& box = note->placement;
+        return mapped(RectF{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
+                            static_cast<float>(box.height)});
     }
     return {0.0f, 0.0f, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
 }
@@ -59,7 +67,12 @@ void OverlayRenderer::Draw(int64_t time, RgbFrame& frame) const
 
 void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas)
 {
-    if (const auto* text = dynamic_cast<const OverlayObjectC*>(&object)) {
+    if (const auto* note = dynamic_cast<const OverlayObjectG*>(&object)) {
+        if (note->fillColour >> 24)
+            canvas.FillRect(area, note->ShownColour(note->fillColour));
+        canvas.DrawTextIn(note->text, area, note->fontFamily, note->fontSizePixels, note->ShownColour(note->textColour),
+                          note->centred ? FrameCanvas::Align::Centre : FrameCanvas::Align::Left);
+    } else if (const auto* text = dynamic_cast<const OverlayObjectC*>(&object)) {
         canvas.DrawTextIn(text->text, area, text->fontFamily, text->fontSizePixels, 0xFFFFFFFF,
                           FrameCanvas::Align::Left);
     } else if (const auto* highlight = dynamic_cast<const OverlayObjectB*>(&object)) {

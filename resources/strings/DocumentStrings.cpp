@@ -97,6 +97,7 @@ std::span<const StringEntry> DocumentStrings()
         {3162, "Player"},
         {3176, "Player MPEG-4"},
         {3179, "Player MPEG-4 video (*.mp4)|*.mp4|All files (*)|*"},
+        {10939, "The picture \"%s\" of an overlay object cannot be read. The object is left out of the project."},
         {10950, "Item %d of the project is on stream %d, which does not exist. The file is damaged."},
         {10951, "Item %d of the project has the id %d, which is negative, out of range or used twice. The file is damaged."},
         {10952, "The project names the media file \"%s\", which is not a usable path."},

@@ -7,6 +7,8 @@
 #include "model/OverlayObjectD.h"
 #include "model/OverlayObjectE.h"
 #include "model/OverlayObjectF.h"
+#include "model/OverlayObjectG.h"
+#include "model/OverlayObjectH.h"
 #include "model/StreamType.h"
 #include "playback/RendererStateNames.h"
 #include "tests/playback/PlaybackFixtures.h"
@@ -187,6 +189,8 @@ TEST(RendererState, EveryOverlayKindReadsBackAsItself)
     kinds.push_back(std::make_unique<OverlayObjectD>());
     kinds.push_back(std::make_unique<OverlayObjectE>());
     kinds.push_back(std::make_unique<OverlayObjectF>());
+    kinds.push_back(std::make_unique<OverlayObjectG>());
+    kinds.push_back(std::make_unique<OverlayObjectH>());
     std::vector<wxString> names;
     for (const auto& object : kinds) {
         const OverlayObject& kind = *object;

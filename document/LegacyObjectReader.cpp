@@ -1,0 +1,328 @@
+#include "document/LegacyObjectReader.h"
+
+#include "document/DocumentIds.h"
+#include "document/LegacyClipTimes.h"
+#include "document/MarkupDocument.h"
+#include "document/NumberText.h"
+#include "model/MediaFolders.h"
+#include "model/OverlayObjectA.h"
+#include "model/OverlayObjectC.h"
+#include "model/OverlayObjectG.h"
+#include "model/OverlayObjectH.h"
+#include "model/StreamType.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+#include "platform/media/probe/MediaProbe.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include <wx/strconv.h>
+
+using namespace LegacyObjectFormat;
+using LegacyClipTimes::AddSaturated;
+using LegacyClipTimes::SubtractSaturated;
+
+namespace {
+
+constexpr MarkupValueType Int32 = MarkupValueType::Int32;
+constexpr MarkupValueType Word = MarkupValueType::Word;
+// Coordinates beyond this are not pictures of any real frame; keeping them this small
+// also keeps x + width inside an int.
+constexpr int kCoordinateLimit = 1 << 24;
+constexpr int kLargestFontPixels = 1000;
+// A picture record shows for this long.
+constexpr int64_t kRecordLength = 100 * UnitsPerMillisecond;
+
+enum class LegacyKind { Note, Text, Title, Picture };
+
+// One element's values, read in the order they were written.
+class ValueCursor {
+public:
+    explicit ValueCursor(const MarkupDocument& element) : m_element(element) {}
+
+    int Int(const wxString& name, int fallback = 0)
+    {
+        int value = fallback;
+        m_element.ReadTypedInt(name, value, m_cursor, Int32);
+        return value;
+    }
+    bool Word(const wxString& name, uint32_t& value) { return m_element.ReadValue(name, value, m_cursor, ::Word); }
+    float Real(const wxString& name)
+    {
+        float value = 0.0f;
+        m_element.ReadValueEx(name, value, m_cursor);
+        return value;
+    }
+    wxString Text(const wxString& name)
+    {
+        wxString value;
+        m_element.ReadText(name, value, m_cursor);
+        return value;
+    }
+    // A decimal 64-bit number kept as text; out-of-range numbers give the nearest limit.
+    int64_t Time(const wxString& name) { return ParseTime64Text(Text(name)); }
+    bool Child(const wxString& name, MarkupDocument& child) { return m_element.FindChild(name, child, m_cursor); }
+    bool Block(const wxString& name, std::span<uint8_t> buffer)
+    {
+        return m_element.ReadBlockInto(name, buffer, m_cursor);
+    }
+    void Skip(const wxString& name, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Int(name);
+    }
+
+private:
+    const MarkupDocument& m_element;
+    int m_cursor = 0;
+};
+
+std::optional<LegacyKind> KindOf(const wxString& text)
+{
+    if (text == NoteKind)
+        return LegacyKind::Note;
+    if (text == TextKind)
+        return LegacyKind::Text;
+    if (text == TitleKind)
+        return LegacyKind::Title;
+    if (text == PictureKind)
+        return LegacyKind::Picture;
+    return std::nullopt;
+}
+
+std::unique_ptr<OverlayObject> MakeObject(LegacyKind kind, TimelineModel& model)
+{
+    switch (kind) {
+    case LegacyKind::Note:
+        return std::make_unique<OverlayObjectG>();
+    case LegacyKind::Text:
+        return std::make_unique<OverlayObjectC>(&model, -1);
+    case LegacyKind::Title:
+        return std::make_unique<OverlayObjectH>();
+    case LegacyKind::Picture:
+        return std::make_unique<OverlayObjectA>(&model, -1);
+    }
+    return nullptr;
+}
+
+// A stored real as a pixel coordinate: the fraction dropped, kept to a sane range.
+int Coordinate(float value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, static_cast<float>(-kCoordinateLimit), static_cast<float>(kCoordinateLimit)));
+}
+
+// A stored COLORREF (0x00BBGGRR) as an opaque ARGB colour.
+uint32_t ArgbFromColorRef(uint32_t colorRef)
+{
+    return 0xFF000000u | ((colorRef & 0xFF) << 16) | (colorRef & 0xFF00) | ((colorRef >> 16) & 0xFF);
+}
+
+// The font record's face name and pixel height go to the text object's font.
+void ApplyFontRecord(const std::array<uint8_t, FontRecordSize>& record, OverlayObjectC& text)
+{
+    int32_t height = 0;
+    std::memcpy(&height, record.data(), sizeof height); // little-endian, as stored
+    if (height != 0 && height != INT32_MIN && std::abs(height) <= kLargestFontPixels)
+        text.fontSizePixels = std::abs(height);
+    constexpr size_t faceOffset = 28, faceUnits = 32;
+    size_t length = 0;
+    while (length < faceUnits && (record[faceOffset + 2 * length] | record[faceOffset + 2 * length + 1]) != 0)
+        ++length;
+    const wxString face(reinterpret_cast<const char*>(record.data() + faceOffset), wxMBConvUTF16LE(), 2 * length);
+    if (!face.empty())
+        text.fontFamily = face;
+}
+
+void ReadTextBlock(const MarkupDocument& entry, int& entryCursor, LegacyKind kind, OverlayObject& object)
+{
+    const wxString& name = kind == LegacyKind::Note   ? NoteStyleElement
+                           : kind == LegacyKind::Text ? TextStyleElement
+                                                      : TitleStyleElement;
+    MarkupDocument block;
+    if (!entry.FindChild(name, block, entryCursor))
+        return;
+    auto& text = static_cast<OverlayObjectC&>(object);
+    auto* note = dynamic_cast<OverlayObjectG*>(&object);
+    ValueCursor values(block);
+    uint32_t colour = 0;
+    if (values.Word(TextColourValue, colour) && note)
+        note->textColour = ArgbFromColorRef(colour);
+    if (values.Word(FillColourValue, colour) && note)
+        note->fillColour = ArgbFromColorRef(colour);
+    const int alignment = values.Int(AlignmentValue, -1);
+    if (note && alignment >= 0)
+        note->centred = alignment == 1;
+    values.Word(OutlineColourValue, colour);
+    values.Word(ShadowColourValue, colour);
+    values.Text(BorderWidthValue);
+    values.Skip(MarginValue, 4);
+    if (kind != LegacyKind::Title) {
+        for (int i = 0; i < 4; ++i)
+            values.Real(TextAreaValue);
+    }
+    std::array<uint8_t, FontRecordSize> font{};
+    if (values.Block(FontValue, font))
+        ApplyFontRecord(font, text);
+    text.text = values.Text(TextValue);
+}
+
+// The picture block's path; empty when the block has none.
+wxString ReadPicturePath(const MarkupDocument& entry, int& entryCursor)
+{
+    MarkupDocument block;
+    if (!entry.FindChild(PictureStyleElement, block, entryCursor))
+        return wxString();
+    ValueCursor values(block);
+    MarkupDocument source;
+    values.Child(PictureSourceElement, source);
+    uint32_t word = 0;
+    values.Word(BorderColourValue, word);
+    values.Int(FitValue, 2);
+    values.Int(ScaleValue, 100);
+    values.Int(MarginXValue, 4);
+    values.Int(MarginYValue, 4);
+    return values.Text(PicturePathValue);
+}
+
+bool PictureReadable(const wxString& path)
+{
+    MediaProbe probe;
+    return !path.empty() && Succeeded(probe.Open(path)) && probe.Facts().width > 0 && probe.Facts().height > 0;
+}
+
+int NextObjectId(const TimelineModel& model)
+{
+    int largest = 0;
+    for (const auto& object : model.GetRenderer()->overlayObjects)
+        if (object)
+            largest = std::max(largest, object->id);
+    return largest + 1;
+}
+
+// An object on a clip joins with its timeline item; any other is kept on its own,
+// counted with no item.
+void AddToModel(TimelineModel& model, std::unique_ptr<OverlayObject> object)
+{
+    if (!model.GetRenderer())
+        return;
+    if (object->ownerItemId >= 0 && object->host) {
+        model.AddOverlayObjectWithItem(std::move(object));
+        return;
+    }
+    object->kind &= ~OverlayObject::KindOwned;
+    object->id = NextObjectId(model);
+    model.AppendOverlayObject(std::move(object));
+}
+
+} // namespace
+
+void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const MarkupDocument& section)
+{
+    int sectionCursor = 0;
+    MarkupDocument entry;
+    while (section.FindChild(ClipObjectElement, entry, sectionCursor)) {
+        ValueCursor values(entry);
+        const std::optional<LegacyKind> kind = KindOf(values.Text(ObjectKindValue));
+        if (!kind)
+            continue;
+        std::unique_ptr<OverlayObject> object = MakeObject(*kind, model);
+        object->lane = values.Int(LaneValue, object->lane);
+        object->mark = values.Int(MarkValue);
+        object->locked = values.Int(LockedValue);
+        object->timingMode = values.Int(TimingModeValue);
+        object->markerId = values.Int(MarkerIdValue, object->markerId);
+        uint32_t colourKey = 0;
+        values.Word(ColourKeyValue, colourKey);
+        if (values.Int(DiscardValue) != 0)
+            continue;
+        const float opacity = values.Real(OpacityValue);
+        values.Skip(SettingValue, 9);
+        object->name = values.Text(NameValue);
+        const int x = Coordinate(values.Real(XValue));
+        const int y = Coordinate(values.Real(YValue));
+        const int width = std::max(0, Coordinate(values.Real(WidthValue)));
+        const int height = std::max(0, Coordinate(values.Real(HeightValue)));
+        const int64_t start = values.Time(StartValue);
+        const int64_t end = std::max(start, values.Time(EndValue));
+        object->anchors[0] = values.Time(FirstAnchorValue);
+        object->anchors[1] = values.Time(SecondAnchorValue);
+        object->key = values.Text(KeyValue);
+        if (auto* note = dynamic_cast<OverlayObjectG*>(object.get())) {
+            note->placement = CanvasRect{x, y, width, height};
+            if (std::isfinite(opacity))
+                note->opacity = std::clamp(opacity, 0.0f, 1.0f);
+        }
+
+        int blockCursor = 0;
+        if (*kind == LegacyKind::Picture) {
+            const wxString path = ReadPicturePath(entry, blockCursor);
+            if (!PictureReadable(path)) {
+                GetUserPrompt().Ask(FormatResourceString(IDS_LEGACY_PICTURE_UNREADABLE, path),
+                                    PromptOk | PromptIconWarning);
+                continue;
+            }
+            object->key = path; // the picture the object shows
+        } else {
+            ReadTextBlock(entry, blockCursor, *kind, *object);
+        }
+
+        object->coreStart = start;
+        object->coreEnd = end;
+        // Texts and pictures move onto the clip they start in, into its media time.
+        if (*kind == LegacyKind::Text || *kind == LegacyKind::Picture) {
+            TimelineItem* clip = nullptr;
+            const int clipId = LegacyClipTimes::FindClipAt(model, start);
+            if (model.FindItem(clipId, &clip)) {
+                const int64_t shift = LegacyClipTimes::ClipShift(*clip);
+                object->ownerItemId = clipId;
+                object->coreStart = AddSaturated(start, shift);
+                object->coreEnd = AddSaturated(end, shift);
+            }
+        }
+        AddToModel(model, std::move(object));
+    }
+}
+
+void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDocument& element)
+{
+    int cursor = 0;
+    MarkupDocument record;
+    while (element.FindChild(RecordElement, record, cursor)) {
+        ValueCursor values(record);
+        const wxString name = values.Text(RecordNameValue);
+        values.Text(RecordNoteValue);
+        values.Text(RecordCaptionValue);
+        values.Int(RecordTopValue);
+        values.Int(RecordLeftValue);
+        values.Int(RecordWidthValue);
+        values.Int(RecordHeightValue);
+        const int64_t value = values.Time(RecordValueText);
+        const int64_t time = values.Time(RecordTimeText);
+        const int first = values.Int(RecordFirstValue);
+
+        const int clipId = model.FindItemAtOrEndingAt(time, StreamMainVideo);
+        TimelineItem* clip = nullptr;
+        if (!model.FindItem(clipId, &clip))
+            continue;
+        auto object = std::make_unique<OverlayObjectA>(&model, clipId);
+        object->key = GetDefaultMediaFolder() + RecordKeyName;
+        object->name = name;
+        object->anchors[0] = value;
+        object->mark = first;
+        // The record shows for a moment from its time, and never past its clip's end.
+        const int64_t clipLength = SubtractSaturated(clip->end, clip->start);
+        const int64_t latest = std::max<int64_t>(0, SubtractSaturated(clipLength, kRecordLength));
+        const int64_t start = std::clamp<int64_t>(SubtractSaturated(time, clip->start), 0, latest);
+        object->coreStart = AddSaturated(clip->outerIn, start);
+        object->coreEnd = AddSaturated(object->coreStart, kRecordLength);
+        object->kind |= OverlayObject::KindMarkerTimed;
+        AddToModel(model, std::move(object));
+    }
+}
