@@ -41,6 +41,12 @@ namespace lf = LegacyObjectFormat;
 constexpr int64_t Sec = 10'000'000;
 constexpr MarkupValueType Int32 = MarkupValueType::Int32;
 
+const std::type_info& KindOf(const std::unique_ptr<OverlayObject>& object)
+{
+    const OverlayObject& held = *object;
+    return typeid(held);
+}
+
 struct Clip {
     int id;
     int stream;
@@ -472,7 +478,7 @@ TEST_F(LegacyProjectLoadTest, ItemExtrasAreReadForCurrentFilesAndTheObjectSectio
     ASSERT_EQ(LegacyProjectLoad::LoadSections(model, sections, pf::CurrentProjectVersion), S_OK);
     const auto& loaded = model.GetRenderer()->overlayObjects;
     ASSERT_EQ(loaded.size(), 1u);
-    EXPECT_EQ(typeid(*loaded[0]), typeid(OverlayObjectB));
+    EXPECT_EQ(KindOf(loaded[0]), typeid(OverlayObjectB));
     EXPECT_EQ(loaded[0]->ownerItemId, owner);
 
     // The same element at the end of a current project file.
@@ -488,7 +494,7 @@ TEST_F(LegacyProjectLoadTest, ItemExtrasAreReadForCurrentFilesAndTheObjectSectio
     ASSERT_EQ(reopened.LoadFromTree(MarkupDocument::FromText(text), nullptr, false, 0, false, wxString(), false), S_OK);
     const auto& reread = reopened.GetModel()->GetRenderer()->overlayObjects;
     ASSERT_EQ(reread.size(), 1u);
-    EXPECT_EQ(typeid(*reread[0]), typeid(OverlayObjectB));
+    EXPECT_EQ(KindOf(reread[0]), typeid(OverlayObjectB));
 }
 
 TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
@@ -519,8 +525,8 @@ TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
     ASSERT_EQ(target.LoadFromTree(tree, nullptr, false, 0, false, wxString(), false), S_OK);
     const auto& loaded = target.GetModel()->GetRenderer()->overlayObjects;
     ASSERT_EQ(loaded.size(), 2u);
-    ASSERT_EQ(typeid(*loaded[0]), typeid(OverlayObjectG));
-    ASSERT_EQ(typeid(*loaded[1]), typeid(OverlayObjectH));
+    ASSERT_EQ(KindOf(loaded[0]), typeid(OverlayObjectG));
+    ASSERT_EQ(KindOf(loaded[1]), typeid(OverlayObjectH));
     const auto& readNote = static_cast<const OverlayObjectG&>(*loaded[0]);
     EXPECT_EQ(readNote.id, 3);
     EXPECT_EQ(readNote.text, wxT("note text"));
