@@ -19,6 +19,17 @@ std::span<const StringEntry> ToolkitStrings()
         {210502, "\"%s\" has no work to run and was ended."},
         {210503, "\"%s\" could not be started: the system refused a new thread."},
         {210504, "The step \"%s\" has no work to run; the operation was stopped."},
+        // Export progress of a batch of files: result columns, file states, counter.
+        {446, "File"},
+        {447, "State"},
+        {448, "Started"},
+        {449, "Ended"},
+        {450, "Output"},
+        {451, "Source"},
+        {523, "Waiting"},
+        {524, "Done"},
+        {1415, "Not produced"},
+        {1232, "File %d of %d"},
     };
     return {entries.begin(), entries.end()};
 }

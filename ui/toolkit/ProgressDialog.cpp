@@ -23,8 +23,8 @@ double OnScale(double percent) { return std::clamp(percent, 0.0, ProgressFullSca
 
 } // namespace
 
-ProgressDialog::ProgressDialog(ProgressOwner* owner, bool trayOption, wxWindow* parent)
-    : DialogBase(parent, IDD_PROGRESS, wxString(), wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
+ProgressDialog::ProgressDialog(ProgressOwner* owner, bool trayOption, wxWindow* parent, wxWindowID templateId)
+    : DialogBase(parent, templateId, wxString(), wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
       m_tasks(owner),
       m_trayOption(trayOption),
       m_timer(this, IDT_PROGRESS_POLL)

@@ -9,13 +9,14 @@
 #include "ui/toolkit/DialogBase.h"
 #include "ui/toolkit/TrayIcon.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
+#include "ui/toolkit/core/ToolkitIds.h"
 
 class ProgressBar;
 class wxStaticText;
 
 class ProgressDialog : public DialogBase, private ProgressView {
 public:
-    ProgressDialog(ProgressOwner* owner, bool trayOption, wxWindow* parent);
+    ProgressDialog(ProgressOwner* owner, bool trayOption, wxWindow* parent, wxWindowID templateId = IDD_PROGRESS);
     ~ProgressDialog() override;
 
     // Set-up before DoModal, forwarded to the task list.
@@ -50,8 +51,11 @@ public:
     wxStaticText* StatusLabel() const { return m_statusLabel; }
     wxStaticText* DetailLabel() const { return m_detailLabel; }
 
-private:
+protected:
+    // Shows what the run reports (UI thread); variants add their own controls.
     void ShowProgress(const ProgressDisplay& display) override;
+
+private:
     void OnRunEnded() override; // the run has ended: close
     void ApplyCompactLayout();
 

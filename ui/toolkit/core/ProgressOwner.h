@@ -38,4 +38,6 @@ public:
     // Renders the current output range on the calling thread (to the current output
     // path when toFile is set).
     virtual void RunRender(bool toFile) = 0;
+    // A batch of files: adds a finished file's length to the job's accumulated length.
+    virtual void AddToAccumulatedLength(int64_t length) { (void)length; }
 };

@@ -25,3 +25,21 @@ inline constexpr int IDC_PROGRESS_DETAIL = 2024;
 inline constexpr int IDT_PROGRESS_POLL = 15358;
 inline constexpr int ProgressPollMilliseconds = 100;
 inline constexpr int IDI_PROGRESS = 100;
+
+// Export progress dialog (a batch of files): texts.
+inline constexpr int IDS_EXPORT_COLUMN_FILE = 446;    // the result columns follow, up to 451
+inline constexpr int IDS_EXPORT_COLUMN_STATE = 447;
+inline constexpr int IDS_EXPORT_COLUMN_STARTED = 448;
+inline constexpr int IDS_EXPORT_COLUMN_ENDED = 449;
+inline constexpr int IDS_EXPORT_COLUMN_OUTPUT = 450;
+inline constexpr int IDS_EXPORT_COLUMN_SOURCE = 451;
+inline constexpr int IDS_EXPORT_FILE_WAITING = 523;
+inline constexpr int IDS_EXPORT_FILE_FINISHED = 524;
+inline constexpr int IDS_EXPORT_FILE_SKIPPED = 1415;
+inline constexpr int IDS_EXPORT_FILE_OF = 1232;       // file k of n
+
+// Export progress dialog: template and controls.
+inline constexpr int IDD_EXPORT_PROGRESS = 452;
+inline constexpr int IDC_EXPORT_RESULT_LIST = 1037;
+inline constexpr int IDC_EXPORT_ALL_FILES_BAR = 1038;
+inline constexpr int IDC_EXPORT_FILE_COUNTER = 2080;
