@@ -1,0 +1,43 @@
+#pragma once
+// The files of one file-list wizard run, shared by its pages, the batch production
+// and the export progress dialog: per file its path, whether a check marked it, the
+// length to produce, the start and end time texts of its production and its output
+// path. The per-file values are held in one record per file, so they stay in step
+// when files are added or removed.
+//
+// Threads: the wizard pages add and remove files on the UI thread before the batch
+// runs; then the batch routine sets times and outputs on its worker thread while the
+// progress dialog reads copies on the UI thread. Every access takes the lock.
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "ui/toolkit/core/ExportFileList.h"
+
+enum class BatchFileStatus : int {
+    Usable = 0,
+    Marked = 1, // failed a check or has an empty timeline: not produced
+};
+
+class FileListBatch : public ExportFileList {
+public:
+    void AddFile(const wxString& path);
+    // Ignored outside the list.
+    void RemoveFile(int index);
+
+    // Setters ignore an index outside the list.
+    void SetStatus(int index, BatchFileStatus status);
+    void SetDuration(int index, int64_t duration);
+    void SetStartTime(int index, const wxString& text);
+    void SetEndTime(int index, const wxString& text);
+    void SetOutputPath(int index, const wxString& path);
+
+    int GetFileCount() const override;
+    ExportFileInfo GetFileInfo(int index) const override;
+
+private:
+    bool IsIndexValid(int index) const { return index >= 0 && index < static_cast<int>(m_files.size()); }
+
+    mutable std::mutex m_mutex;
+    std::vector<ExportFileInfo> m_files; // guarded by m_mutex
+};
