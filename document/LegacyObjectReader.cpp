@@ -254,8 +254,9 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
         object->anchors[0] = values.Time(FirstAnchorValue);
         object->anchors[1] = values.Time(SecondAnchorValue);
         object->key = values.Text(KeyValue);
+        object->placement = RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                  static_cast<float>(height)};
         if (auto* note = dynamic_cast<OverlayObjectG*>(object.get())) {
-            note->placement = CanvasRect{x, y, width, height};
             if (std::isfinite(opacity))
                 note->opacity = std::clamp(opacity, 0.0f, 1.0f);
         }
@@ -299,10 +300,10 @@ void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDoc
         const wxString name = values.Text(RecordNameValue);
         values.Text(RecordNoteValue);
         values.Text(RecordCaptionValue);
-        values.Int(RecordTopValue);
-        values.Int(RecordLeftValue);
-        values.Int(RecordWidthValue);
-        values.Int(RecordHeightValue);
+        const int top = values.Int(RecordTopValue);
+        const int left = values.Int(RecordLeftValue);
+        const int width = std::max(0, values.Int(RecordWidthValue));
+        const int height = std::max(0, values.Int(RecordHeightValue));
         const int64_t value = values.Time(RecordValueText);
         const int64_t time = values.Time(RecordTimeText);
         const int first = values.Int(RecordFirstValue);
@@ -316,6 +317,8 @@ void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDoc
         object->name = name;
         object->anchors[0] = value;
         object->mark = first;
+        object->placement = RectF{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                                  static_cast<float>(height)};
         // The record shows for a moment from its time, and never past its clip's end.
         const int64_t clipLength = SubtractSaturated(clip->end, clip->start);
         const int64_t latest = std::max<int64_t>(0, SubtractSaturated(clipLength, kRecordLength));

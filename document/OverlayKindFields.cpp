@@ -18,18 +18,14 @@ const wxString SizeValue = wxT("size");
 const wxString KeyframeList = wxT("keyframes");
 const wxString KeyframeElement = wxT("keyframe");
 const wxString TimeValue = wxT("time");
-const wxString BoxValue = wxT("box");
 const wxString TextColourValue = wxT("textColour");
 const wxString FillColourValue = wxT("fillColour");
 const wxString OpacityValue = wxT("opacity");
 const wxString CentredValue = wxT("centred");
 
-// A note's box and colours, after the text fields.
+// A note's colours, after the text fields.
 void WriteNoteFields(const OverlayObjectG& note, MarkupDocument& document)
 {
-    const CanvasRect& box = note.placement;
-    for (const int value : {box.left, box.top, box.width, box.height})
-        document.WriteValue(BoxValue, MarkupValueType::Int32, value);
     document.WriteValue(TextColourValue, MarkupValueType::Word, note.textColour);
     document.WriteValue(FillColourValue, MarkupValueType::Word, note.fillColour);
     document.WriteReal(OpacityValue, note.opacity);
@@ -38,9 +34,6 @@ void WriteNoteFields(const OverlayObjectG& note, MarkupDocument& document)
 
 void ReadNoteFields(const MarkupDocument& element, OverlayObjectG& note, int& cursor)
 {
-    CanvasRect& box = note.placement;
-    for (int* value : {&box.left, &box.top, &box.width, &box.height})
-        element.ReadValue(BoxValue, *value, cursor, MarkupValueType::Int32);
     element.ReadValue(TextColourValue, note.textColour, cursor, MarkupValueType::Word);
     element.ReadValue(FillColourValue, note.fillColour, cursor, MarkupValueType::Word);
     element.ReadValueEx(OpacityValue, note.opacity, cursor);

@@ -7,6 +7,8 @@
 #include "model/RendererSurface.h"
 #include "model/TimelineModel.h"
 
+#include <cmath>
+
 using namespace ProjectFormat;
 
 namespace {
@@ -24,6 +26,7 @@ const wxString LockedValue = wxT("locked");
 const wxString TimingModeValue = wxT("timingMode");
 const wxString MarkerIdValue = wxT("markerId");
 const wxString MarkerTimeValue = wxT("markerTime");
+const wxString PlacementValue = wxT("placement");
 
 constexpr MarkupValueType Int32 = MarkupValueType::Int32;
 constexpr MarkupValueType Int64 = MarkupValueType::Int64;
@@ -50,6 +53,14 @@ void ReadCommonFields(const MarkupDocument& element, OverlayObject& object)
     element.ReadTypedInt(TimingModeValue, object.timingMode, cursor, Int32);
     element.ReadTypedInt(MarkerIdValue, object.markerId, cursor, Int32);
     element.ReadValue64(MarkerTimeValue, object.markerTime, cursor);
+    RectF& placement = object.placement;
+    for (float* value : {&placement.x, &placement.y, &placement.width, &placement.height})
+        element.ReadValueEx(PlacementValue, *value, cursor);
+    // A placement the frame cannot hold is no placement.
+    for (const float value : {placement.x, placement.y, placement.width, placement.height}) {
+        if (!std::isfinite(value))
+            placement = RectF();
+    }
 }
 
 } // namespace
@@ -82,6 +93,9 @@ void OverlayObjectSection::Save(const TimelineModel& model, MarkupDocument& out)
             out.WriteValue(TimingModeValue, Int32, object.timingMode);
             out.WriteValue(MarkerIdValue, Int32, object.markerId);
             out.WriteValue(MarkerTimeValue, Int64, object.markerTime);
+            const RectF& placement = object.placement;
+            for (const float value : {placement.x, placement.y, placement.width, placement.height})
+                out.WriteReal(PlacementValue, value);
             WriteOverlayKindFields(object, out);
             out.EndElement(OverlayElement);
         }

@@ -4,6 +4,8 @@
 // owner start - owner outer in + stored value), so that it travels with its owner;
 // the host (the model's item services) maps them to and from the timeline. An object
 // without host, or without owner, keeps plain timeline times.
+#include "model/RectF.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -78,6 +80,8 @@ public:
     int timingMode = 0;    // 3: the object's time follows a marker
     int markerId = -1;
     int64_t markerTime = 0;
+    // Where the object is drawn, in project frame pixels; no area covers the frame.
+    RectF placement;
 
 private:
     bool IsPlaced() const { return host != nullptr && ownerItemId >= 0; }

@@ -1,7 +1,6 @@
 #pragma once
-// A note: a text on a filled box of its own placement. Notes are made without an owner
+// A note: a text on a filled box at its placement. Notes are made without an owner
 // item and keep plain timeline times.
-#include "model/ObjectCanvas.h"
 #include "model/OverlayObjectC.h"
 
 #include <cstdint>
@@ -18,10 +17,6 @@ public:
 
     // The colour as shown: its alpha scaled by the note's opacity.
     uint32_t ShownColour(uint32_t argb) const;
-    bool HasPlacement() const { return placement.width > 0 && placement.height > 0; }
-
-    // The box in project frame pixels; an empty box covers the frame.
-    CanvasRect placement;
     uint32_t textColour = 0xFFFFFFFF;  // ARGB
     uint32_t fillColour = 0xC0202020;  // ARGB; alpha 0 leaves the box unfilled
     float opacity = 1.0f;              // 0 (invisible) to 1

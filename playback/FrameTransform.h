@@ -4,6 +4,7 @@
 // video's placement follow a change of frame size.
 #include <cstdint>
 
+#include "model/RectF.h"
 #include "platform/media/probe/PixelRect.h"
 
 struct EdgeRect {
@@ -21,14 +22,6 @@ struct EdgeRect {
     bool operator==(const EdgeRect&) const = default;
 };
 
-// A rectangle of floats in frame pixels.
-struct RectF {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    bool operator==(const RectF&) const = default;
-};
 
 struct FrameTransform {
     double xScale = 1.0;

@@ -30,22 +30,12 @@ bool OverlayRenderer::IsShownAt(const OverlayObject& object, int64_t time)
 
 RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame) const
 {
-    const auto mapped = [this](const RectF& r) {
+    const RectF& r = object.placement;
+    if (r.HasArea()) {
         return RectF{static_cast<float>(r.x * m_transform.xScale + m_transform.xOffset),
                      static_cast<float>(r.y * m_transform.yScale + m_transform.yOffset),
                      static_cast<float>(r.width * m_transform.xScale),
                      static_cast<float>(r.height * m_transform.yScale)};
-    };
-    if (m_rects) {
-        const auto found = m_rects->find(object.id);
-        if (found != m_rects->end())
-            return mapped(found->second);
-    }
-    // A note keeps its own box.
-    if (const auto* note = dynamic_cast<const OverlayObjectG*>(&object); note && note->HasPlacement()) {
-        const CanvasRect& box = note->placement;
-        return mapped(RectF{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
-                            static_cast<float>(box.height)});
     }
     return {0.0f, 0.0f, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
 }

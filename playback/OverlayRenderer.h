@@ -33,13 +33,8 @@ public:
     HResult GetScale(double* out) const;
     void SetTransform(const FrameTransform& transform) { m_transform = transform; }
 
-    // The objects and their rectangles by object id (an object without one covers the
-    // frame). Neither is owned.
-    void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects, const std::map<int, RectF>* rects)
-    {
-        m_objects = objects;
-        m_rects = rects;
-    }
+    // The objects to draw, each at its placement (not owned).
+    void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects) { m_objects = objects; }
 
     // Draws the objects shown at time into the frame.
     void Draw(int64_t time, RgbFrame& frame) const;
@@ -55,5 +50,4 @@ private:
     int m_optionValue = 0;
     FrameTransform m_transform;
     const std::vector<std::unique_ptr<OverlayObject>>* m_objects = nullptr;
-    const std::map<int, RectF>* m_rects = nullptr;
 };

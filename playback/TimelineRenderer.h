@@ -186,10 +186,8 @@ public:
     HResult FillClipList(ClipListTarget* list);
     void ListTransitions(TransitionListTarget* list);
 
-    // Where the transitions draw and where the overlay objects sit (by object id), in
-    // project frame pixels.
+    // Where the transitions draw, in project frame pixels.
     std::vector<TransitionArea> transitionAreas;
-    std::map<int, RectF> overlayRects;
 
 protected:
     TimelineRenderer(const TimelineRenderer& source);

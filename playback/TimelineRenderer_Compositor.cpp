@@ -60,7 +60,7 @@ void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize
     overlays.SetOption(outputSettings ? outputSettings->overlayOption == 0 : true);
     overlays.SetOptionValue(outputSettings ? outputSettings->overlayValue : 0);
     overlays.SetSourceOffset(0);
-    overlays.SetObjects(&overlayObjects, &overlayRects);
+    overlays.SetObjects(&overlayObjects);
     // Overlay rectangles are in project frame pixels; map them onto the output picture.
     FrameSize project = frameSize;
     if (!project.IsSet() || project.width == 0 || project.height == 0) {

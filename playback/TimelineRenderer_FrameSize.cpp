@@ -52,12 +52,9 @@ void TimelineRenderer::RescaleForFrameSize(FrameSize old, FrameSize now)
             area.followsFrameAspect ? aspect : 0.0);
     }
     for (const auto& object : overlayObjects) {
-        if (!object)
+        if (!object || !object->placement.HasArea())
             continue;
-        const auto found = overlayRects.find(object->id);
-        if (found == overlayRects.end())
-            continue;
-        RectF& rect = found->second;
+        RectF& rect = object->placement;
         const FrameSize source = SourceSizeAt(object->GetStart());
         const int width = RoundHalfUp(rect.width), height = RoundHalfUp(rect.height);
         const FrameTransform into = MakeTransform(
@@ -95,14 +92,11 @@ void TimelineRenderer::FitOverlaysToFrame()
         area.rect = FrameGeometry::Refit(area.rect, picture, 0.0);
     }
     for (const auto& object : overlayObjects) {
-        if (!object)
-            continue;
-        const auto found = overlayRects.find(object->id);
-        if (found == overlayRects.end())
+        if (!object || !object->placement.HasArea())
             continue;
         const FrameSize source = SourceSizeAt(object->GetStart());
         const EdgeRect picture = FrameGeometry::PictureArea(source.width, source.height, frameSize.width, frameSize.height);
-        RectF& rect = found->second;
+        RectF& rect = object->placement;
         rect.x += static_cast<float>(picture.left);
         rect.y += static_cast<float>(picture.top);
         rect = FrameGeometry::FitInto(rect, static_cast<float>(frameSize.width), static_cast<float>(frameSize.height));

@@ -70,10 +70,10 @@ struct Project {
             object->SetStart(0);
             object->SetEnd(2 * UnitsPerSecond);
         }
+        text->placement = RectF{100, 100, 800, 120};
+        shape->placement = RectF{600, 300, 500, 400};
         renderer->overlayObjects.push_back(std::move(text));
         renderer->overlayObjects.push_back(std::move(shape));
-        renderer->overlayRects[1] = RectF{100, 100, 800, 120};
-        renderer->overlayRects[2] = RectF{600, 300, 500, 400};
         if (Failed(renderer->Update(0)))
             throw std::runtime_error("the project does not render");
     }

@@ -174,8 +174,10 @@ void WriteRecords(MarkupDocument& out, const std::vector<Record>& records)
         out.WriteText(lf::RecordNameValue, wxT("record"));
         out.WriteText(lf::RecordNoteValue, wxT("unused"));
         out.WriteText(lf::RecordCaptionValue, wxT("caption"));
-        for (const wxString& name : {lf::RecordTopValue, lf::RecordLeftValue, lf::RecordWidthValue, lf::RecordHeightValue})
-            out.WriteValue(name, Int32, 40);
+        out.WriteValue(lf::RecordTopValue, Int32, 10);
+        out.WriteValue(lf::RecordLeftValue, Int32, 20);
+        out.WriteValue(lf::RecordWidthValue, Int32, 30);
+        out.WriteValue(lf::RecordHeightValue, Int32, 40);
         WriteTime(out, lf::RecordValueText, 77);
         WriteTime(out, lf::RecordTimeText, record.time);
         out.WriteValue(lf::RecordFirstValue, Int32, 3);
@@ -288,8 +290,8 @@ TEST_F(LegacyProjectLoadTest, OlderObjectListsBecomeOverlayObjectsOnTheirClips)
     EXPECT_EQ(note->fillColour, 0xFF0000FFu);
     EXPECT_TRUE(note->centred);
     EXPECT_FLOAT_EQ(note->opacity, 0.5f);
-    EXPECT_EQ(note->placement.left, 10);
-    EXPECT_EQ(note->placement.top, 20);
+    EXPECT_EQ(note->placement.x, 10);
+    EXPECT_EQ(note->placement.y, 20);
     EXPECT_EQ(note->placement.width, 100);
     EXPECT_EQ(note->placement.height, 1 << 24) << "a huge size is bounded";
     EXPECT_EQ(note->anchors[0], 5);
@@ -325,6 +327,7 @@ TEST_F(LegacyProjectLoadTest, OlderObjectListsBecomeOverlayObjectsOnTheirClips)
     EXPECT_EQ(records[1]->GetStart(), 20 * Sec - Sec / 10);
     EXPECT_EQ(records[1]->GetEnd(), 20 * Sec);
     EXPECT_NE(records[0]->kind & OverlayObject::KindMarkerTimed, 0);
+    EXPECT_EQ(records[0]->placement, (RectF{20, 10, 30, 40}));
 
     // Every object has an id of its own; those on a clip have their object item.
     std::set<int> ids;
@@ -506,7 +509,7 @@ TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
     note->text = wxT("note text");
     note->fontFamily = wxT("Serif");
     note->fontSizePixels = 30;
-    note->placement = CanvasRect{5, 6, 70, 80};
+    note->placement = RectF{5, 6, 70, 80};
     note->textColour = 0xFF112233;
     note->fillColour = 0x80445566;
     note->opacity = 0.25f;
@@ -532,8 +535,8 @@ TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
     EXPECT_EQ(readNote.text, wxT("note text"));
     EXPECT_EQ(readNote.fontFamily, wxT("Serif"));
     EXPECT_EQ(readNote.fontSizePixels, 30);
-    EXPECT_EQ(readNote.placement.left, 5);
-    EXPECT_EQ(readNote.placement.top, 6);
+    EXPECT_EQ(readNote.placement.x, 5);
+    EXPECT_EQ(readNote.placement.y, 6);
     EXPECT_EQ(readNote.placement.width, 70);
     EXPECT_EQ(readNote.placement.height, 80);
     EXPECT_EQ(readNote.textColour, 0xFF112233u);

@@ -69,6 +69,7 @@ std::unique_ptr<OverlayObject> MakeObject(TimelineModel& model, int id)
     object->anchors[0] = 5 + id;
     object->anchors[1] = -7;
     object->key = wxString::Format(wxT("key%d"), id);
+    object->placement = RectF{10.5f * id, 20.25f, 300.0f / 7.0f, 64.0f + id};
     object->leadIn = 3'000'000;
     object->tailLength = 4'000'000;
     object->mark = 1;
@@ -178,6 +179,7 @@ void ExpectSameObject(const OverlayObject& read, const OverlayObject& written)
     EXPECT_EQ(read.timingMode, written.timingMode);
     EXPECT_EQ(read.markerId, written.markerId);
     EXPECT_EQ(read.markerTime, written.markerTime);
+    EXPECT_EQ(read.placement, written.placement);
 }
 
 } // namespace

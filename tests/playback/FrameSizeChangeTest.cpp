@@ -76,12 +76,12 @@ TEST(FrameSizeChange, OverlaysKeepTheirSizeInsideTheNewFrame)
     TimelineRenderer renderer(nullptr, true, false);
     auto shape = std::make_unique<OverlayObjectE>();
     shape->id = 3;
+    shape->placement = RectF{700.0f, 500.0f, 200.4f, 100.6f};
     renderer.overlayObjects.push_back(std::move(shape));
-    renderer.overlayRects[3] = RectF{700.0f, 500.0f, 200.4f, 100.6f};
     renderer.SetFrameSize({1024, 768}, false);
     renderer.SetFrameSize({800, 600}, true);
     // Without a source picture the location stays; the rounded size is moved inside.
-    EXPECT_EQ(renderer.overlayRects[3], (RectF{600.0f, 499.0f, 200.0f, 101.0f}));
+    EXPECT_EQ(renderer.overlayObjects[0]->placement, (RectF{600.0f, 499.0f, 200.0f, 101.0f}));
 }
 
 } // namespace

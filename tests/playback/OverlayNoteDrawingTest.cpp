@@ -25,14 +25,14 @@ TEST(OverlayNoteDrawing, NotesFillTheirOwnBoxAndTitlesDoNot)
     for (Case& entry : cases) {
         OverlayObjectG& object = *entry.object;
         object.coreEnd = 10;
-        object.placement = CanvasRect{4, 4, 8, 8};
+        object.placement = RectF{4, 4, 8, 8};
         if (dynamic_cast<OverlayObjectH*>(&object) == nullptr)
             object.fillColour = 0xFFFF0000;
         object.opacity = entry.opacity;
         std::vector<std::unique_ptr<OverlayObject>> objects;
         objects.push_back(std::move(entry.object));
         OverlayRenderer renderer;
-        renderer.SetObjects(&objects, nullptr);
+        renderer.SetObjects(&objects);
         RgbFrame frame(16, 16);
         frame.Fill(kBlack);
         renderer.Draw(5, frame);

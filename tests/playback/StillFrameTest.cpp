@@ -37,8 +37,8 @@ struct StillProject : RenderedModel {
         shape->id = 1;
         shape->SetStart(0);
         shape->SetEnd(Sec);
+        shape->placement = RectF{4, 4, 24, 20};
         renderer->overlayObjects.push_back(std::move(shape));
-        renderer->overlayRects[1] = RectF{4, 4, 24, 20};
         EXPECT_EQ(renderer->Update(0), S_OK);
     }
     RendererOutputSettings settings;
