@@ -1,4 +1,5 @@
 #include "document/ItemListReader.h"
+#include "document/LegacyObjectReader.h"
 
 #include <algorithm>
 
@@ -266,7 +267,7 @@ int ItemListReader::LoadLegacyOverlayObjects(TimelineModel& model, const MarkupD
         const int64_t to = std::clamp(end, from, std::max(from, owner->end));
         object->SetStart(from - owner->start);
         object->SetEnd(to - owner->start);
-        model.AppendOverlayObject(std::move(object));
+        LegacyObjectReader::AddToModel(model, std::move(object));
     }
     return 0;
 }

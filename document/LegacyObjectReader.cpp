@@ -206,9 +206,9 @@ int NextObjectId(const TimelineModel& model)
     return largest + 1;
 }
 
-// An object on a clip joins with its timeline item; any other is kept on its own,
-// counted with no item.
-void AddToModel(TimelineModel& model, std::unique_ptr<OverlayObject> object)
+} // namespace
+
+void LegacyObjectReader::AddToModel(TimelineModel& model, std::unique_ptr<OverlayObject> object)
 {
     if (!model.GetRenderer())
         return;
@@ -220,8 +220,6 @@ void AddToModel(TimelineModel& model, std::unique_ptr<OverlayObject> object)
     object->id = NextObjectId(model);
     model.AppendOverlayObject(std::move(object));
 }
-
-} // namespace
 
 void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const MarkupDocument& section)
 {

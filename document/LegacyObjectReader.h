@@ -8,7 +8,10 @@
 // that cannot be used is passed over and never fails the load.
 #include <wx/string.h>
 
+#include <memory>
+
 class MarkupDocument;
+class OverlayObject;
 class TimelineModel;
 
 // The names of the two lists, written once by the program that made those files and
@@ -100,4 +103,7 @@ public:
     // Reads the picture records: each becomes a short picture object on the clip at
     // its time; a record at a time without a clip is passed over.
     static void ReadLegacyObjects(TimelineModel& model, const MarkupDocument& element);
+    // Adds an object read from an older list: one on a clip joins with its timeline
+    // item; any other is kept on its own, with an id of its own and no item.
+    static void AddToModel(TimelineModel& model, std::unique_ptr<OverlayObject> object);
 };

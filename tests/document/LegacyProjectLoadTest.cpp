@@ -483,6 +483,11 @@ TEST_F(LegacyProjectLoadTest, ItemExtrasAreReadForCurrentFilesAndTheObjectSectio
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(KindOf(loaded[0]), typeid(OverlayObjectB));
     EXPECT_EQ(loaded[0]->ownerItemId, owner);
+    EXPECT_GE(loaded[0]->id, 0) << "an id of its own, with its object item";
+    int objectItems = 0;
+    for (const auto& [id, item] : model.GetItemMap())
+        objectItems += item->stream == StreamOverlayObject && item->reference == loaded[0]->id;
+    EXPECT_EQ(objectItems, 1);
 
     // The same element at the end of a current project file.
     ProjectDocument source;
