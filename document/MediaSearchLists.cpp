@@ -1,5 +1,7 @@
 #include "document/MediaSearchLists.h"
 
+#include "model/TimelineModel.h"
+
 #include <algorithm>
 
 #include <wx/filename.h>
@@ -32,6 +34,18 @@ void MediaSearchLists::AddFolder(const wxString& folder)
 {
     if (!folder.empty() && std::find(searchFolders.begin(), searchFolders.end(), folder) == searchFolders.end())
         searchFolders.push_back(folder);
+}
+
+void MediaSearchLists::TakeReplacementsFrom(const TimelineModel& model)
+{
+    const std::vector<wxString>& paths = model.GetReplacedPaths();
+    const std::vector<wxString>& replacementPaths = model.GetReplacementPaths();
+    for (size_t index = 0; index < paths.size() && index < replacementPaths.size(); ++index) {
+        if (ReplacementOf(paths[index]).empty())
+            AddReplacement(paths[index], replacementPaths[index]);
+    }
+    for (const wxString& folder : model.GetSearchFolders())
+        AddFolder(folder);
 }
 
 void MediaSearchLists::AddReplacement(const wxString& path, const wxString& replacement)

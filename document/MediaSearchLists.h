@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+class TimelineModel;
+
 struct MediaSearchLists {
     std::vector<wxString> missingPaths;
     std::vector<wxString> replacements; // same index as missingPaths
@@ -18,4 +20,6 @@ struct MediaSearchLists {
     wxString SearchFolders(const wxString& path);
     void AddFolder(const wxString& folder);
     void AddReplacement(const wxString& path, const wxString& replacement);
+    // Adds the replacements and folders the model already knows.
+    void TakeReplacementsFrom(const TimelineModel& model);
 };

@@ -65,9 +65,7 @@ bool Load(TimelineModel& model, const MarkupDocument& element, const wxString& p
             *error = FormatResourceString(IDS_PROJECT_BAD_MEDIA_PATH, stored);
             return false;
         }
-        const std::vector<wxString>& known = model.GetReplacedPaths();
-        if (std::find(known.begin(), known.end(), oldPath) == known.end())
-            model.AddReplacedPath(oldPath, newPath);
+        model.AddReplacedPath(oldPath, newPath);
     }
     cursor = 0;
     wxString stored;

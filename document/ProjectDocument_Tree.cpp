@@ -1,4 +1,5 @@
 // Writing and reading the project tree.
+#include "document/BareMediaPaths.h"
 #include "document/DocumentIds.h"
 #include "document/FileNameText.h"
 #include "document/ItemListReader.h"
@@ -346,10 +347,24 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
         renderer->outputSettingsBlock = settings ? &settings->output : nullptr;
     }
     model.SetRendererOption(loaded.rendererOption);
-    if (!projectPath.empty())
-        loaded.lists.AddFolder(wxFileName(projectPath).GetPath());
+    const wxString projectFolder = projectPath.empty() ? wxString() : wxFileName(projectPath).GetPath();
+    if (!projectFolder.empty()) {
+        loaded.lists.AddFolder(projectFolder);
+        model.AddSearchFolder(projectFolder);
+    }
     if (ItemListReader::LoadItemList(model, items, error) != S_OK)
         return E_FAIL;
+    // Bare names (an unpacked package's) name files in the project's folder.
+    if (!projectFolder.empty())
+        PointBareMediaPathsAt(model, projectFolder);
+    if (current) {
+        // Items whose media moved are found again (the project's folder first) or the
+        // user is asked; the media list then finds the same replacements without asking.
+        const HResult relinked = model.RelinkMissingMedia(1, nullptr);
+        if (relinked != S_OK)
+            return relinked;
+        loaded.lists.TakeReplacementsFrom(model);
+    }
     if (fullLoad && !ReadMediaList(mediaList, loaded, projectPath, error))
         return E_FAIL;
     for (size_t index = 0; index < loaded.lists.missingPaths.size(); ++index)
@@ -482,9 +497,12 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
     }
     SafeFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
     wxString error;
-    if (LoadFromTree(MarkupDocument::FromText(text), settings, fullLoad, queueReflow, refreshChangedMedia, path, false,
-                     &error) != S_OK) {
-        prompt.Ask(error.empty() ? unreadable : unreadable + wxT("\n\n") + error, PromptOk | PromptIconError);
+    const HResult loaded = LoadFromTree(MarkupDocument::FromText(text), settings, fullLoad, queueReflow,
+                                        refreshChangedMedia, path, false, &error);
+    if (loaded != S_OK) {
+        // Any other result is the user's own stop while missing media were looked for.
+        if (loaded == E_FAIL)
+            prompt.Ask(error.empty() ? unreadable : unreadable + wxT("\n\n") + error, PromptOk | PromptIconError);
         return false;
     }
     if (m_fileVersion < CurrentProjectVersion &&

@@ -441,8 +441,10 @@ public:
     int ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>* changed, wxString oldPath, wxString newPath);
     HResult RefreshChangedMedia(std::vector<wxString>* changed, int flag);
     void ApplyMediaChange(MediaChangeRecord& record, int flag);
+    // Adds a folder in which missing media are looked for, once.
     void AddSearchFolder(const wxString& folder);
-    // Remembers that media at path now lies at replacement (a project's stored lists).
+    // Remembers that media at path now lies at replacement (a project's stored lists);
+    // a path already known keeps its replacement.
     void AddReplacedPath(const wxString& path, const wxString& replacement);
     const std::vector<wxString>& GetSearchFolders() const { return m_searchFolders; }
     const std::vector<wxString>& GetReplacedPaths() const { return m_replacedPaths; }

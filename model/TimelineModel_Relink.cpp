@@ -66,11 +66,16 @@ bool WholePathKind(MediaChangeKind kind)
 
 void TimelineModel::AddSearchFolder(const wxString& folder)
 {
-    m_searchFolders.push_back(WithTrailingSeparator(folder));
+    const wxString added = WithTrailingSeparator(folder);
+    if (std::find(m_searchFolders.begin(), m_searchFolders.end(), added) == m_searchFolders.end())
+        m_searchFolders.push_back(added);
 }
 
 void TimelineModel::AddReplacedPath(const wxString& path, const wxString& replacement)
 {
+    // The first replacement known for a path stays: later lookups find that one.
+    if (std::find(m_replacedPaths.begin(), m_replacedPaths.end(), path) != m_replacedPaths.end())
+        return;
     m_replacedPaths.push_back(path);
     m_replacementPaths.push_back(replacement);
 }

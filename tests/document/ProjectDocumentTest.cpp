@@ -35,20 +35,6 @@ std::string ReadBytes(const std::filesystem::path& path)
     return bytes.str();
 }
 
-void AddClips(ProjectDocument& document, int count)
-{
-    for (int index = 0; index < count; ++index) {
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = index % 3 == 2 ? 2 : 0;
-        item->reference = index;
-        item->start = index * 10'000'000LL;
-        item->end = item->start + 10'000'000LL;
-        item->path = wxString::Format(wxT("/media/clip%d.avi"), index);
-        item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
-        document.GetModel()->InsertItem(std::move(item));
-    }
-}
-
 wxString Save(ProjectDocument& document)
 {
     MarkupDocument tree;
@@ -71,7 +57,28 @@ protected:
     }
     wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
 
+    // A media file of the projects: a real file, so that opening a project finds it.
+    wxString MediaPath(const wxString& name) const
+    {
+        return wxString::FromUTF8(m_media.MakeFile(name.utf8_string()).string());
+    }
+
+    void AddClips(ProjectDocument& document, int count) const
+    {
+        for (int index = 0; index < count; ++index) {
+            auto item = std::make_unique<TimelineItem>();
+            item->stream = index % 3 == 2 ? 2 : 0;
+            item->reference = index;
+            item->start = index * 10'000'000LL;
+            item->end = item->start + 10'000'000LL;
+            item->path = MediaPath(wxString::Format(wxT("clip%d.mp4"), index));
+            item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
+            document.GetModel()->InsertItem(std::move(item));
+        }
+    }
+
     TempDir m_folder;
+    TempDir m_media;
     ScriptedPrompt m_prompt;
     ProductionSettings m_settings;
 };
@@ -144,11 +151,40 @@ TEST_F(ProjectDocumentTest, VersionsOlderAreConvertedAndNewerRefused)
     EXPECT_FLOAT_EQ(target.GetFileVersion(), 2.5f);
 }
 
+TEST_F(ProjectDocumentTest, MovedMediaAreFoundBesideTheProjectOrTheOpeningStops)
+{
+    namespace fs = std::filesystem;
+    ProjectDocument document;
+    AddClips(document, 2);
+    const wxString saved = wxString::FromUTF8((m_media / "moved.fwp").string());
+    ASSERT_TRUE(document.SaveToFile(saved, true, nullptr, true, false));
+    // The project and its media move together to another folder.
+    fs::create_directories(m_folder / "elsewhere");
+    for (const char* name : {"moved.fwp", "clip0.mp4", "clip1.mp4"})
+        fs::rename(m_media / name, m_folder / "elsewhere" / name);
+
+    ProjectDocument reopened;
+    ASSERT_TRUE(reopened.OpenFile(PathOf("elsewhere/moved.fwp"), &m_settings, 1, true, false));
+    for (const auto& [id, item] : reopened.GetModel()->GetItemMap())
+        EXPECT_TRUE(item->path.StartsWith(PathOf("elsewhere"))) << item->path;
+    EXPECT_TRUE(m_prompt.Questions().empty()) << "found without asking";
+
+    // A file found nowhere is asked about; stopping there leaves the open project.
+    fs::remove(m_folder / "elsewhere" / "clip1.mp4");
+    const wxString before = Save(reopened);
+    m_prompt.QueueAnswer(AnswerCancel);
+    const size_t asked = m_prompt.Questions().size();
+    EXPECT_FALSE(reopened.OpenFile(PathOf("elsewhere/moved.fwp"), &m_settings, 1, true, false));
+    ASSERT_EQ(m_prompt.Questions().size(), asked + 1) << "only the question, no second message";
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip1.mp4")));
+    EXPECT_EQ(Save(reopened), before);
+}
+
 TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
 {
     ProjectDocument source;
     AddClips(source, 3);
-    source.SetFileList({wxT("/media/clip0.avi")});
+    source.SetFileList({MediaPath(wxT("clip0.mp4"))});
     source.GetModel()->AddReplacedPath(wxT("/old/moved.avi"), wxT("/media/moved.avi"));
     const wxString good = Save(source);
     wxString badId = good;
@@ -164,7 +200,7 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
         {"empty", wxString()},
         {"media path climbing out", [&] {
              wxString text = good;
-             text.Replace(wxT("/media/clip0.avi"), wxT("../../etc/passwd/x"), false);
+             text.Replace(MediaPath(wxT("clip0.mp4")), wxT("../../etc/passwd/x"), false);
              return text;
          }()},
         {"moved media climbing out", [&] {

@@ -47,6 +47,11 @@ protected:
         SetRendererFactory(nullptr);
     }
     wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
+    // A media file of the projects: a real file, so that opening a project finds it.
+    wxString MediaPath(const char* name) const
+    {
+        return wxString::FromUTF8(m_folder.MakeFile(std::string("media/") + name).string());
+    }
 
     TempDir m_folder;
     ScriptedPrompt m_prompt;
@@ -98,8 +103,8 @@ TEST_F(ProjectFileRoundTripTest, SettingsPropertiesCaptionsPathsAndRendererOptio
     TimelineModel& model = *document.GetModel();
     RendererSurface& renderer = *model.GetRenderer();
     renderer.outputSettingsBlock = &written.output; // as a load with these settings leaves it
-    AddItem(model, 0, 0, wxT("/media/a.avi"));
-    AddItem(model, 2, 0, wxT("/media/b.wav"));
+    AddItem(model, 0, 0, MediaPath("a.mp4"));
+    AddItem(model, 2, 0, MediaPath("b.wav"));
     CaptionRecord first(&model), second(&model);
     first.time = 1'000'000;
     first.text = wxT("Hello <world> & \u00e9");
@@ -222,7 +227,7 @@ TEST_F(ProjectFileRoundTripTest, ChangedMediaAreTakenOutAndNamed)
 
     // A load asked to refresh changed media does so once the project is in place.
     ProjectDocument source;
-    AddItem(*source.GetModel(), 2, 0, wxT("/media/one.wav"));
+    AddItem(*source.GetModel(), 2, 0, MediaPath("one.wav"));
     MarkupDocument tree;
     ASSERT_TRUE(source.WriteTree(&tree, false, false, true, nullptr, true));
     wxString text = tree.Text();

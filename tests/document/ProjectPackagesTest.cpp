@@ -1,4 +1,3 @@
-#include "document/BareMediaPaths.h"
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "document/ObjectRecordFile.h"
@@ -166,9 +165,8 @@ TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlo
     ProjectDocument reopened;
     ProductionSettings settings;
     ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, 1, true, false));
-    // Items name their media by the bare names the package gave them; once pointed at
-    // the project's folder, each reads its own file. The media list holds resolved paths.
-    EXPECT_EQ(PointBareMediaPathsAt(*reopened.GetModel(), Wx(m_root / "opened")), 3);
+    // Items name their media by the bare names the package gave them; opened from the
+    // project's folder, each reads its own file. The media list holds resolved paths.
     std::vector<std::string> contents;
     for (const auto& [id, item] : reopened.GetModel()->GetItemMap())
         contents.push_back(ReadBytes(std::string(item->path.utf8_str())));
@@ -326,12 +324,11 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "second"), &m_settings, &projectPath), S_OK);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
 
-    // The unpacked project names its files by bare names; once loaded, each item and
-    // media segment is pointed at its file in the project's folder.
+    // The unpacked project names its files by bare names; opening it points each item
+    // and media segment at its file in the project's folder.
     ProjectDocument reopened;
     ProductionSettings settings;
     ASSERT_TRUE(reopened.OpenFile(projectPath, &settings, 1, true, false));
-    PointBareMediaPathsAt(*reopened.GetModel(), Wx(m_root / "second"));
     std::vector<std::string> contents;
     for (const auto& [id, item] : reopened.GetModel()->GetItemMap()) {
         if (!item->path.empty())
