@@ -1,4 +1,4 @@
-#include "ui/toolkit/ProgressDialogRun.h"
+#include "document/view/ProgressDialogRun.h"
 
 ProgressDialogRun::ProgressDialogRun()
     // No owner: document work reports its progress itself. The icon in the notification

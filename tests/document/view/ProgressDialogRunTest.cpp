@@ -16,7 +16,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 #include "ui/toolkit/ProgressBar.h"
-#include "ui/toolkit/ProgressDialogRun.h"
+#include "document/view/ProgressDialogRun.h"
 #include "ui/toolkit/WxUiDispatcher.h"
 
 namespace fs = std::filesystem;
