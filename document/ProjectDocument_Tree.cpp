@@ -65,11 +65,6 @@ void WriteInt(MarkupDocument& out, const wxString& name, int value)
     out.AppendText(wxT("\n"));
 }
 
-bool IsRecordingPath(const wxString& path)
-{
-    return GetFileExtension(path).IsSameAs(RecordingExtension, false);
-}
-
 void WriteChapters(MarkupDocument& out, const std::vector<ChapterEntry>& chapters)
 {
     out.BeginElement(ChapterListElement);
@@ -117,7 +112,7 @@ void ProjectDocument::WriteMediaList(MarkupDocument& out, bool fullPaths, MediaN
 {
     out.BeginElement(MediaListElement);
     for (const wxString& path : m_fileList) {
-        if (!writeAllMedia && !IsRecordingPath(path) && !IsFileUsed(path))
+        if (!writeAllMedia && !IsRecordingFilePath(path) && !IsFileUsed(path))
             continue;
         out.BeginElement(MediaEntryElement);
         wxString stored = path;
@@ -260,7 +255,7 @@ bool ProjectDocument::ReadMediaList(const MarkupDocument& list, LoadedProject& l
             *error = FormatResourceString(IDS_PROJECT_BAD_MEDIA_PATH, stored);
             return false;
         }
-        if (!wxFileName::FileExists(path) && !IsRecordingPath(path)) {
+        if (!wxFileName::FileExists(path) && !IsRecordingFilePath(path)) {
             wxString found = loaded.lists.ReplacementOf(path);
             if (found.empty())
                 found = loaded.lists.SearchFolders(path);
@@ -285,7 +280,9 @@ bool ProjectDocument::ReadMediaList(const MarkupDocument& list, LoadedProject& l
             }
             path = found;
         }
+        path = WithCurrentRecordingExtension(path);
         loaded.fileList.push_back(path);
+        loaded.model->AddMediaPath(path);
     }
     return true;
 }

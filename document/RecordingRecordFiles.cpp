@@ -24,13 +24,6 @@ void VisitRecordingItems(const TimelineModel& model, Visit visit)
 
 } // namespace
 
-bool IsRecordingFilePath(const wxString& path)
-{
-    wxString extension;
-    SplitFileTitle(path, nullptr, &extension);
-    return extension.IsSameAs(RecordingExtension, false);
-}
-
 void DropUnusedRecordingRecords(TimelineModel& model, const std::vector<wxString>& fileList)
 {
     std::set<int> used;

@@ -7,10 +7,9 @@
 
 #include <wx/string.h>
 
-class TimelineModel;
+#include "model/RecordingNumber.h" // IsRecordingFilePath
 
-// True when path carries the recording extension.
-bool IsRecordingFilePath(const wxString& path);
+class TimelineModel;
 
 // Gives up every record whose number neither a numbered-recording item of a media
 // stream nor a recording entry of fileList names.

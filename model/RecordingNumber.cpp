@@ -24,7 +24,34 @@ int ReadLeadingInteger(const wxString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
+// The extensions earlier versions gave recordings.
+const wxString OlderRecordingExtensions[3] = {wxT("fwr"), wxT("fwscreen"), wxT("fwcap")};
+
 } // namespace
+
+bool IsOlderRecordingExtension(const wxString& extension)
+{
+    for (const wxString& older : OlderRecordingExtensions) {
+        if (extension.CmpNoCase(older) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool IsRecordingFilePath(const wxString& path)
+{
+    const wxString extension = wxFileName(path).GetExt();
+    return extension.CmpNoCase(RecordingExtension) == 0 || IsOlderRecordingExtension(extension);
+}
+
+wxString WithCurrentRecordingExtension(const wxString& path)
+{
+    wxFileName name(path);
+    if (!IsOlderRecordingExtension(name.GetExt()))
+        return path;
+    name.SetExt(RecordingExtension);
+    return name.GetFullPath();
+}
 
 int ParseRecordingNumber(const wxString& path)
 {

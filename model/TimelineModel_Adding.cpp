@@ -17,9 +17,6 @@ int64_t N(int64_t time)
     return NormalizeTime(time, 0.0);
 }
 
-// Extensions of files that are numbered recordings saved under an older name.
-const wxString RecordingAliasExtensions[3] = {wxT("fwr"), wxT("fwscreen"), wxT("fwcap")};
-
 bool HasMarkerText(const wxString& path)
 {
     return path.Lower().Contains(MediaSourceMarker.Lower());
@@ -109,15 +106,12 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
         *outId = m_nextItemId;
     wxString extension;
     SplitFileTitle(path, nullptr, &extension);
-    for (const wxString& alias : RecordingAliasExtensions) {
-        if (extension.CmpNoCase(alias) == 0) {
-            wxString folder, name, title;
-            SplitFolderAndName(path, &folder, &name);
-            SplitFileTitle(name, &title, nullptr);
-            path = folder + title + wxT(".") + RecordingExtension;
-            extension = RecordingExtension;
-            break;
-        }
+    if (IsOlderRecordingExtension(extension)) {
+        wxString folder, name, title;
+        SplitFolderAndName(path, &folder, &name);
+        SplitFileTitle(name, &title, nullptr);
+        path = folder + title + wxT(".") + RecordingExtension;
+        extension = RecordingExtension;
     }
     const bool recording = extension.CmpNoCase(RecordingExtension) == 0;
     TimelineItem item;

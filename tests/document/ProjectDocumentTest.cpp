@@ -180,6 +180,19 @@ TEST_F(ProjectDocumentTest, MovedMediaAreFoundBesideTheProjectOrTheOpeningStops)
     EXPECT_EQ(Save(reopened), before);
 }
 
+TEST_F(ProjectDocumentTest, RecordingsOfTheMediaListAreKeptUnderTheCurrentExtension)
+{
+    ProjectDocument document;
+    document.SetFileList({wxT("/gone/7.fwr"), wxT("/gone/8.FWCAP"), wxT("/gone/9.fwrec")});
+    const wxString path = PathOf("recordings.fwp");
+    ASSERT_TRUE(document.SaveToFile(path, true, nullptr, false, false)) << "kept though no item uses them";
+    ProjectDocument reopened;
+    ASSERT_TRUE(reopened.OpenFile(path, &m_settings, 1, true, false));
+    EXPECT_EQ(reopened.GetFileList(),
+              (std::vector<wxString>{wxT("/gone/7.fwrec"), wxT("/gone/8.fwrec"), wxT("/gone/9.fwrec")}));
+    EXPECT_TRUE(m_prompt.Questions().empty()) << "recordings are not looked for";
+}
+
 TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
 {
     ProjectDocument source;
