@@ -18,6 +18,7 @@
 #include "ui/toolkit/ProgressBar.h"
 #include "document/view/ProgressDialogRun.h"
 #include "ui/toolkit/WxUiDispatcher.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -48,24 +49,10 @@ ProgressDialog* OpenProgressDialog()
     return nullptr;
 }
 
-class ProgressDialogRunTest : public ::testing::Test {
+class ProgressDialogRunTest : public WxServicesTest {
 protected:
-    ProgressDialogRunTest()
-    {
-        SetUiDispatcher(&m_dispatcher);
-        SetUserPrompt(&m_prompt);
-        InstallProgressDialogRuns();
-    }
-    ~ProgressDialogRunTest() override
-    {
-        SetModalProgressRunFactory({});
-        wxTheApp->ProcessPendingEvents();
-        SetUserPrompt(nullptr);
-        SetUiDispatcher(nullptr);
-    }
-
-    WxUiDispatcher m_dispatcher;
-    ScriptedPrompt m_prompt;
+    ProgressDialogRunTest() { InstallProgressDialogRuns(); }
+    ~ProgressDialogRunTest() override { SetModalProgressRunFactory({}); }
 };
 
 } // namespace

@@ -16,21 +16,11 @@
 #include "ui/toolkit/ExportProgressDialog.h"
 #include "ui/toolkit/ProgressBar.h"
 #include "ui/toolkit/WxUiDispatcher.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-template <typename Done>
-bool PumpUntil(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return done();
-}
 
 // The batch's files as the wizard fills them: the worker writes times while the
 // dialog reads copies.
@@ -94,23 +84,7 @@ std::vector<wxString> States(wxListCtrl* list)
     return states;
 }
 
-class ExportProgressDialogTest : public ::testing::Test {
-protected:
-    ExportProgressDialogTest()
-    {
-        SetUiDispatcher(&m_dispatcher);
-        SetUserPrompt(&m_prompt);
-    }
-    ~ExportProgressDialogTest() override
-    {
-        wxTheApp->ProcessPendingEvents();
-        SetUserPrompt(nullptr);
-        SetUiDispatcher(nullptr);
-    }
-
-    WxUiDispatcher m_dispatcher;
-    ScriptedPrompt m_prompt;
-};
+using ExportProgressDialogTest = WxServicesTest;
 
 } // namespace
 

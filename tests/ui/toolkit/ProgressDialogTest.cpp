@@ -15,41 +15,14 @@
 #include "ui/toolkit/ProgressBar.h"
 #include "ui/toolkit/ProgressDialog.h"
 #include "ui/toolkit/WxUiDispatcher.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
 
-template <typename Done>
-bool PumpUntil(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(1ms);
-    }
-    return done();
-}
-
-// Installs the wx dispatcher and a scripted prompt for one test.
-class ProgressDialogTest : public ::testing::Test {
-protected:
-    ProgressDialogTest()
-    {
-        SetUiDispatcher(&m_dispatcher);
-        SetUserPrompt(&m_prompt);
-    }
-    ~ProgressDialogTest() override
-    {
-        wxTheApp->ProcessPendingEvents();
-        SetUserPrompt(nullptr);
-        SetUiDispatcher(nullptr);
-    }
-
-    WxUiDispatcher m_dispatcher;
-    ScriptedPrompt m_prompt;
-};
+using ProgressDialogTest = WxServicesTest;
 
 void WriteFrames(const fs::path& path, int count)
 {

@@ -9,20 +9,9 @@
 #include "ui/toolkit/WxUiDispatcher.h"
 #include "ui/toolkit/WxUserPrompt.h"
 #include "ui/toolkit/core/PostMessageWithRetry.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {
-
-// Runs the application's pending events until done() or a few seconds have passed.
-template <typename Done>
-bool PumpUntil(Done done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
-        wxTheApp->ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-}
 
 class CountingTarget : public MessageTarget {
 public:

@@ -1,0 +1,43 @@
+#pragma once
+// What the UI test suites share: pumping wx events until something happened, and a
+// fixture that installs the wx dispatcher and a scripted prompt for one test.
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/UiDispatcher.h"
+#include "ui/toolkit/WxUiDispatcher.h"
+
+// Processes pending wx events until done() holds, for 10 s at most; done()'s answer.
+template <typename Done>
+bool PumpUntil(Done done)
+{
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
+class WxServicesTest : public ::testing::Test {
+protected:
+    WxServicesTest()
+    {
+        SetUiDispatcher(&m_dispatcher);
+        SetUserPrompt(&m_prompt);
+    }
+    ~WxServicesTest() override
+    {
+        wxTheApp->ProcessPendingEvents();
+        SetUserPrompt(nullptr);
+        SetUiDispatcher(nullptr);
+    }
+
+    WxUiDispatcher m_dispatcher;
+    ScriptedPrompt m_prompt;
+};
