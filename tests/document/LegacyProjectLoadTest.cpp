@@ -23,6 +23,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
+#include "tests/document/RealRendererTest.h"
 
 #include <array>
 #include <cstring>
@@ -187,21 +188,15 @@ void WriteRecords(MarkupDocument& out, const std::vector<Record>& records)
     out.EndElement(pf::LegacyObjectElement);
 }
 
-class LegacyProjectLoadTest : public ::testing::Test {
+class LegacyProjectLoadTest : public RealRendererTest {
 protected:
     void SetUp() override
     {
-        InstallTimelineRendererFactory();
-        SetUserPrompt(&m_prompt);
+        RealRendererTest::SetUp();
         m_picture = (m_folder / "logo.png").string();
         const std::vector<uint8_t> png = PictureImage::Filled(8, 6, 0xFF0000).ToPngBytes();
         std::ofstream(m_picture.ToStdString(), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-    void TearDown() override
-    {
-        SetUserPrompt(nullptr);
-        SetRendererFactory(nullptr);
     }
 
     // A project of the given version with the legacy item list and object lists.
@@ -238,7 +233,6 @@ protected:
         return nullptr;
     }
 
-    ScriptedPrompt m_prompt;
     TempDir m_folder;
     wxString m_picture;
 };

@@ -15,6 +15,7 @@
 #include "playback/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
+#include "tests/document/RealRendererTest.h"
 
 #include <algorithm>
 
@@ -34,18 +35,8 @@ struct CountingListener : ProjectDocumentListener {
     void OnMediaSegmentItem(int value) override { calls += value == 0 ? 1 : 100; }
 };
 
-class ProjectFileRoundTripTest : public ::testing::Test {
+class ProjectFileRoundTripTest : public RealRendererTest {
 protected:
-    void SetUp() override
-    {
-        InstallTimelineRendererFactory();
-        SetUserPrompt(&m_prompt);
-    }
-    void TearDown() override
-    {
-        SetUserPrompt(nullptr);
-        SetRendererFactory(nullptr);
-    }
     wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
     // A media file of the projects: a real file, so that opening a project finds it.
     wxString MediaPath(const char* name) const
@@ -54,7 +45,6 @@ protected:
     }
 
     TempDir m_folder;
-    ScriptedPrompt m_prompt;
 };
 
 void AddItem(TimelineModel& model, int stream, int64_t start, const wxString& path)

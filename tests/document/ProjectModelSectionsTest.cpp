@@ -18,6 +18,7 @@
 #include "model/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
+#include "tests/document/RealRendererTest.h"
 
 #include <typeinfo>
 
@@ -25,18 +26,8 @@
 
 namespace {
 
-class ProjectModelSectionsTest : public ::testing::Test {
+class ProjectModelSectionsTest : public RealRendererTest {
 protected:
-    void SetUp() override
-    {
-        InstallTimelineRendererFactory();
-        SetUserPrompt(&m_prompt);
-    }
-    void TearDown() override
-    {
-        SetUserPrompt(nullptr);
-        SetRendererFactory(nullptr);
-    }
 
     static wxString TreeOf(ProjectDocument& document)
     {
@@ -54,7 +45,6 @@ protected:
             << error;
     }
 
-    ScriptedPrompt m_prompt;
 };
 
 template <class Kind>

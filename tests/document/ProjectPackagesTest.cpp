@@ -12,6 +12,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
+#include "tests/document/RealRendererTest.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -99,19 +100,17 @@ std::string ManifestNaming(const wxString& project, const std::vector<wxString>&
     return std::string(manifest.ToText().utf8_str());
 }
 
-class ProjectPackagesTest : public ::testing::Test {
+class ProjectPackagesTest : public RealRendererTest {
 protected:
     void SetUp() override
     {
-        InstallTimelineRendererFactory(); // the renderer keeps the overlay objects
-        SetUserPrompt(&m_prompt);
+        RealRendererTest::SetUp();
         m_settings.general.workFolder = Wx(m_root / "work");
     }
     void TearDown() override
     {
-        SetUserPrompt(nullptr);
         SetModalProgressRunFactory({});
-        SetRendererFactory(nullptr);
+        RealRendererTest::TearDown();
     }
 
     // Every file below the root that lies outside folder.
@@ -127,7 +126,6 @@ protected:
     }
 
     TempDir m_root;
-    ScriptedPrompt m_prompt;
     ProductionSettings m_settings;
 };
 
