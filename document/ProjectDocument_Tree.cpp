@@ -1,7 +1,7 @@
 // Writing and reading the project tree.
 #include "document/BareMediaPaths.h"
+#include "document/ChapterListSection.h"
 #include "document/DocumentIds.h"
-#include "document/FileNameText.h"
 #include "document/ItemListReader.h"
 #include "document/ItemListWriter.h"
 #include "document/LegacyProjectLoad.h"
@@ -17,8 +17,6 @@
 #include "document/ProjectProperties.h"
 #include "document/ProjectSettingsHost.h"
 #include "document/StoredMediaPath.h"
-#include "document/SafeFileWriter.h"
-#include "document/MarkupFiles.h"
 #include "document/WorkingCopies.h"
 #include "model/RecordingNumber.h"
 #include "model/TimelineModel.h"
@@ -63,37 +61,6 @@ void WriteInt(MarkupDocument& out, const wxString& name, int value)
 {
     out.WriteValue(name, MarkupValueType::Int32, value);
     out.AppendText(wxT("\n"));
-}
-
-void WriteChapters(MarkupDocument& out, const std::vector<ChapterEntry>& chapters)
-{
-    out.BeginElement(ChapterListElement);
-    for (const ChapterEntry& chapter : chapters) {
-        out.BeginElement(ChapterElement);
-        out.WriteText(ChapterTitleValue, chapter.title);
-        out.WriteText(ChapterTargetValue, chapter.target);
-        out.WriteValue(ChapterTimeValue, MarkupValueType::Int64, chapter.time);
-        out.WriteValue(ChapterValue, MarkupValueType::Int64, chapter.value);
-        out.EndElement(ChapterElement);
-    }
-    out.EndElement(ChapterListElement);
-}
-
-std::vector<ChapterEntry> ReadChapters(const MarkupDocument& element)
-{
-    std::vector<ChapterEntry> chapters;
-    int cursor = 0;
-    MarkupDocument entry;
-    while (element.FindChild(ChapterElement, entry, cursor)) {
-        ChapterEntry chapter;
-        int at = 0;
-        entry.ReadText(ChapterTitleValue, chapter.title, at);
-        entry.ReadText(ChapterTargetValue, chapter.target, at);
-        entry.ReadValue64(ChapterTimeValue, chapter.time, at);
-        entry.ReadValue64(ChapterValue, chapter.value, at);
-        chapters.push_back(chapter);
-    }
-    return chapters;
 }
 
 } // namespace
@@ -214,7 +181,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
         AppendSection(tree, records);
     }
     MarkupDocument chapters;
-    WriteChapters(chapters, m_chapters);
+    ChapterListSection::Save(chapters, m_chapters);
     AppendSection(tree, chapters);
     WriteProperties(tree);
     tree.EndElement(ProjectElement);
@@ -403,7 +370,7 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     if (hasAnnotations)
         ModelListSections::LoadAnnotationElements(model, annotations);
     if (fullLoad && hasChapters) {
-        loaded.chapters = ReadChapters(chapters);
+        loaded.chapters = ChapterListSection::Read(chapters);
         loaded.chaptersRead = true;
     }
     if (fullLoad && loaded.propertiesRead)
@@ -476,60 +443,4 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
     m_model->UpdateDuration();
     m_model->ReflowTimeline(queueReflow, 0, 1, 1, 1);
     return S_OK;
-}
-
-bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* settings, int queueReflow, bool fullLoad,
-                               bool refreshChangedMedia)
-{
-    UserPrompt& prompt = GetUserPrompt();
-    if (!wxFileName::FileExists(path)) {
-        prompt.Ask(FormatResourceString(IDS_PROJECT_FILE_MISSING, wxFileName(path).GetFullName()), PromptOk | PromptIconError);
-        return false;
-    }
-    const wxString unreadable = FormatResourceString(IDS_PROJECT_UNREADABLE, path);
-    wxString text;
-    if (!ReadFileText(path, text)) {
-        prompt.Ask(unreadable, PromptOk | PromptIconError);
-        return false;
-    }
-    SafeFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
-    wxString error;
-    const HResult loaded = LoadFromTree(MarkupDocument::FromText(text), settings, fullLoad, queueReflow,
-                                        refreshChangedMedia, path, false, &error);
-    if (loaded != S_OK) {
-        // Any other result is the user's own stop while missing media were looked for.
-        if (loaded == E_FAIL)
-            prompt.Ask(error.empty() ? unreadable : unreadable + wxT("\n\n") + error, PromptOk | PromptIconError);
-        return false;
-    }
-    if (m_fileVersion < CurrentProjectVersion &&
-        prompt.Ask(FormatResourceString(IDS_PROJECT_CONVERTED_COPY, path), PromptYesNo | PromptIconQuestion) == AnswerYes) {
-        const wxFileName original(path);
-        const wxString converted =
-            wxFileName(original.GetPath(), original.GetName() + wxT("-converted"), ProjectExtension).GetFullPath();
-        SaveToFile(converted, true, nullptr, true, false);
-    }
-    return true;
-}
-
-bool ProjectDocument::SaveToFile(wxString path, bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia,
-                                 bool useSnapshotTree)
-{
-    if (!m_model)
-        return false;
-    MarkupDocument tree;
-    bool result = true;
-    if (useSnapshotTree)
-        tree = m_pending.projectTree;
-    else
-        result = WriteTree(&tree, true, true, fullPaths, nameMap, writeAllMedia);
-    if (!GetFileExtension(path).IsSameAs(ProjectExtension, false))
-        path += wxT(".") + ProjectExtension;
-    wxString reason;
-    if (!SafeFileWriter::Write(path, tree.Text(), &reason)) {
-        GetUserPrompt().Ask(FormatResourceString(IDS_PROJECT_SAVE_FAILED, path, reason), PromptOk | PromptIconError);
-        return false;
-    }
-    m_savedVersion = CurrentProjectVersion;
-    return result;
 }
