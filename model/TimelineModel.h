@@ -460,6 +460,13 @@ private:
     // Stores a newly added item (with the placement record of a second-video clip) and
     // brings the object items and the duration up to date; 1.
     int StoreAddedItem(const TimelineItem& item);
+    // Starts an added item of stream at start from its probed media; false (nothing
+    // changed but outId) when the media cannot be read.
+    bool ProbeAddedItem(TimelineItem& item, int* outId, int stream, const wxString& path, int64_t start,
+                        int probeOption);
+    // The main-video clip touching id's start (or end, after); with nearest, else the
+    // closest one on that side.
+    int FindNeighbourClip(int id, bool nearest, bool after) const;
     bool ItemByIdHasFlag(int id, int flag) const;
     TimelineItem* Find(int id) const;
     // Items of a stream counted in its length and end.

@@ -36,14 +36,9 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
 {
     if ((stream != StreamMainVideo && stream != StreamSecondVideo) || path.empty())
         return 0;
-    if (outId)
-        *outId = m_nextItemId;
     TimelineItem item;
-    if (Failed(ProbeItemMedia(path, item, probeOption)))
+    if (!ProbeAddedItem(item, outId, stream, path, start, probeOption))
         return 0;
-    item.reference = GetItemCount(stream);
-    item.stream = stream;
-    item.start = N(start);
     item.end = end == -1 ? N(start + item.mediaDuration) : end;
     item.mediaIn = mediaIn == -1 ? 0 : mediaIn;
     item.mediaOut = mediaOut == -1 ? N(item.mediaDuration) : mediaOut;
@@ -69,19 +64,27 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
     return StoreAddedItem(item);
 }
 
+bool TimelineModel::ProbeAddedItem(TimelineItem& item, int* outId, int stream, const wxString& path, int64_t start,
+                                   int probeOption)
+{
+    if (outId)
+        *outId = m_nextItemId;
+    if (Failed(ProbeItemMedia(path, item, probeOption)))
+        return false;
+    item.reference = GetItemCount(stream);
+    item.stream = stream;
+    item.start = N(start);
+    return true;
+}
+
 int TimelineModel::AddMediaItem(int* outId, int stream, const wxString& path, int64_t start, int reflow,
                                 int probeOption)
 {
     if (stream == StreamMainVideo || stream == StreamSecondVideo)
         return 0;
-    if (outId)
-        *outId = m_nextItemId;
     TimelineItem item;
-    if (Failed(ProbeItemMedia(path, item, probeOption)))
+    if (!ProbeAddedItem(item, outId, stream, path, start, probeOption))
         return 0;
-    item.reference = GetItemCount(stream);
-    item.stream = stream;
-    item.start = N(start);
     item.end = N(start + item.mediaDuration);
     item.mediaIn = 0;
     item.mediaOut = N(item.mediaDuration);

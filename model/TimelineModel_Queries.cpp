@@ -222,26 +222,15 @@ int TimelineModel::FindTransitionAfter(int id) const
 
 int TimelineModel::FindClipBefore(int id, bool nearest) const
 {
-    const TimelineItem* of = Find(id);
-    if (!of)
-        return -1;
-    int best = -1;
-    int64_t bestGap = 0;
-    for (const auto& [otherId, item] : m_items) {
-        if (item->stream != StreamMainVideo || otherId == id)
-            continue;
-        if (item->end == of->start)
-            return otherId;
-        const int64_t gap = of->start - item->end;
-        if (nearest && item->start <= of->start && (best < 0 || gap < bestGap)) {
-            best = otherId;
-            bestGap = gap;
-        }
-    }
-    return best;
+    return FindNeighbourClip(id, nearest, false);
 }
 
 int TimelineModel::FindClipAfter(int id, bool nearest) const
+{
+    return FindNeighbourClip(id, nearest, true);
+}
+
+int TimelineModel::FindNeighbourClip(int id, bool nearest, bool after) const
 {
     const TimelineItem* of = Find(id);
     if (!of)
@@ -251,10 +240,11 @@ int TimelineModel::FindClipAfter(int id, bool nearest) const
     for (const auto& [otherId, item] : m_items) {
         if (item->stream != StreamMainVideo || otherId == id)
             continue;
-        if (item->start == of->end)
+        if (after ? item->start == of->end : item->end == of->start)
             return otherId;
-        const int64_t gap = item->start - of->end;
-        if (nearest && item->start >= of->start && (best < 0 || gap < bestGap)) {
+        const int64_t gap = after ? item->start - of->end : of->start - item->end;
+        const bool onItsSide = after ? item->start >= of->start : item->start <= of->start;
+        if (nearest && onItsSide && (best < 0 || gap < bestGap)) {
             best = otherId;
             bestGap = gap;
         }
