@@ -467,6 +467,9 @@ private:
     // The main-video clip touching id's start (or end, after); with nearest, else the
     // closest one on that side.
     int FindNeighbourClip(int id, bool nearest, bool after) const;
+    // Which editing track a stream plays on: video or audio, and its index; false for a
+    // locked stream, one without a track, or no renderer.
+    bool FindStreamTrack(int stream, bool* video, int* index) const;
     bool ItemByIdHasFlag(int id, int flag) const;
     TimelineItem* Find(int id) const;
     // Items of a stream counted in its length and end.

@@ -184,21 +184,29 @@ int TimelineModel::AudioTrackIndexOfStream(int stream) const
     }
 }
 
+bool TimelineModel::FindStreamTrack(int stream, bool* video, int* index) const
+{
+    const RendererSurface* renderer = GetRenderer();
+    if (!renderer || IsStreamLocked(stream))
+        return false;
+    *video = stream == StreamMainVideo || stream == StreamMainVideoAlias || stream == StreamSecondVideo;
+    if (*video)
+        *index = stream == StreamSecondVideo ? renderer->secondVideoTrackIndex : renderer->mainVideoTrackIndex;
+    else if (IsAudioStream(stream))
+        *index = AudioTrackIndexOfStream(stream);
+    else
+        return false;
+    return true;
+}
+
 HResult TimelineModel::GetStreamTrack(int stream, std::shared_ptr<RendererTrack>* out) const
 {
     out->reset();
-    if (IsStreamLocked(stream))
+    bool video = false;
+    int index = 0;
+    if (!FindStreamTrack(stream, &video, &index))
         return E_FAIL;
-    RendererSurface* renderer = GetRenderer();
-    if (!renderer)
-        return E_FAIL;
-    if (stream == StreamMainVideo || stream == StreamMainVideoAlias)
-        return renderer->GetVideoTrack(renderer->mainVideoTrackIndex, out);
-    if (stream == StreamSecondVideo)
-        return renderer->GetVideoTrack(renderer->secondVideoTrackIndex, out);
-    if (IsAudioStream(stream))
-        return renderer->GetAudioTrack(AudioTrackIndexOfStream(stream), out);
-    return E_FAIL;
+    return video ? GetRenderer()->GetVideoTrack(index, out) : GetRenderer()->GetAudioTrack(index, out);
 }
 
 int TimelineModel::GetSecondVideoTrackIndex() const

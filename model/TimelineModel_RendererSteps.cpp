@@ -54,18 +54,11 @@ void TimelineModel::ReleaseAllMedia(bool deleteObjects)
 HResult TimelineModel::GetStreamTrackObject(int stream, std::shared_ptr<RendererTrack>* out) const
 {
     out->reset();
-    if (IsStreamLocked(stream))
+    bool video = false;
+    int index = 0;
+    if (!FindStreamTrack(stream, &video, &index))
         return E_FAIL;
-    RendererSurface* renderer = GetRenderer();
-    if (!renderer)
-        return E_FAIL;
-    if (stream == StreamMainVideo || stream == StreamMainVideoAlias)
-        return renderer->GetTrackObject(true, renderer->mainVideoTrackIndex, out);
-    if (stream == StreamSecondVideo)
-        return renderer->GetTrackObject(true, renderer->secondVideoTrackIndex, out);
-    if (IsAudioStream(stream))
-        return renderer->GetTrackObject(false, AudioTrackIndexOfStream(stream), out);
-    return E_FAIL;
+    return GetRenderer()->GetTrackObject(video, index, out);
 }
 
 HResult TimelineModel::RunTimelineStep(TimelineStepData* a, TimelineStepData* b)
