@@ -110,13 +110,22 @@ TEST_F(FileListViewTest, AClickInThePresetColumnOpensTheEditorOverTheCell)
 
 TEST_F(FileListViewTest, ARealMouseClickReachesTheCell)
 {
-    const wxRect row1 = RowRect(1);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(m_list->ClientToScreen(wxPoint(row1.x + NameWidth + 30, row1.y + row1.height / 2)));
-    mouse.MouseClick();
-    for (int i = 0; i < 200 && !m_opened; ++i) {
+    // The display maps the window in its own time, and a click that arrives before the
+    // window is there is lost: wait until it is shown, and click again while nothing
+    // opened.
+    for (int i = 0; i < 200 && !m_list->IsShownOnScreen(); ++i) {
         wxYield();
         wxMilliSleep(5);
+    }
+    wxUIActionSimulator mouse;
+    for (int attempt = 0; attempt < 5 && !m_opened; ++attempt) {
+        const wxRect row1 = RowRect(1);
+        mouse.MouseMove(m_list->ClientToScreen(wxPoint(row1.x + NameWidth + 30, row1.y + row1.height / 2)));
+        mouse.MouseClick();
+        for (int i = 0; i < 200 && !m_opened; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
     }
     ASSERT_TRUE(m_opened.has_value());
     EXPECT_EQ(m_opened->row, 1);
