@@ -15,6 +15,11 @@ function(fw_set_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(FW_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O3 reports overlapping copies inside std::string concatenation that
+    # cannot happen; keep them as warnings rather than failed builds.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-error=restrict)
+    endif()
   endif()
 endfunction()
 

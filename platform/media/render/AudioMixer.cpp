@@ -31,9 +31,7 @@ HResult AudioMixer::Render(const EditGroup& group, int groupIndex, int64_t first
     m_frameCount = std::max(frameCount, 0);
     m_mix.assign(static_cast<size_t>(m_frameCount) * m_channels, 0.0f);
     std::vector<const EditLayer*> chain;
-    std::string key = "g";
-    key += std::to_string(groupIndex); // not "g" + ...: GCC 12 warns wrongly on it at -O3
-    const HResult result = MixLayer(group, key, chain);
+    const HResult result = MixLayer(group, "g" + std::to_string(groupIndex), chain);
     out.resize(m_mix.size());
     for (size_t i = 0; i < m_mix.size(); ++i)
         out[i] = static_cast<int16_t>(std::lround(std::clamp(m_mix[i], -1.0f, 1.0f) * 32767.0f));
