@@ -121,8 +121,9 @@ bool SettingsArchive::ReadAndConsume(const wxString& name, Read read)
     return true;
 }
 
-template <typename T>
-void SettingsArchive::VisitInteger(const wxString& name, T& field, T byDefault, const T* source, MarkupValueType type)
+template <typename T, typename Storage>
+void SettingsArchive::VisitPlain(const wxString& name, T& field, const T& byDefault, const T* source,
+                                 const Storage& storage)
 {
     switch (m_mode) {
     case ArchiveMode::Reset:
@@ -134,23 +135,47 @@ void SettingsArchive::VisitInteger(const wxString& name, T& field, T byDefault, 
         break;
     case ArchiveMode::WriteProfile:
         if (!name.empty())
-            Profile().WriteInt(m_section, name, static_cast<int>(field));
+            storage.WriteProfile(field);
         break;
     case ArchiveMode::ReadProfile:
-        field = name.empty() ? byDefault
-                             : static_cast<T>(Profile().GetInt(m_section, name, static_cast<int>(byDefault)));
+        field = name.empty() ? byDefault : storage.ReadProfile(byDefault);
         break;
     case ArchiveMode::ReadDocument: {
+        // A value missing from the document keeps the field as it is.
         T value = field;
-        if (ReadAndConsume(name, [&](int& cursor) { return m_document.ReadValue(name, value, cursor, type); }))
+        if (ReadAndConsume(name, [&](int& cursor) { return storage.ReadDocument(value, cursor); }))
             field = value;
         break;
     }
     case ArchiveMode::WriteDocument:
         if (!name.empty())
-            m_document.WriteValue(name, type, field);
+            storage.WriteDocument(field);
         break;
     }
+}
+
+template <typename T>
+void SettingsArchive::VisitInteger(const wxString& name, T& field, T byDefault, const T* source, MarkupValueType type)
+{
+    struct {
+        SettingsArchive& archive;
+        const wxString& name;
+        MarkupValueType type;
+        void WriteProfile(T value) const
+        {
+            archive.Profile().WriteInt(archive.m_section, name, static_cast<int>(value));
+        }
+        T ReadProfile(T byDefault) const
+        {
+            return static_cast<T>(archive.Profile().GetInt(archive.m_section, name, static_cast<int>(byDefault)));
+        }
+        bool ReadDocument(T& value, int& cursor) const
+        {
+            return archive.m_document.ReadValue(name, value, cursor, type);
+        }
+        void WriteDocument(T value) const { archive.m_document.WriteValue(name, type, value); }
+    } storage{*this, name, type};
+    VisitPlain(name, field, byDefault, source, storage);
 }
 
 void SettingsArchive::VisitSigned(const wxString& name, int32_t& field, int32_t byDefault, const int32_t* source)
@@ -176,29 +201,24 @@ void SettingsArchive::VisitWord(const wxString& name, uint32_t& field, uint32_t 
 void SettingsArchive::VisitString(const wxString& name, wxString& field, const wxString& byDefault,
                                   const wxString* source)
 {
-    switch (m_mode) {
-    case ArchiveMode::Reset:
-        field = byDefault;
-        break;
-    case ArchiveMode::Copy:
-        if (source)
-            field = *source;
-        break;
-    case ArchiveMode::WriteProfile:
-        if (!name.empty())
-            Profile().WriteString(m_section, name, field);
-        break;
-    case ArchiveMode::ReadProfile:
-        field = name.empty() ? byDefault : Profile().GetString(m_section, name, byDefault);
-        break;
-    case ArchiveMode::ReadDocument:
-        ReadAndConsume(name, [&](int& cursor) { return m_document.ReadText(name, field, cursor); });
-        break;
-    case ArchiveMode::WriteDocument:
-        if (!name.empty())
-            m_document.WriteText(name, field);
-        break;
-    }
+    struct {
+        SettingsArchive& archive;
+        const wxString& name;
+        void WriteProfile(const wxString& value) const
+        {
+            archive.Profile().WriteString(archive.m_section, name, value);
+        }
+        wxString ReadProfile(const wxString& byDefault) const
+        {
+            return archive.Profile().GetString(archive.m_section, name, byDefault);
+        }
+        bool ReadDocument(wxString& value, int& cursor) const
+        {
+            return archive.m_document.ReadText(name, value, cursor);
+        }
+        void WriteDocument(const wxString& value) const { archive.m_document.WriteText(name, value); }
+    } storage{*this, name};
+    VisitPlain(name, field, byDefault, source, storage);
 }
 
 void SettingsArchive::VisitStringArray(const wxString& name, PathList& field, const wxString& byDefault,

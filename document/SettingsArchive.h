@@ -82,6 +82,11 @@ public:
 private:
     template <typename T>
     void VisitInteger(const wxString& name, T& field, T byDefault, const T* source, MarkupValueType type);
+    // One plain value in every mode: reset and copy alike for all kinds, the profile
+    // and the document through the kind's own storage (WriteProfile, ReadProfile,
+    // ReadDocument, WriteDocument). An unnamed value is neither stored nor read.
+    template <typename T, typename Storage>
+    void VisitPlain(const wxString& name, T& field, const T& byDefault, const T* source, const Storage& storage);
     // Mode 4: reads with read(cursor) from the start and consumes what was found.
     template <typename Read>
     bool ReadAndConsume(const wxString& name, Read read);
