@@ -1,4 +1,5 @@
 #include "document/ItemListReader.h"
+#include "document/ValueCursor.h"
 #include "document/LegacyObjectReader.h"
 
 #include <algorithm>
@@ -26,41 +27,6 @@
 using namespace ProjectFormat;
 
 namespace {
-
-// One element's values, read in the order they were written.
-class ValueCursor {
-public:
-    explicit ValueCursor(const MarkupDocument& element) : m_element(element) {}
-
-    bool Int(const wxString& name, int& value)
-    {
-        return m_element.ReadTypedInt(name, value, m_cursor, MarkupValueType::Int32);
-    }
-    bool Text(const wxString& name, wxString& value) { return m_element.ReadText(name, value, m_cursor); }
-    bool Time(const wxString& name, int64_t& value)
-    {
-        wxString text;
-        if (!Text(name, text))
-            return false;
-        value = ParseTime64Text(text);
-        return true;
-    }
-    bool Int64(const wxString& name, int64_t& value) { return m_element.ReadValue64(name, value, m_cursor); }
-    bool Real(const wxString& name, double& value)
-    {
-        wxString text;
-        if (!Text(name, text))
-            return false;
-        value = ParseRealText(NormalizeNumberText(text));
-        return true;
-    }
-    bool Float(const wxString& name, float& value) { return m_element.ReadValueEx(name, value, m_cursor); }
-    bool Child(const wxString& name, MarkupDocument& child) { return m_element.FindChild(name, child, m_cursor); }
-
-private:
-    const MarkupDocument& m_element;
-    int m_cursor = 0;
-};
 
 template <typename Field>
 void ReadAudioField(ValueCursor& values, const wxString& name, Field& field)

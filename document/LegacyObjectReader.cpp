@@ -3,7 +3,7 @@
 #include "document/DocumentIds.h"
 #include "document/LegacyClipTimes.h"
 #include "document/MarkupDocument.h"
-#include "document/NumberText.h"
+#include "document/ValueCursor.h"
 #include "model/MediaFolders.h"
 #include "model/OverlayObjectA.h"
 #include "model/OverlayObjectC.h"
@@ -29,8 +29,6 @@ using LegacyClipTimes::SubtractSaturated;
 
 namespace {
 
-constexpr MarkupValueType Int32 = MarkupValueType::Int32;
-constexpr MarkupValueType Word = MarkupValueType::Word;
 // Coordinates beyond this are not pictures of any real frame; keeping them this small
 // also keeps x + width inside an int.
 constexpr int kCoordinateLimit = 1 << 24;
@@ -39,48 +37,6 @@ constexpr int kLargestFontPixels = 1000;
 constexpr int64_t kRecordLength = 100 * UnitsPerMillisecond;
 
 enum class LegacyKind { Note, Text, Title, Picture };
-
-// One element's values, read in the order they were written.
-class ValueCursor {
-public:
-    explicit ValueCursor(const MarkupDocument& element) : m_element(element) {}
-
-    int Int(const wxString& name, int fallback = 0)
-    {
-        int value = fallback;
-        m_element.ReadTypedInt(name, value, m_cursor, Int32);
-        return value;
-    }
-    bool Word(const wxString& name, uint32_t& value) { return m_element.ReadValue(name, value, m_cursor, ::Word); }
-    float Real(const wxString& name)
-    {
-        float value = 0.0f;
-        m_element.ReadValueEx(name, value, m_cursor);
-        return value;
-    }
-    wxString Text(const wxString& name)
-    {
-        wxString value;
-        m_element.ReadText(name, value, m_cursor);
-        return value;
-    }
-    // A decimal 64-bit number kept as text; out-of-range numbers give the nearest limit.
-    int64_t Time(const wxString& name) { return ParseTime64Text(Text(name)); }
-    bool Child(const wxString& name, MarkupDocument& child) { return m_element.FindChild(name, child, m_cursor); }
-    bool Block(const wxString& name, std::span<uint8_t> buffer)
-    {
-        return m_element.ReadBlockInto(name, buffer, m_cursor);
-    }
-    void Skip(const wxString& name, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Int(name);
-    }
-
-private:
-    const MarkupDocument& m_element;
-    int m_cursor = 0;
-};
 
 std::optional<LegacyKind> KindOf(const wxString& text)
 {
@@ -156,21 +112,21 @@ void ReadTextBlock(const MarkupDocument& entry, int& entryCursor, LegacyKind kin
         note->textColour = ArgbFromColorRef(colour);
     if (values.Word(FillColourValue, colour) && note)
         note->fillColour = ArgbFromColorRef(colour);
-    const int alignment = values.Int(AlignmentValue, -1);
+    const int alignment = values.IntValue(AlignmentValue, -1);
     if (note && alignment >= 0)
         note->centred = alignment == 1;
     values.Word(OutlineColourValue, colour);
     values.Word(ShadowColourValue, colour);
-    values.Text(BorderWidthValue);
+    values.TextValue(BorderWidthValue);
     values.Skip(MarginValue, 4);
     if (kind != LegacyKind::Title) {
         for (int i = 0; i < 4; ++i)
-            values.Real(TextAreaValue);
+            values.FloatValue(TextAreaValue);
     }
     std::array<uint8_t, FontRecordSize> font{};
     if (values.Block(FontValue, font))
         ApplyFontRecord(font, text);
-    text.text = values.Text(TextValue);
+    text.text = values.TextValue(TextValue);
 }
 
 // The picture block's path; empty when the block has none.
@@ -184,11 +140,11 @@ wxString ReadPicturePath(const MarkupDocument& entry, int& entryCursor)
     values.Child(PictureSourceElement, source);
     uint32_t word = 0;
     values.Word(BorderColourValue, word);
-    values.Int(FitValue, 2);
-    values.Int(ScaleValue, 100);
-    values.Int(MarginXValue, 4);
-    values.Int(MarginYValue, 4);
-    return values.Text(PicturePathValue);
+    values.IntValue(FitValue, 2);
+    values.IntValue(ScaleValue, 100);
+    values.IntValue(MarginXValue, 4);
+    values.IntValue(MarginYValue, 4);
+    return values.TextValue(PicturePathValue);
 }
 
 bool PictureReadable(const wxString& path)
@@ -227,31 +183,31 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
     MarkupDocument entry;
     while (section.FindChild(ClipObjectElement, entry, sectionCursor)) {
         ValueCursor values(entry);
-        const std::optional<LegacyKind> kind = KindOf(values.Text(ObjectKindValue));
+        const std::optional<LegacyKind> kind = KindOf(values.TextValue(ObjectKindValue));
         if (!kind)
             continue;
         std::unique_ptr<OverlayObject> object = MakeObject(*kind, model);
-        object->lane = values.Int(LaneValue, object->lane);
-        object->mark = values.Int(MarkValue);
-        object->locked = values.Int(LockedValue);
-        object->timingMode = values.Int(TimingModeValue);
-        object->markerId = values.Int(MarkerIdValue, object->markerId);
+        object->lane = values.IntValue(LaneValue, object->lane);
+        object->mark = values.IntValue(MarkValue);
+        object->locked = values.IntValue(LockedValue);
+        object->timingMode = values.IntValue(TimingModeValue);
+        object->markerId = values.IntValue(MarkerIdValue, object->markerId);
         uint32_t colourKey = 0;
         values.Word(ColourKeyValue, colourKey);
-        if (values.Int(DiscardValue) != 0)
+        if (values.IntValue(DiscardValue) != 0)
             continue;
-        const float opacity = values.Real(OpacityValue);
+        const float opacity = values.FloatValue(OpacityValue);
         values.Skip(SettingValue, 9);
-        object->name = values.Text(NameValue);
-        const int x = Coordinate(values.Real(XValue));
-        const int y = Coordinate(values.Real(YValue));
-        const int width = std::max(0, Coordinate(values.Real(WidthValue)));
-        const int height = std::max(0, Coordinate(values.Real(HeightValue)));
-        const int64_t start = values.Time(StartValue);
-        const int64_t end = std::max(start, values.Time(EndValue));
-        object->anchors[0] = values.Time(FirstAnchorValue);
-        object->anchors[1] = values.Time(SecondAnchorValue);
-        object->key = values.Text(KeyValue);
+        object->name = values.TextValue(NameValue);
+        const int x = Coordinate(values.FloatValue(XValue));
+        const int y = Coordinate(values.FloatValue(YValue));
+        const int width = std::max(0, Coordinate(values.FloatValue(WidthValue)));
+        const int height = std::max(0, Coordinate(values.FloatValue(HeightValue)));
+        const int64_t start = values.TimeValue(StartValue);
+        const int64_t end = std::max(start, values.TimeValue(EndValue));
+        object->anchors[0] = values.TimeValue(FirstAnchorValue);
+        object->anchors[1] = values.TimeValue(SecondAnchorValue);
+        object->key = values.TextValue(KeyValue);
         object->placement = RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                                   static_cast<float>(height)};
         if (auto* note = dynamic_cast<OverlayObjectG*>(object.get())) {
@@ -295,16 +251,16 @@ void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDoc
     MarkupDocument record;
     while (element.FindChild(RecordElement, record, cursor)) {
         ValueCursor values(record);
-        const wxString name = values.Text(RecordNameValue);
-        values.Text(RecordNoteValue);
-        values.Text(RecordCaptionValue);
-        const int top = values.Int(RecordTopValue);
-        const int left = values.Int(RecordLeftValue);
-        const int width = std::max(0, values.Int(RecordWidthValue));
-        const int height = std::max(0, values.Int(RecordHeightValue));
-        const int64_t value = values.Time(RecordValueText);
-        const int64_t time = values.Time(RecordTimeText);
-        const int first = values.Int(RecordFirstValue);
+        const wxString name = values.TextValue(RecordNameValue);
+        values.TextValue(RecordNoteValue);
+        values.TextValue(RecordCaptionValue);
+        const int top = values.IntValue(RecordTopValue);
+        const int left = values.IntValue(RecordLeftValue);
+        const int width = std::max(0, values.IntValue(RecordWidthValue));
+        const int height = std::max(0, values.IntValue(RecordHeightValue));
+        const int64_t value = values.TimeValue(RecordValueText);
+        const int64_t time = values.TimeValue(RecordTimeText);
+        const int first = values.IntValue(RecordFirstValue);
 
         const int clipId = model.FindItemAtOrEndingAt(time, StreamMainVideo);
         TimelineItem* clip = nullptr;
