@@ -153,15 +153,6 @@ bool PictureReadable(const wxString& path)
     return !path.empty() && Succeeded(probe.Open(path)) && probe.Facts().width > 0 && probe.Facts().height > 0;
 }
 
-int NextObjectId(const TimelineModel& model)
-{
-    int largest = 0;
-    for (const auto& object : model.GetRenderer()->overlayObjects)
-        if (object)
-            largest = std::max(largest, object->id);
-    return largest + 1;
-}
-
 } // namespace
 
 void LegacyObjectReader::AddToModel(TimelineModel& model, std::unique_ptr<OverlayObject> object)
@@ -173,7 +164,7 @@ void LegacyObjectReader::AddToModel(TimelineModel& model, std::unique_ptr<Overla
         return;
     }
     object->kind &= ~OverlayObject::KindOwned;
-    object->id = NextObjectId(model);
+    object->id = model.NextOverlayObjectId();
     model.AppendOverlayObject(std::move(object));
 }
 

@@ -342,6 +342,8 @@ public:
     int64_t GetZoomKeyframeTime(const ZoomKeyframe& keyframe) const;
     // Places the object in the model with a fresh object id and its stream-4 item.
     OverlayObject* AddOverlayObjectWithItem(std::unique_ptr<OverlayObject> object);
+    // An id no overlay object has: one past the largest.
+    int NextOverlayObjectId() const;
     // The id of the stream-4 item of the object, or -1.
     int FindObjectItem(int objectId) const;
 

@@ -452,16 +452,22 @@ int TimelineModel::FindObjectItem(int objectId) const
     return -1;
 }
 
+int TimelineModel::NextOverlayObjectId() const
+{
+    int largest = 0;
+    if (const RendererSurface* renderer = GetRenderer())
+        for (const auto& existing : renderer->overlayObjects)
+            if (existing)
+                largest = std::max(largest, existing->id);
+    return largest + 1;
+}
+
 OverlayObject* TimelineModel::AddOverlayObjectWithItem(std::unique_ptr<OverlayObject> object)
 {
     RendererSurface* renderer = GetRenderer();
     if (!renderer || !object)
         return nullptr;
-    int largestId = 0;
-    for (const auto& existing : renderer->overlayObjects)
-        if (existing)
-            largestId = std::max(largestId, existing->id);
-    object->id = largestId + 1;
+    object->id = NextOverlayObjectId();
     object->host = this;
     OverlayObject* placed = object.get();
     renderer->overlayObjects.push_back(std::move(object));
