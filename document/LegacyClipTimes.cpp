@@ -1,20 +1,10 @@
 #include "document/LegacyClipTimes.h"
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/TimelineItem.h"
 
 #include <limits>
 
 namespace LegacyClipTimes {
-
-int FindClipAt(const TimelineModel& model, int64_t time)
-{
-    for (const auto& [id, item] : model.GetItemMap()) {
-        if (item->stream == StreamMainVideo && item->start <= time && time < item->end)
-            return id;
-    }
-    return -1;
-}
 
 int64_t ClipShift(const TimelineItem& clip)
 {

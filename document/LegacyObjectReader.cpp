@@ -224,7 +224,7 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
         // Texts and pictures move onto the clip they start in, into its media time.
         if (*kind == LegacyKind::Text || *kind == LegacyKind::Picture) {
             TimelineItem* clip = nullptr;
-            const int clipId = LegacyClipTimes::FindClipAt(model, start);
+            const int clipId = model.FindItemAtTime(StreamMainVideo, start);
             if (model.FindItem(clipId, &clip)) {
                 const int64_t shift = LegacyClipTimes::ClipShift(*clip);
                 object->ownerItemId = clipId;

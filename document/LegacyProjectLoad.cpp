@@ -69,7 +69,7 @@ void LegacyProjectLoad::ReanchorZoomKeyframes(TimelineModel& model)
         if (Failed(model.GetZoomKeyframeAt(index, &keyframe)))
             continue;
         TimelineItem* clip = nullptr;
-        const int clipId = LegacyClipTimes::FindClipAt(model, keyframe->start);
+        const int clipId = model.FindItemAtTime(StreamMainVideo, keyframe->start);
         if (!model.FindItem(clipId, &clip))
             continue;
         const int64_t shift = LegacyClipTimes::ClipShift(*clip);
