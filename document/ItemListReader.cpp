@@ -1,5 +1,6 @@
 #include "document/ItemListReader.h"
 #include "document/ValueCursor.h"
+#include "model/TimeValues.h"
 #include "document/LegacyObjectReader.h"
 
 #include <algorithm>
@@ -182,7 +183,8 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
         values.Time(StartValue, start);
         values.Time(EndValue, end);
         const auto owner = owners.find({stream, reference});
-        if (owner == owners.end())
+        // A reversed span, or one whose length overflows, is no segment.
+        if (owner == owners.end() || !IsUsableSpan(start, end))
             continue;
         TimelineItem& item = *owner->second;
         if (type == SegmentCut) {

@@ -1,15 +1,13 @@
 #pragma once
 // Times of older project files, which kept objects and region keyframes in timeline
-// time: moving a time into the media time of the clip that carries it. Times come from the file, so the arithmetic saturates instead of overflowing.
+// time: what moves such a time into the media time of the clip that carries it.
 #include <cstdint>
 
 class TimelineItem;
 
 namespace LegacyClipTimes {
 
-// What moves a timeline time of the clip into its media time: outer in - start.
+// outer in - start, saturated: the times come from the file.
 int64_t ClipShift(const TimelineItem& clip);
-int64_t AddSaturated(int64_t a, int64_t b);
-int64_t SubtractSaturated(int64_t a, int64_t b);
 
 } // namespace LegacyClipTimes

@@ -74,7 +74,7 @@ HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const Ma
             element.ReadValueEx(EndLevelValue, endLevel, cursor);
         }
         const auto owner = owners.find({stream, reference});
-        if (owner == owners.end())
+        if (owner == owners.end() || (kind != EditSpeed && !IsUsableSpan(start, end)))
             continue;
         TimelineItem& item = *owner->second;
         switch (kind) {

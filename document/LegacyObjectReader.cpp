@@ -24,8 +24,6 @@
 #include <wx/strconv.h>
 
 using namespace LegacyObjectFormat;
-using LegacyClipTimes::AddSaturated;
-using LegacyClipTimes::SubtractSaturated;
 
 namespace {
 

@@ -8,29 +8,19 @@
 #include "document/ProjectFormat.h"
 #include "model/ItemFlags.h"
 #include "model/StreamType.h"
+#include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "model/ZoomKeyframe.h"
 
 #include <vector>
 
 using namespace ProjectFormat;
-using LegacyClipTimes::AddSaturated;
-using LegacyClipTimes::SubtractSaturated;
 
 namespace {
 
 // A main-video item whose length differs from its media by more than this no longer
 // follows its media range.
 constexpr int64_t kLengthTolerance = 5;
-
-int64_t CutLength(const TimelineItem& item)
-{
-    int64_t total = 0;
-    for (const auto& segment : item.segments)
-        if (segment && segment->type == SegmentCut)
-            total = AddSaturated(total, SubtractSaturated(segment->end, segment->start));
-    return total;
-}
 
 } // namespace
 
@@ -53,7 +43,7 @@ void LegacyProjectLoad::RebindObjectItems(TimelineModel& model)
     for (const auto& [id, item] : model.GetItemMap()) {
         if (item->stream != StreamMainVideo)
             continue;
-        const int64_t mediaLength = SubtractSaturated(SubtractSaturated(item->mediaOut, item->mediaIn), CutLength(*item));
+        const int64_t mediaLength = SubtractSaturated(SubtractSaturated(item->mediaOut, item->mediaIn), item->CutLength());
         const int64_t difference = SubtractSaturated(SubtractSaturated(item->end, item->start), mediaLength);
         if (difference > kLengthTolerance || difference < -kLengthTolerance)
             item->flags |= ItemFlagAsIsUnbound;

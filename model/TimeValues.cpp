@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 double g_currentFrameRate = 30.0;
 
@@ -38,4 +39,26 @@ void ClampFadeLengths(int64_t* leadIn, int64_t* leadOut, int64_t length)
     }
     int64_t* single = *leadIn != 0 ? leadIn : leadOut;
     *single = ClampToLimit(*single, remaining);
+}
+
+int64_t AddSaturated(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int64_t SubtractSaturated(int64_t a, int64_t b)
+{
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+bool IsUsableSpan(int64_t start, int64_t end)
+{
+    int64_t length = 0;
+    return end >= start && !__builtin_sub_overflow(end, start, &length);
 }

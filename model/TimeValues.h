@@ -18,5 +18,13 @@ int64_t NormalizeTime(int64_t time, double rate);
 // positive finite number, so callers never divide by zero.
 int64_t FrameLengthUnits(double rate);
 
+// Sums and differences of times that may come from a file: out-of-range results give
+// the nearest limit instead of overflowing.
+int64_t AddSaturated(int64_t a, int64_t b);
+int64_t SubtractSaturated(int64_t a, int64_t b);
+// Whether [start, end] is a span whose length can be taken: not reversed, and
+// end - start within range.
+bool IsUsableSpan(int64_t start, int64_t end);
+
 // Limits an item's lead-in and lead-out so that at least 100 ms of the item remains.
 void ClampFadeLengths(int64_t* leadIn, int64_t* leadOut, int64_t length);

@@ -1,4 +1,5 @@
 #include "model/TimelineItem.h"
+#include "model/TimeValues.h"
 
 wxString DefaultItemDisplayName()
 {
@@ -71,6 +72,6 @@ int64_t TimelineItem::CutLength() const
     int64_t total = 0;
     for (const auto& segment : segments)
         if (segment->type == SegmentCut)
-            total += segment->Length();
+            total = AddSaturated(total, segment->Length());
     return total;
 }

@@ -14,6 +14,8 @@
 
 #include <fstream>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace ProjectFormat;
@@ -166,6 +168,30 @@ TEST(ItemListPersistence, ItemsAndSegmentsOfEveryStreamRoundTrip)
     const auto& media = static_cast<const MediaSegment&>(*copy->segments[2]);
     EXPECT_EQ(media.mediaIn, 10);
     EXPECT_EQ(media.mediaOut, 20);
+}
+
+TEST(ItemListPersistence, SegmentsWhoseLengthCannotBeTakenAreLeftOut)
+{
+    TimelineModel model(false);
+    TimelineItem& clip = Add(model, 0, 0, 0, 10 * Sec);
+    constexpr int64_t huge = std::numeric_limits<int64_t>::max();
+    clip.segments.push_back(std::make_unique<CutSegment>(2 * Sec, Sec, 0));      // reversed
+    clip.segments.push_back(std::make_unique<CutSegment>(-huge, huge, 0));       // length overflows
+    clip.segments.push_back(std::make_unique<LevelRampSegment>(Sec, 0, 0.5f, 1.0f));
+    clip.segments.push_back(std::make_unique<CutSegment>(0, huge, 0));
+    clip.segments.push_back(std::make_unique<CutSegment>(Sec, huge, 0));
+    MarkupDocument items = SaveItems(model);
+    MarkupDocument segments;
+    ItemListWriter::SaveItemSegments(model, segments);
+
+    TimelineModel loaded(false);
+    wxString error;
+    MediaSearchLists lists;
+    ASSERT_EQ(ItemListReader::LoadItemList(loaded, items, &error), S_OK) << error;
+    ASSERT_EQ(ItemListReader::LoadItemSegments(loaded, segments, false, lists), S_OK);
+    const TimelineItem& read = ItemOf(loaded, 0);
+    ASSERT_EQ(read.segments.size(), 2u);
+    EXPECT_EQ(read.CutLength(), huge) << "the two long cuts add up to the limit, not past it";
 }
 
 TEST(ItemListPersistence, MissingValuesTakeTheirDefaults)
