@@ -26,8 +26,7 @@ public:
     }
     bool ResolvePlain(wxString& path)
     {
-        if (path.empty() || path.find_first_of(wxT("/\\")) != wxString::npos || path == wxT(".") ||
-            path == wxT("..") || !FileExists(m_folder + path))
+        if (!IsPlainFileName(path) || !FileExists(m_folder + path))
             return false;
         path = m_folder + path;
         ++m_changed;

@@ -134,13 +134,6 @@ wxString JoinPath(const wxString& folder, const wxString& name)
     return WithTrailingSeparator(folder) + name;
 }
 
-// A name from the description that may be used as a file name in a folder.
-bool IsBareFileName(const wxString& name)
-{
-    return !name.empty() && name != wxT(".") && name != wxT("..") && !name.Contains(wxT("/")) &&
-           !name.Contains(wxT("\\")) && !name.Contains(wxString(wxUniChar(0)));
-}
-
 wxString JoinLines(const std::vector<wxString>& names)
 {
     wxString text;
@@ -295,7 +288,7 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
     // Every name must be a plain file name; one the package does not hold is not moved.
     std::vector<wxString> refused;
     for (const wxString& name : manifest.AllNames()) {
-        if (!IsBareFileName(name))
+        if (!IsPlainFileName(name))
             refused.push_back(name);
     }
     if (!refused.empty()) {

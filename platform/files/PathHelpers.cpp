@@ -62,6 +62,12 @@ wxString GetFileNameOfPath(const wxString& path)
     return path.Mid(NameStart(path));
 }
 
+bool IsPlainFileName(const wxString& name)
+{
+    return !name.empty() && name != wxT(".") && name != wxT("..") &&
+           name.find_first_of(wxT("/\\")) == wxString::npos && name.find(wxUniChar(0)) == wxString::npos;
+}
+
 bool CreateFolderPath(const wxString& path, wxString* error)
 {
     if (path.empty()) {

@@ -17,6 +17,10 @@ void SplitFileTitle(const wxString& path, wxString* title, wxString* extension);
 void SplitFolderAndName(const wxString& path, wxString* folder, wxString* name);
 // The part of path after its last separator.
 wxString GetFileNameOfPath(const wxString& path);
+// Whether name, taken from outside (an archive, a package's description), names one
+// file directly inside a folder: not empty, not "." or "..", and without a separator
+// of this or another system or a NUL.
+bool IsPlainFileName(const wxString& name);
 
 // Creates the folder and its missing parents; true when the folder exists afterwards.
 // On failure, error (when given) receives the system's reason.

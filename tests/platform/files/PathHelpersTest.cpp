@@ -90,3 +90,12 @@ TEST(PathHelpersTest, CreateFolderPathMakesMissingParentsAndReportsWhatBlocksIt)
     EXPECT_FALSE(CreateFolderPath(Text(temp / "plain file" / "below"), &error));
     EXPECT_FALSE(CreateFolderPath(""));
 }
+
+TEST(PathHelpersTest, PlainFileNamesNameOneFileInAFolder)
+{
+    for (const char* name : {"clip.avi", "two words.mp4", ".hidden", "a..b"})
+        EXPECT_TRUE(IsPlainFileName(wxString::FromUTF8(name))) << name;
+    for (const char* name : {"", ".", "..", "a/b", "/abs", "..\\up", "c:\\x"})
+        EXPECT_FALSE(IsPlainFileName(wxString::FromUTF8(name))) << name;
+    EXPECT_FALSE(IsPlainFileName(wxString(wxT("a")) + wxUniChar(0) + wxT("b")));
+}
