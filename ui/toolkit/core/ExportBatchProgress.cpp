@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/core/ProgressDialogEntry.h"
 #include "ui/toolkit/core/ToolkitIds.h"
@@ -32,15 +33,10 @@ wxString ExportBatchProgress::StateText(ExportFileState state)
     return LoadResourceString(IDS_EXPORT_FILE_WAITING);
 }
 
-wxString ExportBatchProgress::FileNameOf(const wxString& path)
-{
-    return path.AfterLast('/');
-}
-
 ExportResultRow ExportBatchProgress::RowTexts(const ExportFileInfo& file, ExportFileState state)
 {
     ExportResultRow row;
-    row[ExportColumnFile] = FileNameOf(file.path);
+    row[ExportColumnFile] = GetFileNameOfPath(file.path);
     row[ExportColumnState] = StateText(state);
     row[ExportColumnStarted] = file.startTime;
     row[ExportColumnEnded] = file.endTime;

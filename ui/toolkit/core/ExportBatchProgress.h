@@ -33,8 +33,6 @@ public:
     static ExportFileState StateOf(int index, int finishedCount, bool marked);
     static wxString StateText(ExportFileState state);
     static ExportResultRow RowTexts(const ExportFileInfo& file, ExportFileState state);
-    // The name shown for a path: the part after its last separator.
-    static wxString FileNameOf(const wxString& path);
     // Header text of a column.
     static wxString ColumnHeading(int column);
 

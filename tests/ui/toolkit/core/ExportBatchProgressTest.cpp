@@ -44,7 +44,9 @@ TEST(ExportBatchProgressTest, RowShowsNameStateTimesOutputAndSource)
     const ExportResultRow expected = {"beach day.avi", "Done", "10:02", "10:05", "/home/ann/out/beach day.mp4",
                                       "/home/ann/clips/beach day.avi"};
     EXPECT_EQ(row, expected);
-    EXPECT_EQ(ExportBatchProgress::FileNameOf("plain.avi"), "plain.avi");
+    ExportFileInfo plain;
+    plain.path = "plain.avi";
+    EXPECT_EQ(ExportBatchProgress::RowTexts(plain, ExportFileState::Waiting)[ExportColumnFile], "plain.avi");
 
     // Files before the finished count are done, or not produced when marked.
     EXPECT_EQ(ExportBatchProgress::StateOf(0, 2, false), ExportFileState::Finished);
