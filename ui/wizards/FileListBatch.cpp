@@ -17,37 +17,27 @@ void FileListBatch::RemoveFile(int index)
 
 void FileListBatch::SetStatus(int index, BatchFileStatus status)
 {
-    std::lock_guard lock(m_mutex);
-    if (IsIndexValid(index))
-        m_files[index].marked = status == BatchFileStatus::Marked;
+    Update(index, [&](ExportFileInfo& file) { file.marked = status == BatchFileStatus::Marked; });
 }
 
 void FileListBatch::SetDuration(int index, int64_t duration)
 {
-    std::lock_guard lock(m_mutex);
-    if (IsIndexValid(index))
-        m_files[index].length = duration;
+    Update(index, [&](ExportFileInfo& file) { file.length = duration; });
 }
 
 void FileListBatch::SetStartTime(int index, const wxString& text)
 {
-    std::lock_guard lock(m_mutex);
-    if (IsIndexValid(index))
-        m_files[index].startTime = text;
+    Update(index, [&](ExportFileInfo& file) { file.startTime = text; });
 }
 
 void FileListBatch::SetEndTime(int index, const wxString& text)
 {
-    std::lock_guard lock(m_mutex);
-    if (IsIndexValid(index))
-        m_files[index].endTime = text;
+    Update(index, [&](ExportFileInfo& file) { file.endTime = text; });
 }
 
 void FileListBatch::SetOutputPath(int index, const wxString& path)
 {
-    std::lock_guard lock(m_mutex);
-    if (IsIndexValid(index))
-        m_files[index].outputPath = path;
+    Update(index, [&](ExportFileInfo& file) { file.outputPath = path; });
 }
 
 int FileListBatch::GetFileCount() const

@@ -37,6 +37,14 @@ public:
 
 private:
     bool IsIndexValid(int index) const { return index >= 0 && index < static_cast<int>(m_files.size()); }
+    // Changes file index under the lock; an index outside the list changes nothing.
+    template <typename Change>
+    void Update(int index, Change change)
+    {
+        std::lock_guard lock(m_mutex);
+        if (IsIndexValid(index))
+            change(m_files[index]);
+    }
 
     mutable std::mutex m_mutex;
     std::vector<ExportFileInfo> m_files; // guarded by m_mutex
