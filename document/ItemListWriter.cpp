@@ -12,16 +12,6 @@ using namespace ProjectFormat;
 
 namespace {
 
-wxString StoredPath(const wxString& path, bool keepPaths, MediaNameMap* names)
-{
-    if (keepPaths)
-        return path;
-    const wxString fileName = wxFileName(path).GetFullName();
-    if (!names || fileName.empty())
-        return fileName;
-    return names->NameFor(path);
-}
-
 void WriteInt(MarkupDocument& document, const wxString& name, int64_t value)
 {
     document.WriteValue(name, MarkupValueType::Int32, value);
@@ -31,7 +21,7 @@ void WriteItem(MarkupDocument& document, const TimelineItem& item, int id, bool 
 {
     const int secondPathFlag = item.alternativePath.empty() ? 0 : 1;
     document.BeginElement(ItemElement);
-    document.WriteText(PathValue, StoredPath(item.path, keepPaths, names));
+    document.WriteText(PathValue, PathAsStored(item.path, keepPaths, names));
     document.WriteText(SecondPathValue, item.alternativePath);
     WriteInt(document, SecondPathFlagValue, secondPathFlag);
     WriteInt(document, StreamValue, item.stream);

@@ -27,3 +27,13 @@ bool MediaNameMap::NameTaken(const wxString& name) const
     }
     return false;
 }
+
+wxString PathAsStored(const wxString& path, bool fullPaths, MediaNameMap* names)
+{
+    if (fullPaths)
+        return path;
+    const wxString fileName = wxFileName(path).GetFullName();
+    if (!names || fileName.empty())
+        return fileName;
+    return names->NameFor(path);
+}

@@ -22,3 +22,7 @@ private:
     bool NameTaken(const wxString& name) const;
     std::vector<Entry> m_entries;
 };
+
+// How a project file names a media path: the path itself with full paths, else its
+// file name, or with a map its name in the map.
+wxString PathAsStored(const wxString& path, bool fullPaths, MediaNameMap* names);

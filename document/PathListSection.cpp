@@ -35,7 +35,7 @@ void Save(const TimelineModel& model, MarkupDocument& out, bool fullPaths, Media
         wxString newPath = newPaths[index];
         if (!fullPaths) {
             oldPath = wxFileName(oldPath).GetFullName();
-            newPath = nameMap ? nameMap->NameFor(newPath) : wxFileName(newPath).GetFullName();
+            newPath = PathAsStored(newPath, false, nameMap);
         }
         out.BeginElement(ReplacedPathElement);
         out.WriteText(OldPathValue, oldPath);

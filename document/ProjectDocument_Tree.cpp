@@ -82,10 +82,7 @@ void ProjectDocument::WriteMediaList(MarkupDocument& out, bool fullPaths, MediaN
         if (!writeAllMedia && !IsRecordingFilePath(path) && !IsFileUsed(path))
             continue;
         out.BeginElement(MediaEntryElement);
-        wxString stored = path;
-        if (!fullPaths)
-            stored = nameMap ? nameMap->NameFor(path) : wxFileName(path).GetFullName();
-        out.WriteText(MediaPathValue, stored);
+        out.WriteText(MediaPathValue, PathAsStored(path, fullPaths, nameMap));
         out.EndElement(MediaEntryElement);
     }
     out.EndElement(MediaListElement);
