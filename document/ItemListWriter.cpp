@@ -6,7 +6,6 @@
 #include "document/ProjectFormat.h"
 #include "model/TimelineModel.h"
 
-#include <wx/filename.h>
 
 using namespace ProjectFormat;
 
