@@ -11,6 +11,7 @@
 #include "model/OverlayObjectD.h"
 #include "model/OverlayObjectE.h"
 #include "model/OverlayObjectF.h"
+#include "tests/support/OverlayKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,7 @@ TEST(OverlayObject, TimesMapThroughTheOwnerAndStayInsideIt)
     EXPECT_EQ(unplaced.GetStart(), 7 * Sec);
 
     // Each kind has its own type name and keeps it and its type code through clones.
-    std::vector<std::unique_ptr<OverlayObject>> kinds;
-    kinds.push_back(std::make_unique<OverlayObjectA>());
-    kinds.push_back(std::make_unique<OverlayObjectB>());
-    kinds.push_back(std::make_unique<OverlayObjectC>());
-    kinds.push_back(std::make_unique<OverlayObjectD>());
-    kinds.push_back(std::make_unique<OverlayObjectE>());
-    kinds.push_back(std::make_unique<OverlayObjectF>());
+    const std::vector<std::unique_ptr<OverlayObject>> kinds = OneOfEveryOverlayKind();
     std::set<wxString> names;
     for (const auto& kind : kinds) {
         names.insert(kind->GetTypeName());
@@ -75,7 +70,7 @@ TEST(OverlayObject, TimesMapThroughTheOwnerAndStayInsideIt)
         EXPECT_EQ(clone->GetTypeName(), kind->GetTypeName());
         EXPECT_EQ(clone->kind, kind->kind);
     }
-    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(names.size(), kinds.size());
     EXPECT_TRUE(object.kind & OverlayObject::KindHighlight);
     EXPECT_EQ(object.strength, 1.0f);
 }

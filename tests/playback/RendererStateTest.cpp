@@ -12,6 +12,7 @@
 #include "model/StreamType.h"
 #include "playback/RendererStateNames.h"
 #include "tests/playback/PlaybackFixtures.h"
+#include "tests/support/OverlayKinds.h"
 
 #include <typeinfo>
 
@@ -182,15 +183,7 @@ TEST(RendererState, ClipRecordsWithoutDurationsOrForUnknownItemsLoadWithDefaults
 TEST(RendererState, EveryOverlayKindReadsBackAsItself)
 {
     TimelineRenderer renderer(nullptr, true, false);
-    std::vector<std::unique_ptr<OverlayObject>> kinds;
-    kinds.push_back(std::make_unique<OverlayObjectA>());
-    kinds.push_back(std::make_unique<OverlayObjectB>());
-    kinds.push_back(std::make_unique<OverlayObjectC>());
-    kinds.push_back(std::make_unique<OverlayObjectD>());
-    kinds.push_back(std::make_unique<OverlayObjectE>());
-    kinds.push_back(std::make_unique<OverlayObjectF>());
-    kinds.push_back(std::make_unique<OverlayObjectG>());
-    kinds.push_back(std::make_unique<OverlayObjectH>());
+    const std::vector<std::unique_ptr<OverlayObject>> kinds = OneOfEveryOverlayKind();
     std::vector<wxString> names;
     for (const auto& object : kinds) {
         const OverlayObject& kind = *object;
