@@ -53,11 +53,6 @@ int PointBareMediaPathsAt(TimelineModel& model, const wxString& folder)
                 resolver.Resolve(static_cast<MediaSegment&>(*segment).path);
         }
     }
-    const auto lock = model.LockRecordingRecords();
-    for (const int number : model.GetRecordingRecordNumbers()) {
-        RecordingRecord* record = nullptr;
-        if (model.FindRecordingRecord(number, &record))
-            resolver.ResolvePlain(record->filePath);
-    }
+    model.ForEachRecordingRecord([&](RecordingRecord& record) { resolver.ResolvePlain(record.filePath); });
     return resolver.Changed();
 }

@@ -62,12 +62,10 @@ public:
     }
     void AddRecordingRecords(TimelineModel& model)
     {
-        const auto lock = model.LockRecordingRecords();
-        for (const int number : model.GetRecordingRecordNumbers()) {
-            RecordingRecord* record = nullptr;
-            if (model.FindRecordingRecord(number, &record) && !record->filePath.empty())
-                Add({record->filePath, nullptr, false, number});
-        }
+        model.ForEachRecordingRecord([this](const RecordingRecord& record) {
+            if (!record.filePath.empty())
+                Add({record.filePath, nullptr, false, record.number});
+        });
     }
     std::vector<Relocation>& Relocations() { return m_relocations; }
 

@@ -119,13 +119,10 @@ PackageManifest CollectFiles(const ProjectDocument& document, bool includeRecord
                 manifest.recordingFiles.push_back(contents.Add(path));
         }
     }
-    const auto lock = model.LockRecordingRecords();
-    for (const int number : model.GetRecordingRecordNumbers()) {
-        RecordingRecord* record = nullptr;
-        if (model.FindRecordingRecord(number, &record) && !record->filePath.empty() &&
-            !contents.Contains(record->filePath))
-            manifest.recordingRecordFiles.push_back(contents.Add(record->filePath));
-    }
+    model.ForEachRecordingRecord([&](const RecordingRecord& record) {
+        if (!record.filePath.empty() && !contents.Contains(record.filePath))
+            manifest.recordingRecordFiles.push_back(contents.Add(record.filePath));
+    });
     return manifest;
 }
 

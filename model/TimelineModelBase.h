@@ -55,6 +55,15 @@ public:
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockRecordingRecords() const;
     // The numbers of all records, ascending.
     std::vector<int> GetRecordingRecordNumbers() const;
+    // Calls visit(record) for every record, by ascending number, under the records'
+    // lock; visit may change a record but not add or drop one.
+    template <typename Visit>
+    void ForEachRecordingRecord(Visit visit)
+    {
+        const auto lock = LockRecordingRecords();
+        for (auto& [number, record] : m_recordings)
+            visit(record);
+    }
 
 protected:
     ItemMap m_items;
