@@ -5,6 +5,7 @@
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "tests/document/OutputTestEnvironment.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -96,8 +97,7 @@ namespace {
 
 TEST(ShippedAssets, EveryShippedDescriptorHasBothPictures)
 {
-    const std::filesystem::path data =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "assets";
+    const std::filesystem::path data = SourceDataFolder() / "assets";
     const AssetDescriptorList list = LoadAssetDescriptors(wxString::FromUTF8(data.string()));
     ASSERT_FALSE(list.empty());
     for (const auto& descriptor : list) {

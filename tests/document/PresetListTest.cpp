@@ -10,6 +10,7 @@
 #include "document/SettingsArchive.h"
 #include "resources/StringTable.h"
 #include "tests/document/OutputTestEnvironment.h"
+#include "tests/support/SourceTree.h"
 
 namespace {
 
@@ -212,12 +213,10 @@ TEST_F(PresetListTest, WriteFailuresAreToldAndTheRestIsSaved)
 
 namespace {
 
-// The presets and assets the program ships, in the source tree's data folder.
-const std::filesystem::path kSourceData = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
 
 TEST_F(PresetListTest, ShippedPresetsAreTheFourBuiltInOnes)
 {
-    setenv("FW_SOURCE_DIR", kSourceData.parent_path().c_str(), 1);
+    setenv("FW_SOURCE_DIR", SourceTreeFolder().c_str(), 1);
     PresetList list;
     list.LoadAll(0, false);
     ASSERT_EQ(list.GetCount(), 4);
