@@ -203,7 +203,7 @@ HResult MediaCopy::CopyMediaIntoProjectFolder(ProjectDocument& document, const w
             Rewrite(model, relocation, found->second);
     }
     document.SetFileList(fileList);
-    model.ReflowTimeline(1, 0, 0, 1, 1);
+    model.ReflowTimeline();
 
     wxString failures;
     size_t failed = 0;

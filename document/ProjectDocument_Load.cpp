@@ -69,7 +69,7 @@ bool ProjectDocument::RefreshChangedMedia(float version, int queueReflow, const 
         PutMediaBack(*m_model, records, index);
     }
     if (!records.empty() && version >= ProjectFormat::ItemListFormatVersion)
-        m_model->ReflowTimeline(queueReflow, 0, 1, 1, 1);
+        m_model->ReflowTimeline({.queueUpdate = queueReflow != 0, .refreshFormat = true});
     return true;
 }
 

@@ -438,6 +438,6 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         NotifySegmentType4(m_model.get());
     // The swapped-in model brings the editing timeline up to date like every edit does.
     m_model->UpdateDuration();
-    m_model->ReflowTimeline(queueReflow, 0, 1, 1, 1);
+    m_model->ReflowTimeline({.queueUpdate = queueReflow != 0, .refreshFormat = true});
     return S_OK;
 }

@@ -7,22 +7,17 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // The segment's span on the item's renderer track: offset by timeOffset, and made
 // item-relative for as-is items whose source times are used as they are.
 void TrackSpan(const ItemSegment& segment, int itemId, int64_t timeOffset, const TimelineModel& model, int asIsFlags,
                int64_t* start, int64_t* end)
 {
-    *start = N(segment.start + timeOffset);
-    *end = N(segment.end + timeOffset);
+    *start = segment.start + timeOffset;
+    *end = segment.end + timeOffset;
     TimelineItem* item = nullptr;
     if (model.FindItem(itemId, &item) && item->HasFlag(asIsFlags)) {
-        *start = N(*start - item->outerIn);
-        *end = N(*end - item->outerIn);
+        *start = *start - item->outerIn;
+        *end = *end - item->outerIn;
     }
 }
 
@@ -46,6 +41,6 @@ void MediaSegment::ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& mo
     int64_t trackStart = 0, trackEnd = 0;
     TrackSpan(*this, itemId, timeOffset, model, ItemFlagAsIsUnbound | ItemFlagAsIs, &trackStart, &trackEnd);
     if (mediaIn >= mediaOut)
-        mediaIn = N(std::max<int64_t>(0, mediaOut - end + start));
+        mediaIn = std::max<int64_t>(0, mediaOut - end + start);
     model.ApplyMediaSegmentToStream(itemId, trackStart, trackEnd, mediaIn, mediaOut, path);
 }

@@ -2,11 +2,11 @@
 
 #include "model/TimelineModel.h"
 
-bool ModelHandle::Reflow(int queueUpdate, int updateWord, int refreshFormat) const
+bool ModelHandle::Reflow(const ReflowOptions& options) const
 {
     if (!m_model)
         return false;
-    m_model->ReflowTimeline(queueUpdate, updateWord, refreshFormat, 1, 1);
+    m_model->ReflowTimeline(options);
     return true;
 }
 
@@ -15,7 +15,7 @@ bool ModelHandle::MoveClipToIndex(int from, int to) const
     if (!m_model)
         return false;
     const HResult moved = m_model->MoveClipToIndex(0, from, to);
-    m_model->ReflowTimeline(1, 0, 0, 1, 1);
+    m_model->ReflowTimeline();
     return moved == S_OK;
 }
 

@@ -3,6 +3,7 @@
 // nothing; every operation answers a fixed neutral value when no model is attached (a
 // view whose project was closed keeps working harmlessly) and never throws.
 #include "model/ItemHandle.h"
+#include "model/ReflowOptions.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     void Assign(const ModelHandle& other) { m_model = other.m_model; }
     TimelineModel* GetModel() const { return m_model; }
 
-    bool Reflow(int queueUpdate, int updateWord, int refreshFormat) const;
+    bool Reflow(const ReflowOptions& options) const;
     // Reflows even when the move fails; true when the move succeeded.
     bool MoveClipToIndex(int from, int to) const;
     int RemoveItemWithTransitions(int id, int reflow, const std::vector<int>* streams, int withLinkedAudio) const;

@@ -11,7 +11,7 @@ int64_t OverlayObject::ToStoredTime(int64_t time) const
         return std::max<int64_t>(time, 0);
     int64_t outerIn = 0, outerOut = 0;
     host->GetItemOuterRange(ownerItemId, &outerIn, &outerOut);
-    return NormalizeTime(outerIn + std::max<int64_t>(time, 0), 0.0);
+    return outerIn + std::max<int64_t>(time, 0);
 }
 
 int64_t OverlayObject::ToTimelineTimeUnclamped(int64_t stored) const
@@ -21,7 +21,7 @@ int64_t OverlayObject::ToTimelineTimeUnclamped(int64_t stored) const
     int64_t start = 0, end = 0, outerIn = 0, outerOut = 0;
     host->GetItemTimes(ownerItemId, &start, &end);
     host->GetItemOuterRange(ownerItemId, &outerIn, &outerOut);
-    return NormalizeTime(stored - outerIn + start, 0.0);
+    return stored - outerIn + start;
 }
 
 int64_t OverlayObject::ToTimelineTime(int64_t stored) const
@@ -43,17 +43,17 @@ int64_t OverlayObject::GetDisplayStart() const
         if (coreStart == outerIn && host->GetItemLeadIn(ownerItemId, &leadInOfOwner) != 0)
             leadInOfOwner = 0;
     }
-    return NormalizeTime(GetStart() - leadInOfOwner, 0.0);
+    return GetStart() - leadInOfOwner;
 }
 
 int64_t OverlayObject::GetStartOffset() const
 {
-    return std::max<int64_t>(0, NormalizeTime(GetStart() - leadIn, 0.0));
+    return std::max<int64_t>(0, GetStart() - leadIn);
 }
 
 int64_t OverlayObject::GetEndOffset() const
 {
-    return NormalizeTime(GetEnd() + GetTailLength(), 0.0);
+    return GetEnd() + GetTailLength();
 }
 
 void OverlayObject::SaveTimes()

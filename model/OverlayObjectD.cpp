@@ -68,8 +68,8 @@ void OverlayObjectD::SortKeyframes(std::vector<int>* order) const
 
 void OverlayObjectD::CutKeyframes(int64_t cutStart, int64_t cutEnd)
 {
-    const int64_t a = NormalizeTime(cutStart - GetStart(), 0.0);
-    const int64_t c = NormalizeTime(cutEnd - GetStart(), 0.0);
+    const int64_t a = cutStart - GetStart();
+    const int64_t c = cutEnd - GetStart();
     std::vector<int> order;
     SortKeyframes(&order);
     std::vector<bool> doomed(m_keyframes.size(), false);
@@ -78,7 +78,7 @@ void OverlayObjectD::CutKeyframes(int64_t cutStart, int64_t cutEnd)
         if (keyframe.time < a)
             continue;
         if (keyframe.time >= c) {
-            keyframe.time = NormalizeTime(keyframe.time - (c - a), 0.0);
+            keyframe.time = keyframe.time - (c - a);
             continue;
         }
         const bool nextAlsoInside = position + 1 < order.size() &&
@@ -96,7 +96,7 @@ const OverlayKeyframe* OverlayObjectD::KeyframeAt(int64_t currentTime) const
 {
     std::vector<int> order;
     SortKeyframes(&order);
-    const int64_t relative = NormalizeTime(currentTime - GetStart(), 0.0);
+    const int64_t relative = currentTime - GetStart();
     const OverlayKeyframe* shown = nullptr;
     for (int index : order) {
         const OverlayKeyframe* keyframe = m_keyframes[static_cast<size_t>(index)].get();

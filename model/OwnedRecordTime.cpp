@@ -14,7 +14,7 @@ bool OwnerOrigin(TimelineItems* host, int ownerItemId, int64_t* origin)
         return false;
     int64_t outerIn = 0, outerOut = 0;
     host->GetItemOuterRange(ownerItemId, &outerIn, &outerOut);
-    *origin = NormalizeTime(owner->start - outerIn, 0.0);
+    *origin = owner->start - outerIn;
     return true;
 }
 
@@ -23,11 +23,11 @@ bool OwnerOrigin(TimelineItems* host, int ownerItemId, int64_t* origin)
 int64_t OwnedTimeToTimeline(TimelineItems* host, int ownerItemId, int64_t stored)
 {
     int64_t origin = 0;
-    return OwnerOrigin(host, ownerItemId, &origin) ? NormalizeTime(origin + stored, 0.0) : stored;
+    return OwnerOrigin(host, ownerItemId, &origin) ? origin + stored : stored;
 }
 
 int64_t TimelineToOwnedTime(TimelineItems* host, int ownerItemId, int64_t time)
 {
     int64_t origin = 0;
-    return OwnerOrigin(host, ownerItemId, &origin) ? NormalizeTime(time - origin, 0.0) : time;
+    return OwnerOrigin(host, ownerItemId, &origin) ? time - origin : time;
 }

@@ -10,14 +10,9 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 int64_t AtSpeed(int64_t length, double speed)
 {
-    return N(static_cast<int64_t>(std::trunc(static_cast<double>(length) * (1.0 / speed))));
+    return static_cast<int64_t>(std::trunc(static_cast<double>(length) * (1.0 / speed)));
 }
 
 // One record of the four lists, seen through its timeline time and owner.
@@ -45,7 +40,7 @@ std::vector<RecordRef> CollectRecords(RendererSurface& renderer, TimelineModel& 
             continue;
         OverlayObject* o = object.get();
         RecordRef ref{o->ownerItemId, 0, 0, [o] { return o->coreStart; }, [o](int64_t t) {
-                          o->coreEnd = N(o->coreEnd + t - o->coreStart);
+                          o->coreEnd = o->coreEnd + t - o->coreStart;
                           o->coreStart = t;
                       }};
         ref.object = o;
@@ -195,17 +190,17 @@ HResult ApplyClipSpeedsToRenderer(RendererSurface& renderer, TimelineModel& mode
         for (const TimelineItem* clip : clips) {
             if (clip->start >= startBefore)
                 continue;
-            const int64_t length = N(clip->end - clip->start);
+            const int64_t length = clip->end - clip->start;
             const int64_t change = AtSpeed(length, clip->speed) - length;
-            record.start = N(record.start + change);
-            record.end = N(record.end + change);
+            record.start = record.start + change;
+            record.end = record.end + change;
         }
     }
 
     int64_t shift = 0;
     for (const TimelineItem* clip : clips) {
-        const int64_t length = N(clip->end - clip->start);
-        const int64_t delta = N(AtSpeed(length, clip->speed) - length);
+        const int64_t length = clip->end - clip->start;
+        const int64_t delta = AtSpeed(length, clip->speed) - length;
         if (videoTrack)
             renderer.SetSourceSpeed(*videoTrack, clip->reference, clip->speed);
         if (stream1Follows && audioTrack) {
@@ -227,17 +222,17 @@ HResult ApplyClipSpeedsToRenderer(RendererSurface& renderer, TimelineModel& mode
                 clipId = id;
         for (RecordRef& record : records) {
             if (record.owner == clipId) {
-                record.set(N(clip->start + shift + AtSpeed(record.offset, clip->speed)));
+                record.set(clip->start + shift + AtSpeed(record.offset, clip->speed));
                 if (OverlayObject* object = record.object) {
-                    object->coreEnd = N(object->coreStart + AtSpeed(object->coreEnd - object->coreStart, clip->speed));
+                    object->coreEnd = object->coreStart + AtSpeed(object->coreEnd - object->coreStart, clip->speed);
                     object->leadIn = AtSpeed(object->leadIn, clip->speed);
                     object->tailLength = AtSpeed(object->tailLength, clip->speed);
                 }
             } else if (record.timeAtStart > clip->start) {
-                record.set(N(record.get() + delta));
+                record.set(record.get() + delta);
             }
         }
-        shift = N(shift + delta);
+        shift = shift + delta;
     }
     if (!clips.empty())
         model.SyncObjectTimesToMarks();

@@ -6,11 +6,6 @@
 
 double g_currentFrameRate = 30.0;
 
-int64_t NormalizeTime(int64_t time, double /*rate*/)
-{
-    return time;
-}
-
 int64_t FrameLengthUnits(double rate)
 {
     if (!std::isfinite(rate) || rate <= 0.0)
@@ -22,7 +17,7 @@ namespace {
 
 int64_t ClampToLimit(int64_t value, int64_t limit)
 {
-    return NormalizeTime(std::max<int64_t>(0, std::min(value, limit)), 0.0);
+    return std::max<int64_t>(0, std::min(value, limit));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// Time on the timeline: a signed count of 100 ns units. Every time that results from
-// arithmetic passes through NormalizeTime before it is stored or compared.
+// Time on the timeline: a signed count of 100 ns units. The unit is the grid itself:
+// times are stored as computed, and frame snapping is an explicit step
+// (TimelineModel::SnapRangeToFrames).
 #include <cstdint>
 
 inline constexpr int64_t UnitsPerSecond = 10'000'000;
@@ -8,11 +9,6 @@ inline constexpr int64_t UnitsPerMillisecond = 10'000;
 
 // Frames per second of the open project; every time text is read and written at it.
 extern double g_currentFrameRate;
-
-// Maps a time to the project's time grid (rate 0.0: the current grid). Frame snapping
-// is done separately (TimelineModel::SnapRangeToFrames), so the grid is the unit
-// itself: the identity, which is idempotent and keeps differences exact.
-int64_t NormalizeTime(int64_t time, double rate);
 
 // Length of one frame at rate in time units, truncated; 0 for a rate that is not a
 // positive finite number, so callers never divide by zero.

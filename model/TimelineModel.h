@@ -9,6 +9,7 @@
 #include "model/TimelineModelBase.h"
 
 #include "model/MediaChangeRecord.h"
+#include "model/ReflowOptions.h"
 #include "model/StreamBucket.h"
 #include "model/TransitionUpdateRecord.h"
 #include "platform/thread/Event.h"
@@ -369,7 +370,7 @@ public:
     // ----- Reflow and renderer update -----
     // Brings the model back into a consistent state after an edit and hands the new
     // state to the renderer (queued or at once). 1 when the compaction changed items.
-    int ReflowTimeline(int queueUpdate, int updateWord, int refreshFormat, int compact, int applyCuts);
+    int ReflowTimeline(const ReflowOptions& options = {});
     // Sorts the items into per-stream buckets by start; any bucket may be null.
     void BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAudio, StreamBucket* secondVideo,
                             StreamBucket* secondAudio, StreamBucket* audio, StreamBucket* extraAudio,
@@ -517,7 +518,7 @@ private:
     ItemChangeListener* m_itemChangeListener = nullptr;
 
     // Reflow, renderer update and relinking state.
-    void ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, size_t index, int64_t* offset, int applyCuts);
+    void ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, size_t index, int64_t* offset, bool applyCuts);
     void ShiftAttachmentsForCut(int itemId, const TimelineItem& item, int64_t segmentStart, int64_t segmentEnd,
                                 int64_t shift, bool endMoved);
     void ApplyStream6Cuts(TimelineItem& item, int64_t* offset);

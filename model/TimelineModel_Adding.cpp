@@ -12,11 +12,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 bool HasMarkerText(const wxString& path)
 {
     return path.Lower().Contains(MediaSourceMarker.Lower());
@@ -39,9 +34,9 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
     TimelineItem item;
     if (!ProbeAddedItem(item, outId, stream, path, start, probeOption))
         return 0;
-    item.end = end == -1 ? N(start + item.mediaDuration) : end;
+    item.end = end == -1 ? start + item.mediaDuration : end;
     item.mediaIn = mediaIn == -1 ? 0 : mediaIn;
-    item.mediaOut = mediaOut == -1 ? N(item.mediaDuration) : mediaOut;
+    item.mediaOut = mediaOut == -1 ? item.mediaDuration : mediaOut;
     item.path = path;
     if (HasMarkerText(path))
         item.flags |= ItemFlagMarkedPath;
@@ -54,8 +49,8 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
     if (stream == StreamMainVideo) {
         for (const auto& [id, other] : m_items) {
             if ((other->stream == StreamMainVideo || other->stream == StreamTransition) && other->start >= start) {
-                other->start = N(other->start + item.mediaDuration);
-                other->end = N(other->end + item.mediaDuration);
+                other->start = other->start + item.mediaDuration;
+                other->end = other->end + item.mediaDuration;
             }
         }
     } else {
@@ -73,7 +68,7 @@ bool TimelineModel::ProbeAddedItem(TimelineItem& item, int* outId, int stream, c
         return false;
     item.reference = GetItemCount(stream);
     item.stream = stream;
-    item.start = N(start);
+    item.start = start;
     return true;
 }
 
@@ -85,9 +80,9 @@ int TimelineModel::AddMediaItem(int* outId, int stream, const wxString& path, in
     TimelineItem item;
     if (!ProbeAddedItem(item, outId, stream, path, start, probeOption))
         return 0;
-    item.end = N(start + item.mediaDuration);
+    item.end = start + item.mediaDuration;
     item.mediaIn = 0;
-    item.mediaOut = N(item.mediaDuration);
+    item.mediaOut = item.mediaDuration;
     item.width = item.height = item.mediaKind = 0;
     item.frameRate = 0.0;
     item.path = path;
@@ -96,7 +91,7 @@ int TimelineModel::AddMediaItem(int* outId, int stream, const wxString& path, in
     SetItemTitleFromMedia(&item);
     AddItemCopy(item);
     if (reflow)
-        ReflowTimeline(1, 0, 1, 1, 1);
+        ReflowTimeline({.refreshFormat = true});
     return 1;
 }
 
@@ -130,8 +125,8 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
     }
     item.reference = GetItemCount(stream);
     item.stream = stream;
-    item.start = N(position);
-    item.end = N(position + length);
+    item.start = position;
+    item.end = position + length;
     item.mediaIn = item.mediaOut = 0;
     item.frameRate = InsertRates[firstRate ? 0 : 1];
     item.path = path;
@@ -158,8 +153,8 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
             if (!takesPart || start < mappedPosition)
                 continue;
             const int64_t shift = other->start >= position ? length : position - mappedPosition + length;
-            other->start = N(other->start + shift);
-            other->end = N(other->end + shift);
+            other->start = other->start + shift;
+            other->end = other->end + shift;
         }
     } else {
         if (listed(StreamSecondVideo))

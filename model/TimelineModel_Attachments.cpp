@@ -10,11 +10,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 constexpr int64_t MinimumObjectLength = 100 * UnitsPerMillisecond;
 
 bool CarriesAttachments(const TimelineItem& item)
@@ -33,7 +28,7 @@ void SetRelativeStart(ZoomKeyframe& keyframe, int64_t relativeStart)
 int64_t TimelineModel::GetZoomKeyframeTime(const ZoomKeyframe& keyframe) const
 {
     const TimelineItem* owner = Find(keyframe.ownerItemId);
-    return keyframe.relativeTime && owner ? N(owner->start + keyframe.start) : keyframe.start;
+    return keyframe.relativeTime && owner ? owner->start + keyframe.start : keyframe.start;
 }
 
 std::vector<OverlayObject*> TimelineModel::ObjectsOwnedBy(int itemId) const
@@ -58,7 +53,7 @@ bool TimelineModel::DeleteRangeFromAttachments(int id, int64_t from, int64_t to,
         return false;
     SnapRangeToFrames(item, &from, &to);
     if (CarriesAttachments(*item)) {
-        const int64_t itemLength = N(item->end - item->start);
+        const int64_t itemLength = item->end - item->start;
         DeleteRangeFromZoomKeyframes(*item, id, from, to, shiftBeyondEnd);
         DeleteRangeFromObjects(*item, id, from, to, shiftBeyondEnd);
 
@@ -67,7 +62,7 @@ bool TimelineModel::DeleteRangeFromAttachments(int id, int64_t from, int64_t to,
             TimelineMarker* marker = GetMarkerAt(index);
             if (!marker || marker->ownerItemId != id)
                 continue;
-            int64_t t = N(marker->GetTime() - item->start);
+            int64_t t = marker->GetTime() - item->start;
             int64_t snappedFrom = from;
             SnapRangeToFrames(item, &snappedFrom, &t);
             if (from <= t && t < to) {
@@ -77,7 +72,7 @@ bool TimelineModel::DeleteRangeFromAttachments(int id, int64_t from, int64_t to,
                 if (to == itemLength)
                     RemoveMarkerAt(index);
                 else
-                    marker->time = N(marker->time + from - to);
+                    marker->time = marker->time + from - to;
             }
         }
         if (renderer) {
@@ -85,11 +80,11 @@ bool TimelineModel::DeleteRangeFromAttachments(int id, int64_t from, int64_t to,
                 AnnotationElement* element = GetAnnotationElementAt(index);
                 if (!element || element->ownerItemId != id)
                     continue;
-                const int64_t t = N(element->GetTime() - item->start);
+                const int64_t t = element->GetTime() - item->start;
                 if (from <= t && t <= to)
                     renderer->annotationElements.erase(renderer->annotationElements.begin() + index);
                 else if (t > to)
-                    element->time = N(element->time + from - to);
+                    element->time = element->time + from - to;
             }
         }
     }
@@ -104,7 +99,7 @@ void TimelineModel::DeleteRangeFromZoomKeyframes(const TimelineItem& item, int i
     if (!renderer)
         return;
     auto& list = renderer->zoomKeyframes;
-    const int64_t itemLength = N(item.end - item.start);
+    const int64_t itemLength = item.end - item.start;
     std::optional<ZoomKeyframe> carried;
     int64_t latestCarried = 0;
     for (size_t index = 0; index < list.size();) {
@@ -113,7 +108,7 @@ void TimelineModel::DeleteRangeFromZoomKeyframes(const TimelineItem& item, int i
             ++index;
             continue;
         }
-        const int64_t t = N(GetZoomKeyframeTime(keyframe) - item.start);
+        const int64_t t = GetZoomKeyframeTime(keyframe) - item.start;
         if (from <= t && t <= to) {
             // The zoom state reached inside the cut goes on from the cut point.
             if (t >= latestCarried) {
@@ -126,7 +121,7 @@ void TimelineModel::DeleteRangeFromZoomKeyframes(const TimelineItem& item, int i
             continue;
         }
         if (t > to && (shiftBeyondEnd || t < itemLength)) {
-            SetRelativeStart(keyframe, N(t - to + from));
+            SetRelativeStart(keyframe, t - to + from);
             keyframe.length = std::min(keyframe.length, keyframe.start);
         }
         ++index;
@@ -138,8 +133,8 @@ void TimelineModel::DeleteRangeFromZoomKeyframes(const TimelineItem& item, int i
 void TimelineModel::DeleteRangeFromObjects(const TimelineItem& item, int id, int64_t from, int64_t to,
                                            int shiftBeyondEnd)
 {
-    const int64_t itemLength = N(item.end - item.start);
-    const int64_t H = N(item.start + from), J = N(item.start + to), K = N(to - from);
+    const int64_t itemLength = item.end - item.start;
+    const int64_t H = item.start + from, J = item.start + to, K = to - from;
     std::vector<OverlayObject*> owned = ObjectsOwnedBy(id);
     for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
         OverlayObject* object = *it;
@@ -155,19 +150,19 @@ void TimelineModel::DeleteRangeFromObjects(const TimelineItem& item, int id, int
         if (E >= J) {
             if (!shiftBeyondEnd && A >= item.end)
                 continue;
-            object->SetStart(N(A - item.start - K));
-            object->SetEnd(N(B - item.start - K));
+            object->SetStart(A - item.start - K);
+            object->SetEnd(B - item.start - K);
             continue;
         }
         if (F <= H)
             continue;
         int64_t outerLength = 0;
         if (E > H)
-            outerLength = N(G - (J - E));
+            outerLength = G - (J - E);
         else if (F > J)
-            outerLength = N(G - K);
+            outerLength = G - K;
         else
-            outerLength = N(H - E);
+            outerLength = H - E;
         if (outerLength < MinimumObjectLength) {
             RemoveOwnedObject(object);
             continue;
@@ -176,10 +171,10 @@ void TimelineModel::DeleteRangeFromObjects(const TimelineItem& item, int id, int
         ClampFadeLengths(&leadIn, &tail, outerLength);
         object->leadIn = leadIn;
         object->tailLength = tail;
-        const int64_t coreLength = N(outerLength - tail - leadIn);
+        const int64_t coreLength = outerLength - tail - leadIn;
         const int64_t outerStart = (H <= E && E < F) ? H : E;
-        object->SetStart(N(outerStart - item.start + leadIn));
-        object->coreEnd = N(object->coreStart + coreLength);
+        object->SetStart(outerStart - item.start + leadIn);
+        object->coreEnd = object->coreStart + coreLength;
     }
 }
 
@@ -192,7 +187,7 @@ bool TimelineModel::TrimItemAttachments(int id, int64_t head, int atHead)
         SyncObjectItems();
         return true;
     }
-    const int64_t L = N(item->end - item->start);
+    const int64_t L = item->end - item->start;
     const int64_t T = head;
 
     // Zoom keyframes: the latest one trimmed away at the head carries on from the new head.
@@ -203,7 +198,7 @@ bool TimelineModel::TrimItemAttachments(int id, int64_t head, int atHead)
         for (size_t index = 0; index < list.size();) {
             ZoomKeyframe& keyframe = list[index];
             if (keyframe.ownerItemId == id) {
-                const int64_t v = atHead ? keyframe.start : N(GetZoomKeyframeTime(keyframe) - item->start);
+                const int64_t v = atHead ? keyframe.start : GetZoomKeyframeTime(keyframe) - item->start;
                 const bool trimmed = atHead ? v <= T : v >= L;
                 if (trimmed) {
                     if (atHead && (!carried || v >= latestCarried)) {
@@ -235,14 +230,14 @@ bool TimelineModel::TrimItemAttachments(int id, int64_t head, int atHead)
         const TimelineMarker* marker = GetMarkerAt(index);
         if (!marker || marker->ownerItemId != id)
             continue;
-        if (atHead ? marker->time <= T : N(marker->GetTime() - item->start) >= L)
+        if (atHead ? marker->time <= T : (marker->GetTime() - item->start) >= L)
             RemoveMarkerAt(index);
     }
     for (int index = GetAnnotationElementCount() - 1; index >= 0; --index) {
         const AnnotationElement* element = GetAnnotationElementAt(index);
         if (!element || element->ownerItemId != id)
             continue;
-        if (atHead ? element->time <= T : N(element->GetTime() - item->start) >= L)
+        if (atHead ? element->time <= T : (element->GetTime() - item->start) >= L)
             GetRenderer()->annotationElements.erase(GetRenderer()->annotationElements.begin() + index);
     }
     SyncObjectItems();
@@ -251,12 +246,12 @@ bool TimelineModel::TrimItemAttachments(int id, int64_t head, int atHead)
 
 void TimelineModel::TrimObject(OverlayObject& object, const TimelineItem& item, int64_t T, int atHead)
 {
-    const int64_t L = N(item.end - item.start);
-    const int64_t S = atHead ? object.coreStart : N(object.GetStart() - item.start);
-    const int64_t S2 = atHead ? object.coreEnd : N(object.GetEnd() - item.start);
-    const int64_t OS = N(std::max<int64_t>(0, S - object.leadIn));
-    const int64_t OE = N(S2 + object.tailLength);
-    const int64_t OL = N(S2 - S + object.leadIn + object.tailLength);
+    const int64_t L = item.end - item.start;
+    const int64_t S = atHead ? object.coreStart : object.GetStart() - item.start;
+    const int64_t S2 = atHead ? object.coreEnd : object.GetEnd() - item.start;
+    const int64_t OS = std::max<int64_t>(0, S - object.leadIn);
+    const int64_t OE = S2 + object.tailLength;
+    const int64_t OL = S2 - S + object.leadIn + object.tailLength;
     if ((atHead && OE < T) || (!atHead && OS > L) || S == S2) {
         RemoveOwnedObject(&object);
         return;
@@ -265,11 +260,11 @@ void TimelineModel::TrimObject(OverlayObject& object, const TimelineItem& item, 
     if (atHead) {
         if (OS > T)
             return;
-        outerLength = OE == T ? OL : N(OL - (T - OS));
+        outerLength = OE == T ? OL : OL - (T - OS);
     } else {
         if (OE < L)
             return;
-        outerLength = N(L - OS);
+        outerLength = L - OS;
     }
     if (outerLength < MinimumObjectLength) {
         RemoveOwnedObject(&object);
@@ -281,19 +276,19 @@ void TimelineModel::TrimObject(OverlayObject& object, const TimelineItem& item, 
     object.leadIn = leadIn;
     object.tailLength = tail;
     if (atHead) {
-        object.coreStart = N(T + leadIn);
+        object.coreStart = T + leadIn;
         if (tail != oldTail)
-            object.coreEnd = N(object.coreEnd - tail + oldTail);
+            object.coreEnd = object.coreEnd - tail + oldTail;
     } else {
         if (leadIn != oldLeadIn)
-            object.coreStart = N(object.coreStart - oldLeadIn + leadIn);
-        object.SetEnd(N(L - tail));
+            object.coreStart = object.coreStart - oldLeadIn + leadIn;
+        object.SetEnd(L - tail);
     }
 }
 
 OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, int useStoredEnd)
 {
-    const int64_t t = N(time);
+    const int64_t t = time;
     OverlayObject* object = nullptr;
     if (FindObjectItem(objectId) < 0 || Failed(GetOverlayObject(objectId, &object)))
         return nullptr;
@@ -302,13 +297,13 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
     // split the part may reach past the owner it was just given.
     const int64_t e = useStoredEnd ? object->ToTimelineTimeUnclamped(object->coreEnd) : object->GetEnd();
     if (t <= s) {
-        if (t >= N(s - object->leadIn))
-            object->leadIn = N(s - t);
+        if (t >= (s - object->leadIn))
+            object->leadIn = s - t;
         return nullptr;
     }
     if (t >= e) {
-        if (t <= N(e + object->tailLength))
-            object->tailLength = N(t - e);
+        if (t <= (e + object->tailLength))
+            object->tailLength = t - e;
         return nullptr;
     }
 
@@ -318,27 +313,27 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
     second->lane = object->lane;
     const int64_t d = t - s;
     const int64_t storedEndBefore = object->coreEnd;
-    object->coreEnd = N(object->coreStart + d);
+    object->coreEnd = object->coreStart + d;
     second->SetStart(0);
-    second->SetEnd(N(storedEndBefore - object->coreStart - d));
+    second->SetEnd(storedEndBefore - object->coreStart - d);
     if (TimelineItem* item = Find(FindObjectItem(objectId)))
-        item->end = N(object->GetEnd() + object->tailLength);
+        item->end = object->GetEnd() + object->tailLength;
     OverlayObject* added = AddOverlayObjectWithItem(std::move(second));
 
     // The first part keeps its lead-in only as far as its new length allows.
-    const int64_t firstLength = N(object->GetEndOffset() - object->GetStartOffset());
+    const int64_t firstLength = object->GetEndOffset() - object->GetStartOffset();
     if (firstLength < MinimumObjectLength) {
         RemoveOwnedObject(object);
     } else {
         int64_t leadIn = object->leadIn, noTail = 0;
         ClampFadeLengths(&leadIn, &noTail, firstLength);
         if (leadIn != object->leadIn) {
-            object->coreStart = N(object->coreStart - (object->leadIn - leadIn));
+            object->coreStart = object->coreStart - (object->leadIn - leadIn);
             object->leadIn = leadIn;
         }
     }
 
-    const int64_t secondLength = N(added->coreEnd - added->coreStart + added->tailLength);
+    const int64_t secondLength = added->coreEnd - added->coreStart + added->tailLength;
     if (secondLength < MinimumObjectLength) {
         RemoveOwnedObject(added);
         return nullptr;
@@ -346,7 +341,7 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
     int64_t noLeadIn = 0, tail = added->tailLength;
     ClampFadeLengths(&noLeadIn, &tail, secondLength);
     if (tail != added->tailLength) {
-        added->coreEnd = N(added->coreEnd - tail + added->tailLength);
+        added->coreEnd = added->coreEnd - tail + added->tailLength;
         added->tailLength = tail;
     }
     return added;
@@ -354,8 +349,6 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
 
 bool TimelineModel::SplitItemAttachments(int id, int left, int right, int64_t position, int64_t gap)
 {
-    position = N(position);
-    gap = N(gap);
     if (!Find(id))
         return false;
 
@@ -375,14 +368,14 @@ bool TimelineModel::SplitItemAttachments(int id, int left, int right, int64_t po
 
     const bool oneSided = left == -1 || right == -1;
     for (OverlayObject* second : seconds) {
-        second->coreEnd = N(second->coreEnd + gap);
+        second->coreEnd = second->coreEnd + gap;
         second->ownerItemId = left;
-        const int64_t coreLength = N(second->coreEnd - second->coreStart);
+        const int64_t coreLength = second->coreEnd - second->coreStart;
         second->SetStart(0);
         if (oneSided)
             second->SetEnd(coreLength);
         else
-            second->coreEnd = N(second->coreStart + coreLength);
+            second->coreEnd = second->coreStart + coreLength;
     }
     if (oneSided) {
         if (!seconds.empty())
@@ -393,13 +386,13 @@ bool TimelineModel::SplitItemAttachments(int id, int left, int right, int64_t po
     }
     // What lies beyond the gap goes to the item after it.
     for (OverlayObject* second : seconds) {
-        OverlayObject* third = SplitOverlayObjectAt(second->id, N(position + gap), 1);
+        OverlayObject* third = SplitOverlayObjectAt(second->id, position + gap, 1);
         if (!third)
             continue;
-        const int64_t coreLength = N(third->coreEnd - third->coreStart);
+        const int64_t coreLength = third->coreEnd - third->coreStart;
         third->ownerItemId = right;
         third->SetStart(0);
-        third->coreEnd = N(third->coreStart + coreLength);
+        third->coreEnd = third->coreStart + coreLength;
     }
     SyncObjectItems();
 
@@ -422,7 +415,7 @@ bool TimelineModel::SplitItemAttachments(int id, int left, int right, int64_t po
         }
     }
 
-    const int64_t gapEnd = N(position + gap);
+    const int64_t gapEnd = position + gap;
     const auto ownerFor = [&](int64_t time) { return time < gapEnd ? left : right; };
     for (OverlayObject* object : ObjectsOwnedBy(id)) {
         const int64_t outerStart = std::max<int64_t>(0, object->GetStart() - object->leadIn);

@@ -9,15 +9,6 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
-} // namespace
-
 void TimelineModel::UpdateDuration()
 {
     int64_t duration = 0;
@@ -62,10 +53,10 @@ void TimelineModel::RebuildMarkPositions()
         entry.ownerId = marker->ownerItemId;
         entry.sourcePosition = entry.timelineTime;
         if (const TimelineItem* owner = Find(marker->ownerItemId)) {
-            int64_t u = N(entry.timelineTime - owner->start + owner->outerIn);
+            int64_t u = entry.timelineTime - owner->start + owner->outerIn;
             for (auto segment = owner->segments.rbegin(); segment != owner->segments.rend(); ++segment)
                 if ((*segment)->type == SegmentCut && u >= (*segment)->start)
-                    u = N(u + (*segment)->end - (*segment)->start);
+                    u = u + (*segment)->end - (*segment)->start;
             entry.sourcePosition = u;
             entry.ownerStart = owner->start;
         }
@@ -98,15 +89,13 @@ void TimelineModel::PlainShift(int stream, int64_t position, int64_t length)
         const int64_t newStart = item->start + length;
         if (newStart < 0)
             continue;
-        item->start = N(newStart);
-        item->end = N(std::max(item->end + length, newStart));
+        item->start = newStart;
+        item->end = std::max(item->end + length, newStart);
     }
 }
 
 bool TimelineModel::ShiftStream(int stream, int64_t position, int64_t length, int pack)
 {
-    position = N(position);
-    length = N(length);
     if (IsStreamLocked(stream))
         return false;
     if (length == 0)
@@ -123,7 +112,7 @@ bool TimelineModel::ShiftStream(int stream, int64_t position, int64_t length, in
 
 bool TimelineModel::PackingShift(int stream, int64_t position, int64_t length)
 {
-    const int64_t endPosition = N(position + length);
+    const int64_t endPosition = position + length;
     PlainShift(stream, position, length);
 
     // Later items move back only as far as the items before them allow: gaps in the
@@ -151,19 +140,19 @@ bool TimelineModel::PackingShift(int stream, int64_t position, int64_t length)
         const int64_t start = candidate->start;
         int64_t delta = 0;
         if (length > 0) {
-            delta = N(N(std::max(start - length, *q)) - start);
+            delta = std::max(start - length, *q) - start;
         } else {
             const bool covers = start <= position && position < candidate->end;
             if (covers)
                 delta = 0;
             else if (!p)
-                delta = N(N(start - length) - start);
+                delta = (start - length) - start;
             else
-                delta = N(N(std::min(start - length, *p)) - start);
+                delta = std::min(start - length, *p) - start;
         }
         if (start + delta >= 0) {
-            candidate->start = N(start + delta);
-            candidate->end = N(candidate->end + delta);
+            candidate->start = start + delta;
+            candidate->end = candidate->end + delta;
         }
         q = candidate->end;
         p = start;
@@ -182,10 +171,8 @@ bool TimelineModel::AddItemCut(int id, int64_t from, int64_t to, int flags)
         from += item->outerIn;
         to += item->outerIn;
     }
-    from = N(from);
-    to = N(to);
     item->segments.push_back(std::make_unique<CutSegment>(from, to, flags));
-    item->end = N(item->end - N(to - from));
+    item->end = item->end - (to - from);
     UpdateDuration();
     return true;
 }
@@ -195,8 +182,8 @@ HResult TimelineModel::DeleteItemRange(int id, int64_t from, int64_t to, int opt
     const TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
-    from = N(item->start + from);
-    to = N(item->start + to);
+    from = item->start + from;
+    to = item->start + to;
     HResult result = E_FAIL;
     if (RendererSurface* renderer = GetRenderer()) {
         if (item->stream == StreamSecondVideo)
@@ -222,8 +209,8 @@ void TimelineModel::RippleFollowingStream(int stream, int64_t from, int64_t delt
             // Pulled left, an item stops at the end of the one before it.
             if (delta < 0 && index > 0 && previous && item->start + delta < previous->end)
                 move = previous->end - item->start;
-            item->start = N(item->start + move);
-            item->end = N(item->end + move);
+            item->start = item->start + move;
+            item->end = item->end + move;
         }
         previous = item;
     }
@@ -241,7 +228,7 @@ HResult TimelineModel::DeleteItem(int /*ignored*/, int id, int remove, const std
         // never reported for an item that stays.
         return remove ? RemoveItemById(id) : S_OK;
     }
-    const int64_t length = N(item->start - item->end);
+    const int64_t length = item->start - item->end;
     const int64_t itemEnd = item->end;
     if (length != 0) {
         ShiftCaptions(itemEnd, length);
@@ -279,14 +266,13 @@ void TimelineModel::RemoveItemRecord(TimelineItem* item)
 
 HResult TimelineModel::SetItemLength(int id, int64_t length, const std::vector<int>* streams)
 {
-    length = N(length);
     TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
-    const int64_t oldLength = N(item->end - item->start);
-    const int64_t delta = N(length - oldLength);
+    const int64_t oldLength = item->end - item->start;
+    const int64_t delta = length - oldLength;
     const int64_t oldEnd = item->end;
-    item->end = N(item->start + length);
+    item->end = item->start + length;
     if (delta != 0) {
         ShiftStream(StreamMainVideo, oldEnd, delta, 0);
         for (int stream : {StreamSecondVideo, StreamSecondAudio, StreamMainAudio, StreamAudio, StreamExtraAudio}) {
@@ -302,16 +288,15 @@ HResult TimelineModel::SetItemLength(int id, int64_t length, const std::vector<i
 
 void TimelineModel::MoveItemTo(int id, int64_t start)
 {
-    start = N(start);
     TimelineItem* item = Find(id);
     if (!item)
         return;
-    const int64_t delta = N(start - item->start);
+    const int64_t delta = start - item->start;
     if (delta == 0)
         return;
     if (item->stream != StreamOverlayObject) {
-        item->start = N(item->start + delta);
-        item->end = N(item->end + delta);
+        item->start = item->start + delta;
+        item->end = item->end + delta;
         UpdateDuration();
         SyncObjectItems();
         return;
@@ -323,22 +308,20 @@ void TimelineModel::MoveItemTo(int id, int64_t start)
     const TimelineItem* owner = Find(object->ownerItemId);
     if (!owner)
         return;
-    const int64_t coreStart = N(std::max(start - owner->start + object->leadIn, object->leadIn));
-    const int64_t coreLength = N(object->GetEnd() - object->GetStart());
+    const int64_t coreStart = std::max(start - owner->start + object->leadIn, object->leadIn);
+    const int64_t coreLength = object->GetEnd() - object->GetStart();
     object->SetStart(coreStart);
-    object->SetEnd(std::max(N(coreStart + coreLength), coreStart));
+    object->SetEnd(std::max(coreStart + coreLength, coreStart));
     item->start = object->GetStartOffset();
     item->end = object->GetEndOffset();
 }
 
 HResult TimelineModel::SetItemRange(int id, int64_t start, int64_t end, int free)
 {
-    start = N(start);
-    end = N(end);
     TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
-    if (N(start - item->start) == 0 && N(end - item->end) == 0 && item->stream != StreamOverlayObject &&
+    if ((start - item->start) == 0 && (end - item->end) == 0 && item->stream != StreamOverlayObject &&
         item->stream != StreamTransition)
         return S_FALSE;
     if (item->stream != StreamOverlayObject) {
@@ -353,18 +336,18 @@ HResult TimelineModel::SetItemRange(int id, int64_t start, int64_t end, int free
     const TimelineItem* owner = Find(object->ownerItemId);
     if (!owner)
         return E_FAIL;
-    const int64_t ownerLength = N(owner->end - owner->start);
-    const int64_t outerStart = N(std::max<int64_t>(start - owner->start, 0));
-    const int64_t outerEnd = N(std::min(end - owner->start, ownerLength));
-    int64_t coreStart = N(object->leadIn + outerStart);
-    int64_t coreEnd = N(outerEnd - object->tailLength);
+    const int64_t ownerLength = owner->end - owner->start;
+    const int64_t outerStart = std::max<int64_t>(start - owner->start, 0);
+    const int64_t outerEnd = std::min(end - owner->start, ownerLength);
+    int64_t coreStart = object->leadIn + outerStart;
+    int64_t coreEnd = outerEnd - object->tailLength;
     if (coreEnd <= coreStart && object->leadIn + object->tailLength > ownerLength) {
         int64_t leadIn = object->leadIn, tail = object->tailLength;
         ClampFadeLengths(&leadIn, &tail, ownerLength);
         object->leadIn = leadIn;
         object->tailLength = tail;
         coreStart = leadIn;
-        coreEnd = N(ownerLength - leadIn - tail);
+        coreEnd = ownerLength - leadIn - tail;
     }
     if (!free) {
         // Stop at the next object of the same lane on the same owner.
@@ -378,7 +361,7 @@ HResult TimelineModel::SetItemRange(int id, int64_t start, int64_t end, int free
             if (other->coreStart <= ownerIn + coreStart)
                 continue;
             if (ownerIn + object->tailLength + coreEnd > other->coreStart - other->leadIn)
-                coreEnd = N(other->coreStart - ownerIn - object->tailLength - other->leadIn);
+                coreEnd = other->coreStart - ownerIn - object->tailLength - other->leadIn;
         }
     }
     object->SetStart(coreStart);

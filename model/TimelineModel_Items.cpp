@@ -7,11 +7,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 int64_t CutLengthOf(const std::vector<std::unique_ptr<ItemSegment>>& segments)
 {
     int64_t total = 0;
@@ -38,9 +33,9 @@ bool TimelineModel::ReconcileItemCuts(std::vector<std::unique_ptr<ItemSegment>>&
         return true;
 
     const int64_t cuts = CutLengthOf(segments);
-    const int64_t timelineLength = N(item.end - item.start);
-    const int64_t byMediaRange = N(N(item.mediaOut - item.mediaIn - cuts) - timelineLength);
-    const int64_t byMediaLength = N(N(item.mediaDuration - item.outerOut - item.outerIn - cuts) - timelineLength);
+    const int64_t timelineLength = item.end - item.start;
+    const int64_t byMediaRange = (item.mediaOut - item.mediaIn - cuts) - timelineLength;
+    const int64_t byMediaLength = (item.mediaDuration - item.outerOut - item.outerIn - cuts) - timelineLength;
     if (byMediaRange != byMediaLength)
         return false;
     if (byMediaRange == 0)
@@ -50,7 +45,7 @@ bool TimelineModel::ReconcileItemCuts(std::vector<std::unique_ptr<ItemSegment>>&
         // The media is longer than the timeline: the first cut takes the rest.
         for (auto& segment : segments) {
             if (segment->type == SegmentCut) {
-                segment->end = N(segment->end + byMediaRange);
+                segment->end = segment->end + byMediaRange;
                 return true;
             }
         }
@@ -69,7 +64,7 @@ bool TimelineModel::ReconcileItemCuts(std::vector<std::unique_ptr<ItemSegment>>&
             segment->end = segment->start;
             shortfall -= length;
         } else {
-            segment->end = N(segment->end - shortfall);
+            segment->end = segment->end - shortfall;
             return true;
         }
     }

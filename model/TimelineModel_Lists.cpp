@@ -8,11 +8,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // One thirtieth of a second: how close a caption may be moved up to the one before.
 constexpr int64_t MinimumCaptionSpacing = 333'333;
 
@@ -83,7 +78,7 @@ HResult TimelineModel::FindZoomKeyframeAt(int64_t time, int* id) const
     const RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return E_FAIL;
-    const int64_t t = N(time);
+    const int64_t t = time;
     int64_t latest = 0;
     for (const ZoomKeyframe& keyframe : renderer->zoomKeyframes) {
         int64_t start = keyframe.start, end = keyframe.end;
@@ -238,7 +233,7 @@ HResult TimelineModel::ListAnnotationElementsAt(int64_t time, std::vector<Annota
     const RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return E_FAIL;
-    const int64_t t = N(time);
+    const int64_t t = time;
     for (const auto& element : renderer->annotationElements)
         if (element && element->GetTime() == t)
             out->push_back(element.get());
@@ -247,14 +242,14 @@ HResult TimelineModel::ListAnnotationElementsAt(int64_t time, std::vector<Annota
 
 int64_t TimelineModel::GetNextAnnotationElementTime(int64_t after, int64_t limit) const
 {
-    const int64_t from = N(after);
-    int64_t next = N(limit);
+    const int64_t from = after;
+    int64_t next = limit;
     for (int index = 0; index < GetAnnotationElementCount(); ++index) {
         const AnnotationElement* element = GetAnnotationElementAt(index);
         if (element && element->GetTime() > from && element->GetTime() <= next)
             next = element->GetTime();
     }
-    return N(next);
+    return next;
 }
 
 // ----- Captions -----
@@ -315,7 +310,7 @@ int TimelineModel::ShiftCaptions(int64_t from, int64_t length)
     if (!renderer)
         return 0;
     std::lock_guard<std::mutex> lock(renderer->captionLock);
-    const int64_t start = N(from), shift = N(length);
+    const int64_t start = from, shift = length;
     auto& captions = renderer->captions;
     for (size_t index = 0; index < captions.size(); ++index) {
         CaptionRecord& caption = captions[index];
@@ -324,7 +319,7 @@ int TimelineModel::ShiftCaptions(int64_t from, int64_t length)
         int64_t moved = caption.time + shift;
         if (shift < 0 && index > 0)
             moved = std::max(moved, captions[index - 1].time + MinimumCaptionSpacing);
-        caption.time = N(moved);
+        caption.time = moved;
     }
     return static_cast<int>(captions.size());
 }

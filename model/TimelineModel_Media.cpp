@@ -18,11 +18,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // Values the media object takes while the renderer's media-parameter option is set.
 constexpr int64_t MediaParameterValues[2] = {4'204'676, 11'638'472};
 // Title suffixes of items that stand for a part of another file.
@@ -192,7 +187,7 @@ bool TimelineModel::ApplySegmentsToMedia(int id)
     const auto& segments = item->segments;
     for (size_t index = 0; index < segments.size(); ++index) {
         const ItemSegment& segment = *segments[index];
-        const int64_t start = N(item->start + segment.start), end = N(item->start + segment.end);
+        const int64_t start = item->start + segment.start, end = item->start + segment.end;
         if (segment.type == SegmentCut) {
             ApplyItemMediaCut(id, start, end, 0);
         } else if (segment.type == SegmentLevelRamp) {
@@ -215,7 +210,7 @@ bool TimelineModel::ApplySegmentsToMedia(int id)
     }
     if (item->stream == StreamMainVideo || item->stream == StreamSecondVideo) {
         if (item->outerIn > 0)
-            ApplyItemMediaCut(id, item->start, N(item->start + item->outerIn), 0);
+            ApplyItemMediaCut(id, item->start, item->start + item->outerIn, 0);
         if (item->outerOut > 0)
             ApplyItemMediaCut(id, item->end, item->end + item->outerOut, 0);
     }
@@ -280,8 +275,8 @@ void TimelineModel::ApplyItemMediaSegment(int id, int64_t from, int64_t to, int6
     TimelineItem* item = Find(id);
     if (!item || !item->media)
         return;
-    from = N(from - item->start);
-    to = N(to - item->start);
+    from = from - item->start;
+    to = to - item->start;
     SnapRangeToFrames(item, &from, &to);
     SnapRangeToFrames(item, &mediaIn, &mediaOut);
     item->media->InsertMediaSegment(from, to, mediaIn, mediaOut, path, m_segmentWord);
@@ -292,8 +287,8 @@ void TimelineModel::ApplyItemMediaLevelRamp(int id, int64_t from, int64_t to, do
     TimelineItem* item = Find(id);
     if (!item || !item->media)
         return;
-    from = N(from - item->start);
-    to = N(to - item->start);
+    from = from - item->start;
+    to = to - item->start;
     SnapRangeToFrames(item, &from, &to);
     item->media->LevelRamp(from, to, startLevel, endLevel);
 }
@@ -303,12 +298,12 @@ void TimelineModel::ApplyItemMediaCut(int id, int64_t from, int64_t to, int oute
     TimelineItem* item = Find(id);
     if (!item || !item->media)
         return;
-    from = N(from - item->start);
-    to = N(to - item->start);
+    from = from - item->start;
+    to = to - item->start;
     if (outerIn && !item->media->TakesSourceTimesUnchanged() &&
         (item->stream == StreamMainVideo || item->stream == StreamSecondVideo)) {
-        from = N(from - item->outerIn);
-        to = N(to - item->outerIn);
+        from = from - item->outerIn;
+        to = to - item->outerIn;
     }
     SnapRangeToFrames(item, &from, &to);
     item->media->Cut(from, to);
@@ -316,8 +311,6 @@ void TimelineModel::ApplyItemMediaCut(int id, int64_t from, int64_t to, int oute
 
 int TimelineModel::ApplyCutToAudioItems(int mask, int64_t from, int64_t to, int flags)
 {
-    from = N(from);
-    to = N(to);
     const auto selected = [mask](int stream) {
         return (stream == StreamMainAudio && (mask & 0x1)) || (stream == StreamAudio && (mask & 0x2)) ||
                (stream == StreamSecondAudio && (mask & 0x4)) || (stream == StreamExtraAudio && (mask & 0x8));
@@ -332,16 +325,16 @@ int TimelineModel::ApplyCutToAudioItems(int mask, int64_t from, int64_t to, int 
         GetItemTimes(id, &start, &end);
         if (!(from < end && to > start))
             continue;
-        const int64_t a = N(item->outerIn + from), b = N(item->outerIn + to);
+        const int64_t a = item->outerIn + from, b = item->outerIn + to;
         // The media object is rebuilt once with the cut in place; the item itself
         // ends up as it was.
-        item->segments.push_back(std::make_unique<CutSegment>(N(a - item->start), N(b - item->start), flags));
-        const int64_t removed = N(b - a);
-        item->end = N(item->end - removed);
+        item->segments.push_back(std::make_unique<CutSegment>(a - item->start, b - item->start, flags));
+        const int64_t removed = b - a;
+        item->end = item->end - removed;
         ReregisterItemMedia(id);
-        item->end = N(item->end + removed);
+        item->end = item->end + removed;
         item->segments.pop_back();
-        ApplyItemMediaCut(id, std::max(a, N(item->outerIn + start)), std::min(b, N(item->outerIn + end)), 1);
+        ApplyItemMediaCut(id, std::max(a, item->outerIn + start), std::min(b, item->outerIn + end), 1);
     }
     return 0;
 }

@@ -9,15 +9,6 @@
 #include <cmath>
 #include <map>
 
-namespace {
-
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
-} // namespace
-
 HResult TimelineModel::ApplyFrameRate(double /*unused*/)
 {
     RendererSurface* renderer = GetRenderer();
@@ -52,33 +43,33 @@ void TimelineModel::SnapRangeToFrames(const TimelineItem* item, int64_t* from, i
 
 int64_t TimelineModel::TimelineToItemTime(int64_t time, int id) const
 {
-    const int64_t t = N(time);
+    const int64_t t = time;
     const TimelineItem* item = Find(id);
     if (!item || t == 0)
         return 0;
-    int64_t u = N(t - item->start);
+    int64_t u = t - item->start;
     // Undo the cuts in the reverse order of their recording.
     for (auto segment = item->segments.rbegin(); segment != item->segments.rend(); ++segment)
         if ((*segment)->type == SegmentCut && u >= (*segment)->start)
-            u = N(u + (*segment)->Length());
+            u = u + (*segment)->Length();
     return u;
 }
 
 int64_t TimelineModel::ItemTimeToTimeline(int64_t time, int id) const
 {
-    int64_t t = N(time);
+    int64_t t = time;
     const TimelineItem* item = Find(id);
     if (!item || t == 0)
         return 0;
     for (const auto& segment : item->segments)
         if (segment->type == SegmentCut && t >= segment->start)
-            t = N(t - segment->Length());
+            t = t - segment->Length();
     return t;
 }
 
 int64_t TimelineModel::GetNextClipStart(int64_t time) const
 {
-    const int64_t t = N(time);
+    const int64_t t = time;
     bool found = false;
     int64_t next = 0;
     for (const auto& [id, item] : m_items) {
@@ -96,7 +87,7 @@ int64_t TimelineModel::GetNextClipStart(int64_t time) const
 
 int64_t TimelineModel::GetPreviousClipStart(int64_t time) const
 {
-    const int64_t t = N(time);
+    const int64_t t = time;
     int64_t previous = 0;
     for (const auto& [id, item] : m_items)
         if ((item->stream == StreamMainVideo || item->stream == StreamTransition) && item->start < t)
@@ -106,7 +97,7 @@ int64_t TimelineModel::GetPreviousClipStart(int64_t time) const
 
 int TimelineModel::GetItemNameAtTime(int64_t time, int stream, wxString* name) const
 {
-    const int64_t t = N(time);
+    const int64_t t = time;
     if (m_nextItemId < 1)
         return 1;
     for (const auto& [id, item] : m_items) {
@@ -122,7 +113,7 @@ int TimelineModel::GetItemNameAtTime(int64_t time, int stream, wxString* name) c
 
 bool TimelineModel::IsTransitionInRange(int64_t from, int64_t to) const
 {
-    const int64_t a = N(from), b = N(to);
+    const int64_t a = from, b = to;
     return std::any_of(m_items.begin(), m_items.end(), [a, b](const auto& entry) {
         return entry.second->stream == StreamTransition && entry.second->end > a && entry.second->start < b;
     });

@@ -10,11 +10,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 bool IsOwned(const OverlayObject& object)
 {
     return (object.kind & OverlayObject::KindOwned) != 0;
@@ -22,7 +17,7 @@ bool IsOwned(const OverlayObject& object)
 
 bool IsShownAt(const OverlayObject& object, int64_t time)
 {
-    return object.GetStart() <= time && time <= N(object.GetEnd() + object.GetTailLength());
+    return object.GetStart() <= time && time <= (object.GetEnd() + object.GetTailLength());
 }
 
 } // namespace
@@ -49,7 +44,7 @@ HResult TimelineModel::CountOverlayObjectsAt(int64_t time, int* count, int mask)
     const RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return E_FAIL;
-    const int64_t t = N(time);
+    const int64_t t = time;
     *count = static_cast<int>(std::count_if(
         renderer->overlayObjects.begin(), renderer->overlayObjects.end(),
         [&](const auto& object) { return object && (object->kind & mask) && IsShownAt(*object, t); }));
@@ -86,7 +81,7 @@ HResult TimelineModel::GetNthOverlayObjectAt(int64_t time, int* id, int n, int m
         n = 0; // a single object answers every position
     else if (n >= count)
         return E_FAIL;
-    const int64_t t = N(time);
+    const int64_t t = time;
     for (const auto& object : GetRenderer()->overlayObjects) {
         if (object && (object->kind & mask) && IsShownAt(*object, t) && n-- == 0) {
             *id = object->id;
@@ -232,7 +227,7 @@ int TimelineModel::MoveOverlayObjectToPosition(OverlayObject* object, int positi
 
 std::unique_ptr<OverlayObject> TimelineModel::CloneOverlayObjectAt(int64_t time, const OverlayObject& source) const
 {
-    const int clipId = FindItemAtOrEndingAt(N(time), StreamMainVideo);
+    const int clipId = FindItemAtOrEndingAt(time, StreamMainVideo);
     if (clipId < 0) {
         AskUser(PromptOk | PromptIconInformation, IDS_NO_CLIP_FOR_OBJECT);
         return nullptr;

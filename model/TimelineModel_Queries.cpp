@@ -13,11 +13,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // length / speed with the fraction dropped; a speed that is not a positive finite
 // number (only possible in a damaged file) counts as 1.
 int64_t LengthAtSpeed(int64_t length, double speed)
@@ -88,7 +83,7 @@ int64_t TimelineModel::GetMainVideoLength() const
     int64_t total = 0;
     for (const auto& [id, item] : m_items)
         if (item->stream == StreamMainVideo || item->stream == StreamTransition)
-            total = N(total + LengthAtSpeed(item->end - item->start, item->speed));
+            total = total + LengthAtSpeed(item->end - item->start, item->speed);
     return total;
 }
 
@@ -167,7 +162,7 @@ int TimelineModel::FindItemAtOrEndingAt(int64_t time, int stream) const
 
 bool TimelineModel::IsRangeOccupied(int64_t a, int64_t b, int stream, bool inclusive) const
 {
-    const int64_t A = N(a), B = N(b);
+    const int64_t A = a, B = b;
     for (const auto& [id, item] : m_items) {
         if (item->stream != stream)
             continue;
@@ -317,7 +312,7 @@ int64_t TimelineModel::GetItemLength(int id) const
 HResult TimelineModel::GetItemLengthChecked(int id, int64_t* out) const
 {
     const TimelineItem* item = Find(id);
-    *out = item ? N(item->end - item->start) : -1;
+    *out = item ? item->end - item->start : -1;
     return item ? S_OK : E_FAIL;
 }
 
@@ -328,8 +323,6 @@ void TimelineModel::GetItemTimes(int id, int64_t* start, int64_t* end)
         *start = *end = 0;
         return;
     }
-    item->start = N(item->start);
-    item->end = N(item->end);
     *start = item->start;
     *end = item->end;
 }
@@ -367,8 +360,8 @@ bool TimelineModel::GetItemEditRange(int id, int64_t* head, int64_t* tail) const
         return false;
     const int64_t headOffset = item->HasFlag(ItemFlagOuterInOffset) ? item->outerInOffset : 0;
     const int64_t tailOffset = item->HasFlag(ItemFlagOuterOutOffset) ? item->outerOutOffset : 0;
-    *head = N(std::max<int64_t>(0, item->outerIn - headOffset));
-    *tail = N(std::max<int64_t>(0, item->outerOut - tailOffset));
+    *head = std::max<int64_t>(0, item->outerIn - headOffset);
+    *tail = std::max<int64_t>(0, item->outerOut - tailOffset);
     return true;
 }
 
@@ -377,10 +370,8 @@ HResult TimelineModel::SetItemOuterRange(int id, int64_t head, int64_t tail)
     TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
-    head = N(head);
-    tail = N(tail);
-    item->mediaIn = N(item->mediaIn + (head - item->outerIn));
-    item->mediaOut = N(item->mediaOut + (item->outerOut - tail));
+    item->mediaIn = item->mediaIn + (head - item->outerIn);
+    item->mediaOut = item->mediaOut + (item->outerOut - tail);
     item->outerIn = head;
     item->outerOut = tail;
     return S_OK;
@@ -391,8 +382,8 @@ HResult TimelineModel::SetItemOptionalRange(int id, int64_t start, int64_t end)
     TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
-    item->optionalStart = start == -1 ? -1 : N(start);
-    item->optionalEnd = end == -1 ? -1 : N(end);
+    item->optionalStart = start == -1 ? -1 : start;
+    item->optionalEnd = end == -1 ? -1 : end;
     return S_OK;
 }
 
@@ -426,7 +417,7 @@ HResult TimelineModel::GetItemSpeed(int id, double* speed) const
 void TimelineModel::GetItemMediaLengthWithoutCuts(int id, int64_t* out) const
 {
     const TimelineItem* item = Find(id);
-    *out = item ? N(N(item->mediaOut - item->mediaIn) - item->CutLength()) : 0;
+    *out = item ? (item->mediaOut - item->mediaIn) - item->CutLength() : 0;
 }
 
 bool TimelineModel::IsFlag2OrNotFlag1(int id) const
@@ -481,13 +472,13 @@ void TimelineModel::VisitLevelItems(Visit visit) const
 
 int TimelineModel::GetPeakLevel(int64_t a, int64_t b) const
 {
-    const int64_t A = N(a), B = N(b);
+    const int64_t A = a, B = b;
     int peak = 0;
     VisitLevelItems([&](TimelineItem& item) {
         if (Overlaps(item.start, item.end, A, B)) {
             const int64_t from = std::max(A, item.start), to = std::min(B, item.end);
-            const int64_t mediaFrom = N(N(from - item.start) + item.outerIn);
-            const int64_t mediaTo = N(N(to - item.start) + item.outerIn);
+            const int64_t mediaFrom = (from - item.start) + item.outerIn;
+            const int64_t mediaTo = (to - item.start) + item.outerIn;
             peak = std::max(peak, item.media->GetLevel(mediaFrom, mediaTo));
         }
         return true;
@@ -506,8 +497,8 @@ void TimelineModel::FindPeakPosition(int64_t* start, int64_t* end) const
         item.media->FindPeak(&position, &peakEnd, &value);
         if (value > best) {
             best = value;
-            *start = N(item.start + position);
-            *end = N(item.start + peakEnd);
+            *start = item.start + position;
+            *end = item.start + peakEnd;
         }
         return true;
     });

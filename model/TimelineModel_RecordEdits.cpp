@@ -8,11 +8,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // Markers closer than this to one another are refused.
 constexpr int64_t MinimumMarkerSpacing = 100 * UnitsPerMillisecond;
 // Ids of markers and annotation elements start above this.
@@ -83,7 +78,7 @@ int TimelineModel::DeleteCaptionRange(int64_t start, int64_t end)
     if (!renderer)
         return 0;
     MapRange(&start, &end);
-    const int64_t length = N(end - start);
+    const int64_t length = end - start;
     const auto mapped = [this](int64_t time) {
         int64_t unused = time;
         MapRange(&time, &unused);
@@ -101,7 +96,7 @@ int TimelineModel::DeleteCaptionRange(int64_t start, int64_t end)
         }
         if (captionEnd > end) {
             // A caption reaching past the range keeps its text and starts where it ended.
-            captions[index].time = t >= end ? N(captions[index].time - length) : start;
+            captions[index].time = t >= end ? captions[index].time - length : start;
             ++index;
         } else {
             captions.erase(captions.begin() + static_cast<std::ptrdiff_t>(index));
@@ -127,7 +122,7 @@ int TimelineModel::TrimCaptionsToDuration()
 HResult TimelineModel::SetCaptionOption(uint32_t word)
 {
     SetCaptionLayoutWord(word);
-    return ReflowTimeline(1, 0, 0, 1, 1);
+    return ReflowTimeline();
 }
 
 // ----- Markers -----
@@ -141,7 +136,7 @@ HResult TimelineModel::AddMarker(std::unique_ptr<TimelineMarker> marker)
     const int64_t time = marker->GetTime();
     auto& markers = renderer->markers;
     for (const auto& existing : markers) {
-        const int64_t d = N(existing->GetTime() - time);
+        const int64_t d = existing->GetTime() - time;
         if (existing && -MinimumMarkerSpacing < d && d < MinimumMarkerSpacing)
             return E_FAIL;
     }

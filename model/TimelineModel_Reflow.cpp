@@ -11,15 +11,10 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // Within this much of one frame an item counts as a frame long.
 constexpr double FrameTolerance = 1.0;
 
-bool TakesPartInCuts(const ItemSegment& segment, int applyCuts)
+bool TakesPartInCuts(const ItemSegment& segment, bool applyCuts)
 {
     if (segment.type != SegmentCut || !applyCuts)
         return false;
@@ -83,18 +78,15 @@ void TimelineModel::BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAud
 int TimelineModel::CompactMainStream()
 {
     int result = 1;
-    StreamBucket main, mainAudio, second;
-    BuildStreamBuckets(&main, &mainAudio, &second, nullptr, nullptr, nullptr, nullptr, true);
+    StreamBucket main, second;
+    BuildStreamBuckets(&main, nullptr, &second, nullptr, nullptr, nullptr, nullptr, true);
 
     // Without a frame rate there is no frame to be shorter than: nothing is dropped.
     const double rate = UsableRate(GetFrameRate());
     auto dropShortItems = [&](StreamBucket& bucket) {
         for (size_t index = 0; index < bucket.size();) {
             TimelineItem* item = bucket[index].item;
-            for (int64_t* time : {&item->start, &item->end, &item->outerIn, &item->outerOut, &item->mediaIn,
-                                  &item->mediaOut, &item->mediaDuration})
-                *time = N(*time);
-            const double length = static_cast<double>(N(item->end - item->start));
+            const double length = static_cast<double>(item->end - item->start);
             const double frame = rate > 0.0 ? 10'000'000.0 / rate : 0.0;
             if (rate > 0.0 && frame > length && std::fabs(length - frame) > FrameTolerance) {
                 result = 0;
@@ -112,7 +104,7 @@ int TimelineModel::CompactMainStream()
     dropShortItems(second);
 
     for (size_t k = 0; k + 1 < main.size(); ++k) {
-        const int64_t gap = N(main[k + 1].item->start - main[k].item->end);
+        const int64_t gap = main[k + 1].item->start - main[k].item->end;
         if (gap == 0)
             continue;
         result = 0;
@@ -120,12 +112,6 @@ int TimelineModel::CompactMainStream()
             main[later].item->start -= gap;
             main[later].item->end -= gap;
         }
-    }
-    for (const StreamBucketEntry& entry : mainAudio) {
-        TimelineItem* item = entry.item;
-        for (int64_t* time : {&item->start, &item->end, &item->outerIn, &item->outerOut, &item->mediaIn,
-                              &item->mediaOut, &item->mediaDuration})
-            *time = N(*time);
     }
     return result;
 }
@@ -136,29 +122,29 @@ void TimelineModel::ShiftAttachmentsForCut(int itemId, const TimelineItem& item,
     for (int index = 0; index < GetMarkerCount(); ++index) {
         TimelineMarker* marker = GetMarkerAt(index);
         if (marker && marker->ownerItemId == itemId && marker->GetTime() - item.start > segmentStart)
-            marker->SetTime(N(marker->GetTime() + shift));
+            marker->SetTime(marker->GetTime() + shift);
     }
     for (int index = 0; index < GetAnnotationElementCount(); ++index) {
         AnnotationElement* element = GetAnnotationElementAt(index);
         if (element && element->ownerItemId == itemId && element->GetTime() - item.start > segmentStart)
-            element->SetTime(N(element->GetTime() + shift));
+            element->SetTime(element->GetTime() + shift);
     }
     RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return;
     for (ZoomKeyframe& keyframe : renderer->zoomKeyframes)
         if (keyframe.ownerItemId == itemId && keyframe.start > segmentStart)
-            keyframe.start = N(keyframe.start + shift);
+            keyframe.start = keyframe.start + shift;
 
     const int64_t objectShift = shift - (endMoved ? 1 : 0);
     for (const auto& object : renderer->overlayObjects) {
         if (!object || object->ownerItemId != itemId)
             continue;
         if (object->coreStart > segmentStart) {
-            object->coreStart = N(object->coreStart + objectShift);
-            object->coreEnd = N(object->coreEnd + objectShift);
+            object->coreStart = object->coreStart + objectShift;
+            object->coreEnd = object->coreEnd + objectShift;
         } else if (object->coreStart < segmentStart && object->coreEnd > segmentStart && object->coreEnd < segmentEnd) {
-            object->coreEnd = N(object->coreEnd + objectShift);
+            object->coreEnd = object->coreEnd + objectShift;
         }
     }
     // Objects a cut made shorter than a frame go, together with their items.
@@ -168,7 +154,7 @@ void TimelineModel::ShiftAttachmentsForCut(int itemId, const TimelineItem& item,
     const int64_t frame = static_cast<int64_t>(10'000'000.0 * (1.0 / static_cast<float>(rate)));
     for (size_t index = 0; index < renderer->overlayObjects.size();) {
         const OverlayObject* object = renderer->overlayObjects[index].get();
-        if (object && N(object->coreEnd - object->coreStart) < frame) {
+        if (object && (object->coreEnd - object->coreStart) < frame) {
             const int objectItem = FindObjectItem(object->id);
             if (objectItem >= 0 && RemoveOverlayObjectItem(objectItem))
                 continue;
@@ -178,7 +164,7 @@ void TimelineModel::ShiftAttachmentsForCut(int itemId, const TimelineItem& item,
 }
 
 void TimelineModel::ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, size_t index, int64_t* offset,
-                                     int applyCuts)
+                                     bool applyCuts)
 {
     const int id = bucket[index].id;
     int64_t cutSum = 0;
@@ -189,32 +175,32 @@ void TimelineModel::ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, s
         const int64_t s0 = segment.start, e0 = segment.end;
         if (!SkipsSnap(segment))
             SnapRangeToFrames(&item, &segment.start, &segment.end);
-        const int64_t available = N(item.mediaDuration - cutSum);
-        const int64_t e1 = N(std::min(segment.end, available - 1));
+        const int64_t available = item.mediaDuration - cutSum;
+        const int64_t e1 = std::min(segment.end, available - 1);
         segment.end = e1 != e0 ? e1 + 1 : e1;
         const bool endMoved = std::llabs(e0 - e1) > 1;
         const bool startMoved = std::llabs(s0 - segment.start) > 1;
         const int64_t given = (e0 - s0) - (segment.end - segment.start);
-        *offset = N(*offset + given);
-        const int64_t shift = N(N(given) + (endMoved ? 1 : 0));
+        *offset = *offset + given;
+        const int64_t shift = given + (endMoved ? 1 : 0);
         if (startMoved || endMoved) {
             ShiftAttachmentsForCut(id, item, segment.start, segment.end, shift, endMoved);
-            item.end = N(item.end + shift - (endMoved ? 1 : 0));
+            item.end = item.end + shift - (endMoved ? 1 : 0);
         }
         if (available < segment.end) {
-            const int64_t excess = N(segment.end - available);
+            const int64_t excess = segment.end - available;
             segment.end = available;
-            item.end = N(item.end + excess);
+            item.end = item.end + excess;
             for (size_t later = index + 1; later < bucket.size(); ++later) {
-                bucket[later].item->start = N(bucket[later].item->start + excess);
-                bucket[later].item->end = N(bucket[later].item->end + excess);
+                bucket[later].item->start = bucket[later].item->start + excess;
+                bucket[later].item->end = bucket[later].item->end + excess;
             }
         }
-        cutSum = N(cutSum + segment.end - segment.start);
+        cutSum = cutSum + segment.end - segment.start;
     }
     if (!item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs | ItemFlagRecording)) {
-        const int64_t mediaLength = N(item.mediaOut - item.mediaIn - cutSum);
-        const int64_t timelineLength = N(item.end - item.start);
+        const int64_t mediaLength = item.mediaOut - item.mediaIn - cutSum;
+        const int64_t timelineLength = item.end - item.start;
         if (timelineLength - mediaLength == 1) {
             ++item.mediaOut;
             ++item.mediaDuration;
@@ -230,21 +216,21 @@ void TimelineModel::ApplyStream6Cuts(TimelineItem& item, int64_t* offset)
         if (segment.type != SegmentCut)
             continue;
         if (SkipsSnap(segment)) {
-            cutSum = N(cutSum + segment.end - segment.start);
+            cutSum = cutSum + segment.end - segment.start;
             continue;
         }
         const int64_t s0 = segment.start, e0 = segment.end;
         SnapRangeToFrames(&item, &segment.start, &segment.end);
-        const int64_t available = N(item.mediaDuration - cutSum);
-        const int64_t e1 = N(std::min(segment.end, available - 1));
+        const int64_t available = item.mediaDuration - cutSum;
+        const int64_t e1 = std::min(segment.end, available - 1);
         segment.end = e1 != e0 ? e1 + 1 : e1;
         const bool endMoved = std::llabs(e0 - e1) > 1;
         const bool startMoved = std::llabs(s0 - segment.start) > 1;
         const int64_t given = (e0 - s0) - (segment.end - segment.start);
-        *offset = N(*offset + given);
+        *offset = *offset + given;
         if (startMoved || endMoved)
-            item.end = N(item.end + given);
-        cutSum = N(cutSum + segment.end - segment.start);
+            item.end = item.end + given;
+        cutSum = cutSum + segment.end - segment.start;
     }
 }
 
@@ -267,7 +253,7 @@ TransitionUpdateRecords TimelineModel::BuildTransitionRecords(const StreamBucket
         auto record = std::make_unique<TransitionUpdateRecord>();
         record->clipBefore = std::max(0, FindInBucket(main, before));
         record->clipAfter = std::max(0, FindInBucket(main, after));
-        record->length = N(transition.end - transition.start);
+        record->length = transition.end - transition.start;
         record->start = record->rendererStart = transition.start;
         record->end = record->rendererEnd = transition.end;
         GetTransitionTypeName(&record->typeName, static_cast<unsigned>(std::max(0, transition.transitionType)));
@@ -276,13 +262,13 @@ TransitionUpdateRecords TimelineModel::BuildTransitionRecords(const StreamBucket
     return records;
 }
 
-int TimelineModel::ReflowTimeline(int queueUpdate, int updateWord, int refreshFormat, int compact, int applyCuts)
+int TimelineModel::ReflowTimeline(const ReflowOptions& options)
 {
     if (m_reflowBusy)
         return 0;
     m_reflowBusy = true;
     m_updatePending = true;
-    const int result = compact ? (CompactMainStream() != 1 ? 1 : 0) : 0;
+    const int result = options.compact ? (CompactMainStream() != 1 ? 1 : 0) : 0;
 
     StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio, transitions;
     BuildStreamBuckets(&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, &transitions, false);
@@ -290,17 +276,17 @@ int TimelineModel::ReflowTimeline(int queueUpdate, int updateWord, int refreshFo
     int64_t offset = 0;
     for (size_t index = 0; index < main.size(); ++index) {
         TimelineItem& item = *main[index].item;
-        item.start = N(item.start + offset);
-        item.end = N(item.end + offset);
+        item.start = item.start + offset;
+        item.end = item.end + offset;
         item.reference = static_cast<int>(index);
-        ApplyStream0Cuts(item, main, index, &offset, applyCuts);
+        ApplyStream0Cuts(item, main, index, &offset, options.applyCuts);
     }
 
     offset = 0;
     for (size_t index = 0; index < second.size(); ++index) {
         TimelineItem& item = *second[index].item;
-        item.start = N(item.start + offset);
-        item.end = N(item.end + offset);
+        item.start = item.start + offset;
+        item.end = item.end + offset;
         item.reference = static_cast<int>(index);
         if (!main.empty())
             ApplyStream6Cuts(item, &offset);
@@ -313,7 +299,7 @@ int TimelineModel::ReflowTimeline(int queueUpdate, int updateWord, int refreshFo
     RendererSurface* renderer = GetRenderer();
     if (renderer && !main.empty())
         renderer->Refresh();
-    if (renderer && queueUpdate && refreshFormat) {
+    if (renderer && options.queueUpdate && options.refreshFormat) {
         renderer->cachedAudioFormat = renderer->GetAudioFormat();
         GetFrameSize(&renderer->cachedWidth, &renderer->cachedHeight);
         renderer->cachedFrameRate = renderer->GetFrameRate();
@@ -338,15 +324,15 @@ int TimelineModel::ReflowTimeline(int queueUpdate, int updateWord, int refreshFo
     SyncObjectItems();
     RebuildMarkPositions();
 
-    if (queueUpdate) {
+    if (options.queueUpdate) {
         RendererUpdateRequest request;
-        request.refreshFormat = refreshFormat;
-        request.updateWord = updateWord;
+        request.refreshFormat = options.refreshFormat;
+        request.updateWord = options.updateWord;
         request.items = std::move(copy);
         request.records = std::move(records);
         QueueRendererUpdate(std::move(request));
     } else {
-        ApplyRendererUpdate(0, refreshFormat, 0, 0, std::move(copy), std::move(records));
+        ApplyRendererUpdate(0, options.refreshFormat, 0, 0, std::move(copy), std::move(records));
     }
     return result;
 }

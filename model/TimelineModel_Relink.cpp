@@ -15,11 +15,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // Files of this extension are checked for being playable when a project is loaded.
 const wxString CheckedExtension = wxT("avi");
 // Changes of files with this extension are passed over (editors' scratch files).
@@ -296,7 +291,7 @@ int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>*
     SplitFileTitle(oldPath, nullptr, &extension);
     if (!oldPath.Contains(wxT("/")) || extension.CmpNoCase(IgnoredExtension) == 0) {
         if (reflowFormat)
-            ReflowTimeline(1, 0, 1, 1, 1);
+            ReflowTimeline({.refreshFormat = true});
         return changed->size() > changedBefore ? 1 : 0;
     }
 
@@ -353,8 +348,8 @@ int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>*
                 MediaFileFacts facts;
                 GetMediaFileInfo(oldPath, &facts, 0);
                 segmentReflowWord = 1;
-                const int64_t newEnd = N(segment.start + facts.duration);
-                if (Succeeded(GetMediaFileInfo(oldPath, &facts, 0)) && newEnd <= N(item->end - item->start)) {
+                const int64_t newEnd = segment.start + facts.duration;
+                if (Succeeded(GetMediaFileInfo(oldPath, &facts, 0)) && newEnd <= (item->end - item->start)) {
                     segment.end = newEnd;
                     reflowFormat = true;
                 } else {
@@ -368,11 +363,11 @@ int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>*
         noteChanged(oldPath);
 
     if (anyItem && kind == MediaChangeKind::Renamed)
-        ReflowTimeline(1, 0, 0, 1, 1);
+        ReflowTimeline();
     else if (anySegment)
-        ReflowTimeline(1, segmentReflowWord, reflowFormat ? 1 : 0, 1, 1);
+        ReflowTimeline({.updateWord = segmentReflowWord, .refreshFormat = reflowFormat});
     else if (reflowFormat)
-        ReflowTimeline(1, 0, 1, 1, 1);
+        ReflowTimeline({.refreshFormat = true});
     return changed->size() > changedBefore ? 1 : 0;
 }
 
@@ -428,7 +423,7 @@ HResult TimelineModel::RefreshChangedMedia(std::vector<wxString>* changed, int f
         ApplyMediaChange(record, flag);
     if (records.empty())
         return 0;
-    ReflowTimeline(1, 0, 1, 1, 1);
+    ReflowTimeline({.refreshFormat = true});
     return 1;
 }
 
@@ -443,16 +438,16 @@ void TimelineModel::ApplyMediaChange(MediaChangeRecord& record, int flag)
         MarkMediaMissing(*item);
         return;
     }
-    const int64_t newDuration = N(record.mediaDuration);
-    const bool lengthChanged = newDuration != N(item->mediaDuration);
-    const int64_t growth = N(item->start + newDuration - item->end);
+    const int64_t newDuration = record.mediaDuration;
+    const bool lengthChanged = newDuration != item->mediaDuration;
+    const int64_t growth = item->start + newDuration - item->end;
     if (lengthChanged) {
         item->mediaIn = 0;
         item->mediaOut = newDuration;
         item->outerIn = item->outerOut = 0;
         if (growth > 0) {
             ShiftStream(item->stream, item->end + 1, growth, 0);
-            item->end = N(item->start + newDuration);
+            item->end = item->start + newDuration;
         }
     }
     for (size_t index = item->segments.size(); index-- > 0;) {
@@ -465,8 +460,8 @@ void TimelineModel::ApplyMediaChange(MediaChangeRecord& record, int flag)
     const int id = record.itemId;
     if (item->stream == StreamMainVideo || item->stream == StreamSecondVideo) {
         if (lengthChanged && growth < 0) {
-            DeleteRangeFromAttachments(id, N(item->end + growth - item->start), N(item->end - item->start), 1);
-            item->end = N(item->start + newDuration);
+            DeleteRangeFromAttachments(id, item->end + growth - item->start, item->end - item->start, 1);
+            item->end = item->start + newDuration;
             ShiftStream(item->stream, item->end + 1, growth, 0);
         }
         if (record.width != item->width || record.height != item->height) {
@@ -483,8 +478,8 @@ void TimelineModel::ApplyMediaChange(MediaChangeRecord& record, int flag)
                 }
             }
         }
-    } else if (newDuration < N(item->mediaDuration)) {
-        item->end = N(item->start + newDuration);
+    } else if (newDuration < item->mediaDuration) {
+        item->end = item->start + newDuration;
     }
     item->mediaDuration = newDuration;
     item->width = record.width;

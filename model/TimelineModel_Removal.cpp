@@ -9,15 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
-} // namespace
-
 void TimelineModel::RemoveItemAttachments(int id)
 {
     RendererSurface* renderer = GetRenderer();
@@ -81,7 +72,7 @@ int TimelineModel::RemoveItemWithTransitions(int id, int reflow, const std::vect
         if (recording >= 0)
             DropRecordingRecord(recording);
         if (stream == StreamMainVideo) {
-            const int64_t length = N(end - start);
+            const int64_t length = end - start;
             for (const int other : {StreamSecondVideo, StreamSecondAudio, StreamMainAudio, StreamAudio,
                                     StreamExtraAudio}) {
                 std::vector<int> ids;
@@ -92,9 +83,9 @@ int TimelineModel::RemoveItemWithTransitions(int id, int reflow, const std::vect
                     if (moving->start >= end) {
                         int64_t shift = -length;
                         if (previous && moving->start - length < previous->end)
-                            shift = -N(moving->start - previous->end);
-                        moving->start = N(moving->start + shift);
-                        moving->end = N(moving->end + shift);
+                            shift = -(moving->start - previous->end);
+                        moving->start = moving->start + shift;
+                        moving->end = moving->end + shift;
                     }
                     previous = moving;
                 }
@@ -138,7 +129,7 @@ int TimelineModel::RemoveItemWithTransitions(int id, int reflow, const std::vect
     UpdateDuration();
     SyncObjectItems();
     if (reflow)
-        ReflowTimeline(1, 0, 1, 1, 1);
+        ReflowTimeline({.refreshFormat = true});
     return 0;
 }
 
@@ -157,7 +148,7 @@ HResult TimelineModel::MoveClipToIndex(int guard, int index, int target)
     const TimelineItem* moving = Find(clips[index]);
     const TimelineItem* other = Find(clips[target]);
     const int64_t xs = moving->start, xe = moving->end, ys = other->start, ye = other->end;
-    const int64_t length = N(xe - xs);
+    const int64_t length = xe - xs;
     const int64_t spanStart = std::min(xs, ys), spanEnd = std::max(xe, ye);
     for (const auto& [id, item] : m_items) {
         const bool takesPart = item->stream == StreamMainVideo || item->stream == StreamTransition ||
@@ -166,11 +157,11 @@ HResult TimelineModel::MoveClipToIndex(int guard, int index, int target)
             continue;
         int64_t shift;
         if (item->start == xs && item->stream == StreamMainVideo && id == clips[index])
-            shift = earlier ? N(ys - xs) : N(ye - length - xs);
+            shift = earlier ? ys - xs : ye - length - xs;
         else
             shift = earlier ? length : -length;
-        item->start = N(item->start + shift);
-        item->end = N(item->end + shift);
+        item->start = item->start + shift;
+        item->end = item->end + shift;
     }
     RemoveRedundantTransitions();
     SyncObjectItems();
@@ -222,10 +213,6 @@ void TimelineModel::Clear(bool releaseMedia)
 
 int TimelineModel::RefreshAudioItems(int mask, int64_t start, int64_t end)
 {
-    if (start != -1)
-        start = N(start);
-    if (end != -1)
-        end = N(end);
     auto selected = [mask](int stream) {
         return (stream == StreamMainAudio && (mask & 1)) || (stream == StreamAudio && (mask & 2)) ||
                (stream == StreamSecondAudio && (mask & 4)) || (stream == StreamExtraAudio && (mask & 8));
@@ -253,8 +240,6 @@ int TimelineModel::RefreshAudioItems(int mask, int64_t start, int64_t end)
 
 HResult TimelineModel::UpdateRenderer(int updateWord, int64_t start, int64_t end, int refreshAudio, int direct)
 {
-    start = N(start);
-    end = N(end);
     HResult result = S_OK;
     RendererSurface* renderer = GetRenderer();
     if (renderer)

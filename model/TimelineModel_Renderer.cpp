@@ -4,15 +4,6 @@
 #include "model/TimelineModel.h"
 #include "model/TimeValues.h"
 
-namespace {
-
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
-} // namespace
-
 HResult TimelineModel::LoadRendererState(MarkupDocument& element)
 {
     RendererSurface* renderer = GetRenderer();
@@ -225,9 +216,9 @@ bool TimelineModel::IsPastMainVideo(int64_t time) const
 {
     const int64_t mainLength = GetStreamLength(StreamMainVideo);
     if (GetStreamEnd(StreamSecondVideo) > mainLength)
-        return N(time) >= mainLength;
+        return time >= mainLength;
     // Without a second video running past it, past the main video is past the end.
-    return N(time) >= GetStreamEnd(StreamMainVideo);
+    return time >= GetStreamEnd(StreamMainVideo);
 }
 
 ItemVisualProperties* TimelineModel::GetItemRecord(int id) const
@@ -259,7 +250,7 @@ void TimelineModel::SetPictureTime(int id, int64_t time)
 {
     ItemVisualProperties* record = IsItemOfStream(StreamSecondVideo, id) ? GetItemRecord(id) : nullptr;
     if (record)
-        record->secondTime = N(time);
+        record->secondTime = time;
 }
 
 bool TimelineModel::SetPictureRange(int id, int64_t start, int64_t end)
@@ -267,7 +258,7 @@ bool TimelineModel::SetPictureRange(int id, int64_t start, int64_t end)
     ItemVisualProperties* record = IsItemOfStream(StreamSecondVideo, id) ? GetItemRecord(id) : nullptr;
     if (!record)
         return false;
-    GetRenderer()->RetimeMediaRecord(*record, N(start), N(end));
+    GetRenderer()->RetimeMediaRecord(*record, start, end);
     return true;
 }
 
@@ -283,10 +274,10 @@ HResult TimelineModel::CutItemRange(int id, int64_t from, int64_t to, int flag1,
 void TimelineModel::TrimItemEnd(int id, int64_t amount, int flag)
 {
     const TimelineItem* item = Find(id);
-    if (!item || N(item->end - amount) < item->start)
+    if (!item || (item->end - amount) < item->start)
         return;
     const int64_t length = item->end - item->start;
-    CutItemRange(id, N(length - amount), N(length), flag, 1, 0);
+    CutItemRange(id, length - amount, length, flag, 1, 0);
 }
 
 HResult TimelineModel::WriteItemLevelRamp(int id, int64_t start, int64_t end, float startLevel, float endLevel)

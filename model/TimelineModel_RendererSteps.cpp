@@ -12,11 +12,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 struct LevelSpan {
     int64_t start;
     int64_t end;
@@ -94,15 +89,15 @@ int TimelineModel::CollapseTransitionOverlaps(int flag)
     auto& transitions = renderer->transitions;
     for (size_t index = transitions.size(); index-- > 0;) {
         const int64_t at = transitions[index].start;
-        const int64_t span = N(transitions[index].start - transitions[index].end);
+        const int64_t span = transitions[index].start - transitions[index].end;
         if (mainTrack)
             renderer->RemoveTrackSpan(*mainTrack, at, span);
         if (secondTrack)
             renderer->RemoveTrackSpan(*secondTrack, at, span);
         for (TransitionRecord& other : transitions) {
             if (other.start >= at) {
-                other.start = N(other.start + span);
-                other.end = N(other.end + span);
+                other.start = other.start + span;
+                other.end = other.end + span;
             }
         }
     }
@@ -126,7 +121,7 @@ HResult TimelineModel::ApplyItemAudioLevels(int id)
     for (const auto& segment : item->segments) {
         if (segment->type != SegmentMedia)
             continue;
-        LevelSpan span{N(item->start + segment->start), N(item->start + segment->end),
+        LevelSpan span{item->start + segment->start, item->start + segment->end,
                        g_mediaSourceCache.GetLevelFactor(static_cast<const MediaSegment&>(*segment).path)};
         auto at = std::find_if(spans.begin(), spans.end(), [&](const LevelSpan& placed) {
             return std::max(placed.start, span.start) < std::min(placed.end, span.end);
@@ -178,7 +173,7 @@ int TimelineModel::GetItemLeadIn(int id, int64_t* value) const
         return 1;
     for (const auto& [otherId, other] : m_items) {
         if (other->stream == StreamTransition && other->start < item->start && item->start < other->end) {
-            *value = N(item->start - other->start);
+            *value = item->start - other->start;
             return 0;
         }
     }

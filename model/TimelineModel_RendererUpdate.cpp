@@ -10,11 +10,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 // How long the update waits for playback to let go of the renderer.
 constexpr std::chrono::milliseconds UpdateLockWait{1};
 
@@ -67,7 +62,7 @@ HResult TimelineModel::ApplyDeferredUpdate()
     if (!m_hasDeferredUpdate)
         return S_FALSE;
     m_hasDeferredUpdate = false;
-    ReflowTimeline(0, 0, 0, 0, 1);
+    ReflowTimeline({.queueUpdate = false, .compact = false});
     return m_hasDeferredUpdate ? E_FAIL : S_OK;
 }
 
@@ -75,30 +70,30 @@ void TimelineModel::AddVideoSourceOf(RendererSurface& renderer, const TimelineIt
 {
     const int stream = second ? StreamSecondVideo : StreamMainVideo;
     if (!IsStreamLocked(stream)) {
-        const int64_t start = N(item.start);
+        const int64_t start = item.start;
         if (item.HasFlag(ItemFlagAsIs | ItemFlagRecording)) {
-            const int64_t length = N(item.end - item.start);
+            const int64_t length = item.end - item.start;
             const wxString path = item.HasFlag(ItemFlagAsIs) ? item.path + RecordingSourceSuffix : item.path;
             if (second)
-                renderer.ReplaceSourceMedia(path, start, N(start + length), 0, length);
+                renderer.ReplaceSourceMedia(path, start, start + length, 0, length);
             else
                 renderer.AddRecordingSource(path, start, length);
         } else if (item.HasFlag(ItemFlagAsIsUnbound)) {
             if (second)
-                renderer.ReplaceSourceMedia(item.path, start, N(item.end), N(item.mediaIn), N(item.mediaOut));
+                renderer.ReplaceSourceMedia(item.path, start, item.end, item.mediaIn, item.mediaOut);
             else
-                renderer.AddVideoSource(stream, item.path, start, N(item.end), N(item.mediaIn), N(item.mediaOut));
+                renderer.AddVideoSource(stream, item.path, start, item.end, item.mediaIn, item.mediaOut);
         } else {
-            const int64_t end = N(start + item.mediaDuration);
+            const int64_t end = start + item.mediaDuration;
             if (second)
-                renderer.ReplaceSourceMedia(item.path, start, end, 0, N(item.mediaDuration));
+                renderer.ReplaceSourceMedia(item.path, start, end, 0, item.mediaDuration);
             else
-                renderer.AddVideoSource(stream, item.path, start, end, 0, N(item.mediaDuration));
+                renderer.AddVideoSource(stream, item.path, start, end, 0, item.mediaDuration);
         }
     }
     for (const auto& segment : item.segments)
         if (segment->type != SegmentLevelRamp && segment->type != SegmentMedia)
-            segment->ApplyToItem(id, N(item.start), *this);
+            segment->ApplyToItem(id, item.start, *this);
     TrimSource(renderer, item, id);
 }
 
@@ -106,11 +101,11 @@ void TimelineModel::TrimSource(RendererSurface& renderer, const TimelineItem& it
 {
     if (item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs))
         return;
-    const int64_t total = N(item.end - item.start + item.outerOut + item.outerIn);
+    const int64_t total = item.end - item.start + item.outerOut + item.outerIn;
     if (item.outerIn > 0)
         renderer.TrimItem(id, 0, item.outerIn);
     if (item.outerOut > 0)
-        renderer.TrimItem(id, N(total - item.outerOut - item.outerIn), N(total - item.outerIn));
+        renderer.TrimItem(id, total - item.outerOut - item.outerIn, total - item.outerIn);
 }
 
 void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucket& bucket, int stream)
@@ -124,12 +119,12 @@ void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucke
         const TimelineItem& item = *entry.item;
         if (!item.hasAudio)
             continue;
-        renderer.AddAudioSource(track, item.path, item.start, N(item.start + item.mediaDuration), 0,
+        renderer.AddAudioSource(track, item.path, item.start, item.start + item.mediaDuration, 0,
                                 item.mediaDuration);
         for (size_t index = 0; index < item.segments.size(); ++index) {
             ItemSegment& segment = *item.segments[index];
             if (segment.type == SegmentCut) {
-                segment.ApplyToItem(entry.id, N(item.start), *this);
+                segment.ApplyToItem(entry.id, item.start, *this);
                 continue;
             }
             if (segment.type != SegmentLevelRamp)
@@ -148,7 +143,7 @@ void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucke
                 ramp.endLevel *= gain.startLevel;
                 ++index;
             }
-            ramp.ApplyToItem(entry.id, N(item.start), *this);
+            ramp.ApplyToItem(entry.id, item.start, *this);
             ramp.startLevel = ownStart;
             ramp.endLevel = ownEnd;
         }

@@ -12,11 +12,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 bool IsAsIs(const TimelineItem& item)
 {
     return item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs | ItemFlagRecording);
@@ -56,7 +51,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     if (a->stream == StreamMainVideo && renderer) {
         for (int index = static_cast<int>(renderer->overlayObjects.size()) - 1; index >= 0; --index) {
             OverlayObject* object = renderer->overlayObjects[index].get();
-            if (object && object->GetStartOffset() < t && N(object->anchors[1] + object->GetEnd()) > t)
+            if (object && object->GetStartOffset() < t && (object->anchors[1] + object->GetEnd()) > t)
                 if (OverlayObject* second = SplitOverlayObjectAt(object->id, t, 0))
                     headObjects.push_back(second);
         }
@@ -72,7 +67,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     b.end = a->end;
     b.flags = a->flags;
     b.speed = a->speed;
-    b.mediaIn = IsAsIs(*a) ? a->mediaIn : N(a->mediaIn - a->start + t);
+    b.mediaIn = IsAsIs(*a) ? a->mediaIn : a->mediaIn - a->start + t;
     b.mediaOut = a->mediaOut;
     b.width = a->width;
     b.height = a->height;
@@ -88,11 +83,11 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
         b.outerIn = a->outerIn;
         b.outerOut = a->outerOut;
     } else {
-        b.outerIn = N(a->outerIn - a->start + t);
+        b.outerIn = a->outerIn - a->start + t;
         b.outerOut = a->outerOut;
-        const int64_t growth = N(a->end - t);
-        a->outerOut = N(a->outerOut + growth);
-        a->mediaOut = N(a->mediaOut - growth);
+        const int64_t growth = a->end - t;
+        a->outerOut = a->outerOut + growth;
+        a->mediaOut = a->mediaOut - growth;
         if (a->HasFlag(ItemFlagOuterOutOffset)) {
             b.flags |= ItemFlagOuterOutOffset;
             b.outerOutOffset = a->outerOutOffset;
@@ -105,8 +100,8 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     for (const auto& segment : a->segments)
         b.segments.push_back(segment->Clone());
     if (IsAsIs(*a) && a->stream == StreamMainVideo) {
-        const int64_t p = N(t - a->start);
-        a->segments.push_back(std::make_unique<CutSegment>(N(a->outerIn + p), a->end, CutSegment::FlagKeep));
+        const int64_t p = t - a->start;
+        a->segments.push_back(std::make_unique<CutSegment>(a->outerIn + p, a->end, CutSegment::FlagKeep));
         b.segments.push_back(std::make_unique<CutSegment>(0, p, CutSegment::FlagKeep));
     }
 
@@ -124,7 +119,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
                 if (keyframe.start == t)
                     exactlyAtT = true;
                 if (keyframe.start - keyframe.length < t)
-                    keyframe.length = N(keyframe.start - t);
+                    keyframe.length = keyframe.start - t;
                 keyframe.ownerItemId = bId;
             } else if (latest < 0 || keyframe.start >= renderer->zoomKeyframes[latest].start) {
                 latest = static_cast<int>(index);
@@ -146,7 +141,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     for (int index = 0; index < GetMarkerCount(); ++index) {
         TimelineMarker* marker = GetMarkerAt(index);
         if (marker && marker->ownerItemId == id && marker->GetTime() >= t) {
-            const int64_t moved = N(marker->GetTime() + b.outerIn - t);
+            const int64_t moved = marker->GetTime() + b.outerIn - t;
             marker->ownerItemId = bId;
             marker->time = moved;
         }
@@ -154,7 +149,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     for (int index = 0; index < GetAnnotationElementCount(); ++index) {
         AnnotationElement* element = GetAnnotationElementAt(index);
         if (element && element->ownerItemId == id && element->GetTime() >= t) {
-            const int64_t moved = N(element->GetTime() + b.outerIn - t);
+            const int64_t moved = element->GetTime() + b.outerIn - t;
             element->ownerItemId = bId;
             element->time = moved;
         }
@@ -165,7 +160,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     AddItemCopy(b);
 
     for (OverlayObject* object : headObjects) {
-        const int64_t length = N(object->coreEnd - object->coreStart);
+        const int64_t length = object->coreEnd - object->coreStart;
         object->ownerItemId = bId;
         object->SetStart(0);
         object->SetEnd(length);
@@ -202,7 +197,6 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
 HResult TimelineModel::InsertTransitionAt(int* outId, int id, int type, int64_t length,
                                           const std::vector<int>* streams, int reflow)
 {
-    length = N(length);
     const TimelineItem* x = Find(id);
     if (!x)
         return E_FAIL;
@@ -216,7 +210,7 @@ HResult TimelineModel::InsertTransitionAt(int* outId, int id, int type, int64_t 
     TimelineItem transition;
     transition.stream = StreamTransition;
     transition.start = s;
-    transition.end = N(s + length);
+    transition.end = s + length;
     transition.transitionType = type;
     AddItemCopy(transition);
 
@@ -244,7 +238,7 @@ HResult TimelineModel::InsertTransitionAt(int* outId, int id, int type, int64_t 
 
     int64_t mappedS = s, unused = s;
     MapRange(&mappedS, &unused);
-    const int64_t e = N(s + length);
+    const int64_t e = s + length;
     for (const auto& [otherId, item] : m_items) {
         const bool moves = item->stream == StreamMainVideo ||
                            (item->stream == StreamTransition && otherId != transitionId) || listed(item->stream);
@@ -252,21 +246,20 @@ HResult TimelineModel::InsertTransitionAt(int* outId, int id, int type, int64_t 
         MapRange(&start, &end);
         if (!moves || start < mappedS)
             continue;
-        const int64_t shift = item->start >= s ? N(e - s) : N(e - mappedS);
-        item->start = N(item->start + shift);
-        item->end = N(item->end + shift);
+        const int64_t shift = item->start >= s ? e - s : e - mappedS;
+        item->start = item->start + shift;
+        item->end = item->end + shift;
     }
-    ShiftCaptions(s, N(e - s));
+    ShiftCaptions(s, e - s);
     SyncObjectItems();
     UpdateDuration();
     if (reflow)
-        ReflowTimeline(1, 0, 0, 1, 1);
+        ReflowTimeline();
     return S_OK;
 }
 
 HResult TimelineModel::SetItemEnd(int id, int64_t end, int flag)
 {
-    end = N(end);
     const TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
@@ -283,15 +276,13 @@ HResult TimelineModel::SetTransitionType(int id, const wxString& name)
     if (current == name)
         return 1;
     item->transitionType = std::max(0, FindTransitionType(name));
-    ReflowTimeline(1, 0, 0, 1, 1);
+    ReflowTimeline();
     return S_OK;
 }
 
 int TimelineModel::AddLevelRamp(int stream, int64_t start, int64_t end, float startLevel, float endLevel, int reflow)
 {
-    start = N(start);
-    end = N(end);
-    const double rangeLength = static_cast<double>(N(end - start));
+    const double rangeLength = static_cast<double>(end - start);
     const double step = static_cast<double>(endLevel) - startLevel;
     for (const auto& [id, item] : m_items) {
         if (item->stream != stream || !item->HasMediaSegmentOrAudio())
@@ -308,14 +299,14 @@ int TimelineModel::AddLevelRamp(int stream, int64_t start, int64_t end, float st
         double levelAtEnd = endLevel;
         if (end > item->end && rangeLength > 0.0)
             levelAtEnd = startLevel + step * (1.0 - static_cast<double>(end - item->end) / rangeLength);
-        const int64_t origin = N(item->start - item->outerIn);
-        const int64_t segmentStart = N(std::max(start, item->start) - origin);
-        const int64_t segmentEnd = N(std::min(end, item->end) - origin);
+        const int64_t origin = item->start - item->outerIn;
+        const int64_t segmentStart = std::max(start, item->start) - origin;
+        const int64_t segmentEnd = std::min(end, item->end) - origin;
         item->segments.push_back(std::make_unique<LevelRampSegment>(segmentStart, segmentEnd,
                                                                     static_cast<float>(levelAtStart),
                                                                     static_cast<float>(levelAtEnd)));
     }
     if (reflow)
-        ReflowTimeline(1, 0, 0, 1, 1);
+        ReflowTimeline();
     return 0;
 }

@@ -40,11 +40,11 @@ ItemHandle TrackHandle::NthItem(int index) const
     }
 }
 
-bool TrackHandle::Reflow(int queueUpdate, int updateWord, int refreshFormat) const
+bool TrackHandle::Reflow(const ReflowOptions& options) const
 {
     if (!m_model)
         return false;
-    m_model->ReflowTimeline(queueUpdate, updateWord, refreshFormat, 1, 1);
+    m_model->ReflowTimeline(options);
     return true;
 }
 
@@ -79,7 +79,7 @@ int TrackHandle::AddVideoAndReflow(int* outId, const wxString& path, int64_t sta
         return 0;
     const int result = m_model->AddVideoItem(outId, m_stream, path, start, 0, -1, -1, -1, 0);
     if (reflow)
-        m_model->ReflowTimeline(1, 0, 1, 1, 1);
+        m_model->ReflowTimeline({.refreshFormat = true});
     return result;
 }
 
@@ -89,7 +89,7 @@ int TrackHandle::InsertMediaAtIndex(int* outId, const wxString& path, int index,
         return 0;
     const int result = m_model->InsertMediaAtIndex(outId, m_stream, path, index, withAudio);
     if (reflow)
-        Reflow(1, 0, 1);
+        Reflow({.refreshFormat = true});
     return result;
 }
 
@@ -118,7 +118,7 @@ int TrackHandle::InsertMedia(int* outId, const wxString& path, int64_t time, int
     const int result =
         m_model->InsertMediaAtTime(outId, m_stream, RenumberRecordingPath(path), time, length, firstRate, streams);
     if (reflow)
-        m_model->ReflowTimeline(1, 0, 1, 1, 1);
+        m_model->ReflowTimeline({.refreshFormat = true});
     return result;
 }
 
@@ -130,7 +130,7 @@ int TrackHandle::InsertItemAtIndex(int* outId, const wxString& path, int index, 
     const int result =
         m_model->InsertItemAtIndex(outId, m_stream, RenumberRecordingPath(path), index, length, firstRate, streams);
     if (reflow)
-        m_model->ReflowTimeline(1, 0, 1, 1, 1);
+        m_model->ReflowTimeline({.refreshFormat = true});
     return result;
 }
 

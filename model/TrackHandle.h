@@ -1,6 +1,7 @@
 #pragma once
 // A value handle on one stream of a model; neutral answers without a model.
 #include "model/ItemHandle.h"
+#include "model/ReflowOptions.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     void GetItemIds(std::vector<int>* ids) const;
     // A cleared handle for an index outside the stream.
     ItemHandle NthItem(int index) const;
-    bool Reflow(int queueUpdate, int updateWord, int refreshFormat) const;
+    bool Reflow(const ReflowOptions& options) const;
     int RemoveItem(int id, const std::vector<int>* streams) const;
     int SplitItem(int* outId, int id, int64_t time) const;
     // S_OK when the transition was laid in.

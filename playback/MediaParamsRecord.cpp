@@ -22,8 +22,8 @@ HResult MediaParamsRecord::AddRange(int64_t start, int64_t end, int list)
         start = std::max(start, item->start);
         end = std::min(end, item->end);
         const int64_t toMedia = item->outerIn - item->start;
-        start = NormalizeTime(start + toMedia, 0.0);
-        end = NormalizeTime(end + toMedia, 0.0);
+        start = start + toMedia;
+        end = end + toMedia;
     }
     return m_lists[ListIndex(list)].Add(start, end);
 }
@@ -34,8 +34,8 @@ HResult MediaParamsRecord::EditRange(int64_t start, int64_t end, int list)
         return E_INVALIDARG;
     if (const TimelineItem* item = OwningItem()) {
         const int64_t toMedia = item->outerIn - item->start;
-        start = NormalizeTime(start + toMedia, 0.0);
-        end = NormalizeTime(end + toMedia, 0.0);
+        start = start + toMedia;
+        end = end + toMedia;
     }
     return m_lists[ListIndex(list)].Edit(start, end);
 }
@@ -54,8 +54,8 @@ HResult MediaParamsRecord::GetRange(int index, int64_t* start, int64_t* end, int
         return result;
     if (const TimelineItem* item = OwningItem()) {
         const int64_t toTimeline = item->start - item->outerIn;
-        *start = NormalizeTime(*start + toTimeline, 0.0);
-        *end = NormalizeTime(*end + toTimeline, 0.0);
+        *start = *start + toTimeline;
+        *end = *end + toTimeline;
         model->MapRange(start, end);
     }
     return S_OK;

@@ -13,11 +13,6 @@
 
 namespace {
 
-int64_t N(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
 void SplitEveryTrackAt(EditComposition& composition, int64_t time)
 {
     for (int layer = 0; layer < composition.LayerCount(); ++layer) {
@@ -49,13 +44,13 @@ HResult TimelineRenderer::AddSecondVideoSource(const wxString& path, int64_t tim
     int64_t duration = -1;
     const auto mediaDuration = [&] {
         if (duration < 0)
-            duration = N(MediaFileQueries::Duration(path));
+            duration = MediaFileQueries::Duration(path);
         return duration;
     };
     if (timelineStart < 0)
         timelineStart = 0;
     if (timelineStop < 0)
-        timelineStop = N(timelineStart + mediaDuration());
+        timelineStop = timelineStart + mediaDuration();
     if (timelineStop < timelineStart) {
         timelineStop = mediaDuration();
         timelineStart = 0;
@@ -70,7 +65,7 @@ HResult TimelineRenderer::AddSecondVideoSource(const wxString& path, int64_t tim
         mediaStop = mediaDuration();
     }
     // The length is taken after every correction above.
-    const int64_t length = N(timelineStop - timelineStart);
+    const int64_t length = timelineStop - timelineStart;
 
     if (!MediaFileQueries::IsUsable(path))
         return E_FAIL;

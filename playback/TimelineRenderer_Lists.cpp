@@ -7,15 +7,6 @@
 #include "playback/ClipListTarget.h"
 #include "playback/TimelineRenderer.h"
 
-namespace {
-
-int64_t Normal(int64_t time)
-{
-    return NormalizeTime(time, 0.0);
-}
-
-} // namespace
-
 void TimelineRenderer::FixListTimes(int64_t* start, int64_t* end)
 {
     if (!FixTimesToFrames(start, end) && m_model)
@@ -24,16 +15,16 @@ void TimelineRenderer::FixListTimes(int64_t* start, int64_t* end)
 
 void TimelineRenderer::ListMainClip(ClipListTarget& list, const TimelineItem& item, int64_t* gained)
 {
-    int64_t start = Normal(item.start), end = Normal(item.end);
+    int64_t start = item.start, end = item.end;
     if (productionMode) {
         // Each clip plays at its speed; the clips after it move by what it gained or lost.
         // A speed of 0 plays at the normal speed rather than dividing by it.
         const double speed = item.speed > 0.0 ? item.speed : 1.0;
-        const int64_t length = Normal(end - start);
-        const int64_t scaled = Normal(static_cast<int64_t>(static_cast<double>(length) * (1.0 / speed)));
-        start = Normal(start + *gained);
-        end = Normal(start + scaled);
-        *gained = Normal(*gained + scaled - length);
+        const int64_t length = end - start;
+        const int64_t scaled = static_cast<int64_t>(static_cast<double>(length) * (1.0 / speed));
+        start = start + *gained;
+        end = start + scaled;
+        *gained = *gained + scaled - length;
     }
     int64_t offset = 0;
     for (const TransitionRecord& transition : transitions) {

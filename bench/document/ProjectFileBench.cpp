@@ -44,7 +44,7 @@ void FillProject(ProjectDocument& document, int itemCount)
         marker->name = wxString::Format(wxT("marker %d"), index);
         model.AddMarker(std::move(marker));
     }
-    model.ReflowTimeline(0, 0, 1, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
 }
 
 struct BenchProject {

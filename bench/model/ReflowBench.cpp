@@ -38,7 +38,7 @@ std::unique_ptr<TimelineModel> BuildModel(int itemCount)
         model->AddItemCopy(audio);
         time = clip.end;
     }
-    model->ReflowTimeline(0, 0, 0, 1, 1);
+    model->ReflowTimeline({.queueUpdate = false});
     return model;
 }
 
@@ -46,7 +46,7 @@ void BM_Reflow(benchmark::State& state)
 {
     auto model = BuildModel(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(model->ReflowTimeline(0, 0, 0, 1, 1));
+        benchmark::DoNotOptimize(model->ReflowTimeline({.queueUpdate = false}));
     state.SetComplexityN(state.range(0));
 }
 
@@ -60,7 +60,7 @@ void BM_EditAndReflow(benchmark::State& state)
     for (auto _ : state) {
         length = length == UnitsPerSecond ? 2 * UnitsPerSecond : UnitsPerSecond;
         model->SetItemLength(middle, length, nullptr);
-        benchmark::DoNotOptimize(model->ReflowTimeline(0, 0, 0, 1, 1));
+        benchmark::DoNotOptimize(model->ReflowTimeline({.queueUpdate = false}));
     }
     state.SetComplexityN(state.range(0));
 }

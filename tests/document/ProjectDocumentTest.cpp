@@ -90,7 +90,7 @@ TEST_F(ProjectDocumentTest, SavedProjectOpensWithTheSameContent)
     ProjectDocument document;
     AddClips(document, 5);
     document.GetModel()->TakeItem(1);
-    document.GetModel()->ReflowTimeline(0, 0, 1, 1, 1); // every edit ends in a reflow
+    document.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true}); // every edit ends in a reflow
     document.Chapters().push_back({wxT("Intro"), wxT("intro"), 5'000'000, 7});
     document.SetSingleMedia(false, wxT("/media/single.avi"));
     const wxString path = PathOf("demo.fwp");

@@ -13,7 +13,7 @@ TEST(ModelHandleTest, DetachedHandlesAnswerNeutralValues)
     const ModelHandle model;
     int64_t value = 7;
     wxString text = "kept";
-    EXPECT_FALSE(model.Reflow(1, 0, 0));
+    EXPECT_FALSE(model.Reflow({}));
     EXPECT_FALSE(model.MoveClipToIndex(0, 1));
     EXPECT_EQ(model.RemoveItemWithTransitions(1, 1, nullptr, 1), 0);
     EXPECT_FALSE(model.DeleteItem(1, nullptr));

@@ -56,7 +56,7 @@ TEST(ReflowScenarioTest, EditingSessionKeepsStreamsAndRendererInStep)
     const int a = AddClip(model, "/m/a.avi", 0, 4 * Sec);
     const int b = AddClip(model, "/m/b.avi", 4 * Sec, 8 * Sec);
     const int c = AddClip(model, "/m/c.avi", 8 * Sec, 12 * Sec);
-    EXPECT_EQ(model.ReflowTimeline(0, 0, 0, 1, 1), 0);
+    EXPECT_EQ(model.ReflowTimeline({.queueUpdate = false}), 0);
     EXPECT_EQ(SpanOf(model, c), (Span{8 * Sec, 12 * Sec, 2}));
     EXPECT_EQ(renderer.CallsStartingWith("AddVideoSource"),
               (std::vector<std::string>{"AddVideoSource 0 /m/a.avi 0-4000 media 0-4000",
@@ -68,7 +68,7 @@ TEST(ReflowScenarioTest, EditingSessionKeepsStreamsAndRendererInStep)
     renderer.calls.clear();
     int transition = -1;
     EXPECT_EQ(model.InsertTransitionAt(&transition, b, 2, Sec, nullptr, 0), S_OK);
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_EQ(SpanOf(model, transition).start, 4 * Sec);
     EXPECT_EQ(SpanOf(model, transition).end, 5 * Sec);
     EXPECT_EQ(SpanOf(model, b), (Span{5 * Sec, 9 * Sec, 1}));
@@ -80,7 +80,7 @@ TEST(ReflowScenarioTest, EditingSessionKeepsStreamsAndRendererInStep)
     renderer.calls.clear();
     int d = -1;
     EXPECT_EQ(model.SplitItem(&d, c, 11 * Sec), 1);
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_EQ(SpanOf(model, c), (Span{9 * Sec, 11 * Sec, 2}));
     EXPECT_EQ(SpanOf(model, d), (Span{11 * Sec, 13 * Sec, 3}));
     EXPECT_EQ(ItemOf(model, d).mediaIn, 2 * Sec);
@@ -88,7 +88,7 @@ TEST(ReflowScenarioTest, EditingSessionKeepsStreamsAndRendererInStep)
 
     renderer.calls.clear();
     EXPECT_EQ(model.RemoveItemWithTransitions(b, 0, nullptr, 0), 0);
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_FALSE(model.HasItem(b));
     EXPECT_FALSE(model.HasItem(transition));
     EXPECT_EQ(SpanOf(model, a), (Span{0, 4 * Sec, 0}));
@@ -99,7 +99,7 @@ TEST(ReflowScenarioTest, EditingSessionKeepsStreamsAndRendererInStep)
 
     renderer.calls.clear();
     EXPECT_EQ(model.MoveClipToIndex(0, 2, 0), S_OK);
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_EQ(SpanOf(model, d), (Span{0, 2 * Sec, 0}));
     EXPECT_EQ(SpanOf(model, a), (Span{2 * Sec, 6 * Sec, 1}));
     EXPECT_EQ(SpanOf(model, c), (Span{6 * Sec, 8 * Sec, 2}));
@@ -143,7 +143,7 @@ TEST(ReflowTest, CutRoundingAndExcess)
         marker->time = 8 * Sec;
         model.AddMarker(std::move(marker));
 
-        model.ReflowTimeline(0, 0, 0, 0, 1);
+        model.ReflowTimeline({.queueUpdate = false, .compact = false});
         EXPECT_EQ(item.segments[0]->end, test.segmentEnd);
         EXPECT_EQ(item.end, test.itemEnd);
         EXPECT_EQ(ItemOf(model, next).start, test.nextStart);
@@ -157,7 +157,7 @@ TEST(ReflowTest, MediaOutGrowsOnlyWhenTheClipIsExactlyOneUnitLonger)
         TimelineModel model(false);
         const int clip = AddItem(model, StreamMainVideo, 0, 4 * Sec + extra);
         ItemOf(model, clip).mediaOut = ItemOf(model, clip).mediaDuration = 4 * Sec;
-        model.ReflowTimeline(0, 0, 0, 0, 1);
+        model.ReflowTimeline({.queueUpdate = false, .compact = false});
         EXPECT_EQ(ItemOf(model, clip).mediaOut, extra == 1 ? 4 * Sec + 1 : 4 * Sec) << extra;
     }
 }
@@ -169,12 +169,12 @@ TEST(ReflowTest, CompactionClosesGapsAndDropsOnlyItemsShorterThanAFrame)
     const int first = AddItem(model, StreamMainVideo, 0, 2 * Sec);
     const int tiny = AddItem(model, StreamMainVideo, 2 * Sec, 2 * Sec + 10 * Ms);
     const int last = AddItem(model, StreamMainVideo, 5 * Sec, 7 * Sec);
-    EXPECT_EQ(model.ReflowTimeline(0, 0, 0, 1, 1), 1);
+    EXPECT_EQ(model.ReflowTimeline({.queueUpdate = false}), 1);
     EXPECT_TRUE(model.HasItem(first));
     EXPECT_FALSE(model.HasItem(tiny));
     EXPECT_EQ(SpanOf(model, last), (Span{2 * Sec, 4 * Sec, 1}));
     // Nothing left to change.
-    EXPECT_EQ(model.ReflowTimeline(0, 0, 0, 1, 1), 0);
+    EXPECT_EQ(model.ReflowTimeline({.queueUpdate = false}), 0);
 }
 
 TEST(ReflowTest, FrameRateZeroDeletesNoClip)
@@ -184,7 +184,7 @@ TEST(ReflowTest, FrameRateZeroDeletesNoClip)
     const int short1 = AddItem(model, StreamMainVideo, 0, 10 * Ms);
     const int short2 = AddItem(model, StreamSecondVideo, 0, 1);
     const int clip = AddItem(model, StreamMainVideo, 10 * Ms, 3 * Sec);
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_TRUE(model.HasItem(short1));
     EXPECT_TRUE(model.HasItem(short2));
     EXPECT_TRUE(model.HasItem(clip));
@@ -195,11 +195,11 @@ TEST(ReflowTest, EqualStartsAreNumberedInReverseWalkOrderAndNestedReflowsDoNothi
     TimelineModel model(false);
     const int first = AddItem(model, StreamMainAudio, Sec, 2 * Sec);
     const int second = AddItem(model, StreamMainAudio, Sec, 3 * Sec);
-    model.ReflowTimeline(0, 0, 0, 0, 1);
+    model.ReflowTimeline({.queueUpdate = false, .compact = false});
     EXPECT_EQ(ItemOf(model, second).reference, 0);
     EXPECT_EQ(ItemOf(model, first).reference, 1);
     model.SetReflowBusy(true);
-    EXPECT_EQ(model.ReflowTimeline(0, 0, 0, 1, 1), 0);
+    EXPECT_EQ(model.ReflowTimeline({.queueUpdate = false}), 0);
     model.SetReflowBusy(false);
 }
 
@@ -215,7 +215,7 @@ TEST(RendererUpdateTest, LockedStreamGetsNoSourcesButKeepsItsItems)
     audio.path = "/m/tone.wav";
     model.AddItemCopy(audio);
     model.SetStreamLocked(StreamMainVideo, 1);
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_TRUE(model.HasItem(clip));
     EXPECT_TRUE(fixture.renderer->CallsStartingWith("AddVideoSource").empty());
     EXPECT_EQ(fixture.renderer->CallsStartingWith("AddAudioSource").size(), 1u);
@@ -229,7 +229,7 @@ TEST(RendererUpdateTest, RecordingsAreAddedUnderTheirOwnPaths)
     ItemOf(model, asIs).flags = ItemFlagAsIs;
     const int recording = AddClip(model, "/m/2.fwrec", 2 * Sec, 3 * Sec);
     ItemOf(model, recording).flags = ItemFlagRecording;
-    model.ReflowTimeline(0, 0, 0, 1, 1);
+    model.ReflowTimeline({.queueUpdate = false});
     EXPECT_EQ(fixture.renderer->CallsStartingWith("AddRecordingSource"),
               (std::vector<std::string>{"AddRecordingSource /m/1.fwrec.screen 0+2000",
                                         "AddRecordingSource /m/2.fwrec 2000+1000"}));
@@ -255,7 +255,7 @@ TEST(RendererUpdateTest, BusyLockDefersTheUpdate)
     });
     while (!locked)
         std::this_thread::yield();
-    model.ReflowTimeline(0, 0, 0, 0, 1);
+    model.ReflowTimeline({.queueUpdate = false, .compact = false});
     EXPECT_TRUE(model.HasDeferredUpdate());
     EXPECT_FALSE(model.IsUpdatePending());
     EXPECT_TRUE(fixture.renderer->CallsStartingWith("AddVideoSource").empty());
@@ -275,8 +275,8 @@ TEST(RendererUpdateTest, QueuedUpdatesCoalesceAndAreCancelledWithTheModel)
     auto fixture = std::make_unique<ModelWithRenderer>();
     TimelineModel& model = *fixture->model;
     AddClip(model, "/m/a.avi", 0, 2 * Sec);
-    model.ReflowTimeline(1, 0, 0, 1, 1);
-    model.ReflowTimeline(1, 0, 0, 1, 1);
+    model.ReflowTimeline();
+    model.ReflowTimeline();
     EXPECT_TRUE(model.IsUpdatePending());
     EXPECT_EQ(model.QueuedUpdateCount(), 1u);
     EXPECT_TRUE(fixture->renderer->CallsStartingWith("AddVideoSource").empty());
@@ -285,7 +285,7 @@ TEST(RendererUpdateTest, QueuedUpdatesCoalesceAndAreCancelledWithTheModel)
     EXPECT_FALSE(model.IsUpdatePending());
 
     // A model destroyed with an update queued: the posted work finds nothing to do.
-    model.ReflowTimeline(1, 0, 0, 1, 1);
+    model.ReflowTimeline();
     fixture.reset();
     while (GetUiDispatcher().RunOnePending()) {
     }

@@ -45,7 +45,7 @@ TEST(RemovalTest, MiddleClipWithTransitionsLeavesNoGap)
         const int b = AddItem(model, StreamMainVideo, 5 * Sec, 5 * Sec + middleLength);
         const int t2 = AddItem(model, StreamTransition, 5 * Sec + middleLength, 6 * Sec + middleLength);
         const int c = AddItem(model, StreamMainVideo, 6 * Sec + middleLength, 10 * Sec + middleLength);
-        model.ReflowTimeline(0, 0, 0, 1, 1);
+        model.ReflowTimeline({.queueUpdate = false});
 
         model.RemoveItemWithTransitions(b, 1, nullptr, 1);
         EXPECT_FALSE(model.HasItem(b));
