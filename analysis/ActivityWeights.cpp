@@ -8,12 +8,12 @@ ActivityKindTable ActivityConstants::DefaultKinds()
     ActivityKindTable kinds{};
     kinds[KindHold] = {20000.0, 0.0}; // per pixel of view: holding is worth a small region's activity
     kinds[KindClick] = {8.0, 3.0};
-    kinds[KindPointerRun] = {1.0, 1.0};
+    kinds[KindPointerRun] = {0.3, 0.5};
     kinds[KindRectangle] = {2.0, 2.0};
     kinds[KindLargeRectangle] = {0.5, 1.0};
     kinds[KindRectangleChange] = {2.0, 2.0};
     kinds[KindSpotRun] = {4.0, 3.0};
-    kinds[KindReference] = {0.2, 0.0};
+    kinds[KindReference] = {0.5, 0.0};
     return kinds;
 }
 

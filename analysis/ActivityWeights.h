@@ -15,7 +15,7 @@ using ActivityKindTable = std::array<ActivityKindRate, ActivityKindCount>;
 
 struct ActivityConstants {
     ActivityKindTable kinds = DefaultKinds();
-    double offset = 1.0;                    // K: added to every weight; the decision margin
+    double offset = 0.05;                   // K: added to every weight; the decision margin
     double cap = 1.0e6;                     // C: no weight is larger
     double mergeEntriesFraction = 0.5;      // F1
     double largeEntryShare = 0.25;          // F2

@@ -37,6 +37,14 @@ RegionKeyframeDeriver::RegionKeyframeDeriver(const std::vector<ActivityEvent>& e
 std::vector<RegionKeyframe> RegionKeyframeDeriver::Derive(const std::vector<CaptureSegment>& segments,
                                                           int64_t rangeEnd)
 {
+    m_keyframes = CutKeyframes(segments, rangeEnd);
+    MergeKeyframes();
+    return std::move(m_keyframes);
+}
+
+std::vector<RegionKeyframe> RegionKeyframeDeriver::CutKeyframes(const std::vector<CaptureSegment>& segments,
+                                                                int64_t rangeEnd)
+{
     const int64_t shortest = std::max<int64_t>(2 * U, m_settings.minimumKeyframeDuration);
     // Holding and the reference fade over the shortest keyframe.
     const double holdSeconds =
@@ -65,7 +73,6 @@ std::vector<RegionKeyframe> RegionKeyframeDeriver::Derive(const std::vector<Capt
         if (!alreadyWhole && start < rangeEnd)
             m_keyframes.push_back({whole, start, start, 0, 0});
     }
-    MergeKeyframes();
     return std::move(m_keyframes);
 }
 
@@ -232,9 +239,8 @@ bool RegionKeyframeDeriver::BelongsToFirstWindow(double factor, int event) const
 
 void RegionKeyframeDeriver::CommitKeyframe()
 {
+    const double factor = m_mode == Search ? m_constants.searchDistanceFactor : m_constants.holdDistanceFactor;
     if (m_windowEnd > m_cut) {
-        const double factor =
-            m_mode == Search ? m_constants.searchDistanceFactor : m_constants.holdDistanceFactor;
         for (int k = m_firstLive; k <= m_lastLive && m_events[k].start < m_windowEnd; ++k) {
             if (m_events[k].start < m_cut)
                 continue;
@@ -243,8 +249,23 @@ void RegionKeyframeDeriver::CommitKeyframe()
             m_cut = m_events[k].start;
         }
     }
+    PullCutToClick(factor);
     m_keyframes.push_back({FitRectToAspect(), m_cursor, m_cut, m_firstLive, m_lastLive});
     m_cursor = m_cut;
+}
+
+void RegionKeyframeDeriver::PullCutToClick(double factor)
+{
+    // The cut advances in half-second steps and can pass a click that starts just
+    // after the previous cut; the next view then arrives after the click.
+    for (int k = m_firstLive; k <= m_lastLive && m_events[k].start < m_cut; ++k) {
+        const ActivityEvent& event = m_events[k];
+        if (event.kind == KindClick && event.start > m_cursor && event.start >= m_cut - U / 2 &&
+            !BelongsToFirstWindow(factor, k)) {
+            m_cut = event.start;
+            return;
+        }
+    }
 }
 
 RegionKeyframeDeriver::Size RegionKeyframeDeriver::TargetSize(const EdgeRect& r) const

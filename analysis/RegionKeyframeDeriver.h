@@ -22,6 +22,8 @@ public:
 
     // The merged keyframes of the range, first keyframe included.
     std::vector<RegionKeyframe> Derive(const std::vector<CaptureSegment>& segments, int64_t rangeEnd);
+    // The keyframes as the windows cut them, before neighbours are merged.
+    std::vector<RegionKeyframe> CutKeyframes(const std::vector<CaptureSegment>& segments, int64_t rangeEnd);
 
 private:
     enum Mode { Settle = 0, Search = 1, Hold = 2 };
@@ -40,6 +42,8 @@ private:
     bool AdvanceCut(const CaptureSegment& segment);
     bool BelongsToFirstWindow(double factor, int event) const;
     void CommitKeyframe();
+    // Moves the cut back to a click of the coming view that starts shortly before it.
+    void PullCutToClick(double factor);
     EdgeRect FitRectToAspect() const;
     EdgeRect GrowTowardChanges(EdgePoint centre, const EdgeRect& core, int gx, int gy) const;
     EdgeRect FitMergedRect(const EdgeRect& r) const;

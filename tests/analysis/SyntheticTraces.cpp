@@ -55,6 +55,13 @@ TraceBuilder& TraceBuilder::Click(int32_t timeMs, int x, int y, int32_t holdMs)
     return *this;
 }
 
+TraceBuilder& TraceBuilder::UnjudgedClick(int32_t timeMs, int x, int y)
+{
+    Click(timeMs, x, y);
+    m_clicks.back().judged = false;
+    return *this;
+}
+
 TraceBuilder& TraceBuilder::Press(int32_t timeMs, int x, int y)
 {
     MoveTo(timeMs, x, y);
@@ -142,12 +149,12 @@ std::vector<NamedTrace> StandardTraces()
     traces.push_back(named("typing", TraceBuilder(w, h).Click(3000, 400, 700).Type(4000, 400, 700, 80), 25000));
     traces.push_back(named("drag", TraceBuilder(w, h).Drag(4000, 300, 300, 1500, 800, 2000), 20000));
     traces.push_back(named("jitter only", TraceBuilder(w, h).Jitter(0, 960, 540, 20000), 20000));
-    traces.push_back(named("stop click at end", TraceBuilder(w, h).Click(5000, 500, 500).Click(19800, w - 40, 20), 20000));
+    traces.push_back(named("stop click at end", TraceBuilder(w, h).Click(5000, 500, 500).UnjudgedClick(19800, w - 40, 20), 20000));
     traces.push_back(named("long idle", TraceBuilder(w, h).Click(2000, 700, 300).Click(125000, 1300, 800), 130000));
     {
         TraceBuilder change(w, h);
         change.CaptureChange(0, 0, 0, w, h).Click(4000, 500, 300).Click(8000, 560, 340);
-        change.CaptureChange(12000, 0, 0, w / 2, h / 2).Click(15000, 200, 200);
+        change.CaptureChange(12000, 0, 0, w / 2, h / 2).UnjudgedClick(15000, 200, 200);
         change.CaptureChange(20000, 0, 0, w, h).Click(26000, 1500, 900).Click(29000, 1450, 880);
         traces.push_back(named("capture-area change", change, 36000));
     }

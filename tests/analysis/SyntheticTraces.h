@@ -14,6 +14,9 @@ struct TraceClick {
     int32_t timeMs = 0;
     int x = 0;
     int y = 0;
+    // False where the view need not hold the click: the recorder's own stop button in
+    // the last second, or a click while only part of the screen is captured.
+    bool judged = true;
 };
 
 class TraceBuilder {
@@ -26,6 +29,8 @@ public:
     TraceBuilder& MoveTo(int32_t timeMs, int x, int y, int32_t moveMs = 300);
     // Moves there, then presses and releases the left button after holdMs.
     TraceBuilder& Click(int32_t timeMs, int x, int y, int32_t holdMs = 100);
+    // A click the view need not follow (TraceClick::judged).
+    TraceBuilder& UnjudgedClick(int32_t timeMs, int x, int y);
     // A press without its release.
     TraceBuilder& Press(int32_t timeMs, int x, int y);
     TraceBuilder& Drag(int32_t timeMs, int x0, int y0, int x1, int y1, int32_t durationMs);
