@@ -3,7 +3,7 @@
 // recording shows its whole captured area, the activity spans found in its streams
 // and the timed, kinded events made of them. Times are 100-ns units on the timeline,
 // rectangles recording pixels relative to the capture rectangle's top-left corner.
-#include "analysis/EdgeRect.h"
+#include "analysis/ActivityRect.h"
 #include "model/RecordingContent.h"
 
 #include <cstdint>
@@ -32,13 +32,13 @@ struct RecordingActivity {
 };
 
 struct CaptureSegment {
-    EdgeRect capture;
+    ActivityRect capture;
     int64_t start = 0;
     int64_t end = 0;
 };
 
 struct ActivitySpan {
-    EdgeRect rect;
+    ActivityRect rect;
     int64_t start = 0;
     int64_t end = 0;
     int firstSource = 0;
@@ -61,11 +61,11 @@ struct ActivityEvent {
     ActivityEventKind kind = KindHold;
     int64_t start = 0;
     int64_t end = 0;
-    EdgeRect rect;
+    ActivityRect rect;
 };
 
 struct RegionKeyframe {
-    EdgeRect rect;
+    ActivityRect rect;
     int64_t start = 0;
     int64_t end = 0;
     int firstLive = 0;

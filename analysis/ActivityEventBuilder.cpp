@@ -11,12 +11,12 @@ const RecordedActivity& NoActivity()
     return none;
 }
 
-EdgeRect RectOf(const RectangleEntry& entry)
+ActivityRect RectOf(const RectangleEntry& entry)
 {
     return {entry.left, entry.top, entry.right, entry.bottom};
 }
 
-EdgeRect Relative(const EdgeRect& r, const EdgeRect& capture)
+ActivityRect Relative(const ActivityRect& r, const ActivityRect& capture)
 {
     return OffsetRect(r, -capture.left, -capture.top);
 }
@@ -42,10 +42,10 @@ public:
     }
     ~RunCollector() { Close(); }
 
-    void Add(const EdgeRect& box, int64_t time, int source)
+    void Add(const ActivityRect& box, int64_t time, int source)
     {
         if (m_open) {
-            const EdgeRect grown = UnionOfBoxes(m_open->rect, box);
+            const ActivityRect grown = UnionOfBoxes(m_open->rect, box);
             if (grown.Width() <= ActivityEventBuilder::RunExtent && grown.Height() <= ActivityEventBuilder::RunExtent) {
                 m_open->rect = grown;
                 m_open->end = time;
@@ -73,7 +73,7 @@ public:
 
 private:
     // Unlike UnionRects, keeps point boxes of zero size.
-    static EdgeRect UnionOfBoxes(const EdgeRect& a, const EdgeRect& b)
+    static ActivityRect UnionOfBoxes(const ActivityRect& a, const ActivityRect& b)
     {
         return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                 std::max(a.bottom, b.bottom)};
@@ -107,7 +107,7 @@ std::vector<CaptureSegment> ActivityEventBuilder::BuildCaptureSegments() const
 {
     const auto& changes = m_activity.captureChanges;
     const int width = m_recording.info.width, height = m_recording.info.height;
-    const auto isFull = [&](const EdgeRect& r) { return r.Width() == width && r.Height() == height; };
+    const auto isFull = [&](const ActivityRect& r) { return r.Width() == width && r.Height() == height; };
     std::vector<CaptureSegment> segments;
     if (changes.size() == 1) {
         if (isFull(RectOf(changes.front())))
@@ -115,7 +115,7 @@ std::vector<CaptureSegment> ActivityEventBuilder::BuildCaptureSegments() const
         return segments;
     }
     const int64_t g = m_segmentGap;
-    EdgeRect current = changes.empty() ? EdgeRect{0, 0, width, height} : RectOf(changes.front());
+    ActivityRect current = changes.empty() ? ActivityRect{0, 0, width, height} : RectOf(changes.front());
     int64_t currentStart = m_rangeStart;
     for (size_t i = 1; i < changes.size(); ++i) {
         const int64_t t = TimeOf(changes[i].timeMs);
@@ -186,7 +186,7 @@ void ActivityEventBuilder::CollectRectangleEntries(const CaptureSegment& segment
 {
     const auto& entries = m_activity.rectangles;
     for (; position < entries.size(); ++position) {
-        const EdgeRect common = IntersectRects(RectOf(entries[position]), segment.capture);
+        const ActivityRect common = IntersectRects(RectOf(entries[position]), segment.capture);
         if (common.IsEmpty())
             continue;
         const int64_t start = std::max(segment.start, TimeOf(entries[position].timeMs));
@@ -211,7 +211,7 @@ void ActivityEventBuilder::CollectClicks(const CaptureSegment& segment, size_t& 
         const int64_t start = std::max(segment.start, TimeOf(press.timeMs));
         if (start > segment.end)
             break;
-        EdgePoint second{press.x, press.y};
+        ActivityPoint second{press.x, press.y};
         int64_t end = start;
         size_t last = position;
         // A new press of the same button means its release was not recorded.
@@ -225,10 +225,10 @@ void ActivityEventBuilder::CollectClicks(const CaptureSegment& segment, size_t& 
         }
         if (end < segment.start)
             continue;
-        const EdgeRect spanned{std::min(press.x, second.x), std::min(press.y, second.y), std::max(press.x, second.x),
+        const ActivityRect spanned{std::min(press.x, second.x), std::min(press.y, second.y), std::max(press.x, second.x),
                                std::max(press.y, second.y)};
         const bool large = spanned.Width() > 63 || spanned.Height() > 63;
-        const EdgeRect box = IntersectRects(InflateRect(spanned, large ? 32 : 64), segment.capture);
+        const ActivityRect box = IntersectRects(InflateRect(spanned, large ? 32 : 64), segment.capture);
         if (!box.IsEmpty())
             m_clicks.push_back({Relative(box, segment.capture), start, end, static_cast<int>(position),
                                 static_cast<int>(last)});
@@ -240,8 +240,8 @@ void ActivityEventBuilder::CollectSpotRuns(const CaptureSegment& segment, size_t
     const auto& entries = m_activity.spots;
     RunCollector runs(m_spotRuns, 64, false);
     for (; position < entries.size(); ++position) {
-        const EdgeRect spot = RectOf(entries[position]);
-        const EdgeRect common = IntersectRects(spot, segment.capture);
+        const ActivityRect spot = RectOf(entries[position]);
+        const ActivityRect common = IntersectRects(spot, segment.capture);
         const int64_t t = TimeOf(entries[position].timeMs);
         if (t > segment.end)
             break;

@@ -12,7 +12,7 @@ public:
     // Asked before a whole-timeline analysis when region items exist; non-zero goes on.
     virtual int Begin(int kind) = 0;
     // In recording pixels: bounds every keyframe and is the whole-frame view.
-    virtual void GetFrameRect(EdgeRect* out, const RecordingInfo& recording) = 0;
+    virtual void GetFrameRect(ActivityRect* out, const RecordingInfo& recording) = 0;
     virtual void BeginStep(const wxString& name) = 0;
     virtual void End() = 0;
     // The user accepted the output size that the analysis needs.

@@ -13,7 +13,7 @@
 
 namespace {
 
-EdgeRect CaptureOf(const RecordingActivity& record)
+ActivityRect CaptureOf(const RecordingActivity& record)
 {
     if (record.activity && !record.activity->captureChanges.empty()) {
         const RectangleEntry& first = record.activity->captureChanges.front();
@@ -25,6 +25,21 @@ EdgeRect CaptureOf(const RecordingActivity& record)
 bool Contains(const RecordingActivity& record, int64_t start, int64_t end)
 {
     return record.start <= start && end <= record.end;
+}
+
+// The summary's message for the lowest deferred status (none: nothing found).
+int SummaryString(int lowestDeferred)
+{
+    switch (lowestDeferred) {
+    case StatusNoActivityEvent:
+        return StringNoActivityEvent;
+    case StatusNeverWholeArea:
+        return StringNeverWholeArea;
+    case StatusRecordingWithoutData:
+        return StringNoRecordingHasData;
+    default:
+        return StringNothingFound;
+    }
 }
 
 } // namespace
@@ -151,7 +166,7 @@ bool InputActivityAnalyzer::TakeRecording(const RecordingActivity& record, int64
                                           bool rangeEntry, bool interactive)
 {
     SetRecordingInfo(record.info);
-    const EdgeRect capture = CaptureOf(record);
+    const ActivityRect capture = CaptureOf(record);
     if (m_settings.outputWidth < capture.Width() || m_settings.outputHeight < capture.Height()) {
         Run(record, start, end);
         return true;
@@ -184,7 +199,7 @@ void InputActivityAnalyzer::Run(const RecordingActivity& record, int64_t start, 
         ReportStatus(StatusNoActivityEvent);
         return;
     }
-    EdgeRect frame{0, 0, m_recording.width, m_recording.height};
+    ActivityRect frame{0, 0, m_recording.width, m_recording.height};
     m_host->GetFrameRect(&frame, m_recording);
     RegionKeyframeDeriver deriver(events, m_regions, m_settings, frame, m_recording.width, m_recording.height,
                                   m_constants);
@@ -259,42 +274,26 @@ void InputActivityAnalyzer::AskNeededSize(int stringId)
 
 void InputActivityAnalyzer::ReportStatus(int code)
 {
+    const auto tell = [](int stringId) { AskUser(PromptOk | PromptIconInformation, stringId); };
     switch (code) {
     case StatusNoActivityData:
-        AskUser(PromptOk | PromptIconInformation, StringNoActivityData);
+        tell(StringNoActivityData);
         break;
     case StatusOutputTooSmall:
-        AskUser(PromptOk | PromptIconWarning, StringOutputTooSmall);
+        tell(StringOutputTooSmall);
         break;
     case StatusCaptureFitsOutput:
         AskNeededSize(StringCaptureFitsOutput);
         break;
-    case StatusNoActivityEvent:
-    case StatusNeverWholeArea:
-    case StatusCapturesFitOutput:
-    case StatusRecordingWithoutData:
-        m_lowestDeferred = std::min(m_lowestDeferred, code);
-        break;
     case StatusSummary:
-        switch (m_lowestDeferred) {
-        case StatusNoActivityEvent:
-            AskUser(PromptOk | PromptIconInformation, StringNoActivityEvent);
-            break;
-        case StatusNeverWholeArea:
-            AskUser(PromptOk | PromptIconInformation, StringNeverWholeArea);
-            break;
-        case StatusCapturesFitOutput:
+        if (m_lowestDeferred == StatusCapturesFitOutput)
             AskNeededSize(StringCapturesFitOutput);
-            break;
-        case StatusRecordingWithoutData:
-            AskUser(PromptOk | PromptIconInformation, StringNoRecordingHasData);
-            break;
-        default:
-            AskUser(PromptOk | PromptIconInformation, StringNothingFound);
-            break;
-        }
+        else
+            tell(SummaryString(m_lowestDeferred));
         break;
     default:
+        if (code > StatusCaptureFitsOutput && code < StatusSummary)
+            m_lowestDeferred = std::min(m_lowestDeferred, code);
         break;
     }
 }

@@ -8,12 +8,12 @@ namespace {
 
 constexpr int64_t U = AnalysisUnitsPerSecond;
 
-double Distance(EdgePoint a, EdgePoint b)
+double Distance(ActivityPoint a, ActivityPoint b)
 {
     return std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y));
 }
 
-double AreaOf(const EdgeRect& r)
+double AreaOf(const ActivityRect& r)
 {
     return static_cast<double>(RectArea(r));
 }
@@ -21,7 +21,7 @@ double AreaOf(const EdgeRect& r)
 } // namespace
 
 RegionKeyframeDeriver::RegionKeyframeDeriver(const std::vector<ActivityEvent>& events, RegionSet& regions,
-                                             const AnalysisSettings& settings, const EdgeRect& frame,
+                                             const AnalysisSettings& settings, const ActivityRect& frame,
                                              int recordingWidth, int recordingHeight,
                                              const ActivityConstants& constants)
     : m_events(events),
@@ -64,7 +64,7 @@ std::vector<RegionKeyframe> RegionKeyframeDeriver::CutKeyframes(const std::vecto
         if (s + 1 == segments.size())
             break;
         // Back to the whole frame between segments.
-        EdgeRect whole = m_frame;
+        ActivityRect whole = m_frame;
         if (m_settings.keepOutputSize)
             whole = ClampToFrame(OutputSizeAround(RectCentre(m_frame)));
         const bool alreadyWhole = !m_keyframes.empty() && m_keyframes.back().rect.Width() == m_frame.Width() &&
@@ -145,7 +145,7 @@ void RegionKeyframeDeriver::PickBestRect(int64_t start, int64_t end, bool second
     for (int k = m_firstLive; k <= m_lastLive; ++k)
         m_regions.SetWeight(k, EventWeight(m_events[k], start, end, m_constants), m_events[k].kind);
     const double threshold = EventWeight({KindReference, start, end, {}}, start, end, m_constants);
-    EdgePoint unused;
+    ActivityPoint unused;
     if (secondWindow) {
         m_thresholdB = threshold;
         m_bestB = m_regions.BestUnion(threshold);
@@ -230,8 +230,8 @@ bool RegionKeyframeDeriver::AdvanceCut(const CaptureSegment& segment)
 
 bool RegionKeyframeDeriver::BelongsToFirstWindow(double factor, int event) const
 {
-    const EdgeRect& r = m_events[event].rect;
-    const EdgePoint centre = RectCentre(r);
+    const ActivityRect& r = m_events[event].rect;
+    const ActivityPoint centre = RectCentre(r);
     if (!(Distance(centre, RectCentre(m_bestB)) > factor * Distance(centre, RectCentre(m_bestA))))
         return false;
     return 2.0 * AreaOf(IntersectRects(m_bestA, r)) >= AreaOf(IntersectRects(m_bestB, r));
@@ -268,7 +268,7 @@ void RegionKeyframeDeriver::PullCutToClick(double factor)
     }
 }
 
-RegionKeyframeDeriver::Size RegionKeyframeDeriver::TargetSize(const EdgeRect& r) const
+RegionKeyframeDeriver::Size RegionKeyframeDeriver::TargetSize(const ActivityRect& r) const
 {
     const int w = m_settings.outputWidth, h = m_settings.outputHeight;
     if (m_settings.keepOutputSize)
@@ -282,19 +282,19 @@ RegionKeyframeDeriver::Size RegionKeyframeDeriver::TargetSize(const EdgeRect& r)
     return {w, h};
 }
 
-EdgeRect RegionKeyframeDeriver::OutputSizeAround(EdgePoint centre) const
+ActivityRect RegionKeyframeDeriver::OutputSizeAround(ActivityPoint centre) const
 {
     return RectAround(centre, m_settings.outputWidth, m_settings.outputHeight);
 }
 
-EdgeRect RegionKeyframeDeriver::FitRectToAspect() const
+ActivityRect RegionKeyframeDeriver::FitRectToAspect() const
 {
     // A window without weighted activity shows the whole frame rather than a view
     // around no point at all.
-    if (m_bestA.IsEmpty() || m_centreA == EdgePoint{-1, -1}) {
+    if (m_bestA.IsEmpty() || m_centreA == ActivityPoint{-1, -1}) {
         return m_settings.keepOutputSize ? ClampToFrame(OutputSizeAround(RectCentre(m_frame))) : m_frame;
     }
-    EdgeRect r;
+    ActivityRect r;
     if (m_settings.keepOutputSize) {
         r = GrowTowardChanges(m_centreA, {m_centreA.x, m_centreA.y, m_centreA.x, m_centreA.y},
                               m_settings.outputWidth, m_settings.outputHeight);
@@ -308,17 +308,17 @@ EdgeRect RegionKeyframeDeriver::FitRectToAspect() const
     return ClampToFrame(r);
 }
 
-EdgeRect RegionKeyframeDeriver::GrowTowardChanges(EdgePoint centre, const EdgeRect& core, int gx, int gy) const
+ActivityRect RegionKeyframeDeriver::GrowTowardChanges(ActivityPoint centre, const ActivityRect& core, int gx, int gy) const
 {
-    EdgeRect result = GrowRect(core, gx, gy);
-    EdgeRect spent = core;
-    EdgePoint current = centre;
+    ActivityRect result = GrowRect(core, gx, gy);
+    ActivityRect spent = core;
+    ActivityPoint current = centre;
     const bool keep = m_settings.keepOutputSize;
     for (int k = m_firstLive; k < m_lastLive; ++k) {
         const ActivityEvent& event = m_events[k];
         if (event.kind != KindRectangleChange || event.end < m_cursor || event.start > m_cut)
             continue;
-        const EdgeRect& change = event.rect;
+        const ActivityRect& change = event.rect;
         if (!keep) {
             // Spend the budget moving the edges toward the change.
             const auto spend = [](int& budget, int& edge, int target, int direction) {
@@ -335,7 +335,7 @@ EdgeRect RegionKeyframeDeriver::GrowTowardChanges(EdgePoint centre, const EdgeRe
         if (!IsMutualOverlap(IntersectRects(change, result), change, m_constants.mergeKeyframesFraction))
             continue;
         if (keep) {
-            const EdgePoint joined = RectCentre(UnionRects(result, change));
+            const ActivityPoint joined = RectCentre(UnionRects(result, change));
             if (std::abs(joined.x - centre.x) < gx / 4)
                 current.x = joined.x;
             if (std::abs(joined.y - centre.y) < gy / 4)
@@ -351,13 +351,13 @@ EdgeRect RegionKeyframeDeriver::GrowTowardChanges(EdgePoint centre, const EdgeRe
     return result;
 }
 
-EdgeRect RegionKeyframeDeriver::FitMergedRect(const EdgeRect& r) const
+ActivityRect RegionKeyframeDeriver::FitMergedRect(const ActivityRect& r) const
 {
     const Size target = TargetSize(r);
     return ClampToFrame(GrowRect(r, std::max(0, target.width - r.Width()), std::max(0, target.height - r.Height())));
 }
 
-EdgeRect RegionKeyframeDeriver::ClampToFrame(EdgeRect r) const
+ActivityRect RegionKeyframeDeriver::ClampToFrame(ActivityRect r) const
 {
     const auto clampAxis = [](int& low, int& high, int frameLow, int frameHigh) {
         if (high - low > frameHigh - frameLow)
@@ -393,7 +393,7 @@ void RegionKeyframeDeriver::MergeKeyframes()
 {
     if (m_keyframes.empty())
         return;
-    const EdgeRect saved = m_keyframes.front().rect;
+    const ActivityRect saved = m_keyframes.front().rect;
     m_keyframes.front().rect = m_frame;
     const bool keep = m_settings.keepOutputSize;
     size_t b = 1;
@@ -409,8 +409,8 @@ void RegionKeyframeDeriver::MergeKeyframes()
             } else if (p.rect == m_frame) {
                 removeQ = q.rect == m_frame;
             } else if (!(q.rect == m_frame)) {
-                const EdgePoint a = RectCentre(p.rect), c = RectCentre(q.rect);
-                const EdgePoint mid{(a.x + c.x) / 2, (a.y + c.y) / 2};
+                const ActivityPoint a = RectCentre(p.rect), c = RectCentre(q.rect);
+                const ActivityPoint mid{(a.x + c.x) / 2, (a.y + c.y) / 2};
                 p.rect = OffsetRect(p.rect, mid.x - a.x, mid.y - a.y);
                 removeQ = true;
             }

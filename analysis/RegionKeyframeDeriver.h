@@ -17,7 +17,7 @@ public:
 
     // frame bounds every keyframe and is the whole-frame view.
     RegionKeyframeDeriver(const std::vector<ActivityEvent>& events, RegionSet& regions,
-                          const AnalysisSettings& settings, const EdgeRect& frame, int recordingWidth,
+                          const AnalysisSettings& settings, const ActivityRect& frame, int recordingWidth,
                           int recordingHeight, const ActivityConstants& constants);
 
     // The merged keyframes of the range, first keyframe included.
@@ -44,21 +44,21 @@ private:
     void CommitKeyframe();
     // Moves the cut back to a click of the coming view that starts shortly before it.
     void PullCutToClick(double factor);
-    EdgeRect FitRectToAspect() const;
-    EdgeRect GrowTowardChanges(EdgePoint centre, const EdgeRect& core, int gx, int gy) const;
-    EdgeRect FitMergedRect(const EdgeRect& r) const;
+    ActivityRect FitRectToAspect() const;
+    ActivityRect GrowTowardChanges(ActivityPoint centre, const ActivityRect& core, int gx, int gy) const;
+    ActivityRect FitMergedRect(const ActivityRect& r) const;
     void MergeKeyframes();
     // The output size, or with it kept off, enlarged at the output aspect to cover r.
-    Size TargetSize(const EdgeRect& r) const;
-    EdgeRect OutputSizeAround(EdgePoint centre) const;
-    EdgeRect ClampToFrame(EdgeRect r) const;
+    Size TargetSize(const ActivityRect& r) const;
+    ActivityRect OutputSizeAround(ActivityPoint centre) const;
+    ActivityRect ClampToFrame(ActivityRect r) const;
     double HoldWeight(int64_t start, int64_t end) const;
     int64_t EventEnd(int event) const { return ActivityEventEnd(m_events[event], m_constants.kinds); }
 
     const std::vector<ActivityEvent>& m_events;
     RegionSet& m_regions;
     const AnalysisSettings& m_settings;
-    EdgeRect m_frame;
+    ActivityRect m_frame;
     int m_recordingWidth;
     int m_recordingHeight;
     ActivityConstants m_constants;
@@ -73,10 +73,10 @@ private:
     int m_lastLive = -1;
     int m_firstAfterCut = -1;
     Mode m_mode = Search;
-    EdgeRect m_bestA = NoRect;
-    EdgeRect m_bestB = NoRect;
+    ActivityRect m_bestA = NoRect;
+    ActivityRect m_bestB = NoRect;
     double m_insideA = 0.0, m_outsideA = 0.0, m_insideB = 0.0, m_outsideB = 0.0, m_insideAInB = 0.0;
     double m_thresholdA = 0.0, m_thresholdB = 0.0;
-    EdgePoint m_centreA{-1, -1};
+    ActivityPoint m_centreA{-1, -1};
     std::vector<RegionKeyframe> m_keyframes;
 };

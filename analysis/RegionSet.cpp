@@ -11,13 +11,13 @@ void Erase(std::vector<int>& list, int value)
 
 } // namespace
 
-int RegionSet::FindItem(const EdgeRect& rect) const
+int RegionSet::FindItem(const ActivityRect& rect) const
 {
     const auto found = m_lookup.find(KeyOf(rect));
     return found == m_lookup.end() ? -1 : found->second;
 }
 
-int RegionSet::MakeItem(const EdgeRect& rect)
+int RegionSet::MakeItem(const ActivityRect& rect)
 {
     int index;
     if (!m_freeItems.empty()) {
@@ -51,13 +51,13 @@ bool RegionSet::IsNeededOverlap(const RegionSetItem& item) const
 {
     if (item.coveringEvents.size() < 2)
         return false;
-    EdgeRect common = EventRect(item.coveringEvents.front());
+    ActivityRect common = EventRect(item.coveringEvents.front());
     for (int event : item.coveringEvents)
         common = IntersectRects(common, EventRect(event));
     return common == item.rect;
 }
 
-void RegionSet::Insert(int eventIndex, const EdgeRect& rect)
+void RegionSet::Insert(int eventIndex, const ActivityRect& rect)
 {
     if (eventIndex < 0)
         return;
@@ -87,7 +87,7 @@ void RegionSet::Insert(int eventIndex, const EdgeRect& rect)
     for (int index : earlier) {
         if (index == own)
             continue;
-        const EdgeRect common = IntersectRects(rect, m_items[index].rect);
+        const ActivityRect common = IntersectRects(rect, m_items[index].rect);
         if (common.IsEmpty())
             continue;
         if (common == m_items[index].rect) {
@@ -107,7 +107,7 @@ void RegionSet::Remove(int eventIndex)
     if (eventIndex < 0 || static_cast<size_t>(eventIndex) >= m_slots.size() || !m_slots[eventIndex].present)
         return;
     const int own = m_slots[eventIndex].item;
-    const EdgeRect rect = m_items[own].rect;
+    const ActivityRect rect = m_items[own].rect;
 
     const size_t place = m_presentIndex[eventIndex];
     m_present[place] = m_present.back();
@@ -160,12 +160,12 @@ void RegionSet::Score()
                      [](const RegionScore& a, const RegionScore& b) { return a.score > b.score; });
 }
 
-EdgeRect RegionSet::BestUnion(double threshold)
+ActivityRect RegionSet::BestUnion(double threshold)
 {
     Score();
     if (m_scores.empty())
         return NoRect;
-    EdgeRect result = m_items[m_scores.front().item].rect;
+    ActivityRect result = m_items[m_scores.front().item].rect;
     for (const RegionScore& entry : m_scores) {
         if (entry.score < threshold)
             break;
@@ -174,12 +174,12 @@ EdgeRect RegionSet::BestUnion(double threshold)
     return result;
 }
 
-EdgeRect RegionSet::Measure(const EdgeRect& candidate, double* weightInside, double* weightOutside,
-                            EdgePoint* centre) const
+ActivityRect RegionSet::Measure(const ActivityRect& candidate, double* weightInside, double* weightOutside,
+                            ActivityPoint* centre) const
 {
     double inside = 0.0, outside = 0.0, runningWeight = 0.0;
-    EdgePoint weightedCentre{-1, -1};
-    EdgeRect result = NoRect;
+    ActivityPoint weightedCentre{-1, -1};
+    ActivityRect result = NoRect;
     // The present events in index order: the live window, not every slot ever used.
     std::vector<int> present = m_present;
     std::sort(present.begin(), present.end());
@@ -187,14 +187,14 @@ EdgeRect RegionSet::Measure(const EdgeRect& candidate, double* weightInside, dou
         const RegionSetSlot& slot = m_slots[event];
         if (slot.weight <= 0.0)
             continue;
-        const EdgeRect& r = m_items[slot.item].rect;
-        const EdgeRect common = IntersectRects(candidate, r);
+        const ActivityRect& r = m_items[slot.item].rect;
+        const ActivityRect common = IntersectRects(candidate, r);
         const double a = static_cast<double>(RectArea(common));
         if (a > 0.0) {
             const double w = a * slot.weight;
             inside += w;
-            const EdgePoint c = RectCentre(common);
-            if (weightedCentre == EdgePoint{-1, -1}) {
+            const ActivityPoint c = RectCentre(common);
+            if (weightedCentre == ActivityPoint{-1, -1}) {
                 weightedCentre = c;
             } else {
                 const double sum = runningWeight + w;

@@ -5,7 +5,7 @@
 // overlap items are capped so that a pile of mutually overlapping rectangles (whose
 // intersections can number n^4) stays cheap; ordinary input never meets the cap.
 // User-interface thread only.
-#include "analysis/EdgeRect.h"
+#include "analysis/ActivityRect.h"
 
 #include <array>
 #include <cstddef>
@@ -13,7 +13,7 @@
 #include <vector>
 
 struct RegionSetItem {
-    EdgeRect rect;
+    ActivityRect rect;
     int64_t area = 0;
     std::vector<int> ownEvents;      // events whose rectangle is this rect
     std::vector<int> coveringEvents; // present events whose rectangle contains this rect
@@ -41,7 +41,7 @@ public:
     explicit RegionSet(size_t itemLimit = DefaultItemLimit) : m_itemLimit(itemLimit) {}
 
     // Enters a present event; nothing when its slot is present already.
-    void Insert(int eventIndex, const EdgeRect& rect);
+    void Insert(int eventIndex, const ActivityRect& rect);
     // Withdraws a present event; nothing for an index past the slots or not present.
     void Remove(int eventIndex);
     // Ignored for an index past the slots or not present.
@@ -51,12 +51,12 @@ public:
     void Score();
     // The union of the best item and every item scoring at least threshold (in score
     // order, up to the first one below); NoRect when nothing scores above 0.
-    EdgeRect BestUnion(double threshold);
+    ActivityRect BestUnion(double threshold);
     // Weighted area of the weighted events inside and outside candidate, and the
     // weighted centre of the parts inside ({-1, -1} when none); returns the union of
     // the weighted events' rectangles.
-    EdgeRect Measure(const EdgeRect& candidate, double* weightInside, double* weightOutside,
-                     EdgePoint* centre) const;
+    ActivityRect Measure(const ActivityRect& candidate, double* weightInside, double* weightOutside,
+                     ActivityPoint* centre) const;
     void Clear();
 
     const std::vector<RegionSetItem>& Items() const { return m_items; }
@@ -68,16 +68,16 @@ public:
 
 private:
     using RectKey = std::array<int, 4>;
-    static RectKey KeyOf(const EdgeRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+    static RectKey KeyOf(const ActivityRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-    int FindItem(const EdgeRect& rect) const;
+    int FindItem(const ActivityRect& rect) const;
     // A live item for rect whose covering events are the present events containing it.
-    int MakeItem(const EdgeRect& rect);
+    int MakeItem(const ActivityRect& rect);
     void FreeItem(int index);
     // An item without own events stays while it is the intersection of its covering
     // events' rectangles.
     bool IsNeededOverlap(const RegionSetItem& item) const;
-    const EdgeRect& EventRect(int eventIndex) const { return m_items[m_slots[eventIndex].item].rect; }
+    const ActivityRect& EventRect(int eventIndex) const { return m_items[m_slots[eventIndex].item].rect; }
 
     size_t m_itemLimit;
     std::vector<RegionSetItem> m_items;

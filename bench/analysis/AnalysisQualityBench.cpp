@@ -27,7 +27,7 @@ constexpr int64_t Sec = 10'000'000;
 class WholeFrameHost : public AnalysisHost {
 public:
     int Begin(int) override { return 1; }
-    void GetFrameRect(EdgeRect* out, const RecordingInfo& recording) override
+    void GetFrameRect(ActivityRect* out, const RecordingInfo& recording) override
     {
         *out = {0, 0, recording.width, recording.height};
     }
@@ -72,8 +72,8 @@ struct Quality {
 Quality Measure(const NamedTrace& trace, std::vector<ZoomKeyframe> items)
 {
     std::sort(items.begin(), items.end(), [](const ZoomKeyframe& a, const ZoomKeyframe& b) { return a.start < b.start; });
-    const EdgeRect whole{0, 0, trace.content.width, trace.content.height};
-    const auto rectOf = [](const ZoomKeyframe& k) { return EdgeRect{k.left, k.top, k.right, k.bottom}; };
+    const ActivityRect whole{0, 0, trace.content.width, trace.content.height};
+    const auto rectOf = [](const ZoomKeyframe& k) { return ActivityRect{k.left, k.top, k.right, k.bottom}; };
     Quality q;
     q.keyframes = static_cast<int>(items.size());
     for (const ZoomKeyframe& k : items)
@@ -83,7 +83,7 @@ Quality Measure(const NamedTrace& trace, std::vector<ZoomKeyframe> items)
         if (!click.judged)
             continue;
         const int64_t t = int64_t{click.timeMs} * 10'000;
-        EdgeRect view = whole;
+        ActivityRect view = whole;
         for (const ZoomKeyframe& k : items)
             if (k.start <= t)
                 view = rectOf(k);

@@ -62,7 +62,7 @@ TEST(ActivitySources, PointerRunsSplitPast64Pixels)
     ActivityEventBuilder builder(record, 0, 10 * Sec, Sec, constants);
     builder.CollectSources(builder.BuildCaptureSegments());
     ASSERT_EQ(builder.PointerRuns().size(), 2u);
-    EXPECT_EQ(builder.PointerRuns()[0].rect, (EdgeRect{100, 100, 165, 101})); // a flat box is widened by one
+    EXPECT_EQ(builder.PointerRuns()[0].rect, (ActivityRect{100, 100, 165, 101})); // a flat box is widened by one
     EXPECT_EQ(builder.PointerRuns()[0].end, 300 * Ms);
     EXPECT_EQ(builder.PointerRuns()[1].start, 400 * Ms);
 }
@@ -82,10 +82,10 @@ TEST(ActivitySources, ClickBoxesAroundPressAndRelease)
     builder.CollectSources(builder.BuildCaptureSegments());
     const auto& clicks = builder.Clicks();
     ASSERT_EQ(clicks.size(), 4u);
-    EXPECT_EQ(clicks[0].rect, (EdgeRect{236, 236, 364, 364}));
+    EXPECT_EQ(clicks[0].rect, (ActivityRect{236, 236, 364, 364}));
     EXPECT_EQ(clicks[0].end, clicks[0].start);
     EXPECT_EQ(clicks[1].end, 2100 * Ms);
-    EXPECT_EQ(clicks[2].rect, (EdgeRect{68, 68, 332, 182}));
+    EXPECT_EQ(clicks[2].rect, (ActivityRect{68, 68, 332, 182}));
     EXPECT_EQ(clicks[3].end, 10 * Sec);
 }
 

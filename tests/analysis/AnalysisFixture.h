@@ -23,7 +23,7 @@ public:
         calls.push_back("Begin");
         return beginAnswer;
     }
-    void GetFrameRect(EdgeRect* out, const RecordingInfo& recording) override
+    void GetFrameRect(ActivityRect* out, const RecordingInfo& recording) override
     {
         *out = {0, 0, recording.width, recording.height};
     }

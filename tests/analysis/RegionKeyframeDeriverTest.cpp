@@ -27,7 +27,7 @@ Derived DeriveFor(const RecordingContent& content, int64_t rangeEnd, const Analy
     const auto segments = builder.BuildCaptureSegments();
     builder.CollectSources(segments);
     const auto events = builder.BuildEventList();
-    const EdgeRect frame{0, 0, content.width, content.height};
+    const ActivityRect frame{0, 0, content.width, content.height};
     Derived result;
     RegionSet first, second;
     result.cut = RegionKeyframeDeriver(events, first, settings, frame, content.width, content.height, constants)
@@ -37,7 +37,7 @@ Derived DeriveFor(const RecordingContent& content, int64_t rangeEnd, const Analy
     return result;
 }
 
-bool InsideFrame(const EdgeRect& r)
+bool InsideFrame(const ActivityRect& r)
 {
     return r.left >= 0 && r.top >= 0 && r.right <= TraceWidth && r.bottom <= TraceHeight;
 }
@@ -49,7 +49,7 @@ TEST(RegionKeyframes, KeepTheOutputAspectAndSizeAndStayInsideTheRecording)
         for (const NamedTrace& trace : StandardTraces()) {
             const auto keyframes = DeriveFor(trace.content, trace.durationMs * int64_t{10'000}, settings).merged;
             for (size_t i = 1; i < keyframes.size(); ++i) {
-                const EdgeRect& r = keyframes[i].rect;
+                const ActivityRect& r = keyframes[i].rect;
                 SCOPED_TRACE(std::string(trace.name) + (keep ? ", output size kept" : ""));
                 EXPECT_TRUE(InsideFrame(r));
                 if (keep) {
@@ -92,7 +92,7 @@ TEST(RegionKeyframes, TheWholeFrameReturnsBetweenCaptureSegments)
     // The first segment ends G = 2 s before the change at 12 s; the whole frame
     // follows one minimum duration later.
     const auto whole = std::find_if(keyframes.begin() + 1, keyframes.end(), [](const RegionKeyframe& k) {
-        return k.rect == EdgeRect{0, 0, TraceWidth, TraceHeight};
+        return k.rect == ActivityRect{0, 0, TraceWidth, TraceHeight};
     });
     ASSERT_NE(whole, keyframes.end());
     EXPECT_EQ(whole->start, 11 * Sec);

@@ -10,13 +10,13 @@
 namespace {
 
 using Key = std::array<int, 4>;
-Key KeyOf(const EdgeRect& r)
+Key KeyOf(const ActivityRect& r)
 {
     return {r.left, r.top, r.right, r.bottom};
 }
 
 // The present rectangles closed under intersection of positive area, by brute force.
-std::set<Key> Closure(const std::map<int, EdgeRect>& present)
+std::set<Key> Closure(const std::map<int, ActivityRect>& present)
 {
     std::set<Key> closure;
     for (const auto& [event, rect] : present)
@@ -26,7 +26,7 @@ std::set<Key> Closure(const std::map<int, EdgeRect>& present)
         const std::set<Key> current = closure;
         for (const Key& a : current)
             for (const Key& b : current) {
-                const EdgeRect common = IntersectRects({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]});
+                const ActivityRect common = IntersectRects({a[0], a[1], a[2], a[3]}, {b[0], b[1], b[2], b[3]});
                 if (!common.IsEmpty() && closure.insert(KeyOf(common)).second)
                     grew = true;
             }
@@ -34,7 +34,7 @@ std::set<Key> Closure(const std::map<int, EdgeRect>& present)
     return closure;
 }
 
-void ExpectInvariants(const RegionSet& set, const std::map<int, EdgeRect>& present)
+void ExpectInvariants(const RegionSet& set, const std::map<int, ActivityRect>& present)
 {
     std::set<Key> live;
     for (size_t i = 0; i < set.Items().size(); ++i) {
@@ -67,8 +67,8 @@ TEST(RegionSet, KeepsItsInvariantsAgainstABruteForceOracle)
     std::mt19937 random(2024);
     for (int round = 0; round < 40; ++round) {
         RegionSet set;
-        std::map<int, EdgeRect> present;
-        std::vector<EdgeRect> shapes;
+        std::map<int, ActivityRect> present;
+        std::vector<ActivityRect> shapes;
         for (int i = 0; i < 12; ++i) {
             // A small grid, so equal and touching rectangles happen often.
             const int l = static_cast<int>(random() % 8) * 10, t = static_cast<int>(random() % 8) * 10;
@@ -115,8 +115,8 @@ TEST(RegionSet, TheOverlapOfTwoEventsWinsAndTheThresholdLimitsTheUnion)
     set.SetWeight(0, 1.0, 1);
     set.SetWeight(1, 2.0, 1);
     set.SetWeight(2, 0.5, 1);
-    EXPECT_EQ(set.BestUnion(0.0), (EdgeRect{0, 0, 40, 30}));
-    EXPECT_EQ(set.BestUnion(2.5), (EdgeRect{10, 10, 20, 20}));
+    EXPECT_EQ(set.BestUnion(0.0), (ActivityRect{0, 0, 40, 30}));
+    EXPECT_EQ(set.BestUnion(2.5), (ActivityRect{10, 10, 20, 20}));
     ASSERT_FALSE(set.Scores().empty());
     EXPECT_DOUBLE_EQ(set.Scores().front().score, 3.0);
 }
@@ -131,16 +131,16 @@ TEST(RegionSet, WithoutWeightsThereIsNoBestAreaAndAMissedCandidateMeasuresNothin
     set.SetWeight(0, 2.0, 1);
     set.SetWeight(1, 1.0, 1);
     double inside = -1, outside = -1;
-    EdgePoint centre;
-    EXPECT_EQ(set.Measure({500, 500, 600, 600}, &inside, &outside, &centre), (EdgeRect{0, 0, 120, 110}));
+    ActivityPoint centre;
+    EXPECT_EQ(set.Measure({500, 500, 600, 600}, &inside, &outside, &centre), (ActivityRect{0, 0, 120, 110}));
     EXPECT_EQ(inside, 0.0);
     EXPECT_EQ(outside, 100 * 2.0 + 200 * 1.0);
-    EXPECT_EQ(centre, (EdgePoint{-1, -1}));
+    EXPECT_EQ(centre, (ActivityPoint{-1, -1}));
 
-    EXPECT_EQ(set.Measure({0, 0, 10, 10}, &inside, &outside, &centre), (EdgeRect{0, 0, 120, 110}));
+    EXPECT_EQ(set.Measure({0, 0, 10, 10}, &inside, &outside, &centre), (ActivityRect{0, 0, 120, 110}));
     EXPECT_EQ(inside, 200.0);
     EXPECT_EQ(outside, 200.0);
-    EXPECT_EQ(centre, (EdgePoint{5, 5}));
+    EXPECT_EQ(centre, (ActivityPoint{5, 5}));
 }
 
 TEST(RegionSet, CapsTheOverlapItemsOfAPileOfRectangles)

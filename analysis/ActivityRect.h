@@ -4,13 +4,13 @@
 // rectangle".
 #include <cstdint>
 
-struct EdgePoint {
+struct ActivityPoint {
     int x = 0;
     int y = 0;
-    bool operator==(const EdgePoint&) const = default;
+    bool operator==(const ActivityPoint&) const = default;
 };
 
-struct EdgeRect {
+struct ActivityRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -19,27 +19,27 @@ struct EdgeRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool operator==(const EdgeRect&) const = default;
+    bool operator==(const ActivityRect&) const = default;
 };
 
-inline constexpr EdgeRect NoRect{0, 0, -1, -1};
+inline constexpr ActivityRect NoRect{0, 0, -1, -1};
 
 // Width times height, 0 for an empty or inverted rectangle.
-int64_t RectArea(const EdgeRect& r);
+int64_t RectArea(const ActivityRect& r);
 // The common part; an empty rectangle when they do not overlap.
-EdgeRect IntersectRects(const EdgeRect& a, const EdgeRect& b);
+ActivityRect IntersectRects(const ActivityRect& a, const ActivityRect& b);
 // The bounding box of both; an empty operand is left out.
-EdgeRect UnionRects(const EdgeRect& a, const EdgeRect& b);
+ActivityRect UnionRects(const ActivityRect& a, const ActivityRect& b);
 // Whether outer holds all of inner.
-bool RectContains(const EdgeRect& outer, const EdgeRect& inner);
-bool PointInRect(const EdgeRect& r, int x, int y);
+bool RectContains(const ActivityRect& outer, const ActivityRect& inner);
+bool PointInRect(const ActivityRect& r, int x, int y);
 // Integer halves of the sums of opposite edges.
-EdgePoint RectCentre(const EdgeRect& r);
+ActivityPoint RectCentre(const ActivityRect& r);
 // left -= gx / 2, right += gx - gx / 2, and the same vertically.
-EdgeRect GrowRect(const EdgeRect& r, int gx, int gy);
-EdgeRect InflateRect(const EdgeRect& r, int by);
-EdgeRect OffsetRect(const EdgeRect& r, int dx, int dy);
+ActivityRect GrowRect(const ActivityRect& r, int gx, int gy);
+ActivityRect InflateRect(const ActivityRect& r, int by);
+ActivityRect OffsetRect(const ActivityRect& r, int dx, int dy);
 // A width x height rectangle centred on centre.
-EdgeRect RectAround(EdgePoint centre, int width, int height);
+ActivityRect RectAround(ActivityPoint centre, int width, int height);
 // True when the overlap exceeds fraction of the area of a and of b (both strictly).
-bool IsMutualOverlap(const EdgeRect& a, const EdgeRect& b, double fraction);
+bool IsMutualOverlap(const ActivityRect& a, const ActivityRect& b, double fraction);
