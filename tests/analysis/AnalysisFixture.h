@@ -6,6 +6,7 @@
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
 #include "analysis/AnalysisHost.h"
+#include "analysis/AnalysisTimelineView.h"
 #include "analysis/InputActivityAnalyzer.h"
 #include "model/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -43,12 +44,24 @@ private:
     TimelineModel& m_model;
 };
 
+class RecordingView : public AnalysisTimelineView {
+public:
+    void AddRegionItem(int itemId) override { added.push_back(itemId); }
+    void RedrawTimeline() override { ++redraws; }
+    void ShowRegionTrack() override { ++trackShown; }
+
+    std::vector<int> added;
+    int redraws = 0;
+    int trackShown = 0;
+};
+
 struct AnalysisFixture {
     AnalysisFixture()
     {
         SetUserPrompt(&prompt);
         analyzer.SetModel(&model);
         analyzer.SetHost(&host);
+        analyzer.SetTimelineView(&view);
         analyzer.SetSettings(settings);
     }
     ~AnalysisFixture() { SetUserPrompt(nullptr); }
@@ -88,6 +101,7 @@ struct AnalysisFixture {
     ModelWithRenderer fixture;
     TimelineModel& model = *fixture.model;
     RecordingHost host{model};
+    RecordingView view;
     ScriptedPrompt prompt;
     AnalysisSettings settings{1280, 720, 10'000'000, false};
     InputActivityAnalyzer analyzer;

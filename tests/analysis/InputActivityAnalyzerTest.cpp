@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 constexpr int64_t Sec = 10'000'000;
@@ -18,7 +20,9 @@ TEST(InputActivityAnalyzer, AddsRegionItemsOwnedByTheClipInOneUndoStep)
     EXPECT_TRUE(f.analyzer.ClipHasActivityData(clip));
     const int added = f.analyzer.AnalyzeRange(clip, true);
     ASSERT_GT(added, 0);
+    std::set<int> ids;
     for (const ZoomKeyframe& item : f.RegionItems()) {
+        EXPECT_TRUE(ids.insert(item.id).second);
         EXPECT_EQ(item.ownerItemId, clip);
         EXPECT_EQ(item.relativeTime, 1);
         EXPECT_GE(item.start, 0); // relative to the clip's start at 2 s
@@ -27,6 +31,10 @@ TEST(InputActivityAnalyzer, AddsRegionItemsOwnedByTheClipInOneUndoStep)
     // The step closes once, after the items were added.
     EXPECT_EQ(f.host.calls, (std::vector<std::string>{"BeginStep Find zoom regions", "End " + std::to_string(added)}));
     EXPECT_TRUE(f.ShownStrings().empty());
+    // The timeline shows every new item and the region track.
+    ASSERT_EQ(f.view.added.size(), static_cast<size_t>(added));
+    EXPECT_EQ(f.view.added.front(), f.RegionItems().front().id);
+    EXPECT_EQ(f.view.trackShown, 1);
 }
 
 TEST(InputActivityAnalyzer, ReplacingItemsKeepsDeletionAndAnalysisInOneStep)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,14 +68,20 @@ TEST(RegionKeyframes, KeepTheOutputAspectAndSizeAndStayInsideTheRecording)
 
 TEST(RegionKeyframes, AViewHeldLongerThanThirtySecondsIsCut)
 {
-    // Typing in one place for 80 seconds: window B never wins, yet keyframes follow.
+    // Clicking in one place for 80 seconds: window B never wins over the same place,
+    // yet the held view is cut.
     TraceBuilder trace(TraceWidth, TraceHeight);
-    trace.Click(1000, 400, 500).Type(1500, 400, 500, 530);
+    for (int32_t t = 1000; t < 80000; t += 2000)
+        trace.Click(t, 400, 500);
     const auto cut = DeriveFor(trace.Build(), 85 * Sec, {1280, 720, Sec, true}).cut;
     ASSERT_GE(cut.size(), 3u);
     const int64_t windowLength = 3 * Sec; // two seconds at least, plus one
-    for (const RegionKeyframe& k : cut)
-        EXPECT_LE(k.end - k.start, RegionKeyframeDeriver::LongestHold + 3 * windowLength);
+    int64_t longest = 0;
+    for (const RegionKeyframe& k : cut) {
+        EXPECT_LE(k.end - k.start, RegionKeyframeDeriver::LongestHold + 2 * windowLength);
+        longest = std::max(longest, k.end - k.start);
+    }
+    EXPECT_GT(longest, RegionKeyframeDeriver::LongestHold);
 }
 
 TEST(RegionKeyframes, ASegmentNoLongerThanTheWindowYieldsNone)
