@@ -106,3 +106,17 @@ TEST(RegionKeyframes, TheWholeFrameReturnsBetweenCaptureSegments)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RegionKeyframes, AWindowWithoutActivityShowsTheMiddleOfTheFrameNotACorner)
+{
+    // Nothing happens before the click at 5 s, so the first window has no weight; with
+    // the output size kept, the first keyframe is shown and must sit in the middle.
+    const RecordingContent content = TraceBuilder(TraceWidth, TraceHeight).Click(5000, 1500, 800).Build();
+    const auto keyframes = DeriveFor(content, 20 * Sec, {1280, 720, Sec, true}).merged;
+    ASSERT_FALSE(keyframes.empty());
+    EXPECT_EQ(keyframes.front().rect, (ActivityRect{320, 180, 1600, 900}));
+}
+
+} // namespace
