@@ -142,11 +142,12 @@ void BM_QualityOutputSizeKept(benchmark::State& state)
 }
 BENCHMARK(BM_QualityOutputSizeKept)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The analysis alone: the recording file was read once before timing.
+// The analysis alone: the recording file was read once before timing. Argument 1
+// keeps the output size.
 void BM_AnalyzeOneHour(benchmark::State& state)
 {
     const NamedTrace hour = HourLongTrace();
-    Project project(hour, {1280, 720, Sec, false});
+    Project project(hour, {1280, 720, Sec, state.range(0) != 0});
     project.analyzer.ClipHasActivityData(project.clip);
     int added = 0;
     for (auto _ : state) {
@@ -165,7 +166,7 @@ void BM_AnalyzeOneHour(benchmark::State& state)
     state.counters["flicker"] = q.flicker;
     state.counters["overlaps_skipped"] = static_cast<double>(project.analyzer.Regions().SkippedOverlapCount());
 }
-BENCHMARK(BM_AnalyzeOneHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AnalyzeOneHour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Reading the hour's recording file as well, as the first analysis of a clip does.
 void BM_ReadAndAnalyzeOneHour(benchmark::State& state)
