@@ -61,7 +61,7 @@ HResult AtomContainer::Parse(std::span<const uint8_t> bytes, AtomContainer& out)
         return E_FAIL;
     const std::span<const uint8_t> rootBytes = bytes.subspan(kContainerHeaderBytes);
     AtomContainer parsed;
-    if (ReadAtom(rootBytes, 0, parsed.m_root) != rootBytes.size())
+    if (rootBytes.empty() || ReadAtom(rootBytes, 0, parsed.m_root) != rootBytes.size())
         return E_FAIL;
     out = std::move(parsed);
     return S_OK;
