@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include "production/format/MemoryBitStream.h"
+#include "production/format/SwfCompression.h"
 #include "production/format/SwfMovie.h"
 #include "production/format/SwfStreamUtils.h"
 #include "production/format/SwfStringReplacer.h"
@@ -260,4 +261,25 @@ TEST(SwfStringReplacerTest, CompressedAndDamagedFilesAreRefusedAndLeftAlone)
         EXPECT_EQ(ReplaceSwfStrings((dir / "movie.swf").string(), {{"title", "T"}}), E_FAIL);
         EXPECT_EQ(ReadFile(dir / "movie.swf"), file);
     }
+}
+
+TEST(SwfCompressionTest, CompressesAPlainMovieOnce)
+{
+    TempDir dir;
+    WriteFile(dir / "movie.swf", kTitleMovie);
+    ASSERT_EQ(CompressSwfFile((dir / "movie.swf").string()), S_OK);
+    const Bytes compressed = ReadFile(dir / "movie.swf");
+    EXPECT_EQ(compressed[0], 'C');
+    EXPECT_EQ(Bytes(compressed.begin() + 1, compressed.begin() + 8), Bytes(kTitleMovie.begin() + 1, kTitleMovie.begin() + 8));
+    const std::optional<SwfMovie> movie = LoadSwfFile((dir / "movie.swf").string());
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->bytes, kTitleMovie);
+    EXPECT_EQ(CompressSwfFile((dir / "movie.swf").string()), S_FALSE);
+    EXPECT_EQ(ReadFile(dir / "movie.swf"), compressed);
+
+    const Bytes damaged(kTitleMovie.begin(), kTitleMovie.end() - 5);
+    WriteFile(dir / "damaged.swf", damaged);
+    EXPECT_EQ(CompressSwfFile((dir / "damaged.swf").string()), E_FAIL);
+    EXPECT_EQ(ReadFile(dir / "damaged.swf"), damaged);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2);
 }
