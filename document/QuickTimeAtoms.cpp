@@ -16,6 +16,32 @@ constexpr std::string_view kAacCodecSettings =
 
 } // namespace
 
+void AddH264ExporterAtoms(Atom& video, bool bFrames)
+{
+    video.AddLeaf(AtomType("mpso"), "00");
+    video.AddLeaf(AtomType("mfra"), "00000000");
+    video.AddLeaf(AtomType("psfr"), "00000000");
+    video.AddLeaf(AtomType("bfra"), bFrames ? "01" : "00");
+    video.AddLeaf(AtomType("mpes"), "0000");
+    video.AddLeaf(AtomType("hard"), "00000000 00000000 00000000 00000000 00000000");
+    video.AddLeaf(AtomType("ends"), "0000");
+    video.AddLeaf(AtomType("cflg"), "0044");
+    video.AddLeaf(AtomType("cmfr"), "6170706C");
+    video.AddLeaf(AtomType("clut"), "");
+    video.AddLeaf(AtomType("vers"), "0003001C 00010000");
+}
+
+void AddAacSoundAtoms(Atom& root, std::vector<uint8_t> decompression)
+{
+    Atom& sound = root.AddContainer(AtomType("soun"));
+    sound.AddLeaf(AtomType("ssct"), "6D703461");
+    sound.AddLeaf(AtomType("ssrt"), "AC440000");
+    sound.AddLeaf(AtomType("ssss"), "0010");
+    sound.AddLeaf(AtomType("sscc"), "0001");
+    sound.AddLeaf(AtomType("cdec"), std::move(decompression));
+    sound.AddLeaf(AtomType("vers"), "00030014 00010000");
+}
+
 std::vector<uint8_t> DefaultH264AtomContainer()
 {
     AtomContainer atoms(AtomType("sean"));
@@ -25,17 +51,7 @@ std::vector<uint8_t> DefaultH264AtomContainer()
     vide.AddLeaf(AtomType("sptl"), "61766331 00000000 00180000 0300");
     vide.AddLeaf(AtomType("tprl"), "00000200 00000000 00000000");
     vide.AddLeaf(AtomType("drat"), "00000000 FFFF8000 00000100 00000100");
-    vide.AddLeaf(AtomType("mpso"), "00");
-    vide.AddLeaf(AtomType("mfra"), "00000000");
-    vide.AddLeaf(AtomType("psfr"), "00000000");
-    vide.AddLeaf(AtomType("bfra"), "01");
-    vide.AddLeaf(AtomType("mpes"), "0000");
-    vide.AddLeaf(AtomType("hard"), "00000000 00000000 00000000 00000000 00000000");
-    vide.AddLeaf(AtomType("ends"), "0000");
-    vide.AddLeaf(AtomType("cflg"), "0044");
-    vide.AddLeaf(AtomType("cmfr"), "6170706C");
-    vide.AddLeaf(AtomType("clut"), "");
-    vide.AddLeaf(AtomType("vers"), "0003001C 00010000");
+    AddH264ExporterAtoms(vide, true);
     Atom& effe = vide.AddContainer(AtomType("effe"), 2);
     Atom& fxfx = effe.AddContainer(AtomType("fxfx"));
     fxfx.AddLeaf(AtomType("rect"), "00E8018E 022E0371");
@@ -53,13 +69,7 @@ std::vector<uint8_t> DefaultH264AtomContainer()
     isiz.AddLeaf(AtomType("dint"), "00");
     isiz.AddLeaf(AtomType("uenf"), "00");
 
-    Atom& soun = sean.AddContainer(AtomType("soun"));
-    soun.AddLeaf(AtomType("ssct"), "6D703461");
-    soun.AddLeaf(AtomType("ssrt"), "AC440000");
-    soun.AddLeaf(AtomType("ssss"), "0010");
-    soun.AddLeaf(AtomType("sscc"), "0001");
-    soun.AddLeaf(AtomType("cdec"), kAacCodecSettings);
-    soun.AddLeaf(AtomType("vers"), "00030014 00010000");
+    AddAacSoundAtoms(sean, BytesFromHex(kAacCodecSettings));
 
     sean.AddLeaf(AtomType("envi"), "01");
     sean.AddLeaf(AtomType("enso"), "01");

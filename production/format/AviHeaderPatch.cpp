@@ -7,9 +7,8 @@
 
 namespace {
 
-// Offsets in the data of a stream header ("strh") and of an audio format ("strf").
+// In the data of a stream header ("strh"), dwScale at 20 and dwRate right after it.
 constexpr uint32_t kScaleOffset = 20;
-constexpr uint32_t kRateOffset = 24;
 constexpr uint16_t kFormatTagToReplace = 0x0700;
 constexpr uint16_t kMp3FormatTag = 0x0055;
 
@@ -18,10 +17,10 @@ void PatchStreamRate(RiffFile& file, const RiffChunk& streamList, uint32_t rate)
     RiffChunk header;
     if (!file.FindChild(&streamList, FourCC("strh"), 0, header))
         return;
-    uint8_t words[8];
-    PutLe32(words, 1);
-    PutLe32(words + 4, rate);
-    file.WriteData(header, kScaleOffset, words, sizeof words);
+    uint8_t scaleAndRate[8];
+    PutLe32(scaleAndRate, 1);
+    PutLe32(scaleAndRate + 4, rate);
+    file.WriteData(header, kScaleOffset, scaleAndRate, sizeof scaleAndRate); // both or neither
 }
 
 void PatchAudioFormatTag(RiffFile& file, const RiffChunk& streamList)

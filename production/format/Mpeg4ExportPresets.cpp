@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/QuickTimeAtoms.h"
 #include "platform/movie/AtomContainer.h"
 
 namespace {
@@ -28,30 +29,14 @@ std::vector<uint8_t> BuildContainer(size_t mode)
     vide.AddLeaf(AtomType("sptl"), "61766331 00000000 0018 00000300");
     vide.AddLeaf(AtomType("tprl"), "00000300 00000000 00000000");
     vide.AddLeaf(AtomType("drat"), std::string(kVideoDataRates[mode]) + " 00000000 00000300 00000300");
-    vide.AddLeaf(AtomType("mpso"), "00");
-    vide.AddLeaf(AtomType("mfra"), "00000000");
-    vide.AddLeaf(AtomType("psfr"), "00000000");
-    vide.AddLeaf(AtomType("bfra"), "00");
-    vide.AddLeaf(AtomType("mpes"), "0000");
-    vide.AddLeaf(AtomType("hard"), "00000000 00000000 00000000 00000000 00000000");
-    vide.AddLeaf(AtomType("ends"), "0000");
-    vide.AddLeaf(AtomType("cflg"), "0044");
-    vide.AddLeaf(AtomType("cmfr"), "6170706C");
-    vide.AddLeaf(AtomType("clut"), "");
-    vide.AddLeaf(AtomType("vers"), "0003001C 00010000");
+    AddH264ExporterAtoms(vide, false);
 
     Atom& isiz = sean.AddContainer(AtomType("isiz"));
     isiz.AddLeaf(AtomType("iwdt"), "00000000");
     isiz.AddLeaf(AtomType("ihgt"), "00000000");
     isiz.AddLeaf(AtomType("scam"), "73703270");
 
-    Atom& soun = sean.AddContainer(AtomType("soun"));
-    soun.AddLeaf(AtomType("ssct"), "6D703461");
-    soun.AddLeaf(AtomType("ssrt"), "AC440000");
-    soun.AddLeaf(AtomType("ssss"), "0010");
-    soun.AddLeaf(AtomType("sscc"), "0001");
-    soun.AddLeaf(AtomType("cdec"), std::string(kAacDecompression) + std::string(kAacDecompressionTails[mode]));
-    soun.AddLeaf(AtomType("vers"), "00030014 00010000");
+    AddAacSoundAtoms(sean, BytesFromHex(std::string(kAacDecompression) + std::string(kAacDecompressionTails[mode])));
 
     sean.AddLeaf(AtomType("ftyp"), "6D703432");
     sean.AddLeaf(AtomType("envi"), "68323634");
