@@ -1,9 +1,9 @@
 // Reads arbitrary bytes as a movie settings container: a container that parses must
-// serialize back to the same atoms, and its encoder options and settings read-back
-// must either succeed or refuse.
+// serialize to bytes of the same length that parse to the same atoms (reserved header
+// fields are written as zeros), and its encoder options and settings read-back must
+// either succeed or refuse.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/movie/AtomContainer.h"
 #include "platform/movie/MovieEncoderOptions.h"
@@ -15,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AtomContainer atoms;
     if (Succeeded(AtomContainer::Parse(bytes, atoms))) {
         const std::vector<uint8_t> written = atoms.Serialize();
-        if (written.size() != size ||
-            std::memcmp(written.data() + AtomContainer::kContainerHeaderBytes,
-                        data + AtomContainer::kContainerHeaderBytes, size - AtomContainer::kContainerHeaderBytes) != 0)
+        AtomContainer again;
+        if (written.size() != size || Failed(AtomContainer::Parse(written, again)) || !(again == atoms))
             __builtin_trap();
         MovieEncoderOptions options;
         if (Succeeded(ReadMovieEncoderOptions(atoms, options)))
