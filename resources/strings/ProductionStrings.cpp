@@ -6,8 +6,6 @@
 std::span<const StringEntry> ProductionStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
-        {347, "Unknown sound compressor"},
-        {431, "Uncompressed"},
         {531, "The file is not a valid AVI file, or its format is not supported."},
         {532, "There is not enough memory to process the AVI file."},
         {533, "The AVI file could not be read. It may be damaged or incomplete."},
