@@ -1,5 +1,5 @@
-// Walks arbitrary bytes as a RIFF file: the whole chunk tree with every chunk's data,
-// the INFO list, and the in-place patches of produced AVI files (rate patch and mark),
+// Walks arbitrary bytes as a RIFF file: the whole chunk tree with every chunk's data
+// (stream formats read as bitmap headers), the INFO list, and the in-place patches of produced AVI files (rate patch and mark),
 // which must refuse or stay inside the file. The bytes live in a memory file so that
 // the walker reads them through its ordinary file path.
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "platform/avi/AviInfoList.h"
 #include "platform/avi/RiffFile.h"
+#include "production/format/AviBitmapFormat.h"
 #include "production/format/AviFileMark.h"
 #include "production/format/AviHeaderPatch.h"
 
@@ -31,9 +32,15 @@ const MemoryFile& Memory()
 void Walk(const RiffFile& file, const RiffChunk* parent, int depth)
 {
     file.ForEachChild(parent, [&](const RiffChunk& chunk) {
-        uint8_t bytes[64];
-        file.ReadData(chunk, 0, bytes, sizeof bytes);
-        file.ReadData(chunk, chunk.size > 8 ? chunk.size - 8 : 0, bytes, sizeof bytes);
+        uint8_t bytes[1064];
+        const size_t read = file.ReadData(chunk, 0, bytes, sizeof bytes);
+        file.ReadData(chunk, chunk.size > 8 ? chunk.size - 8 : 0, bytes, 64);
+        if (const auto header = ReadBitmapInfoHeader(std::span(bytes, read))) {
+            if (FormatBlockSize(*header, read) > read)
+                __builtin_trap();
+            UncompressedImageSize(*header);
+            PaletteEntries(*header);
+        }
         if (chunk.IsList() && depth < RiffFile::kMaxDepth)
             Walk(file, &chunk, depth + 1);
         return true;
