@@ -92,10 +92,11 @@ private:
                 return;
             if (type == 0) {
                 ReadNarrowString(stream);
-            } else if (type == 8) {
-                Use(stream.ReadByte());
-            } else if (type == 9) {
-                Use(ReadU16(stream));
+            } else if (type == 8 || type == 9) {
+                const size_t index = type == 8 ? stream.ReadByte() : ReadU16(stream);
+                if (stream.Position() > actionEnd)
+                    return; // the index would be the next action's bytes
+                Use(index);
             } else {
                 stream.Skip(static_cast<uint64_t>(kPayloadBytes[type]));
             }

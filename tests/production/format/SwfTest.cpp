@@ -221,6 +221,8 @@ TEST(SwfStringReplacerTest, UnusedOrUnreachableConstantsStay)
         {"a type 10 record ends the push", Movie({Tag(12, Actions({"title", "sub", "ab"}, {Push({10, 8, 0})}))})},
         {"an index past the pool", Movie({Tag(12, Actions({"title"}, {Push({8, 3, 9, 0, 1})}))})},
         {"a push action longer than its tag", Movie({Tag(12, Bytes{0x96, 0x40, 0x00, 8, 0})})},
+        {"an index past the push action's end",
+         Movie({Tag(12, Actions({"title"}, {Bytes{0x96, 0x01, 0x00, 8}, Bytes{0x00}}))})},
         {"no push", Movie({Tag(12, Actions({"title", "sub", "ab"}, {}))})},
     };
     for (const auto& [name, movie] : cases) {
