@@ -1,0 +1,71 @@
+#include "platform/avi/CompressorRegistry.h"
+
+#include <array>
+
+#include "platform/avi/FourCC.h"
+
+namespace {
+
+const std::array kCompressors = {
+    CompressorInfo{FourCC("rkvd"), FourCC("ZMBV"), "zmbv", AV_PIX_FMT_BGR0},
+    CompressorInfo{FourCC("DIB "), 0, "rawvideo", AV_PIX_FMT_BGR24},
+    CompressorInfo{FourCC("MJPG"), FourCC("MJPG"), "mjpeg", AV_PIX_FMT_YUVJ420P},
+    CompressorInfo{FourCC("mp42"), FourCC("MP42"), "msmpeg4v2", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("msvc"), FourCC("MSVC"), "msvideo1", AV_PIX_FMT_RGB555LE},
+    CompressorInfo{FourCC("XVID"), FourCC("XVID"), "mpeg4", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("H264"), FourCC("H264"), "libx264", AV_PIX_FMT_YUV420P},
+};
+
+} // namespace
+
+std::span<const CompressorInfo> CompressorRegistry::All()
+{
+    return kCompressors;
+}
+
+const CompressorInfo* CompressorRegistry::Find(uint32_t handler)
+{
+    for (const CompressorInfo& info : kCompressors)
+        if (info.handler == handler)
+            return &info;
+    return nullptr;
+}
+
+bool CompressorRegistry::IsAvailable(uint32_t handler)
+{
+    const CompressorInfo* info = Find(handler);
+    return info && avcodec_find_encoder_by_name(info->encoder);
+}
+
+HResult CompressorRegistry::OpenEncoder(uint32_t handler, const AviVideoFormat& format, AvCodecContextPtr& encoder)
+{
+    const CompressorInfo* info = Find(handler);
+    const AVCodec* codec = info ? avcodec_find_encoder_by_name(info->encoder) : nullptr;
+    if (!codec)
+        return kAviErrorNoCompressor;
+    if (format.width <= 0 || format.height <= 0 || format.rate == 0 || format.scale == 0 ||
+        format.rate > INT32_MAX || format.scale > INT32_MAX)
+        return kAviErrorBadFormat;
+    encoder.reset(avcodec_alloc_context3(codec));
+    if (!encoder)
+        return kAviErrorMemory;
+    encoder->width = format.width;
+    encoder->height = format.height;
+    encoder->pix_fmt = info->pixelFormat;
+    encoder->time_base = AVRational{static_cast<int>(format.scale), static_cast<int>(format.rate)};
+    encoder->framerate = AVRational{static_cast<int>(format.rate), static_cast<int>(format.scale)};
+    encoder->codec_tag = info->formatTag;
+    if (format.keyFrameEvery > 0)
+        encoder->gop_size = format.keyFrameEvery;
+    if (format.bitsPerSecond > 0)
+        encoder->bit_rate = format.bitsPerSecond;
+    if (handler == FourCC("MJPG")) {
+        encoder->strict_std_compliance = FF_COMPLIANCE_UNOFFICIAL;
+        encoder->color_range = AVCOL_RANGE_JPEG;
+    }
+    if (avcodec_open2(encoder.get(), codec, nullptr) < 0) {
+        encoder.reset();
+        return kAviErrorBadFormat;
+    }
+    return S_OK;
+}
