@@ -10,6 +10,7 @@
 
 #include "model/MediaChangeRecord.h"
 #include "model/ReflowOptions.h"
+#include "model/RendererUpdateFlags.h"
 #include "model/StreamBucket.h"
 #include "model/TransitionUpdateRecord.h"
 #include "platform/thread/Event.h"
@@ -163,7 +164,7 @@ public:
     void SetPictureTime(int id, int64_t time);
     bool SetPictureRange(int id, int64_t start, int64_t end);
 
-    HResult CutItemRange(int id, int64_t from, int64_t to, int flag1, int flag2, int flag3) override;
+    HResult CutItemRange(int id, int64_t from, int64_t to, CutOptions options) override;
     void TrimItemEnd(int id, int64_t amount, int flag);
     // Writes a level ramp over [start, end] into the audio track of the item's stream.
     HResult WriteItemLevelRamp(int id, int64_t start, int64_t end, float startLevel, float endLevel);
@@ -232,7 +233,7 @@ public:
     HResult GetItemObjectTimes(int itemId, int64_t* start, int64_t* end) const;
     // Takes the object out of the renderer's list; with removeItem also its stream-4
     // item. An object that is not destroyed stays alive for as long as the model.
-    HResult RemoveOverlayObject(int objectId, int destroy, int removeItem) override;
+    HResult RemoveOverlayObject(int objectId, OverlayRemoval removal = {}) override;
     bool RemoveOverlayObjectItem(int itemId);
     int AppendOverlayObject(std::unique_ptr<OverlayObject> object);
     int MoveOverlayObjectToPosition(OverlayObject* object, int position);
@@ -380,8 +381,7 @@ public:
     // Rebuilds the renderer's editing timeline from a reflowed copy of the items, under
     // the renderer's update lock. E_FAIL when stopped or when the lock is busy (the copy
     // is then kept for ApplyDeferredUpdate).
-    HResult ApplyRendererUpdate(int refreshAudio, int unused1, int unused2, int fullRefresh, ItemMap itemCopy,
-                                TransitionUpdateRecords records);
+    HResult ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap itemCopy, TransitionUpdateRecords records);
     bool IsReflowBusy() const { return m_reflowBusy; }
     bool IsUpdatePending() const { return m_updatePending; }
     double GetLargestFrameRate() const { return m_largestFrameRate; }

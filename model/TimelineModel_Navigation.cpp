@@ -237,7 +237,7 @@ int TimelineModel::RemoveOrphanRecords()
     for (int index = objects - 1; index >= 0; --index) {
         OverlayObject* object = nullptr;
         if (Succeeded(GetOverlayObjectAt(index, &object)) && orphan(object->ownerItemId))
-            RemoveOverlayObject(object->id, 1, 1);
+            RemoveOverlayObject(object->id);
     }
     for (int index = GetMarkerCount() - 1; index >= 0; --index) {
         const TimelineMarker* marker = GetMarkerAt(index);

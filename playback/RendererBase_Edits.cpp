@@ -58,8 +58,8 @@ EditTrack* RendererBase::TrackOfItem(int /*itemId*/, const TimelineItem& item) c
     return nullptr;
 }
 
-HResult RendererBase::CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, int /*flag1*/,
-                                   int /*flag2*/, int /*flag3*/)
+HResult RendererBase::CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to,
+                                   CutOptions /*options*/)
 {
     // The cut takes the part out of what plays; the model moves the later items itself.
     if (to <= from)
