@@ -120,7 +120,7 @@ int ProjectDocument::RestoreSnapshot(int index, ProductionSettings* settings, Ma
     *selectionEnd = snapshot.selectionEnd;
     *visibleSpan = snapshot.visibleSpan;
     *scrollPosition = snapshot.scrollPosition;
-    if (LoadFromTree(snapshot.projectTree, settings, false, 1, false, wxString(), false) != S_OK)
+    if (LoadFromTree(snapshot.projectTree, settings, {}) != S_OK)
         return 0;
     m_position = index;
     m_historyChanged = true;

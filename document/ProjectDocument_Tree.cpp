@@ -381,9 +381,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     return S_OK;
 }
 
-HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* settings, bool fullLoad,
-                                      int queueReflow, bool refreshChangedMedia, wxString projectPath, bool peekOnly,
-                                      wxString* error)
+HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* settings,
+                                      const ProjectLoadOptions& options, wxString* error)
 {
     wxString ignored;
     if (!error)
@@ -391,7 +390,7 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
     float version = 0.0f;
     if (!CheckFileVersion(tree, &version))
         return E_FAIL;
-    if (peekOnly) {
+    if (options.peekOnly) {
         wxString workingCopy;
         int cursor = 0;
         tree.ReadText(WorkingCopyValue, workingCopy, cursor);
@@ -401,7 +400,7 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
     }
     LoadedProject loaded;
     loaded.model = std::make_unique<TimelineModel>(true);
-    const HResult result = ReadTree(tree, settings, fullLoad, projectPath, version, loaded, error);
+    const HResult result = ReadTree(tree, settings, options.fullLoad, options.projectPath, version, loaded, error);
     if (result != S_OK)
         return result;
     int cursor = 0;
@@ -419,25 +418,25 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         m_singleMediaPath = loaded.singleMediaPath;
         m_previewOption = loaded.previewOptionPresent ? loaded.previewOption : 1;
         m_previewOptionPresent = loaded.previewOptionPresent;
-        if (fullLoad)
+        if (options.fullLoad)
             m_fileList = std::move(loaded.fileList);
         if (loaded.chaptersRead)
             m_chapters = std::move(loaded.chapters);
         if (settings) {
             settings->dimensions = loaded.dimensions;
             settings->ApplyStoredSize();
-            if (fullLoad)
+            if (options.fullLoad)
                 ProjectProperties::Apply(settings->output.format, loaded.properties);
         }
         m_savedVersion = version;
     }
     // Told to the user, so outside the lock; the project is complete by now.
-    if (refreshChangedMedia)
-        RefreshChangedMedia(version, queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
+    if (options.refreshChangedMedia)
+        RefreshChangedMedia(version, options.queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
     if (version < CurrentProjectVersion)
         NotifySegmentType4(m_model.get());
     // The swapped-in model brings the editing timeline up to date like every edit does.
     m_model->UpdateDuration();
-    m_model->ReflowTimeline({.queueUpdate = queueReflow != 0, .refreshFormat = true});
+    m_model->ReflowTimeline({.queueUpdate = options.queueReflow, .refreshFormat = true});
     return S_OK;
 }

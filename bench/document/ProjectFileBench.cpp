@@ -92,7 +92,7 @@ void OpenProject(benchmark::State& state)
     ProductionSettings settings;
     for (auto _ : state) {
         ProjectDocument opened;
-        if (!opened.OpenFile(project.path, &settings, 0, true, false))
+        if (!opened.OpenFile(project.path, &settings, {.fullLoad = true, .queueReflow = false}))
             state.SkipWithError("the project could not be opened");
     }
     state.counters["fileBytes"] = static_cast<double>(std::filesystem::file_size(project.path.utf8_string()));

@@ -162,7 +162,7 @@ TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlo
 
     ProjectDocument reopened;
     ProductionSettings settings;
-    ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, {.fullLoad = true}));
     // Items name their media by the bare names the package gave them; opened from the
     // project's folder, each reads its own file. The media list holds resolved paths.
     std::vector<std::string> contents;
@@ -326,7 +326,7 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     // and media segment at its file in the project's folder.
     ProjectDocument reopened;
     ProductionSettings settings;
-    ASSERT_TRUE(reopened.OpenFile(projectPath, &settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(projectPath, &settings, {.fullLoad = true}));
     std::vector<std::string> contents;
     for (const auto& [id, item] : reopened.GetModel()->GetItemMap()) {
         if (!item->path.empty())
