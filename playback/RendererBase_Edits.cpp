@@ -4,9 +4,11 @@
 
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
+#include "playback/PlaybackIds.h"
 #include "playback/RendererBase.h"
 #include "playback/RendererLog.h"
 #include "playback/RendererTrackHandle.h"
+#include "resources/StringTable.h"
 
 HResult RendererBase::SplitTrackAt(EditTrack& track, int64_t time)
 {
@@ -66,7 +68,7 @@ HResult RendererBase::CutItemRange(int itemId, const TimelineItem& item, int64_t
         return S_FALSE;
     EditTrack* track = TrackOfItem(itemId, item);
     if (!track) {
-        LogRendererError("No track plays the item that is cut");
+        LogRendererError(LoadResourceString(IDS_RENDERER_NO_TRACK_FOR_CUT));
         return E_FAIL;
     }
     track->ClearRange(item.start + from, item.start + to);
