@@ -60,4 +60,4 @@ inline int TailSwitch(const ProductionSettings& s) { return s.tailOptions.addInF
 inline const wxString& TailPath(const ProductionSettings& s) { return s.tailOptions.addInSettingsName; }
 
 // The report of a production's names shows the output's title.
-inline bool TitleInReportOn(const ProductionSettings& s) { return s.general.option13 != 0; }
+inline bool TitleInReportOn(const ProductionSettings& s) { return s.general.titleInReport != 0; }

@@ -286,7 +286,7 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     WriteBytes(m_root / "rec" / "7.fwrec", "numbered seven");
     WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
     WriteBytes(m_root / "objects" / "logo.png", "picture");
-    m_settings.general.text69 = Wx(m_root / "installed-objects");
+    m_settings.general.objectFolder = Wx(m_root / "installed-objects");
 
     ProjectDocument document;
     TimelineModel& model = *document.GetModel();
@@ -339,7 +339,7 @@ TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
 {
     WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
     WriteBytes(m_root / "objects" / "logo.png", "packaged picture");
-    m_settings.general.text69 = Wx(m_root / "installed-objects");
+    m_settings.general.objectFolder = Wx(m_root / "installed-objects");
     WriteBytes(m_root / "installed-objects" / "logo.png", "the user's picture");
     ProjectDocument document;
     OverlayObject* logo = document.GetModel()->AddOverlayObjectWithItem(std::make_unique<OverlayObjectA>());
