@@ -5,6 +5,7 @@
 // fresh model and swaps it in only when everything was read, so a refused or damaged
 // file leaves the open project exactly as it was. Lives on the user-interface thread.
 #include "document/ProjectLoadOptions.h"
+#include "document/ProjectWriteOptions.h"
 #include "document/UndoSnapshot.h"
 #include "model/ChapterEntry.h"
 #include "platform/base/HResult.h"
@@ -54,8 +55,7 @@ public:
 
     // ----- Project file -----
     // Replaces out with the project tree; false when a section writer failed.
-    bool WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords, bool fullPaths,
-                   MediaNameMap* nameMap, bool writeAllMedia);
+    bool WriteTree(MarkupDocument* out, const ProjectWriteOptions& options = {});
     // 0 on success; E_FAIL (the open project untouched, error saying why when it is
     // not the version message already shown) for a refused or incomplete tree.
     HResult LoadFromTree(MarkupDocument tree, ProductionSettings* settings, const ProjectLoadOptions& options,

@@ -56,7 +56,7 @@ bool ProjectDocument::SaveToFile(wxString path, bool fullPaths, MediaNameMap* na
     if (useSnapshotTree)
         tree = m_pending.projectTree;
     else
-        result = WriteTree(&tree, true, true, fullPaths, nameMap, writeAllMedia);
+        result = WriteTree(&tree, {.fullPaths = fullPaths, .nameMap = nameMap, .writeAllMedia = writeAllMedia});
     if (!GetFileExtension(path).IsSameAs(ProjectExtension, false))
         path += wxT(".") + ProjectExtension;
     wxString reason;

@@ -112,8 +112,7 @@ void ProjectDocument::WriteProperties(MarkupDocument& tree) const
     AppendSection(tree, properties);
 }
 
-bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords,
-                                bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia)
+bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& options)
 {
     std::lock_guard lock(m_lock);
     MarkupDocument tree = MarkupDocument::FromText(Header + wxT("\n"));
@@ -138,14 +137,14 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     WriteInt(tree, RendererMarkValue, renderer ? renderer->secondVideoMark : 0);
     if (renderer)
         WriteInt(tree, RendererOptionValue, static_cast<int>(renderer->secondSavedValue));
-    if (writeMediaList) {
+    if (options.writeMediaList) {
         MarkupDocument list;
-        WriteMediaList(list, fullPaths, nameMap, writeAllMedia);
+        WriteMediaList(list, options.fullPaths, options.nameMap, options.writeAllMedia);
         AppendSection(tree, list);
     }
     bool ok = true;
     MarkupDocument items;
-    ok = ItemListWriter::SaveItemList(*m_model, items, fullPaths, nameMap) == 0 && ok;
+    ok = ItemListWriter::SaveItemList(*m_model, items, options.fullPaths, options.nameMap) == 0 && ok;
     AppendSection(tree, items);
     if (renderer) {
         MarkupDocument records;
@@ -163,7 +162,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok;
     AppendSection(tree, segments);
     MarkupDocument paths;
-    PathListSection::Save(*m_model, paths, fullPaths, nameMap);
+    PathListSection::Save(*m_model, paths, options.fullPaths, options.nameMap);
     AppendSection(tree, paths);
     if (renderer) {
         MarkupDocument state;
@@ -173,7 +172,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
         AppendSection(tree, state);
         MarkupDocument records;
         records.BeginElement(RendererRecordsElement);
-        ok = m_model->SaveRendererRecords(records, includeRendererRecords ? 1 : 0) == S_OK && ok;
+        ok = m_model->SaveRendererRecords(records, options.includeRendererRecords ? 1 : 0) == S_OK && ok;
         records.EndElement(RendererRecordsElement);
         AppendSection(tree, records);
     }

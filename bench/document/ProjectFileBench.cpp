@@ -74,7 +74,7 @@ void SaveProject(benchmark::State& state)
     BenchProject project(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MarkupDocument tree;
-        project.document.WriteTree(&tree, true, true, true, nullptr, true);
+        project.document.WriteTree(&tree);
         wxString reason;
         if (!SafeFileWriter::Write(project.path, tree.Text(), &reason))
             state.SkipWithError("the project could not be written");

@@ -489,7 +489,7 @@ TEST_F(LegacyProjectLoadTest, ItemExtrasAreReadForCurrentFilesAndTheObjectSectio
     ASSERT_TRUE(model.FindItem(owner, &ownerItem));
     source.GetModel()->InsertItemWithId(owner, std::make_unique<TimelineItem>(*ownerItem));
     MarkupDocument tree;
-    ASSERT_TRUE(source.WriteTree(&tree, true, true, true, nullptr, true));
+    ASSERT_TRUE(source.WriteTree(&tree));
     wxString text = tree.Text();
     text.insert(text.rfind(wxT("</")), extras.Text());
     ProjectDocument reopened;
@@ -522,7 +522,7 @@ TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
     objects.push_back(std::move(title));
 
     MarkupDocument tree;
-    ASSERT_TRUE(source.WriteTree(&tree, true, true, true, nullptr, true));
+    ASSERT_TRUE(source.WriteTree(&tree));
     ProjectDocument target;
     ASSERT_EQ(target.LoadFromTree(tree, nullptr, {.queueReflow = false}), S_OK);
     const auto& loaded = target.GetModel()->GetRenderer()->overlayObjects;

@@ -38,7 +38,7 @@ std::string ReadBytes(const std::filesystem::path& path)
 wxString Save(ProjectDocument& document)
 {
     MarkupDocument tree;
-    EXPECT_TRUE(document.WriteTree(&tree, true, true, true, nullptr, true));
+    EXPECT_TRUE(document.WriteTree(&tree));
     return tree.Text();
 }
 

@@ -219,7 +219,7 @@ TEST_F(ProjectFileRoundTripTest, ChangedMediaAreTakenOutAndNamed)
     ProjectDocument source;
     AddItem(*source.GetModel(), 2, 0, MediaPath("one.wav"));
     MarkupDocument tree;
-    ASSERT_TRUE(source.WriteTree(&tree, false, false, true, nullptr, true));
+    ASSERT_TRUE(source.WriteTree(&tree, {.writeMediaList = false, .includeRendererRecords = false}));
     wxString text = tree.Text();
     text = text.Left(text.rfind(wxT("</e>"))) + changed + wxT("\n</e>");
     ProjectDocument loaded;

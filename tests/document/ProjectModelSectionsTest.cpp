@@ -32,7 +32,7 @@ protected:
     static wxString TreeOf(ProjectDocument& document)
     {
         MarkupDocument tree;
-        EXPECT_TRUE(document.WriteTree(&tree, true, true, true, nullptr, true));
+        EXPECT_TRUE(document.WriteTree(&tree));
         return tree.Text();
     }
     // A fresh project opened from the tree of source.
