@@ -55,7 +55,8 @@ public:
 class ObjectLayer {
 public:
     virtual ~ObjectLayer() = default;
-    virtual HResult Call(uint32_t a, uint32_t b) = 0;
+    // A two-value operation whose words only the layer interprets.
+    virtual HResult Call(uint32_t firstWord, uint32_t secondWord) = 0;
     virtual HResult HitTest(const PointF& point, uint32_t value, int* objectId) = 0;
 };
 

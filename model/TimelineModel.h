@@ -263,7 +263,8 @@ public:
     int IsStreamTrackMissing(int stream) const;
     HResult GetStreamTrackEntry(int stream, int index, int* out) const;
     int RemoveOrphanRecords();
-    HResult CallObjectLayer(uint32_t a, uint32_t b);
+    // Hands two words to the object layer's two-value operation as they are.
+    HResult CallObjectLayer(uint32_t firstWord, uint32_t secondWord);
     OverlayObject* HitTestOverlayObjects(const PointF* point, uint32_t value) const;
     ItemVisualProperties* HitTestPictureRecords(const PointF* point) const;
 
