@@ -46,9 +46,22 @@ function(fw_wx_target target libs)
   target_link_libraries(${target} INTERFACE ${ldflags})
 endfunction()
 
+# The GUI guard: headless targets see a folder of stand-ins for the headers of wx's
+# GUI library ahead of wx's own, each of which stops the build with a message. The
+# GUI headers all reach gdicmn.h or gdiobj.h, so those two catch the ones not listed.
+set(FW_WX_GUI_HEADERS gdicmn gdiobj window dc dcmemory dcclient dcgraph graphics image bitmap rawbmp
+    colour font pen brush icon region cursor palette settings display)
+set(FW_HEADLESS_GUARD_DIR ${CMAKE_BINARY_DIR}/headless-guard)
+foreach(header IN LISTS FW_WX_GUI_HEADERS)
+  file(CONFIGURE OUTPUT ${FW_HEADLESS_GUARD_DIR}/wx/${header}.h CONTENT
+       "#error \"wx/${header}.h belongs to wx's GUI library; headless targets link wxBase only\"\n")
+endforeach()
+
 # A target that also links fw_wxgui (directly or through a library) is a GUI target:
 # the FW_WX_GUI interface property carries that to it, and wxUSE_GUI=0 is left out.
 fw_wx_target(fw_wxbase "base" $<$<NOT:$<BOOL:$<TARGET_PROPERTY:FW_WX_GUI>>>:wxUSE_GUI=0>)
+target_include_directories(fw_wxbase BEFORE INTERFACE
+                           $<$<NOT:$<BOOL:$<TARGET_PROPERTY:FW_WX_GUI>>>:${FW_HEADLESS_GUARD_DIR}>)
 if(NOT FW_HEADLESS_ONLY)
   fw_wx_target(fw_wxgui "std,aui,propgrid,richtext,html,xml")
   set_property(TARGET fw_wxgui PROPERTY INTERFACE_FW_WX_GUI ON)

@@ -35,12 +35,12 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Int("Option10", &GeneralSettings::option10, -1);
     fields.Text("WorkFolder", &GeneralSettings::workFolder, wxString());
     fields.Int("StillImageOutputMode", &GeneralSettings::stillImageOutputMode, 1);
-    fields.Int("Option13", &GeneralSettings::option13, 0);
+    fields.Int("Option13", &GeneralSettings::titleInReport, 0);
     fields.Int("ShowResult", &GeneralSettings::showResult, 1);
     fields.Int("BatchSubFolderPerFile", &GeneralSettings::batchSubFolderPerFile, 1);
     fields.Int("PlayerForType0", &GeneralSettings::playerForType0, 1);
     fields.Int("Option1212", &GeneralSettings::option1212, 1);
-    fields.Int("Option18", &GeneralSettings::option18, 1);
+    fields.Int("Option18", &GeneralSettings::batchShowReport, 1);
     fields.Int("Option1142", &GeneralSettings::option1142, 1);
     fields.Int("WriteLauncherFile", &GeneralSettings::writeLauncherFile, 0);
     fields.Int("AutoSaveEnabled", &GeneralSettings::autoSaveEnabled, 1);
@@ -91,7 +91,7 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Unsigned("Duration1242", &GeneralSettings::duration1242, 5000);
     fields.Int("Option2304Pref", &GeneralSettings::option2304Pref, 0);
     fields.Int("Option68", &GeneralSettings::option68, 0);
-    fields.Text("Text69", &GeneralSettings::text69, wxString());
+    fields.Text("Text69", &GeneralSettings::objectFolder, wxString());
     fields.Int("Option1919", &GeneralSettings::option1919, 1);
     fields.Unsigned("Duration1244", &GeneralSettings::duration1244, 3000);
     fields.Int("EmbeddedPlayer", &GeneralSettings::embeddedPlayer, 1);

@@ -42,12 +42,14 @@ public:
     int option10 = 0;
     wxString workFolder;
     int stillImageOutputMode = 0;
-    int option13 = 0;
+    // Row 13: the output title is shown in the names report
+    int titleInReport = 0;
     int showResult = 0;
     int batchSubFolderPerFile = 0;
     int playerForType0 = 0;
     int option1212 = 0;
-    int option18 = 0;
+    // Row 18: the results page follows a production run from the last wizard page
+    int batchShowReport = 0;
     int option1142 = 0;
     int writeLauncherFile = 0;
     int autoSaveEnabled = 0;
@@ -98,7 +100,8 @@ public:
     uint32_t duration1242 = 0;
     int option2304Pref = 0;
     int option68 = 0;
-    wxString text69;
+    // Row 69: where the overlay objects of unpacked packages are installed
+    wxString objectFolder;
     int option1919 = 0;
     uint32_t duration1244 = 0;
     int embeddedPlayer = 0;

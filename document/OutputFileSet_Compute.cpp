@@ -10,6 +10,7 @@
 #include "document/FileNameText.h"
 #include "document/OutputFileNames.h"
 #include "document/OutputNaming.h"
+#include "document/OutputType.h"
 #include "document/OutputTypeTable.h"
 #include "document/ProductionEngine.h"
 #include "document/SettingsRoles.h"
@@ -27,7 +28,15 @@ wxString Formatted(const char* format, const wxString& title)
 
 bool IsScreenCodecOrEncoder(uint32_t type)
 {
-    return type == 3 || type == 6;
+    return type == OutputType::Encoder || type == OutputType::ScreenCodec;
+}
+
+// The player outputs that carry the player's skin picture beside them.
+bool UsesPlayerSkin(const ProductionSettings& settings)
+{
+    const uint32_t type = OutputTypeOf(settings);
+    return type == OutputType::PlayerStream || type == OutputType::PlayerMpeg4 ||
+           (type == OutputType::Player && PerItemNamesOn(settings));
 }
 
 // The files of folder matching pattern, sorted by name so that lists are stable.
@@ -66,7 +75,7 @@ void OutputFileSet::ComputeFiles()
 
     if (IsPlayerOutputType(type))
         AddPlayerOutputs(prefix);
-    else if (type == 6)
+    else if (type == OutputType::ScreenCodec)
         AddScreenCodecOutputs(prefix);
     else
         AddPlainOutputs(prefix);
@@ -112,7 +121,7 @@ void OutputFileSet::AddPlayerPages(const wxString& stem)
     }
     if (!PlayerPageOn(settings))
         return;
-    if (!(OutputTypeOf(settings) == 8 && !PerItemNamesOn(settings)))
+    if (!(OutputTypeOf(settings) == OutputType::Player && !PerItemNamesOn(settings)))
         Add(stem + kPageSuffixA);
     if (SecondPageOn(settings))
         Add(stem + kPageSuffixB);
@@ -123,9 +132,9 @@ void OutputFileSet::AddScreenCodecOutputs(const wxString& prefix)
     for (int item = 0; item < GetCount(); ++item) {
         const wxString itemName = GetOutputName(item);
         Add(prefix + SetFileExtension(itemName, kType6WorkExtension));
-        Add(prefix + SetFileExtension(itemName, OutputExtension(6)));
+        Add(prefix + SetFileExtension(itemName, OutputExtension(OutputType::ScreenCodec)));
         if (ScreenCodecPassValue(*m_settings) != 4)
-            Add(prefix + SetFileExtension(itemName, OutputExtension(3)));
+            Add(prefix + SetFileExtension(itemName, OutputExtension(OutputType::Encoder)));
         AddExtras(item, itemName, prefix);
     }
     AddExtraFile(prefix);
@@ -206,13 +215,15 @@ void OutputFileSet::AddPageFiles(const wxString& title, const wxString& prefix)
     }
 
     if (SetModeOn(settings) && !player) {
-        if (type == 0 || type == 4)
+        if (type == OutputType::Render || type == OutputType::TimelineEncoder)
             Add(prefix + title + kSetSuffixA);
-        else if (type == 3 || type == 6 || type == 7 || type == 12)
+        else if (type == OutputType::Encoder || type == OutputType::ScreenCodec || type == OutputType::Movie ||
+                 type == OutputType::Mpeg4)
             Add(prefix + title + kSetSuffixB);
     }
 
-    const bool pagelessPlayer = (type == 8 || type == 14) && mode != 2 && !SecondListingOn(settings) &&
+    const bool pagelessPlayer = (type == OutputType::Player || type == OutputType::PlayerMpeg4) && mode != 2 &&
+                                !SecondListingOn(settings) &&
                                 (PlayerPageOn(settings) || PageStyle(settings) == 0);
     if (!pagelessPlayer)
         Add(prefix + Formatted(kDataListFormat, title));
@@ -225,7 +236,7 @@ void OutputFileSet::AddPageFiles(const wxString& title, const wxString& prefix)
     if (player && !PlayerPageOn(settings))
         Add(prefix + title + kPlayerFileSuffix);
 
-    const bool skinned = type == 9 || type == 14 || (type == 8 && PerItemNamesOn(settings));
+    const bool skinned = UsesPlayerSkin(settings);
     if (skinned && PlayerPageOn(settings) && !PlayerSkinPath(settings).empty())
         Add(SkinFileName(title));
 }
@@ -288,8 +299,7 @@ void OutputFileSet::AddTailFiles(const wxString& title)
     if (tailOn && !tailPath.empty())
         Add(tailPath.CmpNoCase(LoadResourceString(kStrPlayerPictureFile)) == 0 ? wxString(kDefaultSkinName)
                                                                                : GetFileNameOfPath(tailPath));
-    const uint32_t type = OutputTypeOf(settings);
-    const bool skinned = type == 9 || type == 14 || (type == 8 && PerItemNamesOn(settings));
+    const bool skinned = UsesPlayerSkin(settings);
     const wxString& skinPath = PlayerSkinPath(settings);
     if (skinned && PlayerPageOn(settings) && !skinPath.empty() && (!tailOn || tailPath.CmpNoCase(skinPath) != 0))
         Add(SkinFileName(title));

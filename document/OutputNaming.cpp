@@ -4,6 +4,7 @@
 
 #include "document/FileNameText.h"
 #include "document/OutputFileNames.h"
+#include "document/OutputType.h"
 #include "document/OutputTypeTable.h"
 #include "document/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
@@ -29,7 +30,7 @@ bool UsesOutputSubfolder(const ProductionSettings* settings)
 
 wxString MakeAudioCompanionName(const wxString& path, const ProductionSettings*)
 {
-    return SetFileExtension(GetFileNameOfPath(path), OutputExtension(13));
+    return SetFileExtension(GetFileNameOfPath(path), OutputExtension(OutputType::AudioOnly));
 }
 
 wxString MakeCompanionVideoName(const wxString& path, const ProductionSettings* settings, bool useTitle)
@@ -37,7 +38,9 @@ wxString MakeCompanionVideoName(const wxString& path, const ProductionSettings* 
     wxString name = GetFileNameOfPath(path);
     if (useTitle)
         name = StripFileExtension(name);
-    const uint32_t companionType = settings && CompanionOutputTypeOf(*settings) == 14 ? 14 : 9;
+    const uint32_t companionType = settings && CompanionOutputTypeOf(*settings) == OutputType::PlayerMpeg4
+                                       ? OutputType::PlayerMpeg4
+                                       : OutputType::PlayerStream;
     return name + kCompanionVideoSuffix + OutputDottedExtension(companionType);
 }
 
@@ -80,7 +83,7 @@ wxString GetPlayerTemplatePath(const ProductionSettings* settings)
     if (!settings || !IsPlayerOutputType(OutputTypeOf(*settings)) || !PlayerPageOn(*settings))
         return path;
     path += kPlayerTemplatePart;
-    if (!(OutputTypeOf(*settings) == 8 && !PerItemNamesOn(*settings)))
+    if (!(OutputTypeOf(*settings) == OutputType::Player && !PerItemNamesOn(*settings)))
         path += kPerItemTemplatePart;
     // Variants 1-3 for a listing mode other than 0, 4-6 for mode 0; within each,
     // the index-file variant picks when the second listing switch is on.
@@ -136,7 +139,8 @@ void DescribeOutputTarget(wxString* out, const wxString* suppliedText, const wxS
     }
     const wxString title = StripFileExtension(GetFileNameOfPath(path));
     wxString prefix;
-    if (UsesOutputSubfolder(settings) && (RelativeAddressOn(*settings) || OutputTypeOf(*settings) == 9))
+    if (UsesOutputSubfolder(settings) &&
+        (RelativeAddressOn(*settings) || OutputTypeOf(*settings) == OutputType::PlayerStream))
         prefix = title + kSubFolderSuffix;
     *out = prefix + title + kPageSuffixC;
 }

@@ -4,6 +4,7 @@
 
 #include "document/DocumentIds.h"
 #include "document/FileNameText.h"
+#include "document/OutputType.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -14,20 +15,20 @@ struct TypeRow {
     const char* extension;
 };
 
-// Types not listed (0, 1, 2, 10 and unknown ones) take the default row.
-constexpr TypeRow kDefaultRow = {0, kStrFilterDefault, "avi"};
+// Types not listed (Render, the render copies 1, 2 and 10, unknown ones) take the default row.
+constexpr TypeRow kDefaultRow = {OutputType::Render, kStrFilterDefault, "avi"};
 constexpr std::array<TypeRow, 11> kRows = {{
-    {3, kStrFilterEncoder, "wmv"},
-    {4, kStrFilterTimelineEncoder, "asf"},
-    {5, kStrFilterFrameExport, "mpg"},
-    {6, kStrFilterScreenCodec, "avi"},
-    {7, kStrFilterMovie, "mov"},
-    {8, kStrFilterPlayer, "swf"},
-    {9, kStrFilterPlayerStream, "flv"},
-    {11, kStrFilterAnimation, "gif"},
-    {12, kStrFilterMpeg4, "mp4"},
-    {13, kStrFilterAudio, "mp3"},
-    {14, kStrFilterPlayerMpeg4, "mp4"},
+    {OutputType::Encoder, kStrFilterEncoder, "wmv"},
+    {OutputType::TimelineEncoder, kStrFilterTimelineEncoder, "asf"},
+    {OutputType::FrameExport, kStrFilterFrameExport, "mpg"},
+    {OutputType::ScreenCodec, kStrFilterScreenCodec, "avi"},
+    {OutputType::Movie, kStrFilterMovie, "mov"},
+    {OutputType::Player, kStrFilterPlayer, "swf"},
+    {OutputType::PlayerStream, kStrFilterPlayerStream, "flv"},
+    {OutputType::Animation, kStrFilterAnimation, "gif"},
+    {OutputType::Mpeg4, kStrFilterMpeg4, "mp4"},
+    {OutputType::AudioOnly, kStrFilterAudio, "mp3"},
+    {OutputType::PlayerMpeg4, kStrFilterPlayerMpeg4, "mp4"},
 }};
 
 const TypeRow& RowOf(uint32_t type)

@@ -5,6 +5,7 @@
 #include "document/DocumentIds.h"
 #include "document/SettingsRoles.h"
 #include "document/SummaryWriters.h"
+#include "document/OutputType.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 
@@ -13,10 +14,12 @@ void WriteSummaryByType(wxString& text, const ProductionSettings& settings, cons
 {
     const uint32_t type = OutputTypeOf(settings);
     switch (type) {
-    case 0: case 3: case 4: case 5: case 6: case 7: case 12: case 13:
+    case OutputType::Render: case OutputType::Encoder: case OutputType::TimelineEncoder:
+    case OutputType::FrameExport: case OutputType::ScreenCodec: case OutputType::Movie: case OutputType::Mpeg4:
+    case OutputType::AudioOnly:
         writers.WriteTypeSummary(type, text, settings, job);
         return;
-    case 8: case 9: case 14:
+    case OutputType::Player: case OutputType::PlayerStream: case OutputType::PlayerMpeg4:
         break;
     default:
         return;
@@ -24,7 +27,7 @@ void WriteSummaryByType(wxString& text, const ProductionSettings& settings, cons
     if (CompanionVideoOn(settings)) {
         const CompanionOutputSettings& companion = settings.companion;
         wxString companionText;
-        if (CompanionOutputTypeOf(settings) == 14)
+        if (CompanionOutputTypeOf(settings) == OutputType::PlayerMpeg4)
             writers.WritePlayer14Summary(companionText, companion.sectionE8, companion.playerPage, companion.output, job);
         else
             writers.WritePlayerSummary(companionText, companion.output, companion.playerPage, companion.package, job,
@@ -32,7 +35,7 @@ void WriteSummaryByType(wxString& text, const ProductionSettings& settings, cons
         text << LoadResourceString(kStrSummaryCompanionHeading) << companionText << "\n"
              << LoadResourceString(kStrSummaryMainHeading);
     }
-    if (type == 14)
+    if (type == OutputType::PlayerMpeg4)
         writers.WritePlayer14Summary(text, settings.sectionE8, settings.playerPage, settings.output, job);
     else
         writers.WritePlayerSummary(text, settings.output, settings.playerPage, settings.package, job, false);

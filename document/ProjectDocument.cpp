@@ -37,7 +37,7 @@ void ProjectDocument::PushUndoSnapshot(UndoSnapshot* record, const wxString& des
 {
     if (markModified)
         m_modified = true;
-    WriteTree(&record->projectTree, false, includeRendererRecords, true, nullptr, true);
+    WriteTree(&record->projectTree, {.writeMediaList = false, .includeRendererRecords = includeRendererRecords});
     TrimHistory(m_position);
     record->description = description;
     m_history.push_back(*record);
@@ -55,7 +55,8 @@ bool ProjectDocument::SetViewState(const UndoSnapshot& view, const wxString& des
     m_pending.activePane = view.activePane;
     m_pending.projectTree = MarkupDocument();
     m_pending.description = description;
-    return WriteTree(&m_pending.projectTree, false, includeRendererRecords, true, nullptr, true);
+    const ProjectWriteOptions viewTree{.writeMediaList = false, .includeRendererRecords = includeRendererRecords};
+    return WriteTree(&m_pending.projectTree, viewTree);
 }
 
 void ProjectDocument::CommitPendingSnapshot()
@@ -120,7 +121,7 @@ int ProjectDocument::RestoreSnapshot(int index, ProductionSettings* settings, Ma
     *selectionEnd = snapshot.selectionEnd;
     *visibleSpan = snapshot.visibleSpan;
     *scrollPosition = snapshot.scrollPosition;
-    if (LoadFromTree(snapshot.projectTree, settings, false, 1, false, wxString(), false) != S_OK)
+    if (LoadFromTree(snapshot.projectTree, settings, {}) != S_OK)
         return 0;
     m_position = index;
     m_historyChanged = true;

@@ -4,6 +4,8 @@
 // a temporary file renamed over the project; opening reads the whole file into a
 // fresh model and swaps it in only when everything was read, so a refused or damaged
 // file leaves the open project exactly as it was. Lives on the user-interface thread.
+#include "document/ProjectLoadOptions.h"
+#include "document/ProjectWriteOptions.h"
 #include "document/UndoSnapshot.h"
 #include "model/ChapterEntry.h"
 #include "platform/base/HResult.h"
@@ -53,16 +55,15 @@ public:
 
     // ----- Project file -----
     // Replaces out with the project tree; false when a section writer failed.
-    bool WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords, bool fullPaths,
-                   MediaNameMap* nameMap, bool writeAllMedia);
+    bool WriteTree(MarkupDocument* out, const ProjectWriteOptions& options = {});
     // 0 on success; E_FAIL (the open project untouched, error saying why when it is
     // not the version message already shown) for a refused or incomplete tree.
-    HResult LoadFromTree(MarkupDocument tree, ProductionSettings* settings, bool fullLoad, int queueReflow,
-                         bool refreshChangedMedia, wxString projectPath, bool peekOnly, wxString* error = nullptr);
+    HResult LoadFromTree(MarkupDocument tree, ProductionSettings* settings, const ProjectLoadOptions& options,
+                         wxString* error = nullptr);
     // False (after the message) for a missing version or one this program cannot read.
     bool CheckFileVersion(const MarkupDocument& tree, float* version) const;
-    bool OpenFile(const wxString& path, ProductionSettings* settings, int queueReflow, bool fullLoad,
-                  bool refreshChangedMedia);
+    // Loads the project file at path; the options' project path is path itself.
+    bool OpenFile(const wxString& path, ProductionSettings* settings, ProjectLoadOptions options);
     // Writes the project to path (the project extension added when missing). False,
     // after telling the user, when it could not be written; the file on disk is then
     // the one saved before.

@@ -12,8 +12,7 @@
 
 using namespace ProjectFormat;
 
-bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* settings, int queueReflow, bool fullLoad,
-                               bool refreshChangedMedia)
+bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* settings, ProjectLoadOptions options)
 {
     UserPrompt& prompt = GetUserPrompt();
     if (!wxFileName::FileExists(path)) {
@@ -28,8 +27,9 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
     }
     SafeFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
     wxString error;
-    const HResult loaded = LoadFromTree(MarkupDocument::FromText(text), settings, fullLoad, queueReflow,
-                                        refreshChangedMedia, path, false, &error);
+    options.projectPath = path;
+    options.peekOnly = false;
+    const HResult loaded = LoadFromTree(MarkupDocument::FromText(text), settings, options, &error);
     if (loaded != S_OK) {
         // Any other result is the user's own stop while missing media were looked for.
         if (loaded == E_FAIL)
@@ -56,7 +56,7 @@ bool ProjectDocument::SaveToFile(wxString path, bool fullPaths, MediaNameMap* na
     if (useSnapshotTree)
         tree = m_pending.projectTree;
     else
-        result = WriteTree(&tree, true, true, fullPaths, nameMap, writeAllMedia);
+        result = WriteTree(&tree, {.fullPaths = fullPaths, .nameMap = nameMap, .writeAllMedia = writeAllMedia});
     if (!GetFileExtension(path).IsSameAs(ProjectExtension, false))
         path += wxT(".") + ProjectExtension;
     wxString reason;

@@ -112,8 +112,7 @@ void ProjectDocument::WriteProperties(MarkupDocument& tree) const
     AppendSection(tree, properties);
 }
 
-bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool includeRendererRecords,
-                                bool fullPaths, MediaNameMap* nameMap, bool writeAllMedia)
+bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& options)
 {
     std::lock_guard lock(m_lock);
     MarkupDocument tree = MarkupDocument::FromText(Header + wxT("\n"));
@@ -138,14 +137,14 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     WriteInt(tree, RendererMarkValue, renderer ? renderer->secondVideoMark : 0);
     if (renderer)
         WriteInt(tree, RendererOptionValue, static_cast<int>(renderer->secondSavedValue));
-    if (writeMediaList) {
+    if (options.writeMediaList) {
         MarkupDocument list;
-        WriteMediaList(list, fullPaths, nameMap, writeAllMedia);
+        WriteMediaList(list, options.fullPaths, options.nameMap, options.writeAllMedia);
         AppendSection(tree, list);
     }
     bool ok = true;
     MarkupDocument items;
-    ok = ItemListWriter::SaveItemList(*m_model, items, fullPaths, nameMap) == 0 && ok;
+    ok = ItemListWriter::SaveItemList(*m_model, items, options.fullPaths, options.nameMap) == 0 && ok;
     AppendSection(tree, items);
     if (renderer) {
         MarkupDocument records;
@@ -163,7 +162,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
     ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok;
     AppendSection(tree, segments);
     MarkupDocument paths;
-    PathListSection::Save(*m_model, paths, fullPaths, nameMap);
+    PathListSection::Save(*m_model, paths, options.fullPaths, options.nameMap);
     AppendSection(tree, paths);
     if (renderer) {
         MarkupDocument state;
@@ -173,7 +172,7 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, bool writeMediaList, bool i
         AppendSection(tree, state);
         MarkupDocument records;
         records.BeginElement(RendererRecordsElement);
-        ok = m_model->SaveRendererRecords(records, includeRendererRecords ? 1 : 0) == S_OK && ok;
+        ok = m_model->SaveRendererRecords(records, options.includeRendererRecords ? 1 : 0) == S_OK && ok;
         records.EndElement(RendererRecordsElement);
         AppendSection(tree, records);
     }
@@ -381,9 +380,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     return S_OK;
 }
 
-HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* settings, bool fullLoad,
-                                      int queueReflow, bool refreshChangedMedia, wxString projectPath, bool peekOnly,
-                                      wxString* error)
+HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* settings,
+                                      const ProjectLoadOptions& options, wxString* error)
 {
     wxString ignored;
     if (!error)
@@ -391,7 +389,7 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
     float version = 0.0f;
     if (!CheckFileVersion(tree, &version))
         return E_FAIL;
-    if (peekOnly) {
+    if (options.peekOnly) {
         wxString workingCopy;
         int cursor = 0;
         tree.ReadText(WorkingCopyValue, workingCopy, cursor);
@@ -401,7 +399,7 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
     }
     LoadedProject loaded;
     loaded.model = std::make_unique<TimelineModel>(true);
-    const HResult result = ReadTree(tree, settings, fullLoad, projectPath, version, loaded, error);
+    const HResult result = ReadTree(tree, settings, options.fullLoad, options.projectPath, version, loaded, error);
     if (result != S_OK)
         return result;
     int cursor = 0;
@@ -419,25 +417,25 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         m_singleMediaPath = loaded.singleMediaPath;
         m_previewOption = loaded.previewOptionPresent ? loaded.previewOption : 1;
         m_previewOptionPresent = loaded.previewOptionPresent;
-        if (fullLoad)
+        if (options.fullLoad)
             m_fileList = std::move(loaded.fileList);
         if (loaded.chaptersRead)
             m_chapters = std::move(loaded.chapters);
         if (settings) {
             settings->dimensions = loaded.dimensions;
             settings->ApplyStoredSize();
-            if (fullLoad)
+            if (options.fullLoad)
                 ProjectProperties::Apply(settings->output.format, loaded.properties);
         }
         m_savedVersion = version;
     }
     // Told to the user, so outside the lock; the project is complete by now.
-    if (refreshChangedMedia)
-        RefreshChangedMedia(version, queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
+    if (options.refreshChangedMedia)
+        RefreshChangedMedia(version, options.queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
     if (version < CurrentProjectVersion)
         NotifySegmentType4(m_model.get());
     // The swapped-in model brings the editing timeline up to date like every edit does.
     m_model->UpdateDuration();
-    m_model->ReflowTimeline({.queueUpdate = queueReflow != 0, .refreshFormat = true});
+    m_model->ReflowTimeline({.queueUpdate = options.queueReflow, .refreshFormat = true});
     return S_OK;
 }

@@ -169,7 +169,8 @@ bool EnsureFolder(const wxString& folder)
 // in the user's documents.
 wxString ObjectFolderOf(const ProductionSettings& settings)
 {
-    return settings.general.text69.empty() ? GetDefaultMediaFolder() : WithTrailingSeparator(settings.general.text69);
+    const wxString& objectFolder = settings.general.objectFolder;
+    return objectFolder.empty() ? GetDefaultMediaFolder() : WithTrailingSeparator(objectFolder);
 }
 
 template <typename Held>

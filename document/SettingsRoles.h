@@ -2,6 +2,7 @@
 // The switches and texts of a production record that decide which files a
 // production writes, named by their role. The groups number their fields by
 // position; these accessors are the one place that says which field plays which role.
+#include "document/OutputType.h"
 #include "document/ProductionSettings.h"
 
 inline uint32_t OutputTypeOf(const ProductionSettings& settings)
@@ -15,7 +16,7 @@ inline uint32_t CompanionOutputTypeOf(const ProductionSettings& settings)
 // Types 8, 9 and 14: packaged player outputs with a companion video.
 inline bool IsPlayerOutputType(uint32_t type)
 {
-    return type == 8 || type == 9 || type == 14;
+    return type == OutputType::Player || type == OutputType::PlayerStream || type == OutputType::PlayerMpeg4;
 }
 
 // --- Output list group ---
@@ -59,4 +60,4 @@ inline int TailSwitch(const ProductionSettings& s) { return s.tailOptions.addInF
 inline const wxString& TailPath(const ProductionSettings& s) { return s.tailOptions.addInSettingsName; }
 
 // The report of a production's names shows the output's title.
-inline bool TitleInReportOn(const ProductionSettings& s) { return s.general.option13 != 0; }
+inline bool TitleInReportOn(const ProductionSettings& s) { return s.general.titleInReport != 0; }

@@ -3,6 +3,7 @@
 #include "document/DocumentIds.h"
 #include "document/SettingsRoles.h"
 #include "document/SummaryWriters.h"
+#include "document/OutputType.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -36,22 +37,25 @@ wxString TitlePattern(int first, int second)
 
 bool HasOwnSummary(uint32_t type)
 {
-    return (type >= 3 && type <= 9) || type == 12 || type == 13 || type == 14;
+    return (type >= OutputType::Encoder && type <= OutputType::PlayerStream) || type == OutputType::Mpeg4 ||
+           type == OutputType::AudioOnly || type == OutputType::PlayerMpeg4;
 }
 
 wxString TitleOf(uint32_t type, bool companion)
 {
     switch (type) {
-    case 3: return LoadResourceString(kStrSummaryTitleEncoder);
-    case 4: return LoadResourceString(kStrSummaryTitleTimelineEncoder);
-    case 5: return LoadResourceString(kStrSummaryTitleFrameExport);
-    case 6: return LoadResourceString(kStrSummaryTitleScreenCodec);
-    case 7: return TitlePattern(kStrSummaryMovieWord, kStrSummaryVideoWord);
-    case 8: return TitlePattern(kStrSummaryPlayerWord, kStrSummaryVideoWord);
-    case 9: return LoadResourceString(kStrSummaryTitlePlayerStream);
-    case 12: return TitlePattern(kStrSummaryMpeg4Word, kStrSummaryVideoWord);
-    case 13: return companion ? LoadResourceString(kStrSummaryAudioWord) : TitlePattern(kStrSummaryAudioWord, kStrSummaryAudioOnly);
-    case 14:
+    case OutputType::Encoder: return LoadResourceString(kStrSummaryTitleEncoder);
+    case OutputType::TimelineEncoder: return LoadResourceString(kStrSummaryTitleTimelineEncoder);
+    case OutputType::FrameExport: return LoadResourceString(kStrSummaryTitleFrameExport);
+    case OutputType::ScreenCodec: return LoadResourceString(kStrSummaryTitleScreenCodec);
+    case OutputType::Movie: return TitlePattern(kStrSummaryMovieWord, kStrSummaryVideoWord);
+    case OutputType::Player: return TitlePattern(kStrSummaryPlayerWord, kStrSummaryVideoWord);
+    case OutputType::PlayerStream: return LoadResourceString(kStrSummaryTitlePlayerStream);
+    case OutputType::Mpeg4: return TitlePattern(kStrSummaryMpeg4Word, kStrSummaryVideoWord);
+    case OutputType::AudioOnly:
+        return companion ? LoadResourceString(kStrSummaryAudioWord)
+                         : TitlePattern(kStrSummaryAudioWord, kStrSummaryAudioOnly);
+    case OutputType::PlayerMpeg4:
         // A companion of type 14 uses the type's own word as the pattern.
         if (companion)
             return FillPattern(LoadResourceString(kStrSummaryPlayerMpeg4Word), LoadResourceString(kStrSummaryMovieWord),
@@ -68,10 +72,10 @@ void AppendTypeSummary(wxString& text, const ProductionSettings& settings, Summa
     const uint32_t type = OutputTypeOf(settings);
     text << TitleOf(type, companion) << kSeparatorA;
     switch (type) {
-    case 8: case 9:
+    case OutputType::Player: case OutputType::PlayerStream:
         writers.WritePlayerSummary(text, settings.output, settings.playerPage, settings.package, job, companion);
         break;
-    case 14:
+    case OutputType::PlayerMpeg4:
         writers.WritePlayer14Summary(text, settings.sectionE8, settings.playerPage, settings.output, job);
         break;
     default:

@@ -4,6 +4,7 @@
 #include "document/PropertyDefinitions.h"
 #include "document/PropertyLocations.h"
 #include "document/TypeDefaultsApplier.h"
+#include "document/OutputType.h"
 
 namespace type_defaults {
 
@@ -27,16 +28,16 @@ void Applier::Configure(const wxString* settingsBlock, const PlayerPageSettings*
 int Applier::Apply(uint32_t type)
 {
     switch (type) {
-    case 3: return Encoder();
-    case 4: return TimelineEncoder();
-    case 5: return FrameExport();
-    case 6: return ScreenCodec();
-    case 7: return Movie();
-    case 8: return Player();
-    case 9: return PlayerStream();
-    case 12: return Mpeg4();
-    case 13: return AudioOnly();
-    case 14: return PlayerMpeg4();
+    case OutputType::Encoder: return Encoder();
+    case OutputType::TimelineEncoder: return TimelineEncoder();
+    case OutputType::FrameExport: return FrameExport();
+    case OutputType::ScreenCodec: return ScreenCodec();
+    case OutputType::Movie: return Movie();
+    case OutputType::Player: return Player();
+    case OutputType::PlayerStream: return PlayerStream();
+    case OutputType::Mpeg4: return Mpeg4();
+    case OutputType::AudioOnly: return AudioOnly();
+    case OutputType::PlayerMpeg4: return PlayerMpeg4();
     default: return 0;
     }
 }
@@ -136,7 +137,9 @@ using type_defaults::Applier;
 int ApplyTypeDefaults(TypeDefaultsSession& session, uint32_t type, ProductionSettings* target)
 {
     switch (type) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 12: case 13: case 14:
+    case OutputType::Encoder: case OutputType::TimelineEncoder: case OutputType::FrameExport:
+    case OutputType::ScreenCodec: case OutputType::Movie: case OutputType::Player: case OutputType::PlayerStream:
+    case OutputType::Mpeg4: case OutputType::AudioOnly: case OutputType::PlayerMpeg4:
         if (!target)
             return 0;
         *target = session.OwnSettings();
@@ -152,5 +155,5 @@ int ApplyTypeDefaults(TypeDefaultsSession& session, uint32_t type, ProductionSet
         configuration.package = &session.OwnSettings().package;
         job->Configure(configuration);
     }
-    return type == 0 ? 1 : 0;
+    return type == OutputType::Render ? 1 : 0;
 }

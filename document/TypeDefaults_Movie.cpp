@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "document/TypeDefaultsApplier.h"
+#include "document/OutputType.h"
 
 namespace type_defaults {
 
@@ -13,7 +14,7 @@ int Applier::Movie()
     if (!m_session.IsScreenCodecInstalled())
         return Fail(kStrScreenCodecMissing);
     QuickTimeExportSettings& movie = m_target.quickTime;
-    m_format.outputType = 7;
+    m_format.outputType = OutputType::Movie;
     SetIntermediateValues(m_format, 200, 24);
     m_format.includeAudio = movie.qtIncludeAudio;
     m_format.interleaveEnabled = 1;
@@ -54,7 +55,7 @@ int Applier::Mpeg4()
         return 0;
     if (!m_session.IsScreenCodecInstalled())
         return Fail(kStrScreenCodecMissing);
-    m_format.outputType = 12;
+    m_format.outputType = OutputType::Mpeg4;
     SetIntermediateValues(m_format, 200, 24);
     m_format.includeAudio = 1;
     m_format.interleaveEnabled = 1;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "document/OutputNaming.h"
+#include "document/OutputType.h"
 #include "document/TypeDefaultsApplier.h"
 
 namespace type_defaults {
@@ -36,7 +37,7 @@ int Applier::PlayerStream()
     package.value2007 = package.quality * static_cast<int>(rate);
     if (&package != &m_target.package)
         m_target.package = package;
-    m_format.outputType = 9;
+    m_format.outputType = OutputType::PlayerStream;
     std::vector<uint8_t>& pcm = m_target.output.pcmFormat;
     if (!SoundWanted()) {
         m_format.includeAudio = 1;
@@ -62,7 +63,7 @@ int Applier::Player()
     }
     ExportJob* job = m_session.GetExportJob();
     const OutputGeometry geometry = job ? job->ComputeOutputGeometry() : OutputGeometry{};
-    m_format.outputType = 8;
+    m_format.outputType = OutputType::Player;
     const int depth = m_own.output.format.colourDepth ? m_own.output.format.colourDepth : geometry.depth;
     SetIntermediateValues(m_format, 10000, depth < 17 ? 16 : 32);
     const CodecSettings& ownRate = m_own.output.format.videoFrameRate;

@@ -35,6 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static ProjectDocument& document = Document();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    document.LoadFromTree(MarkupDocument::ConstructFromText(bytes), nullptr, true, 1, false, wxString(), false);
+    document.LoadFromTree(MarkupDocument::ConstructFromText(bytes), nullptr, {.fullLoad = true});
     return 0;
 }

@@ -26,7 +26,7 @@ void TrackSpan(const ItemSegment& segment, int itemId, int64_t timeOffset, const
 void CutSegment::ApplyToItem(int itemId, int64_t /*timeOffset*/, TimelineModel& model)
 {
     // Cut times are item-relative already.
-    model.CutItemRange(itemId, start, end, 1, 1, flags & FlagKeep);
+    model.CutItemRange(itemId, start, end, CutOptions{.keepFlag = flags & FlagKeep});
 }
 
 void LevelRampSegment::ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model)

@@ -6,6 +6,7 @@
 #include "model/AnnotationElement.h"
 #include "model/CaptionRecord.h"
 #include "model/ChapterEntry.h"
+#include "model/CutOptions.h"
 #include "model/ItemVisualProperties.h"
 #include "model/OverlayObject.h"
 #include "model/TimelineMarker.h"
@@ -54,7 +55,8 @@ public:
 class ObjectLayer {
 public:
     virtual ~ObjectLayer() = default;
-    virtual HResult Call(uint32_t a, uint32_t b) = 0;
+    // A two-value operation whose words only the layer interprets.
+    virtual HResult Call(uint32_t firstWord, uint32_t secondWord) = 0;
     virtual HResult HitTest(const PointF& point, uint32_t value, int* objectId) = 0;
 };
 
@@ -172,8 +174,8 @@ public:
     virtual std::shared_ptr<ObjectLayer> QueryObjectLayer() = 0;
 
     // Applies a cut over [from, to) of the item (item-relative times) to what is played.
-    virtual HResult CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, int flag1,
-                                 int flag2, int flag3) = 0;
+    virtual HResult CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to,
+                                 CutOptions options) = 0;
     // Writes a level ramp over [start, end] into an audio track.
     virtual HResult WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float startLevel,
                                     float endLevel) = 0;

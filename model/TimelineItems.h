@@ -1,5 +1,6 @@
 #pragma once
 // Items and overlay objects of a model; overlay objects keep it as their host.
+#include "model/OverlayRemoval.h"
 #include "platform/base/HResult.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ public:
     // outer in; a non-zero result means there is none.
     virtual int GetItemLeadIn(int id, int64_t* value) const = 0;
     virtual HResult CountOverlayObjects(int* count, int mask) const = 0;
-    virtual HResult RemoveOverlayObject(int objectId, int flag1, int flag2) = 0;
+    virtual HResult RemoveOverlayObject(int objectId, OverlayRemoval removal) = 0;
     virtual HResult GetOverlayObject(int objectId, OverlayObject** out) const = 0;
     virtual void MapRange(int64_t* start, int64_t* end) const = 0;
     virtual HResult GetOverlayObjectAt(int index, OverlayObject** out) const = 0;

@@ -10,6 +10,7 @@
 
 #include "model/MediaChangeRecord.h"
 #include "model/ReflowOptions.h"
+#include "model/RendererUpdateFlags.h"
 #include "model/StreamBucket.h"
 #include "model/TransitionUpdateRecord.h"
 #include "platform/thread/Event.h"
@@ -163,7 +164,7 @@ public:
     void SetPictureTime(int id, int64_t time);
     bool SetPictureRange(int id, int64_t start, int64_t end);
 
-    HResult CutItemRange(int id, int64_t from, int64_t to, int flag1, int flag2, int flag3) override;
+    HResult CutItemRange(int id, int64_t from, int64_t to, CutOptions options) override;
     void TrimItemEnd(int id, int64_t amount, int flag);
     // Writes a level ramp over [start, end] into the audio track of the item's stream.
     HResult WriteItemLevelRamp(int id, int64_t start, int64_t end, float startLevel, float endLevel);
@@ -232,7 +233,7 @@ public:
     HResult GetItemObjectTimes(int itemId, int64_t* start, int64_t* end) const;
     // Takes the object out of the renderer's list; with removeItem also its stream-4
     // item. An object that is not destroyed stays alive for as long as the model.
-    HResult RemoveOverlayObject(int objectId, int destroy, int removeItem) override;
+    HResult RemoveOverlayObject(int objectId, OverlayRemoval removal = {}) override;
     bool RemoveOverlayObjectItem(int itemId);
     int AppendOverlayObject(std::unique_ptr<OverlayObject> object);
     int MoveOverlayObjectToPosition(OverlayObject* object, int position);
@@ -262,7 +263,8 @@ public:
     int IsStreamTrackMissing(int stream) const;
     HResult GetStreamTrackEntry(int stream, int index, int* out) const;
     int RemoveOrphanRecords();
-    HResult CallObjectLayer(uint32_t a, uint32_t b);
+    // Hands two words to the object layer's two-value operation as they are.
+    HResult CallObjectLayer(uint32_t firstWord, uint32_t secondWord);
     OverlayObject* HitTestOverlayObjects(const PointF* point, uint32_t value) const;
     ItemVisualProperties* HitTestPictureRecords(const PointF* point) const;
 
@@ -380,8 +382,7 @@ public:
     // Rebuilds the renderer's editing timeline from a reflowed copy of the items, under
     // the renderer's update lock. E_FAIL when stopped or when the lock is busy (the copy
     // is then kept for ApplyDeferredUpdate).
-    HResult ApplyRendererUpdate(int refreshAudio, int unused1, int unused2, int fullRefresh, ItemMap itemCopy,
-                                TransitionUpdateRecords records);
+    HResult ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap itemCopy, TransitionUpdateRecords records);
     bool IsReflowBusy() const { return m_reflowBusy; }
     bool IsUpdatePending() const { return m_updatePending; }
     double GetLargestFrameRate() const { return m_largestFrameRate; }

@@ -43,7 +43,7 @@ std::vector<OverlayObject*> TimelineModel::ObjectsOwnedBy(int itemId) const
 
 void TimelineModel::RemoveOwnedObject(const OverlayObject* object)
 {
-    RemoveOverlayObject(object->id, 1, 1);
+    RemoveOverlayObject(object->id);
 }
 
 bool TimelineModel::DeleteRangeFromAttachments(int id, int64_t from, int64_t to, int shiftBeyondEnd)

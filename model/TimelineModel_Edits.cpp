@@ -372,7 +372,7 @@ HResult TimelineModel::SetItemRange(int id, int64_t start, int64_t end, int free
     return S_OK;
 }
 
-HResult TimelineModel::RemoveOverlayObject(int objectId, int destroy, int removeItem)
+HResult TimelineModel::RemoveOverlayObject(int objectId, OverlayRemoval removal)
 {
     RendererSurface* renderer = GetRenderer();
     if (!renderer || renderer->overlayObjects.empty())
@@ -382,7 +382,7 @@ HResult TimelineModel::RemoveOverlayObject(int objectId, int destroy, int remove
                               [objectId](const auto& object) { return object && object->id == objectId; });
     if (found == objects.end())
         return E_FAIL;
-    if (((*found)->kind & OverlayObject::KindOwned) && removeItem) {
+    if (((*found)->kind & OverlayObject::KindOwned) && removal.removeItem) {
         for (const auto& [id, item] : m_items) {
             if (item->stream == StreamOverlayObject && item->reference == objectId) {
                 RemoveItemRecord(item);
@@ -398,7 +398,7 @@ HResult TimelineModel::RemoveOverlayObject(int objectId, int destroy, int remove
     }
     // A caller that keeps the object still holds a pointer to it: the model keeps it
     // alive for as long as the model lives.
-    if (!destroy)
+    if (!removal.destroy)
         m_detachedObjects.push_back(std::move(taken));
     return S_OK;
 }

@@ -237,7 +237,7 @@ int TimelineModel::RemoveOrphanRecords()
     for (int index = objects - 1; index >= 0; --index) {
         OverlayObject* object = nullptr;
         if (Succeeded(GetOverlayObjectAt(index, &object)) && orphan(object->ownerItemId))
-            RemoveOverlayObject(object->id, 1, 1);
+            RemoveOverlayObject(object->id);
     }
     for (int index = GetMarkerCount() - 1; index >= 0; --index) {
         const TimelineMarker* marker = GetMarkerAt(index);
@@ -252,11 +252,11 @@ int TimelineModel::RemoveOrphanRecords()
     return 0;
 }
 
-HResult TimelineModel::CallObjectLayer(uint32_t a, uint32_t b)
+HResult TimelineModel::CallObjectLayer(uint32_t firstWord, uint32_t secondWord)
 {
     RendererSurface* renderer = GetRenderer();
     std::shared_ptr<ObjectLayer> layer = renderer ? renderer->QueryObjectLayer() : nullptr;
-    return layer ? layer->Call(a, b) : E_FAIL;
+    return layer ? layer->Call(firstWord, secondWord) : E_FAIL;
 }
 
 OverlayObject* TimelineModel::HitTestOverlayObjects(const PointF* point, uint32_t value) const

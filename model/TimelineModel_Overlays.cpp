@@ -187,7 +187,7 @@ bool TimelineModel::RemoveOverlayObjectItem(int itemId)
     const TimelineItem* item = Find(itemId);
     if (!item || item->stream != StreamOverlayObject)
         return false;
-    return Succeeded(RemoveOverlayObject(item->reference, 1, 1));
+    return Succeeded(RemoveOverlayObject(item->reference));
 }
 
 int TimelineModel::AppendOverlayObject(std::unique_ptr<OverlayObject> object)

@@ -332,7 +332,7 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
         request.records = std::move(records);
         QueueRendererUpdate(std::move(request));
     } else {
-        ApplyRendererUpdate(0, options.refreshFormat, 0, 0, std::move(copy), std::move(records));
+        ApplyRendererUpdate({}, std::move(copy), std::move(records));
     }
     return result;
 }

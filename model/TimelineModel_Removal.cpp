@@ -22,7 +22,7 @@ void TimelineModel::RemoveItemAttachments(int id)
             continue;
         const OverlayObject* object = renderer->overlayObjects[index].get();
         if (object && object->ownerItemId == id)
-            RemoveOverlayObject(object->id, 1, 1);
+            RemoveOverlayObject(object->id);
     }
     for (int index = GetMarkerCount() - 1; index >= 0; --index) {
         const TimelineMarker* marker = GetMarkerAt(index);

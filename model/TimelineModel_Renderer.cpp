@@ -262,13 +262,13 @@ bool TimelineModel::SetPictureRange(int id, int64_t start, int64_t end)
     return true;
 }
 
-HResult TimelineModel::CutItemRange(int id, int64_t from, int64_t to, int flag1, int flag2, int flag3)
+HResult TimelineModel::CutItemRange(int id, int64_t from, int64_t to, CutOptions options)
 {
     RendererSurface* renderer = GetRenderer();
     const TimelineItem* item = Find(id);
     if (!renderer || !item)
         return E_FAIL;
-    return renderer->CutItemRange(id, *item, from, to, flag1, flag2, flag3);
+    return renderer->CutItemRange(id, *item, from, to, options);
 }
 
 void TimelineModel::TrimItemEnd(int id, int64_t amount, int flag)
@@ -277,7 +277,7 @@ void TimelineModel::TrimItemEnd(int id, int64_t amount, int flag)
     if (!item || (item->end - amount) < item->start)
         return;
     const int64_t length = item->end - item->start;
-    CutItemRange(id, length - amount, length, flag, 1, 0);
+    CutItemRange(id, length - amount, length, CutOptions{.trimFlag = flag});
 }
 
 HResult TimelineModel::WriteItemLevelRamp(int id, int64_t start, int64_t end, float startLevel, float endLevel)

@@ -24,7 +24,7 @@ void TimelineModel::QueueRendererUpdate(RendererUpdateRequest request)
     // Only the model's own thread delivers queued updates. A model that lives on
     // another thread (a production's private copy) is brought up to date at once.
     if (std::this_thread::get_id() != m_ownerThread || !dispatcher.IsUiThread()) {
-        ApplyRendererUpdate(request.refreshFormat, request.updateWord, 0, request.refreshFormat,
+        ApplyRendererUpdate({.refreshAudio = request.refreshFormat != 0, .fullRefresh = request.refreshFormat != 0},
                             std::move(request.items), std::move(request.records));
         return;
     }
@@ -50,7 +50,7 @@ int TimelineModel::RunQueuedUpdates()
     while (!m_queuedUpdates.empty()) {
         RendererUpdateRequest request = std::move(m_queuedUpdates.front());
         m_queuedUpdates.erase(m_queuedUpdates.begin());
-        ApplyRendererUpdate(request.refreshFormat, request.updateWord, 0, request.refreshFormat,
+        ApplyRendererUpdate({.refreshAudio = request.refreshFormat != 0, .fullRefresh = request.refreshFormat != 0},
                             std::move(request.items), std::move(request.records));
         ++count;
     }
@@ -195,8 +195,8 @@ void TimelineModel::RebuildRendererSources(TimelineModel& snapshot)
     AddAudioSources(renderer, secondAudio, StreamSecondAudio);
 }
 
-HResult TimelineModel::ApplyRendererUpdate(int refreshAudio, int /*unused1*/, int /*unused2*/, int fullRefresh,
-                                           ItemMap itemCopy, TransitionUpdateRecords records)
+HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap itemCopy,
+                                           TransitionUpdateRecords records)
 {
     m_changeEvent.Reset();
     m_updatePending = true;
@@ -239,12 +239,12 @@ HResult TimelineModel::ApplyRendererUpdate(int refreshAudio, int /*unused1*/, in
     snapshot.m_nextItemId = m_nextItemId;
 
     HResult result = S_OK;
-    if (refreshAudio && !Stopped())
+    if (flags.refreshAudio && !Stopped())
         result = RefreshAudioItems(255, -1, -1);
     if (renderer)
         RebuildRendererSources(snapshot);
     RebuildMarkPositions();
-    if (renderer && fullRefresh && !Stopped()) {
+    if (renderer && flags.fullRefresh && !Stopped()) {
         renderer->RefreshSources();
         GetVideoFormat(false);
     }
@@ -254,7 +254,7 @@ HResult TimelineModel::ApplyRendererUpdate(int refreshAudio, int /*unused1*/, in
     records.clear();
     if (renderer && !Stopped())
         CollapseTransitionOverlaps(0);
-    if (renderer && fullRefresh && !Stopped()) {
+    if (renderer && flags.fullRefresh && !Stopped()) {
         if (renderer->hasPreviewWindow)
             renderer->HideVideoWindow();
         renderer->OnUpdateFinished();

@@ -1,6 +1,7 @@
 #pragma once
 // The model's primary service interface: per-stream queries. Owners delete a model
 // through this interface.
+#include "model/CutOptions.h"
 #include "platform/base/HResult.h"
 
 #include <cstdint>
@@ -13,5 +14,5 @@ public:
     virtual void GetNthItemTimes(int stream, int index, int64_t* start, int64_t* end) const = 0;
     virtual int64_t GetStreamLength(int stream) const = 0;
     virtual int64_t GetStreamEnd(int stream) const = 0;
-    virtual HResult CutItemRange(int id, int64_t from, int64_t to, int flag1, int flag2, int flag3) = 0;
+    virtual HResult CutItemRange(int id, int64_t from, int64_t to, CutOptions options) = 0;
 };

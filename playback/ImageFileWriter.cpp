@@ -9,6 +9,8 @@
 #include <wx/filename.h>
 
 #include "platform/media/probe/FfmpegHandles.h"
+#include "playback/PlaybackIds.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ HResult Encode(const RgbFrame& frame, const ImageFormat& format, std::vector<uin
     AvFramePtr picture = MakeAvFrame();
     AvPacketPtr packet = MakeAvPacket();
     if (!context || !picture || !packet)
-        return Fail(error, wxT("out of memory"), E_OUTOFMEMORY);
+        return Fail(error, LoadResourceString(IDS_IMAGE_OUT_OF_MEMORY), E_OUTOFMEMORY);
     context->width = frame.Width();
     context->height = frame.Height();
     context->pix_fmt = format.pixels;
@@ -67,12 +69,12 @@ HResult Encode(const RgbFrame& frame, const ImageFormat& format, std::vector<uin
     picture->height = frame.Height();
     picture->format = format.pixels;
     if (av_frame_get_buffer(picture.get(), 0) < 0)
-        return Fail(error, wxT("out of memory"), E_OUTOFMEMORY);
+        return Fail(error, LoadResourceString(IDS_IMAGE_OUT_OF_MEMORY), E_OUTOFMEMORY);
     SwsContextPtr scaler(sws_getContext(frame.Width(), frame.Height(), AV_PIX_FMT_BGRA, frame.Width(), frame.Height(),
                                         format.pixels, SWS_POINT | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
                                         nullptr, nullptr));
     if (!scaler)
-        return Fail(error, wxT("no colour conversion for the picture format"));
+        return Fail(error, LoadResourceString(IDS_IMAGE_NO_COLOUR_CONVERSION));
     const uint8_t* source[1] = {reinterpret_cast<const uint8_t*>(frame.Data())};
     const int sourceStride[1] = {frame.StrideBytes()};
     sws_scale(scaler.get(), source, sourceStride, 0, frame.Height(), picture->data, picture->linesize);
@@ -101,10 +103,10 @@ bool ImageFileWriter::CanWrite(const wxString& path)
 HResult ImageFileWriter::Write(const RgbFrame& frame, const wxString& path, wxString* error)
 {
     if (frame.Empty())
-        return Fail(error, wxT("the frame is empty"), E_INVALIDARG);
+        return Fail(error, LoadResourceString(IDS_IMAGE_FRAME_EMPTY), E_INVALIDARG);
     const ImageFormat* format = FormatOf(path);
     if (!format)
-        return Fail(error, wxT("no picture format for the file's extension"), E_INVALIDARG);
+        return Fail(error, LoadResourceString(IDS_IMAGE_NO_FORMAT_FOR_EXTENSION), E_INVALIDARG);
     std::vector<uint8_t> bytes;
     if (HResult result = Encode(frame, *format, &bytes, error); Failed(result))
         return result;
@@ -119,7 +121,7 @@ HResult ImageFileWriter::Write(const RgbFrame& frame, const wxString& path, wxSt
         if (!file) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            return Fail(error, wxT("the file cannot be written"));
+            return Fail(error, LoadResourceString(IDS_IMAGE_NOT_WRITTEN));
         }
     }
     std::error_code renamed;

@@ -150,8 +150,7 @@ public:
     HResult GetAudioTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) override;
     std::shared_ptr<CompositorFilter> QueryCompositor() override { return nullptr; }
     std::shared_ptr<ObjectLayer> QueryObjectLayer() override { return nullptr; }
-    HResult CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, int flag1, int flag2,
-                         int flag3) override;
+    HResult CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, CutOptions options) override;
     HResult WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float startLevel,
                             float endLevel) override;
     HResult AddMediaSegment(int stream, int itemId, int64_t start, int64_t end, int64_t mediaIn,

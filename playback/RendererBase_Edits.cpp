@@ -4,9 +4,11 @@
 
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
+#include "playback/PlaybackIds.h"
 #include "playback/RendererBase.h"
 #include "playback/RendererLog.h"
 #include "playback/RendererTrackHandle.h"
+#include "resources/StringTable.h"
 
 HResult RendererBase::SplitTrackAt(EditTrack& track, int64_t time)
 {
@@ -58,15 +60,15 @@ EditTrack* RendererBase::TrackOfItem(int /*itemId*/, const TimelineItem& item) c
     return nullptr;
 }
 
-HResult RendererBase::CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, int /*flag1*/,
-                                   int /*flag2*/, int /*flag3*/)
+HResult RendererBase::CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to,
+                                   CutOptions /*options*/)
 {
     // The cut takes the part out of what plays; the model moves the later items itself.
     if (to <= from)
         return S_FALSE;
     EditTrack* track = TrackOfItem(itemId, item);
     if (!track) {
-        LogRendererError("No track plays the item that is cut");
+        LogRendererError(LoadResourceString(IDS_RENDERER_NO_TRACK_FOR_CUT));
         return E_FAIL;
     }
     track->ClearRange(item.start + from, item.start + to);

@@ -8,8 +8,10 @@
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
 #include "playback/MediaFileQueries.h"
+#include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/TimelineRenderer.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ void SplitEveryTrackAt(EditComposition& composition, int64_t time)
     for (int layer = 0; layer < composition.LayerCount(); ++layer) {
         EditTrack* track = composition.Track(layer);
         if (!track) {
-            LogRendererError("A layer of the composition is not a track");
+            LogRendererError(LoadResourceString(IDS_RENDERER_LAYER_NOT_TRACK));
             continue;
         }
         // Only a source that begins before the time is split; transitions keep their times.
@@ -80,7 +82,7 @@ HResult TimelineRenderer::AddSecondVideoSource(const wxString& path, int64_t tim
     const HResult added = AddSource(*track, path, timelineStart, timelineStop, mediaStart, mediaStop);
     if (Failed(added)) {
         clips->RemoveLayer(clips->PriorityOf(track));
-        LogRendererError("The second video clip could not be placed", added);
+        LogRendererError(LoadResourceString(IDS_RENDERER_SECOND_CLIP_NOT_PLACED), added);
         return added;
     }
     if (reprobe)
@@ -227,7 +229,7 @@ HResult TimelineRenderer::RebuildFiller()
             result = fillerTrack->AddSource(std::move(blank));
         }
         if (Failed(result))
-            LogRendererError("A filler source could not be added", result);
+            LogRendererError(LoadResourceString(IDS_RENDERER_FILLER_NOT_ADDED), result);
         return result;
     };
     // The clip tracks follow each other in time (the model adds the clips in order).
@@ -259,7 +261,7 @@ HResult TimelineRenderer::SetLargeClipStretchMode(StretchMode mode, int width, i
             continue;
         EditTrack* track = main ? main->Track(item->reference) : nullptr;
         if (!track) {
-            LogRendererError("The main video has no track for a clip");
+            LogRendererError(LoadResourceString(IDS_RENDERER_NO_MAIN_TRACK));
             return E_FAIL;
         }
         if (item->width <= width && std::abs(item->height) <= height)

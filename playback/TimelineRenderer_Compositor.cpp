@@ -5,10 +5,12 @@
 #include "playback/ImageFileWriter.h"
 #include "playback/OverlayCompositor.h"
 #include "playback/OverlayRenderer.h"
+#include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/StillFrameSink.h"
 #include "playback/TimelineRenderer.h"
 #include "model/TimeValues.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -116,7 +118,7 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
     const HResult ran = engine.Wait();
     if (!done) {
         const HResult result = Failed(ran) && ran != E_ABORT ? ran : kStillFrameTimedOut;
-        LogRendererError(wxT("the still frame was not rendered: ") + engine.ErrorText(), result);
+        LogRendererError(FormatResourceString(IDS_STILL_FRAME_NOT_RENDERED, engine.ErrorText()), result);
         return result;
     }
 
@@ -145,6 +147,6 @@ HResult TimelineRenderer::SaveFrameAsImage(int64_t time, wxString path, bool dra
     wxString error;
     const HResult written = ImageFileWriter::Write(frame, path, &error);
     if (Failed(written))
-        LogRendererError(wxT("the still frame was not saved: ") + error, written);
+        LogRendererError(FormatResourceString(IDS_STILL_FRAME_NOT_SAVED, error), written);
     return written;
 }

@@ -6,9 +6,11 @@
 #include "model/TimeValues.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/RendererTrackHandle.h"
 #include "playback/TimelineRenderer.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ HResult TimelineRenderer::SetSecondVideoFormat(int width, int height, double /*r
     }
     const HResult sized = group->SetVideoSize(std::abs(width), std::abs(height));
     if (Failed(sized)) {
-        LogRendererError("The second video group refused its picture size", sized);
+        LogRendererError(LoadResourceString(IDS_RENDERER_SECOND_GROUP_SIZE_REFUSED), sized);
         return sized;
     }
     // The second video runs at the main video's rate so that the two stay frame for frame.

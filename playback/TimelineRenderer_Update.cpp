@@ -7,9 +7,11 @@
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/TimelineRenderer.h"
 #include "platform/media/edit/TransitionType.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -60,7 +62,7 @@ void TimelineRenderer::MirrorMainVideo()
         MediaRangeOf(item, &mediaStart, &mediaStop);
         const HResult added = AddSource(*clips->Track(index), item.path, item.start, item.end, mediaStart, mediaStop);
         if (Failed(added))
-            LogRendererError("A main video clip could not be placed", added);
+            LogRendererError(LoadResourceString(IDS_RENDERER_MAIN_CLIP_NOT_PLACED), added);
     }
 }
 
@@ -84,7 +86,7 @@ void TimelineRenderer::MirrorTransitions()
         const HResult added =
             incoming->AddTransition(static_cast<TransitionType>(type), transition->start, transition->end);
         if (Failed(added))
-            LogRendererError("A transition could not be placed", added);
+            LogRendererError(LoadResourceString(IDS_RENDERER_TRANSITION_NOT_PLACED), added);
     }
 }
 
@@ -98,7 +100,7 @@ void TimelineRenderer::MirrorSecondVideo()
         const HResult added =
             AddSecondVideoSource(item->path, item->start, item->end, mediaStart, mediaStop, false, false);
         if (Failed(added))
-            LogRendererError("A second video clip could not be placed", added);
+            LogRendererError(LoadResourceString(IDS_RENDERER_SECOND_VIDEO_CLIP_NOT_PLACED), added);
     }
 }
 
@@ -118,7 +120,7 @@ void TimelineRenderer::MirrorAudio()
             const HResult added =
                 track ? AddSource(*track, item->path, item->start, item->end, mediaStart, mediaStop) : E_FAIL;
             if (Failed(added))
-                LogRendererError("An audio clip could not be placed", added);
+                LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
         }
     }
 }

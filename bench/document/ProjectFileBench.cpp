@@ -74,7 +74,7 @@ void SaveProject(benchmark::State& state)
     BenchProject project(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         MarkupDocument tree;
-        project.document.WriteTree(&tree, true, true, true, nullptr, true);
+        project.document.WriteTree(&tree);
         wxString reason;
         if (!SafeFileWriter::Write(project.path, tree.Text(), &reason))
             state.SkipWithError("the project could not be written");
@@ -92,7 +92,7 @@ void OpenProject(benchmark::State& state)
     ProductionSettings settings;
     for (auto _ : state) {
         ProjectDocument opened;
-        if (!opened.OpenFile(project.path, &settings, 0, true, false))
+        if (!opened.OpenFile(project.path, &settings, {.fullLoad = true, .queueReflow = false}))
             state.SkipWithError("the project could not be opened");
     }
     state.counters["fileBytes"] = static_cast<double>(std::filesystem::file_size(project.path.utf8_string()));

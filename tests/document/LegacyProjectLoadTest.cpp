@@ -263,7 +263,7 @@ TEST_F(LegacyProjectLoadTest, OlderObjectListsBecomeOverlayObjectsOnTheirClips)
 
     ProjectDocument document;
     wxString error;
-    ASSERT_EQ(document.LoadFromTree(MarkupDocument::FromText(text), nullptr, false, 0, false, wxString(), false, &error),
+    ASSERT_EQ(document.LoadFromTree(MarkupDocument::FromText(text), nullptr, {.queueReflow = false}, &error),
               S_OK)
         << error;
     const TimelineModel& model = *document.GetModel();
@@ -351,7 +351,7 @@ TEST_F(LegacyProjectLoadTest, PictureThatCannotBeReadIsReportedAndOnlyItsObjectL
                                         Shown(lf::TextKind, 1 * Sec, 2 * Sec, wxT("kept"))};
     ProjectDocument document;
     ASSERT_EQ(document.LoadFromTree(MarkupDocument::FromText(LegacyProject(wxT("1.0"), kClips, {}, entries, {})),
-                                    nullptr, false, 0, false, wxString(), false),
+                                    nullptr, {.queueReflow = false}),
               S_OK);
     const auto& objects = document.GetModel()->GetRenderer()->overlayObjects;
     ASSERT_EQ(objects.size(), 1u);
@@ -489,11 +489,11 @@ TEST_F(LegacyProjectLoadTest, ItemExtrasAreReadForCurrentFilesAndTheObjectSectio
     ASSERT_TRUE(model.FindItem(owner, &ownerItem));
     source.GetModel()->InsertItemWithId(owner, std::make_unique<TimelineItem>(*ownerItem));
     MarkupDocument tree;
-    ASSERT_TRUE(source.WriteTree(&tree, true, true, true, nullptr, true));
+    ASSERT_TRUE(source.WriteTree(&tree));
     wxString text = tree.Text();
     text.insert(text.rfind(wxT("</")), extras.Text());
     ProjectDocument reopened;
-    ASSERT_EQ(reopened.LoadFromTree(MarkupDocument::FromText(text), nullptr, false, 0, false, wxString(), false), S_OK);
+    ASSERT_EQ(reopened.LoadFromTree(MarkupDocument::FromText(text), nullptr, {.queueReflow = false}), S_OK);
     const auto& reread = reopened.GetModel()->GetRenderer()->overlayObjects;
     ASSERT_EQ(reread.size(), 1u);
     EXPECT_EQ(KindOf(reread[0]), typeid(OverlayObjectB));
@@ -522,9 +522,9 @@ TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
     objects.push_back(std::move(title));
 
     MarkupDocument tree;
-    ASSERT_TRUE(source.WriteTree(&tree, true, true, true, nullptr, true));
+    ASSERT_TRUE(source.WriteTree(&tree));
     ProjectDocument target;
-    ASSERT_EQ(target.LoadFromTree(tree, nullptr, false, 0, false, wxString(), false), S_OK);
+    ASSERT_EQ(target.LoadFromTree(tree, nullptr, {.queueReflow = false}), S_OK);
     const auto& loaded = target.GetModel()->GetRenderer()->overlayObjects;
     ASSERT_EQ(loaded.size(), 2u);
     ASSERT_EQ(KindOf(loaded[0]), typeid(OverlayObjectG));

@@ -235,7 +235,7 @@ TEST_F(OutputFileSetTest, ComputedOnceButReportsRecompute)
     EXPECT_TRUE(report.Contains("movie.mp4"));
     EXPECT_TRUE(report.Contains("/out/\n")) << report; // the packed sub-folder is not shown
     EXPECT_FALSE(report.Contains("packed"));
-    m_settings.general.option13 = 1; // title in the names report
+    m_settings.general.titleInReport = 1; // title in the names report
     EXPECT_TRUE(set.PrepareNames().Contains("/out/packed/movie"));
 }
 

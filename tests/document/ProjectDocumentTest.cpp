@@ -38,7 +38,7 @@ std::string ReadBytes(const std::filesystem::path& path)
 wxString Save(ProjectDocument& document)
 {
     MarkupDocument tree;
-    EXPECT_TRUE(document.WriteTree(&tree, true, true, true, nullptr, true));
+    EXPECT_TRUE(document.WriteTree(&tree));
     return tree.Text();
 }
 
@@ -98,7 +98,7 @@ TEST_F(ProjectDocumentTest, SavedProjectOpensWithTheSameContent)
 
     ProjectDocument reopened;
     ProductionSettings settings;
-    ASSERT_TRUE(reopened.OpenFile(path, &settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(path, &settings, {.fullLoad = true}));
     EXPECT_EQ(reopened.GetModel()->GetItemMap().size(), 4u);
     EXPECT_EQ(reopened.GetModel()->GetNextItemId(), 5);
     EXPECT_EQ(settings.dimensions.mode, 2) << "a tree without dimensions";
@@ -140,13 +140,13 @@ TEST_F(ProjectDocumentTest, VersionsOlderAreConvertedAndNewerRefused)
     ProjectDocument target;
     AddClips(target, 1);
     const wxString before = Save(target);
-    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("99")), nullptr, false, 1, false, wxString(), false), E_FAIL);
-    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("0.9")), nullptr, false, 1, false, wxString(), false), E_FAIL);
+    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("99")), nullptr, {}), E_FAIL);
+    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("0.9")), nullptr, {}), E_FAIL);
     ASSERT_EQ(m_prompt.Questions().size(), 2u);
     EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(IDS_PROJECT_VERSION_TOO_NEW));
     EXPECT_EQ(m_prompt.Questions()[1].text, LoadResourceString(IDS_PROJECT_VERSION_TOO_OLD));
     EXPECT_EQ(Save(target), before) << "a refused file leaves the open project as it was";
-    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("2.5")), nullptr, false, 1, false, wxString(), false), S_OK);
+    EXPECT_EQ(target.LoadFromTree(withVersion(wxT("2.5")), nullptr, {}), S_OK);
     EXPECT_EQ(target.GetModel()->GetItemMap().size(), 2u);
     EXPECT_FLOAT_EQ(target.GetFileVersion(), 2.5f);
 }
@@ -164,7 +164,7 @@ TEST_F(ProjectDocumentTest, MovedMediaAreFoundBesideTheProjectOrTheOpeningStops)
         fs::rename(m_media / name, m_folder / "elsewhere" / name);
 
     ProjectDocument reopened;
-    ASSERT_TRUE(reopened.OpenFile(PathOf("elsewhere/moved.fwp"), &m_settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(PathOf("elsewhere/moved.fwp"), &m_settings, {.fullLoad = true}));
     for (const auto& [id, item] : reopened.GetModel()->GetItemMap())
         EXPECT_TRUE(item->path.StartsWith(PathOf("elsewhere"))) << item->path;
     EXPECT_TRUE(m_prompt.Questions().empty()) << "found without asking";
@@ -174,7 +174,7 @@ TEST_F(ProjectDocumentTest, MovedMediaAreFoundBesideTheProjectOrTheOpeningStops)
     const wxString before = Save(reopened);
     m_prompt.QueueAnswer(AnswerCancel);
     const size_t asked = m_prompt.Questions().size();
-    EXPECT_FALSE(reopened.OpenFile(PathOf("elsewhere/moved.fwp"), &m_settings, 1, true, false));
+    EXPECT_FALSE(reopened.OpenFile(PathOf("elsewhere/moved.fwp"), &m_settings, {.fullLoad = true}));
     ASSERT_EQ(m_prompt.Questions().size(), asked + 1) << "only the question, no second message";
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip1.mp4")));
     EXPECT_EQ(Save(reopened), before);
@@ -187,7 +187,7 @@ TEST_F(ProjectDocumentTest, RecordingsOfTheMediaListAreKeptUnderTheCurrentExtens
     const wxString path = PathOf("recordings.fwp");
     ASSERT_TRUE(document.SaveToFile(path, true, nullptr, false, false)) << "kept though no item uses them";
     ProjectDocument reopened;
-    ASSERT_TRUE(reopened.OpenFile(path, &m_settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(path, &m_settings, {.fullLoad = true}));
     EXPECT_EQ(reopened.GetFileList(),
               (std::vector<wxString>{wxT("/gone/7.fwrec"), wxT("/gone/8.fwrec"), wxT("/gone/9.fwrec")}));
     EXPECT_TRUE(m_prompt.Questions().empty()) << "recordings are not looked for";
@@ -228,7 +228,7 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
         const wxString before = Save(target);
         const wxString path = PathOf("bad.fwp");
         ASSERT_TRUE(WriteFileText(path, entry.text));
-        EXPECT_FALSE(target.OpenFile(path, nullptr, 1, true, false)) << entry.what;
+        EXPECT_FALSE(target.OpenFile(path, nullptr, {.fullLoad = true})) << entry.what;
         EXPECT_EQ(Save(target), before) << entry.what;
         ASSERT_FALSE(m_prompt.Questions().empty()) << entry.what;
         EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("cannot be opened"))) << entry.what;
@@ -359,6 +359,6 @@ TEST_F(ProjectDocumentTest, CrashBetweenWriteAndRenameLosesNothing)
     SafeFileWriter::SetRenameFunction(nullptr);
     EXPECT_EQ(ReadBytes(copy.utf8_string()), saved);
     ProjectDocument recovered;
-    ASSERT_TRUE(recovered.OpenFile(copy, nullptr, 1, true, false));
+    ASSERT_TRUE(recovered.OpenFile(copy, nullptr, {.fullLoad = true}));
     EXPECT_EQ(recovered.GetModel()->GetItemMap().size(), 4u);
 }

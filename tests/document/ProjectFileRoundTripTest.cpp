@@ -114,7 +114,7 @@ TEST_F(ProjectFileRoundTripTest, SettingsPropertiesCaptionsPathsAndRendererOptio
     read.output.format.valueList.Entries() = {
         {3, wxT("first stays"), 0}, {2, wxT("from an earlier file"), 0}, {15, wxT("/program/out"), 1}};
     ProjectDocument reopened;
-    ASSERT_TRUE(reopened.OpenFile(path, &read, 0, true, false));
+    ASSERT_TRUE(reopened.OpenFile(path, &read, {.fullLoad = true, .queueReflow = false}));
     EXPECT_EQ(read.dimensions, written.dimensions);
     EXPECT_EQ(read.output.format.currentWidth, 1280) << "the stored size becomes the output size";
 
@@ -151,7 +151,7 @@ TEST_F(ProjectFileRoundTripTest, SettingsPropertiesCaptionsPathsAndRendererOptio
     ASSERT_TRUE(reopened.SaveToFile(again, true, nullptr, true, false));
     ProductionSettings readAgain;
     ProjectDocument third;
-    ASSERT_TRUE(third.OpenFile(again, &readAgain, 0, true, false));
+    ASSERT_TRUE(third.OpenFile(again, &readAgain, {.fullLoad = true, .queueReflow = false}));
     EXPECT_EQ(third.GetModel()->GetSearchFolders().size(), 2u) << "folders are not repeated";
     EXPECT_EQ(third.GetModel()->GetRenderer()->secondSavedValue, 7);
 }
@@ -219,12 +219,14 @@ TEST_F(ProjectFileRoundTripTest, ChangedMediaAreTakenOutAndNamed)
     ProjectDocument source;
     AddItem(*source.GetModel(), 2, 0, MediaPath("one.wav"));
     MarkupDocument tree;
-    ASSERT_TRUE(source.WriteTree(&tree, false, false, true, nullptr, true));
+    ASSERT_TRUE(source.WriteTree(&tree, {.writeMediaList = false, .includeRendererRecords = false}));
     wxString text = tree.Text();
     text = text.Left(text.rfind(wxT("</e>"))) + changed + wxT("\n</e>");
     ProjectDocument loaded;
     const size_t asked = m_prompt.Questions().size();
-    ASSERT_EQ(loaded.LoadFromTree(MarkupDocument::FromText(text), nullptr, false, 0, true, wxString(), false), S_OK);
+    ASSERT_EQ(loaded.LoadFromTree(MarkupDocument::FromText(text), nullptr,
+                                  {.queueReflow = false, .refreshChangedMedia = true}),
+              S_OK);
     EXPECT_EQ(namedMedia(asked), expectedNames);
     EXPECT_TRUE(loaded.GetModel()->GetItemMap().empty());
 }

@@ -32,15 +32,15 @@ protected:
     static wxString TreeOf(ProjectDocument& document)
     {
         MarkupDocument tree;
-        EXPECT_TRUE(document.WriteTree(&tree, true, true, true, nullptr, true));
+        EXPECT_TRUE(document.WriteTree(&tree));
         return tree.Text();
     }
     // A fresh project opened from the tree of source.
     static void Reload(ProjectDocument& source, ProjectDocument& target)
     {
         wxString error;
-        ASSERT_EQ(target.LoadFromTree(MarkupDocument::FromText(TreeOf(source)), nullptr, false, 0, false, wxString(),
-                                      false, &error),
+        ASSERT_EQ(target.LoadFromTree(MarkupDocument::FromText(TreeOf(source)), nullptr, {.queueReflow = false},
+                                      &error),
                   S_OK)
             << error;
     }
@@ -270,7 +270,7 @@ TEST_F(ProjectModelSectionsTest, ObjectsOfUnknownKindsArePassedOver)
     wxString tree = TreeOf(document);
     ASSERT_TRUE(tree.Replace(wxT("HighlightObject"), wxT("NoSuchObject")) > 0);
     ProjectDocument reopened;
-    ASSERT_EQ(reopened.LoadFromTree(MarkupDocument::FromText(tree), nullptr, false, 0, false, wxString(), false), S_OK);
+    ASSERT_EQ(reopened.LoadFromTree(MarkupDocument::FromText(tree), nullptr, {.queueReflow = false}), S_OK);
     EXPECT_TRUE(reopened.GetModel()->GetRenderer()->overlayObjects.empty());
 }
 

@@ -162,7 +162,7 @@ TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlo
 
     ProjectDocument reopened;
     ProductionSettings settings;
-    ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, {.fullLoad = true}));
     // Items name their media by the bare names the package gave them; opened from the
     // project's folder, each reads its own file. The media list holds resolved paths.
     std::vector<std::string> contents;
@@ -286,7 +286,7 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     WriteBytes(m_root / "rec" / "7.fwrec", "numbered seven");
     WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
     WriteBytes(m_root / "objects" / "logo.png", "picture");
-    m_settings.general.text69 = Wx(m_root / "installed-objects");
+    m_settings.general.objectFolder = Wx(m_root / "installed-objects");
 
     ProjectDocument document;
     TimelineModel& model = *document.GetModel();
@@ -326,7 +326,7 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     // and media segment at its file in the project's folder.
     ProjectDocument reopened;
     ProductionSettings settings;
-    ASSERT_TRUE(reopened.OpenFile(projectPath, &settings, 1, true, false));
+    ASSERT_TRUE(reopened.OpenFile(projectPath, &settings, {.fullLoad = true}));
     std::vector<std::string> contents;
     for (const auto& [id, item] : reopened.GetModel()->GetItemMap()) {
         if (!item->path.empty())
@@ -339,7 +339,7 @@ TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
 {
     WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
     WriteBytes(m_root / "objects" / "logo.png", "packaged picture");
-    m_settings.general.text69 = Wx(m_root / "installed-objects");
+    m_settings.general.objectFolder = Wx(m_root / "installed-objects");
     WriteBytes(m_root / "installed-objects" / "logo.png", "the user's picture");
     ProjectDocument document;
     OverlayObject* logo = document.GetModel()->AddOverlayObjectWithItem(std::make_unique<OverlayObjectA>());

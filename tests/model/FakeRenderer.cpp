@@ -16,11 +16,11 @@ HResult FakeRenderer::GetAudioTrack(int trackIndex, std::shared_ptr<RendererTrac
     return audioTrack ? S_OK : E_FAIL;
 }
 
-HResult FakeRenderer::CutItemRange(int itemId, const TimelineItem&, int64_t from, int64_t to, int flag1, int flag2,
-                                   int flag3)
+HResult FakeRenderer::CutItemRange(int itemId, const TimelineItem&, int64_t from, int64_t to, CutOptions options)
 {
     calls.push_back("CutItemRange(" + std::to_string(itemId) + "," + std::to_string(from) + "," + std::to_string(to) +
-                    "," + std::to_string(flag1) + "," + std::to_string(flag2) + "," + std::to_string(flag3) + ")");
+                    "," + std::to_string(options.trimFlag) + "," + std::to_string(options.rangeFlag) + "," +
+                    std::to_string(options.keepFlag) + ")");
     return S_OK;
 }
 

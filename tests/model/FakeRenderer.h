@@ -41,8 +41,7 @@ public:
     HResult GetAudioTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) override;
     std::shared_ptr<CompositorFilter> QueryCompositor() override { return compositor; }
     std::shared_ptr<ObjectLayer> QueryObjectLayer() override { return objectLayer; }
-    HResult CutItemRange(int itemId, const TimelineItem&, int64_t from, int64_t to, int flag1, int flag2,
-                         int flag3) override;
+    HResult CutItemRange(int itemId, const TimelineItem&, int64_t from, int64_t to, CutOptions options) override;
     HResult WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float, float) override;
     HResult AddMediaSegment(int stream, int itemId, int64_t start, int64_t end, int64_t mediaIn, int64_t mediaOut,
                             const wxString&) override;

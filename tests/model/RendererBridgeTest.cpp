@@ -30,7 +30,7 @@ TEST(RendererBridge, WithoutRendererEveryAnswerIsNeutral)
     EXPECT_EQ(model.UpdateRendererAndPreview(1), E_FAIL);
     EXPECT_EQ(model.RefreshRendererSources(), E_FAIL);
     EXPECT_EQ(model.ApplyFrameRate(0), E_FAIL);
-    EXPECT_EQ(model.CutItemRange(clip, 0, Sec, 1, 1, 0), E_FAIL);
+    EXPECT_EQ(model.CutItemRange(clip, 0, Sec, {}), E_FAIL);
     EXPECT_EQ(model.CallObjectLayer(1, 2), E_FAIL);
     EXPECT_EQ(model.GetRendererStatus(), 0);
     EXPECT_EQ(model.GetRendererSavedValue(), 0);

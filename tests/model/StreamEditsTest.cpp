@@ -163,9 +163,9 @@ TEST(ItemEdits, ObjectItemsStayInsideTheirOwnerAndStopAtTheNextObject)
     EXPECT_EQ(a->GetStart(), 10 * Sec);
     EXPECT_EQ(a->GetEnd(), 14 * Sec);
 
-    EXPECT_EQ(model.RemoveOverlayObject(12345, 1, 1), E_FAIL);
+    EXPECT_EQ(model.RemoveOverlayObject(12345), E_FAIL);
     const int removed = b->id;
-    EXPECT_EQ(model.RemoveOverlayObject(removed, 1, 1), S_OK);
+    EXPECT_EQ(model.RemoveOverlayObject(removed), S_OK);
     EXPECT_EQ(model.FindObjectItem(removed), -1);
 }
 

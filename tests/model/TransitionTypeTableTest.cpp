@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
+
+#include "platform/files/UserFolders.h"
+
 namespace {
 
 TEST(TransitionTypeTable, NamesAreFoundAtTheirIndexAndTheTableEndsWithTheMarker)
@@ -24,6 +28,13 @@ TEST(TransitionTypeTable, NamesAreFoundAtTheirIndexAndTheTableEndsWithTheMarker)
         ++rows;
     }
     EXPECT_EQ(rows, TransitionTypeCount);
+}
+
+// The timeline shows each transition by its picture, which ships with the program.
+TEST(TransitionTypeTable, EveryPictureIsShipped)
+{
+    for (const TransitionTypeRow* row = TransitionTypeTable; !IsTransitionTableEnd(*row); ++row)
+        EXPECT_TRUE(wxFileExists(GetShippedDataFolder() + wxString::FromUTF8(row->imageFile))) << row->imageFile;
 }
 
 TEST(TransitionTypeTable, UnknownNamesAndIndexesGiveNothing)

@@ -1,0 +1,17 @@
+#pragma once
+// How a project tree is read into the document. The defaults are those of an undo
+// step, which rebuilds the timeline alone.
+#include <wx/string.h>
+
+struct ProjectLoadOptions {
+    // Read the media list, the chapter list and the properties too.
+    bool fullLoad = false;
+    // Hand the closing reflow's renderer update to the model's thread (false: at once).
+    bool queueReflow = true;
+    // Look for media files that changed since the project was saved.
+    bool refreshChangedMedia = false;
+    // The project file that relative media paths are resolved against; empty for none.
+    wxString projectPath = wxString();
+    // Only note where the tree's working copy lies; the open project stays as it is.
+    bool peekOnly = false;
+};
