@@ -536,6 +536,7 @@ private:
     void RemoveItemAttachments(int id);
     bool ItemUsesPath(const TimelineItem& item, const wxString& path) const;
     void MarkMediaMissing(TimelineItem& item);
+    void ClearMediaMissing(int id);
     bool ProbeAndApplyChange(TimelineItem& item, int id, const wxString& path);
 
     double m_largestFrameRate = 0.0;
