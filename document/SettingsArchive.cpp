@@ -287,9 +287,11 @@ void SettingsArchive::VisitScaledFloat(const wxString& name, float& field, float
         field = static_cast<float>(integer / static_cast<double>(scale));
         break;
     case ArchiveMode::ReadDocument:
-        // A value missing from the document reads as 0.
-        VisitSigned(name, integer, 0, nullptr);
-        field = static_cast<float>(integer / static_cast<double>(scale));
+        // A value missing from the document keeps the field, as every other value does.
+        if (ReadAndConsume(name, [&](int& cursor) {
+                return m_document.ReadValue(name, integer, cursor, MarkupValueType::Int32);
+            }))
+            field = static_cast<float>(integer / static_cast<double>(scale));
         break;
     }
 }

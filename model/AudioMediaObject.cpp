@@ -23,6 +23,11 @@ double GainAt(const AudioMediaObject::Piece& piece, int64_t offset)
 
 AudioMediaObject::AudioMediaObject(const wxString& path, int options) : m_path(path), m_options(options) {}
 
+std::shared_ptr<ItemMediaObject> AudioMediaObject::MakeFresh() const
+{
+    return std::make_shared<AudioMediaObject>(m_path, m_options);
+}
+
 void AudioMediaObject::RegisterUnder(int itemId)
 {
     m_itemId = itemId;

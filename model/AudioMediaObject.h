@@ -14,6 +14,8 @@ public:
 
     AudioMediaObject(const wxString& path, int options);
 
+    std::shared_ptr<ItemMediaObject> MakeFresh() const override;
+
     int GetLevel(int64_t from, int64_t to) override;
     void FindPeak(int64_t* peakPosition, int64_t* peakEnd, int* value) override;
     double GetLevelFactor() override { return m_level; }

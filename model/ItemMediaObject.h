@@ -6,6 +6,7 @@
 // holder lets go of it last. Times are the object's media times.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
@@ -13,6 +14,10 @@
 class ItemMediaObject {
 public:
     virtual ~ItemMediaObject() = default;
+
+    // A new object on the same media with the same options, in its starting state: the
+    // media object of an item split off from this object's item.
+    virtual std::shared_ptr<ItemMediaObject> MakeFresh() const = 0;
 
     // Peak level (0 to 32767) over [from, to).
     virtual int GetLevel(int64_t from, int64_t to) = 0;

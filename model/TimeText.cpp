@@ -60,12 +60,13 @@ bool ParseFields(const wxString& trimmed, int64_t* out)
     }
     if (minutes >= 60 || seconds >= 60)
         return false;
-    // Also false for a rate of 0 or NaN, so no division below sees it.
-    if (!(static_cast<double>(frames) < g_currentFrameRate))
+    // Times can be typed before the project's rate is known: read them at the default.
+    const double rate = g_currentFrameRate > 0.0 ? g_currentFrameRate : DefaultFrameRate;
+    if (!(static_cast<double>(frames) < rate))
         return false;
 
     const int64_t whole = static_cast<int64_t>((hours * 60 + minutes) * 60 + seconds) * UnitsPerSecond;
-    const double fraction = static_cast<double>(frames) / g_currentFrameRate * static_cast<double>(UnitsPerSecond);
+    const double fraction = static_cast<double>(frames) / rate * static_cast<double>(UnitsPerSecond);
     *out = whole + static_cast<int64_t>(std::trunc(fraction));
     return true;
 }

@@ -8,8 +8,8 @@
 // Separator between the seconds and the frame number.
 inline constexpr wxChar FrameSeparator = wxT('.');
 
-// Reads a time typed by the user at g_currentFrameRate. On failure stores 0 and
-// returns false; the result is not normalised.
+// Reads a time typed by the user at g_currentFrameRate (DefaultFrameRate while that is
+// not a positive rate). On failure stores 0 and returns false.
 bool ParseTimeText(const wxString& text, int64_t* out);
 
 // Formats time at frameRate in the form ParseTimeText reads. Every caller passes

@@ -9,6 +9,8 @@ inline constexpr int64_t UnitsPerMillisecond = 10'000;
 
 // Frames per second of the open project; every time text is read and written at it.
 extern double g_currentFrameRate;
+// The rate taken where a project's own rate is not known yet.
+inline constexpr double DefaultFrameRate = 30.0;
 
 // Length of one frame at rate in time units, truncated; 0 for a rate that is not a
 // positive finite number, so callers never divide by zero.

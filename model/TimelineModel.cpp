@@ -1,5 +1,6 @@
 #include "model/TimelineModel.h"
 
+#include "model/MediaSourcePath.h"
 #include "model/StreamType.h"
 #include "model/TransitionTypeTable.h"
 
@@ -90,7 +91,9 @@ void TimelineModel::CollectMediaPaths(std::vector<wxString>* paths) const
     for (const auto& [id, item] : m_items) {
         if (!IsMediaStream(item->stream) || item->HasFlag(ItemFlagRecording))
             continue;
-        const wxString& path = item->path;
+        // A marked path names its media file inside; the library needs the file.
+        wxString path = item->path;
+        GetMediaSourcePath(item->path, &path, nullptr);
         if (!path.empty() && std::find(paths->begin(), paths->end(), path) == paths->end())
             paths->push_back(path);
     }

@@ -12,6 +12,7 @@
 #include "model/ReflowOptions.h"
 #include "model/RendererUpdateFlags.h"
 #include "model/StreamBucket.h"
+#include "model/TimeValues.h"
 #include "model/TransitionUpdateRecord.h"
 #include "platform/thread/Event.h"
 
@@ -148,7 +149,7 @@ public:
     HResult RefreshRendererSources();
     // The renderer's frame rate when it has one, else DefaultFrameRate.
     double GetFrameRateOrDefault() const;
-    static constexpr double DefaultFrameRate = 30.0;
+    static constexpr double DefaultFrameRate = ::DefaultFrameRate;
     void SetPreviewNotifier(PreviewNotifier* notifier) { m_previewNotifier = notifier; }
     void SetSourceChangeListener(SourceChangeListener* listener) { m_sourceChangeListener = listener; }
     void SetSourceChangeSuppressed(bool suppressed) { m_sourceChangeSuppressed = suppressed; }
@@ -343,7 +344,8 @@ public:
     bool SplitItemAttachments(int id, int left, int right, int64_t position, int64_t gap);
     OverlayObject* SplitOverlayObjectAt(int objectId, int64_t time, int useStoredEnd);
     int64_t GetZoomKeyframeTime(const ZoomKeyframe& keyframe) const;
-    // Places the object in the model with a fresh object id and its stream-4 item.
+    // Places the object in the model with a fresh object id and its stream-4 item; null,
+    // adding nothing, when the object's span is empty or inverted.
     OverlayObject* AddOverlayObjectWithItem(std::unique_ptr<OverlayObject> object);
     // An id no overlay object has: one past the largest.
     int NextOverlayObjectId() const;
@@ -476,6 +478,8 @@ private:
     bool FindStreamTrack(int stream, bool* video, int* index) const;
     bool ItemByIdHasFlag(int id, int flag) const;
     TimelineItem* Find(int id) const;
+    // Gives the item a new media object, registered under id with its media segments.
+    void AttachItemMedia(TimelineItem& item, int id, std::shared_ptr<ItemMediaObject> media);
     // Items of a stream counted in its length and end.
     static bool CountsInStreamLength(const TimelineItem& item, int stream);
     // Calls visit(item) for the audio items with a media object, in level-query order;
@@ -533,6 +537,7 @@ private:
     void RemoveItemAttachments(int id);
     bool ItemUsesPath(const TimelineItem& item, const wxString& path) const;
     void MarkMediaMissing(TimelineItem& item);
+    void ClearMediaMissing(int id);
     bool ProbeAndApplyChange(TimelineItem& item, int id, const wxString& path);
 
     double m_largestFrameRate = 0.0;

@@ -333,6 +333,8 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
         }
     }
 
+    if (!added)
+        return nullptr;
     const int64_t secondLength = added->coreEnd - added->coreStart + added->tailLength;
     if (secondLength < MinimumObjectLength) {
         RemoveOwnedObject(added);
@@ -462,13 +464,15 @@ OverlayObject* TimelineModel::AddOverlayObjectWithItem(std::unique_ptr<OverlayOb
         return nullptr;
     object->id = NextOverlayObjectId();
     object->host = this;
-    OverlayObject* placed = object.get();
-    renderer->overlayObjects.push_back(std::move(object));
     auto item = std::make_unique<TimelineItem>();
     item->stream = StreamOverlayObject;
-    item->reference = placed->id;
-    item->start = placed->GetStartOffset();
-    item->end = placed->GetEndOffset();
+    item->reference = object->id;
+    item->start = object->GetStartOffset();
+    item->end = object->GetEndOffset();
+    if (item->end <= item->start)
+        return nullptr; // an empty or inverted span has nothing to show
+    OverlayObject* placed = object.get();
+    renderer->overlayObjects.push_back(std::move(object));
     InsertItem(std::move(item));
     return placed;
 }

@@ -147,23 +147,27 @@ HResult TimelineModel::EnsureItemMedia(int id, int options)
         return E_FAIL;
     if (item->media || !item->HasMediaSegmentOrAudio())
         return S_FALSE;
-    auto media = std::make_shared<AudioMediaObject>(MediaPathOf(*item), options);
+    AttachItemMedia(*item, id, std::make_shared<AudioMediaObject>(MediaPathOf(*item), options));
+    return S_OK;
+}
+
+void TimelineModel::AttachItemMedia(TimelineItem& item, int id, std::shared_ptr<ItemMediaObject> media)
+{
     const RendererSurface* renderer = GetRenderer();
     if (renderer && renderer->mediaParameterOption) {
         media->parameterValues[0] = MediaParameterValues[0];
         media->parameterValues[1] = MediaParameterValues[1];
     }
     media->RegisterUnder(id);
-    for (const auto& segment : item->segments) {
+    for (const auto& segment : item.segments) {
         if (segment->type != SegmentMedia)
             continue;
         const wxString& path = static_cast<const MediaSegment&>(*segment).path;
         g_mediaSourceCache.Register(path);
         media->extraMediaPaths.push_back(path);
     }
-    media->mediaLength = item->mediaDuration;
-    item->media = std::move(media);
-    return S_OK;
+    media->mediaLength = item.mediaDuration;
+    item.media = std::move(media);
 }
 
 bool TimelineModel::ApplySegmentsToMedia(int id)

@@ -236,7 +236,9 @@ int TimelineModel::RemoveOrphanRecords()
     const int objects = GetRenderer() ? static_cast<int>(GetRenderer()->overlayObjects.size()) : 0;
     for (int index = objects - 1; index >= 0; --index) {
         OverlayObject* object = nullptr;
-        if (Succeeded(GetOverlayObjectAt(index, &object)) && orphan(object->ownerItemId))
+        // Unowned objects (no owned kind) have no owner to lose.
+        if (Succeeded(GetOverlayObjectAt(index, &object)) && (object->kind & OverlayObject::KindOwned) &&
+            orphan(object->ownerItemId))
             RemoveOverlayObject(object->id);
     }
     for (int index = GetMarkerCount() - 1; index >= 0; --index) {

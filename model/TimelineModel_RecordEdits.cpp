@@ -182,7 +182,9 @@ int TimelineModel::NextFreeRecordId() const
     for (const auto& element : renderer->annotationElements)
         if (element)
             ids.push_back(element->GetId());
+    // Ids can repeat (a marker and an element may share one): walk each once.
     std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     int candidate = FirstRecordId;
     for (int id : ids) {
         if (id < FirstRecordId)

@@ -26,6 +26,48 @@ bool SkipsSnap(const ItemSegment& segment)
     return static_cast<const CutSegment&>(segment).flags & CutSegment::FlagNoSnap;
 }
 
+// What rounding one cut to frames changed: the length it gave back to the timeline,
+// whether its ends moved by more than a unit, and how much media the cuts before it left.
+struct CutRounding {
+    int64_t given = 0;
+    bool startMoved = false;
+    bool endMoved = false;
+    int64_t available = 0;
+};
+
+// Walks the item's cuts in order (those takesPart picks), rounds each to frames and
+// keeps its end a unit short of the media the cuts before it left, and hands each
+// rounding to carry, which may still move the cut's end. Cuts marked not to be
+// snapped are only held inside the media when clampUnsnapped is set; otherwise they
+// pass unchanged. Returns the sum of the cuts' lengths.
+template <typename TakesPart, typename Carry>
+int64_t RoundCutsToFrames(TimelineModel& model, TimelineItem& item, TakesPart takesPart, bool clampUnsnapped,
+                          Carry carry)
+{
+    int64_t cutSum = 0;
+    for (auto& segmentPointer : item.segments) {
+        ItemSegment& segment = *segmentPointer;
+        if (!takesPart(segment))
+            continue;
+        const bool snap = !SkipsSnap(segment);
+        if (snap || clampUnsnapped) {
+            const int64_t s0 = segment.start, e0 = segment.end;
+            if (snap)
+                model.SnapRangeToFrames(&item, &segment.start, &segment.end);
+            CutRounding rounding;
+            rounding.available = item.mediaDuration - cutSum;
+            const int64_t e1 = std::min(segment.end, rounding.available - 1);
+            segment.end = e1 != e0 ? e1 + 1 : e1;
+            rounding.endMoved = std::llabs(e0 - e1) > 1;
+            rounding.startMoved = std::llabs(s0 - segment.start) > 1;
+            rounding.given = (e0 - s0) - (segment.end - segment.start);
+            carry(segment, rounding);
+        }
+        cutSum = cutSum + segment.end - segment.start;
+    }
+    return cutSum;
+}
+
 // The usable frame rate of a model, or 0.0 when it has none.
 double UsableRate(double rate)
 {
@@ -167,37 +209,26 @@ void TimelineModel::ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, s
                                      bool applyCuts)
 {
     const int id = bucket[index].id;
-    int64_t cutSum = 0;
-    for (auto& segmentPointer : item.segments) {
-        ItemSegment& segment = *segmentPointer;
-        if (!TakesPartInCuts(segment, applyCuts))
-            continue;
-        const int64_t s0 = segment.start, e0 = segment.end;
-        if (!SkipsSnap(segment))
-            SnapRangeToFrames(&item, &segment.start, &segment.end);
-        const int64_t available = item.mediaDuration - cutSum;
-        const int64_t e1 = std::min(segment.end, available - 1);
-        segment.end = e1 != e0 ? e1 + 1 : e1;
-        const bool endMoved = std::llabs(e0 - e1) > 1;
-        const bool startMoved = std::llabs(s0 - segment.start) > 1;
-        const int64_t given = (e0 - s0) - (segment.end - segment.start);
-        *offset = *offset + given;
-        const int64_t shift = given + (endMoved ? 1 : 0);
-        if (startMoved || endMoved) {
-            ShiftAttachmentsForCut(id, item, segment.start, segment.end, shift, endMoved);
-            item.end = item.end + shift - (endMoved ? 1 : 0);
+    const auto takesPart = [applyCuts](const ItemSegment& segment) { return TakesPartInCuts(segment, applyCuts); };
+    const auto carry = [&](ItemSegment& segment, const CutRounding& rounding) {
+        *offset = *offset + rounding.given;
+        const int64_t shift = rounding.given + (rounding.endMoved ? 1 : 0);
+        if (rounding.startMoved || rounding.endMoved) {
+            ShiftAttachmentsForCut(id, item, segment.start, segment.end, shift, rounding.endMoved);
+            item.end = item.end + shift - (rounding.endMoved ? 1 : 0);
         }
-        if (available < segment.end) {
-            const int64_t excess = segment.end - available;
-            segment.end = available;
+        // A cut reaching past the media's end gives the rest back to the timeline.
+        if (rounding.available < segment.end) {
+            const int64_t excess = segment.end - rounding.available;
+            segment.end = rounding.available;
             item.end = item.end + excess;
             for (size_t later = index + 1; later < bucket.size(); ++later) {
                 bucket[later].item->start = bucket[later].item->start + excess;
                 bucket[later].item->end = bucket[later].item->end + excess;
             }
         }
-        cutSum = cutSum + segment.end - segment.start;
-    }
+    };
+    const int64_t cutSum = RoundCutsToFrames(*this, item, takesPart, true, carry);
     if (!item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs | ItemFlagRecording)) {
         const int64_t mediaLength = item.mediaOut - item.mediaIn - cutSum;
         const int64_t timelineLength = item.end - item.start;
@@ -210,28 +241,12 @@ void TimelineModel::ApplyStream0Cuts(TimelineItem& item, StreamBucket& bucket, s
 
 void TimelineModel::ApplyStream6Cuts(TimelineItem& item, int64_t* offset)
 {
-    int64_t cutSum = 0;
-    for (auto& segmentPointer : item.segments) {
-        ItemSegment& segment = *segmentPointer;
-        if (segment.type != SegmentCut)
-            continue;
-        if (SkipsSnap(segment)) {
-            cutSum = cutSum + segment.end - segment.start;
-            continue;
-        }
-        const int64_t s0 = segment.start, e0 = segment.end;
-        SnapRangeToFrames(&item, &segment.start, &segment.end);
-        const int64_t available = item.mediaDuration - cutSum;
-        const int64_t e1 = std::min(segment.end, available - 1);
-        segment.end = e1 != e0 ? e1 + 1 : e1;
-        const bool endMoved = std::llabs(e0 - e1) > 1;
-        const bool startMoved = std::llabs(s0 - segment.start) > 1;
-        const int64_t given = (e0 - s0) - (segment.end - segment.start);
-        *offset = *offset + given;
-        if (startMoved || endMoved)
-            item.end = item.end + given;
-        cutSum = cutSum + segment.end - segment.start;
-    }
+    const auto isCut = [](const ItemSegment& segment) { return segment.type == SegmentCut; };
+    RoundCutsToFrames(*this, item, isCut, false, [&](ItemSegment&, const CutRounding& rounding) {
+        *offset = *offset + rounding.given;
+        if (rounding.startMoved || rounding.endMoved)
+            item.end = item.end + rounding.given;
+    });
 }
 
 TransitionUpdateRecords TimelineModel::BuildTransitionRecords(const StreamBucket& main,

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -57,6 +58,93 @@ bool WholePathKind(MediaChangeKind kind)
            kind == MediaChangeKind::Attributes || kind == MediaChangeKind::Updated;
 }
 
+wxString NameOfPath(const wxString& path)
+{
+    wxString folder, name;
+    SplitFolderAndName(path, &folder, &name);
+    return name;
+}
+
+// Files of the checked kind must also be playable. One that is not where its item
+// says is looked for in the search folders first.
+bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>& searchFolders)
+{
+    if (item.HasFlag(ItemFlagMarkedPath) || !item.path.Lower().EndsWith(CheckedExtension))
+        return false;
+    wxString kept = item.path;
+    if (!FileExists(kept) || NameOfPath(item.path).empty()) {
+        for (const wxString& folder : searchFolders) {
+            kept = folder + GetFileNameOfPath(item.path);
+            if (FileExists(kept))
+                break;
+        }
+    }
+    return !CheckMediaFile(kept);
+}
+
+// Recordings and items without a path have nothing to relink; other items keep a
+// file that exists and is usable.
+bool KeepsItsMedia(const TimelineItem& item, const wxString& file, bool unusable)
+{
+    return item.HasFlag(ItemFlagRecording) || item.path.empty() ||
+           (FileExists(file) && !NameOfPath(item.path).empty() && !unusable);
+}
+
+// The item path for a missing file: its known replacement, or the file of that name
+// in a search folder (which becomes its known replacement); nothing when neither is.
+std::optional<wxString> FindReplacement(TimelineModel& model, const TimelineItem& item, const wxString& file)
+{
+    const std::vector<wxString>& replaced = model.GetReplacedPaths();
+    const auto known = std::find(replaced.begin(), replaced.end(), file);
+    if (known != replaced.end())
+        return RewrapPath(item, model.GetReplacementPaths()[static_cast<size_t>(known - replaced.begin())]);
+    for (const wxString& folder : model.GetSearchFolders()) {
+        const wxString candidate = folder + GetFileNameOfPath(file);
+        if (FileExists(candidate)) {
+            model.AddReplacedPath(file, candidate);
+            return RewrapPath(item, candidate);
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether to keep an item whose file cannot be played; asked once per file.
+PromptAnswer AskToKeepUnusable(std::map<wxString, PromptAnswer>& answers, const wxString& file)
+{
+    auto answer = answers.find(file);
+    if (answer == answers.end())
+        answer = answers
+                     .emplace(file, GetUserPrompt().Ask(LoadResourceString(IDS_MEDIA_UNUSABLE_KEEP) + file,
+                                                        PromptYesNo | PromptIconWarning))
+                     .first;
+    return answer->second;
+}
+
+// The file the user picks in place of a missing one; nothing when cancelled. The
+// dialog only offers existing files: a stale answer counts as cancelled.
+std::optional<wxString> AskWhereFileIs(const wxString& file)
+{
+    FileChoice choice;
+    choice.filter = LoadResourceString(IDS_MEDIA_FILE_FILTER);
+    choice.title = FormatResourceString(IDS_MEDIA_WHERE_IS, GetFileNameOfPath(file));
+    SplitFolderAndName(file, &choice.folder, nullptr);
+    const std::optional<wxString> picked = GetUserPrompt().ChooseFile(choice);
+    if (!picked || !FileExists(*picked))
+        return std::nullopt;
+    return picked;
+}
+
+// Points the item at the picked file; later missing files are looked for beside it.
+void RelinkToPickedFile(TimelineModel& model, TimelineItem& item, const wxString& file, const wxString& picked)
+{
+    model.AddReplacedPath(file, picked);
+    item.path = RewrapPath(item, picked);
+    wxString pickedFolder;
+    SplitFolderAndName(picked, &pickedFolder, nullptr);
+    model.AddSearchFolder(pickedFolder);
+    model.AddMediaPath(item.path);
+}
+
 } // namespace
 
 void TimelineModel::AddSearchFolder(const wxString& folder)
@@ -93,123 +181,65 @@ void TimelineModel::MarkMediaMissing(TimelineItem& item)
             m_missingMediaItems.push_back(id);
 }
 
+void TimelineModel::ClearMediaMissing(int id)
+{
+    m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
+                              m_missingMediaItems.end());
+}
+
 HResult TimelineModel::RelinkMissingMedia(int interactive, std::vector<int>* removals)
 {
     std::vector<int> ids;
     for (const auto& [id, item] : m_items)
         ids.push_back(id);
     std::map<wxString, PromptAnswer> keepAnswers;
+    // Items given up on go to the caller's list, or without one are removed at the end.
     std::vector<int> removeNow;
-    auto giveUp = [&](int id) {
-        if (removals)
-            removals->push_back(id);
-        else
-            removeNow.push_back(id);
+    const auto giveUp = [&](int id) { (removals ? *removals : removeNow).push_back(id); };
+    const auto removeAll = [this](const std::vector<int>& doomed) {
+        for (const int id : doomed)
+            RemoveItemWithTransitions(id, 0, nullptr, 0);
     };
 
     for (const int id : ids) {
         TimelineItem* item = Find(id);
         if (!item)
             continue;
-        wxString folder, name;
-        SplitFolderAndName(item->path, &folder, &name);
-
-        bool unusable = false;
-        if (!item->HasFlag(ItemFlagMarkedPath) && item->path.Lower().EndsWith(CheckedExtension)) {
-            wxString kept = item->path;
-            if (!FileExists(kept) || name.empty()) {
-                for (const wxString& searchFolder : m_searchFolders) {
-                    kept = searchFolder + GetFileNameOfPath(item->path);
-                    if (FileExists(kept))
-                        break;
-                }
-            }
-            unusable = !CheckMediaFile(kept);
-        }
-
+        const bool unusable = IsUnusableCheckedFile(*item, m_searchFolders);
         const wxString file = FileOfPath(*item);
-        if (item->HasFlag(ItemFlagRecording) || item->path.empty() ||
-            (FileExists(file) && !name.empty() && !unusable)) {
+        if (KeepsItsMedia(*item, file, unusable)) {
             AddMediaPath(item->path);
-            m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
-                                      m_missingMediaItems.end());
+            ClearMediaMissing(id);
             continue;
         }
-
-        std::optional<wxString> replacement;
-        const auto known = std::find(m_replacedPaths.begin(), m_replacedPaths.end(), file);
-        if (known != m_replacedPaths.end()) {
-            replacement = RewrapPath(*item, m_replacementPaths[known - m_replacedPaths.begin()]);
-        } else {
-            for (const wxString& searchFolder : m_searchFolders) {
-                const wxString candidate = searchFolder + GetFileNameOfPath(file);
-                if (FileExists(candidate)) {
-                    m_replacedPaths.push_back(file);
-                    m_replacementPaths.push_back(candidate);
-                    replacement = RewrapPath(*item, candidate);
-                    break;
-                }
-            }
+        const std::optional<wxString> replacement = FindReplacement(*this, *item, file);
+        if (unusable && AskToKeepUnusable(keepAnswers, file) == AnswerNo && removals)
+            removals->push_back(id);
+        if (replacement) {
+            item->path = *replacement;
+            ClearMediaMissing(id);
+            continue;
         }
-
-        if (unusable) {
-            auto answer = keepAnswers.find(file);
-            if (answer == keepAnswers.end())
-                answer = keepAnswers
-                             .emplace(file, GetUserPrompt().Ask(LoadResourceString(IDS_MEDIA_UNUSABLE_KEEP) + file,
-                                                                PromptYesNo | PromptIconWarning))
-                             .first;
-            if (answer->second == AnswerNo && removals)
+        if (!interactive) {
+            if (removals)
                 removals->push_back(id);
+            removeAll(removeNow);
+            return E_FAIL;
         }
-
-        if (!replacement) {
-            if (!interactive) {
-                if (removals)
-                    removals->push_back(id);
-                for (const int doomed : removeNow)
-                    RemoveItemWithTransitions(doomed, 0, nullptr, 0);
-                return E_FAIL;
-            }
-            const PromptAnswer answer =
-                AskUser(PromptYesNoCancel | PromptIconQuestion, IDS_MEDIA_MISSING_LOOK, file);
-            if (answer == AnswerCancel) {
-                for (const int doomed : removeNow)
-                    RemoveItemWithTransitions(doomed, 0, nullptr, 0);
-                return 1;
-            }
-            if (answer != AnswerYes) {
-                giveUp(id);
-                continue;
-            }
-            FileChoice choice;
-            choice.filter = LoadResourceString(IDS_MEDIA_FILE_FILTER);
-            choice.title = FormatResourceString(IDS_MEDIA_WHERE_IS, GetFileNameOfPath(file));
-            SplitFolderAndName(file, &choice.folder, nullptr);
-            const std::optional<wxString> picked = GetUserPrompt().ChooseFile(choice);
-            // The dialog only offers existing files; a stale answer counts as cancelled.
-            if (!picked || !FileExists(*picked)) {
-                giveUp(id);
-                continue;
-            }
-            m_replacedPaths.push_back(file);
-            m_replacementPaths.push_back(*picked);
-            item->path = RewrapPath(*item, *picked);
-            wxString pickedFolder;
-            SplitFolderAndName(*picked, &pickedFolder, nullptr);
-            AddSearchFolder(pickedFolder);
-            AddMediaPath(item->path);
-            continue;
+        const PromptAnswer answer = AskUser(PromptYesNoCancel | PromptIconQuestion, IDS_MEDIA_MISSING_LOOK, file);
+        if (answer == AnswerCancel) {
+            removeAll(removeNow);
+            return 1;
         }
-        item->path = *replacement;
-        m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
-                                  m_missingMediaItems.end());
+        const std::optional<wxString> picked = answer == AnswerYes ? AskWhereFileIs(file) : std::nullopt;
+        if (picked)
+            RelinkToPickedFile(*this, *item, file, *picked);
+        else
+            giveUp(id);
     }
-    for (const int doomed : removeNow)
-        RemoveItemWithTransitions(doomed, 0, nullptr, 0);
+    removeAll(removeNow);
     if (removals)
-        for (const int doomed : *removals)
-            RemoveItemWithTransitions(doomed, 0, nullptr, 0);
+        removeAll(*removals);
     return 0;
 }
 
@@ -281,8 +311,7 @@ int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>*
         for (const auto& [id, item] : m_items) {
             if (!ItemUsesPath(*item, newPath) || !IsItemMediaMissing(id))
                 continue;
-            m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
-                                      m_missingMediaItems.end());
+            ClearMediaMissing(id);
             reflowFormat |= ProbeAndApplyChange(*item, id, newPath);
             noteChanged(newPath);
         }
@@ -307,8 +336,7 @@ int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>*
         switch (kind) {
         case MediaChangeKind::Renamed:
             item->path = RewrapPath(*item, newPath);
-            m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
-                                      m_missingMediaItems.end());
+            ClearMediaMissing(id);
             break;
         case MediaChangeKind::Deleted:
             // Programs that save by deleting and renaming would otherwise wipe the
@@ -317,8 +345,7 @@ int TimelineModel::ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>*
             break;
         default:
             if (FileExists(oldPath))
-                m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
-                                          m_missingMediaItems.end());
+                ClearMediaMissing(id);
             reflowFormat |= ProbeAndApplyChange(*item, id, oldPath);
             break;
         }

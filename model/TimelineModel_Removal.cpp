@@ -156,7 +156,8 @@ HResult TimelineModel::MoveClipToIndex(int guard, int index, int target)
         if (!takesPart || !(item->start < spanEnd && item->end > spanStart))
             continue;
         int64_t shift;
-        if (item->start == xs && item->stream == StreamMainVideo && id == clips[index])
+        // What starts with the moved clip (its linked audio) moves with it.
+        if (item->start == xs)
             shift = earlier ? ys - xs : ye - length - xs;
         else
             shift = earlier ? length : -length;

@@ -17,176 +17,236 @@ bool IsAsIs(const TimelineItem& item)
     return item.HasFlag(ItemFlagAsIsUnbound | ItemFlagAsIs | ItemFlagRecording);
 }
 
+// Items of the audio streams carry their own media object through a split.
+bool HasSplittableMedia(const TimelineItem& item)
+{
+    return item.stream != StreamMainVideo && item.stream != StreamSecondVideo && item.HasMediaSegmentOrAudio() &&
+           item.media;
+}
+
+// The path of the second part. A numbered recording gets a copy of its record under
+// the next free number, so that each part has a recording of its own.
+wxString SecondPartPath(TimelineModel& model, const TimelineItem& first)
+{
+    const int number = ParseRecordingNumber(first.path);
+    RecordingRecord* record = nullptr;
+    if (!first.HasFlag(ItemFlagRecording) || !model.FindRecordingRecord(number, &record) || !record)
+        return first.path;
+    int freeNumber = number + 1;
+    for (RecordingRecord* taken = nullptr; model.FindRecordingRecord(freeNumber, &taken);)
+        ++freeNumber;
+    RecordingRecord copy = *record;
+    copy.number = freeNumber;
+    wxString folder;
+    SplitFolderAndName(first.path, &folder, nullptr);
+    model.UpdateRecordingRecord(copy);
+    return folder + wxString::Format(wxT("%d."), freeNumber) + RecordingExtension;
+}
+
+// Splits every overlay object that spans time; the new second halves, last object first.
+std::vector<OverlayObject*> SplitObjectsAcross(TimelineModel& model, RendererSurface& renderer, int64_t time)
+{
+    std::vector<OverlayObject*> secondHalves;
+    for (int index = static_cast<int>(renderer.overlayObjects.size()) - 1; index >= 0; --index) {
+        OverlayObject* object = renderer.overlayObjects[index].get();
+        if (object && object->GetStartOffset() < time && (object->anchors[1] + object->GetEnd()) > time)
+            if (OverlayObject* second = model.SplitOverlayObjectAt(object->id, time, 0))
+                secondHalves.push_back(second);
+    }
+    return secondHalves;
+}
+
+// The second part's media facts: the first part's, from time to its end.
+void CopyMediaFacts(const TimelineItem& first, int64_t time, const wxString& path, TimelineItem* second)
+{
+    second->stream = first.stream;
+    second->start = time;
+    second->end = first.end;
+    second->flags = first.flags & ~ItemFlagOuterOutOffset;
+    second->speed = first.speed;
+    second->mediaIn = IsAsIs(first) ? first.mediaIn : first.mediaIn - first.start + time;
+    second->mediaOut = first.mediaOut;
+    second->width = first.width;
+    second->height = first.height;
+    second->frameRate = first.frameRate;
+    second->mediaKind = first.mediaKind;
+    second->hasAudio = first.hasAudio;
+    second->audioFormat = first.audioFormat;
+    second->mediaDuration = first.mediaDuration;
+    second->path = path;
+    second->displayName = first.displayName;
+}
+
+// Divides the outer range: an as-is item keeps its source range in both parts; any
+// other hands the part after time to the second part and grows the first's outer out.
+void SplitOuterRange(TimelineItem& first, int64_t time, TimelineItem* second)
+{
+    if (IsAsIs(first)) {
+        second->outerIn = first.outerIn;
+        second->outerOut = first.outerOut;
+        return;
+    }
+    second->outerIn = first.outerIn - first.start + time;
+    second->outerOut = first.outerOut;
+    const int64_t growth = first.end - time;
+    first.outerOut = first.outerOut + growth;
+    first.mediaOut = first.mediaOut - growth;
+    if (first.HasFlag(ItemFlagOuterOutOffset)) {
+        second->flags |= ItemFlagOuterOutOffset;
+        second->outerOutOffset = first.outerOutOffset;
+    }
+    first.outerOutOffset = first.outerOut;
+    second->outerInOffset = second->outerIn;
+}
+
+// The second part gets clones of the segments; an as-is main-video item expresses the
+// split by a cut in each part.
+void SplitSegments(TimelineItem& first, int64_t time, TimelineItem* second)
+{
+    for (const auto& segment : first.segments)
+        second->segments.push_back(segment->Clone());
+    if (IsAsIs(first) && first.stream == StreamMainVideo) {
+        const int64_t head = time - first.start;
+        first.segments.push_back(std::make_unique<CutSegment>(first.outerIn + head, first.end, CutSegment::FlagKeep));
+        second->segments.push_back(std::make_unique<CutSegment>(0, head, CutSegment::FlagKeep));
+    }
+}
+
+// Keyframes from time on follow the second part. Unless one starts exactly at time,
+// the second part starts with a copy of the first part's latest keyframe.
+void HandZoomKeyframesOver(TimelineModel& model, RendererSurface& renderer, int firstId, int secondId, int64_t time)
+{
+    int largestId = -1;
+    bool exactlyAtTime = false;
+    int latest = -1;
+    const size_t count = renderer.zoomKeyframes.size();
+    for (size_t index = 0; index < count; ++index) {
+        ZoomKeyframe& keyframe = renderer.zoomKeyframes[index];
+        largestId = std::max(largestId, keyframe.id);
+        if (keyframe.ownerItemId != firstId)
+            continue;
+        if (time != 0 && keyframe.start >= time) {
+            if (keyframe.start == time)
+                exactlyAtTime = true;
+            if (keyframe.start - keyframe.length < time)
+                keyframe.length = keyframe.start - time;
+            keyframe.ownerItemId = secondId;
+        } else if (latest < 0 || keyframe.start >= renderer.zoomKeyframes[latest].start) {
+            latest = static_cast<int>(index);
+        }
+    }
+    if (exactlyAtTime || latest < 0)
+        return;
+    ZoomKeyframe copy = renderer.zoomKeyframes[latest];
+    copy.id = largestId + 1;
+    copy.ownerItemId = secondId;
+    copy.start = copy.relativeTime ? 0 : time;
+    copy.length = 0;
+    copy.parameter = 0.0f;
+    model.AddZoomKeyframe(copy);
+}
+
+void HandOwnedObjectsOver(RendererSurface& renderer, int firstId, int secondId, int64_t time)
+{
+    for (const auto& object : renderer.overlayObjects)
+        if (object && object->ownerItemId == firstId && (object->kind & OverlayObject::KindOwned) &&
+            object->GetStartOffset() >= time)
+            object->ownerItemId = secondId;
+}
+
+// A marker or annotation element from time on moves into the second part's media time.
+template <typename TimedRecord>
+void HandTimedRecordOver(TimedRecord* record, int firstId, int secondId, int64_t time, int64_t secondOuterIn)
+{
+    if (!record || record->ownerItemId != firstId || record->GetTime() < time)
+        return;
+    const int64_t moved = record->GetTime() + secondOuterIn - time;
+    record->ownerItemId = secondId;
+    record->time = moved;
+}
+
+void HandTimedRecordsOver(TimelineModel& model, int firstId, int secondId, int64_t time, int64_t secondOuterIn)
+{
+    for (int index = 0; index < model.GetMarkerCount(); ++index)
+        HandTimedRecordOver(model.GetMarkerAt(index), firstId, secondId, time, secondOuterIn);
+    for (int index = 0; index < model.GetAnnotationElementCount(); ++index)
+        HandTimedRecordOver(model.GetAnnotationElementAt(index), firstId, secondId, time, secondOuterIn);
+}
+
+// The halves of the objects split at time now lie at the head of the second part.
+void PlaceAtHeadOf(const std::vector<OverlayObject*>& secondHalves, int secondId)
+{
+    for (OverlayObject* object : secondHalves) {
+        const int64_t length = object->coreEnd - object->coreStart;
+        object->ownerItemId = secondId;
+        object->SetStart(0);
+        object->SetEnd(length);
+    }
+}
+
+// The first part's per-media record ends at time; a copy for the second part takes over
+// from there. The first part's end is already time; its old span is given.
+void SplitMediaRecord(RendererSurface& renderer, const TimelineItem& first, int firstId, int secondId,
+                      int64_t oldStart, int64_t oldEnd, int64_t time)
+{
+    for (const auto& record : renderer.mediaRecords) {
+        if (!record || record->itemId != firstId)
+            continue;
+        auto second = std::make_unique<ItemVisualProperties>(*record);
+        second->itemId = secondId;
+        second->factor = 1.0f;
+        second->firstTime = time;
+        second->secondTime = record->secondTime;
+        if (first.HasFlag(ItemFlagAsIs)) {
+            renderer.RetimeMediaRecord(*second, oldStart, time);
+            renderer.RetimeMediaRecord(*record, oldEnd, time);
+        }
+        record->secondTime = time;
+        renderer.mediaRecords.push_back(std::move(second));
+        return;
+    }
+}
+
 } // namespace
 
 int TimelineModel::SplitItem(int* outId, int id, int64_t time)
 {
-    TimelineItem* a = Find(id);
-    if (!a)
+    TimelineItem* first = Find(id);
+    if (!first)
         return 0;
     int64_t t = time, unused = time;
     MapRange(&t, &unused);
-    wxString path = a->path;
+    const wxString path = SecondPartPath(*this, *first);
     RendererSurface* renderer = GetRenderer();
-
-    RecordingRecord* record = nullptr;
-    if (a->HasFlag(ItemFlagRecording) && FindRecordingRecord(ParseRecordingNumber(a->path), &record) && record) {
-        int largest = 0;
-        for (int number = ParseRecordingNumber(a->path) + 1;; ++number) {
-            RecordingRecord* taken = nullptr;
-            if (!FindRecordingRecord(number, &taken)) {
-                largest = number;
-                break;
-            }
-        }
-        RecordingRecord copy = *record;
-        copy.number = largest;
-        wxString folder;
-        SplitFolderAndName(a->path, &folder, nullptr);
-        path = folder + wxString::Format(wxT("%d."), largest) + RecordingExtension;
-        UpdateRecordingRecord(copy);
-    }
-
     std::vector<OverlayObject*> headObjects;
-    if (a->stream == StreamMainVideo && renderer) {
-        for (int index = static_cast<int>(renderer->overlayObjects.size()) - 1; index >= 0; --index) {
-            OverlayObject* object = renderer->overlayObjects[index].get();
-            if (object && object->GetStartOffset() < t && (object->anchors[1] + object->GetEnd()) > t)
-                if (OverlayObject* second = SplitOverlayObjectAt(object->id, t, 0))
-                    headObjects.push_back(second);
-        }
-    }
+    if (first->stream == StreamMainVideo && renderer)
+        headObjects = SplitObjectsAcross(*this, *renderer, t);
 
-    const int bId = m_nextItemId;
+    const int secondId = m_nextItemId;
     if (outId)
-        *outId = bId;
-    TimelineItem b;
-    b.reference = GetItemCount(a->stream);
-    b.stream = a->stream;
-    b.start = t;
-    b.end = a->end;
-    b.flags = a->flags;
-    b.speed = a->speed;
-    b.mediaIn = IsAsIs(*a) ? a->mediaIn : a->mediaIn - a->start + t;
-    b.mediaOut = a->mediaOut;
-    b.width = a->width;
-    b.height = a->height;
-    b.frameRate = a->frameRate;
-    b.mediaKind = a->mediaKind;
-    b.hasAudio = a->hasAudio;
-    b.audioFormat = a->audioFormat;
-    b.mediaDuration = a->mediaDuration;
-    b.path = path;
-    b.displayName = a->displayName;
-    b.flags &= ~ItemFlagOuterOutOffset;
-    if (IsAsIs(*a)) {
-        b.outerIn = a->outerIn;
-        b.outerOut = a->outerOut;
-    } else {
-        b.outerIn = a->outerIn - a->start + t;
-        b.outerOut = a->outerOut;
-        const int64_t growth = a->end - t;
-        a->outerOut = a->outerOut + growth;
-        a->mediaOut = a->mediaOut - growth;
-        if (a->HasFlag(ItemFlagOuterOutOffset)) {
-            b.flags |= ItemFlagOuterOutOffset;
-            b.outerOutOffset = a->outerOutOffset;
-        }
-        a->outerOutOffset = a->outerOut;
-        b.outerInOffset = b.outerIn;
-    }
-    if (a->stream != StreamMainVideo && a->stream != StreamSecondVideo && a->HasMediaSegmentOrAudio() && a->media)
-        b.media = a->media;
-    for (const auto& segment : a->segments)
-        b.segments.push_back(segment->Clone());
-    if (IsAsIs(*a) && a->stream == StreamMainVideo) {
-        const int64_t p = t - a->start;
-        a->segments.push_back(std::make_unique<CutSegment>(a->outerIn + p, a->end, CutSegment::FlagKeep));
-        b.segments.push_back(std::make_unique<CutSegment>(0, p, CutSegment::FlagKeep));
-    }
-
+        *outId = secondId;
+    TimelineItem second;
+    second.reference = GetItemCount(first->stream);
+    CopyMediaFacts(*first, t, path, &second);
+    SplitOuterRange(*first, t, &second);
+    SplitSegments(*first, t, &second);
     if (renderer) {
-        int largestId = -1;
-        bool exactlyAtT = false;
-        int latest = -1;
-        const size_t count = renderer->zoomKeyframes.size();
-        for (size_t index = 0; index < count; ++index) {
-            ZoomKeyframe& keyframe = renderer->zoomKeyframes[index];
-            largestId = std::max(largestId, keyframe.id);
-            if (keyframe.ownerItemId != id)
-                continue;
-            if (t != 0 && keyframe.start >= t) {
-                if (keyframe.start == t)
-                    exactlyAtT = true;
-                if (keyframe.start - keyframe.length < t)
-                    keyframe.length = keyframe.start - t;
-                keyframe.ownerItemId = bId;
-            } else if (latest < 0 || keyframe.start >= renderer->zoomKeyframes[latest].start) {
-                latest = static_cast<int>(index);
-            }
-        }
-        if (!exactlyAtT && latest >= 0) {
-            ZoomKeyframe copy = renderer->zoomKeyframes[latest];
-            copy.id = largestId + 1;
-            copy.ownerItemId = bId;
-            copy.start = copy.relativeTime ? 0 : t;
-            copy.length = 0;
-            copy.parameter = 0.0f;
-            AddZoomKeyframe(copy);
-        }
-        for (const auto& object : renderer->overlayObjects)
-            if (object && object->ownerItemId == id && (object->kind & OverlayObject::KindOwned) && object->GetStartOffset() >= t)
-                object->ownerItemId = bId;
+        HandZoomKeyframesOver(*this, *renderer, id, secondId, t);
+        HandOwnedObjectsOver(*renderer, id, secondId, t);
     }
-    for (int index = 0; index < GetMarkerCount(); ++index) {
-        TimelineMarker* marker = GetMarkerAt(index);
-        if (marker && marker->ownerItemId == id && marker->GetTime() >= t) {
-            const int64_t moved = marker->GetTime() + b.outerIn - t;
-            marker->ownerItemId = bId;
-            marker->time = moved;
-        }
-    }
-    for (int index = 0; index < GetAnnotationElementCount(); ++index) {
-        AnnotationElement* element = GetAnnotationElementAt(index);
-        if (element && element->ownerItemId == id && element->GetTime() >= t) {
-            const int64_t moved = element->GetTime() + b.outerIn - t;
-            element->ownerItemId = bId;
-            element->time = moved;
-        }
-    }
-    const int64_t oldEnd = a->end;
-    const int64_t oldStart = a->start;
-    a->end = t;
-    AddItemCopy(b);
+    HandTimedRecordsOver(*this, id, secondId, t, second.outerIn);
 
-    for (OverlayObject* object : headObjects) {
-        const int64_t length = object->coreEnd - object->coreStart;
-        object->ownerItemId = bId;
-        object->SetStart(0);
-        object->SetEnd(length);
-    }
-    if (renderer) {
-        for (size_t index = 0; index < renderer->mediaRecords.size(); ++index) {
-            ItemVisualProperties* record = renderer->mediaRecords[index].get();
-            if (!record || record->itemId != id)
-                continue;
-            auto second = std::make_unique<ItemVisualProperties>(*record);
-            second->itemId = bId;
-            second->factor = 1.0f;
-            second->firstTime = t;
-            second->secondTime = record->secondTime;
-            if (a->HasFlag(ItemFlagAsIs)) {
-                renderer->RetimeMediaRecord(*second, oldStart, t);
-                renderer->RetimeMediaRecord(*record, oldEnd, t);
-            }
-            record->secondTime = t;
-            renderer->mediaRecords.push_back(std::move(second));
-            break;
-        }
-    }
+    const int64_t oldStart = first->start, oldEnd = first->end;
+    first->end = t;
+    AddItemCopy(second);
+    PlaceAtHeadOf(headObjects, secondId);
+    if (renderer)
+        SplitMediaRecord(*renderer, *first, id, secondId, oldStart, oldEnd, t);
     SyncObjectItems();
-    if (a->stream != StreamMainVideo && a->stream != StreamSecondVideo && a->HasMediaSegmentOrAudio() && a->media) {
-        for (const int part : {id, bId}) {
+    if (HasSplittableMedia(*first)) {
+        // Each part owns its media object: level queries of one never read the other's.
+        AttachItemMedia(*Find(secondId), secondId, first->media->MakeFresh());
+        for (const int part : {id, secondId}) {
             ReregisterItemMedia(part);
             ApplySegmentsToMedia(part);
         }

@@ -21,6 +21,9 @@ enum PromptStyle : unsigned {
     PromptIconWarning = 0x30,
     PromptIconInformation = 0x40,
     PromptIconMask = 0xF0,
+    // The second button, not the first, is the one Return presses.
+    PromptDefaultSecondButton = 0x100,
+    PromptDefaultButtonMask = 0xF00,
 };
 
 enum PromptAnswer : int {

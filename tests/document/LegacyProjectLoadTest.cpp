@@ -384,10 +384,9 @@ TEST_F(LegacyProjectLoadTest, TimesFromTheFileSaturateInsteadOfOverflowing)
     LegacyObjectReader::ReadProjectClipObject(model, section);
     LegacyProjectLoad::ReanchorZoomKeyframes(model);
 
-    const auto& objects = model.GetRenderer()->overlayObjects;
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]->ownerItemId, 0);
-    EXPECT_EQ(objects[0]->coreStart, Max);
+    // The object's times saturate at the far end, where it has no length left: an
+    // object without a length is not placed.
+    EXPECT_TRUE(model.GetRenderer()->overlayObjects.empty());
     const ZoomKeyframe& keyframe = model.GetRenderer()->zoomKeyframes[0];
     EXPECT_EQ(keyframe.ownerItemId, 0);
     EXPECT_EQ(keyframe.start, Max);

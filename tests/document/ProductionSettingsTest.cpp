@@ -187,6 +187,15 @@ TEST_F(ProductionSettingsTest, AudioFormatBlocksClaimingMoreThanTheyHoldAreRepla
     EXPECT_EQ(read.compressedFormat, DefaultCompressedFormat());
 }
 
+TEST_F(ProductionSettingsTest, PlayerPageReadWithoutItsScaleKeepsIt)
+{
+    PlayerPageSettings player;
+    ASSERT_FLOAT_EQ(player.playerScale, 1.0f);
+    SettingsArchive reader(ArchiveMode::ReadDocument);
+    player.Visit(reader, nullptr);
+    EXPECT_FLOAT_EQ(player.playerScale, 1.0f);
+}
+
 TEST_F(ProductionSettingsTest, LimitsAndWriteRulesHoldAfterEveryVisit)
 {
     PlayerPageSettings player;

@@ -28,6 +28,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Objects without a length are not placed: these last a second.
+std::unique_ptr<OverlayObject> OneSecondObject()
+{
+    auto object = std::make_unique<OverlayObjectA>();
+    object->coreEnd = 10'000'000;
+    return object;
+}
+
 void WriteBytes(const fs::path& path, const std::string& bytes)
 {
     fs::create_directories(path.parent_path());
@@ -296,7 +304,7 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     // Record 3 learns its file from its item; record 7 is used by nothing and is dropped.
     model.UpdateRecordingRecord({3, wxT("three"), 640, 480, wxString()});
     model.UpdateRecordingRecord({7, wxT("seven"), 640, 480, Wx(m_root / "rec" / "7.fwrec")});
-    OverlayObject* logo = model.AddOverlayObjectWithItem(std::make_unique<OverlayObjectA>());
+    OverlayObject* logo = model.AddOverlayObjectWithItem(OneSecondObject());
     ASSERT_NE(logo, nullptr);
     logo->key = Wx(m_root / "objects" / "logo.fwobj");
 
@@ -342,7 +350,7 @@ TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
     m_settings.general.objectFolder = Wx(m_root / "installed-objects");
     WriteBytes(m_root / "installed-objects" / "logo.png", "the user's picture");
     ProjectDocument document;
-    OverlayObject* logo = document.GetModel()->AddOverlayObjectWithItem(std::make_unique<OverlayObjectA>());
+    OverlayObject* logo = document.GetModel()->AddOverlayObjectWithItem(OneSecondObject());
     ASSERT_NE(logo, nullptr);
     logo->key = Wx(m_root / "objects" / "logo.fwobj");
     const fs::path package = m_root / "p.fwpkg";

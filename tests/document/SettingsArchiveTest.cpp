@@ -181,7 +181,6 @@ TEST(SettingsArchiveTest, MissingEntriesGiveDefaultsFromTheProfileAndKeepFieldsF
     SettingsArchive documentArchive(ArchiveMode::ReadDocument, (folder / "missing.fws").string());
     fromDocument.Visit(documentArchive);
     Sample expected = Sample::Edited();
-    expected.scaled = 0;       // a missing scaled float reads as 0
     expected.paths.Split({});  // a missing list reads as empty
     expected.block.clear();    // a missing block leaves no block
     expected.flags[0] = 0;     // a missing mask reads as the default entry alone

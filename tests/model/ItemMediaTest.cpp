@@ -139,6 +139,28 @@ TEST(ItemMedia, EnsureCreatesMediaOnlyForItemsWithSound)
     EXPECT_GE(g_mediaSourceCache.Register(wxT("/no/such/segment.wav")), 0);
 }
 
+TEST(ItemMedia, SplitGivesEachPartItsOwnMediaObject)
+{
+    ModelWithRenderer fixture;
+    TimelineModel& model = *fixture.model;
+    const int first = AddItem(model, StreamAudio, 0, 10 * Sec);
+    ItemOf(model, first).hasAudio = 1;
+    ItemOf(model, first).mediaDuration = 10 * Sec;
+    ItemOf(model, first).media = std::make_shared<AudioMediaObject>(wxT("/m/tone.wav"), AudioMediaObject::OptionSourceTimes);
+
+    int second = -1;
+    ASSERT_EQ(model.SplitItem(&second, first, 4 * Sec), 1);
+    const auto* firstMedia = dynamic_cast<const AudioMediaObject*>(ItemOf(model, first).media.get());
+    const auto* secondMedia = dynamic_cast<const AudioMediaObject*>(ItemOf(model, second).media.get());
+    ASSERT_NE(firstMedia, nullptr);
+    ASSERT_NE(secondMedia, nullptr);
+    EXPECT_NE(firstMedia, secondMedia);
+    EXPECT_EQ(firstMedia->GetItemId(), first); // the first part's queries still read its own state
+    EXPECT_EQ(secondMedia->GetItemId(), second);
+    EXPECT_TRUE(secondMedia->TakesSourceTimesUnchanged());
+    EXPECT_EQ(secondMedia->mediaLength, 10 * Sec);
+}
+
 TEST(ItemMedia, CutOfAudioItemsLeavesTheItemsAsTheyWere)
 {
     ModelWithRenderer fixture;

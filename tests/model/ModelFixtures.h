@@ -40,6 +40,11 @@ public:
     }
     ~CountedMedia() override { --alive; }
 
+    std::shared_ptr<ItemMediaObject> MakeFresh() const override
+    {
+        return std::make_shared<CountedMedia>(m_level, m_peakPosition, m_peakEnd);
+    }
+
     int GetLevel(int64_t from, int64_t to) override
     {
         lastFrom = from;

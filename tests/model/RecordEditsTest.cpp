@@ -100,6 +100,7 @@ TEST(RecordIds, NextFreeIdFillsTheFirstGapAbove1000)
         {{5, 999}, {}, 1001},
         {{1002}, {}, 1001},
         {{1001}, {1002, 1003}, 1004},
+        {{1001, 1001}, {1002}, 1003}, // a repeated id is in use once
     };
     for (const Case& c : cases) {
         ModelWithRenderer fixture;

@@ -244,6 +244,7 @@ TEST(OrphanRecords, RecordsWhoseOwnerIsGoneAreRemoved)
     renderer.markers.push_back(Marker(1, kept, 0));
     renderer.markers.push_back(Marker(2, gone, 0));
     model.AppendOverlayObject(Object(7, "x", gone));
+    model.AppendOverlayObject(Object(8, "free", -1, OverlayObject::KindMarkerTimed));
     const int objectItem = AddItem(model, StreamOverlayObject, Sec, 2 * Sec, 7);
     auto element = std::make_unique<AnnotationElement>();
     element->ownerItemId = gone;
@@ -253,7 +254,8 @@ TEST(OrphanRecords, RecordsWhoseOwnerIsGoneAreRemoved)
     model.TakeItem(gone);
     EXPECT_EQ(model.RemoveOrphanRecords(), 0);
     EXPECT_TRUE(renderer.zoomKeyframes.empty());
-    EXPECT_TRUE(renderer.overlayObjects.empty());
+    ASSERT_EQ(renderer.overlayObjects.size(), 1u); // an unowned object is no orphan
+    EXPECT_EQ(renderer.overlayObjects[0]->id, 8);
     EXPECT_FALSE(model.HasItem(objectItem)); // the object's item went with it
     ASSERT_EQ(renderer.markers.size(), 1u);
     EXPECT_EQ(renderer.markers[0]->id, 1);

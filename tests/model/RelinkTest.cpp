@@ -86,6 +86,35 @@ TEST(RemovalTest, MoveClipOutsideTheStreamIsRefusedBeforeAnythingMoves)
     EXPECT_EQ(ItemOf(model, a).start, 0);
 }
 
+TEST(RemovalTest, MovedClipTakesItsLinkedAudioAlong)
+{
+    struct Case {
+        int index, target;
+        std::vector<int64_t> clipStarts; // of the clips first at 0, 2 and 5 s
+    };
+    const std::vector<Case> cases = {
+        {2, 0, {Sec, 3 * Sec, 0}},      // the last clip moves to the front
+        {0, 3, {4 * Sec, 0, 3 * Sec}},  // the first clip moves to the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        TimelineModel model(false);
+        model.SetStream1AsVideo(true);
+        const std::vector<std::pair<int64_t, int64_t>> spans = {{0, 2 * Sec}, {2 * Sec, 5 * Sec}, {5 * Sec, 6 * Sec}};
+        std::vector<int> clips, audio;
+        for (const auto& [start, end] : spans) {
+            clips.push_back(AddItem(model, StreamMainVideo, start, end));
+            audio.push_back(AddItem(model, StreamMainAudio, start, end));
+        }
+        ASSERT_EQ(model.MoveClipToIndex(0, c.index, c.target), S_OK);
+        for (size_t n = 0; n < clips.size(); ++n) {
+            EXPECT_EQ(ItemOf(model, clips[n]).start, c.clipStarts[n]) << n;
+            EXPECT_EQ(ItemOf(model, audio[n]).start, c.clipStarts[n]) << n;
+            EXPECT_EQ(ItemOf(model, audio[n]).end, ItemOf(model, clips[n]).end) << n;
+        }
+    }
+}
+
 TEST(PathReplacementTest, RenameUpdatesEveryItemAndDeleteKeepsTheItems)
 {
     TimelineModel model(false);

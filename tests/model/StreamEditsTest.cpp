@@ -169,4 +169,18 @@ TEST(ItemEdits, ObjectItemsStayInsideTheirOwnerAndStopAtTheNextObject)
     EXPECT_EQ(model.FindObjectItem(removed), -1);
 }
 
+TEST(ItemEdits, ObjectsWithoutALengthAreNotAdded)
+{
+    for (const Span& span : {Span{3, 2}, Span{3, 3}}) {
+        ModelWithRenderer fixture;
+        TimelineModel& model = *fixture.model;
+        auto object = std::make_unique<OverlayObjectA>();
+        object->coreStart = span.first * Sec;
+        object->coreEnd = span.second * Sec;
+        EXPECT_EQ(model.AddOverlayObjectWithItem(std::move(object)), nullptr) << span.first << "-" << span.second;
+        EXPECT_TRUE(fixture.renderer->overlayObjects.empty());
+        EXPECT_EQ(model.GetItemCount(StreamOverlayObject), 0);
+    }
+}
+
 } // namespace

@@ -56,12 +56,16 @@ TEST_F(TimeTextTest, ParseTimeTextAcceptsFieldsWithinTheirLimits)
     }
 }
 
-TEST_F(TimeTextTest, ParseTimeTextFailsCleanlyWithoutAFrameRate)
+TEST_F(TimeTextTest, ParseTimeTextReadsAtTheDefaultRateWithoutAFrameRate)
 {
     for (double rate : {0.0, -25.0, std::nan("")}) {
         g_currentFrameRate = rate;
         int64_t out = 1;
-        EXPECT_FALSE(ParseTimeText(wxT("0:00:01.00"), &out)) << rate;
+        EXPECT_TRUE(ParseTimeText(wxT("0:00:01.00"), &out)) << rate;
+        EXPECT_EQ(out, Sec);
+        EXPECT_TRUE(ParseTimeText(wxT("2.15"), &out)) << rate;
+        EXPECT_EQ(out, 2 * Sec + Sec / 2); // frame 15 of 30
+        EXPECT_FALSE(ParseTimeText(wxT("2.30"), &out)) << rate;
         EXPECT_EQ(out, 0);
     }
 }

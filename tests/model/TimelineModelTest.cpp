@@ -2,6 +2,7 @@
 #include "ModelFixtures.h"
 
 #include "model/ItemMapIterator.h"
+#include "model/MediaSourcePath.h"
 #include "model/StreamType.h"
 #include "model/TransitionTypeTable.h"
 
@@ -137,9 +138,11 @@ TEST(TimelineModel, CollectMediaPathsListsEachFileOnce)
     add(StreamExtraAudio, "/m/b.wav");
     add(StreamTransition, "/m/t.png");
     add(StreamSecondVideo, "/m/1.fwrec", ItemFlagRecording);
+    add(StreamAudio, MakeMediaSourcePath("/m/c.mp4", "part"), ItemFlagMarkedPath);
+    add(StreamAudio, MakeMediaSourcePath("/m/a.mp4", "part"), ItemFlagMarkedPath);
     std::vector<wxString> paths;
     model.CollectMediaPaths(&paths);
-    EXPECT_EQ(paths, (std::vector<wxString>{"/m/a.mp4", "/m/b.wav"}));
+    EXPECT_EQ(paths, (std::vector<wxString>{"/m/a.mp4", "/m/b.wav", "/m/c.mp4"}));
 }
 
 TEST(TimelineModel, TransitionTypesResolveByNameAndUnknownNamesGiveType0)

@@ -71,7 +71,9 @@ TEST(RendererRender, UpdateMirrorsTheModelIntoPictures)
     };
     const Case cases[] = {
         {renderer.mainVideoGroup, 500 * Ms, kRed},
-        {renderer.mainVideoGroup, 1250 * Ms, 0xFF800080}, // half way through the cross-fade
+        // In the cross-fade: on the 25 fps grid the time is 1240 ms and the span 1000 to
+        // 1520 ms, so 240/520 of the way.
+        {renderer.mainVideoGroup, 1250 * Ms, 0xFF890076},
         {renderer.mainVideoGroup, 1750 * Ms, kBlue},
         {renderer.secondVideoGroup, 500 * Ms, kGreen},
         {renderer.secondVideoGroup, 1500 * Ms, 0xFF000000}, // filler: nothing shown

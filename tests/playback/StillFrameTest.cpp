@@ -94,6 +94,15 @@ TEST(StillFrame, SavesWhatAProductionDrawsAtTheTime)
     EXPECT_TRUE(testmedia::ColourNear(ReadPicture(path).Pixel(5, 14), kRed, 12));
 }
 
+TEST(StillFrame, ATimeJustShortOfAFrameShowsThatFrameWithItsOverlays)
+{
+    StillProject project;
+    const auto path = project.dir / "frame.png";
+    // The shape ends at 1 s, a frame boundary: one unit before it is that frame already.
+    ASSERT_EQ(project.renderer->SaveFrameAsImage(Sec - 1, wxString::FromUTF8(path.string()), true), S_OK);
+    EXPECT_TRUE(testmedia::ColourNear(ReadPicture(path).Pixel(5, 14), kRed, 12));
+}
+
 TEST(StillFrame, TimesNearTheEndTakeTheFrameTwoBeforeIt)
 {
     StillProject project;

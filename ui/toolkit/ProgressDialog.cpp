@@ -11,9 +11,6 @@
 
 namespace {
 
-// Makes No the button that Return presses, so a stray key does not cancel the run.
-constexpr unsigned PromptSecondButtonDefault = 0x100;
-
 wxIcon DialogIcon()
 {
     return wxArtProvider::GetIcon(wxART_INFORMATION, wxART_FRAME_ICON, wxSize(16, 16));
@@ -106,7 +103,8 @@ void ProgressDialog::OnTimer()
 void ProgressDialog::OnCancel(wxCommandEvent&)
 {
     // The dialog stays open: it closes when the batch routine has ended.
-    if (AskUser(PromptYesNo | PromptIconQuestion | PromptSecondButtonDefault, IDS_PROGRESS_CONFIRM_CANCEL) == AnswerYes)
+    // No is the default button, so a stray Return does not cancel the run.
+    if (AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, IDS_PROGRESS_CONFIRM_CANCEL) == AnswerYes)
         m_tasks.RequestStop();
 }
 

@@ -43,6 +43,24 @@ long IconStyle(unsigned style)
     }
 }
 
+// The second button is No in the Yes/No styles and Cancel in the OK/Cancel ones; in
+// Abort/Retry/Ignore it is Retry, shown on the Yes button that wx makes the default.
+long DefaultButtonStyle(unsigned style)
+{
+    if ((style & PromptDefaultButtonMask) != PromptDefaultSecondButton)
+        return 0;
+    switch (style & PromptButtonsMask) {
+    case PromptYesNo:
+    case PromptYesNoCancel:
+        return wxNO_DEFAULT;
+    case PromptOkCancel:
+    case PromptRetryCancel:
+        return wxCANCEL_DEFAULT;
+    default:
+        return 0;
+    }
+}
+
 wxWindow* TopWindow()
 {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
@@ -103,7 +121,7 @@ WxUserPrompt::MessageButtons WxUserPrompt::ButtonsFor(unsigned style)
         buttons.onCancel = AnswerOk;
         break;
     }
-    buttons.style |= IconStyle(style);
+    buttons.style |= IconStyle(style) | DefaultButtonStyle(style);
     return buttons;
 }
 

@@ -8,7 +8,7 @@ public:
     // How a prompt style is shown with a wx message dialog: its buttons (relabelled
     // with stock labels where wx has no such button) and the answer of each result.
     struct MessageButtons {
-        long style = 0;      // wxOK, wxYES_NO, wxCANCEL and the icon
+        long style = 0;      // wxOK, wxYES_NO, wxCANCEL, the default button and the icon
         int yesLabel = 0;    // stock id relabelling the Yes button; 0 keeps it
         int noLabel = 0;
         int okLabel = 0;

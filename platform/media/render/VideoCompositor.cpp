@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/media/edit/EditTimes.h"
 #include "platform/media/edit/EditTrack.h"
 #include "platform/media/render/TransitionPainter.h"
 
@@ -25,9 +26,10 @@ RgbFrame& VideoCompositor::Scratch(size_t index)
 HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t time, RgbFrame& out, wxString& error)
 {
     m_error.clear();
+    m_frameRate = group.OutputFrameRate();
     out.Allocate(group.Width(), group.Height());
     Canvas canvas{out, false};
-    const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), time, canvas, 0);
+    const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), group.FixTime(time), canvas, 0);
     MakeReady(out, canvas.ready);
     error = m_error;
     return result;
@@ -36,7 +38,7 @@ HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t 
 HResult VideoCompositor::DrawLayer(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas,
                                    int depth)
 {
-    const EditTransition* transition = layer.TransitionAt(time);
+    const std::optional<EditTransition> transition = TransitionOnGridAt(layer, time);
     if (!transition)
         return DrawContent(layer, key, time, canvas, depth);
 
@@ -52,6 +54,17 @@ HResult VideoCompositor::DrawLayer(const EditLayer& layer, const std::string& ke
     PaintTransition(transition->type, transition->ProgressAt(time), canvas.frame, incoming, mixed);
     std::swap(canvas.frame, mixed);
     return S_OK;
+}
+
+std::optional<EditTransition> VideoCompositor::TransitionOnGridAt(const EditLayer& layer, int64_t time) const
+{
+    for (const EditTransition& transition : layer.Transitions()) {
+        const EditTransition onGrid{transition.type, SnapToFrame(transition.start, m_frameRate),
+                                    SnapToFrame(transition.stop, m_frameRate)};
+        if (onGrid.Contains(time))
+            return onGrid;
+    }
+    return std::nullopt;
 }
 
 HResult VideoCompositor::DrawContent(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas,

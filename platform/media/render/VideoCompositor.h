@@ -3,9 +3,12 @@
 // first, each drawing the source it plays then (scaled by its stretch mode) over what
 // lies below, nested compositions alike; a layer inside one of its transitions is
 // brought in over what lies below it by the transition's type. Where nothing is drawn
-// the frame is black.
+// the frame is black. Times and transition spans are taken on the group's frame grid
+// (as FixTimes snaps them), so a time a few units short of a frame boundary shows the
+// frame that starts there, and every transition starts and ends on a whole frame.
 #include <string>
 #include <deque>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -32,8 +35,12 @@ private:
     HResult DrawContent(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
     HResult DrawTrack(const EditTrack& track, const std::string& key, int64_t time, Canvas& canvas);
     RgbFrame& Scratch(size_t index);
+    // The layer's transition whose span, snapped to the frame grid, holds time, with
+    // that span; nothing when none does.
+    std::optional<EditTransition> TransitionOnGridAt(const EditLayer& layer, int64_t time) const;
 
     SourceReaderPool& m_readers;
     std::deque<RgbFrame> m_scratch; // two per nesting depth of transitions; a deque keeps references valid as it grows
     wxString m_error;
+    double m_frameRate = EditGroup::kDefaultFrameRate; // of the group being rendered
 };

@@ -65,6 +65,18 @@ protected:
             return -2;
         return testmedia::ReadFrameNumber(frame);
     }
+    // Two seconds of solid red and of solid blue, lossless, 64 x 32 at 25 fps.
+    std::pair<std::filesystem::path, std::filesystem::path> WriteRedAndBlue()
+    {
+        const auto red = m_dir / "red.mkv", blue = m_dir / "blue.mkv";
+        for (auto [path, colour] : {std::pair{red, kRed}, std::pair{blue, kBlue}}) {
+            testmedia::ClipSpec spec = SolidClip(colour, 64, 32);
+            spec.codec = testmedia::Codec::Ffv1;
+            spec.yuv444 = true;
+            EXPECT_EQ("", testmedia::WriteClip(path, spec));
+        }
+        return {red, blue};
+    }
     TempDir m_dir;
     QueueDispatcher m_dispatcher;
     RenderEngine m_engine{m_dispatcher};
@@ -90,13 +102,18 @@ TEST_F(RenderEngineTest, FrameAtTimeEqualsSequentialDecode)
     EditTimeline timeline;
     AddClip(AddVideoGroup(timeline, 96, 64)->InsertTrack(), clip, 0, 4 * kSecond, 0, 4 * kSecond);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
-    for (int64_t time : std::initializer_list<int64_t>{77 * kFrame25, 3 * kFrame25 + kFrame25 / 2, 99 * kFrame25 + 1, 0, 40 * kFrame25 - 1,
-                         12 * kFrame25, 13 * kFrame25 + 7, 60 * kFrame25}) {
+    // Times are taken to the nearest frame boundary of the group, as FixTimes snaps them.
+    const std::pair<int64_t, int> cases[] = {
+        {77 * kFrame25, 77},         {3 * kFrame25 + kFrame25 / 2, 4}, {99 * kFrame25 + 1, 99}, {0, 0},
+        {40 * kFrame25 - 1, 40},     {12 * kFrame25, 12},              {13 * kFrame25 + 7, 13},
+        {60 * kFrame25, 60},         {5 * kFrame25 + kFrame25 / 2 - 1, 5},
+    };
+    for (const auto& [time, index] : cases) {
         SCOPED_TRACE(time);
         RgbFrame frame;
         ASSERT_EQ(S_OK, m_engine.RenderFrame(0, time, frame));
-        const RgbFrame& expected = decoded[static_cast<size_t>(time / kFrame25)];
-        EXPECT_EQ(time / kFrame25, testmedia::ReadFrameNumber(frame));
+        const RgbFrame& expected = decoded[static_cast<size_t>(index)];
+        EXPECT_EQ(index, testmedia::ReadFrameNumber(frame));
         EXPECT_EQ(0, std::memcmp(expected.Data(), frame.Data(), 96 * 64 * 4));
     }
 }
@@ -157,13 +174,8 @@ TEST_F(RenderEngineTest, StretchModesPlaceThePicture)
 // A red clip below, a blue clip above that comes in by a transition from 1 s to 2 s.
 TEST_F(RenderEngineTest, TransitionsBetweenTwoClips)
 {
-    const auto red = m_dir / "red.mkv", blue = m_dir / "blue.mkv";
-    for (auto [path, colour] : {std::pair{red, kRed}, std::pair{blue, kBlue}}) {
-        testmedia::ClipSpec spec = SolidClip(colour, 64, 32);
-        spec.codec = testmedia::Codec::Ffv1;
-        spec.yuv444 = true;
-        ASSERT_EQ("", testmedia::WriteClip(path, spec));
-    }
+    const auto [red, blue] = WriteRedAndBlue();
+    ASSERT_FALSE(HasFailure());
     const struct {
         TransitionType type;
         std::vector<std::pair<int, int>> redSpots, blueSpots;
@@ -177,7 +189,7 @@ TEST_F(RenderEngineTest, TransitionsBetweenTwoClips)
     for (const auto& c : cases) {
         SCOPED_TRACE(TransitionTypeName(static_cast<int>(c.type)));
         EditTimeline timeline;
-        EditGroup* group = AddVideoGroup(timeline, 64, 32);
+        EditGroup* group = AddVideoGroup(timeline, 64, 32, 10.0); // a grid that holds the half-way time
         AddClip(group->InsertTrack(), red, 0, 2 * kSecond, 0, 2 * kSecond);
         EditTrack* upper = group->InsertTrack();
         AddClip(upper, blue, kSecond, 3 * kSecond, 0, 2 * kSecond);
@@ -194,6 +206,33 @@ TEST_F(RenderEngineTest, TransitionsBetweenTwoClips)
         EXPECT_TRUE(testmedia::ColourNear(kRed, frame.Pixel(32, 16), 3));
         ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 2 * kSecond, frame));
         EXPECT_TRUE(testmedia::ColourNear(kBlue, frame.Pixel(32, 16), 3));
+    }
+}
+
+// A transition stored a fraction of a frame after a boundary runs on the frame grid:
+// its first frame is still all A and its last frame is all B, for every type.
+TEST_F(RenderEngineTest, TransitionsStartAndEndOnWholeFrames)
+{
+    const auto [red, blue] = WriteRedAndBlue();
+    ASSERT_FALSE(HasFailure());
+    const int64_t offGrid = kFrame25 / 4;
+    for (int type = 0; type < kTransitionTypeCount; ++type) {
+        SCOPED_TRACE(TransitionTypeName(type));
+        EditTimeline timeline;
+        EditGroup* group = AddVideoGroup(timeline, 64, 32);
+        AddClip(group->InsertTrack(), red, 0, 2 * kSecond, 0, 2 * kSecond);
+        EditTrack* upper = group->InsertTrack();
+        AddClip(upper, blue, kSecond, 3 * kSecond, 0, 2 * kSecond);
+        ASSERT_EQ(S_OK, upper->AddTransition(static_cast<TransitionType>(type), kSecond + offGrid,
+                                             2 * kSecond + offGrid));
+        ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
+        RgbFrame onlyRed, onlyBlue, first, afterLast;
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, kSecond / 2, onlyRed));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 5 * kSecond / 2, onlyBlue));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, kSecond, first));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 2 * kSecond, afterLast));
+        EXPECT_EQ(0, std::memcmp(onlyRed.Data(), first.Data(), 64 * 32 * 4)) << "a cut on the first frame";
+        EXPECT_EQ(0, std::memcmp(onlyBlue.Data(), afterLast.Data(), 64 * 32 * 4)) << "unfinished at the end";
     }
 }
 
@@ -279,7 +318,7 @@ TEST_F(RenderEngineTest, RunDeliversTheRangeAndReportsTheOutcome)
     ASSERT_EQ(25u, sink.videoTimes.size());
     EXPECT_EQ(kSecond / 2, sink.videoTimes.front());
     EXPECT_EQ(kSecond / 2 + 24 * kFrame25, sink.videoTimes.back());
-    EXPECT_EQ(36, sink.lastNumber); // 1.46 s
+    EXPECT_EQ(37, sink.lastNumber); // 1.46 s is 36.5 frames, taken to the nearest boundary
     EXPECT_EQ(10u, sink.audioTimes.size());
     EXPECT_EQ(22050u, sink.samples.size()); // exactly one second, no gap or overlap
 
@@ -298,6 +337,31 @@ TEST_F(RenderEngineTest, RunDeliversTheRangeAndReportsTheOutcome)
     // The run may have finished before the abort arrived.
     EXPECT_EQ(aborted == E_ABORT ? RenderEventListener::Outcome::UserAbort : RenderEventListener::Outcome::Complete,
               listener.outcomes[2]);
+}
+
+// Whole-number frame lengths at 29.97 fps (333,666 units) fall short of each frame
+// boundary; the picture is still the frame that starts there, alone and in a run.
+TEST_F(RenderEngineTest, TimesJustShortOfABoundaryShowTheFrameStartingThere)
+{
+    const auto clip = m_dir / "ntsc.mp4";
+    testmedia::ClipSpec spec = NumberedClip(12);
+    spec.rateNumerator = 30000;
+    spec.rateDenominator = 1001;
+    ASSERT_EQ("", testmedia::WriteClip(clip, spec));
+    constexpr int64_t kWholeFrame = 333'666;
+    const int64_t length = 12 * 1001 * kSecond / 30000;
+    EditTimeline timeline;
+    AddClip(AddVideoGroup(timeline, 96, 64, 30000.0 / 1001.0)->InsertTrack(), clip, 0, length, 0, length);
+    ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
+    for (int n = 0; n < 12; ++n)
+        EXPECT_EQ(n, FrameNumber(n * kWholeFrame)) << n;
+
+    ASSERT_EQ(S_OK, m_engine.SetRenderRange(3 * kWholeFrame, 4 * kWholeFrame));
+    RecordingSink sink;
+    ASSERT_EQ(S_OK, m_engine.Run(sink, nullptr));
+    EXPECT_EQ(S_OK, m_engine.Wait());
+    ASSERT_EQ(1u, sink.videoTimes.size());
+    EXPECT_EQ(3, sink.lastNumber);
 }
 
 TEST_F(RenderEngineTest, MissingMediaIsAnErrorAbort)

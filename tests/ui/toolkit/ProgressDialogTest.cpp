@@ -120,6 +120,7 @@ TEST_F(ProgressDialogTest, RunsTwoWorkerTasksAndCancelsTheThird)
         EXPECT_EQ(tasks.GetResult(), 0);
         ASSERT_EQ(m_prompt.Questions().size(), 2u);
         EXPECT_EQ(m_prompt.Questions()[0].style & PromptButtonsMask, unsigned(PromptYesNo));
+        EXPECT_EQ(m_prompt.Questions()[0].style & PromptDefaultButtonMask, unsigned(PromptDefaultSecondButton));
         delete dialog; // at once, not at the next idle time
     }
     EXPECT_TRUE(fs::exists(temp / "out/result0.bin"));

@@ -107,3 +107,20 @@ TEST(WxUserPromptTest, ButtonsWxLacksAreRelabelledAndIconsFollowTheStyle)
     for (const auto& c : icons)
         EXPECT_TRUE(WxUserPrompt::ButtonsFor(c.style).style & c.icon) << c.style;
 }
+
+TEST(WxUserPromptTest, SecondButtonDefaultReachesTheMessageDialog)
+{
+    const struct {
+        unsigned style;
+        long defaultButton;
+    } cases[] = {
+        {PromptYesNo, 0},
+        {PromptYesNo | PromptDefaultSecondButton, wxNO_DEFAULT},
+        {PromptYesNoCancel | PromptIconQuestion | PromptDefaultSecondButton, wxNO_DEFAULT},
+        {PromptOkCancel | PromptDefaultSecondButton, wxCANCEL_DEFAULT},
+        {PromptRetryCancel | PromptDefaultSecondButton, wxCANCEL_DEFAULT},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WxUserPrompt::ButtonsFor(c.style).style & (wxNO_DEFAULT | wxCANCEL_DEFAULT), c.defaultButton)
+            << c.style;
+}
