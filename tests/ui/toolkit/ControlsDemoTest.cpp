@@ -1,0 +1,160 @@
+// A demo window holding every reusable control, driven by real mouse and keyboard
+// events; each test reads the control's values back.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "WxTestSupport.h"
+#include "ui/toolkit/CheckTreeListBox.h"
+
+namespace {
+
+class ControlsDemoTest : public ::testing::Test {
+protected:
+    ControlsDemoTest()
+    {
+        m_frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(20, 20), wxSize(900, 700));
+        m_sizer = new wxBoxSizer(wxVERTICAL);
+        m_frame->SetSizer(m_sizer);
+    }
+    ~ControlsDemoTest() override
+    {
+        m_frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    // Adds a control to the window.
+    template <typename Control>
+    Control* Add(Control* control)
+    {
+        m_sizer->Add(control, 0, wxALL, 5);
+        return control;
+    }
+
+    void ShowAndWait()
+    {
+        m_frame->Layout();
+        m_frame->Show();
+        m_frame->Raise();
+        Idle([&] { return m_frame->IsShownOnScreen(); });
+        Idle([] { return false; }, 20); // let the display map and settle
+    }
+
+    // Pumps events (wxYield lets the display's events in) until done or rounds ran out.
+    template <typename Done>
+    bool Idle(Done done, int rounds = 200)
+    {
+        for (int i = 0; i < rounds && !done(); ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return done();
+    }
+
+    void ClickAt(wxWindow* window, const wxPoint& clientPoint)
+    {
+        m_input.MouseMove(window->ClientToScreen(clientPoint));
+        Idle([] { return false; }, 4);
+        m_input.MouseClick();
+        Idle([] { return false; }, 10);
+    }
+
+    void Key(int keyCode, int modifiers = wxMOD_NONE)
+    {
+        m_input.Char(keyCode, modifiers);
+        Idle([] { return false; }, 10);
+    }
+
+    void Type(const char* text)
+    {
+        m_input.Text(text);
+        Idle([] { return false; }, 10);
+    }
+
+    wxFrame* m_frame;
+    wxBoxSizer* m_sizer;
+    wxUIActionSimulator m_input;
+};
+
+} // namespace
+
+TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
+{
+    auto* tree = Add(new CheckTreeListBox(m_frame, wxID_ANY, CheckStyle::AutoTwoState, wxDefaultPosition,
+                                          wxSize(300, 150)));
+    for (const char* label : {"Output", "Video", "Audio", "Captions"})
+        tree->Append(label);
+    int checkChanges = 0;
+    std::optional<int> levelChanged;
+    std::optional<wxString> edited;
+    m_frame->Bind(EVT_CHECKTREE_CHECK_CHANGED, [&](wxCommandEvent&) { ++checkChanges; });
+    m_frame->Bind(EVT_CHECKTREE_LEVEL_CHANGED, [&](wxCommandEvent& e) { levelChanged = e.GetInt(); });
+    m_frame->Bind(EVT_CHECKTREE_LABEL_EDITED, [&](wxCommandEvent& e) { edited = e.GetString(); });
+    ShowAndWait();
+
+    const auto rowPoint = [&](int row, bool onBox) {
+        const wxRect rect = tree->GetItemRect(static_cast<size_t>(row));
+        const int x = tree->GetLevel(row) * CheckTreeItems::IndentPerLevel + (onBox ? 6 : 80);
+        return wxPoint(x, rect.y + rect.height / 2);
+    };
+    ClickAt(tree, rowPoint(1, true));
+    ASSERT_TRUE(Idle([&] { return checkChanges == 1; }));
+    EXPECT_EQ(tree->GetCheck(1), Checked);
+
+    ClickAt(tree, rowPoint(2, false)); // selects without toggling
+    EXPECT_EQ(tree->GetSelection(), 2);
+    EXPECT_EQ(tree->GetCheck(2), Unchecked);
+    Key(WXK_RIGHT);
+    ASSERT_TRUE(Idle([&] { return levelChanged.has_value(); }));
+    EXPECT_EQ(*levelChanged, 2);
+    EXPECT_EQ(tree->GetLevel(2), 1);
+    EXPECT_FALSE(tree->HasNoChildren(1)); // Video is a parent now: locked
+    EXPECT_EQ(tree->GetSelection(), 2);   // the arrow did not move the selection
+
+    ClickAt(tree, rowPoint(1, true)); // a locked box does not toggle
+    EXPECT_EQ(tree->GetCheck(1), Checked);
+    EXPECT_EQ(checkChanges, 1);
+
+    ClickAt(tree, rowPoint(3, false));
+    Key(WXK_SPACE);
+    ASSERT_TRUE(Idle([&] { return checkChanges == 2; }));
+    EXPECT_EQ(tree->GetCheck(3), Checked);
+
+    Key(WXK_F2);
+    Key('A', wxMOD_CONTROL);
+    Type("Subtitles");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(Idle([&] { return edited.has_value(); }));
+    EXPECT_EQ(*edited, "Subtitles");
+    EXPECT_EQ(tree->GetItemLabel(3), "Captions"); // the parent renames
+}
+
+TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
+{
+    auto* list = Add(new CheckTreeListBox(m_frame, wxID_ANY, CheckStyle::AutoTwoState, wxDefaultPosition,
+                                          wxSize(300, 100)));
+    list->Append("First");
+    list->Append("Second");
+    ShowAndWait();
+
+    EXPECT_FALSE((new ListItemEditor(list, list, true))->BeginEdit(2)); // deletes itself
+
+    ASSERT_TRUE((new ListItemEditor(list, list, true))->BeginEdit(1));
+    Idle([] { return false; }, 10);
+    Type("Renamed");
+    Key(WXK_ESCAPE);
+    EXPECT_EQ(list->GetItemLabel(1), "Second");
+
+    auto* editor = new ListItemEditor(list, list, true);
+    ASSERT_TRUE(editor->BeginEdit(1));
+    Idle([] { return false; }, 10);
+    Type("Renamed");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(Idle([&] { return list->GetItemLabel(1) == "Renamed"; }));
+    EXPECT_EQ(list->GetSelection(), 1);
+}
