@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -11,6 +12,7 @@
 
 #include "WxTestSupport.h"
 #include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/toolkit/ColourSwatchButton.h"
 
 namespace {
 
@@ -157,4 +159,53 @@ TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
     Key(WXK_RETURN);
     ASSERT_TRUE(Idle([&] { return list->GetItemLabel(1) == "Renamed"; }));
     EXPECT_EQ(list->GetSelection(), 1);
+}
+
+TEST_F(ControlsDemoTest, ColourSwatchTakesTheCellPickedWithMouseOrKeys)
+{
+    auto* swatch = Add(new ColourSwatchButton(m_frame, wxID_ANY, "Text colour"));
+    swatch->SetAutomaticCaption("Automatic");
+    swatch->SetColour({255, 255, 255});
+    int changes = 0;
+    m_frame->Bind(EVT_COLOUR_SWATCH_CHANGED, [&](wxCommandEvent&) { ++changes; });
+    ShowAndWait();
+
+    ClickAt(swatch, wxPoint(10, 10));
+    ASSERT_TRUE(Idle([&] { return swatch->Popup() && swatch->Popup()->IsShownOnScreen(); }));
+    GridPickerPopup* popup = swatch->Popup();
+    EXPECT_EQ(popup->CurrentCell(), 63); // white is the cube's last cell
+    const RgbColour fifth = popup->Grid().CellColour(5);
+    const PixelRect cell = popup->Grid().CellRect(5);
+    ClickAt(popup, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    ASSERT_TRUE(Idle([&] { return changes == 1; }));
+    EXPECT_EQ(swatch->Popup(), nullptr);
+    EXPECT_EQ(swatch->Colour(), fifth);
+    EXPECT_EQ(swatch->FormatColourText(), FormatColourHex(fifth));
+
+    // Keys: Space opens, Down enters cell 0, Right twice moves to cell 2, Enter picks.
+    swatch->SetFocus();
+    Idle([&] { return swatch->HasFocus(); });
+    Key(WXK_SPACE);
+    ASSERT_TRUE(Idle([&] { return swatch->Popup() && swatch->Popup()->HasFocus(); }));
+    const RgbColour second = swatch->Popup()->Grid().CellColour(2);
+    for (int key : {WXK_DOWN, WXK_RIGHT, WXK_RIGHT})
+        Key(key);
+    EXPECT_EQ(swatch->Popup()->Hover(), GridFocus::OnCell(2));
+    Key(WXK_RETURN);
+    ASSERT_TRUE(Idle([&] { return changes == 2; }));
+    EXPECT_EQ(swatch->Colour(), second);
+
+    // Esc and the automatic button close without a change and without telling.
+    for (auto keys : {std::vector<int>{WXK_ESCAPE}, std::vector<int>{WXK_LEFT, WXK_RETURN}}) {
+        swatch->SetFocus();
+        Idle([&] { return swatch->HasFocus(); });
+        Key(WXK_SPACE);
+        ASSERT_TRUE(Idle([&] { return swatch->Popup() && swatch->Popup()->HasFocus(); }));
+        for (int key : keys)
+            Key(key);
+        ASSERT_TRUE(Idle([&] { return swatch->Popup() == nullptr; }));
+    }
+    Idle([] { return false; }, 20);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(swatch->Colour(), second);
 }
