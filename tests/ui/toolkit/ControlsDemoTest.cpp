@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -13,6 +14,9 @@
 #include "WxTestSupport.h"
 #include "ui/toolkit/CheckTreeListBox.h"
 #include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/FontPickerCombo.h"
+#include "ui/toolkit/FontSizeCombo.h"
+#include "ui/toolkit/core/FontSizeText.h"
 
 namespace {
 
@@ -21,8 +25,9 @@ protected:
     ControlsDemoTest()
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(20, 20), wxSize(900, 700));
+        m_panel = new wxPanel(m_frame);
         m_sizer = new wxBoxSizer(wxVERTICAL);
-        m_frame->SetSizer(m_sizer);
+        m_panel->SetSizer(m_sizer);
     }
     ~ControlsDemoTest() override
     {
@@ -40,7 +45,7 @@ protected:
 
     void ShowAndWait()
     {
-        m_frame->Layout();
+        m_panel->Layout();
         m_frame->Show();
         m_frame->Raise();
         Idle([&] { return m_frame->IsShownOnScreen(); });
@@ -79,6 +84,7 @@ protected:
     }
 
     wxFrame* m_frame;
+    wxPanel* m_panel;
     wxBoxSizer* m_sizer;
     wxUIActionSimulator m_input;
 };
@@ -87,7 +93,7 @@ protected:
 
 TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
 {
-    auto* tree = Add(new CheckTreeListBox(m_frame, wxID_ANY, CheckStyle::AutoTwoState, wxDefaultPosition,
+    auto* tree = Add(new CheckTreeListBox(m_panel, wxID_ANY, CheckStyle::AutoTwoState, wxDefaultPosition,
                                           wxSize(300, 150)));
     for (const char* label : {"Output", "Video", "Audio", "Captions"})
         tree->Append(label);
@@ -138,7 +144,7 @@ TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
 
 TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
 {
-    auto* list = Add(new CheckTreeListBox(m_frame, wxID_ANY, CheckStyle::AutoTwoState, wxDefaultPosition,
+    auto* list = Add(new CheckTreeListBox(m_panel, wxID_ANY, CheckStyle::AutoTwoState, wxDefaultPosition,
                                           wxSize(300, 100)));
     list->Append("First");
     list->Append("Second");
@@ -163,7 +169,7 @@ TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
 
 TEST_F(ControlsDemoTest, ColourSwatchTakesTheCellPickedWithMouseOrKeys)
 {
-    auto* swatch = Add(new ColourSwatchButton(m_frame, wxID_ANY, "Text colour"));
+    auto* swatch = Add(new ColourSwatchButton(m_panel, wxID_ANY, "Text colour"));
     swatch->SetAutomaticCaption("Automatic");
     swatch->SetColour({255, 255, 255});
     int changes = 0;
@@ -208,4 +214,42 @@ TEST_F(ControlsDemoTest, ColourSwatchTakesTheCellPickedWithMouseOrKeys)
     Idle([] { return false; }, 20);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(swatch->Colour(), second);
+}
+
+TEST_F(ControlsDemoTest, FontBoxesListTheFacesAndReadTypedSizes)
+{
+    auto* faces = Add(new FontPickerCombo(m_panel, wxID_ANY));
+    auto* sizes = Add(new FontSizeCombo(m_panel, wxID_ANY));
+    Add(new wxComboBox(m_panel, wxID_ANY));
+    faces->FillFontList();
+    ASSERT_GT(faces->GetCount(), 0u);
+    const wxString face = faces->GetString(faces->GetCount() - 1);
+    faces->SelectFace(face.Upper());
+    EXPECT_EQ(faces->GetCurrentText(), face);
+    faces->SelectFace("No Such Face");
+    EXPECT_EQ(faces->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(faces->GetCurrentText(), "No Such Face");
+
+    sizes->FillSizes(face);
+    ASSERT_GT(sizes->GetCount(), 0u);
+    sizes->SetSize(210);
+    EXPECT_EQ(sizes->GetCurrentText(), "10.5");
+    sizes->SetSize(240);
+    EXPECT_EQ(sizes->GetString(static_cast<unsigned>(sizes->GetSelection())), "12");
+    ShowAndWait();
+
+    sizes->SetFocus();
+    sizes->SelectAll();
+    Idle([] { return false; }, 10);
+    Type("14");
+    EXPECT_EQ(sizes->GetSize(), 280);
+    Key(WXK_TAB);
+    Type("9"); // Tab moved the focus out of the size box
+    EXPECT_EQ(sizes->GetValue(), "14");
+
+    sizes->SetFocus();
+    sizes->SelectAll();
+    Idle([] { return false; }, 10);
+    Type("12pt");
+    EXPECT_EQ(sizes->GetSize(), FontSizeText::NotANumber);
 }
