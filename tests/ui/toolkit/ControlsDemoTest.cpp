@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
@@ -16,6 +18,7 @@
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/FontPickerCombo.h"
 #include "ui/toolkit/FontSizeCombo.h"
+#include "ui/toolkit/IconComboBox.h"
 #include "ui/toolkit/core/FontSizeText.h"
 
 namespace {
@@ -252,4 +255,46 @@ TEST_F(ControlsDemoTest, FontBoxesListTheFacesAndReadTypedSizes)
     Idle([] { return false; }, 10);
     Type("12pt");
     EXPECT_EQ(sizes->GetSize(), FontSizeText::NotANumber);
+}
+
+TEST_F(ControlsDemoTest, IconComboKeepsPicturesWithTheirItemsAndStepsWithKeys)
+{
+    auto* combo = Add(new TextIconComboBox(m_panel, wxID_ANY, wxDefaultPosition, wxSize(300, -1)));
+    wxImage::AddHandler(new wxPNGHandler);
+    const wxString folder = wxFileName::CreateTempFileName("fw-icons");
+    wxRemoveFile(folder);
+    wxFileName::Mkdir(folder);
+    const auto picture = [&](const char* name, unsigned char red) {
+        wxImage image(8, 8);
+        image.SetRGB(wxRect(0, 0, 8, 8), red, 0, 0);
+        const wxString path = folder + "/" + name + ".png";
+        image.SaveFile(path, wxBITMAP_TYPE_PNG);
+        return path;
+    };
+    for (const char* text : {"Small", "Medium", "Large"})
+        combo->AddString(text);
+    ASSERT_TRUE(combo->SetItemImage(1, picture("medium", 100)));
+    ASSERT_TRUE(combo->SetItemImage(2, picture("large", 200)));
+    EXPECT_FALSE(combo->SetItemImage(2, folder + "/missing.png"));
+    ASSERT_NE(combo->GetImage(2), nullptr); // kept
+    EXPECT_EQ(combo->GetImage(2)->GetSize(), combo->IconSize());
+    combo->SetDescription(2, "1920 x 1080");
+    combo->SetGroupEnd(0, true);
+    wxString description;
+    EXPECT_TRUE(combo->GetDescription(2, description));
+    EXPECT_EQ(description, "1920 x 1080");
+    EXPECT_FALSE(combo->GetDescription(3, description));
+
+    combo->DeleteString(0);
+    EXPECT_EQ(combo->GetCount(), 2u);
+    ASSERT_NE(combo->GetImage(0), nullptr); // Medium's picture moved up with it
+    EXPECT_EQ(combo->GetImage(0)->ConvertToImage().GetRed(4, 4), 100);
+
+    combo->SetSelection(0);
+    ShowAndWait();
+    combo->SetFocus();
+    Idle([] { return false; }, 10);
+    Key(WXK_DOWN);
+    EXPECT_TRUE(Idle([&] { return combo->GetSelection() == 1; }));
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
