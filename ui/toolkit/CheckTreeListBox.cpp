@@ -34,8 +34,8 @@ CheckTreeListBox::CheckTreeListBox(wxWindow* parent, wxWindowID id, CheckStyle s
     : wxVListBox(parent, id, pos, size, style2 | wxWANTS_CHARS), m_items(style)
 {
     Bind(wxEVT_LEFT_DOWN, &CheckTreeListBox::OnLeftDown, this);
-    // The second press of a double click arrives as a press of its own.
-    Bind(wxEVT_LEFT_DCLICK, [](wxMouseEvent&) {});
+    // The second press of a double click comes as the double click itself.
+    Bind(wxEVT_LEFT_DCLICK, &CheckTreeListBox::OnLeftDoubleClick, this);
     Bind(wxEVT_KEY_DOWN, &CheckTreeListBox::OnKeyDown, this);
 }
 
@@ -155,9 +155,7 @@ void CheckTreeListBox::ToggleByUser(int index)
 void CheckTreeListBox::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
-    const int rowHeight = static_cast<int>(OnMeasureItem(0));
-    const CheckTreeHit hit = m_items.HitTest(event.GetX(), event.GetY(), static_cast<int>(GetVisibleRowsBegin()),
-                                             rowHeight, CheckBoxSize().x);
+    const CheckTreeHit hit = HitTest(event.GetPosition());
     if (hit.index < 0) {
         event.Skip();
         return;
@@ -186,6 +184,21 @@ int CheckTreeListBox::CaretItem() const
         if (IsCurrent(static_cast<size_t>(index)))
             return index;
     return wxNOT_FOUND;
+}
+
+CheckTreeHit CheckTreeListBox::HitTest(const wxPoint& point) const
+{
+    return m_items.HitTest(point.x, point.y, static_cast<int>(GetVisibleRowsBegin()),
+                           static_cast<int>(OnMeasureItem(0)), CheckBoxSize().x);
+}
+
+// A click, except on a locked check box.
+void CheckTreeListBox::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    const CheckTreeHit hit = HitTest(event.GetPosition());
+    if (hit.onCheckBox && !m_items.HasNoChildren(hit.index))
+        return;
+    OnLeftDown(event);
 }
 
 void CheckTreeListBox::OnKeyDown(wxKeyEvent& event)

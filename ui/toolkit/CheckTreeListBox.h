@@ -57,7 +57,9 @@ private:
     void RefreshItem(int index);
     void ToggleByUser(int index);
     void Notify(const wxEventType& type, int index, const wxString& text = {});
+    CheckTreeHit HitTest(const wxPoint& point) const;
     void OnLeftDown(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     int CaretItem() const;
 

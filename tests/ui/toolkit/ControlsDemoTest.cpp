@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "WxTestSupport.h"
+#include "ui/toolkit/BitmapSlider.h"
 #include "ui/toolkit/CheckTreeListBox.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/FontPickerCombo.h"
@@ -297,4 +298,59 @@ TEST_F(ControlsDemoTest, IconComboKeepsPicturesWithTheirItemsAndStepsWithKeys)
     Key(WXK_DOWN);
     EXPECT_TRUE(Idle([&] { return combo->GetSelection() == 1; }));
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+}
+
+TEST_F(ControlsDemoTest, BitmapSliderFollowsClicksAndDragsAndReportsWhileTracking)
+{
+    auto* slider = Add(new BitmapSlider(m_panel, wxID_ANY, wxDefaultPosition, wxSize(210, 16)));
+    wxImage thumb(10, 16);
+    thumb.SetRGB(wxRect(0, 0, 10, 16), 255, 0, 255);
+    thumb.SetRGB(wxRect(2, 0, 6, 16), 40, 40, 40);
+    wxImage track(8, 4);
+    track.SetRGB(wxRect(0, 0, 8, 4), 120, 120, 120);
+    slider->SetKeyColour(wxColour(255, 0, 255));
+    slider->SetThumbBitmap(wxBitmap(thumb));
+    slider->SetTrackBitmap(wxBitmap(track));
+    slider->SetRange(0, 1000);
+    std::vector<int> reported;
+    slider->Bind(wxEVT_SCROLL_THUMBTRACK, [&](wxScrollEvent& event) {
+        reported.push_back(event.GetPosition());
+        slider->SetPos(slider->GetTrackedPos());
+    });
+    ShowAndWait();
+    const auto at = [&](int x) { return slider->ClientToScreen(wxPoint(x, 8)); };
+
+    // A click right of the thumb centres the thumb under the pointer at once.
+    m_input.MouseMove(at(105));
+    Idle([] { return false; }, 5);
+    m_input.MouseDown();
+    ASSERT_TRUE(Idle([&] { return !reported.empty(); }));
+    EXPECT_EQ(reported.back(), 500);
+    m_input.MouseUp();
+    Idle([] { return false; }, 10);
+    EXPECT_EQ(reported.size(), 1u); // the release reports nothing
+    EXPECT_EQ(slider->GetPos(), 500);
+    EXPECT_EQ(slider->ThumbRect().x, 100);
+
+    // A drag past the right end pins the thumb at the end.
+    m_input.MouseMove(at(103));
+    Idle([] { return false; }, 5);
+    m_input.MouseDown();
+    Idle([] { return false; }, 5);
+    m_input.MouseMove(at(180));
+    Idle([] { return false; }, 5);
+    m_input.MouseMove(at(400));
+    ASSERT_TRUE(Idle([&] { return reported.back() == 1000; }));
+    m_input.MouseUp();
+    Idle([] { return false; }, 10);
+    EXPECT_FALSE(slider->IsDragging());
+    EXPECT_EQ(slider->GetPos(), 1000);
+
+    // An empty range keeps the thumb at the left and reports the minimum.
+    slider->SetRange(7, 7);
+    EXPECT_EQ(slider->ThumbRect().x, 0);
+    m_input.MouseMove(at(150));
+    Idle([] { return false; }, 5);
+    m_input.MouseClick();
+    ASSERT_TRUE(Idle([&] { return reported.back() == 7; }));
 }
