@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -20,6 +21,9 @@
 #include "ui/toolkit/FontPickerCombo.h"
 #include "ui/toolkit/FontSizeCombo.h"
 #include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/NumberEntryDialog.h"
+#include "ui/toolkit/SizePresetDialog.h"
+#include "ui/toolkit/TrackerDialog.h"
 #include "ui/toolkit/core/FontSizeText.h"
 
 namespace {
@@ -32,11 +36,13 @@ protected:
         m_panel = new wxPanel(m_frame);
         m_sizer = new wxBoxSizer(wxVERTICAL);
         m_panel->SetSizer(m_sizer);
+        SetUserPrompt(&m_prompt);
     }
     ~ControlsDemoTest() override
     {
         m_frame->Destroy();
         wxTheApp->ProcessPendingEvents();
+        SetUserPrompt(nullptr);
     }
 
     // Adds a control to the window.
@@ -75,6 +81,15 @@ protected:
         Idle([] { return false; }, 10);
     }
 
+    // Shows a dialog without its modal loop and waits until it is on screen.
+    void ShowDialog(wxDialog* dialog)
+    {
+        dialog->Show();
+        dialog->Raise();
+        Idle([&] { return dialog->IsShownOnScreen(); });
+        Idle([] { return false; }, 20);
+    }
+
     void Key(int keyCode, int modifiers = wxMOD_NONE)
     {
         m_input.Char(keyCode, modifiers);
@@ -91,6 +106,7 @@ protected:
     wxPanel* m_panel;
     wxBoxSizer* m_sizer;
     wxUIActionSimulator m_input;
+    ScriptedPrompt m_prompt;
 };
 
 } // namespace
@@ -353,4 +369,128 @@ TEST_F(ControlsDemoTest, BitmapSliderFollowsClicksAndDragsAndReportsWhileTrackin
     Idle([] { return false; }, 5);
     m_input.MouseClick();
     ASSERT_TRUE(Idle([&] { return reported.back() == 7; }));
+}
+
+TEST_F(ControlsDemoTest, TrackerHandlesResizeTheRectangleUnderTheMouse)
+{
+    auto* view = Add(new TrackerView(m_panel, wxID_ANY, wxSize(400, 300)));
+    view->SetTrackedRect({40, 40, 100, 60});
+    int changes = 0;
+    m_frame->Bind(EVT_TRACKER_RECT_CHANGED, [&](wxCommandEvent&) { ++changes; });
+    ShowAndWait();
+
+    // Drag the bottom-right handle (outside the corner) by 50 x 30.
+    m_input.MouseMove(view->ClientToScreen(wxPoint(142, 102)));
+    Idle([] { return false; }, 5);
+    m_input.MouseDown();
+    Idle([] { return false; }, 5);
+    m_input.MouseMove(view->ClientToScreen(wxPoint(170, 120)));
+    Idle([] { return false; }, 5);
+    m_input.MouseMove(view->ClientToScreen(wxPoint(190, 130)));
+    ASSERT_TRUE(Idle([&] { return view->TrackedRect().Right() == 190; }));
+    m_input.MouseUp();
+    Idle([] { return false; }, 10);
+    EXPECT_EQ(view->TrackedRect(), (PixelRect{40, 40, 150, 90}));
+    EXPECT_GT(changes, 0);
+
+    // A drag of the left handle past the right edge stops at the minimum width.
+    m_input.MouseMove(view->ClientToScreen(wxPoint(37, 85)));
+    Idle([] { return false; }, 5);
+    m_input.MouseDown();
+    Idle([] { return false; }, 5);
+    m_input.MouseMove(view->ClientToScreen(wxPoint(300, 85)));
+    ASSERT_TRUE(Idle([&] { return view->TrackedRect().width == TrackerView::MinimumSide; }));
+    m_input.MouseUp();
+    EXPECT_EQ(view->TrackedRect().Right(), 190);
+}
+
+TEST_F(ControlsDemoTest, DialogsFitIntoTheWorkArea)
+{
+    ShowAndWait();
+    m_frame->SetSize(300, 250);
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    FitWindowToWorkArea(m_frame, 5000, 5000);
+    EXPECT_EQ(m_frame->GetSize(), work.GetSize());
+    m_frame->SetSize(300, 250);
+    FitWindowToWorkArea(m_frame, 10, 10);
+    EXPECT_EQ(m_frame->GetSize(), wxSize(300, 250));
+    EXPECT_EQ(m_frame->GetPosition(), wxPoint(work.x + work.width / 2 - 150, work.y + work.height / 2 - 125));
+}
+
+TEST_F(ControlsDemoTest, SizePresetsSizeTheRectangleAndRefuseEmptySizes)
+{
+    wxArrayString presets;
+    presets.Add("640 x 480");
+    presets.Add("1280 x 720");
+    auto* dialog = new SizePresetDialog(m_frame, "Size", presets);
+    ShowDialog(dialog);
+    wxComboBox* combo = dialog->Presets();
+
+    dialog->SelectPreset(1);
+    ASSERT_TRUE(dialog->ChosenSize().has_value());
+    EXPECT_EQ(*dialog->ChosenSize(), (FrameSize{1280, 720}));
+    EXPECT_EQ(dialog->View()->SelectedPreset(), 1);
+    EXPECT_EQ(dialog->View()->TrackedRect().width, 1280);
+
+    combo->SetFocus();
+    combo->SelectAll();
+    Idle([] { return false; }, 10);
+    Type("0 x 480");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(Idle([&] { return !m_prompt.Questions().empty(); }));
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains("0 x 480"));
+    EXPECT_EQ(*dialog->ChosenSize(), (FrameSize{1280, 720}));
+
+    combo->SelectAll();
+    Type("320 x 200");
+    Key(WXK_RETURN);
+    ASSERT_TRUE(Idle([&] { return dialog->ChosenSize() == FrameSize{320, 200}; }));
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+
+    // The buttons stay in the lower right corner, all as large as OK.
+    wxWindow* ok = dialog->FindWindow(wxID_OK);
+    wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+    dialog->SetSize(dialog->GetSize() + wxSize(120, 80));
+    dialog->Layout();
+    const wxSize client = dialog->GetClientSize();
+    EXPECT_GT(cancel->GetRect().GetRight(), client.x - 30);
+    EXPECT_GT(cancel->GetRect().GetBottom(), client.y - 30);
+    EXPECT_EQ(ok->GetSize(), cancel->GetSize());
+    EXPECT_EQ(ok->GetPosition().y, cancel->GetPosition().y);
+    dialog->Destroy();
+}
+
+TEST_F(ControlsDemoTest, NumberEntryStepsInTenthsAndRefusesNumbersOutsideItsRange)
+{
+    auto* dialog = new NumberEntryDialog(m_frame, 1.0, 60.0, 2.5, "Duration");
+    EXPECT_EQ(dialog->Edit()->GetValue(), "2.5");
+    EXPECT_EQ(dialog->Spin()->GetMin(), 10);
+    EXPECT_EQ(dialog->Spin()->GetMax(), 600);
+    EXPECT_EQ(dialog->Spin()->GetValue(), 25);
+    ShowDialog(dialog);
+
+    // One step up with the keyboard on the spin button.
+    dialog->Spin()->SetFocus();
+    Idle([] { return false; }, 10);
+    Key(WXK_UP);
+    ASSERT_TRUE(Idle([&] { return dialog->Edit()->GetValue() == "2.6"; })) << dialog->Edit()->GetValue();
+
+    const auto typeAndConfirm = [&](const char* text) {
+        dialog->Edit()->SetFocus();
+        dialog->Edit()->SelectAll();
+        Idle([] { return false; }, 10);
+        Type(text);
+        Key(WXK_RETURN); // the default button
+    };
+    typeAndConfirm("0.95");
+    ASSERT_TRUE(Idle([&] { return !m_prompt.Questions().empty(); }));
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains("60.0"));
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_DOUBLE_EQ(dialog->Value(), 2.6); // the last valid value
+
+    typeAndConfirm("60");
+    ASSERT_TRUE(Idle([&] { return !dialog->IsShown(); }));
+    EXPECT_DOUBLE_EQ(dialog->Value(), 60.0);
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+    dialog->Destroy();
 }
