@@ -22,6 +22,7 @@
 #include "ui/toolkit/FontSizeCombo.h"
 #include "ui/toolkit/IconComboBox.h"
 #include "ui/toolkit/NumberEntryDialog.h"
+#include "ui/toolkit/PicturePreview.h"
 #include "ui/toolkit/SizePresetDialog.h"
 #include "ui/toolkit/TrackerDialog.h"
 #include "ui/toolkit/core/FontSizeText.h"
@@ -493,4 +494,28 @@ TEST_F(ControlsDemoTest, NumberEntryStepsInTenthsAndRefusesNumbersOutsideItsRang
     EXPECT_DOUBLE_EQ(dialog->Value(), 60.0);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     dialog->Destroy();
+}
+
+TEST_F(ControlsDemoTest, PicturePreviewShowsTheStillAndTogglesTheRippleOnClicks)
+{
+    auto* preview = Add(new PicturePreview(m_panel, wxID_ANY, {}, wxDefaultPosition, wxSize(400, 300)));
+    auto* missing = Add(new PicturePreview(m_panel, wxID_ANY, "/no/such/picture.png", wxDefaultPosition,
+                                           wxSize(40, 30)));
+    EXPECT_FALSE(missing->HasContent());
+    EXPECT_EQ(missing->GetPictureRect(), wxRect(0, 0, 1, 1));
+    ASSERT_TRUE(preview->HasContent());
+    ShowAndWait();
+    EXPECT_EQ(preview->GetPictureRect(), wxRect(40, 60, 320, 180)); // own size, centred
+
+    ClickAt(preview, wxPoint(200, 150));
+    ASSERT_TRUE(Idle([&] { return preview->IsEffectOn(); }));
+    EXPECT_TRUE(preview->IsTimerRunning());
+    m_input.MouseMove(preview->ClientToScreen(wxPoint(220, 160)));
+    m_input.MouseMove(preview->ClientToScreen(wxPoint(240, 170)));
+    Idle([] { return false; }, 20);
+
+    Idle([] { return false; }, 100); // past the double-click time
+    ClickAt(preview, wxPoint(200, 150));
+    ASSERT_TRUE(Idle([&] { return !preview->IsEffectOn(); }));
+    EXPECT_TRUE(preview->IsTimerRunning());
 }
