@@ -42,6 +42,14 @@ std::span<const StringEntry> ToolkitStrings()
         {62177, "Uncheck"},
         {62178, "Check"},
         {62179, "Mark as mixed"},
+        // Sorted list dialog and date fields.
+        {1270, "Select an entry to see its description."},
+        {1619, "Enter a date and time, such as 2024-03-05 14:30."},
+        {213102, "Name"},
+        {213103, "Changed"},
+        {213104, "Created"},
+        {213105, "Edit..."},
+        {213106, "Remove"},
     };
     return {entries.begin(), entries.end()};
 }

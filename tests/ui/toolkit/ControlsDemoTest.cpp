@@ -22,9 +22,12 @@
 #include "ui/toolkit/FontSizeCombo.h"
 #include "ui/toolkit/IconComboBox.h"
 #include "ui/toolkit/NumberEntryDialog.h"
+#include "ui/toolkit/OptionsPage3060Dialog.h"
 #include "ui/toolkit/PicturePreview.h"
 #include "ui/toolkit/SizePresetDialog.h"
+#include "ui/toolkit/SortedListDialog.h"
 #include "ui/toolkit/TrackerDialog.h"
+#include "ui/toolkit/core/ToolkitIds.h"
 #include "ui/toolkit/core/FontSizeText.h"
 
 namespace {
@@ -518,4 +521,80 @@ TEST_F(ControlsDemoTest, PicturePreviewShowsTheStillAndTogglesTheRippleOnClicks)
     ClickAt(preview, wxPoint(200, 150));
     ASSERT_TRUE(Idle([&] { return !preview->IsEffectOn(); }));
     EXPECT_TRUE(preview->IsTimerRunning());
+}
+
+TEST_F(ControlsDemoTest, SortedListSortsByColumnAndFollowsTheSelection)
+{
+    std::vector<SortedListEntry> entries = {
+        {"Gamma", "third", 300, 1000}, {"Alpha", "first", 100, 3000}, {"Beta", "second", 200, 2000}};
+    auto* dialog = new SortedListDialog(m_frame, "Locations", &entries);
+    EXPECT_GE(dialog->GetSize().x, SortedListDialog::MinimumSide);
+    EXPECT_GE(dialog->GetSize().y, SortedListDialog::MinimumSide);
+    ShowDialog(dialog);
+    wxListCtrl* list = dialog->List();
+    const auto firstTexts = [&] {
+        wxString texts;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            texts += list->GetItemText(row) + " ";
+        return texts;
+    };
+
+    dialog->SortItems(1); // change time, newest last
+    EXPECT_EQ(firstTexts(), "Gamma Beta Alpha ");
+    dialog->SortItems(1); // again: descending
+    EXPECT_EQ(firstTexts(), "Alpha Beta Gamma ");
+    dialog->SortItems(0);
+    EXPECT_EQ(firstTexts(), "Alpha Beta Gamma ");
+
+    wxWindow* edit = dialog->FindWindow(IDC_SORTED_LIST_EDIT);
+    wxWindow* remove = dialog->FindWindow(IDC_SORTED_LIST_REMOVE);
+    EXPECT_FALSE(edit->IsEnabled());
+    EXPECT_FALSE(remove->IsEnabled());
+
+    wxRect row1;
+    list->GetItemRect(1, row1);
+    ClickAt(list, wxPoint(row1.x + 20, row1.y + row1.height / 2));
+    ASSERT_TRUE(Idle([&] { return dialog->EntryText() == "second"; })) << dialog->EntryText();
+    EXPECT_TRUE(edit->IsEnabled());
+    EXPECT_TRUE(remove->IsEnabled());
+
+    wxRect row2;
+    list->GetItemRect(2, row2);
+    m_input.MouseMove(list->ClientToScreen(wxPoint(row2.x + 20, row2.y + row2.height / 2)));
+    Idle([] { return false; }, 5);
+    m_input.KeyDown(WXK_CONTROL);
+    m_input.MouseClick();
+    m_input.KeyUp(WXK_CONTROL);
+    ASSERT_TRUE(Idle([&] { return list->GetSelectedItemCount() == 2; }));
+    EXPECT_FALSE(edit->IsEnabled());
+    EXPECT_TRUE(remove->IsEnabled());
+    EXPECT_EQ(dialog->EntryText(), "second");
+    dialog->Destroy();
+}
+
+TEST_F(ControlsDemoTest, EntryTextsDialogKeepsOkFromClosingWhileATextIsEmpty)
+{
+    auto* dialog = new OptionsPage3060Dialog(m_frame, "Location", "Desktop", "The desktop folder");
+    ShowDialog(dialog);
+    EXPECT_TRUE(dialog->IsTimerRunning());
+
+    // Empty the second text and press OK at once, before the next check disables it.
+    dialog->SecondEdit()->SetFocus();
+    dialog->SecondEdit()->SelectAll();
+    Idle([] { return false; }, 10);
+    Key(WXK_DELETE);
+    ASSERT_TRUE(dialog->SecondEdit()->GetValue().empty());
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog->OnOK(ok);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(Idle([&] { return !dialog->FindWindow(wxID_OK)->IsEnabled(); })); // the timer's check
+
+    Type("Where the files go");
+    ASSERT_TRUE(Idle([&] { return dialog->FindWindow(wxID_OK)->IsEnabled(); }));
+    ClickAt(dialog->FindWindow(wxID_OK), wxPoint(10, 10));
+    ASSERT_TRUE(Idle([&] { return !dialog->IsShown(); }));
+    EXPECT_EQ(dialog->FirstText(), "Desktop");
+    EXPECT_EQ(dialog->SecondText(), "Where the files go");
+    EXPECT_FALSE(dialog->IsTimerRunning());
+    dialog->Destroy();
 }

@@ -62,3 +62,21 @@ inline constexpr int IDD_NUMBER_ENTRY = 565;
 inline constexpr int IDC_SIZE_PRESET_COMBO = 1989;
 inline constexpr int IDC_TRACKER_ROW_CONTROL = 1766;
 inline constexpr int IDC_TRACKER_VIEW_BOTTOM = 1765;
+
+// Sorted list dialog and the date field check.
+inline constexpr int IDS_SORTED_LIST_NO_SELECTION = 1270;
+inline constexpr int IDS_DATE_FIELD_INVALID = 1619;
+inline constexpr int IDS_SORTED_LIST_COLUMN_FIRST = 213102; // then the change and creation time columns
+inline constexpr int IDS_SORTED_LIST_EDIT = 213105;
+inline constexpr int IDS_SORTED_LIST_REMOVE = 213106;
+inline constexpr int IDD_SORTED_LIST = 3059;
+inline constexpr int IDC_SORTED_LIST = 2120;
+inline constexpr int IDC_SORTED_LIST_EDIT = 2122;
+inline constexpr int IDC_SORTED_LIST_DETAIL = 2123;
+inline constexpr int IDC_SORTED_LIST_REMOVE = 2124;
+
+// The entry texts dialog of the sorted list.
+inline constexpr int IDD_ENTRY_TEXTS = 3060;
+inline constexpr int IDC_ENTRY_FIRST_TEXT = 2125;
+inline constexpr int IDC_ENTRY_SECOND_TEXT = 2126;
+inline constexpr int IDT_ENTRY_TEXTS_VALIDATE = 15390;
