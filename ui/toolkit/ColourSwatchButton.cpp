@@ -121,7 +121,8 @@ void ColourSwatchButton::OnPaint(wxPaintEvent&)
         dc.DrawRectangle(inner);
         if (IsEnabled()) {
             dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-            dc.DrawLabel(LoadResourceString(IDS_COLOUR_AUTOMATIC), wxRect(inner).Deflate(2, 0), wxALIGN_CENTER_VERTICAL);
+            dc.DrawLabel(LoadResourceString(IDS_COLOUR_AUTOMATIC), wxRect(inner).Deflate(2, 0),
+                         wxALIGN_CENTER_VERTICAL);
         }
     } else {
         dc.SetBrush(wxColour(m_colour.red, m_colour.green, m_colour.blue));

@@ -130,7 +130,8 @@ void IconComboBox::DrawPicture(wxDC& dc, const wxRect& rect, int item, int left)
 void IconComboBox::DrawItemContent(wxDC& dc, const wxRect& rect, int item, int) const
 {
     const int textLeft = rect.x + m_iconSize.x + TextGap;
-    DrawWrappedText(dc, GetString(static_cast<unsigned>(item)), wxRect(textLeft, rect.y, rect.GetRight() - textLeft, rect.height));
+    const wxRect textArea(textLeft, rect.y, rect.GetRight() - textLeft, rect.height);
+    DrawWrappedText(dc, GetString(static_cast<unsigned>(item)), textArea);
     DrawPicture(dc, rect, item, rect.x);
 }
 

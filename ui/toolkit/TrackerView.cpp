@@ -45,7 +45,7 @@ TrackerView::TrackerView(wxWindow* parent, wxWindowID id, const wxSize& size)
     : wxScrolledWindow(parent, id, wxDefaultPosition, size, wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetScrollRate(10, 10);
+    SetScrollRate(1, 1); // scroll positions in pixels
     SetContentSize(wxSize(640, 480));
     Bind(wxEVT_PAINT, &TrackerView::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &TrackerView::OnLeftDown, this);
@@ -53,6 +53,29 @@ TrackerView::TrackerView(wxWindow* parent, wxWindowID id, const wxSize& size)
     Bind(wxEVT_MOTION, &TrackerView::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &TrackerView::OnLeftUp, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_dragHandle = -1; });
+    const std::pair<wxEventTypeTag<wxScrollWinEvent>, ScrollCode> scrollCodes[] = {
+        {wxEVT_SCROLLWIN_LINEUP, ScrollCode::LineUp},     {wxEVT_SCROLLWIN_LINEDOWN, ScrollCode::LineDown},
+        {wxEVT_SCROLLWIN_PAGEUP, ScrollCode::PageUp},     {wxEVT_SCROLLWIN_PAGEDOWN, ScrollCode::PageDown},
+        {wxEVT_SCROLLWIN_THUMBTRACK, ScrollCode::ThumbTrack}, {wxEVT_SCROLLWIN_TOP, ScrollCode::Top},
+        {wxEVT_SCROLLWIN_BOTTOM, ScrollCode::Bottom},
+    };
+    for (const auto& [type, code] : scrollCodes)
+        Bind(type, [this, code = code](wxScrollWinEvent& event) {
+            ScrollBy(event.GetOrientation(), code, event.GetPosition());
+        });
+}
+
+// Line steps are a twentieth of a page; every step stays inside the scrollable range.
+void TrackerView::ScrollBy(int orientation, ScrollCode code, int trackPosition)
+{
+    const int page = GetScrollThumb(orientation);
+    const int position = std::max(0, ScrollStep(code, page, GetScrollPos(orientation), GetScrollRange(orientation),
+                                                trackPosition));
+    if (orientation == wxHORIZONTAL)
+        Scroll(position, -1);
+    else
+        Scroll(-1, position);
+    Refresh();
 }
 
 void TrackerView::SetTrackedRect(const PixelRect& rect)

@@ -5,6 +5,7 @@
 #include <wx/scrolwin.h>
 
 #include "platform/media/probe/PixelRect.h"
+#include "ui/toolkit/core/TrackerGeometry.h"
 
 wxDECLARE_EVENT(EVT_TRACKER_RECT_CHANGED, wxCommandEvent);
 
@@ -25,6 +26,7 @@ public:
 
 private:
     wxPoint ToContent(const wxPoint& client) const;
+    void ScrollBy(int orientation, TrackerGeometry::ScrollCode code, int trackPosition);
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);

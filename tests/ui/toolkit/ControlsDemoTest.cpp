@@ -406,6 +406,22 @@ TEST_F(ControlsDemoTest, TrackerHandlesResizeTheRectangleUnderTheMouse)
     ASSERT_TRUE(Idle([&] { return view->TrackedRect().width == TrackerView::MinimumSide; }));
     m_input.MouseUp();
     EXPECT_EQ(view->TrackedRect().Right(), 190);
+
+    // Scrolling: a line is a twentieth of a page, and the end stops at maximum - page.
+    const auto scroll = [&](wxEventType type) {
+        wxScrollWinEvent event(type, 0, wxVERTICAL);
+        event.SetEventObject(view);
+        view->ProcessWindowEvent(event);
+        return view->GetViewStart().y;
+    };
+    const int page = view->GetScrollThumb(wxVERTICAL);
+    const int maximum = view->GetScrollRange(wxVERTICAL);
+    ASSERT_GT(maximum, page);
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_LINEDOWN), page / 20);
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_BOTTOM), maximum - page);
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_LINEDOWN), maximum - page);
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_TOP), 0);
+    EXPECT_EQ(scroll(wxEVT_SCROLLWIN_LINEUP), 0);
 }
 
 TEST_F(ControlsDemoTest, DialogsFitIntoTheWorkArea)

@@ -97,7 +97,10 @@ GridFocus ColourGrid::ToCellOrButton(int cell, bool hasTopButton) const
 
 GridFocus ColourGrid::Move(GridFocus from, GridKey key, bool hasTopButton) const
 {
-    const int step = key == GridKey::Left ? -1 : key == GridKey::Right ? 1 : key == GridKey::Up ? -m_columns : m_columns;
+    const int step = key == GridKey::Left    ? -1
+                     : key == GridKey::Right ? 1
+                     : key == GridKey::Up    ? -m_columns
+                                             : m_columns;
     switch (from.kind) {
     case GridFocus::TopButton:
         return key == GridKey::Down || key == GridKey::Right ? GridFocus::OnCell(0) : from;

@@ -23,7 +23,9 @@ std::array<PixelRect, HandleCount> HandleRects(const PixelRect& rect)
 
 int HitTest(const PixelRect& rect, int x, int y)
 {
-    const auto contains = [x, y](const PixelRect& r) { return x >= r.x && x < r.Right() && y >= r.y && y < r.Bottom(); };
+    const auto contains = [x, y](const PixelRect& r) {
+        return x >= r.x && x < r.Right() && y >= r.y && y < r.Bottom();
+    };
     const auto handles = HandleRects(rect);
     for (int handle = 0; handle < HandleCount; ++handle)
         if (contains(handles[static_cast<size_t>(handle)]))
