@@ -164,6 +164,22 @@ TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
     ASSERT_TRUE(Idle([&] { return edited.has_value(); }));
     EXPECT_EQ(*edited, "Subtitles");
     EXPECT_EQ(tree->GetItemLabel(3), "Captions"); // the parent renames
+
+    // A double click on a row's text opens the editor on that row.
+    const auto openEditor = [&] {
+        for (wxWindow* child : tree->GetChildren())
+            if (dynamic_cast<ListItemEditor*>(child) && child->IsShown())
+                return true;
+        return false;
+    };
+    Idle([] { return false; }, 20);
+    m_input.MouseMove(tree->ClientToScreen(rowPoint(0, false)));
+    Idle([] { return false; }, 5);
+    m_input.MouseDblClick();
+    ASSERT_TRUE(Idle(openEditor));
+    EXPECT_EQ(tree->GetSelection(), 0);
+    Key(WXK_ESCAPE);
+    EXPECT_TRUE(Idle([&] { return !openEditor(); }));
 }
 
 TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
@@ -493,7 +509,7 @@ TEST_F(ControlsDemoTest, NumberEntryStepsInTenthsAndRefusesNumbersOutsideItsRang
     dialog->Spin()->SetFocus();
     Idle([] { return false; }, 10);
     Key(WXK_UP);
-    ASSERT_TRUE(Idle([&] { return dialog->Edit()->GetValue() == "2.6"; })) << dialog->Edit()->GetValue();
+    ASSERT_TRUE(Idle([&] { return dialog->Edit()->GetValue() == "2.6"; }));
 
     const auto typeAndConfirm = [&](const char* text) {
         dialog->Edit()->SetFocus();
@@ -570,7 +586,7 @@ TEST_F(ControlsDemoTest, SortedListSortsByColumnAndFollowsTheSelection)
     wxRect row1;
     list->GetItemRect(1, row1);
     ClickAt(list, wxPoint(row1.x + 20, row1.y + row1.height / 2));
-    ASSERT_TRUE(Idle([&] { return dialog->EntryText() == "second"; })) << dialog->EntryText();
+    ASSERT_TRUE(Idle([&] { return dialog->EntryText() == "second"; }));
     EXPECT_TRUE(edit->IsEnabled());
     EXPECT_TRUE(remove->IsEnabled());
 
