@@ -210,8 +210,13 @@ void CheckTreeListBox::OnKeyDown(wxKeyEvent& event)
             event.Skip();
         } else if (m_items.CanToggle(current)) {
             ToggleByUser(current);
-        } else if (HasMultipleSelection()) {
-            Select(static_cast<size_t>(current), false);
+        } else {
+            // A row that cannot change is not left selected.
+            if (HasMultipleSelection())
+                Select(static_cast<size_t>(current), false);
+            else
+                SetSelection(wxNOT_FOUND);
+            RefreshItem(current);
         }
         break;
     case WXK_LEFT:

@@ -25,7 +25,7 @@ ColourSwatchButton::ColourSwatchButton(wxWindow* parent, wxWindowID id, const wx
 ColourSwatchButton::~ColourSwatchButton()
 {
     if (m_popup)
-        m_popup->Close({});
+        m_popup->Dismiss();
 }
 
 void ColourSwatchButton::SetColour(RgbColour colour)

@@ -33,6 +33,12 @@ public:
     // Armed popups close when they lose the focus.
     void Arm() { m_armed = true; }
     void Close(ColourPick result);
+    // Closes without telling the owner (the owner is going away).
+    void Dismiss()
+    {
+        m_onClosed = nullptr;
+        Close({});
+    }
 
     const ColourGrid& Grid() const { return m_grid; }
     GridFocus Hover() const { return m_hover; }
