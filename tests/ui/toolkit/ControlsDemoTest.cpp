@@ -17,6 +17,7 @@
 #include "WxTestSupport.h"
 #include "ui/toolkit/BitmapSlider.h"
 #include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/toolkit/ColourControlBase.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/FontPickerCombo.h"
 #include "ui/toolkit/FontSizeCombo.h"
@@ -629,4 +630,29 @@ TEST_F(ControlsDemoTest, EntryTextsDialogKeepsOkFromClosingWhileATextIsEmpty)
     EXPECT_EQ(dialog->SecondText(), "Where the files go");
     EXPECT_FALSE(dialog->IsTimerRunning());
     dialog->Destroy();
+}
+
+TEST_F(ControlsDemoTest, ColourGridOnItsOwnPicksWithClicksAndCursorKeys)
+{
+    auto* grid = Add(new ColourControlBase(m_panel, wxID_ANY));
+    std::vector<int> changes;
+    m_frame->Bind(EVT_COLOUR_GRID_CHANGED, [&](wxCommandEvent& e) { changes.push_back(e.GetInt()); });
+    ShowAndWait();
+    grid->SetFocus();
+    Idle([] { return false; }, 10);
+    Key(WXK_SPACE); // starts at the first cell
+    ASSERT_TRUE(Idle([&] { return grid->CurrentCell() == 0; }));
+    Key(WXK_LEFT); // already at the first cell
+    Key(WXK_RIGHT);
+    Key(WXK_DOWN);
+    const int expected = 1 + grid->Grid().Columns();
+    ASSERT_TRUE(Idle([&] { return grid->CurrentCell() == expected; }));
+    EXPECT_EQ(changes, (std::vector<int>{0, 1, expected}));
+
+    const PixelRect cell = grid->Grid().CellRect(9);
+    ClickAt(grid, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
+    ASSERT_TRUE(Idle([&] { return grid->CurrentCell() == 9; }));
+    RgbColour colour;
+    ASSERT_TRUE(grid->GetSelectedColour(colour));
+    EXPECT_EQ(colour, grid->Grid().CellColour(9));
 }

@@ -95,12 +95,22 @@ GridFocus ColourGrid::ToCellOrButton(int cell, bool hasTopButton) const
     return GridFocus::OnCell(cell);
 }
 
+int ColourGrid::Step(GridKey key) const
+{
+    return key == GridKey::Left ? -1 : key == GridKey::Right ? 1 : key == GridKey::Up ? -m_columns : m_columns;
+}
+
+int ColourGrid::MoveWithinCells(int cell, GridKey key) const
+{
+    if (cell < 0)
+        return cell;
+    const int moved = cell + Step(key);
+    return moved >= 0 && moved < CellCount() ? moved : cell;
+}
+
 GridFocus ColourGrid::Move(GridFocus from, GridKey key, bool hasTopButton) const
 {
-    const int step = key == GridKey::Left    ? -1
-                     : key == GridKey::Right ? 1
-                     : key == GridKey::Up    ? -m_columns
-                                             : m_columns;
+    const int step = Step(key);
     switch (from.kind) {
     case GridFocus::TopButton:
         return key == GridKey::Down || key == GridKey::Right ? GridFocus::OnCell(0) : from;

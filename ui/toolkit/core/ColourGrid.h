@@ -56,9 +56,12 @@ public:
     GridFocus PopupHit(const PixelRect& area, int x, int y) const;
     // The focus after a cursor key; hasTopButton says whether the automatic button exists.
     GridFocus Move(GridFocus from, GridKey key, bool hasTopButton) const;
+    // The grid on its own: a cursor key moves the current cell only within the cells.
+    int MoveWithinCells(int cell, GridKey key) const;
 
 private:
     GridFocus ToCellOrButton(int cell, bool hasTopButton) const;
+    int Step(GridKey key) const;
 
     std::vector<RgbColour> m_palette;
     PixelRect m_grid;

@@ -100,6 +100,20 @@ TEST(ColourGridTest, CursorKeysWalkTheCellsAndEnterTheButtonsAtTheEnds)
         EXPECT_EQ(grid.Move(cases[i].from, cases[i].key, cases[i].hasTop), cases[i].to) << i;
 }
 
+TEST(ColourGridTest, OnItsOwnTheGridKeepsTheCurrentCellInsideTheCells)
+{
+    ColourGrid grid;
+    grid.Layout({0, 0, 200, 110}); // 11 columns
+    const struct {
+        int from;
+        GridKey key;
+        int to;
+    } cases[] = {{0, GridKey::Left, 0},   {0, GridKey::Up, 0},     {5, GridKey::Down, 16}, {60, GridKey::Down, 60},
+                 {63, GridKey::Right, 63}, {62, GridKey::Right, 63}, {-1, GridKey::Down, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(grid.MoveWithinCells(c.from, c.key), c.to) << c.from;
+}
+
 TEST(ColourGridTest, HexTextIsRedGreenBlue)
 {
     EXPECT_EQ(FormatColourHex({255, 128, 0}), "FF8000");
