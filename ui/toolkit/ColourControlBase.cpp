@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include "resources/StringTable.h"
+#include "ui/toolkit/GridKeys.h"
 #include "ui/toolkit/core/ToolkitIds.h"
 
 wxDEFINE_EVENT(EVT_COLOUR_GRID_CHANGED, wxCommandEvent);
@@ -62,28 +63,13 @@ void ColourControlBase::SetCurrent(int cell)
 void ColourControlBase::OnKeyDown(wxKeyEvent& event)
 {
     m_grid.Layout(GridArea());
-    switch (event.GetKeyCode()) {
-    case WXK_LEFT:
-        SetCurrent(m_grid.MoveWithinCells(m_current, GridKey::Left));
-        break;
-    case WXK_RIGHT:
-        SetCurrent(m_grid.MoveWithinCells(m_current, GridKey::Right));
-        break;
-    case WXK_UP:
-        SetCurrent(m_grid.MoveWithinCells(m_current, GridKey::Up));
-        break;
-    case WXK_DOWN:
-        SetCurrent(m_grid.MoveWithinCells(m_current, GridKey::Down));
-        break;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-    case WXK_SPACE:
-        if (m_current < 0)
-            SetCurrent(0);
-        break;
-    default:
+    const int keyCode = event.GetKeyCode();
+    if (const std::optional<GridKey> key = ToGridKey(keyCode))
+        SetCurrent(m_grid.MoveWithinCells(m_current, *key));
+    else if (IsPickKey(keyCode))
+        SetCurrent(m_current < 0 ? 0 : m_current);
+    else
         event.Skip();
-    }
 }
 
 void ColourControlBase::OnLeftDown(wxMouseEvent& event)

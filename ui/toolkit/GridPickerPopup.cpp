@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include "resources/StringTable.h"
+#include "ui/toolkit/GridKeys.h"
 #include "ui/toolkit/core/ToolkitIds.h"
 
 namespace {
@@ -226,32 +227,15 @@ void GridPickerPopup::OnLeftUp(wxMouseEvent&)
 
 void GridPickerPopup::OnKeyDown(wxKeyEvent& event)
 {
-    const auto move = [&](GridKey key) {
-        m_hover = m_grid.Move(m_hover, key, HasTopButton());
+    const int keyCode = event.GetKeyCode();
+    if (const std::optional<GridKey> key = ToGridKey(keyCode)) {
+        m_hover = m_grid.Move(m_hover, *key, HasTopButton());
         Refresh();
-    };
-    switch (event.GetKeyCode()) {
-    case WXK_LEFT:
-        move(GridKey::Left);
-        break;
-    case WXK_RIGHT:
-        move(GridKey::Right);
-        break;
-    case WXK_UP:
-        move(GridKey::Up);
-        break;
-    case WXK_DOWN:
-        move(GridKey::Down);
-        break;
-    case WXK_ESCAPE:
+    } else if (keyCode == WXK_ESCAPE) {
         Close({});
-        break;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-    case WXK_SPACE:
+    } else if (IsPickKey(keyCode)) {
         PickHover();
-        break;
-    default:
+    } else {
         event.Skip();
     }
 }
