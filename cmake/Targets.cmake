@@ -43,7 +43,8 @@ function(fw_library name)
 endfunction()
 
 # fw_test(name SOURCES ... LINKS ... [UI]): one GoogleTest executable, run by ctest as
-# one test. UI tests are labelled "ui" and need a display (xvfb-run in CI).
+# one test. UI tests are labelled "ui" and need a display (xvfb-run in CI); they take
+# turns, because real input events move the one pointer and focus of that display.
 function(fw_test name)
   cmake_parse_arguments(ARG "UI" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -56,7 +57,7 @@ function(fw_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
                        ENVIRONMENT "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   if(ARG_UI)
-    set_tests_properties(${name} PROPERTIES LABELS ui)
+    set_tests_properties(${name} PROPERTIES LABELS ui RESOURCE_LOCK display)
   endif()
 endfunction()
 

@@ -30,6 +30,26 @@ std::span<const StringEntry> ToolkitStrings()
         {524, "Done"},
         {1415, "Not produced"},
         {1232, "File %d of %d"},
+        // Reusable controls: number entry, size presets, colour picker, check tree.
+        {1371, "Enter a number from %.1f to %.1f."},
+        {213101, "\"%s\" is not a frame size. Enter a width and a height above 0, such as 1280 x 720."},
+        {1197, "Automatic"},
+        {1201, "Colours"},
+        {2029, "More colours..."},
+        {2030, "Colour"},
+        {2032, " (automatic)"},
+        {3031, " (red %d, green %d, blue %d)"},
+        {62177, "Uncheck"},
+        {62178, "Check"},
+        {62179, "Mark as mixed"},
+        // Sorted list dialog and date fields.
+        {1270, "Select an entry to see its description."},
+        {1619, "Enter a date and time, such as 2024-03-05 14:30."},
+        {213102, "Name"},
+        {213103, "Changed"},
+        {213104, "Created"},
+        {213105, "Edit..."},
+        {213106, "Remove"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -43,3 +43,40 @@ inline constexpr int IDD_EXPORT_PROGRESS = 452;
 inline constexpr int IDC_EXPORT_RESULT_LIST = 1037;
 inline constexpr int IDC_EXPORT_ALL_FILES_BAR = 1038;
 inline constexpr int IDC_EXPORT_FILE_COUNTER = 2080;
+
+// Reusable controls: texts.
+inline constexpr int IDS_NUMBER_OUT_OF_RANGE = 1371;    // minimum, maximum (reals)
+inline constexpr int IDS_SIZE_PRESET_INVALID = 213101;   // a typed size preset text
+inline constexpr int IDS_COLOUR_AUTOMATIC = 1197;       // the swatch's automatic label
+inline constexpr int IDS_COLOUR_POPUP_TITLE = 1201;
+inline constexpr int IDS_COLOUR_MORE = 2029;            // the popup's bottom button
+inline constexpr int IDS_COLOUR_PREVIEW = 2030;
+inline constexpr int IDS_COLOUR_AUTOMATIC_SUFFIX = 2032;
+inline constexpr int IDS_COLOUR_RGB = 3031;             // red, green, blue
+inline constexpr int IDS_CHECK_ACTION_FIRST = 62177;    // + the next check state
+
+// Reusable controls: controls and messages.
+inline constexpr int IDC_NUMBER_EDIT = 1183;
+inline constexpr int IDC_NUMBER_SPIN = 1184;
+inline constexpr int IDD_NUMBER_ENTRY = 565;
+inline constexpr int IDC_SIZE_PRESET_COMBO = 1989;
+inline constexpr int IDC_TRACKER_ROW_CONTROL = 1766;
+inline constexpr int IDC_TRACKER_VIEW_BOTTOM = 1765;
+
+// Sorted list dialog and the date field check.
+inline constexpr int IDS_SORTED_LIST_NO_SELECTION = 1270;
+inline constexpr int IDS_DATE_FIELD_INVALID = 1619;
+inline constexpr int IDS_SORTED_LIST_COLUMN_FIRST = 213102; // then the change and creation time columns
+inline constexpr int IDS_SORTED_LIST_EDIT = 213105;
+inline constexpr int IDS_SORTED_LIST_REMOVE = 213106;
+inline constexpr int IDD_SORTED_LIST = 3059;
+inline constexpr int IDC_SORTED_LIST = 2120;
+inline constexpr int IDC_SORTED_LIST_EDIT = 2122;
+inline constexpr int IDC_SORTED_LIST_DETAIL = 2123;
+inline constexpr int IDC_SORTED_LIST_REMOVE = 2124;
+
+// The entry texts dialog of the sorted list.
+inline constexpr int IDD_ENTRY_TEXTS = 3060;
+inline constexpr int IDC_ENTRY_FIRST_TEXT = 2125;
+inline constexpr int IDC_ENTRY_SECOND_TEXT = 2126;
+inline constexpr int IDT_ENTRY_TEXTS_VALIDATE = 15390;
