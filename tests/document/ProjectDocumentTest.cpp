@@ -5,9 +5,9 @@
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
-#include "document/SafeFileWriter.h"
 #include "document/WorkingCopies.h"
 #include "model/TimelineModel.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         SetUserPrompt(nullptr);
-        SafeFileWriter::SetRenameFunction(nullptr);
+        AtomicFileWriter::SetRenameFunction(nullptr);
         SetWorkingCopyPath(wxString());
     }
     wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
@@ -244,12 +244,12 @@ TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
     const std::string before = ReadBytes(path.utf8_string());
     AddClips(document, 3);
 
-    SafeFileWriter::SetRenameFunction([](const char*, const char*) {
+    AtomicFileWriter::SetRenameFunction([](const char*, const char*) {
         errno = EIO;
         return -1;
     });
     EXPECT_FALSE(document.SaveToFile(path, true, nullptr, true, false));
-    SafeFileWriter::SetRenameFunction(nullptr);
+    AtomicFileWriter::SetRenameFunction(nullptr);
     EXPECT_EQ(ReadBytes(path.utf8_string()), before);
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(path));
 
@@ -263,7 +263,7 @@ TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
         EXPECT_EQ(entry.path().extension(), entry.path().extension() == ".bak" ? ".bak" : ".fwp") << entry.path();
 
     ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
-    EXPECT_EQ(ReadBytes(SafeFileWriter::BackupPathOf(path).utf8_string()), before) << "the previous version is kept";
+    EXPECT_EQ(ReadBytes((path + ProjectFormat::BackupSuffix).utf8_string()), before) << "the previous version is kept";
 }
 
 TEST_F(ProjectDocumentTest, KilledSavesLeaveTheOldOrTheNewFile)
@@ -293,7 +293,7 @@ TEST_F(ProjectDocumentTest, KilledSavesLeaveTheOldOrTheNewFile)
         const std::string bytes = ReadBytes(path.utf8_string());
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ", " << bytes.size() << " bytes";
     }
-    SafeFileWriter::RemoveStaleTemporaries(wxString::FromUTF8(m_folder.Path().string()));
+    AtomicFileWriter::RemoveStaleTemporaries(wxString::FromUTF8(m_folder.Path().string()));
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
         EXPECT_NE(entry.path().extension(), ".fwtmp") << "left-over temporaries are cleaned up";
 }
@@ -351,12 +351,12 @@ TEST_F(ProjectDocumentTest, CrashBetweenWriteAndRenameLosesNothing)
     ASSERT_TRUE(document.SaveToFile(copy, true, nullptr, true, false));
     const std::string saved = ReadBytes(copy.utf8_string());
     AddClips(document, 1);
-    SafeFileWriter::SetRenameFunction([](const char*, const char*) {
+    AtomicFileWriter::SetRenameFunction([](const char*, const char*) {
         errno = EIO;
         return -1;
     });
     EXPECT_FALSE(document.SaveToFile(copy, true, nullptr, true, false));
-    SafeFileWriter::SetRenameFunction(nullptr);
+    AtomicFileWriter::SetRenameFunction(nullptr);
     EXPECT_EQ(ReadBytes(copy.utf8_string()), saved);
     ProjectDocument recovered;
     ASSERT_TRUE(recovered.OpenFile(copy, nullptr, 1, true, false));
