@@ -1,5 +1,6 @@
 #include "document/MarkupDocument.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <wx/base64.h>
@@ -10,15 +11,26 @@
 
 namespace {
 
+// Names and most values are short ASCII texts: those are converted without the
+// general converter (and, when short, without allocating).
 std::string ToUtf8(const wxString& text)
 {
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
+    std::string utf8;
+    utf8.reserve(text.length());
+    for (const wxUniChar c : text) {
+        if (!c.IsAscii()) {
+            const wxScopedCharBuffer buffer = text.utf8_str();
+            return std::string(buffer.data(), buffer.length());
+        }
+        utf8 += static_cast<char>(c.GetValue());
+    }
+    return utf8;
 }
 
 wxString WideFromUtf8(std::string_view text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? wxString::FromAscii(text.data(), text.size()) : wxString::FromUTF8(text.data(), text.size());
 }
 
 std::string FormatIntegerValue(MarkupValueType type, int64_t value)
@@ -96,21 +108,20 @@ void MarkupDocument::Init()
 
 wxString MarkupDocument::Text() const
 {
-    if (!m_hasText)
-        return WideFromUtf8(Utf8Text());
+    // A view stays one: its text is written afresh for each call.
+    if (!m_hasText) {
+        std::string text;
+        AppendParsedText(text);
+        return WideFromUtf8(text);
+    }
     SettleText();
     return WideFromUtf8(m_utf8);
 }
 
-std::string MarkupDocument::Utf8Text() const
+const std::string& MarkupDocument::Utf8Text() const
 {
-    if (m_hasText) {
-        SettleText();
-        return m_utf8;
-    }
-    std::string text;
-    AppendParsedText(text);
-    return text;
+    SettleText();
+    return m_utf8;
 }
 
 void MarkupDocument::SetText(const wxString& text)
@@ -131,6 +142,9 @@ void MarkupDocument::AppendText(const wxString& text)
 void MarkupDocument::AppendDocument(const MarkupDocument& other)
 {
     SettleText();
+    // Room beyond the section, for what follows it without another copy.
+    if (other.m_hasText && m_utf8.capacity() < m_utf8.size() + other.m_utf8.size())
+        m_utf8.reserve((m_utf8.size() + other.m_utf8.size()) * 3 / 2);
     if (other.m_hasText) {
         other.SettleText();
         m_utf8 += &other == this ? std::string(m_utf8) : other.m_utf8;

@@ -43,7 +43,7 @@ public:
 
     wxString Text() const;
     // The same as UTF-8, as it goes to a file.
-    std::string Utf8Text() const;
+    const std::string& Utf8Text() const;
     void SetText(const wxString& text);
     void AppendText(const wxString& text);
     // Appends the text of another document.

@@ -56,10 +56,6 @@ public:
     static std::string_view Prolog(std::string_view utf8);
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     struct Positions {
         std::vector<int> items; // ascending
         size_t firstLive = 0;   // no item before it is live
@@ -76,5 +72,6 @@ private:
     bool m_hasRemovals = false;
     std::vector<Item> m_items;
     std::vector<pugi::xml_node> m_headers;
-    std::unordered_map<std::string, Positions, NameHash, std::equal_to<>> m_byName;
+    // Keyed by the names in the tree, which lives as long as the index.
+    std::unordered_map<std::string_view, Positions> m_byName;
 };

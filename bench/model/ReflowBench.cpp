@@ -65,7 +65,42 @@ void BM_EditAndReflow(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The same after 10,000 earlier reflows of other models (built and dropped now and
+// then), so that what they leave in the heap counts.
+void BM_EditAndReflowAfterManyReflows(benchmark::State& state)
+{
+    std::unique_ptr<TimelineModel> earlier;
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 100 == 0)
+            earlier = BuildModel(1000);
+        earlier->ReflowTimeline({.queueUpdate = false});
+    }
+    auto model = BuildModel(static_cast<int>(state.range(0)));
+    std::vector<int> clips;
+    model->ListItemIdsOfStream(StreamMainVideo, &clips);
+    const int middle = clips[clips.size() / 2];
+    int64_t length = UnitsPerSecond;
+    for (auto _ : state) {
+        length = length == UnitsPerSecond ? 2 * UnitsPerSecond : UnitsPerSecond;
+        model->SetItemLength(middle, length, nullptr);
+        benchmark::DoNotOptimize(model->ReflowTimeline({.queueUpdate = false}));
+    }
+    // The edit reached the model's end: the last clip ends where the lengths say.
+    if (model->GetDuration() < static_cast<int64_t>(clips.size()) * UnitsPerSecond)
+        state.SkipWithError("the edit did not reach the end of the timeline");
+}
+
+// Building a model item by item.
+void BM_BuildModel(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildModel(static_cast<int>(state.range(0))));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(BM_BuildModel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EditAndReflowAfterManyReflows)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Reflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditAndReflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
