@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+// UTF-8 as the wide-text converter takes it: no overlong forms, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text)
 {
     size_t at = 0;
@@ -44,7 +44,7 @@ bool IsUtf8(std::string_view text)
                 return false;
             code = code << 6 | (next & 0x3F);
         }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        if (code < least || code > 0x10FFFF)
             return false;
         at += length;
     }

@@ -89,9 +89,11 @@ bool IsStaleTemporary(const std::string& name)
         randomDot == std::string::npos || randomDot == 0 ? std::string::npos : name.rfind('.', randomDot - 1);
     if (pidDot == std::string::npos)
         return false;
-    const long pid = std::strtol(name.c_str() + pidDot + 1, nullptr, 10);
-    const bool running = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-    return !running;
+    char* pidEnd = nullptr;
+    const long pid = std::strtol(name.c_str() + pidDot + 1, &pidEnd, 10);
+    if (pid <= 0 || pidEnd != name.c_str() + randomDot)
+        return false; // not one of ours
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM;
 }
 
 } // namespace

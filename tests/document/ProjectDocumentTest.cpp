@@ -235,6 +235,20 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
     }
 }
 
+TEST_F(ProjectDocumentTest, ProjectFileAboveTheLimitIsRefusedWithItsSize)
+{
+    ProjectDocument target;
+    AddClips(target, 1);
+    const wxString before = Save(target);
+    const wxString path = PathOf("huge.fwp");
+    std::ofstream(path.utf8_string()).close();
+    std::filesystem::resize_file(path.utf8_string(), kMaxProjectFileBytes + 1); // sparse: nothing is written
+    EXPECT_FALSE(target.OpenFile(path, nullptr, 1, true, false));
+    EXPECT_EQ(Save(target), before);
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("too large"))) << m_prompt.Questions().back().text;
+}
+
 TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
 {
     ProjectDocument document;
