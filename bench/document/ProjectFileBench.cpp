@@ -4,16 +4,18 @@
 // parsed tree). The media the items name exist, so an open runs to its end; each open
 // checks that every item arrived and that nothing was asked. Counters: the file's size,
 // and for the Memory runs the peak memory an open adds (measured in a child process)
-// and its ratio to the file's size.
+// and its ratio to the file's size. With FW_BENCH_MILLION set, a project of a million
+// items is opened as well.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 
+#include <malloc.h>
 #include <pugixml.hpp>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,8 +130,21 @@ bool PugiParseAndWalk(const fs::path& file)
     return visited > 0;
 }
 
-// The peak memory that run adds, measured in a child process so that earlier runs
-// leave nothing behind; -1 when the run failed.
+// A value of this process's status file (VmRSS, VmHWM), in bytes.
+double StatusBytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) * 1024.0;
+    }
+    return -1;
+}
+
+// The peak memory that run adds, measured in a child process whose free heap is
+// given back and whose peak is reset first, so that earlier runs count for nothing;
+// -1 when the run failed.
 template <typename Run>
 double PeakMemoryOf(Run run)
 {
@@ -138,12 +153,11 @@ double PeakMemoryOf(Run run)
         return -1;
     const pid_t child = ::fork();
     if (child == 0) {
-        rusage before {};
-        ::getrusage(RUSAGE_SELF, &before);
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS");
         const bool ok = run();
-        rusage after {};
-        ::getrusage(RUSAGE_SELF, &after);
-        const double added = ok ? static_cast<double>(after.ru_maxrss - before.ru_maxrss) * 1024.0 : -1.0;
+        const double added = ok ? StatusBytes("VmHWM") - before : -1.0;
         [[maybe_unused]] const ssize_t written = ::write(channel[1], &added, sizeof added);
         ::_exit(0);
     }
@@ -244,6 +258,14 @@ BENCHMARK(PugiSave)->Apply(Sizes);
 BENCHMARK(OpenProject)->Apply(Sizes);
 BENCHMARK(PugiOpen)->Apply(Sizes);
 BENCHMARK(OpenProjectMemory)->Apply(Sizes)->Iterations(1);
+
+// A million items take minutes and gigabytes: only when FW_BENCH_MILLION is set.
+const bool MillionItemsRegistered =
+    std::getenv("FW_BENCH_MILLION") &&
+    benchmark::RegisterBenchmark("MillionItems/OpenProjectMemory", OpenProjectMemory)
+        ->Arg(1000000)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
 BENCHMARK(PugiOpenMemory)->Apply(Sizes)->Iterations(1);
 
 } // namespace

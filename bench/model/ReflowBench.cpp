@@ -50,19 +50,27 @@ void BM_Reflow(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_EditAndReflow(benchmark::State& state)
+// Makes a clip in the middle longer and shorter by turns, reflowing after each edit,
+// and checks that the edit reached the timeline's end.
+void EditAndReflow(benchmark::State& state, TimelineModel& model)
 {
-    auto model = BuildModel(static_cast<int>(state.range(0)));
     std::vector<int> clips;
-    model->ListItemIdsOfStream(StreamMainVideo, &clips);
+    model.ListItemIdsOfStream(StreamMainVideo, &clips);
     const int middle = clips[clips.size() / 2];
     int64_t length = UnitsPerSecond;
     for (auto _ : state) {
         length = length == UnitsPerSecond ? 2 * UnitsPerSecond : UnitsPerSecond;
-        model->SetItemLength(middle, length, nullptr);
-        benchmark::DoNotOptimize(model->ReflowTimeline({.queueUpdate = false}));
+        model.SetItemLength(middle, length, nullptr);
+        benchmark::DoNotOptimize(model.ReflowTimeline({.queueUpdate = false}));
     }
+    if (model.GetDuration() < static_cast<int64_t>(clips.size()) * UnitsPerSecond)
+        state.SkipWithError("the edit did not reach the end of the timeline");
     state.SetComplexityN(state.range(0));
+}
+
+void BM_EditAndReflow(benchmark::State& state)
+{
+    EditAndReflow(state, *BuildModel(static_cast<int>(state.range(0))));
 }
 
 // The same after 10,000 earlier reflows of other models (built and dropped now and
@@ -75,19 +83,7 @@ void BM_EditAndReflowAfterManyReflows(benchmark::State& state)
             earlier = BuildModel(1000);
         earlier->ReflowTimeline({.queueUpdate = false});
     }
-    auto model = BuildModel(static_cast<int>(state.range(0)));
-    std::vector<int> clips;
-    model->ListItemIdsOfStream(StreamMainVideo, &clips);
-    const int middle = clips[clips.size() / 2];
-    int64_t length = UnitsPerSecond;
-    for (auto _ : state) {
-        length = length == UnitsPerSecond ? 2 * UnitsPerSecond : UnitsPerSecond;
-        model->SetItemLength(middle, length, nullptr);
-        benchmark::DoNotOptimize(model->ReflowTimeline({.queueUpdate = false}));
-    }
-    // The edit reached the model's end: the last clip ends where the lengths say.
-    if (model->GetDuration() < static_cast<int64_t>(clips.size()) * UnitsPerSecond)
-        state.SkipWithError("the edit did not reach the end of the timeline");
+    EditAndReflow(state, *BuildModel(static_cast<int>(state.range(0))));
 }
 
 // Building a model item by item.
