@@ -74,8 +74,32 @@ MarkupDocument& MarkupDocument::operator=(const MarkupDocument& other)
     return *this;
 }
 
-MarkupDocument::MarkupDocument(MarkupDocument&& other) noexcept = default;
-MarkupDocument& MarkupDocument::operator=(MarkupDocument&& other) noexcept = default;
+MarkupDocument::MarkupDocument(MarkupDocument&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+MarkupDocument& MarkupDocument::operator=(MarkupDocument&& other) noexcept
+{
+    if (this != &other) {
+        m_utf8 = std::move(other.m_utf8);
+        m_hasText = other.m_hasText;
+        m_parseInPlace = other.m_parseInPlace;
+        m_index = std::move(other.m_index);
+        m_first = other.m_first;
+        m_end = other.m_end;
+        m_wholeIndex = other.m_wholeIndex;
+        m_openElements = std::move(other.m_openElements);
+        m_auxiliary[0] = std::move(other.m_auxiliary[0]);
+        m_auxiliary[1] = std::move(other.m_auxiliary[1]);
+        // What is left behind is an empty document, not a view of nothing.
+        other.m_utf8.clear();
+        other.m_hasText = true;
+        other.m_parseInPlace = false;
+        other.TextChanged();
+    }
+    return *this;
+}
 
 MarkupDocument MarkupDocument::FromText(const wxString& text)
 {

@@ -414,6 +414,12 @@ TEST(MarkupDocumentTest, ChildrenOfAFileReadLikeCopiesAndChangeAlone)
     EXPECT_TRUE(self.ReadTypedInt("Index", index, at = 0, MarkupValueType::Int32));
     EXPECT_EQ(index, 0);
 
+    // A view moved away leaves an empty document behind.
+    MarkupDocument moved = std::move(section);
+    EXPECT_TRUE(moved.HasChild("Index", at = 0));
+    EXPECT_TRUE(section.Text().empty()); // NOLINT(bugprone-use-after-move)
+    EXPECT_FALSE(section.HasChild("Index", at = 0));
+
     // The whole file written afresh reads as the text it came from.
     EXPECT_EQ(Reparsed(file).Text(), Reparsed(written).Text());
 }
