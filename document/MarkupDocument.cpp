@@ -1,5 +1,6 @@
 #include "document/MarkupDocument.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <wx/base64.h>
@@ -10,15 +11,26 @@
 
 namespace {
 
+// Names and most values are short ASCII texts: those are converted without the
+// general converter (and, when short, without allocating).
 std::string ToUtf8(const wxString& text)
 {
-    const wxScopedCharBuffer buffer = text.utf8_str();
-    return std::string(buffer.data(), buffer.length());
+    std::string utf8;
+    utf8.reserve(text.length());
+    for (const wxUniChar c : text) {
+        if (!c.IsAscii()) {
+            const wxScopedCharBuffer buffer = text.utf8_str();
+            return std::string(buffer.data(), buffer.length());
+        }
+        utf8 += static_cast<char>(c.GetValue());
+    }
+    return utf8;
 }
 
-wxString FromUtf8(std::string_view text)
+wxString WideFromUtf8(std::string_view text)
 {
-    return wxString::FromUTF8(text.data(), text.size());
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? wxString::FromAscii(text.data(), text.size()) : wxString::FromUTF8(text.data(), text.size());
 }
 
 std::string FormatIntegerValue(MarkupValueType type, int64_t value)
@@ -45,9 +57,16 @@ MarkupDocument::MarkupDocument(const MarkupDocument& other)
 MarkupDocument& MarkupDocument::operator=(const MarkupDocument& other)
 {
     if (this != &other) {
-        other.SettleText();
+        // A parse with removals belongs to one document; any other is shared.
+        if (other.m_hasText)
+            other.SettleText();
         m_utf8 = other.m_utf8;
-        m_index.reset();
+        m_hasText = other.m_hasText;
+        m_parseInPlace = other.m_parseInPlace;
+        m_index = other.m_index;
+        m_first = other.m_first;
+        m_end = other.m_end;
+        m_wholeIndex = other.m_wholeIndex;
         m_openElements = other.m_openElements;
         m_auxiliary[0] = other.m_auxiliary[0];
         m_auxiliary[1] = other.m_auxiliary[1];
@@ -55,8 +74,32 @@ MarkupDocument& MarkupDocument::operator=(const MarkupDocument& other)
     return *this;
 }
 
-MarkupDocument::MarkupDocument(MarkupDocument&& other) noexcept = default;
-MarkupDocument& MarkupDocument::operator=(MarkupDocument&& other) noexcept = default;
+MarkupDocument::MarkupDocument(MarkupDocument&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+MarkupDocument& MarkupDocument::operator=(MarkupDocument&& other) noexcept
+{
+    if (this != &other) {
+        m_utf8 = std::move(other.m_utf8);
+        m_hasText = other.m_hasText;
+        m_parseInPlace = other.m_parseInPlace;
+        m_index = std::move(other.m_index);
+        m_first = other.m_first;
+        m_end = other.m_end;
+        m_wholeIndex = other.m_wholeIndex;
+        m_openElements = std::move(other.m_openElements);
+        m_auxiliary[0] = std::move(other.m_auxiliary[0]);
+        m_auxiliary[1] = std::move(other.m_auxiliary[1]);
+        // What is left behind is an empty document, not a view of nothing.
+        other.m_utf8.clear();
+        other.m_hasText = true;
+        other.m_parseInPlace = false;
+        other.TextChanged();
+    }
+    return *this;
+}
 
 MarkupDocument MarkupDocument::FromText(const wxString& text)
 {
@@ -67,25 +110,49 @@ MarkupDocument MarkupDocument::FromText(const wxString& text)
 
 MarkupDocument MarkupDocument::ConstructFromText(std::string_view bytes)
 {
-    return FromText(DecodeText8(bytes));
+    MarkupDocument document;
+    document.m_utf8 = Text8ToUtf8(std::string(bytes));
+    return document;
+}
+
+MarkupDocument MarkupDocument::FromUtf8(std::string utf8)
+{
+    MarkupDocument document;
+    document.m_utf8 = std::move(utf8);
+    document.m_parseInPlace = true;
+    return document;
 }
 
 void MarkupDocument::Init()
 {
     SettleText();
-    m_index.reset();
+    TextChanged();
     m_openElements.clear();
 }
 
 wxString MarkupDocument::Text() const
 {
+    // A view stays one: its text is written afresh for each call.
+    if (!m_hasText) {
+        std::string text;
+        AppendParsedText(text);
+        return WideFromUtf8(text);
+    }
     SettleText();
-    return FromUtf8(m_utf8);
+    return WideFromUtf8(m_utf8);
+}
+
+const std::string& MarkupDocument::Utf8Text() const
+{
+    SettleText();
+    return m_utf8;
 }
 
 void MarkupDocument::SetText(const wxString& text)
 {
     m_utf8 = ToUtf8(text);
+    m_hasText = true;
+    m_parseInPlace = false;
     TextChanged();
 }
 
@@ -96,28 +163,69 @@ void MarkupDocument::AppendText(const wxString& text)
     TextChanged();
 }
 
+void MarkupDocument::AppendDocument(const MarkupDocument& other)
+{
+    SettleText();
+    // Room beyond the section, for what follows it without another copy.
+    if (other.m_hasText && m_utf8.capacity() < m_utf8.size() + other.m_utf8.size())
+        m_utf8.reserve((m_utf8.size() + other.m_utf8.size()) * 3 / 2);
+    if (other.m_hasText) {
+        other.SettleText();
+        m_utf8 += &other == this ? std::string(m_utf8) : other.m_utf8;
+    } else {
+        other.AppendParsedText(m_utf8);
+    }
+    TextChanged();
+}
+
 bool MarkupDocument::IsWellFormed() const
 {
     return Index().IsWellFormed();
 }
 
+void MarkupDocument::AppendParsedText(std::string& out) const
+{
+    if (m_wholeIndex)
+        m_index->AppendWholeText(out);
+    else
+        m_index->AppendRangeText(out, m_first, m_end);
+}
+
 void MarkupDocument::SettleText() const
 {
-    if (m_index && m_index->HasRemovals()) {
-        m_utf8 = m_index->WholeText();
-        m_index.reset();
-    }
+    if (m_hasText && !(m_index && m_index->HasRemovals()))
+        return;
+    std::string text;
+    AppendParsedText(text);
+    m_utf8 = std::move(text);
+    m_hasText = true;
+    m_parseInPlace = false;
+    m_index.reset();
+    m_wholeIndex = true;
 }
 
 void MarkupDocument::TextChanged()
 {
     m_index.reset();
+    m_wholeIndex = true;
+    m_first = m_end = 0;
 }
 
 MarkupIndex& MarkupDocument::Index() const
 {
-    if (!m_index)
-        m_index = std::make_unique<MarkupIndex>(m_utf8);
+    if (!m_index) {
+        if (m_parseInPlace) {
+            m_index = std::make_shared<MarkupIndex>(std::move(m_utf8));
+            m_utf8.clear();
+            m_hasText = false;
+            m_parseInPlace = false;
+        } else {
+            m_index = std::make_shared<MarkupIndex>(std::string_view(m_utf8));
+        }
+        m_first = 0;
+        m_end = m_index->Count();
+        m_wholeIndex = true;
+    }
     return *m_index;
 }
 
@@ -175,7 +283,10 @@ void MarkupDocument::WriteBlock(const wxString& name, std::span<const uint8_t> d
 
 int MarkupDocument::Locate(const wxString& name, int cursor) const
 {
-    return Index().Find(ToUtf8(name), cursor);
+    MarkupIndex& index = Index();
+    if (cursor < 0 || cursor > m_end - m_first)
+        return -1;
+    return index.Find(ToUtf8(name), m_first + cursor, m_end);
 }
 
 bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int& cursor) const
@@ -183,19 +294,27 @@ bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int&
     const int found = Locate(name, cursor);
     if (found < 0)
         return false;
-    const MarkupIndex::Item& item = m_index->At(found);
-    std::string content;
-    if (item.kind == MarkupIndex::Kind::Element)
-        content = m_index->ContentText(found);
-    else if (item.kind == MarkupIndex::Kind::Value && item.type == static_cast<int>(MarkupValueType::Text))
-        content = m_index->ValueText(found);
-    else
+    // Held here, since the child may even be this document.
+    const std::shared_ptr<MarkupIndex> index = m_index;
+    const MarkupIndex::Item& item = index->At(found);
+    const bool element = item.kind == MarkupIndex::Kind::Element;
+    if (!element && (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text)))
         return false;
-    cursor = item.end;
-    // content is a copy, so the child may even be this document.
-    child.m_index.reset();
+    cursor = item.end - m_first;
     child.m_openElements.clear();
-    child.m_utf8 = std::move(content);
+    child.m_parseInPlace = false;
+    if (element) {
+        child.m_utf8.clear();
+        child.m_hasText = false;
+        child.m_index = index;
+        child.m_first = found + 1;
+        child.m_end = item.end;
+        child.m_wholeIndex = false;
+    } else {
+        child.m_utf8 = index->ValueText(found);
+        child.m_hasText = true;
+        child.TextChanged();
+    }
     return true;
 }
 
@@ -204,7 +323,7 @@ bool MarkupDocument::HasChild(const wxString& name, int& cursor) const
     const int found = Locate(name, cursor);
     if (found < 0)
         return false;
-    cursor = m_index->At(found).end;
+    cursor = m_index->At(found).end - m_first;
     return true;
 }
 
@@ -216,8 +335,8 @@ bool MarkupDocument::ReadText(const wxString& name, wxString& text, int& cursor)
     const MarkupIndex::Item& item = m_index->At(found);
     if (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text))
         return false;
-    text = FromUtf8(m_index->ValueText(found));
-    cursor = item.end;
+    text = WideFromUtf8(m_index->ValueText(found));
+    cursor = item.end - m_first;
     return true;
 }
 
@@ -240,7 +359,7 @@ bool MarkupDocument::ReadInteger(const wxString& name, int64_t& value, int& curs
         return false;
     }
     value = parsed;
-    cursor = item.end;
+    cursor = item.end - m_first;
     return true;
 }
 
@@ -288,7 +407,7 @@ bool MarkupDocument::ReadValueEx(const wxString& name, float& value, int& cursor
     if (item.type == static_cast<int>(MarkupValueType::Real)) {
         if (!markup::ParseReal(m_index->ValueText(found), parsed))
             return false;
-        cursor = item.end;
+        cursor = item.end - m_first;
     } else {
         int64_t integer = 0;
         if (!ReadInteger(name, integer, cursor))
@@ -319,7 +438,7 @@ bool MarkupDocument::ReadBlock(const wxString& name, std::vector<uint8_t>& data,
         return false;
     const auto* bytes = static_cast<const uint8_t*>(decoded.GetData());
     data.assign(bytes, bytes + decoded.GetDataLen());
-    cursor = item.end;
+    cursor = item.end - m_first;
     return true;
 }
 
@@ -336,6 +455,11 @@ bool MarkupDocument::ReadBlockInto(const wxString& name, std::span<uint8_t> buff
 
 bool MarkupDocument::ConsumeValue(const wxString& name, int& cursor, int count)
 {
+    // Removals change the parse, so this document must have one of its own.
+    if (!m_hasText || m_index.use_count() > 1) {
+        SettleText();
+        TextChanged();
+    }
     bool removed = false;
     for (int i = 0; i < count; ++i) {
         const int found = Locate(name, cursor);
@@ -349,14 +473,27 @@ bool MarkupDocument::ConsumeValue(const wxString& name, int& cursor, int count)
 
 wxString MarkupDocument::FormatHeaderLine(const wxString& name, const wxString& value)
 {
-    return FromUtf8(markup::HeaderLine(ToUtf8(name), ToUtf8(value)));
+    return WideFromUtf8(markup::HeaderLine(ToUtf8(name), ToUtf8(value)));
 }
 
 bool MarkupDocument::ReadHeaderValue(const wxString& name, wxString& value, int& cursor) const
 {
+    if (!m_wholeIndex)
+        return false; // header lines lead a file, never an element's content
     std::string found;
-    if (!Index().FindHeader(ToUtf8(name), cursor, found))
+    const std::string utf8Name = ToUtf8(name);
+    if (!m_index) {
+        // Header lines lead the text: read them without parsing the rest.
+        const std::string_view prolog = MarkupIndex::Prolog(m_utf8);
+        if (MarkupIndex(prolog).FindHeader(utf8Name, cursor, found)) {
+            value = WideFromUtf8(found);
+            return true;
+        }
+        if (prolog.size() == m_utf8.size())
+            return false;
+    }
+    if (!Index().FindHeader(utf8Name, cursor, found))
         return false;
-    value = FromUtf8(found);
+    value = WideFromUtf8(found);
     return true;
 }

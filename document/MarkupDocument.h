@@ -1,10 +1,12 @@
 #pragma once
 // The element-tree text document through which every stored file is written and
 // read. Writers build it front to back (open an element, append values and blocks,
-// close it); readers look items up by name with a cursor that walks the content in
-// text order, descending into elements. The text is the document's true state:
-// callers may append raw text or replace it, and reads then start from the new text.
-// The text is parsed once, on the first read after a change.
+// close it) as UTF-8 text; readers look items up by name with a cursor that walks the
+// content in text order, descending into elements. Callers may append raw text or
+// replace it, and reads then start from the new text. The text is parsed once, on the
+// first read after a change; a child read from an element is a view of its parent's
+// parse, not a copy, so a whole file is parsed once however deep it is read. A view
+// becomes text of its own again when it is changed.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -31,13 +33,21 @@ public:
     static MarkupDocument FromText(const wxString& text);
     // The same from 8-bit text (UTF-8; bytes that are not UTF-8 are taken as Latin-1).
     static MarkupDocument ConstructFromText(std::string_view bytes);
+    // A document over a whole file's UTF-8 text, which it takes over and parses where it
+    // lies, on the first read of an item: header values are read without parsing the
+    // rest. Text() then gives the document written afresh.
+    static MarkupDocument FromUtf8(std::string utf8);
 
     // Resets the parse and write state; the text stays.
     void Init();
 
     wxString Text() const;
+    // The same as UTF-8, as it goes to a file.
+    const std::string& Utf8Text() const;
     void SetText(const wxString& text);
     void AppendText(const wxString& text);
+    // Appends the text of another document.
+    void AppendDocument(const MarkupDocument& other);
     // False when the text cannot be parsed (nothing is then found in it).
     bool IsWellFormed() const;
 
@@ -79,17 +89,25 @@ public:
     bool ReadHeaderValue(const wxString& name, wxString& value, int& cursor) const;
 
 private:
+    // The parse this document reads, made on first use.
     MarkupIndex& Index() const;
-    // The item of that name from cursor on, or -1.
+    // The item of that name from cursor on, as an index into Index(), or -1.
     int Locate(const wxString& name, int cursor) const;
     bool ReadInteger(const wxString& name, int64_t& value, int& cursor) const;
-    // Writes removals back into the text before it is used or changed.
+    // The text written afresh from the parse (a view's, or one with removals).
+    void AppendParsedText(std::string& out) const;
+    // Makes m_utf8 the document's true state again, before it is used or changed.
     void SettleText() const;
     void TextChanged();
     int Depth() const { return static_cast<int>(m_openElements.size()); }
 
-    mutable std::string m_utf8;                  // the text, UTF-8
-    mutable std::unique_ptr<MarkupIndex> m_index; // parsed text; null until a read
+    mutable std::string m_utf8;                   // the text, UTF-8, when m_hasText
+    mutable bool m_hasText = true;                // else the parse is the true state
+    mutable bool m_parseInPlace = false;          // the parse may take m_utf8 over
+    mutable std::shared_ptr<MarkupIndex> m_index; // parsed text; null until a read
+    mutable int m_first = 0;                      // the range of m_index read here
+    mutable int m_end = 0;
+    mutable bool m_wholeIndex = true;             // the range is all of m_index
     std::vector<wxString> m_openElements;         // write state
     wxString m_auxiliary[2];
 };

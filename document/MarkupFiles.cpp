@@ -1,24 +1,61 @@
 #include "document/MarkupFiles.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <system_error>
-#include <unistd.h>
+
+#include "platform/files/AtomicFileWriter.h"
+#include "platform/files/PathHelpers.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-fs::path ToPath(const wxString& path)
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// UTF-8 as the wide-text converter takes it: no overlong forms, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text)
 {
-    return fs::path(std::string(path.utf8_str()));
+    size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        size_t length = 0;
+        uint32_t code = 0;
+        uint32_t least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, code = lead & 0x1F, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, code = lead & 0x0F, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, code = lead & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - at < length)
+            return false;
+        for (size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
 }
+
 } // namespace
 
 wxString DecodeText8(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+    if (bytes.substr(0, 3) == kByteOrderMark)
         bytes.remove_prefix(3);
     if (bytes.empty())
         return {};
@@ -28,19 +65,47 @@ wxString DecodeText8(std::string_view bytes)
     return text;
 }
 
-bool ReadFileText(const wxString& path, wxString& text)
+std::string Text8ToUtf8(std::string bytes)
 {
-    const fs::path file = ToPath(path);
+    if (std::string_view(bytes).substr(0, 3) == kByteOrderMark)
+        bytes.erase(0, 3);
+    if (IsUtf8(bytes))
+        return bytes;
+    std::string utf8;
+    utf8.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | byte >> 6);
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+bool ReadFileBytes(const wxString& path, uint64_t limit, std::string& bytes, uint64_t* size)
+{
+    const fs::path file = ToFsPath(path);
     std::error_code error;
-    const uintmax_t size = fs::file_size(file, error);
-    if (error || size > kMaxMarkupFileBytes)
+    const uintmax_t fileSize = fs::file_size(file, error);
+    if (size)
+        *size = error ? 0 : fileSize;
+    if (error || fileSize > limit)
         return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
-    std::string bytes(static_cast<size_t>(size), '\0');
+    bytes.assign(static_cast<size_t>(fileSize), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    return in.gcount() == static_cast<std::streamsize>(bytes.size());
+}
+
+bool ReadFileText(const wxString& path, wxString& text)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, kMaxMarkupFileBytes, bytes))
         return false;
     text = DecodeText8(bytes);
     return true;
@@ -48,34 +113,12 @@ bool ReadFileText(const wxString& path, wxString& text)
 
 bool WriteFileText(const wxString& path, const wxString& text)
 {
-    const fs::path target = ToPath(path);
-    if (target.filename().empty())
-        return false;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        return false;
+    // Writes killed earlier leave their temporary files beside the target.
+    wxString folder;
+    SplitFolderAndName(path, &folder, nullptr);
+    AtomicFileWriter::RemoveStaleTemporaries(folder.empty() ? wxString(wxT(".")) : folder);
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    bool written = true;
-    for (size_t done = 0; done < utf8.length();) {
-        const ssize_t n = ::write(descriptor, utf8.data() + done, utf8.length() - done);
-        if (n <= 0) {
-            written = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    written = ::fsync(descriptor) == 0 && written;
-    written = ::close(descriptor) == 0 && written;
-    std::error_code error;
-    if (written)
-        fs::rename(pattern, target, error);
-    if (!written || error) {
-        fs::remove(pattern, error);
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::Write(path, std::string_view(utf8.data(), utf8.length()));
 }
 
 void PrepareMarkupText(wxString&)

@@ -1,23 +1,32 @@
 #pragma once
 // Moving document text to and from files, and the free-text pair around type-1 values.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <wx/string.h>
 
-// The largest file ReadFileText accepts; settings, presets and projects stay far below.
+// The largest file ReadFileText accepts; settings, presets and captions stay far below.
 inline constexpr uint64_t kMaxMarkupFileBytes = 64ull << 20;
+// The largest project file that opens. A project of 1,000,000 items is about 1.7 GB
+// and takes about 4 times its size in memory while it opens.
+inline constexpr uint64_t kMaxProjectFileBytes = 4ull << 30;
 
 // Reads a whole file into text; false when it cannot be opened or read, or when it is
 // larger than kMaxMarkupFileBytes.
 bool ReadFileText(const wxString& path, wxString& text);
-// Writes text as a whole file (UTF-8) through a temporary file in the same folder
-// renamed over the target, so that a failed write leaves an existing file intact.
+// Reads a whole file's bytes; false when it cannot be opened or read, or when it is
+// larger than limit. size (when given) receives the file's size.
+bool ReadFileBytes(const wxString& path, uint64_t limit, std::string& bytes, uint64_t* size = nullptr);
+// Writes text as a whole file (UTF-8) through the atomic writer, so that a failed write
+// leaves an existing file intact; temporary files of killed writes beside it go.
 bool WriteFileText(const wxString& path, const wxString& text);
 
 // 8-bit text as read from a file: UTF-8 (a leading byte-order mark dropped), or Latin-1
 // when the bytes are not UTF-8.
 wxString DecodeText8(std::string_view bytes);
+// The same as UTF-8 bytes, without a round trip through wide text.
+std::string Text8ToUtf8(std::string bytes);
 
 // Free user text around type-1 values. The engine escapes every value itself, so the
 // pair maps every text to itself; it marks where user text enters and leaves a document.

@@ -6,21 +6,33 @@
 
 namespace {
 constexpr unsigned kParseOptions =
-    pugi::parse_escapes | pugi::parse_eol | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
+    pugi::parse_escapes | pugi::parse_eol | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
+    pugi::parse_embed_pcdata;
 }
 
-MarkupIndex::MarkupIndex(const std::string& utf8)
+MarkupIndex::MarkupIndex(std::string_view utf8)
 {
-    if (utf8.empty()) {
+    Load(utf8, false);
+}
+
+MarkupIndex::MarkupIndex(std::string&& utf8) : m_text(std::move(utf8))
+{
+    Load(m_text, true);
+}
+
+void MarkupIndex::Load(std::string_view text, bool inPlace)
+{
+    if (text.empty()) {
         m_wellFormed = true;
         return;
     }
     // The structure check keeps deep nesting away from the tree, whose node handling
     // recurses, and refuses entities the engine does not know.
-    if (!markup::CheckStructure(utf8))
+    if (!markup::CheckStructure(text))
         return;
     const pugi::xml_parse_result result =
-        m_tree.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+        inPlace ? m_tree.load_buffer_inplace(m_text.data(), m_text.size(), kParseOptions, pugi::encoding_utf8)
+                : m_tree.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
     if (!result) {
         m_tree.reset();
         return;
@@ -79,7 +91,7 @@ void MarkupIndex::Build()
     }
 }
 
-int MarkupIndex::Find(std::string_view name, int from)
+int MarkupIndex::Find(std::string_view name, int from, int end)
 {
     auto found = m_byName.find(name);
     if (found == m_byName.end() || from < 0)
@@ -89,9 +101,9 @@ int MarkupIndex::Find(std::string_view name, int from)
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;
     auto it = std::lower_bound(items.begin() + static_cast<ptrdiff_t>(positions.firstLive), items.end(), from);
-    while (it != items.end() && m_items[static_cast<size_t>(*it)].removed)
+    while (it != items.end() && *it < end && m_items[static_cast<size_t>(*it)].removed)
         ++it;
-    return it == items.end() ? -1 : *it;
+    return it == items.end() || *it >= end ? -1 : *it;
 }
 
 void MarkupIndex::Remove(int index)
@@ -108,20 +120,16 @@ std::string_view MarkupIndex::ValueText(int index) const
     return item.kind == Kind::Value ? item.node.child_value() : "";
 }
 
-std::string MarkupIndex::ContentText(int index) const
+void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
 {
-    std::string out;
-    WriteRange(out, index + 1, At(index).end, 0);
-    return out;
+    WriteRange(out, first, end, 0);
 }
 
-std::string MarkupIndex::WholeText() const
+void MarkupIndex::AppendWholeText(std::string& out) const
 {
-    std::string out;
     for (const pugi::xml_node& header : m_headers)
         out += markup::HeaderLine(header.name(), header.value());
     WriteRange(out, 0, Count(), 0);
-    return out;
 }
 
 void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth) const
@@ -168,4 +176,22 @@ bool MarkupIndex::FindHeader(std::string_view name, int& cursor, std::string& va
         }
     }
     return false;
+}
+
+std::string_view MarkupIndex::Prolog(std::string_view utf8)
+{
+    size_t at = 0;
+    for (;;) {
+        at = utf8.find_first_not_of(" \t\r\n", at);
+        if (at == std::string_view::npos)
+            return utf8;
+        const std::string_view rest = utf8.substr(at);
+        const char* terminator = rest.starts_with("<?") ? "?>" : rest.starts_with("<!--") ? "-->" : nullptr;
+        if (!terminator)
+            return utf8.substr(0, at);
+        const size_t end = utf8.find(terminator, at + 2);
+        if (end == std::string_view::npos)
+            return utf8.substr(0, at);
+        at = end + std::char_traits<char>::length(terminator);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The parsed form of a MarkupDocument's text: every element, value and block in text
-// order (elements before their content), with a list of positions per name, so that a
-// read from a cursor is one lookup and a whole document is read in linear time.
-// Consumed items stay in the list, marked, until the document writes its text anew.
+// order (elements before their content, so an element's content is the range up to its
+// end), with a list of positions per name, so that a read from a cursor is one lookup
+// and a whole document is read in linear time. Documents read from an element share
+// their parent's index and read its range. Consumed items stay in the list, marked,
+// until the document writes its text anew.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,44 +26,52 @@ public:
     };
 
     // Parses utf8; a text that is not well-formed gives an index without items.
-    explicit MarkupIndex(const std::string& utf8);
+    explicit MarkupIndex(std::string_view utf8);
+    // The same, parsing the text where it lies: the index keeps it and changes it.
+    explicit MarkupIndex(std::string&& utf8);
+    MarkupIndex(const MarkupIndex&) = delete;
+    MarkupIndex& operator=(const MarkupIndex&) = delete;
 
     bool IsWellFormed() const { return m_wellFormed; }
     int Count() const { return static_cast<int>(m_items.size()); }
     const Item& At(int index) const { return m_items[static_cast<size_t>(index)]; }
 
-    // The first item named name at index from or later that is not removed; -1 if none.
-    int Find(std::string_view name, int from);
+    // The first item named name at index from or later and before end that is not
+    // removed; -1 if none.
+    int Find(std::string_view name, int from, int end);
     // Removes the item and everything inside it.
     void Remove(int index);
     bool HasRemovals() const { return m_hasRemovals; }
 
     // The text of the value item at index (empty for other items).
     std::string_view ValueText(int index) const;
-    // The document text of everything inside element index, written afresh.
-    std::string ContentText(int index) const;
-    // The whole document written afresh without the removed items.
-    std::string WholeText() const;
+    // The document text of the items from first to end, written afresh (appended).
+    void AppendRangeText(std::string& out, int first, int end) const;
+    // The whole document written afresh without the removed items (appended).
+    void AppendWholeText(std::string& out) const;
     // The header line named name, counting from cursor; moves cursor past it.
     bool FindHeader(std::string_view name, int& cursor, std::string& value) const;
 
+    // The leading part of utf8 that holds only header lines, comments and white space.
+    static std::string_view Prolog(std::string_view utf8);
+
 private:
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     struct Positions {
         std::vector<int> items; // ascending
         size_t firstLive = 0;   // no item before it is live
     };
 
+    // Parses text, where it lies when inPlace (then text is m_text).
+    void Load(std::string_view text, bool inPlace);
     void Build();
     void WriteRange(std::string& out, int first, int end, int baseDepth) const;
 
+    std::string m_text; // the text parsed where it lies, if the index owns it
     pugi::xml_document m_tree;
     bool m_wellFormed = false;
     bool m_hasRemovals = false;
     std::vector<Item> m_items;
     std::vector<pugi::xml_node> m_headers;
-    std::unordered_map<std::string, Positions, NameHash, std::equal_to<>> m_byName;
+    // Keyed by the names in the tree, which lives as long as the index.
+    std::unordered_map<std::string_view, Positions> m_byName;
 };

@@ -6,7 +6,9 @@
 
 wxString FormatTime64Text(int64_t value)
 {
-    return wxString::Format(wxT("%lld"), static_cast<long long>(value));
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
 int64_t ParseTime64Text(const wxString& text)

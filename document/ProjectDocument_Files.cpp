@@ -4,7 +4,7 @@
 #include "document/MarkupFiles.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
-#include "document/SafeFileWriter.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
@@ -20,16 +20,23 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
         return false;
     }
     const wxString unreadable = FormatResourceString(IDS_PROJECT_UNREADABLE, path);
-    wxString text;
-    if (!ReadFileText(path, text)) {
-        prompt.Ask(unreadable, PromptOk | PromptIconError);
+    std::string bytes;
+    uint64_t size = 0;
+    if (!ReadFileBytes(path, kMaxProjectFileBytes, bytes, &size)) {
+        prompt.Ask(size > kMaxProjectFileBytes
+                       ? FormatResourceString(IDS_PROJECT_TOO_LARGE, path, wxFileName::GetHumanReadableSize(wxULongLong(size)),
+                                              wxFileName::GetHumanReadableSize(wxULongLong(kMaxProjectFileBytes)))
+                       : unreadable,
+                   PromptOk | PromptIconError);
         return false;
     }
-    SafeFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
+    AtomicFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
     wxString error;
     options.projectPath = path;
     options.peekOnly = false;
-    const HResult loaded = LoadFromTree(MarkupDocument::FromText(text), settings, options, &error);
+    // The file's bytes go to the parser as they are, parsed once where they lie.
+    const HResult loaded =
+        LoadFromTree(MarkupDocument::FromUtf8(Text8ToUtf8(std::move(bytes))), settings, options, &error);
     if (loaded != S_OK) {
         // Any other result is the user's own stop while missing media were looked for.
         if (loaded == E_FAIL)
@@ -60,7 +67,7 @@ bool ProjectDocument::SaveToFile(wxString path, bool fullPaths, MediaNameMap* na
     if (!GetFileExtension(path).IsSameAs(ProjectExtension, false))
         path += wxT(".") + ProjectExtension;
     wxString reason;
-    if (!SafeFileWriter::Write(path, tree.Text(), &reason)) {
+    if (!AtomicFileWriter::Write(path, tree.Utf8Text(), {.backupPath = path + BackupSuffix, .newFileMode = 0600}, &reason)) {
         GetUserPrompt().Ask(FormatResourceString(IDS_PROJECT_SAVE_FAILED, path, reason), PromptOk | PromptIconError);
         return false;
     }

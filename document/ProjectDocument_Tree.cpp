@@ -53,7 +53,7 @@ namespace {
 
 void AppendSection(MarkupDocument& out, const MarkupDocument& section)
 {
-    out.AppendText(section.Text());
+    out.AppendDocument(section);
     out.AppendText(wxT("\n"));
 }
 
@@ -96,7 +96,7 @@ void ProjectDocument::WriteDimensions(MarkupDocument& tree)
     MarkupDocument values, dimensions;
     settings->dimensions.WriteElement(&values);
     dimensions.BeginElement(DimensionsElement);
-    dimensions.AppendText(values.Text());
+    dimensions.AppendDocument(values);
     dimensions.EndElement(DimensionsElement);
     AppendSection(tree, dimensions);
 }

@@ -2,6 +2,8 @@
 
 #include "document/DocumentIds.h"
 #include "document/ProjectFormat.h"
+#include "platform/files/AtomicFileWriter.h"
+#include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
@@ -25,11 +27,6 @@ fs::path StateFolder()
     return fs::path(home && *home ? home : "/tmp") / ".local" / "state";
 }
 
-fs::path ToPath(const wxString& path)
-{
-    return fs::path(path.utf8_string());
-}
-
 // A name in folder made from title that no file there has yet.
 wxString ReserveName(const wxString& folder, const wxString& title)
 {
@@ -37,7 +34,7 @@ wxString ReserveName(const wxString& folder, const wxString& title)
         const wxString name = counter == 0 ? title : wxString::Format(wxT("%s(%d)"), title, counter);
         const wxString candidate = wxFileName(folder, name + ProjectFormat::WorkingCopySuffix).GetFullPath();
         std::error_code error;
-        if (!fs::exists(ToPath(candidate), error))
+        if (!fs::exists(ToFsPath(candidate), error))
             return candidate;
     }
     return wxString();
@@ -69,8 +66,8 @@ bool IsWorkingCopyPath(const wxString& path)
         return false;
     wxString folder;
     GetWorkingCopyFolder(&folder);
-    const fs::path file = ToPath(path).lexically_normal();
-    return file.is_absolute() && file.parent_path() == ToPath(folder).lexically_normal() &&
+    const fs::path file = ToFsPath(path).lexically_normal();
+    return file.is_absolute() && file.parent_path() == ToFsPath(folder).lexically_normal() &&
            file.filename().string().find('/') == std::string::npos;
 }
 
@@ -79,7 +76,7 @@ wxString CreateWorkingCopyName(const wxString& projectPath)
     wxString folder;
     GetWorkingCopyFolder(&folder);
     std::error_code error;
-    if ((!g_workingCopyPath.empty() && fs::exists(ToPath(g_workingCopyPath), error)) || projectPath.empty())
+    if ((!g_workingCopyPath.empty() && fs::exists(ToFsPath(g_workingCopyPath), error)) || projectPath.empty())
         return g_workingCopyPath;
     const wxString reserved = ReserveName(folder, wxFileName(projectPath).GetName());
     if (reserved.empty())
@@ -92,7 +89,7 @@ void DiscardWorkingCopy(const wxString& keep)
 {
     if (!g_workingCopyPath.empty() && g_workingCopyPath != keep) {
         std::error_code error;
-        fs::remove(ToPath(g_workingCopyPath), error);
+        fs::remove(ToFsPath(g_workingCopyPath), error);
     }
     g_workingCopyPath.clear();
 }
@@ -102,20 +99,19 @@ void RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPa
     if (!IsWorkingCopyPath(workingCopy))
         workingCopy.clear();
     std::error_code error;
-    if (!workingCopy.empty() && fs::exists(ToPath(workingCopy), error)) {
-        const auto projectTime = fs::last_write_time(ToPath(projectPath), error);
+    if (!workingCopy.empty() && fs::exists(ToFsPath(workingCopy), error)) {
+        const auto projectTime = fs::last_write_time(ToFsPath(projectPath), error);
         const bool projectKnown = !error;
-        const auto copyTime = fs::last_write_time(ToPath(workingCopy), error);
+        const auto copyTime = fs::last_write_time(ToFsPath(workingCopy), error);
         if (projectKnown && !error && projectTime < copyTime &&
             GetUserPrompt().Ask(FormatResourceString(IDS_WORKING_COPY_NEWER, projectPath),
                                 PromptYesNo | PromptIconQuestion) == AnswerYes) {
-            // Through a temporary file and a rename, so that a failed copy leaves the
-            // project file as it was.
-            const fs::path temporary = ToPath(projectPath + wxT(".recover"));
-            if (fs::copy_file(ToPath(workingCopy), temporary, fs::copy_options::overwrite_existing, error))
-                fs::rename(temporary, ToPath(projectPath), error);
-            if (error)
-                fs::remove(temporary, error);
+            // Through the atomic writer, so that a failed copy leaves the project file
+            // as it was.
+            AtomicFileWriter::WriteWith(projectPath, [&](int, const wxString& temporary) {
+                return fs::copy_file(ToFsPath(workingCopy), ToFsPath(temporary), fs::copy_options::overwrite_existing,
+                                     error);
+            });
         }
     } else {
         DiscardWorkingCopy(projectPath);

@@ -512,6 +512,9 @@ private:
     PreviewNotifier* m_previewNotifier = nullptr;
     SourceChangeListener* m_sourceChangeListener = nullptr;
     std::unique_ptr<TimelineModel> m_editSnapshot;
+    // The renderer's previous item copies, which the next reflow copies into instead of
+    // allocating every item anew.
+    ItemMap m_spareCopies;
     std::unique_ptr<TimelineModel> m_workingSnapshot;
     int64_t m_duration = 0;
     bool m_reflowBusy = false;

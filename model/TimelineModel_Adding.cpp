@@ -22,7 +22,8 @@ bool HasMarkerText(const wxString& path)
 HResult TimelineModel::AddItemCopy(const TimelineItem& item)
 {
     InsertItem(std::make_unique<TimelineItem>(item));
-    UpdateDuration();
+    // The duration is the latest end; one more item can only move it later.
+    m_duration = std::max(m_duration, item.end);
     return S_OK;
 }
 

@@ -328,10 +328,16 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     int64_t duration = 0;
     double largestRate = 0.0;
     for (const auto& [id, item] : m_items) {
-        copy.Insert(id, std::make_unique<TimelineItem>(*item));
+        std::unique_ptr<TimelineItem> itemCopy = m_spareCopies.Take(id);
+        if (itemCopy)
+            *itemCopy = *item;
+        else
+            itemCopy = std::make_unique<TimelineItem>(*item);
+        copy.Insert(id, std::move(itemCopy));
         duration = std::max(duration, item->end);
         largestRate = std::max(largestRate, item->frameRate);
     }
+    m_spareCopies.Clear();
     m_duration = duration;
     m_largestFrameRate = largestRate;
 

@@ -259,7 +259,11 @@ HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap it
             renderer->HideVideoWindow();
         renderer->OnUpdateFinished();
     }
-    DeleteItemCopies(std::move(snapshot.m_items));
+    // The copies stay, holding no media, for the next reflow to copy into: allocating
+    // every item anew on every reflow wears the heap down.
+    m_spareCopies = std::move(snapshot.m_items);
+    for (const auto& [id, item] : m_spareCopies)
+        item->media.reset();
     snapshot.m_items.Clear();
     finish();
     return result;

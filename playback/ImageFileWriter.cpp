@@ -1,10 +1,9 @@
 #include "playback/ImageFileWriter.h"
 
+#include "platform/files/AtomicFileWriter.h"
+
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <random>
 
 #include <wx/filename.h>
 
@@ -111,25 +110,9 @@ HResult ImageFileWriter::Write(const RgbFrame& frame, const wxString& path, wxSt
     if (HResult result = Encode(frame, *format, &bytes, error); Failed(result))
         return result;
 
-    const std::filesystem::path target(path.utf8_string());
-    std::filesystem::path temporary = target;
-    temporary += ".part" + std::to_string(std::random_device{}());
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return Fail(error, LoadResourceString(IDS_IMAGE_NOT_WRITTEN));
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(temporary, target, renamed);
-    if (renamed) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return Fail(error, wxString::FromUTF8(renamed.message()));
-    }
+    wxString reason;
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!AtomicFileWriter::Write(path, content, {.backupPath = {}, .newFileMode = 0644}, &reason))
+        return Fail(error, reason.empty() ? LoadResourceString(IDS_IMAGE_NOT_WRITTEN) : reason);
     return S_OK;
 }

@@ -1,26 +1,42 @@
-// Saving and opening whole projects with the program's own renderer: 1,000 and 10,000
+// Saving and opening whole projects with the program's own renderer, 1,000 to 100,000
 // items (clips with cuts and level ramps, audio items), a few overlay objects and
-// markers. Saving writes the tree and puts it on disk through the safe writer; opening
-// reads the file into a fresh model and swaps it in. The file size is reported.
+// markers, beside pugixml alone on the same file (parse and walk every node; save the
+// parsed tree). The media the items name exist, so an open runs to its end; each open
+// checks that every item arrived and that nothing was asked. Counters: the file's size,
+// and for the Memory runs the peak memory an open adds (measured in a child process)
+// and its ratio to the file's size. With FW_BENCH_MILLION set, a project of a million
+// items is opened as well.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include <malloc.h>
+#include <pugixml.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "document/MarkupDocument.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
-#include "document/SafeFileWriter.h"
 #include "model/OverlayObjectA.h"
 #include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 
 namespace {
 
-constexpr int64_t Second = 10'000'000;
+namespace fs = std::filesystem;
 
-void FillProject(ProjectDocument& document, int itemCount)
+constexpr int64_t Second = 10'000'000;
+constexpr int MediaFileCount = 16;
+
+void FillProject(ProjectDocument& document, int itemCount, const fs::path& mediaFolder)
 {
     TimelineModel& model = *document.GetModel();
     for (int index = 0; index < itemCount; ++index) {
@@ -28,7 +44,7 @@ void FillProject(ProjectDocument& document, int itemCount)
         item->stream = index % 4 == 3 ? 2 : 0;
         item->start = index * Second;
         item->end = item->start + Second;
-        item->path = wxString::Format(wxT("/media/footage/clip%05d.mp4"), index);
+        item->path = wxString::FromUTF8((mediaFolder / ("clip" + std::to_string(index % MediaFileCount) + ".mp4")).string());
         item->segments.push_back(std::make_unique<CutSegment>(1000, 2000, 0));
         item->segments.push_back(std::make_unique<LevelRampSegment>(0, Second / 2, 0.5f, 1.0f));
         model.InsertItem(std::move(item));
@@ -47,57 +63,209 @@ void FillProject(ProjectDocument& document, int itemCount)
     model.ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
 }
 
+// One project per size, made once and saved beside its media for every benchmark.
 struct BenchProject {
-    BenchProject(int itemCount)
+    explicit BenchProject(int itemCount) : itemCount(itemCount)
     {
         InstallTimelineRendererFactory();
         SetUserPrompt(&prompt);
-        FillProject(document, itemCount);
-        folder = std::filesystem::temp_directory_path() / ("fw-project-bench-" + std::to_string(itemCount));
-        std::filesystem::create_directories(folder);
+        folder = fs::temp_directory_path() / ("fw-project-bench-" + std::to_string(::getpid()) + "-" +
+                                              std::to_string(itemCount));
+        fs::create_directories(folder);
+        for (int index = 0; index < MediaFileCount; ++index)
+            std::ofstream(folder / ("clip" + std::to_string(index) + ".mp4")) << "media";
+        FillProject(document, itemCount, folder);
         path = wxString::FromUTF8((folder / "bench.fwp").string());
+        saved = document.SaveToFile(path, true, nullptr, true, false);
+        fileBytes = saved ? static_cast<double>(fs::file_size(folder / "bench.fwp")) : 0;
     }
-    ~BenchProject()
+    ~BenchProject() { fs::remove_all(folder); }
+
+    // Opens the file into a fresh document; true when every item arrived unasked.
+    bool Open()
     {
-        std::filesystem::remove_all(folder);
-        SetUserPrompt(nullptr);
-        SetRendererFactory(nullptr);
+        const size_t asked = prompt.Questions().size();
+        ProductionSettings settings;
+        ProjectDocument opened;
+        return opened.OpenFile(path, &settings, {.fullLoad = true, .queueReflow = false}) && prompt.Questions().size() == asked &&
+               opened.GetModel()->GetItemMap().size() == document.GetModel()->GetItemMap().size();
     }
+
+    int itemCount;
     ScriptedPrompt prompt;
     ProjectDocument document;
-    std::filesystem::path folder;
+    fs::path folder;
     wxString path;
+    bool saved = false;
+    double fileBytes = 0;
 };
+
+BenchProject& ProjectOf(int itemCount)
+{
+    static std::map<int, std::unique_ptr<BenchProject>> projects;
+    auto& project = projects[itemCount];
+    if (!project)
+        project = std::make_unique<BenchProject>(itemCount);
+    return *project;
+}
+
+// pugixml alone: parses the file and visits every node and attribute.
+bool PugiParseAndWalk(const fs::path& file)
+{
+    pugi::xml_document tree;
+    if (!tree.load_file(file.c_str(), pugi::parse_default | pugi::parse_pi))
+        return false;
+    size_t visited = 0;
+    struct Walker : pugi::xml_tree_walker {
+        size_t* count;
+        bool for_each(pugi::xml_node& node) override
+        {
+            *count += 1 + static_cast<size_t>(std::distance(node.attributes_begin(), node.attributes_end()));
+            return true;
+        }
+    } walker;
+    walker.count = &visited;
+    tree.traverse(walker);
+    benchmark::DoNotOptimize(visited);
+    return visited > 0;
+}
+
+// A value of this process's status file (VmRSS, VmHWM), in bytes.
+double StatusBytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) * 1024.0;
+    }
+    return -1;
+}
+
+// The peak memory that run adds, measured in a child process whose free heap is
+// given back and whose peak is reset first, so that earlier runs count for nothing;
+// -1 when the run failed.
+template <typename Run>
+double PeakMemoryOf(Run run)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusBytes("VmRSS");
+        const bool ok = run();
+        const double added = ok ? StatusBytes("VmHWM") - before : -1.0;
+        [[maybe_unused]] const ssize_t written = ::write(channel[1], &added, sizeof added);
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    double added = -1;
+    if (::read(channel[0], &added, sizeof added) != sizeof added)
+        added = -1;
+    ::close(channel[0]);
+    ::waitpid(child, nullptr, 0);
+    return added;
+}
+
+void ReportFile(benchmark::State& state, const BenchProject& project)
+{
+    state.counters["fileBytes"] = project.fileBytes;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
 
 void SaveProject(benchmark::State& state)
 {
-    BenchProject project(static_cast<int>(state.range(0)));
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        MarkupDocument tree;
-        project.document.WriteTree(&tree);
-        wxString reason;
-        if (!SafeFileWriter::Write(project.path, tree.Text(), &reason))
+        if (!project.document.SaveToFile(project.path, true, nullptr, true, false))
             state.SkipWithError("the project could not be written");
     }
-    state.counters["fileBytes"] = static_cast<double>(std::filesystem::file_size(project.path.utf8_string()));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportFile(state, project);
 }
-BENCHMARK(SaveProject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void PugiSave(benchmark::State& state)
+{
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    pugi::xml_document tree;
+    if (!tree.load_file((project.folder / "bench.fwp").c_str(), pugi::parse_default | pugi::parse_pi))
+        state.SkipWithError("pugixml could not parse the file");
+    const fs::path copy = project.folder / "pugi.xml";
+    for (auto _ : state) {
+        if (!tree.save_file(copy.c_str(), "  "))
+            state.SkipWithError("pugixml could not save the file");
+    }
+    ReportFile(state, project);
+}
 
 void OpenProject(benchmark::State& state)
 {
-    BenchProject project(static_cast<int>(state.range(0)));
-    if (!project.document.SaveToFile(project.path, true, nullptr, true, false))
-        state.SkipWithError("the project could not be written");
-    ProductionSettings settings;
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        ProjectDocument opened;
-        if (!opened.OpenFile(project.path, &settings, {.fullLoad = true, .queueReflow = false}))
-            state.SkipWithError("the project could not be opened");
+        if (!project.Open())
+            state.SkipWithError("the project did not open to its end");
     }
-    state.counters["fileBytes"] = static_cast<double>(std::filesystem::file_size(project.path.utf8_string()));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportFile(state, project);
 }
-BENCHMARK(OpenProject)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void PugiOpen(benchmark::State& state)
+{
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (!PugiParseAndWalk(project.folder / "bench.fwp"))
+            state.SkipWithError("pugixml could not parse the file");
+    }
+    ReportFile(state, project);
+}
+
+void ReportMemory(benchmark::State& state, const BenchProject& project, double peak)
+{
+    if (peak < 0)
+        state.SkipWithError("the measured run failed");
+    state.counters["peakBytes"] = peak;
+    state.counters["peakPerFileByte"] = project.fileBytes > 0 ? peak / project.fileBytes : 0;
+    ReportFile(state, project);
+}
+
+void OpenProjectMemory(benchmark::State& state)
+{
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakMemoryOf([&] { return project.Open(); });
+    ReportMemory(state, project, peak);
+}
+
+void PugiOpenMemory(benchmark::State& state)
+{
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakMemoryOf([&] { return PugiParseAndWalk(project.folder / "bench.fwp"); });
+    ReportMemory(state, project, peak);
+}
+
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+BENCHMARK(SaveProject)->Apply(Sizes);
+BENCHMARK(PugiSave)->Apply(Sizes);
+BENCHMARK(OpenProject)->Apply(Sizes);
+BENCHMARK(PugiOpen)->Apply(Sizes);
+BENCHMARK(OpenProjectMemory)->Apply(Sizes)->Iterations(1);
+
+// A million items take minutes and gigabytes: only when FW_BENCH_MILLION is set.
+const bool MillionItemsRegistered =
+    std::getenv("FW_BENCH_MILLION") &&
+    benchmark::RegisterBenchmark("MillionItems/OpenProjectMemory", OpenProjectMemory)
+        ->Arg(1000000)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+BENCHMARK(PugiOpenMemory)->Apply(Sizes)->Iterations(1);
 
 } // namespace

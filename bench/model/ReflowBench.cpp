@@ -50,22 +50,53 @@ void BM_Reflow(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
-void BM_EditAndReflow(benchmark::State& state)
+// Makes a clip in the middle longer and shorter by turns, reflowing after each edit,
+// and checks that the edit reached the timeline's end.
+void EditAndReflow(benchmark::State& state, TimelineModel& model)
 {
-    auto model = BuildModel(static_cast<int>(state.range(0)));
     std::vector<int> clips;
-    model->ListItemIdsOfStream(StreamMainVideo, &clips);
+    model.ListItemIdsOfStream(StreamMainVideo, &clips);
     const int middle = clips[clips.size() / 2];
     int64_t length = UnitsPerSecond;
     for (auto _ : state) {
         length = length == UnitsPerSecond ? 2 * UnitsPerSecond : UnitsPerSecond;
-        model->SetItemLength(middle, length, nullptr);
-        benchmark::DoNotOptimize(model->ReflowTimeline({.queueUpdate = false}));
+        model.SetItemLength(middle, length, nullptr);
+        benchmark::DoNotOptimize(model.ReflowTimeline({.queueUpdate = false}));
     }
+    if (model.GetDuration() < static_cast<int64_t>(clips.size()) * UnitsPerSecond)
+        state.SkipWithError("the edit did not reach the end of the timeline");
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_EditAndReflow(benchmark::State& state)
+{
+    EditAndReflow(state, *BuildModel(static_cast<int>(state.range(0))));
+}
+
+// The same after 10,000 earlier reflows of other models (built and dropped now and
+// then), so that what they leave in the heap counts.
+void BM_EditAndReflowAfterManyReflows(benchmark::State& state)
+{
+    std::unique_ptr<TimelineModel> earlier;
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 100 == 0)
+            earlier = BuildModel(1000);
+        earlier->ReflowTimeline({.queueUpdate = false});
+    }
+    EditAndReflow(state, *BuildModel(static_cast<int>(state.range(0))));
+}
+
+// Building a model item by item.
+void BM_BuildModel(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildModel(static_cast<int>(state.range(0))));
     state.SetComplexityN(state.range(0));
 }
 
 } // namespace
 
+BENCHMARK(BM_BuildModel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EditAndReflowAfterManyReflows)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Reflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditAndReflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -15,12 +15,12 @@
 #include "platform/archive/ArchiveEngine.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/archive/LibArchiveHandles.h"
+#include "platform/files/AtomicFileWriter.h"
+#include "platform/files/PathHelpers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ToPath(const wxString& text) { return fs::path(text.utf8_string()); }
 
 struct FdCloser {
     int fd;
@@ -35,28 +35,18 @@ int ArchivePacker::Run()
         return ArchiveNotConfigured;
     const std::vector<PlannedEntry> entries = PlanEntries();
 
-    // A temporary file in the target's folder, so the final rename cannot cross
-    // file systems and a failed run leaves any earlier archive untouched.
-    std::string tempPattern = m_engine.ArchivePath().utf8_string() + ".part-XXXXXX";
-    const int tempFd = ::mkstemp(tempPattern.data());
-    if (tempFd < 0) {
-        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + wxString::FromUTF8(std::strerror(errno)));
-        return ArchiveCannotCreate;
-    }
-    ::close(tempFd);
-    const wxString tempPath = wxString::FromUTF8(tempPattern);
-
-    const int result = WriteArchive(tempPath, entries);
-    std::error_code ignored;
-    if (result != ArchiveOk) {
-        fs::remove(ToPath(tempPath), ignored);
-        return result;
-    }
-    ::chmod(tempPattern.c_str(), 0644);
-    fs::rename(ToPath(tempPath), ToPath(m_engine.ArchivePath()), ignored);
-    if (ignored) {
-        fs::remove(ToPath(tempPath), ignored);
-        m_engine.SetFailureDetail(m_engine.ArchivePath());
+    // Through the atomic writer, so that a failed run leaves any earlier archive
+    // untouched.
+    int result = ArchiveOk;
+    const auto write = [&](int, const wxString& temporary) {
+        result = WriteArchive(temporary, entries);
+        return result == ArchiveOk;
+    };
+    wxString reason;
+    if (!AtomicFileWriter::WriteWith(m_engine.ArchivePath(), write, {.backupPath = {}, .newFileMode = 0644}, &reason)) {
+        if (result != ArchiveOk)
+            return result;
+        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + reason);
         return ArchiveCannotCreate;
     }
     return m_warned ? ArchiveFinishedWithWarnings : ArchiveOk;
@@ -90,10 +80,10 @@ std::vector<ArchivePacker::PlannedEntry> ArchivePacker::PlanEntries()
 
 wxString ArchivePacker::SourcePathOf(const wxString& path) const
 {
-    const fs::path given = ToPath(path);
+    const fs::path given = ToFsPath(path);
     if (given.is_absolute() || m_engine.BaseFolder().empty())
         return wxString::FromUTF8(given.lexically_normal().string());
-    return wxString::FromUTF8((ToPath(m_engine.BaseFolder()) / given).lexically_normal().string());
+    return wxString::FromUTF8((ToFsPath(m_engine.BaseFolder()) / given).lexically_normal().string());
 }
 
 wxString ArchivePacker::EntryNameOf(const wxString& sourcePath, const wxString& givenName) const
@@ -106,7 +96,7 @@ wxString ArchivePacker::EntryNameOf(const wxString& sourcePath, const wxString& 
         if (!relative.empty())
             return relative;
     }
-    return wxString::FromUTF8(ToPath(sourcePath).filename().string());
+    return wxString::FromUTF8(ToFsPath(sourcePath).filename().string());
 }
 
 int ArchivePacker::WriteArchive(const wxString& tempPath, const std::vector<PlannedEntry>& entries)

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
 std::filesystem::path ToFsPath(const wxString& path)
 {
     return std::filesystem::path(path.utf8_string());
 }
+
+namespace {
 
 size_t NameStart(const wxString& path)
 {

@@ -1,7 +1,12 @@
 #pragma once
 // Small helpers on POSIX paths that the whole editor uses. Folder texts that these
 // helpers hand out end in a separator, so that a file name can be appended directly.
+#include <filesystem>
+
 #include <wx/string.h>
+
+// The file-system path of a path text (UTF-8 on this system).
+std::filesystem::path ToFsPath(const wxString& path);
 
 // True when path names an existing file that is not a folder (links followed).
 bool FileExists(const wxString& path);

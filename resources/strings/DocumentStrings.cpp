@@ -103,6 +103,7 @@ std::span<const StringEntry> DocumentStrings()
         {10952, "The project names the media file \"%s\", which is not a usable path."},
         {10953, "The project could not be saved to\n%s\n%s\nThe file on disk was not changed."},
         {10954, "The project\n%s\nwas saved by an earlier version of Framewright and has been converted.\n\nDo you want to save a converted copy beside it now?"},
+        {10970, "The project\n%s\nis too large to open (%s; the largest project file that opens is %s)."},
         {34040, "player-picture.png"},
         {61299, "%s %s"},
         {203, "The file \"%s\" of the package could not be processed (error %d):\n%s"},

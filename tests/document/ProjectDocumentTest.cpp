@@ -5,9 +5,9 @@
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
-#include "document/SafeFileWriter.h"
 #include "document/WorkingCopies.h"
 #include "model/TimelineModel.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
@@ -52,7 +52,7 @@ protected:
     void TearDown() override
     {
         SetUserPrompt(nullptr);
-        SafeFileWriter::SetRenameFunction(nullptr);
+        AtomicFileWriter::SetRenameFunction(nullptr);
         SetWorkingCopyPath(wxString());
     }
     wxString PathOf(const char* name) const { return wxString::FromUTF8((m_folder / name).string()); }
@@ -235,6 +235,20 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
     }
 }
 
+TEST_F(ProjectDocumentTest, ProjectFileAboveTheLimitIsRefusedWithItsSize)
+{
+    ProjectDocument target;
+    AddClips(target, 1);
+    const wxString before = Save(target);
+    const wxString path = PathOf("huge.fwp");
+    std::ofstream(path.utf8_string()).close();
+    std::filesystem::resize_file(path.utf8_string(), kMaxProjectFileBytes + 1); // sparse: nothing is written
+    EXPECT_FALSE(target.OpenFile(path, nullptr, {.fullLoad = true}));
+    EXPECT_EQ(Save(target), before);
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("too large"))) << m_prompt.Questions().back().text;
+}
+
 TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
 {
     ProjectDocument document;
@@ -244,12 +258,12 @@ TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
     const std::string before = ReadBytes(path.utf8_string());
     AddClips(document, 3);
 
-    SafeFileWriter::SetRenameFunction([](const char*, const char*) {
+    AtomicFileWriter::SetRenameFunction([](const char*, const char*) {
         errno = EIO;
         return -1;
     });
     EXPECT_FALSE(document.SaveToFile(path, true, nullptr, true, false));
-    SafeFileWriter::SetRenameFunction(nullptr);
+    AtomicFileWriter::SetRenameFunction(nullptr);
     EXPECT_EQ(ReadBytes(path.utf8_string()), before);
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(path));
 
@@ -263,7 +277,7 @@ TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
         EXPECT_EQ(entry.path().extension(), entry.path().extension() == ".bak" ? ".bak" : ".fwp") << entry.path();
 
     ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
-    EXPECT_EQ(ReadBytes(SafeFileWriter::BackupPathOf(path).utf8_string()), before) << "the previous version is kept";
+    EXPECT_EQ(ReadBytes((path + ProjectFormat::BackupSuffix).utf8_string()), before) << "the previous version is kept";
 }
 
 TEST_F(ProjectDocumentTest, KilledSavesLeaveTheOldOrTheNewFile)
@@ -293,7 +307,7 @@ TEST_F(ProjectDocumentTest, KilledSavesLeaveTheOldOrTheNewFile)
         const std::string bytes = ReadBytes(path.utf8_string());
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ", " << bytes.size() << " bytes";
     }
-    SafeFileWriter::RemoveStaleTemporaries(wxString::FromUTF8(m_folder.Path().string()));
+    AtomicFileWriter::RemoveStaleTemporaries(wxString::FromUTF8(m_folder.Path().string()));
     for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
         EXPECT_NE(entry.path().extension(), ".fwtmp") << "left-over temporaries are cleaned up";
 }
@@ -351,12 +365,12 @@ TEST_F(ProjectDocumentTest, CrashBetweenWriteAndRenameLosesNothing)
     ASSERT_TRUE(document.SaveToFile(copy, true, nullptr, true, false));
     const std::string saved = ReadBytes(copy.utf8_string());
     AddClips(document, 1);
-    SafeFileWriter::SetRenameFunction([](const char*, const char*) {
+    AtomicFileWriter::SetRenameFunction([](const char*, const char*) {
         errno = EIO;
         return -1;
     });
     EXPECT_FALSE(document.SaveToFile(copy, true, nullptr, true, false));
-    SafeFileWriter::SetRenameFunction(nullptr);
+    AtomicFileWriter::SetRenameFunction(nullptr);
     EXPECT_EQ(ReadBytes(copy.utf8_string()), saved);
     ProjectDocument recovered;
     ASSERT_TRUE(recovered.OpenFile(copy, nullptr, {.fullLoad = true}));

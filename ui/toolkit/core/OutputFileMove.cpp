@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include "platform/files/AtomicFileWriter.h"
+#include "platform/files/PathHelpers.h"
+
 namespace fs = std::filesystem;
 
 bool MoveOutputFile(const wxString& source, const wxString& target)
 {
-    const fs::path from(source.utf8_string());
-    const fs::path to(target.utf8_string());
+    const fs::path from = ToFsPath(source);
+    const fs::path to = ToFsPath(target);
     std::error_code error;
     if (!fs::is_regular_file(from, error) || to.empty())
         return false;
@@ -19,17 +22,11 @@ bool MoveOutputFile(const wxString& source, const wxString& target)
     if (error != std::errc::cross_device_link)
         return false;
 
-    fs::path temporary = to;
-    temporary += ".moving";
-    if (!fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error)) {
-        fs::remove(temporary, error);
+    const auto copy = [&](int, const wxString& temporary) {
+        return fs::copy_file(from, ToFsPath(temporary), fs::copy_options::overwrite_existing, error);
+    };
+    if (!AtomicFileWriter::WriteWith(target, copy, {.backupPath = {}, .newFileMode = 0644}))
         return false;
-    }
-    fs::rename(temporary, to, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
     fs::remove(from, error);
     return true;
 }

@@ -1,0 +1,165 @@
+#include "platform/files/AtomicFileWriter.h"
+
+#include "platform/files/PathHelpers.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Temporary files are named ".<target name>.<pid>.<random>.fwtmp", so that the owner
+// of a left-over one can be told apart from a write still running.
+const std::string kTemporarySuffix = ".fwtmp";
+
+AtomicFileWriter::RenameFunction& RenameHook()
+{
+    static AtomicFileWriter::RenameFunction hook;
+    return hook;
+}
+
+int RenameFile(const char* from, const char* to)
+{
+    return RenameHook() ? RenameHook()(from, to) : std::rename(from, to);
+}
+
+bool Fail(wxString* reason, int error)
+{
+    if (reason)
+        *reason = wxString::FromUTF8(std::strerror(error ? error : EIO));
+    return false;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes)
+{
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+void SyncFolder(const fs::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+// Keeps the current target as the backup: a hard link costs nothing and survives the
+// rename; where links are not possible, a copy.
+void KeepBackup(const fs::path& target, const fs::path& backup)
+{
+    std::error_code error;
+    if (!fs::exists(target, error))
+        return;
+    fs::remove(backup, error);
+    fs::create_hard_link(target, backup, error);
+    if (error)
+        fs::copy_file(target, backup, fs::copy_options::overwrite_existing, error);
+}
+
+// Whether name is a temporary file of a write whose process no longer runs.
+bool IsStaleTemporary(const std::string& name)
+{
+    if (name.size() <= kTemporarySuffix.size() + 1 || name[0] != '.' || !name.ends_with(kTemporarySuffix))
+        return false;
+    // ".<name>.<pid>.XXXXXX.fwtmp": the pid is the third field from the end.
+    const size_t randomDot = name.rfind('.', name.size() - kTemporarySuffix.size() - 1);
+    const size_t pidDot =
+        randomDot == std::string::npos || randomDot == 0 ? std::string::npos : name.rfind('.', randomDot - 1);
+    if (pidDot == std::string::npos)
+        return false;
+    char* pidEnd = nullptr;
+    const long pid = std::strtol(name.c_str() + pidDot + 1, &pidEnd, 10);
+    if (pid <= 0 || pidEnd != name.c_str() + randomDot)
+        return false; // not one of ours
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM;
+}
+
+} // namespace
+
+bool AtomicFileWriter::Write(const wxString& path, std::string_view bytes, const AtomicWriteOptions& options,
+                             wxString* reason)
+{
+    return WriteWith(
+        path, [bytes](int descriptor, const wxString&) { return WriteAll(descriptor, bytes); }, options, reason);
+}
+
+bool AtomicFileWriter::WriteWith(const wxString& path, const Fill& fill, const AtomicWriteOptions& options,
+                                 wxString* reason)
+{
+    const fs::path target = ToFsPath(path);
+    if (target.filename().empty())
+        return Fail(reason, EISDIR);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string temporary = (folder / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
+                                       ".XXXXXX" + kTemporarySuffix))
+                                .string();
+    const int descriptor = ::mkstemps(temporary.data(), static_cast<int>(kTemporarySuffix.size()));
+    if (descriptor < 0)
+        return Fail(reason, errno);
+    errno = 0;
+    bool written = fill(descriptor, wxString::FromUTF8(temporary));
+    int error = written ? 0 : errno;
+    if (written && ::fsync(descriptor) != 0) {
+        error = errno;
+        written = false;
+    }
+    if (::close(descriptor) != 0 && written) {
+        error = errno;
+        written = false;
+    }
+    if (written) {
+        // A replaced file keeps its permissions, a new one gets those asked for.
+        struct stat old {};
+        ::chmod(temporary.c_str(), ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : options.newFileMode);
+        if (!options.backupPath.empty())
+            KeepBackup(target, ToFsPath(options.backupPath));
+        if (RenameFile(temporary.c_str(), target.c_str()) != 0) {
+            error = errno;
+            written = false;
+        }
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return Fail(reason, error);
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+int AtomicFileWriter::RemoveStaleTemporaries(const wxString& folder)
+{
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(ToFsPath(folder), error)) {
+        if (IsStaleTemporary(entry.path().filename().string()) && fs::remove(entry.path(), error))
+            ++removed;
+    }
+    return removed;
+}
+
+void AtomicFileWriter::SetRenameFunction(RenameFunction rename)
+{
+    RenameHook() = std::move(rename);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Replaces a file so that a crash, a kill or a full disk at any moment leaves either the
+// old file or the new one, never a mix: the content goes to a temporary file in the same
+// folder, which is flushed to disk and renamed over the target, and the folder is
+// flushed after the rename. On failure the temporary file is removed; those a killed
+// process left behind are removed by RemoveStaleTemporaries.
+#include <functional>
+#include <string_view>
+
+#include <sys/types.h>
+
+#include <wx/string.h>
+
+struct AtomicWriteOptions {
+    // Where the file being replaced is kept (empty: it is not kept).
+    wxString backupPath;
+    // The permissions of a new file; a replaced file keeps its own.
+    mode_t newFileMode = 0600;
+};
+
+class AtomicFileWriter {
+public:
+    // Fills the temporary file, open as descriptor and named temporaryPath (libraries
+    // that open files by name may write it by name); false stops the write.
+    using Fill = std::function<bool(int descriptor, const wxString& temporaryPath)>;
+
+    // Writes bytes as path. On failure the target is untouched, the temporary file is
+    // gone and reason (when given) says what went wrong.
+    static bool Write(const wxString& path, std::string_view bytes, const AtomicWriteOptions& options = {},
+                      wxString* reason = nullptr);
+    // The same with content that fill writes.
+    static bool WriteWith(const wxString& path, const Fill& fill, const AtomicWriteOptions& options = {},
+                          wxString* reason = nullptr);
+    // Removes the temporary files of writes in folder whose process no longer runs.
+    static int RemoveStaleTemporaries(const wxString& folder);
+    // Replaces rename(2) for tests that make the last step fail; null restores it.
+    using RenameFunction = std::function<int(const char* from, const char* to)>;
+    static void SetRenameFunction(RenameFunction rename);
+};
