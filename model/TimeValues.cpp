@@ -57,3 +57,13 @@ bool IsUsableSpan(int64_t start, int64_t end)
     int64_t length = 0;
     return end >= start && !__builtin_sub_overflow(end, start, &length);
 }
+
+bool IsProjectTime(int64_t time)
+{
+    return time >= -MaxProjectTime && time <= MaxProjectTime;
+}
+
+bool IsUsableSpeed(double speed)
+{
+    return std::isfinite(speed) && speed > 0.0;
+}

@@ -6,6 +6,9 @@
 
 inline constexpr int64_t UnitsPerSecond = 10'000'000;
 inline constexpr int64_t UnitsPerMillisecond = 10'000;
+// The longest time a project holds (about 28 years). Times read from files are kept
+// within it, so sums and differences of up to a thousand of them cannot overflow.
+inline constexpr int64_t MaxProjectTime = int64_t{1} << 53;
 
 // Frames per second of the open project; every time text is read and written at it.
 extern double g_currentFrameRate;
@@ -21,6 +24,10 @@ int64_t SubtractSaturated(int64_t a, int64_t b);
 // Whether [start, end] is a span whose length can be taken: not reversed, and
 // end - start within range.
 bool IsUsableSpan(int64_t start, int64_t end);
+// Whether time lies within [-MaxProjectTime, MaxProjectTime].
+bool IsProjectTime(int64_t time);
+// Whether speed is a factor a time can be scaled by: finite and above 0.
+bool IsUsableSpeed(double speed);
 
 // Limits an item's lead-in and lead-out so that at least 100 ms of the item remains.
 void ClampFadeLengths(int64_t* leadIn, int64_t* leadOut, int64_t length);
