@@ -441,6 +441,19 @@ TEST(ItemListPersistence, LegacyEditsBecomeSegmentsRangesAndSpeeds)
     EXPECT_EQ(music.outerOut, 9000 * UnitsPerMillisecond);
     EXPECT_EQ(music.speed, 1.0) << "a speed that is not positive is ignored";
 
+    // A reversed media range is read as stored, not passed over like a reversed cut.
+    MarkupDocument reversed;
+    reversed.BeginElement(SegmentListElement);
+    WriteElement(reversed, LegacyEditElement,
+                 {{"kind", 2}, {"ownerRef", 0}, {"ownerStream", 2}, {"start", 0, "9000"}, {"end", 0, "7"}});
+    WriteElement(reversed, LegacyEditElement,
+                 {{"kind", 2}, {"ownerRef", 0}, {"ownerStream", 0}, {"start", 0, "-9223372036854775808"}, {"end", 0, "7"}});
+    reversed.EndElement(SegmentListElement);
+    ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, reversed, 1.5f), S_OK);
+    EXPECT_EQ(music.outerIn, 9000);
+    EXPECT_EQ(music.outerOut, 7);
+    EXPECT_EQ(clip.outerIn, 0) << "a time no project can hold is passed over";
+
     // From version 1.5 on, times are stored in time units; reading again starts afresh.
     ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, section, 1.5f), S_OK);
     ASSERT_EQ(clip.segments.size(), 3u);
