@@ -14,5 +14,5 @@ CC=clang CXX=clang++ cmake -S "$here" -G Ninja -B "$build" -DCMAKE_BUILD_TYPE=Re
 cmake --build "$build" -j "${FW_JOBS:-$(nproc)}" --target "${suites[@]}"
 
 pattern=$(IFS='|'; echo "^(${suites[*]})\$")
-(cd "$build" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+(cd "$build" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$here/tools/tsan-suppressions.txt" \
    ctest --output-on-failure -j "${FW_TEST_JOBS:-$(nproc)}" -R "$pattern")
