@@ -213,7 +213,7 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
         values.Time(StartValue, start);
         values.Time(EndValue, end);
         const auto owner = owners.find({stream, reference});
-        // A reversed span, or one whose length overflows, is no segment.
+        // A reversed span, or one a project cannot hold, is no segment.
         if (owner == owners.end() || !IsUsableSpan(start, end))
             continue;
         TimelineItem& item = *owner->second;
@@ -233,7 +233,8 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
             values.Int64(MediaInValue, mediaIn);
             values.Int64(MediaOutValue, mediaOut);
             const wxString located = LocateSegmentMedia(model, path, interactive, lists);
-            if ((located.empty() && !path.empty()) || start >= end)
+            if ((located.empty() && !path.empty()) || start >= end || !IsProjectTime(mediaIn) ||
+                !IsProjectTime(mediaOut))
                 continue;
             item.segments.push_back(std::make_unique<MediaSegment>(start, end, located, mediaIn, mediaOut));
         }

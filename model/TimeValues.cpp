@@ -54,8 +54,7 @@ int64_t SubtractSaturated(int64_t a, int64_t b)
 
 bool IsUsableSpan(int64_t start, int64_t end)
 {
-    int64_t length = 0;
-    return end >= start && !__builtin_sub_overflow(end, start, &length);
+    return end >= start && IsProjectTime(start) && IsProjectTime(end);
 }
 
 bool IsProjectTime(int64_t time)

@@ -179,8 +179,10 @@ TEST(ItemListPersistence, SegmentsWhoseLengthCannotBeTakenAreLeftOut)
     clip.segments.push_back(std::make_unique<CutSegment>(2 * Sec, Sec, 0));      // reversed
     clip.segments.push_back(std::make_unique<CutSegment>(-huge, huge, 0));       // length overflows
     clip.segments.push_back(std::make_unique<LevelRampSegment>(Sec, 0, 0.5f, 1.0f));
-    clip.segments.push_back(std::make_unique<CutSegment>(0, huge, 0));
-    clip.segments.push_back(std::make_unique<CutSegment>(Sec, huge, 0));
+    clip.segments.push_back(std::make_unique<CutSegment>(0, huge, 0));           // beyond what a project holds
+    clip.segments.push_back(std::make_unique<CutSegment>(Sec, MaxProjectTime + 1, 0));
+    clip.segments.push_back(std::make_unique<CutSegment>(Sec, 2 * Sec, 0));
+    clip.segments.push_back(std::make_unique<MediaSegment>(0, Sec, wxT(""), -huge, 0));
     MarkupDocument items = SaveItems(model);
     MarkupDocument segments;
     ItemListWriter::SaveItemSegments(model, segments);
@@ -191,8 +193,8 @@ TEST(ItemListPersistence, SegmentsWhoseLengthCannotBeTakenAreLeftOut)
     ASSERT_EQ(ItemListReader::LoadItemList(loaded, items, &error), S_OK) << error;
     ASSERT_EQ(ItemListReader::LoadItemSegments(loaded, segments, false, lists), S_OK);
     const TimelineItem& read = ItemOf(loaded, 0);
-    ASSERT_EQ(read.segments.size(), 2u);
-    EXPECT_EQ(read.CutLength(), huge) << "the two long cuts add up to the limit, not past it";
+    ASSERT_EQ(read.segments.size(), 1u) << "only the cut a project can hold is kept";
+    EXPECT_EQ(read.CutLength(), Sec);
 }
 
 TEST(ItemListPersistence, MissingValuesTakeTheirDefaults)
