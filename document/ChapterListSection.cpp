@@ -1,6 +1,7 @@
 // The project's chapter list: one element per entry, in list order.
 #include "document/ChapterListSection.h"
 
+#include "document/ListSection.h"
 #include "document/MarkupDocument.h"
 #include "document/ProjectFormat.h"
 
@@ -11,31 +12,26 @@ namespace ChapterListSection {
 void Save(MarkupDocument& out, const std::vector<ChapterEntry>& chapters)
 {
     out.BeginElement(ChapterListElement);
-    for (const ChapterEntry& chapter : chapters) {
-        out.BeginElement(ChapterElement);
+    ListSection::WriteElements(out, ChapterElement, chapters, [](MarkupDocument& out, const ChapterEntry& chapter) {
         out.WriteText(ChapterTitleValue, chapter.title);
         out.WriteText(ChapterTargetValue, chapter.target);
         out.WriteValue(ChapterTimeValue, MarkupValueType::Int64, chapter.time);
         out.WriteValue(ChapterValue, MarkupValueType::Int64, chapter.value);
-        out.EndElement(ChapterElement);
-    }
+    });
     out.EndElement(ChapterListElement);
 }
 
 std::vector<ChapterEntry> Read(const MarkupDocument& element)
 {
     std::vector<ChapterEntry> chapters;
-    int cursor = 0;
-    MarkupDocument entry;
-    while (element.FindChild(ChapterElement, entry, cursor)) {
+    ListSection::ReadElements(element, ChapterElement, [&](const MarkupDocument& entry, int& at) {
         ChapterEntry chapter;
-        int at = 0;
         entry.ReadText(ChapterTitleValue, chapter.title, at);
         entry.ReadText(ChapterTargetValue, chapter.target, at);
         entry.ReadValue64(ChapterTimeValue, chapter.time, at);
         entry.ReadValue64(ChapterValue, chapter.value, at);
         chapters.push_back(chapter);
-    }
+    });
     return chapters;
 }
 

@@ -4,6 +4,7 @@
 #include "document/LegacyObjectReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/DocumentIds.h"
 #include "document/FileNameText.h"
@@ -88,13 +89,29 @@ int ReadItem(const MarkupDocument& element, TimelineItem& item)
     return hasId ? id : -2;
 }
 
-void RemoveAllItems(TimelineModel& model)
+// The first time of item that a project cannot hold: outside the project's range, a
+// start before 0 or an end before the start. Null when every time is usable.
+const int64_t* FindUnusableTime(const TimelineItem& item)
 {
-    std::vector<int> ids;
-    for (const auto& [id, item] : model.GetItemMap())
-        ids.push_back(id);
-    for (int id : ids)
-        model.TakeItem(id);
+    if (item.start < 0 || item.start > MaxProjectTime)
+        return &item.start;
+    if (item.end < item.start || item.end > MaxProjectTime)
+        return &item.end;
+    for (const int64_t* time : {&item.mediaDuration, &item.outerIn, &item.outerOut, &item.mediaIn, &item.mediaOut,
+                                &item.outerInOffset, &item.outerOutOffset})
+        if (!IsProjectTime(*time))
+            return time;
+    return nullptr;
+}
+
+// Rates and speeds that cannot scale a time fall back to the item's defaults.
+void DefaultUnusableRates(TimelineItem& item)
+{
+    const TimelineItem defaults;
+    if (!IsUsableSpeed(item.speed))
+        item.speed = defaults.speed;
+    if (!std::isfinite(item.frameRate) || item.frameRate < 0.0)
+        item.frameRate = defaults.frameRate;
 }
 
 // Keys of the first item in map order for each (stream, reference).
@@ -107,10 +124,15 @@ std::map<std::pair<int, int>, TimelineItem*> OwnersByReference(const TimelineMod
 }
 
 // The file a media segment plays, after the searches of this load; empty to drop it.
-wxString LocateSegmentMedia(const wxString& path, bool interactive, MediaSearchLists& lists)
+// A file found as stored or chosen by the user is registered with the model.
+wxString LocateSegmentMedia(TimelineModel& model, const wxString& path, bool interactive, MediaSearchLists& lists)
 {
-    if (path.empty() || wxFileName::FileExists(path))
+    if (path.empty())
         return path;
+    if (wxFileName::FileExists(path)) {
+        model.AddMediaPath(path);
+        return path;
+    }
     wxString found = lists.ReplacementOf(path);
     if (found.empty())
         found = lists.SearchFolders(path);
@@ -129,6 +151,7 @@ wxString LocateSegmentMedia(const wxString& path, bool interactive, MediaSearchL
         return wxString();
     lists.AddReplacement(path, *chosen);
     lists.AddFolder(wxFileName(*chosen).GetPath());
+    model.AddMediaPath(*chosen);
     return *chosen;
 }
 
@@ -141,18 +164,25 @@ bool ItemListReader::IsKnownStream(int stream)
 
 HResult ItemListReader::LoadItemList(TimelineModel& model, const MarkupDocument& section, wxString* error)
 {
-    RemoveAllItems(model);
+    model.RemoveAllItems(true);
     int cursor = 0;
     MarkupDocument element;
     for (int index = 0; section.FindChild(ItemElement, element, cursor); ++index) {
         auto item = std::make_unique<TimelineItem>();
         const int id = ReadItem(element, *item);
-        if (id == -2 && (item->reference == -1 || item->stream == -1))
-            continue; // an unplaced entry of an old file
+        if (id == -2 && (item->reference == -1 || item->stream == -1)) {
+            model.ReserveItemId(); // an unplaced entry of an old file still numbers one
+            continue;
+        }
         if (!IsKnownStream(item->stream)) {
             *error = FormatResourceString(IDS_PROJECT_BAD_STREAM, index + 1, item->stream);
             return E_FAIL;
         }
+        if (const int64_t* time = FindUnusableTime(*item)) {
+            *error = FormatResourceString(IDS_PROJECT_BAD_ITEM_TIME, index + 1, wxString::Format("%lld", static_cast<long long>(*time)));
+            return E_FAIL;
+        }
+        DefaultUnusableRates(*item);
         if (id == -2) {
             model.InsertItem(std::move(item));
             continue;
@@ -183,7 +213,7 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
         values.Time(StartValue, start);
         values.Time(EndValue, end);
         const auto owner = owners.find({stream, reference});
-        // A reversed span, or one whose length overflows, is no segment.
+        // A reversed span, or one a project cannot hold, is no segment.
         if (owner == owners.end() || !IsUsableSpan(start, end))
             continue;
         TimelineItem& item = *owner->second;
@@ -202,8 +232,9 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
             values.Text(MediaSegmentPathValue, path);
             values.Int64(MediaInValue, mediaIn);
             values.Int64(MediaOutValue, mediaOut);
-            const wxString located = LocateSegmentMedia(path, interactive, lists);
-            if ((located.empty() && !path.empty()) || start >= end)
+            const wxString located = LocateSegmentMedia(model, path, interactive, lists);
+            if ((located.empty() && !path.empty()) || start >= end || !IsProjectTime(mediaIn) ||
+                !IsProjectTime(mediaOut))
                 continue;
             item.segments.push_back(std::make_unique<MediaSegment>(start, end, located, mediaIn, mediaOut));
         }

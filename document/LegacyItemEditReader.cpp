@@ -34,6 +34,17 @@ void InsertSegment(TimelineItem& item, int position, std::unique_ptr<ItemSegment
     item.segments.insert(item.segments.begin() + static_cast<std::ptrdiff_t>(at), std::move(segment));
 }
 
+// Segments need a span whose length can be taken; a media range is kept as stored
+// (the item's outer in may lie after its outer out) as long as a project holds it.
+bool AreUsableTimes(int kind, int64_t start, int64_t end)
+{
+    if (kind == EditSpeed)
+        return true;
+    if (kind == EditMediaRange)
+        return IsProjectTime(start) && IsProjectTime(end);
+    return IsUsableSpan(start, end);
+}
+
 } // namespace
 
 HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const MarkupDocument& section, float version)
@@ -74,7 +85,7 @@ HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const Ma
             element.ReadValueEx(EndLevelValue, endLevel, cursor);
         }
         const auto owner = owners.find({stream, reference});
-        if (owner == owners.end() || (kind != EditSpeed && !IsUsableSpan(start, end)))
+        if (owner == owners.end() || !AreUsableTimes(kind, start, end))
             continue;
         TimelineItem& item = *owner->second;
         switch (kind) {
@@ -89,7 +100,7 @@ HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const Ma
             item.outerOut = end;
             break;
         case EditSpeed:
-            if (speed > 0.0)
+            if (IsUsableSpeed(speed))
                 item.speed = speed;
             break;
         default:

@@ -1,6 +1,6 @@
 #include "document/ModelListSections.h"
 
-#include "document/FreshIds.h"
+#include "document/ListSection.h"
 #include "document/MarkupDocument.h"
 #include "document/ProjectFormat.h"
 #include "model/AnnotationElement.h"
@@ -54,15 +54,6 @@ bool IsPlausibleCount(int count, const MarkupDocument& element)
 void ReadInt(const MarkupDocument& element, const wxString& name, int& field, int& cursor)
 {
     element.ReadTypedInt(name, field, cursor, Int32);
-}
-
-template <class Visit>
-void ForEachChild(const MarkupDocument& section, const wxString& name, Visit visit)
-{
-    MarkupDocument element;
-    int cursor = 0;
-    while (section.FindChild(name, element, cursor))
-        visit(element);
 }
 
 // The seven texts of an annotation element, in stored order.
@@ -122,41 +113,32 @@ AnnotationSubRecord ReadSubRecord(const MarkupDocument& element)
 
 void ModelListSections::SaveZoomKeyframes(const TimelineModel& model, MarkupDocument& out)
 {
-    out.BeginElement(ModelSection1Element);
-    if (const RendererSurface* renderer = model.GetRenderer()) {
-        for (const ZoomKeyframe& keyframe : renderer->zoomKeyframes) {
-            out.BeginElement(ZoomKeyframeElement);
-            out.WriteValue(ItemIdValue, Int32, keyframe.id);
-            out.WriteValue(OwnerValue, Int32, keyframe.ownerItemId);
-            out.WriteValue(StartValue, Int64, keyframe.start);
-            out.WriteValue(EndValue, Int64, keyframe.end);
-            out.WriteValue(LengthValue, Int64, keyframe.length);
-            out.WriteValue(LeftValue, Int32, keyframe.left);
-            out.WriteValue(TopValue, Int32, keyframe.top);
-            out.WriteValue(RightValue, Int32, keyframe.right);
-            out.WriteValue(BottomValue, Int32, keyframe.bottom);
-            out.WriteReal(DurationValue, keyframe.durationSeconds);
-            out.WriteReal(ParameterValue, keyframe.parameter);
-            out.WriteValue(FlagsValue, Int32, keyframe.flags);
-            out.WriteValue(RelativeValue, Int32, keyframe.relativeTime);
-            out.WriteText(TextValue, keyframe.text);
-            out.WriteValue(FirstValue, Int64, keyframe.values[0]);
-            out.WriteValue(SecondValue, Int64, keyframe.values[1]);
-            out.EndElement(ZoomKeyframeElement);
-        }
-    }
-    out.EndElement(ModelSection1Element);
+    ListSection::SaveRendererList(model, &RendererSurface::zoomKeyframes, out, ModelSection1Element,
+                                  ZoomKeyframeElement, [](MarkupDocument& out, const ZoomKeyframe& keyframe) {
+        out.WriteValue(ItemIdValue, Int32, keyframe.id);
+        out.WriteValue(OwnerValue, Int32, keyframe.ownerItemId);
+        out.WriteValue(StartValue, Int64, keyframe.start);
+        out.WriteValue(EndValue, Int64, keyframe.end);
+        out.WriteValue(LengthValue, Int64, keyframe.length);
+        out.WriteValue(LeftValue, Int32, keyframe.left);
+        out.WriteValue(TopValue, Int32, keyframe.top);
+        out.WriteValue(RightValue, Int32, keyframe.right);
+        out.WriteValue(BottomValue, Int32, keyframe.bottom);
+        out.WriteReal(DurationValue, keyframe.durationSeconds);
+        out.WriteReal(ParameterValue, keyframe.parameter);
+        out.WriteValue(FlagsValue, Int32, keyframe.flags);
+        out.WriteValue(RelativeValue, Int32, keyframe.relativeTime);
+        out.WriteText(TextValue, keyframe.text);
+        out.WriteValue(FirstValue, Int64, keyframe.values[0]);
+        out.WriteValue(SecondValue, Int64, keyframe.values[1]);
+    });
 }
 
 HResult ModelListSections::LoadZoomKeyframes(TimelineModel& model, const MarkupDocument& section)
 {
-    RendererSurface* renderer = model.GetRenderer();
-    if (!renderer)
-        return S_FALSE;
-    std::vector<ZoomKeyframe> keyframes;
-    ForEachChild(section, ZoomKeyframeElement, [&](const MarkupDocument& element) {
+    return ListSection::LoadRendererList(model, &RendererSurface::zoomKeyframes, section, ZoomKeyframeElement,
+                                         [](const MarkupDocument& element, int& cursor) {
         ZoomKeyframe keyframe;
-        int cursor = 0;
         ReadInt(element, ItemIdValue, keyframe.id, cursor);
         ReadInt(element, OwnerValue, keyframe.ownerItemId, cursor);
         element.ReadValue64(StartValue, keyframe.start, cursor);
@@ -173,41 +155,29 @@ HResult ModelListSections::LoadZoomKeyframes(TimelineModel& model, const MarkupD
         element.ReadText(TextValue, keyframe.text, cursor);
         element.ReadValue64(FirstValue, keyframe.values[0], cursor);
         element.ReadValue64(SecondValue, keyframe.values[1], cursor);
-        keyframes.push_back(keyframe);
+        return keyframe;
     });
-    GiveFreshIdsToRepeats(keyframes, MaxStoredItemId, [](ZoomKeyframe& k) -> int& { return k.id; });
-    renderer->zoomKeyframes = std::move(keyframes);
-    return S_OK;
 }
 
 void ModelListSections::SaveMarkers(const TimelineModel& model, MarkupDocument& out)
 {
-    out.BeginElement(ModelSection2Element);
-    if (const RendererSurface* renderer = model.GetRenderer()) {
-        for (const auto& marker : renderer->markers) {
-            out.BeginElement(MarkerElement);
-            out.WriteValue(ItemIdValue, Int32, marker->id);
-            out.WriteValue(OwnerValue, Int32, marker->ownerItemId);
-            out.WriteValue(TimeValue, Int64, marker->time);
-            out.WriteValue(FlagsValue, Int32, marker->flag);
-            out.WriteValue(LockedValue, Int32, marker->locked);
-            out.WriteText(DisplayNameValue, marker->name);
-            out.WriteText(DescriptionValue, marker->description);
-            out.EndElement(MarkerElement);
-        }
-    }
-    out.EndElement(ModelSection2Element);
+    ListSection::SaveRendererList(model, &RendererSurface::markers, out, ModelSection2Element, MarkerElement,
+                                  [](MarkupDocument& out, const std::unique_ptr<TimelineMarker>& marker) {
+        out.WriteValue(ItemIdValue, Int32, marker->id);
+        out.WriteValue(OwnerValue, Int32, marker->ownerItemId);
+        out.WriteValue(TimeValue, Int64, marker->time);
+        out.WriteValue(FlagsValue, Int32, marker->flag);
+        out.WriteValue(LockedValue, Int32, marker->locked);
+        out.WriteText(DisplayNameValue, marker->name);
+        out.WriteText(DescriptionValue, marker->description);
+    });
 }
 
 HResult ModelListSections::LoadMarkers(TimelineModel& model, const MarkupDocument& section)
 {
-    RendererSurface* renderer = model.GetRenderer();
-    if (!renderer)
-        return S_FALSE;
-    std::vector<std::unique_ptr<TimelineMarker>> markers;
-    ForEachChild(section, MarkerElement, [&](const MarkupDocument& element) {
+    return ListSection::LoadRendererList(model, &RendererSurface::markers, section, MarkerElement,
+                                         [&model](const MarkupDocument& element, int& cursor) {
         auto marker = std::make_unique<TimelineMarker>();
-        int cursor = 0;
         ReadInt(element, ItemIdValue, marker->id, cursor);
         ReadInt(element, OwnerValue, marker->ownerItemId, cursor);
         element.ReadValue64(TimeValue, marker->time, cursor);
@@ -216,45 +186,34 @@ HResult ModelListSections::LoadMarkers(TimelineModel& model, const MarkupDocumen
         element.ReadText(DisplayNameValue, marker->name, cursor);
         element.ReadText(DescriptionValue, marker->description, cursor);
         marker->host = &model;
-        markers.push_back(std::move(marker));
+        return marker;
     });
-    GiveFreshIdsToRepeats(markers, MaxStoredItemId, [](auto& marker) -> int& { return marker->id; });
-    renderer->markers = std::move(markers);
-    return S_OK;
 }
 
 void ModelListSections::SaveAnnotationElements(const TimelineModel& model, MarkupDocument& out)
 {
-    out.BeginElement(ModelSection4Element);
-    if (const RendererSurface* renderer = model.GetRenderer()) {
-        for (const auto& stored : renderer->annotationElements) {
-            AnnotationElement& element = *stored;
-            out.BeginElement(AnnotationElementName);
-            out.WriteValue(ItemIdValue, Int32, element.id);
-            out.WriteValue(OwnerValue, Int32, element.ownerItemId);
-            out.WriteValue(TimeValue, Int64, element.time);
-            out.WriteValue(LockedValue, Int32, element.locked);
-            out.WriteValue(WordValue, Int32, element.words[0]);
-            out.WriteValue(WordValue, Int32, element.words[1]);
-            for (const wxString* text : TextsOf(element))
-                out.WriteText(FieldValue, *text);
-            for (const AnnotationSubRecord& record : element.subRecords)
-                WriteSubRecord(out, record);
-            out.EndElement(AnnotationElementName);
-        }
-    }
-    out.EndElement(ModelSection4Element);
+    ListSection::SaveRendererList(model, &RendererSurface::annotationElements, out, ModelSection4Element,
+                                  AnnotationElementName,
+                                  [](MarkupDocument& out, const std::unique_ptr<AnnotationElement>& stored) {
+        AnnotationElement& element = *stored;
+        out.WriteValue(ItemIdValue, Int32, element.id);
+        out.WriteValue(OwnerValue, Int32, element.ownerItemId);
+        out.WriteValue(TimeValue, Int64, element.time);
+        out.WriteValue(LockedValue, Int32, element.locked);
+        out.WriteValue(WordValue, Int32, element.words[0]);
+        out.WriteValue(WordValue, Int32, element.words[1]);
+        for (const wxString* text : TextsOf(element))
+            out.WriteText(FieldValue, *text);
+        for (const AnnotationSubRecord& record : element.subRecords)
+            WriteSubRecord(out, record);
+    });
 }
 
 HResult ModelListSections::LoadAnnotationElements(TimelineModel& model, const MarkupDocument& section)
 {
-    RendererSurface* renderer = model.GetRenderer();
-    if (!renderer)
-        return S_FALSE;
-    std::vector<std::unique_ptr<AnnotationElement>> elements;
-    ForEachChild(section, AnnotationElementName, [&](const MarkupDocument& stored) {
+    return ListSection::LoadRendererList(model, &RendererSurface::annotationElements, section, AnnotationElementName,
+                                         [&model](const MarkupDocument& stored, int& cursor) {
         auto element = std::make_unique<AnnotationElement>();
-        int cursor = 0;
         ReadInt(stored, ItemIdValue, element->id, cursor);
         ReadInt(stored, OwnerValue, element->ownerItemId, cursor);
         stored.ReadValue64(TimeValue, element->time, cursor);
@@ -268,9 +227,6 @@ HResult ModelListSections::LoadAnnotationElements(TimelineModel& model, const Ma
         while (stored.FindChild(SubRecordElement, record, recordCursor))
             element->subRecords.push_back(ReadSubRecord(record));
         element->host = &model;
-        elements.push_back(std::move(element));
+        return element;
     });
-    GiveFreshIdsToRepeats(elements, MaxStoredItemId, [](auto& element) -> int& { return element->id; });
-    renderer->annotationElements = std::move(elements);
-    return S_OK;
 }

@@ -1,6 +1,6 @@
 #include "document/OverlayObjectSection.h"
 
-#include "document/FreshIds.h"
+#include "document/ListSection.h"
 #include "document/MarkupDocument.h"
 #include "document/OverlayKindFields.h"
 #include "document/ProjectFormat.h"
@@ -67,63 +67,51 @@ void ReadCommonFields(const MarkupDocument& element, OverlayObject& object)
 
 void OverlayObjectSection::Save(const TimelineModel& model, MarkupDocument& out)
 {
-    out.BeginElement(ObjectSectionElement);
-    if (const RendererSurface* renderer = model.GetRenderer()) {
-        for (const auto& stored : renderer->overlayObjects) {
-            const OverlayObject& object = *stored;
-            wxString name;
-            if (!renderer->GetObjectElementName(object, &name))
-                name = object.GetTypeName();
-            out.BeginElement(OverlayElement);
-            out.WriteText(TypeNameValue, name);
-            out.WriteValue(ItemIdValue, Int32, object.id);
-            out.WriteValue(OwnerValue, Int32, object.ownerItemId);
-            out.WriteValue(LaneValue, Int32, object.lane);
-            out.WriteValue(ObjectKindValue, Int32, object.kind);
-            out.WriteText(DisplayNameValue, object.name);
-            out.WriteValue(StartValue, Int64, object.coreStart);
-            out.WriteValue(EndValue, Int64, object.coreEnd);
-            out.WriteValue(AnchorValue, Int64, object.anchors[0]);
-            out.WriteValue(AnchorValue, Int64, object.anchors[1]);
-            out.WriteText(KeyValue, object.key);
-            out.WriteValue(LeadInValue, Int64, object.leadIn);
-            out.WriteValue(TailValue, Int64, object.tailLength);
-            out.WriteValue(MarkValue, Int32, object.mark);
-            out.WriteValue(LockedValue, Int32, object.locked);
-            out.WriteValue(TimingModeValue, Int32, object.timingMode);
-            out.WriteValue(MarkerIdValue, Int32, object.markerId);
-            out.WriteValue(MarkerTimeValue, Int64, object.markerTime);
-            const RectF& placement = object.placement;
-            for (const float value : {placement.x, placement.y, placement.width, placement.height})
-                out.WriteReal(PlacementValue, value);
-            WriteOverlayKindFields(object, out);
-            out.EndElement(OverlayElement);
-        }
-    }
-    out.EndElement(ObjectSectionElement);
+    const RendererSurface* renderer = model.GetRenderer();
+    ListSection::SaveRendererList(model, &RendererSurface::overlayObjects, out, ObjectSectionElement, OverlayElement,
+                                  [renderer](MarkupDocument& out, const std::unique_ptr<OverlayObject>& stored) {
+        const OverlayObject& object = *stored;
+        wxString name;
+        if (!renderer->GetObjectElementName(object, &name))
+            name = object.GetTypeName();
+        out.WriteText(TypeNameValue, name);
+        out.WriteValue(ItemIdValue, Int32, object.id);
+        out.WriteValue(OwnerValue, Int32, object.ownerItemId);
+        out.WriteValue(LaneValue, Int32, object.lane);
+        out.WriteValue(ObjectKindValue, Int32, object.kind);
+        out.WriteText(DisplayNameValue, object.name);
+        out.WriteValue(StartValue, Int64, object.coreStart);
+        out.WriteValue(EndValue, Int64, object.coreEnd);
+        out.WriteValue(AnchorValue, Int64, object.anchors[0]);
+        out.WriteValue(AnchorValue, Int64, object.anchors[1]);
+        out.WriteText(KeyValue, object.key);
+        out.WriteValue(LeadInValue, Int64, object.leadIn);
+        out.WriteValue(TailValue, Int64, object.tailLength);
+        out.WriteValue(MarkValue, Int32, object.mark);
+        out.WriteValue(LockedValue, Int32, object.locked);
+        out.WriteValue(TimingModeValue, Int32, object.timingMode);
+        out.WriteValue(MarkerIdValue, Int32, object.markerId);
+        out.WriteValue(MarkerTimeValue, Int64, object.markerTime);
+        const RectF& placement = object.placement;
+        for (const float value : {placement.x, placement.y, placement.width, placement.height})
+            out.WriteReal(PlacementValue, value);
+        WriteOverlayKindFields(object, out);
+    });
 }
 
 HResult OverlayObjectSection::Load(TimelineModel& model, const MarkupDocument& section)
 {
     RendererSurface* renderer = model.GetRenderer();
-    if (!renderer)
-        return S_FALSE;
-    std::vector<std::unique_ptr<OverlayObject>> objects;
-    MarkupDocument element;
-    int cursor = 0;
-    while (section.FindChild(OverlayElement, element, cursor)) {
+    return ListSection::LoadRendererList(model, &RendererSurface::overlayObjects, section, OverlayElement,
+                                         [&model, renderer](const MarkupDocument& element, int& cursor) {
         wxString kindName;
-        int at = 0;
-        element.ReadText(TypeNameValue, kindName, at);
+        element.ReadText(TypeNameValue, kindName, cursor);
         std::unique_ptr<OverlayObject> object = renderer->CreateObjectByName(kindName);
-        if (!object)
-            continue;
-        ReadCommonFields(element, *object);
-        ReadOverlayKindFields(element, *object);
-        object->host = &model;
-        objects.push_back(std::move(object));
-    }
-    GiveFreshIdsToRepeats(objects, MaxStoredItemId, [](auto& object) -> int& { return object->id; });
-    renderer->overlayObjects = std::move(objects);
-    return S_OK;
+        if (object) {
+            ReadCommonFields(element, *object);
+            ReadOverlayKindFields(element, *object);
+            object->host = &model;
+        }
+        return object;
+    });
 }

@@ -8,6 +8,7 @@
 #include "document/FileTransfer.h"
 #include "document/ModalProgressRun.h"
 #include "document/PackageIds.h"
+#include "document/PackageUnpackSize.h"
 #include "platform/archive/ArchiveApi.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/files/PathHelpers.h"
@@ -135,10 +136,12 @@ HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFo
     bool listed = ArchiveOpenEntries(engine.get(), listing) == ArchiveOk;
     wxString manifest;
     wxString unsafeNames;
+    std::vector<int64_t> claimedSizes;
     if (listed) {
         PackageEntryInfo info;
         for (bool more = ArchiveFirstEntry(listing, info); more; more = ArchiveNextEntry(listing, info)) {
-            if (!IsSafeArchiveEntryName(info.name)) {
+            claimedSizes.push_back(info.size);
+            if (!IsSafeArchiveEntryName(info.name) || !info.isPlain) {
                 unsafeNames += info.name + wxT("\n");
                 continue;
             }
@@ -157,6 +160,10 @@ HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFo
     }
     if (!listed || manifest.empty()) {
         AskUser(PromptOk | PromptIconError, kStrPackageHasNoManifest, packagePath);
+        entryNames->clear();
+        return S_OK;
+    }
+    if (!ConfirmUnpackSize(packagePath, targetFolder, claimedSizes)) {
         entryNames->clear();
         return S_OK;
     }

@@ -25,4 +25,7 @@ enum PackageStringId : int {
     kStrPackageFilesNotMoved = 314405,  // folder, names
     kStrPackageFolderUnusable = 314406, // folder
     kStrPackageObjectsLeftOut = 314407, // key files
+    kStrPackageSizeUncountable = 314408, // package path
+    kStrPackageNoSpace = 314409,        // package path, size needed, size free, folder
+    kStrPackageGrowsALot = 314410,      // package path, package size, size unpacked (Yes/No)
 };

@@ -1,6 +1,7 @@
 #include "document/ProjectPackages.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/filefn.h>
@@ -293,9 +294,9 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
         AskUser(PromptOk | PromptIconError, kStrPackageUnsafeNames, packagePath, JoinLines(refused));
         return S_OK;
     }
-    const auto held = [&](const wxString& name) {
-        return std::find(entryNames.begin(), entryNames.end(), name) != entryNames.end();
-    };
+    // A set of the entries: a package may hold many thousands of names.
+    const std::unordered_set<wxString> heldNames(entryNames.begin(), entryNames.end());
+    const auto held = [&](const wxString& name) { return heldNames.count(name) != 0; };
 
     std::vector<wxString> toMove;
     if (!manifest.projectName.empty())

@@ -1,6 +1,7 @@
 #include "document/ProjectProperties.h"
 
 #include "document/DocumentIds.h"
+#include "document/ListSection.h"
 #include "document/MarkupDocument.h"
 #include "document/OutputFormatRecord.h"
 #include "document/ProjectFormat.h"
@@ -54,16 +55,13 @@ void Write(const PropertyValueList& list, MarkupDocument& out)
 std::vector<PropertyValue> Read(const MarkupDocument& element)
 {
     std::vector<PropertyValue> read;
-    int cursor = 0;
-    MarkupDocument entry;
-    while (element.FindChild(PropertyElement, entry, cursor)) {
+    ListSection::ReadElements(element, PropertyElement, [&](const MarkupDocument& entry, int& at) {
         PropertyValue value;
-        int at = 0;
         if (!entry.ReadTypedInt(PropertyKeyValue, value.key, at, MarkupValueType::Int32))
-            continue;
+            return;
         entry.ReadText(PropertyTextValue, value.text, at);
         read.push_back(value);
-    }
+    });
     return read;
 }
 

@@ -54,6 +54,15 @@ int64_t SubtractSaturated(int64_t a, int64_t b)
 
 bool IsUsableSpan(int64_t start, int64_t end)
 {
-    int64_t length = 0;
-    return end >= start && !__builtin_sub_overflow(end, start, &length);
+    return end >= start && IsProjectTime(start) && IsProjectTime(end);
+}
+
+bool IsProjectTime(int64_t time)
+{
+    return time >= -MaxProjectTime && time <= MaxProjectTime;
+}
+
+bool IsUsableSpeed(double speed)
+{
+    return std::isfinite(speed) && speed > 0.0;
 }

@@ -43,6 +43,8 @@ public:
     bool InsertItemWithId(int id, std::unique_ptr<TimelineItem> item);
     // Takes the item out of the map; null when the id is not there.
     std::unique_ptr<TimelineItem> TakeItem(int id);
+    // Passes over the next item id, as an entry of a file that is dropped still numbers one.
+    void ReserveItemId() { ++m_nextItemId; }
     int GetNextItemId() const { return m_nextItemId; }
     const ItemMap& GetItemMap() const override { return m_items; }
 

@@ -17,6 +17,8 @@ const char* CodeText(int code)
     case ArchiveSourceUnreadable: return "The file cannot be read.";
     case ArchiveCannotWriteFile: return "The file cannot be written.";
     case ArchiveDuplicateName: return "Another file is already stored under this name.";
+    case ArchiveClaimsTooMuch: return "The sizes the archive claims for its files add up to more than can be unpacked.";
+    case ArchiveEntryOverrun: return "A file of the archive holds more data than its size claims; unpacking was stopped.";
     case ArchiveFinishedWithWarnings: return "The operation completed with warnings.";
     default: return "Unknown archive error.";
     }

@@ -13,6 +13,7 @@
 
 #include "platform/archive/ArchiveEngine.h"
 #include "platform/archive/ArchiveEntryName.h"
+#include "platform/archive/ArchiveListing.h"
 #include "platform/archive/LibArchiveHandles.h"
 
 namespace {
@@ -85,18 +86,18 @@ bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
     int status = ARCHIVE_OK;
     while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
         const wxString name = LibArchiveEntryName(entry);
-        const auto type = archive_entry_filetype(entry);
-        const bool plainKind = type == AE_IFREG || type == AE_IFDIR;
-        const bool link = archive_entry_hardlink(entry) != nullptr || archive_entry_symlink(entry) != nullptr;
-        if (!IsSafeArchiveEntryName(name) || !plainKind || link) {
+        if (!IsSafeArchiveEntryName(name) || !IsPlainEntry(entry)) {
             m_engine.ReportEntryError(name, ArchiveUnsafeEntry);
             if (!refused)
                 m_engine.SetFailureDetail(name);
             refused = true;
             continue;
         }
-        if (archive_entry_size_is_set(entry))
-            totalBytes += archive_entry_size(entry);
+        if (archive_entry_size_is_set(entry) && !AddClaimedSize(totalBytes, archive_entry_size(entry))) {
+            m_engine.SetFailureDetail(name);
+            result = ArchiveClaimsTooMuch;
+            return false;
+        }
     }
     if (status != ARCHIVE_EOF) {
         m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
@@ -157,6 +158,8 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
         UniqueFd out(::openat(folderFd.Get(), tempName.c_str(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         bool written = out.Get() >= 0;
+        // An entry may write no more than it claims, so the checks made on the claims hold.
+        const int64_t claimed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
         const void* block = nullptr;
         size_t blockSize = 0;
         la_int64_t offset = 0;
@@ -165,6 +168,11 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
             if (m_engine.CancelRequested()) {
                 ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
                 return ArchiveCancelled;
+            }
+            if (offset < 0 || static_cast<uint64_t>(offset) + blockSize > static_cast<uint64_t>(claimed)) {
+                ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
+                m_engine.SetFailureDetail(name);
+                return ArchiveEntryOverrun;
             }
             written = ::pwrite(out.Get(), block, blockSize, offset) == static_cast<ssize_t>(blockSize);
             bytesDone += static_cast<int64_t>(blockSize);

@@ -6,6 +6,15 @@
 #include "platform/archive/LibArchiveHandles.h"
 #include "platform/archive/ThreadUtf8Locale.h"
 
+bool AddClaimedSize(int64_t& total, int64_t size)
+{
+    int64_t sum = 0;
+    if (size < 0 || __builtin_add_overflow(total, size, &sum))
+        return false;
+    total = sum;
+    return true;
+}
+
 int ArchiveListing::Open(const wxString& archivePath, wxString& error)
 {
     m_entries.clear();
@@ -21,6 +30,7 @@ int ArchiveListing::Open(const wxString& archivePath, wxString& error)
         info.name = LibArchiveEntryName(entry);
         info.size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
         info.isFolder = archive_entry_filetype(entry) == AE_IFDIR;
+        info.isPlain = IsPlainEntry(entry);
         m_entries.push_back(std::move(info));
     }
     if (status != ARCHIVE_EOF) {

@@ -11,7 +11,13 @@ struct PackageEntryInfo {
     wxString name;
     int64_t size = 0;
     bool isFolder = false;
+    // A plain file or folder: not a link, a device or another special entry.
+    bool isPlain = true;
 };
+
+// Adds an entry's claimed size to total; false (total unchanged) when the size is
+// negative or the sum would overflow.
+bool AddClaimedSize(int64_t& total, int64_t size);
 
 class ArchiveListing {
 public:

@@ -19,6 +19,8 @@ enum ArchiveResultCode : int {
     ArchiveSourceUnreadable = 0x207,  // a file to store cannot be read
     ArchiveCannotWriteFile = 0x208,   // an extracted file cannot be written
     ArchiveDuplicateName = 0x209,     // two different files would get one entry name
+    ArchiveClaimsTooMuch = 0x20A,     // the entries' sizes add up past what can be counted
+    ArchiveEntryOverrun = 0x20B,      // an entry holds more data than its size claims
     ArchiveFinishedWithWarnings = 0x20E,
 };
 

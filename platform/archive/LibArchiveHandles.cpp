@@ -25,6 +25,13 @@ wxString LibArchiveMessage(archive* handle, const char* fallback)
     return wxString::FromUTF8(message ? message : fallback);
 }
 
+bool IsPlainEntry(archive_entry* entry)
+{
+    const auto type = archive_entry_filetype(entry);
+    const bool link = archive_entry_hardlink(entry) != nullptr || archive_entry_symlink(entry) != nullptr;
+    return (type == AE_IFREG || type == AE_IFDIR) && !link;
+}
+
 wxString LibArchiveEntryName(archive_entry* entry)
 {
     if (const char* utf8 = archive_entry_pathname_utf8(entry))

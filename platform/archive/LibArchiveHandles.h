@@ -24,5 +24,8 @@ wxString LibArchiveMessage(archive* handle, const char* fallback);
 // the process's locale, and names are read as UTF-8 anyway.
 inline bool IsUsableHeader(int status) { return status == ARCHIVE_OK || status == ARCHIVE_WARN; }
 
+// A plain file or folder entry: not a link, device or other special file.
+bool IsPlainEntry(archive_entry* entry);
+
 // The entry's name as UTF-8 text, whatever the archive's own charset was.
 wxString LibArchiveEntryName(archive_entry* entry);

@@ -8,10 +8,10 @@ Event::Event(ResetMode mode, bool initiallySet)
 
 void Event::Set()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_set = true;
-    }
+    // Signal under the lock: a waiter may return from Wait and destroy this event as
+    // soon as the lock is free, so nothing may touch the event after it is released.
+    std::lock_guard lock(m_mutex);
+    m_set = true;
     // An auto-reset event lets one waiter through; a manual one lets every waiter through.
     if (m_mode == ResetMode::Auto)
         m_changed.notify_one();

@@ -12,6 +12,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <limits>
@@ -178,8 +179,10 @@ TEST(ItemListPersistence, SegmentsWhoseLengthCannotBeTakenAreLeftOut)
     clip.segments.push_back(std::make_unique<CutSegment>(2 * Sec, Sec, 0));      // reversed
     clip.segments.push_back(std::make_unique<CutSegment>(-huge, huge, 0));       // length overflows
     clip.segments.push_back(std::make_unique<LevelRampSegment>(Sec, 0, 0.5f, 1.0f));
-    clip.segments.push_back(std::make_unique<CutSegment>(0, huge, 0));
-    clip.segments.push_back(std::make_unique<CutSegment>(Sec, huge, 0));
+    clip.segments.push_back(std::make_unique<CutSegment>(0, huge, 0));           // beyond what a project holds
+    clip.segments.push_back(std::make_unique<CutSegment>(Sec, MaxProjectTime + 1, 0));
+    clip.segments.push_back(std::make_unique<CutSegment>(Sec, 2 * Sec, 0));
+    clip.segments.push_back(std::make_unique<MediaSegment>(0, Sec, wxT(""), -huge, 0));
     MarkupDocument items = SaveItems(model);
     MarkupDocument segments;
     ItemListWriter::SaveItemSegments(model, segments);
@@ -190,8 +193,8 @@ TEST(ItemListPersistence, SegmentsWhoseLengthCannotBeTakenAreLeftOut)
     ASSERT_EQ(ItemListReader::LoadItemList(loaded, items, &error), S_OK) << error;
     ASSERT_EQ(ItemListReader::LoadItemSegments(loaded, segments, false, lists), S_OK);
     const TimelineItem& read = ItemOf(loaded, 0);
-    ASSERT_EQ(read.segments.size(), 2u);
-    EXPECT_EQ(read.CutLength(), huge) << "the two long cuts add up to the limit, not past it";
+    ASSERT_EQ(read.segments.size(), 1u) << "only the cut a project can hold is kept";
+    EXPECT_EQ(read.CutLength(), Sec);
 }
 
 TEST(ItemListPersistence, MissingValuesTakeTheirDefaults)
@@ -214,7 +217,147 @@ TEST(ItemListPersistence, MissingValuesTakeTheirDefaults)
     EXPECT_EQ(first->flags, ItemFlagAsIs);
     EXPECT_EQ(first->lane, -1);
     EXPECT_EQ(second->flags, 0);
-    EXPECT_EQ(model.GetNextItemId(), 8);
+    EXPECT_EQ(model.GetNextItemId(), 9) << "the dropped entry still numbers one";
+}
+
+TEST(ItemListPersistence, IdsAreNumberedAsTheFileListsThemAndAnEmptyListStartsAfresh)
+{
+    MarkupDocument section;
+    section.BeginElement(ItemListElement);
+    WriteElement(section, ItemElement, {{"stream", 0}, {"ref", -1}}); // unplaced, dropped
+    WriteElement(section, ItemElement, {{"stream", 0}, {"ref", 0}});
+    section.EndElement(ItemListElement);
+    TimelineModel model(false);
+    Add(model, 0, 0, 0, Sec);
+    Add(model, 0, 1, Sec, 2 * Sec);
+    wxString error;
+    ASSERT_EQ(ItemListReader::LoadItemList(model, section, &error), S_OK) << error;
+    ASSERT_EQ(model.GetItemMap().size(), 1u);
+    EXPECT_NE(model.GetItemMap().Find(1), nullptr);
+    EXPECT_EQ(model.GetNextItemId(), 2);
+
+    MarkupDocument empty;
+    empty.BeginElement(ItemListElement);
+    empty.EndElement(ItemListElement);
+    ASSERT_EQ(ItemListReader::LoadItemList(model, empty, &error), S_OK) << error;
+    EXPECT_TRUE(model.GetItemMap().empty());
+    EXPECT_EQ(model.GetNextItemId(), 0);
+}
+
+// Every number an item takes from a file is checked: times a project cannot hold are
+// refused with the item's place in the list, and rates and speeds that cannot scale a
+// time fall back to their defaults. The model then reflows what passed.
+TEST(ItemListPersistence, DamagedNumbersAreRefusedOrDefaulted)
+{
+    const char* const min = "-9223372036854775808";
+    const char* const max = "9223372036854775807";
+    struct Case {
+        const char* name;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"start", min, true},
+        {"start", "-1", true},
+        {"start", max, true},
+        {"end", min, true},
+        {"end", max, true},
+        {"end", "5", true}, // before the start
+        {"mediaDuration", max, true},
+        {"outerIn", min, true},
+        {"outerOut", max, true},
+        {"mediaIn", min, true},
+        {"mediaOut", max, true},
+        {"outerInOffset", min, true},
+        {"outerOutOffset", max, true},
+        {"speed", "nan", false},
+        {"speed", "inf", false},
+        {"speed", "-inf", false},
+        {"speed", "0", false},
+        {"speed", "-1", false},
+        {"speed", "1e999", false},
+        {"speed", "words", false},
+        {"frameRate", "-25", false},
+        {"frameRate", "nan", false},
+        {"frameRate", "-inf", false},
+    };
+    for (const Case& entry : cases) {
+        const std::string what = std::string(entry.name) + " = " + entry.text;
+        MarkupDocument section;
+        section.BeginElement(ItemListElement);
+        // The damaged value replaces its sound counterpart, in the writer's order.
+        const std::pair<const char*, const char*> sound[] = {
+            {"start", "10000000"},  {"end", "30000000"},    {"mediaDuration", "30"}, {"outerIn", "0"},
+            {"outerOut", "0"},      {"mediaIn", "0"},       {"mediaOut", "0"},       {"frameRate", "25"},
+            {"speed", "1"},         {"outerInOffset", "0"}, {"outerOutOffset", "0"},
+        };
+        section.BeginElement(ItemElement);
+        section.WriteValue("stream", MarkupValueType::Int32, 0);
+        section.WriteValue("ref", MarkupValueType::Int32, 0);
+        for (const auto& [name, text] : sound) {
+            if (wxString(name) == "outerInOffset")
+                section.WriteValue("id", MarkupValueType::Int32, 0);
+            section.WriteText(name, wxString(name) == entry.name ? entry.text : text);
+        }
+        section.EndElement(ItemElement);
+        section.EndElement(ItemListElement);
+
+        TimelineModel model(false);
+        wxString error;
+        const HResult result = ItemListReader::LoadItemList(model, section, &error);
+        if (entry.refused) {
+            EXPECT_EQ(result, E_FAIL) << what;
+            EXPECT_TRUE(error.Contains("Item 1")) << what << ": " << error;
+            continue;
+        }
+        ASSERT_EQ(result, S_OK) << what << ": " << error;
+        const TimelineItem& item = ItemOf(model, 0);
+        const bool speedDamaged = wxString(entry.name) == "speed";
+        EXPECT_EQ(item.speed, 1.0) << what;
+        EXPECT_EQ(item.frameRate, speedDamaged ? 25.0 : 0.0) << what;
+        model.ReflowTimeline();
+        EXPECT_EQ(ItemOf(model, 0).end - ItemOf(model, 0).start, 2 * Sec) << what;
+    }
+}
+
+TEST(ItemListPersistence, MediaSegmentFilesFoundOrChosenAreRegisteredWithTheModel)
+{
+    TempDir folder;
+    const wxString present = wxString((folder / "present.wav").string());
+    const wxString chosen = wxString((folder / "chosen.wav").string());
+    std::ofstream(present.ToStdString()) << "x";
+    std::ofstream(chosen.ToStdString()) << "x";
+    MarkupDocument segments;
+    segments.BeginElement(SegmentListElement);
+    for (const wxString& path : {present, wxString((folder / "gone" / "lost.wav").string())}) {
+        segments.BeginElement(SegmentElement);
+        segments.WriteValue("type", MarkupValueType::Int32, 4);
+        segments.WriteValue("ownerRef", MarkupValueType::Int32, 0);
+        segments.WriteValue("index", MarkupValueType::Int32, 0);
+        segments.WriteValue("ownerStream", MarkupValueType::Int32, 2);
+        segments.WriteText("start", "0");
+        segments.WriteText("end", "10");
+        segments.WriteText(MediaSegmentPathValue, path);
+        segments.WriteValue("mediaIn", MarkupValueType::Int64, 0);
+        segments.WriteValue("mediaOut", MarkupValueType::Int64, 10);
+        segments.EndElement(SegmentElement);
+    }
+    segments.EndElement(SegmentListElement);
+
+    ScriptedPrompt prompt;
+    prompt.QueueAnswer(AnswerYes);
+    prompt.QueueFile(chosen);
+    SetUserPrompt(&prompt);
+    TimelineModel model(false);
+    Add(model, 2, 0, 0, Sec);
+    MediaSearchLists lists;
+    const HResult result = ItemListReader::LoadItemSegments(model, segments, true, lists);
+    SetUserPrompt(nullptr);
+    ASSERT_EQ(result, S_OK);
+    EXPECT_EQ(ItemOf(model, 0).segments.size(), 2u);
+    const std::vector<wxString>& paths = model.GetMediaPaths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), present), paths.end());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), chosen), paths.end());
 }
 
 TEST(ItemListPersistence, DamagedIdsAndStreamsAreRefusedWithAMessage)
@@ -299,6 +442,19 @@ TEST(ItemListPersistence, LegacyEditsBecomeSegmentsRangesAndSpeeds)
     EXPECT_EQ(music.outerIn, 7 * UnitsPerMillisecond);
     EXPECT_EQ(music.outerOut, 9000 * UnitsPerMillisecond);
     EXPECT_EQ(music.speed, 1.0) << "a speed that is not positive is ignored";
+
+    // A reversed media range is read as stored, not passed over like a reversed cut.
+    MarkupDocument reversed;
+    reversed.BeginElement(SegmentListElement);
+    WriteElement(reversed, LegacyEditElement,
+                 {{"kind", 2}, {"ownerRef", 0}, {"ownerStream", 2}, {"start", 0, "9000"}, {"end", 0, "7"}});
+    WriteElement(reversed, LegacyEditElement,
+                 {{"kind", 2}, {"ownerRef", 0}, {"ownerStream", 0}, {"start", 0, "-9223372036854775808"}, {"end", 0, "7"}});
+    reversed.EndElement(SegmentListElement);
+    ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, reversed, 1.5f), S_OK);
+    EXPECT_EQ(music.outerIn, 9000);
+    EXPECT_EQ(music.outerOut, 7);
+    EXPECT_EQ(clip.outerIn, 0) << "a time no project can hold is passed over";
 
     // From version 1.5 on, times are stored in time units; reading again starts afresh.
     ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, section, 1.5f), S_OK);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -68,8 +69,10 @@ void AddClip(ProjectDocument& document, const fs::path& path, int stream = 0)
     document.GetModel()->InsertItem(std::move(item));
 }
 
-// A zip written directly, with whatever entry names a hostile package may carry.
-void WriteRawZip(const fs::path& path, const std::map<std::string, std::string>& entries)
+// A zip written directly, with whatever entry names a hostile package may carry; the
+// entries named in links are symbolic links to their content.
+void WriteRawZip(const fs::path& path, const std::map<std::string, std::string>& entries,
+                 const std::set<std::string>& links = {})
 {
     archive* out = archive_write_new();
     archive_write_set_format_zip(out);
@@ -77,11 +80,17 @@ void WriteRawZip(const fs::path& path, const std::map<std::string, std::string>&
     for (const auto& [name, bytes] : entries) {
         archive_entry* entry = archive_entry_new();
         archive_entry_set_pathname(entry, name.c_str());
-        archive_entry_set_filetype(entry, AE_IFREG);
         archive_entry_set_perm(entry, 0644);
-        archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
-        archive_write_header(out, entry);
-        archive_write_data(out, bytes.data(), bytes.size());
+        if (links.count(name)) {
+            archive_entry_set_filetype(entry, AE_IFLNK);
+            archive_entry_set_symlink(entry, bytes.c_str());
+            archive_write_header(out, entry);
+        } else {
+            archive_entry_set_filetype(entry, AE_IFREG);
+            archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
+            archive_write_header(out, entry);
+            archive_write_data(out, bytes.data(), bytes.size());
+        }
         archive_entry_free(entry);
     }
     archive_write_close(out);
@@ -191,6 +200,7 @@ TEST_F(ProjectPackagesTest, HostilePackagesAreRefusedAndWriteNothingOutside)
     struct Case {
         const char* what;
         std::map<std::string, std::string> entries;
+        std::set<std::string> links = {};
     };
     const std::vector<Case> cases = {
         {"a climbing entry", {{manifestName, goodManifest}, {"p.fwp", "x"}, {"../../escaped.avi", "bad"}}},
@@ -200,17 +210,18 @@ TEST_F(ProjectPackagesTest, HostilePackagesAreRefusedAndWriteNothingOutside)
         {"a description naming a file in a folder",
          {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("sub/clip.avi")})}, {"p.fwp", "x"}, {"sub/clip.avi", "x"}}},
         {"no description", {{"p.fwp", "x"}}},
+        {"a link entry", {{manifestName, goodManifest}, {"p.fwp", "x"}, {"clip.avi", "/etc/passwd"}}, {"clip.avi"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         const fs::path package = m_root / "in" / "p.fwpkg";
         fs::create_directories(package.parent_path());
-        WriteRawZip(package, test.entries);
+        WriteRawZip(package, test.entries, test.links);
         const size_t asked = m_prompt.Questions().size();
         wxString projectPath;
         EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
         EXPECT_TRUE(projectPath.empty());
-        EXPECT_EQ(m_prompt.Questions().size(), asked + 1) << "the user is told why";
+        EXPECT_EQ(m_prompt.Questions().size(), asked + 1) << "the user is told why: " << m_prompt.Questions().back().text;
         EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
         const auto outside = FilesOutside(m_root / "in");
         EXPECT_TRUE(outside.empty()) << outside.front();

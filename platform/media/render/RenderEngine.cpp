@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/edit/EditTimes.h"
+#include "platform/thread/ThreadName.h"
 
 namespace {
 // One output of a run: the next frame or buffer of a group.
@@ -78,7 +79,10 @@ HResult RenderEngine::Run(RenderSink& sink, RenderEventListener* listener)
     m_abort = false;
     m_running = true;
     m_error.clear();
-    m_thread = std::thread([this, &sink, listener] { Finish(RunRange(sink), listener); });
+    m_thread = std::thread([this, &sink, listener] {
+        NameCurrentThread("fw-render");
+        Finish(RunRange(sink), listener);
+    });
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -243,4 +244,28 @@ TEST(ArchiveEngine, ReportsAFileThatIsNoArchiveWithItsPath)
     EXPECT_EQ(ArchiveExtract(engine.get()), ArchiveCannotRead);
     EXPECT_TRUE(ArchiveGetErrorText(engine.get(), ArchiveErrorOfRun, ArchiveCannotRead).Contains("notes.zip"));
     EXPECT_FALSE(fs::exists(temp / "out"));
+}
+
+TEST(ArchiveEngine, EntryThatHoldsMoreThanItClaimsStopsTheRun)
+{
+    TempDir temp;
+    const fs::path archive = temp / "lying.zip";
+    WriteRawZip(archive, {{"small.txt", std::string(1 << 20, 'x')}});
+    SetClaimedSizes(archive, 100);
+    EventLog log;
+    EXPECT_EQ(ExtractTo(archive, temp / "out", &log), ArchiveEntryOverrun);
+    EXPECT_TRUE(FilesBelow(temp / "out").empty()) << "the part written is removed";
+}
+
+TEST(ArchiveEngine, ClaimedSizesAreAddedWithoutOverflow)
+{
+    constexpr int64_t largest = std::numeric_limits<int64_t>::max();
+    int64_t total = 0;
+    EXPECT_TRUE(AddClaimedSize(total, largest));
+    EXPECT_FALSE(AddClaimedSize(total, 1));
+    EXPECT_EQ(total, largest) << "a refused size leaves the total as it was";
+    total = 0;
+    EXPECT_FALSE(AddClaimedSize(total, -1));
+    EXPECT_TRUE(AddClaimedSize(total, 0));
+    EXPECT_EQ(total, 0);
 }

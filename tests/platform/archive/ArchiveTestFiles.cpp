@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <stdexcept>
 
 #include <archive.h>
@@ -47,6 +48,20 @@ void WriteRawZip(const std::filesystem::path& path, const std::vector<RawZipEntr
             archive_write_data(writer.get(), raw.content.data(), raw.content.size());
     }
     archive_write_close(writer.get());
+}
+
+void SetClaimedSizes(const std::filesystem::path& path, uint32_t size)
+{
+    // Where each record keeps the uncompressed size: the central directory, the data
+    // descriptor after the data and the local header.
+    const std::pair<std::string, size_t> records[] = {
+        {std::string("PK\x01\x02", 4), 24}, {std::string("PK\x07\x08", 4), 12}, {std::string("PK\x03\x04", 4), 22}};
+    std::string bytes = ReadTextFile(path);
+    for (const auto& [signature, offset] : records)
+        for (size_t at = bytes.find(signature); at != std::string::npos; at = bytes.find(signature, at + 4))
+            for (size_t byte = 0; byte < 4; ++byte)
+                bytes[at + offset + byte] = static_cast<char>((size >> (8 * byte)) & 0xFF);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 std::vector<std::string> FilesBelow(const std::filesystem::path& folder)

@@ -1,5 +1,6 @@
 #pragma once
 // Small files and hand-made zip archives for the archive tests.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct RawZipEntry {
     enum class Kind { File, Symlink } kind = Kind::File;
 };
 void WriteRawZip(const std::filesystem::path& path, const std::vector<RawZipEntry>& entries);
+
+// Rewrites the size every entry of the zip claims for its data without changing the
+// data (a single-entry zip: sizes are patched wherever the records keep them).
+void SetClaimedSizes(const std::filesystem::path& path, uint32_t size);
 
 // Every file below folder, as paths relative to it.
 std::vector<std::string> FilesBelow(const std::filesystem::path& folder);

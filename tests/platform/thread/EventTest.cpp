@@ -1,6 +1,7 @@
 #include "platform/thread/Event.h"
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -65,4 +66,20 @@ TEST(EventTest, InitiallySetAutoEventPassesOneWaitThenBlocks)
     Event event(Event::ResetMode::Auto, true);
     EXPECT_TRUE(event.WaitFor(0ms));
     EXPECT_FALSE(event.WaitFor(0ms));
+}
+
+// A waiter that owns the event destroys it as soon as Wait returns; the setter must not
+// touch the event after that (the sanitized and thread-checked builds catch the use).
+TEST(EventTest, WaiterMayDestroyTheEventAsSoonAsItWakes)
+{
+    for (int round = 0; round < 200; ++round) {
+        auto event = std::make_unique<Event>(round % 2 ? Event::ResetMode::Manual : Event::ResetMode::Auto);
+        Event* shared = event.get();
+        std::thread waiter([owned = std::move(event)]() mutable {
+            owned->Wait();
+            owned.reset();
+        });
+        shared->Set();
+        waiter.join();
+    }
 }

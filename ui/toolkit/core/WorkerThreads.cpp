@@ -1,6 +1,7 @@
 #include "ui/toolkit/core/WorkerThreads.h"
 
-#include <pthread.h>
+#include "platform/thread/ThreadName.h"
+
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -14,7 +15,7 @@ constexpr int BelowNormalNiceness = 5;
 
 void PrepareWorkerThread(const char* name)
 {
-    ::pthread_setname_np(::pthread_self(), name);
+    NameCurrentThread(name);
     const auto threadId = static_cast<id_t>(::syscall(SYS_gettid));
     const int nice = ::getpriority(PRIO_PROCESS, threadId);
     ::setpriority(PRIO_PROCESS, threadId, nice + BelowNormalNiceness);

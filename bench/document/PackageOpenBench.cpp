@@ -1,0 +1,90 @@
+// Opening a project package of many entries: a package of 5,000, 20,000 and 100,000
+// small media files and its description is unpacked into the work folder and its
+// files moved into a fresh destination, as the program opens a package. Each run
+// checks that the project and every file arrived.
+#include <benchmark/benchmark.h>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/PackageManifest.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectPackages.h"
+#include "platform/prompt/ScriptedPrompt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void AddEntry(archive* out, const std::string& name, const std::string& bytes)
+{
+    archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname(entry, name.c_str());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
+    archive_write_header(out, entry);
+    archive_write_data(out, bytes.data(), bytes.size());
+    archive_entry_free(entry);
+}
+
+// A package whose description names entryCount media files, all held by the package.
+void WritePackage(const fs::path& path, int entryCount)
+{
+    PackageManifest manifest;
+    manifest.projectName = wxT("p.fwp");
+    for (int index = 0; index < entryCount; ++index)
+        manifest.mediaNames.push_back(wxString::Format(wxT("clip%06d.wav"), index));
+    archive* out = archive_write_new();
+    archive_write_set_format_zip(out);
+    archive_write_zip_set_compression_store(out);
+    archive_write_open_filename(out, path.c_str());
+    AddEntry(out, "p" + std::string(PackageManifest::FileSuffix.utf8_str()), std::string(manifest.ToText().utf8_str()));
+    AddEntry(out, "p.fwp", "project");
+    for (const wxString& name : manifest.mediaNames)
+        AddEntry(out, std::string(name.utf8_str()), "media");
+    archive_write_close(out);
+    archive_write_free(out);
+}
+
+void OpenPackage(benchmark::State& state)
+{
+    const int entryCount = static_cast<int>(state.range(0));
+    const fs::path root = fs::temp_directory_path() / ("fw-package-bench-" + std::to_string(entryCount));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path package = root / "p.fwpkg";
+    WritePackage(package, entryCount);
+    ScriptedPrompt prompt;
+    SetUserPrompt(&prompt);
+    ProductionSettings settings;
+    settings.general.workFolder = wxString::FromUTF8((root / "work").string());
+
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path destination = root / ("opened" + std::to_string(run++));
+        state.ResumeTiming();
+        wxString projectPath;
+        const HResult result = ProjectPackages::OpenPackage(wxString::FromUTF8(package.string()),
+                                                            wxString::FromUTF8(destination.string()), &settings,
+                                                            &projectPath);
+        state.PauseTiming();
+        const auto arrived = std::distance(fs::directory_iterator(destination), fs::directory_iterator());
+        if (result != S_OK || projectPath.empty() || arrived != entryCount + 1 || !prompt.Questions().empty())
+            state.SkipWithError("the package did not open whole");
+        fs::remove_all(destination);
+        state.ResumeTiming();
+    }
+    SetUserPrompt(nullptr);
+    fs::remove_all(root);
+    state.counters["entries"] = entryCount;
+}
+
+} // namespace
+
+BENCHMARK(OpenPackage)->Arg(5'000)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
