@@ -66,7 +66,11 @@ struct MediaFileEncoder::State {
     }
 };
 
-MediaFileEncoder::MediaFileEncoder() = default;
+MediaFileEncoder::MediaFileEncoder()
+{
+    // The codecs' own reports would scribble over the progress line.
+    av_log_set_level(AV_LOG_ERROR);
+}
 MediaFileEncoder::~MediaFileEncoder() = default;
 
 HResult MediaFileEncoder::Fail(const char* what, int code)
@@ -80,11 +84,16 @@ HResult MediaFileEncoder::Fail(const char* what, int code)
 
 namespace {
 
-// The encoder's pixel format closest to BGRA.
+// The encoder's pixel format: 4:2:0 for the delivery codecs every player decodes,
+// else the one closest to BGRA.
 AVPixelFormat ChoosePixelFormat(const AVCodec* codec)
 {
     if (!codec->pix_fmts)
         return AV_PIX_FMT_YUV420P;
+    if (codec->id == AV_CODEC_ID_H264 || codec->id == AV_CODEC_ID_MPEG4 || codec->id == AV_CODEC_ID_MSMPEG4V2)
+        for (const AVPixelFormat* format = codec->pix_fmts; *format != AV_PIX_FMT_NONE; ++format)
+            if (*format == AV_PIX_FMT_YUV420P)
+                return *format;
     return avcodec_find_best_pix_fmt_of_list(codec->pix_fmts, AV_PIX_FMT_BGRA, 0, nullptr);
 }
 

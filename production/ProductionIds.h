@@ -7,7 +7,7 @@ inline constexpr int IDS_PRODUCING_RECORDED = 2080;       // the same for a reco
 inline constexpr int IDS_PRODUCTION_STATUS = 1202;        // status line while the list runs
 inline constexpr int IDS_RESULT_VIDEO = 1060;             // result title of a video output
 inline constexpr int IDS_RENDER_AUDIO_STEP = 1227;        // step text of the audio-only render
-inline constexpr int IDS_RESULT_AUDIO = 1226;             // result title of the audio-only output
+inline constexpr int IDS_RESULT_AUDIO = 1226;             // result title of the audio-only output (the document's text)
 inline constexpr int IDS_RENDER_COMPANION_STEP = 1204;    // step text of the companion video render
 inline constexpr int IDS_RENDER_MAIN_PACKAGE_STEP = 1206; // step text of the packaged main video render
 inline constexpr int IDS_RENDER_MPEG4_STEP = 1228;        // step text of the extra MPEG-4 render
@@ -22,7 +22,7 @@ inline constexpr int IDS_ADDIN_FINISHING = 61294;         // step and result tex
 
 // Messages.
 inline constexpr int IDS_KEEP_PARTIAL = 298;              // keep what a stopped production made?
-inline constexpr int IDS_OUTPUT_FOLDER_FAILED = 591;      // %s: the output folder
+inline constexpr int IDS_OUTPUT_FOLDER_FAILED = 591;      // %s: the folder (the document's text)
 inline constexpr int IDS_RENDER_OUT_OF_MEMORY = 918;
 inline constexpr int IDS_RENDER_FAILED = 919;             // %s: what failed
 

@@ -4,7 +4,6 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
-#include "production/ProductionFiles.h"
 #include "production/SessionRoles.h"
 
 ProductionSession::ProductionSession(const wxString& outputPath_, TimelineModel* model_, ProductionExportJob* exportJob_,
@@ -45,5 +44,5 @@ bool ProductionSession::TimelineHasAudio() const { return model && model->HasAud
 
 wxString ProductionSession::MakeTemporaryPath()
 {
-    return MakeTempFilePath(settings ? OutputFolderOf(*settings) : wxString(), kRenderTempPrefix, "avi");
+    return tempPath; // the run's one intermediate name, made by Run
 }
