@@ -175,6 +175,8 @@ unsigned ProductionExportJob::RenderThread()
 {
     wxString path = m_outputPath;
     const HResult result = RenderRange(path);
+    if (result == S_FALSE)
+        DeleteFileIfExists(path); // nothing rendered: no empty file becomes an output
     m_outputPath = path;
     PostEvent(result == E_ABORT ? RenderEventUserAbort : Failed(result) ? RenderEventErrorAbort : RenderEventComplete);
     return 0;
@@ -187,12 +189,22 @@ HResult ProductionExportJob::RenderRange(wxString& path)
     if (path.empty())
         path = MakeTempFilePath(m_workingFolder, kRenderTempPrefix, IntermediateExtension(OutputType()));
     if (!m_renderer)
-        return S_OK; // nothing to render: the entry still ends
+        return S_FALSE; // nothing to render: the entry still ends
     int64_t start = 0, end = 0;
     RenderBounds(&start, &end);
     if (start >= end)
-        return S_OK; // a range that starts at or after its end renders nothing
-    return RenderToFile(path, start, end);
+        return S_FALSE; // a range that starts at or after its end renders nothing
+    wxString error;
+    const HResult result = RenderToFile(path, start, end, &error);
+    if (Failed(result) && result != E_ABORT) {
+        failed = true;
+        {
+            std::lock_guard lock(m_mutex);
+            m_failure = error.empty() ? wxString("The output could not be written") : error;
+        }
+        DeleteFileIfExists(path); // only the file this render made
+    }
+    return result;
 }
 
 EncoderSettings ProductionExportJob::MakeEncoderSettings(const wxString& path, int width, int height) const
@@ -213,13 +225,12 @@ EncoderSettings ProductionExportJob::MakeEncoderSettings(const wxString& path, i
     return settings;
 }
 
-HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, int64_t end)
+HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, int64_t end, wxString* error)
 {
     TimelineRenderer& renderer = *m_renderer;
     const EditGroup* main = renderer.MainVideoGroup();
     if (!main || main->Width() <= 0 || main->Height() <= 0) {
-        std::lock_guard lock(m_mutex);
-        m_failure = "The project has no picture to produce";
+        *error = "The project has no picture to produce";
         return E_FAIL;
     }
     const FrameSize pictureSize{main->Width(), main->Height()};
@@ -235,12 +246,8 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     compositor.OutputSize(RgbFrame(pictureSize.width, pictureSize.height), &width, &height);
 
     EncoderSettings encoder = MakeEncoderSettings(path, width, height);
-    wxString error;
-    if (!ChooseEncoder(OutputType(), m_encoding, encoder, &error)) {
-        std::lock_guard lock(m_mutex);
-        m_failure = error;
+    if (!ChooseEncoder(OutputType(), m_encoding, encoder, error))
         return E_FAIL;
-    }
 
     FileWriterSink::Groups groups;
     groups.main = renderer.mainVideoGroup;
@@ -254,36 +261,32 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     if (Succeeded(result))
         result = engine.SetRenderRange(start, end);
     if (Succeeded(result))
-        result = sink.Start(encoder, &error);
-    if (Succeeded(result)) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_engine = &engine;
-        }
-        if (m_stopRequested)
-            engine.Abort();
-        result = engine.Run(sink, nullptr);
-        if (Succeeded(result))
-            result = engine.Wait();
-        {
-            std::lock_guard lock(m_mutex);
-            m_engine = nullptr;
-        }
-        if (Failed(result) && result != E_ABORT)
-            error = engine.ErrorText().empty() ? sink.ErrorText() : engine.ErrorText();
-        const HResult finished = sink.Finish(Failed(result));
-        if (Succeeded(result) && Failed(finished)) {
-            result = finished;
-            error = sink.ErrorText();
-        }
+        result = sink.Start(encoder, error);
+    if (Failed(result))
+        return result;
+    {
+        std::lock_guard lock(m_mutex);
+        m_engine = &engine;
     }
-    if (Failed(result)) {
-        if (result != E_ABORT) {
-            failed = true;
-            std::lock_guard lock(m_mutex);
-            m_failure = error.empty() ? wxString("The output could not be written") : error;
-        }
-        DeleteFileIfExists(path); // only the file this render made
+    if (m_stopRequested)
+        engine.Abort();
+    result = engine.Run(sink, nullptr);
+    if (Succeeded(result))
+        result = engine.Wait();
+    {
+        std::lock_guard lock(m_mutex);
+        m_engine = nullptr;
+    }
+    if (Failed(result) && result != E_ABORT) {
+        *error = engine.ErrorText().empty() ? sink.ErrorText() : engine.ErrorText();
+        sink.Finish(true);
+        return result;
+    }
+    // A stopped render still ends its file properly: the user may keep the part made.
+    const HResult finished = sink.Finish(false);
+    if (Failed(finished)) {
+        *error = sink.ErrorText();
+        return finished;
     }
     return result;
 }

@@ -63,7 +63,8 @@ public:
     // (a new temporary file when it is empty) and ends the entry exactly once, also
     // when there is nothing to render.
     unsigned RenderThread();
-    // The render itself; S_OK, E_ABORT when stopped, or the failure.
+    // The render itself; S_OK, S_FALSE when there was nothing to render, E_ABORT when
+    // stopped, or the failure.
     HResult RenderRange(wxString& path);
     // The range about to be rendered, snapped to frames: [start, end); end 0 = the end.
     void RenderBounds(int64_t* start, int64_t* end) const;
@@ -97,7 +98,7 @@ public:
 
 private:
     class RendererView;
-    HResult RenderToFile(const wxString& path, int64_t start, int64_t end);
+    HResult RenderToFile(const wxString& path, int64_t start, int64_t end, wxString* error);
     EncoderSettings MakeEncoderSettings(const wxString& path, int width, int height) const;
     void PostEvent(int eventCode);
 

@@ -295,6 +295,7 @@ int ProductionSession::Run(bool noDialog)
     // The intermediate file lies beside the output, so that moving it is a rename.
     tempPath = MakeTempFilePath(FolderOf(effectiveOutputPath), kRenderTempPrefix,
                                 IntermediateExtension(OutputTypeOf(*settings)));
+    DeleteFileIfExists(tempPath); // the name is this run's; its entries write it when they need it
     if (ListingOn(*settings) && SubFolderSwitchOn(*settings))
         outputPath = WithTrailingSeparator(OutputFolderOf(*settings)) + outputFileName;
     exportJob->SetOutputTitle(outputTitle);
