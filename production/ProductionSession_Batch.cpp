@@ -8,12 +8,12 @@
 #include "model/RendererSurface.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "production/AskUserOnUiThread.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
-#include "resources/AskUser.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
@@ -158,7 +158,7 @@ int ProductionSession::AskKeepPartial()
     const uint32_t type = OutputTypeOf(*settings);
     if (!exportJob->failed && !DiscardsWithoutAsking(type) && !PackageStreamOn(*settings) &&
         !CompanionVideoOn(*settings) && !recordedProduction &&
-        AskUser(PromptYesNo | PromptIconQuestion, IDS_KEEP_PARTIAL) == AnswerYes)
+        AskUserOnUiThread(PromptYesNo | PromptIconQuestion, IDS_KEEP_PARTIAL) == AnswerYes)
         return 1;
     DiscardOutputs();
     return 0;
