@@ -3,14 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "document/ProjectDocument.h"
 #include "model/StreamType.h"
-#include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "platform/media/edit/TransitionType.h"
-#include "playback/TimelineRenderer.h"
+#include "production/GeneratedProject.h"
 #include "production/MediaFileEncoder.h"
-#include "production/ProductionRenderers.h"
 
 namespace {
 
@@ -80,27 +76,6 @@ bool WriteClip(const wxString& path, const ClipSpec& spec, wxString* error)
     return true;
 }
 
-int AddClip(TimelineModel& model, int stream, int64_t start, int64_t end, const wxString& path, const ClipSpec& spec,
-            int reference)
-{
-    auto item = std::make_unique<TimelineItem>();
-    item->stream = stream;
-    item->start = start;
-    item->end = end;
-    item->path = path;
-    item->reference = reference;
-    item->width = spec.width;
-    item->height = spec.height;
-    item->frameRate = Layout::kRate;
-    item->mediaDuration = Layout::kClipLength;
-    item->mediaOut = end - start;
-    if (spec.toneHz > 0.0) {
-        item->hasAudio = 1;
-        item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);
-    }
-    return model.InsertItem(std::move(item));
-}
-
 } // namespace
 
 bool WriteSampleProject(const wxString& folderIn, wxString* projectPath, wxString* error)
@@ -117,45 +92,20 @@ bool WriteSampleProject(const wxString& folderIn, wxString* projectPath, wxStrin
         if (!WriteClip(folder + spec->name, *spec, &reason))
             return false;
 
-    RendererOutputSettings output;
-    output.captionsEnabled = 1;
-    InstallProductionRendererFactory(&output);
-    bool saved = false;
-    {
-        ProjectDocument document;
-        TimelineModel& model = *document.GetModel();
-        model.SetFrameRate(Layout::kRate);
-        AddClip(model, StreamMainVideo, 0, Layout::kClipLength, folder + first.name, first, 0);
-        AddClip(model, StreamMainVideo, Layout::kFadeStart, Layout::kFadeStart + Layout::kClipLength,
-                folder + second.name, second, 1);
-        auto fade = std::make_unique<TimelineItem>();
-        fade->stream = StreamTransition;
-        fade->start = Layout::kFadeStart;
-        fade->end = Layout::kFadeEnd;
-        fade->transitionType = static_cast<int>(TransitionType::CrossFade);
-        model.InsertItem(std::move(fade));
-        const int insetId = AddClip(model, StreamSecondVideo, Layout::kInsetStart, Layout::kInsetEnd,
-                                    folder + inset.name, inset, 0);
-        auto* renderer = dynamic_cast<TimelineRenderer*>(model.GetRenderer());
-        if (!renderer) {
-            reason = "The project has no renderer";
-            SetRendererFactory(nullptr);
-            return false;
-        }
-        renderer->MediaParamsFor(insetId).rect = {Layout::kInsetX, Layout::kInsetY, Layout::kInsetWidth,
-                                                  Layout::kInsetHeight};
-        CaptionRecord caption(&model);
-        caption.time = Layout::kCaptionTime;
-        caption.text = wxT("Made with Framewright");
-        model.AddCaption(caption);
-        renderer->Update(0);
-        const wxString path = folder + "sample.fwp";
-        saved = document.SaveToFile(path, true, nullptr, true, false);
-        if (saved && projectPath)
-            *projectPath = path;
-        if (!saved)
-            reason = "The project could not be saved";
-    }
-    SetRendererFactory(nullptr);
-    return saved;
+    GeneratedProject project;
+    project.frameRate = Layout::kRate;
+    for (const auto& [start, spec] : {std::pair{int64_t{0}, &first}, std::pair{Layout::kFadeStart, &second}})
+        project.clips.push_back({StreamMainVideo, start, start + Layout::kClipLength, folder + spec->name,
+                                 spec->width, spec->height, true, {}});
+    project.clips.push_back({StreamSecondVideo, Layout::kInsetStart, Layout::kInsetEnd, folder + inset.name,
+                             inset.width, inset.height, false,
+                             {Layout::kInsetX, Layout::kInsetY, Layout::kInsetWidth, Layout::kInsetHeight}});
+    project.crossFades.emplace_back(Layout::kFadeStart, Layout::kFadeEnd);
+    project.captions.push_back({Layout::kCaptionTime, wxT("Made with Framewright")});
+    const wxString path = folder + "sample.fwp";
+    if (!WriteGeneratedProject(project, path, &reason))
+        return false;
+    if (projectPath)
+        *projectPath = path;
+    return true;
 }
