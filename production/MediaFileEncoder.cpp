@@ -2,39 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/media/probe/FfmpegHandles.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
 #include <libavutil/pixdesc.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 namespace {
 
-struct CodecContextFree {
-    void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
-};
-struct FrameFree {
-    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-struct PacketFree {
-    void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct SwsFree {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
-};
-struct SwrFree {
-    void operator()(SwrContext* context) const { swr_free(&context); }
-};
 struct FifoFree {
     void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
 };
-using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
 
 // Samples per audio frame for codecs that take any count (PCM).
 constexpr int kAnyFrameSize = 1024;
@@ -44,15 +25,15 @@ constexpr int kAnyFrameSize = 1024;
 struct MediaFileEncoder::State {
     AVFormatContext* format = nullptr;
     bool headerWritten = false;
-    CodecContextPtr video, audio;
+    AvCodecContextPtr video, audio;
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
-    std::unique_ptr<SwsContext, SwsFree> scaler;
-    std::unique_ptr<SwrContext, SwrFree> resampler;
+    SwsContextPtr scaler;
+    SwrContextPtr resampler;
     std::unique_ptr<AVAudioFifo, FifoFree> fifo;
-    FramePtr videoFrame{av_frame_alloc()};
-    FramePtr audioFrame{av_frame_alloc()};
-    std::unique_ptr<AVPacket, PacketFree> packet{av_packet_alloc()};
+    AvFramePtr videoFrame = MakeAvFrame();
+    AvFramePtr audioFrame = MakeAvFrame();
+    AvPacketPtr packet = MakeAvPacket();
     int64_t audioSamples = 0;
     int audioFrameSize = kAnyFrameSize;
 

@@ -268,7 +268,8 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
         std::lock_guard lock(m_mutex);
         m_engine = &engine;
     }
-    if (m_stopRequested)
+    // A stop that came before the engine was known (the run's own flag stays set).
+    if (m_stopRequested || (m_progress && m_progress->IsStopRequested()))
         engine.Abort();
     result = engine.Run(sink, nullptr);
     if (Succeeded(result))

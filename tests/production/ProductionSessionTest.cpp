@@ -7,6 +7,7 @@
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/UiDispatcher.h"
 #include "playback/TimelineRenderer.h"
 #include "document/OutputTypeTable.h"
 #include "production/ProductionExportJob.h"
@@ -163,13 +164,16 @@ TEST(ProductionSession, ExtraOutputsFollowTheTypesEntries)
     EXPECT_EQ(production.backEnds.kinds, std::vector<BackEndKind>{BackEndKind::ExtraMpeg4});
 }
 
-// Stops the run once the render has begun, as the dialog's Cancel does.
+// Stops the run once the render has begun, as the dialog's Cancel does; runs posted
+// work (the keep question) like the dialog's modal loop.
 void CancelMidRender(Production& production)
 {
     production.session->runModal = [&production](ProgressTaskList& list) {
         list.Start();
         bool stopped = false;
         while (!list.HasRunEnded()) {
+            while (GetUiDispatcher().RunOnePending()) {
+            }
             int64_t position = 0;
             production.job.GetProgress(position);
             if (!stopped && position > 0) {
