@@ -178,19 +178,23 @@ int CommandLineProduction::Produce()
     session.runModal = [this, &job](ProgressTaskList& tasks) {
         TerminalProgress progress(m_terminal);
         const double rate = job.GetFrameRate();
+        const auto show = [&](bool force) {
+            int64_t position = 0;
+            job.GetProgress(position);
+            progress.Update(tasks.CurrentDisplay().overallPercent,
+                            static_cast<int64_t>(static_cast<double>(position) * rate / 1e7), force);
+        };
         tasks.Start();
         while (!tasks.HasRunEnded()) {
             DrainDispatcher();
             if (m_cancel)
                 tasks.RequestStop();
             tasks.OnTimerTick();
-            int64_t position = 0;
-            job.GetProgress(position);
-            progress.Update(tasks.CurrentDisplay().overallPercent,
-                            static_cast<int64_t>(static_cast<double>(position) * rate / 1e7));
+            show(false);
             tasks.WaitForRunEnd(std::chrono::milliseconds(100));
         }
         DrainDispatcher();
+        show(true);
         progress.End();
     };
     const int result = session.Run(false);

@@ -19,10 +19,10 @@ wxString TerminalProgress::Format(double percent, double framesPerSecond, double
     return FormatResourceString(IDS_PRODUCE_PROGRESS, percent, framesPerSecond, left);
 }
 
-void TerminalProgress::Update(double percent, int64_t framesDone)
+void TerminalProgress::Update(double percent, int64_t framesDone, bool force)
 {
     const Clock::time_point now = Clock::now();
-    if (m_shown && now - m_lastShown < kInterval)
+    if (m_shown && !force && now - m_lastShown < kInterval)
         return;
     m_lastShown = now;
     m_shown = true;

@@ -11,8 +11,9 @@
 class TerminalProgress {
 public:
     explicit TerminalProgress(std::FILE* terminal) : m_terminal(terminal), m_start(Clock::now()) {}
-    // percent: of the whole run; framesDone: frames rendered so far.
-    void Update(double percent, int64_t framesDone);
+    // percent: of the whole run; framesDone: frames rendered so far. force shows the
+    // line even when the last one is recent.
+    void Update(double percent, int64_t framesDone, bool force = false);
     // Ends the line.
     void End();
     // The line for these figures (seconds since the start).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "production/CommandLineProduction.h"
 #include "production/ProductionRenderers.h"
 #include "production/SampleProject.h"
+#include "production/TerminalProgress.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 
@@ -150,6 +152,13 @@ TEST(CommandLineProduction, ParsesItsSwitchesAndRefusesWhatItCannotProduce)
     CommandLineProduction failing(missing, std::tmpfile());
     EXPECT_EQ(failing.Run(), CommandLineProduction::kExitFailed);
     EXPECT_FALSE(std::filesystem::exists(out / "x.mp4"));
+}
+
+TEST(TerminalProgress, ShowsPercentRateAndTimeLeft)
+{
+    EXPECT_EQ(TerminalProgress::Format(42.4, 29.97, 75.4), " 42%   30.0 fps  01:15 left");
+    // Before any progress the time left is unknown, not a division by zero.
+    EXPECT_EQ(TerminalProgress::Format(0.0, 0.0, NAN), "  0%    0.0 fps  --:-- left");
 }
 
 } // namespace
