@@ -55,7 +55,7 @@ void ProductionExportJob::AddMarker(const ChapterEntry& marker)
 
 wxString ProductionExportJob::FailureText() const
 {
-    std::lock_guard lock(const_cast<std::mutex&>(m_mutex));
+    std::lock_guard lock(m_mutex);
     return m_failure;
 }
 

@@ -114,7 +114,7 @@ private:
 
     std::atomic<int64_t> m_position{0};
     std::atomic<bool> m_stopRequested{false};
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     RenderEngine* m_engine = nullptr; // guarded by m_mutex; set while a render runs
     std::vector<int> m_events;        // guarded by m_mutex
     wxString m_failure;               // guarded by m_mutex
