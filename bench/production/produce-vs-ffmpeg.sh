@@ -35,7 +35,7 @@ measure() {
 # Checks that an output has the expected length (the job ran to its end).
 check() {
   local seconds
-  seconds=$(ffmpeg -i "$1" 2>&1 | sed -n 's/.*Duration: \([0-9:.]*\).*/\1/p' | awk -F: '{print $1*3600+$2*60+$3}')
+  seconds=$({ ffmpeg -hide_banner -i "$1" 2>&1 || true; } | sed -n 's/.*Duration: \([0-9:.]*\).*/\1/p' | awk -F: '{print $1*3600+$2*60+$3}')
   awk -v s="$seconds" -v e="$2" 'BEGIN{exit !(s > e - 0.1 && s < e + 0.1)}' || { echo "$1 lasts $seconds s, not $2"; exit 1; }
 }
 
