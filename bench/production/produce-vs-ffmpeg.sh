@@ -40,17 +40,20 @@ check() {
 }
 
 printf "%-8s %10s %10s %8s %12s %12s\n" case ours_s ffmpeg_s ratio ours_MB ffmpeg_MB
+# run_case NAME OUR_LENGTH FFMPEG_LENGTH FFMPEG_ARGS...: the timeline keeps a transition
+# as a slot of its own between the clips, so the cross-fade project lasts 41 s where
+# xfade overlaps the clips into 39 s.
 run_case() {
-  local name=$1 length=$2; shift 2
+  local name=$1 ours_length=$2 ffmpeg_length=$3; shift 3
   read -r ours_s ours_kb < <(measure "$build/app/framewright" --produce "$work/$name.fwp" --output "$work/$name-ours.mov")
-  check "$work/$name-ours.mov" "$length"
+  check "$work/$name-ours.mov" "$ours_length"
   read -r ff_s ff_kb < <(measure ffmpeg -y "$@" "${x264[@]}" "$work/$name-ffmpeg.mov")
-  check "$work/$name-ffmpeg.mov" "$length"
+  check "$work/$name-ffmpeg.mov" "$ffmpeg_length"
   awk -v n="$name" -v a="$ours_s" -v b="$ff_s" -v ma="$ours_kb" -v mb="$ff_kb" \
     'BEGIN{printf "%-8s %10.2f %10.2f %8.2f %12.0f %12.0f\n", n, a, b, a/b, ma/1024, mb/1024}'
 }
-run_case one 20 -i "$work/clip1.mp4"
-run_case fade 39 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
+run_case one 20 20 -i "$work/clip1.mp4"
+run_case fade 41 39 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
   -filter_complex "[0:v][1:v]xfade=transition=fade:duration=1:offset=19[v];[0:a][1:a]acrossfade=d=1[a]" -map "[v]" -map "[a]"
-run_case pip 20 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
+run_case pip 20 20 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
   -filter_complex "[1:v]scale=480:270[s];[0:v][s]overlay=W-w-40:40[v]" -map "[v]" -map 0:a
