@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "production/CommandLineProduction.h"
+
 namespace {
 
 const char* const kUsage =
@@ -25,9 +27,12 @@ int main(int argc, char** argv)
         }
         if (std::strcmp(argv[i], "--help") == 0) {
             std::fputs(kUsage, stdout);
+            std::fputs(CommandLineProduction::UsageText(), stdout);
             return 0;
         }
     }
+    if (const std::optional<int> produced = RunProduceCommand(argc, argv))
+        return *produced;
     std::fputs(kUsage, stderr);
     return 2;
 }

@@ -65,6 +65,13 @@ std::unique_ptr<TimelineRenderer> TimelineRenderer::CopyFrom(const TimelineRende
     return std::unique_ptr<TimelineRenderer>(new TimelineRenderer(source));
 }
 
+std::unique_ptr<TimelineRenderer> TimelineRenderer::CopyFor(const TimelineRenderer& source, TimelineModel* model)
+{
+    std::unique_ptr<TimelineRenderer> copy = CopyFrom(source);
+    copy->m_model = model;
+    return copy;
+}
+
 TimelineRenderer::~TimelineRenderer()
 {
     mediaRecords.clear();

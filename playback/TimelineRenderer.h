@@ -46,6 +46,9 @@ public:
     // A copy for a production: shares the model, owns copies of the timeline, records
     // and captions, and makes its own render engine.
     static std::unique_ptr<TimelineRenderer> CopyFrom(const TimelineRenderer& source);
+    // The same copy, bound to another model: a production's private copy of the
+    // project renders that model and never reads the project's.
+    static std::unique_ptr<TimelineRenderer> CopyFor(const TimelineRenderer& source, TimelineModel* model);
     ~TimelineRenderer() override;
 
     void Reset() override;

@@ -1,0 +1,222 @@
+#include "production/CommandLineProduction.h"
+
+#include <csignal>
+#include <cstring>
+
+#include <wx/filename.h>
+
+#include "document/PresetList.h"
+#include "document/ProjectDocument.h"
+#include "document/SettingsRoles.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/thread/UiDispatcher.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionIds.h"
+#include "production/ProductionRenderers.h"
+#include "production/ProductionSession.h"
+#include "production/SessionRoles.h"
+#include "production/StreamedBackEnds.h"
+#include "production/TerminalProgress.h"
+#include "resources/StringTable.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
+
+namespace {
+
+std::atomic<CommandLineProduction*> g_running{nullptr};
+
+extern "C" void OnInterrupt(int)
+{
+    if (CommandLineProduction* production = g_running.load())
+        production->Cancel();
+}
+
+// The output type an output file's extension asks for; false for one we cannot write.
+bool OutputTypeOfPath(const wxString& path, uint32_t* type)
+{
+    wxString extension;
+    SplitFileTitle(path, nullptr, &extension);
+    extension.MakeLower();
+    const struct {
+        const char* extension;
+        uint32_t type;
+    } kTypes[] = {{"mp4", 12}, {"mov", 7}, {"avi", 0}};
+    for (const auto& entry : kTypes)
+        if (extension == entry.extension) {
+            *type = entry.type;
+            return true;
+        }
+    return false;
+}
+
+void DrainDispatcher()
+{
+    UiDispatcher& dispatcher = GetUiDispatcher();
+    while (dispatcher.RunOnePending()) {
+    }
+}
+
+} // namespace
+
+std::optional<ProduceRequest> CommandLineProduction::Parse(int argc, char** argv)
+{
+    std::optional<ProduceRequest> request;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--produce") == 0) {
+            if (!request)
+                request.emplace();
+            if (hasValue)
+                request->project = wxString::FromUTF8(argv[++i]);
+        } else if (std::strcmp(argv[i], "--output") == 0 && hasValue) {
+            if (!request)
+                request.emplace();
+            request->output = wxString::FromUTF8(argv[++i]);
+        } else if (std::strcmp(argv[i], "--preset") == 0 && hasValue) {
+            if (!request)
+                request.emplace();
+            request->preset = wxString::FromUTF8(argv[++i]);
+        }
+    }
+    if (request && request->project.empty())
+        request->output.clear(); // reported as a usage error
+    return request;
+}
+
+const char* CommandLineProduction::UsageText()
+{
+    return "  --produce PROJECT --output FILE [--preset NAME]\n"
+           "               produce the project into FILE without a window (.mp4: H.264/AAC,\n"
+           "               .mov: QuickTime movie, .avi: AVI) and exit; Ctrl+C cancels\n";
+}
+
+CommandLineProduction::CommandLineProduction(ProduceRequest request, std::FILE* terminal)
+    : m_request(std::move(request)), m_terminal(terminal)
+{
+}
+
+void CommandLineProduction::Say(int stringId, const wxString& argument) const
+{
+    const wxString text = argument.empty() ? LoadResourceString(stringId) : FormatResourceString(stringId, argument);
+    std::fprintf(m_terminal, "%s\n", text.utf8_string().c_str());
+}
+
+int CommandLineProduction::Run()
+{
+    g_running = this;
+    struct sigaction action = {};
+    struct sigaction previous = {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &previous);
+    const int result = Produce();
+    sigaction(SIGINT, &previous, nullptr);
+    g_running = nullptr;
+    return result;
+}
+
+int CommandLineProduction::Produce()
+{
+    uint32_t type = 0;
+    if (m_request.output.empty()) {
+        Say(IDS_PRODUCE_USAGE);
+        return kExitUsage;
+    }
+    if (!OutputTypeOfPath(m_request.output, &type)) {
+        Say(IDS_PRODUCE_TYPE_UNSUPPORTED, m_request.output);
+        return kExitUsage;
+    }
+    wxFileName outputName(m_request.output);
+    outputName.MakeAbsolute();
+    const wxString outputPath = outputName.GetFullPath();
+
+    // The project, loaded with renderers that keep its caption settings.
+    RendererOutputSettings rendererSettings;
+    InstallProductionRendererFactory(&rendererSettings);
+    struct FactoryReset {
+        ~FactoryReset() { SetRendererFactory(nullptr); }
+    } factoryReset;
+    ProductionSettings settings;
+    ProjectDocument document;
+    if (!document.OpenFile(m_request.project, &settings, {.fullLoad = true, .queueReflow = false})) {
+        DrainDispatcher();
+        Say(IDS_PRODUCE_PROJECT_FAILED, m_request.project);
+        return kExitFailed;
+    }
+    DrainDispatcher();
+    if (!m_request.preset.empty()) {
+        PresetList presets;
+        presets.LoadAll(0, false);
+        PresetEntry* preset = presets.FindByName(m_request.preset);
+        if (!preset) {
+            Say(IDS_PRODUCE_PRESET_UNKNOWN, m_request.preset);
+            return kExitUsage;
+        }
+        settings = preset->Settings();
+    }
+    settings.output.format.outputType = type;
+    settings.output.format.outputFolder = outputName.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+    settings.general.rangeStart = settings.general.rangeEnd = -1;
+
+    TimelineModel* model = document.GetModel();
+    auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr;
+    if (renderer)
+        renderer->Update(0); // the renderer's timeline from the loaded items
+    if (!renderer || renderer->Timeline().Duration() <= 0) {
+        Say(IDS_PRODUCE_EMPTY, m_request.project);
+        return kExitFailed;
+    }
+
+    ProductionExportJob job;
+    job.SetRenderer(renderer);
+    job.SetWorkingFolder(settings.output.format.outputFolder);
+    ProgressTaskList list(&job);
+    StreamedBackEnds backEnds;
+    ProductionSession session(outputPath, model, &job, &settings);
+    session.progressDialog = &list;
+    session.backEnds = &backEnds;
+    session.runModal = [this, &job](ProgressTaskList& tasks) {
+        TerminalProgress progress(m_terminal);
+        const double rate = job.GetFrameRate();
+        const auto show = [&](bool force) {
+            int64_t position = 0;
+            job.GetProgress(position);
+            progress.Update(tasks.CurrentDisplay().overallPercent,
+                            static_cast<int64_t>(static_cast<double>(position) * rate / 1e7), force);
+        };
+        tasks.Start();
+        while (!tasks.HasRunEnded()) {
+            DrainDispatcher();
+            if (m_cancel)
+                tasks.RequestStop();
+            tasks.OnTimerTick();
+            show(false);
+            tasks.WaitForRunEnd(std::chrono::milliseconds(100));
+        }
+        DrainDispatcher();
+        show(true);
+        progress.End();
+    };
+    const int result = session.Run(false);
+    DrainDispatcher();
+    if (m_cancel) {
+        Say(IDS_PRODUCE_CANCELLED);
+        return kExitCancelled;
+    }
+    if (result != 1 || job.failed || !FileExists(outputPath)) {
+        const wxString failure = job.FailureText();
+        Say(IDS_PRODUCE_FAILED, failure.empty() ? outputPath : outputPath + ": " + failure);
+        return kExitFailed;
+    }
+    Say(IDS_PRODUCE_DONE, outputPath);
+    return kExitSuccess;
+}
+
+std::optional<int> RunProduceCommand(int argc, char** argv)
+{
+    std::optional<ProduceRequest> request = CommandLineProduction::Parse(argc, argv);
+    if (!request)
+        return std::nullopt;
+    CommandLineProduction production(*request, stderr);
+    return production.Run();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Which container and codecs an output type is written with, and at which frame rate.
+// Type 12 is MP4 with H.264 (libx264, preset medium) and AAC; type 7 the same in a
+// QuickTime movie; type 0 an AVI with the video codec the settings name by FOURCC
+// (our lossless screen codec when they name none) and PCM sound. Every other type
+// renders an intermediate AVI in a fast lossless codec for its back end.
+#include <cstdint>
+
+#include <wx/string.h>
+
+#include "production/MediaFileEncoder.h"
+
+class ProductionSettings;
+
+// Fills container and codec names of settings for the output type. False, with the
+// reason in error, when the settings name a video codec this program cannot write.
+bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSettings, EncoderSettings& settings,
+                   wxString* error);
+// The libavcodec encoder behind an AVI FOURCC; empty for one we do not know.
+wxString EncoderForFourcc(uint32_t fourcc);
+// The picture size the settings ask for: their custom size (size mode 2), fitted
+// around the composed frame's aspect when they keep it; else the size handed in.
+void FitOutputSize(const ProductionSettings* productionSettings, int* width, int* height);
+// The frame rate as a fraction: the settings' own rate when they fix one, else rate
+// (frames per second, 30 when it is not above 0) as a close fraction.
+void ChooseFrameRate(const ProductionSettings* productionSettings, double rate, int* numerator, int* denominator);

@@ -1,0 +1,76 @@
+#include "production/GeneratedProject.h"
+
+#include "document/ProjectDocument.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/media/edit/TransitionType.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ProductionRenderers.h"
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+
+} // namespace
+
+bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path, wxString* error)
+{
+    RendererOutputSettings output;
+    output.captionsEnabled = project.captions.empty() ? 0 : 1;
+    InstallProductionRendererFactory(&output);
+    struct FactoryReset {
+        ~FactoryReset() { SetRendererFactory(nullptr); }
+    } factoryReset;
+    ProjectDocument document;
+    TimelineModel& model = *document.GetModel();
+    auto* renderer = dynamic_cast<TimelineRenderer*>(model.GetRenderer());
+    if (!renderer) {
+        if (error)
+            *error = "The project has no renderer";
+        return false;
+    }
+    model.SetFrameRate(project.frameRate);
+    int references[StreamExtraAudio + 1] = {};
+    for (const GeneratedClip& clip : project.clips) {
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = clip.stream;
+        item->start = clip.start;
+        item->end = clip.end;
+        item->path = clip.path;
+        item->reference = references[clip.stream]++;
+        item->width = clip.width;
+        item->height = clip.height;
+        item->frameRate = project.frameRate;
+        item->mediaDuration = clip.end - clip.start;
+        item->mediaOut = clip.end - clip.start;
+        if (clip.withSound) {
+            item->hasAudio = 1;
+            item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);
+        }
+        const int id = model.InsertItem(std::move(item));
+        if (clip.stream == StreamSecondVideo)
+            renderer->MediaParamsFor(id).rect = clip.inset;
+    }
+    for (const auto& [start, end] : project.crossFades) {
+        auto fade = std::make_unique<TimelineItem>();
+        fade->stream = StreamTransition;
+        fade->start = start;
+        fade->end = end;
+        fade->transitionType = static_cast<int>(TransitionType::CrossFade);
+        model.InsertItem(std::move(fade));
+    }
+    for (const GeneratedCaption& generated : project.captions) {
+        CaptionRecord caption(&model);
+        caption.time = generated.time;
+        caption.text = generated.text;
+        model.AddCaption(caption);
+    }
+    renderer->Update(0);
+    if (!document.SaveToFile(path, true, nullptr, true, false)) {
+        if (error)
+            *error = "The project could not be saved";
+        return false;
+    }
+    return true;
+}

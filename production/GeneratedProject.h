@@ -1,0 +1,34 @@
+#pragma once
+// A project described in code and written as a project file: clips of the main and
+// second video (with their picture-in-picture place), cross-fades and captions. The
+// sample project and the benchmarks are made with it.
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "platform/media/probe/PixelRect.h"
+
+struct GeneratedClip {
+    int stream = 0; // main video (0) or second video (6)
+    int64_t start = 0, end = 0;
+    wxString path;
+    int width = 0, height = 0;
+    bool withSound = false; // 44.1 kHz stereo
+    PixelRect inset;        // second video: where it is shown
+};
+
+struct GeneratedCaption {
+    int64_t time = 0;
+    wxString text;
+};
+
+struct GeneratedProject {
+    double frameRate = 30.0;
+    std::vector<GeneratedClip> clips;
+    std::vector<std::pair<int64_t, int64_t>> crossFades; // start, end
+    std::vector<GeneratedCaption> captions;
+};
+
+// Writes the project to path. False, with the reason in error, when it could not be.
+bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path, wxString* error);

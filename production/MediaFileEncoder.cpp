@@ -1,0 +1,318 @@
+#include "production/MediaFileEncoder.h"
+
+#include <algorithm>
+
+#include "platform/media/probe/FfmpegHandles.h"
+
+extern "C" {
+#include <libavutil/audio_fifo.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+}
+
+namespace {
+
+struct FifoFree {
+    void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
+};
+
+// Samples per audio frame for codecs that take any count (PCM).
+constexpr int kAnyFrameSize = 1024;
+
+} // namespace
+
+struct MediaFileEncoder::State {
+    AVFormatContext* format = nullptr;
+    bool headerWritten = false;
+    AvCodecContextPtr video, audio;
+    AVStream* videoStream = nullptr;
+    AVStream* audioStream = nullptr;
+    SwsContextPtr scaler;
+    SwrContextPtr resampler;
+    std::unique_ptr<AVAudioFifo, FifoFree> fifo;
+    AvFramePtr videoFrame = MakeAvFrame();
+    AvFramePtr audioFrame = MakeAvFrame();
+    AvPacketPtr packet = MakeAvPacket();
+    int64_t audioSamples = 0;
+    int audioFrameSize = kAnyFrameSize;
+
+    ~State()
+    {
+        if (format) {
+            if (format->pb)
+                avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
+};
+
+MediaFileEncoder::MediaFileEncoder()
+{
+    // The codecs' own reports would scribble over the progress line.
+    av_log_set_level(AV_LOG_ERROR);
+}
+MediaFileEncoder::~MediaFileEncoder() = default;
+
+HResult MediaFileEncoder::Fail(const char* what, int code)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    if (code < 0)
+        av_strerror(code, text, sizeof text);
+    m_error = code < 0 ? wxString::Format("%s: %s", what, text) : wxString(what);
+    return E_FAIL;
+}
+
+namespace {
+
+// The encoder's pixel format: 4:2:0 for the delivery codecs every player decodes,
+// else the one closest to BGRA.
+AVPixelFormat ChoosePixelFormat(const AVCodec* codec)
+{
+    if (!codec->pix_fmts)
+        return AV_PIX_FMT_YUV420P;
+    if (codec->id == AV_CODEC_ID_H264 || codec->id == AV_CODEC_ID_MPEG4 || codec->id == AV_CODEC_ID_MSMPEG4V2)
+        for (const AVPixelFormat* format = codec->pix_fmts; *format != AV_PIX_FMT_NONE; ++format)
+            if (*format == AV_PIX_FMT_YUV420P)
+                return *format;
+    return avcodec_find_best_pix_fmt_of_list(codec->pix_fmts, AV_PIX_FMT_BGRA, 0, nullptr);
+}
+
+AVSampleFormat ChooseSampleFormat(const AVCodec* codec)
+{
+    if (!codec->sample_fmts)
+        return AV_SAMPLE_FMT_S16;
+    for (const AVSampleFormat* format = codec->sample_fmts; *format != AV_SAMPLE_FMT_NONE; ++format)
+        if (*format == AV_SAMPLE_FMT_S16)
+            return *format;
+    return codec->sample_fmts[0];
+}
+
+bool IsSubsampled(AVPixelFormat format)
+{
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
+    return descriptor && (descriptor->log2_chroma_w > 0 || descriptor->log2_chroma_h > 0);
+}
+
+} // namespace
+
+HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
+{
+    m_state = std::make_unique<State>();
+    m_videoFrames = 0;
+    State& s = *m_state;
+    const auto report = [&](HResult result) {
+        if (error)
+            *error = m_error;
+        return result;
+    };
+    if (settings.width <= 0 || settings.height <= 0 || settings.rateNumerator <= 0 || settings.rateDenominator <= 0)
+        return report(Fail("The output has no picture size or frame rate", 0));
+    const std::string path = settings.path.utf8_string();
+    int code = avformat_alloc_output_context2(&s.format, nullptr, settings.container.utf8_string().c_str(), path.c_str());
+    if (code < 0 || !s.format)
+        return report(Fail("The output container is not available", code));
+
+    const AVCodec* videoCodec = avcodec_find_encoder_by_name(settings.videoCodec.utf8_string().c_str());
+    if (!videoCodec)
+        return report(Fail("The video codec is not available", 0));
+    s.video.reset(avcodec_alloc_context3(videoCodec));
+    AVCodecContext& video = *s.video;
+    video.pix_fmt = ChoosePixelFormat(videoCodec);
+    // Subsampled formats need even sizes.
+    const int evenMask = IsSubsampled(video.pix_fmt) ? ~1 : ~0;
+    video.width = std::max(2, settings.width & evenMask);
+    video.height = std::max(2, settings.height & evenMask);
+    video.time_base = AVRational{settings.rateDenominator, settings.rateNumerator};
+    video.framerate = AVRational{settings.rateNumerator, settings.rateDenominator};
+    if (settings.keyFrameInterval > 0)
+        video.gop_size = settings.keyFrameInterval;
+    if (settings.videoBitRate > 0)
+        video.bit_rate = settings.videoBitRate;
+    if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
+        video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    AVDictionary* options = nullptr;
+    if (!settings.videoPreset.empty())
+        av_dict_set(&options, "preset", settings.videoPreset.utf8_string().c_str(), 0);
+    if (settings.videoQuality > 0)
+        av_dict_set_int(&options, "crf", settings.videoQuality, 0);
+    video.thread_count = 0; // the codec's own choice
+    code = avcodec_open2(&video, videoCodec, &options);
+    av_dict_free(&options);
+    if (code < 0)
+        return report(Fail("The video encoder could not be opened", code));
+    s.videoStream = avformat_new_stream(s.format, nullptr);
+    if (!s.videoStream)
+        return report(Fail("The video stream could not be made", AVERROR(ENOMEM)));
+    avcodec_parameters_from_context(s.videoStream->codecpar, &video);
+    s.videoStream->time_base = video.time_base;
+    s.videoStream->avg_frame_rate = video.framerate;
+
+    s.videoFrame->format = video.pix_fmt;
+    s.videoFrame->width = video.width;
+    s.videoFrame->height = video.height;
+    if ((code = av_frame_get_buffer(s.videoFrame.get(), 0)) < 0)
+        return report(Fail("No memory for a picture", code));
+
+    if (settings.withAudio) {
+        const AVCodec* audioCodec = avcodec_find_encoder_by_name(settings.audioCodec.utf8_string().c_str());
+        if (!audioCodec)
+            return report(Fail("The audio codec is not available", 0));
+        s.audio.reset(avcodec_alloc_context3(audioCodec));
+        AVCodecContext& audio = *s.audio;
+        audio.sample_fmt = ChooseSampleFormat(audioCodec);
+        audio.sample_rate = settings.sampleRate;
+        av_channel_layout_default(&audio.ch_layout, settings.channels);
+        audio.time_base = AVRational{1, settings.sampleRate};
+        if (settings.audioBitRate > 0)
+            audio.bit_rate = settings.audioBitRate;
+        if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
+            audio.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        if ((code = avcodec_open2(&audio, audioCodec, nullptr)) < 0)
+            return report(Fail("The audio encoder could not be opened", code));
+        s.audioStream = avformat_new_stream(s.format, nullptr);
+        if (!s.audioStream)
+            return report(Fail("The audio stream could not be made", AVERROR(ENOMEM)));
+        avcodec_parameters_from_context(s.audioStream->codecpar, &audio);
+        s.audioStream->time_base = audio.time_base;
+        s.audioFrameSize = audio.frame_size > 0 ? audio.frame_size : kAnyFrameSize;
+
+        AVChannelLayout inLayout;
+        av_channel_layout_default(&inLayout, settings.channels);
+        SwrContext* resampler = nullptr;
+        code = swr_alloc_set_opts2(&resampler, &audio.ch_layout, audio.sample_fmt, audio.sample_rate, &inLayout,
+                                   AV_SAMPLE_FMT_S16, settings.sampleRate, 0, nullptr);
+        s.resampler.reset(resampler);
+        if (code < 0 || (code = swr_init(resampler)) < 0)
+            return report(Fail("The audio converter could not be set up", code));
+        s.fifo.reset(av_audio_fifo_alloc(audio.sample_fmt, settings.channels, s.audioFrameSize));
+        s.audioFrame->format = audio.sample_fmt;
+        s.audioFrame->nb_samples = s.audioFrameSize;
+        s.audioFrame->sample_rate = audio.sample_rate;
+        av_channel_layout_copy(&s.audioFrame->ch_layout, &audio.ch_layout);
+        if (!s.fifo || (code = av_frame_get_buffer(s.audioFrame.get(), 0)) < 0)
+            return report(Fail("No memory for sound", code < 0 ? code : AVERROR(ENOMEM)));
+    }
+
+    if (!(s.format->oformat->flags & AVFMT_NOFILE) && (code = avio_open(&s.format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
+        return report(Fail("The output file could not be created", code));
+    if ((code = avformat_write_header(s.format, nullptr)) < 0)
+        return report(Fail("The output file's header could not be written", code));
+    s.headerWritten = true;
+    return report(S_OK);
+}
+
+namespace {
+
+// Sends frame (null: drain) and writes every packet the encoder gives back.
+int EncodeAndWrite(AVFormatContext* format, AVCodecContext* codec, AVStream* stream, AVFrame* frame, AVPacket* packet)
+{
+    int code = avcodec_send_frame(codec, frame);
+    if (code < 0)
+        return code;
+    while ((code = avcodec_receive_packet(codec, packet)) >= 0) {
+        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        code = av_interleaved_write_frame(format, packet);
+        if (code < 0)
+            return code;
+    }
+    return code == AVERROR(EAGAIN) || code == AVERROR_EOF ? 0 : code;
+}
+
+} // namespace
+
+HResult MediaFileEncoder::WriteVideo(const RgbFrame& frame)
+{
+    if (!m_state || !m_state->headerWritten)
+        return E_UNEXPECTED;
+    State& s = *m_state;
+    if (frame.Empty())
+        return Fail("An empty picture reached the output", 0);
+    s.scaler.reset(sws_getCachedContext(s.scaler.release(), frame.Width(), frame.Height(), AV_PIX_FMT_BGRA,
+                                        s.video->width, s.video->height, s.video->pix_fmt, SWS_BICUBIC, nullptr,
+                                        nullptr, nullptr));
+    if (!s.scaler)
+        return Fail("The picture converter could not be set up", 0);
+    int code = av_frame_make_writable(s.videoFrame.get());
+    if (code < 0)
+        return Fail("No memory for a picture", code);
+    const uint8_t* sourcePlanes[1] = {reinterpret_cast<const uint8_t*>(frame.Data())};
+    const int sourceStrides[1] = {frame.StrideBytes()};
+    sws_scale(s.scaler.get(), sourcePlanes, sourceStrides, 0, frame.Height(), s.videoFrame->data,
+              s.videoFrame->linesize);
+    s.videoFrame->pts = m_videoFrames;
+    code = EncodeAndWrite(s.format, s.video.get(), s.videoStream, s.videoFrame.get(), s.packet.get());
+    if (code < 0)
+        return Fail("A picture could not be encoded", code);
+    ++m_videoFrames;
+    return S_OK;
+}
+
+HResult MediaFileEncoder::WriteAudio(const int16_t* samples, int frameCount)
+{
+    if (!m_state || !m_state->headerWritten)
+        return E_UNEXPECTED;
+    State& s = *m_state;
+    if (!s.audio || frameCount <= 0)
+        return S_OK;
+    // Convert into the codec's sample format, then hand out whole codec frames.
+    uint8_t** converted = nullptr;
+    const int channels = s.audio->ch_layout.nb_channels;
+    int code = av_samples_alloc_array_and_samples(&converted, nullptr, channels, frameCount, s.audio->sample_fmt, 0);
+    if (code < 0)
+        return Fail("No memory for sound", code);
+    const uint8_t* input[1] = {reinterpret_cast<const uint8_t*>(samples)};
+    const int convertedCount = swr_convert(s.resampler.get(), converted, frameCount, input, frameCount);
+    if (convertedCount > 0)
+        av_audio_fifo_write(s.fifo.get(), reinterpret_cast<void**>(converted), convertedCount);
+    av_freep(&converted[0]);
+    av_freep(&converted);
+    if (convertedCount < 0)
+        return Fail("Sound could not be converted", convertedCount);
+    while (av_audio_fifo_size(s.fifo.get()) >= s.audioFrameSize) {
+        if ((code = av_frame_make_writable(s.audioFrame.get())) < 0)
+            return Fail("No memory for sound", code);
+        av_audio_fifo_read(s.fifo.get(), reinterpret_cast<void**>(s.audioFrame->data), s.audioFrameSize);
+        s.audioFrame->nb_samples = s.audioFrameSize;
+        s.audioFrame->pts = s.audioSamples;
+        s.audioSamples += s.audioFrameSize;
+        if ((code = EncodeAndWrite(s.format, s.audio.get(), s.audioStream, s.audioFrame.get(), s.packet.get())) < 0)
+            return Fail("Sound could not be encoded", code);
+    }
+    return S_OK;
+}
+
+HResult MediaFileEncoder::Finish()
+{
+    if (!m_state || !m_state->headerWritten)
+        return E_UNEXPECTED;
+    State& s = *m_state;
+    int code = 0;
+    if (s.audio) {
+        // The last, shorter frame; codecs with a fixed frame size are padded with silence.
+        const int rest = av_audio_fifo_size(s.fifo.get());
+        if (rest > 0) {
+            if ((code = av_frame_make_writable(s.audioFrame.get())) < 0)
+                return Fail("No memory for sound", code);
+            const bool fixedSize = !(s.audio->codec->capabilities & AV_CODEC_CAP_VARIABLE_FRAME_SIZE) &&
+                                   s.audio->frame_size > 0;
+            av_samples_set_silence(s.audioFrame->data, 0, s.audioFrameSize, s.audio->ch_layout.nb_channels,
+                                   s.audio->sample_fmt);
+            av_audio_fifo_read(s.fifo.get(), reinterpret_cast<void**>(s.audioFrame->data), rest);
+            s.audioFrame->nb_samples = fixedSize ? s.audioFrameSize : rest;
+            s.audioFrame->pts = s.audioSamples;
+            s.audioSamples += rest;
+            if ((code = EncodeAndWrite(s.format, s.audio.get(), s.audioStream, s.audioFrame.get(), s.packet.get())) < 0)
+                return Fail("Sound could not be encoded", code);
+        }
+        if ((code = EncodeAndWrite(s.format, s.audio.get(), s.audioStream, nullptr, s.packet.get())) < 0)
+            return Fail("Sound could not be finished", code);
+    }
+    if ((code = EncodeAndWrite(s.format, s.video.get(), s.videoStream, nullptr, s.packet.get())) < 0)
+        return Fail("The pictures could not be finished", code);
+    if ((code = av_write_trailer(s.format)) < 0)
+        return Fail("The output file could not be finished", code);
+    m_state.reset();
+    return S_OK;
+}

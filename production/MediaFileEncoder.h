@@ -1,0 +1,58 @@
+#pragma once
+// Writes one media file with libavformat and libavcodec: pictures of 32-bit BGRA
+// pixels and interleaved 16-bit PCM in, one video and optionally one audio stream out,
+// in the container and with the codecs named. Calls come from one thread at a time;
+// the encoders run their own threads.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "platform/base/HResult.h"
+#include "platform/media/probe/RgbFrame.h"
+
+struct EncoderSettings {
+    wxString path;
+    wxString container;   // libavformat short name: "mp4", "avi"
+    wxString videoCodec;  // libavcodec encoder name: "libx264", "zmbv", "ffvhuff"
+    int width = 0;
+    int height = 0;
+    int rateNumerator = 30;
+    int rateDenominator = 1;
+    wxString videoPreset; // the encoder's speed preset, when it has one
+    int videoQuality = 0; // constant-quality factor where the codec has one (0: its default)
+    int64_t videoBitRate = 0;
+    int keyFrameInterval = 0; // 0: the codec's default
+    bool withAudio = false;
+    wxString audioCodec;  // "aac", "pcm_s16le"
+    int sampleRate = 44100;
+    int channels = 2;
+    int64_t audioBitRate = 0;
+};
+
+class MediaFileEncoder {
+public:
+    MediaFileEncoder();
+    ~MediaFileEncoder(); // closes without finishing; the file is left as it is
+    MediaFileEncoder(const MediaFileEncoder&) = delete;
+    MediaFileEncoder& operator=(const MediaFileEncoder&) = delete;
+
+    // Creates the file and writes its header. error says what failed.
+    HResult Open(const EncoderSettings& settings, wxString* error);
+    // One picture; scaled to the output size when its size differs.
+    HResult WriteVideo(const RgbFrame& frame);
+    // Interleaved samples of the opened channel count and sample rate.
+    HResult WriteAudio(const int16_t* samples, int frameCount);
+    // Drains the encoders and writes the trailer.
+    HResult Finish();
+    const wxString& ErrorText() const { return m_error; }
+    int64_t VideoFramesWritten() const { return m_videoFrames; }
+
+private:
+    struct State;
+    HResult Fail(const char* what, int code);
+    std::unique_ptr<State> m_state;
+    wxString m_error;
+    int64_t m_videoFrames = 0;
+};

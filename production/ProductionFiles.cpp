@@ -1,0 +1,41 @@
+#include "production/ProductionFiles.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "document/OutputTypeTable.h"
+#include "platform/files/PathHelpers.h"
+
+wxString IntermediateExtension(uint32_t outputType)
+{
+    return outputType == 0 || outputType == 7 || outputType == 12 ? OutputExtension(outputType) : wxString("avi");
+}
+
+wxString MakeTempFilePath(const wxString& folder, const wxString& prefix, const wxString& extension)
+{
+    static std::atomic<unsigned> counter{0};
+    const wxString base = WithTrailingSeparator(folder.empty() ? wxString("/tmp") : folder);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const wxString path = wxString::Format("%s%s%d_%u.%s", base, prefix, static_cast<int>(getpid()),
+                                               counter.fetch_add(1), extension);
+        const int fd = ::open(path.utf8_string().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return path;
+        }
+        if (errno != EEXIST)
+            return path; // the folder cannot be written; the render reports it
+    }
+    return base + prefix + "." + extension;
+}
+
+bool DeleteFileIfExists(const wxString& path)
+{
+    std::error_code error;
+    std::filesystem::remove(std::filesystem::path(path.utf8_string()), error);
+    return !std::filesystem::exists(std::filesystem::path(path.utf8_string()), error);
+}

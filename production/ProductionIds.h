@@ -1,0 +1,39 @@
+#pragma once
+// Ids of the texts that the production engine shows.
+
+// Titles, step texts and result titles of a production's task list.
+inline constexpr int IDS_PRODUCING = 516;                 // title and step text of the render
+inline constexpr int IDS_PRODUCING_RECORDED = 2080;       // the same for a recorded production
+inline constexpr int IDS_PRODUCTION_STATUS = 1202;        // status line while the list runs
+inline constexpr int IDS_RESULT_VIDEO = 1060;             // result title of a video output
+inline constexpr int IDS_RENDER_AUDIO_STEP = 1227;        // step text of the audio-only render
+inline constexpr int IDS_RESULT_AUDIO = 1226;             // result title of the audio-only output (the document's text)
+inline constexpr int IDS_RENDER_COMPANION_STEP = 1204;    // step text of the companion video render
+inline constexpr int IDS_RENDER_MAIN_PACKAGE_STEP = 1206; // step text of the packaged main video render
+inline constexpr int IDS_RENDER_MPEG4_STEP = 1228;        // step text of the extra MPEG-4 render
+inline constexpr int IDS_CONVERT_MPEG4_STEP = 1229;       // step text of the extra MPEG-4 conversion
+inline constexpr int IDS_RESULT_MPEG4 = 1255;             // result title of the extra MPEG-4 output
+inline constexpr int IDS_CONVERT_MOVIE_STEP = 1209;       // step text of the movie conversion (type 7)
+inline constexpr int IDS_CONVERT_MP4_STEP = 1210;         // step text of the MP4 conversion (type 12)
+inline constexpr int IDS_FRAME_EXPORT_STEP = 542;         // step text of the frame export (type 5)
+inline constexpr int IDS_ENCODER_STEP = 561;              // step text of the encoder library (type 3)
+inline constexpr int IDS_RECOMPRESS_STEP = 1434;          // step text of the re-compression (type 6)
+inline constexpr int IDS_ADDIN_FINISHING = 61294;         // step and result text of the add-in finishing
+
+// Messages.
+inline constexpr int IDS_KEEP_PARTIAL = 298;              // keep what a stopped production made?
+inline constexpr int IDS_OUTPUT_FOLDER_FAILED = 591;      // %s: the folder (the document's text)
+inline constexpr int IDS_RENDER_OUT_OF_MEMORY = 918;
+inline constexpr int IDS_RENDER_FAILED = 919;             // %s: what failed
+
+// The command-line production.
+inline constexpr int IDS_PRODUCE_USAGE = 61400;           // --produce needs --output
+inline constexpr int IDS_PRODUCE_PROJECT_FAILED = 61401;  // %s: the project that could not be read
+inline constexpr int IDS_PRODUCE_PRESET_UNKNOWN = 61402;  // %s: the preset name
+inline constexpr int IDS_PRODUCE_TYPE_UNSUPPORTED = 61403; // %s: the output file name
+inline constexpr int IDS_PRODUCE_PROGRESS = 61404;        // %.0f%% %.1f fps, %s left
+inline constexpr int IDS_PRODUCE_DONE = 61405;            // %s: the output written
+inline constexpr int IDS_PRODUCE_CANCELLED = 61406;
+inline constexpr int IDS_PRODUCE_FAILED = 61407;          // %s: the output that was not made
+inline constexpr int IDS_PRODUCE_EMPTY = 61408;           // %s: the project with nothing to produce
+inline constexpr int IDS_BACK_END_MISSING = 61409;       // no back end writes this output type here

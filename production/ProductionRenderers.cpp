@@ -1,0 +1,13 @@
+#include "production/ProductionRenderers.h"
+
+#include "model/TimelineModel.h"
+#include "playback/TimelineRenderer.h"
+
+void InstallProductionRendererFactory(RendererOutputSettings* settings)
+{
+    SetRendererFactory([settings](TimelineModel& model) -> std::unique_ptr<RendererSurface> {
+        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
+        renderer->SetOutputType(settings);
+        return renderer;
+    });
+}

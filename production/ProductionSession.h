@@ -1,0 +1,125 @@
+#pragma once
+// One production run: builds the task list of the settings' output type on a progress
+// task list (the render entry of the export job, the preparation tasks that make
+// render copies of the project, the back end's entry and those of the extra outputs),
+// runs it on a batch thread, keeps or discards what a stopped run made, and records
+// the times, titles, files and sizes of its outputs.
+//
+// Threads: built, run and destroyed on the caller's thread. While the list runs, the
+// batch thread (RunBatch and every entry's routine, one at a time) uses the session;
+// the caller's thread only waits in the modal run. The live project model is only
+// read by the batch thread; render copies are private to the export job.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <wx/string.h>
+
+#include "document/OutputFileSet.h"
+#include "document/ProductionSettings.h"
+#include "document/TypeDefaultsSession.h"
+#include "production/ProductionBackEnds.h"
+#include "ui/toolkit/core/ProgressDialogEntry.h"
+
+class ProductionExportJob;
+class ProgressTaskList;
+class TimelineModel;
+
+class ProductionSession : public TypeDefaultsSession {
+public:
+    ProductionSession(const wxString& outputPath, TimelineModel* model, ProductionExportJob* exportJob,
+                      ProductionSettings* settings, const OutputFileSet* sourceFileSet = nullptr);
+    ~ProductionSession() override;
+    ProductionSession(const ProductionSession&) = delete;
+    ProductionSession& operator=(const ProductionSession&) = delete;
+
+    // ----- Set by the caller before Run -----
+    ProgressTaskList* progressDialog = nullptr; // not owned; Run does nothing without it
+    ProductionBackEnds* backEnds = nullptr;     // not owned; null: back-end entries fail
+    // Shows the list until its run has ended (the dialog's modal run); the default
+    // drives it without a window.
+    std::function<void(ProgressTaskList&)> runModal;
+    // The finishing stage after a run that kept its outputs; none by default.
+    std::function<void()> finishStage;
+    bool recordedProduction = false;
+
+    // Derives the title, the sub-folder and the effective output path; with create,
+    // makes the sub-folder.
+    void ComputeOutputPaths(bool create);
+    // Builds the task list and runs it: modally, or with noDialog directly on this
+    // thread. 1 when the outputs were made (or a stopped run's kept), 0 when stopped
+    // and discarded or when there is no progress list.
+    int Run(bool noDialog);
+    // The batch routine (on the batch thread, or directly).
+    int RunBatch();
+    unsigned BatchThread();
+    // After a stop: keep what was made (1) or discard it (0).
+    int AskKeepPartial();
+    // Deletes the files this run made, and nothing else.
+    void DiscardOutputs();
+
+    // ----- Paths -----
+    wxString outputTitle, tempPath, outputPath, effectiveOutputPath, subfolderName, outputFolder, outputFileName;
+    wxString resultReport;
+
+    // ----- Shared with the tasks -----
+    TimelineModel* const model;          // not owned; read only
+    ProductionExportJob* const exportJob; // not owned
+    ProductionSettings* settings;        // not owned
+    int startValue = 0, endValue = 0;
+    bool outputListFlag = true;
+    bool produceAudio = true;
+    bool mainOutputEntry = false;
+    bool addInsInDialog = true;
+    bool addInFinishing = true;
+    bool keepPartial = false;
+    bool usesSecondVideo = false;
+    std::unique_ptr<ProductionSettings> savedSettings;
+    std::unique_ptr<ProductionSettings> entrySettings;
+    std::unique_ptr<OutputFileSet> fileSet;
+
+    // ----- Results, filled by the batch routine -----
+    std::vector<uint32_t> entryStartTimes; // ms ticks
+    std::vector<uint32_t> entryEndTimes;
+    std::vector<int64_t> outputSizes;
+    std::vector<wxString> outputTitles;
+    std::vector<wxString> outputFiles;
+
+    // ----- TypeDefaultsSession -----
+    ProductionSettings& OwnSettings() override { return *settings; }
+    ExportJob* GetExportJob() override;
+    bool TimelineHasAudio() const override;
+    bool IsNoAudio() const override { return !produceAudio; }
+    wxString MakeTemporaryPath() override;
+    void SetRecompressionFlags(const RecompressionFlags&) override {}
+    FrameExportRecord* GetFrameExportRecord() override { return &m_frameExportRecord; }
+    void SetEncoderTexts(const std::array<wxString, 3>&) override {}
+    void SetMovieJobSettings(const ProductionSettings&) override {}
+    bool IsEncoderLibraryUsable() override { return true; }
+    void StartMovieExport() override {}
+    bool CheckMovieExportAvailable() override { return true; }
+    bool IsScreenCodecInstalled() override { return true; }
+    bool CheckPlayerOutputLength() override { return true; }
+
+private:
+    // Run's steps (ProductionSession_Run.cpp).
+    struct FileLists;
+    FileLists BuildFileLists() const;
+    void AppendEntries(const FileLists& lists, int64_t projectLength, int stageCount);
+    void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
+    std::function<unsigned()> TaskRoutine(std::function<int()> body);
+    // The batch routine's steps (ProductionSession_Batch.cpp).
+    int StopBatch();
+    int EndBatch(int result);
+    void RestoreEntrySettings();
+    void RecordOutput(int index);
+    void RestoreProject();
+
+    FrameExportRecord m_frameExportRecord;
+    // Every file name this run's entries write and move to, and the targets that
+    // existed before the run (never deleted by a discard).
+    std::vector<wxString> m_runSources, m_runTargets;
+    std::set<wxString> m_targetsBefore;
+};

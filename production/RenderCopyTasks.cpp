@@ -1,0 +1,94 @@
+#include "production/RenderCopyTasks.h"
+
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
+#include "production/SessionRoles.h"
+
+namespace {
+
+bool IsAudioKind(int stream)
+{
+    return stream == StreamMainAudio || stream == StreamAudio || stream == StreamSecondAudio ||
+           stream == StreamExtraAudio;
+}
+
+// Whether kind copies an item of stream, and as which stream.
+bool Wanted(RenderCopyKind kind, const ProductionSession& session, int stream, int* copiedAs)
+{
+    *copiedAs = stream;
+    switch (kind) {
+    case RenderCopyKind::Copy:
+        if (stream == StreamSecondVideo)
+            return false;
+        if (stream == StreamAudio || stream == StreamExtraAudio)
+            return ExcludeSecondVideoOn(*session.settings) && session.produceAudio;
+        return true;
+    case RenderCopyKind::WithoutAudio:
+        return stream != StreamAudio && stream != StreamExtraAudio;
+    case RenderCopyKind::SelectedKinds:
+        return stream == StreamMainVideo || stream == StreamMainAudio || stream == StreamAudio ||
+               stream == StreamTransition || stream == StreamSecondVideo || stream == StreamSecondAudio ||
+               stream == StreamExtraAudio;
+    case RenderCopyKind::Stream:
+        if (stream == StreamMainVideo || stream == StreamSecondVideo) {
+            *copiedAs = stream == StreamMainVideo ? StreamSecondVideo : StreamMainVideo;
+            return true;
+        }
+        return IsAudioKind(stream) && session.produceAudio;
+    }
+    return false;
+}
+
+} // namespace
+
+int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
+{
+    ProductionExportJob& job = *session.exportJob;
+    job.savedRenderer.reset();
+    job.monoModel.reset();
+    if (!job.Renderer() || !session.model)
+        return 1;
+    if (kind == RenderCopyKind::Copy || kind == RenderCopyKind::Stream)
+        session.produceAudio = ProduceAudioOn(*session.settings);
+    if (kind == RenderCopyKind::Stream)
+        session.outputListFlag = ListingOn(*session.settings);
+
+    job.savedRenderer = TimelineRenderer::CopyFrom(*job.Renderer());
+    auto copy = std::make_unique<TimelineModel>(false);
+    const TimelineModel& project = *session.model;
+    copy->SetFrameRate(project.GetFrameRate());
+
+    // Copies keep their ids, so that annotations find the same clips. The copies get
+    // no media object of their own: the render copy opens its files itself, and the
+    // project's items are never touched.
+    for (const auto& [id, item] : project.GetItemMap()) {
+        int copiedAs = 0;
+        if (!item || !Wanted(kind, session, item->stream, &copiedAs))
+            continue;
+        auto itemCopy = std::make_unique<TimelineItem>(*item);
+        itemCopy->media.reset();
+        itemCopy->stream = copiedAs;
+        const bool silent = kind == RenderCopyKind::WithoutAudio ||
+                            (kind == RenderCopyKind::Copy && !session.produceAudio) ||
+                            (kind == RenderCopyKind::Stream && !session.produceAudio);
+        if (silent && !IsAudioKind(copiedAs))
+            itemCopy->hasAudio = 0;
+        copy->InsertItemWithId(id, std::move(itemCopy));
+    }
+
+    // A renderer of the copy, with the state of the job's renderer.
+    std::unique_ptr<TimelineRenderer> renderer = TimelineRenderer::CopyFor(*job.Renderer(), copy.get());
+    TimelineRenderer* bound = renderer.get();
+    copy->SetRenderer(std::move(renderer));
+    ReflowOptions reflow;
+    reflow.queueUpdate = false;
+    reflow.refreshFormat = true;
+    copy->ReflowTimeline(reflow);
+    bound->Update(0);
+    job.SetRenderer(bound);
+    job.monoModel = std::move(copy);
+    return 1;
+}

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "document/ProjectDocument.h"
+#include "model/TimelineModel.h"
+#include "playback/TimelineRenderer.h"
+#include "platform/media/probe/MediaProbe.h"
+#include "production/CommandLineProduction.h"
+#include "production/ProductionRenderers.h"
+#include "production/SampleProject.h"
+#include "production/TerminalProgress.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+using Layout = SampleProjectLayout;
+
+wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+// The sample project, written once, and its still frames as the preview draws them.
+struct Sample {
+    Sample()
+    {
+        wxString error;
+        if (!WriteSampleProject(Text(dir.Path()), &project, &error))
+            throw std::runtime_error(error.utf8_string());
+        InstallProductionRendererFactory(&output);
+        if (!document.OpenFile(project, nullptr, {.fullLoad = true, .queueReflow = false}))
+            throw std::runtime_error("the sample project does not load");
+        renderer = dynamic_cast<TimelineRenderer*>(document.GetModel()->GetRenderer());
+        renderer->Update(0);
+    }
+    ~Sample() { SetRendererFactory(nullptr); }
+    RgbFrame Still(int64_t time)
+    {
+        RgbFrame frame;
+        EXPECT_EQ(renderer->RenderComposedFrame(time, true, frame), S_OK);
+        return frame;
+    }
+    TempDir dir;
+    wxString project;
+    RendererOutputSettings output;
+    ProjectDocument document;
+    TimelineRenderer* renderer = nullptr;
+};
+
+Sample& TheSample()
+{
+    static Sample sample;
+    return sample;
+}
+
+int Produce(const std::filesystem::path& output)
+{
+    ProduceRequest request{TheSample().project, Text(output), {}};
+    std::FILE* terminal = std::tmpfile();
+    CommandLineProduction production(request, terminal);
+    const int result = production.Run();
+    std::fclose(terminal);
+    return result;
+}
+
+bool HasWhiteText(const RgbFrame& frame, int top, int bottom)
+{
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < frame.Width(); ++x)
+            if (testmedia::ColourNear(frame.Pixel(x, y), 0xFFFFFFFF, 40))
+                return true;
+    return false;
+}
+
+struct OutputCase {
+    const char* name;
+    const char* container;
+    const char* videoCodec;
+    int tolerance; // per colour channel, against the still frame
+};
+
+class ProducedOutput : public testing::TestWithParam<OutputCase> {};
+
+TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
+{
+    const OutputCase& c = GetParam();
+    TempDir out;
+    const auto path = out / c.name;
+    ASSERT_EQ(Produce(path), CommandLineProduction::kExitSuccess);
+
+    MediaProbe probe;
+    ASSERT_EQ(probe.Open(Text(path)), S_OK) << probe.ErrorText();
+    const MediaFacts& facts = probe.Facts();
+    EXPECT_TRUE(facts.containerName.Contains(c.container)) << facts.containerName;
+    EXPECT_EQ(facts.videoCodecName, c.videoCodec);
+    EXPECT_TRUE(facts.hasAudio);
+    EXPECT_NEAR(facts.frameRate, Layout::kRate, 0.01);
+    const int64_t frame = 10'000'000 / Layout::kRate;
+    const int64_t timeline = TheSample().renderer->Timeline().Duration();
+    EXPECT_LE(std::llabs(facts.duration - timeline), frame) << facts.duration << " vs " << timeline;
+
+    // The still frame of the middle of the cross-fade, and one with the caption on.
+    const int64_t fadeMiddle = (Layout::kFadeStart + Layout::kFadeEnd) / 2;
+    const RgbFrame still = TheSample().Still(fadeMiddle);
+    RgbFrame produced;
+    ASSERT_EQ(probe.FrameAt(fadeMiddle, produced), S_OK);
+    // The picture area maps onto the output by its width (captions may add a band).
+    const double scale = static_cast<double>(produced.Width()) / still.Width();
+    for (const auto& [x, y] : {std::pair{100, 100}, std::pair{320, 60}, std::pair{600, 300}}) {
+        const uint32_t expected = still.Pixel(x, y);
+        const uint32_t got = produced.Pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
+        EXPECT_TRUE(testmedia::ColourNear(got, expected, c.tolerance))
+            << std::hex << got << " vs " << expected << " at " << std::dec << x << "," << y;
+    }
+
+    // The inset and the caption are in the picture at 2 s, the caption not before 0.5 s.
+    const RgbFrame withCaption = TheSample().Still(2 * 10'000'000LL);
+    ASSERT_EQ(probe.FrameAt(2 * 10'000'000LL, produced), S_OK);
+    const int insetX = Layout::kInsetX + Layout::kInsetWidth / 2, insetY = Layout::kInsetY + Layout::kInsetHeight / 2;
+    EXPECT_TRUE(testmedia::ColourNear(produced.Pixel(static_cast<int>(insetX * scale), static_cast<int>(insetY * scale)),
+                                      withCaption.Pixel(insetX, insetY), c.tolerance));
+    const int bandTop = static_cast<int>(produced.Height() * 0.75);
+    EXPECT_TRUE(HasWhiteText(produced, bandTop, produced.Height()));
+    ASSERT_EQ(probe.FrameAt(2'000'000, produced), S_OK);
+    EXPECT_FALSE(HasWhiteText(produced, bandTop, produced.Height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ProducedOutput,
+                         testing::Values(OutputCase{"sample.mp4", "mp4", "h264", 24},
+                                         OutputCase{"sample.avi", "avi", "zmbv", 4}),
+                         [](const testing::TestParamInfo<OutputCase>& info) {
+                             return std::string(info.param.container);
+                         });
+
+TEST(CommandLineProduction, ParsesItsSwitchesAndRefusesWhatItCannotProduce)
+{
+    char program[] = "framewright", produce[] = "--produce", project[] = "p.fwp", output[] = "--output",
+         file[] = "o.mp4", preset[] = "--preset", name[] = "Web";
+    char* full[] = {program, produce, project, output, file, preset, name};
+    const auto request = CommandLineProduction::Parse(7, full);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->project, "p.fwp");
+    EXPECT_EQ(request->output, "o.mp4");
+    EXPECT_EQ(request->preset, "Web");
+    char* none[] = {program, file};
+    EXPECT_FALSE(CommandLineProduction::Parse(2, none));
+
+    TempDir out;
+    EXPECT_EQ(Produce(out / "sample.xyz"), CommandLineProduction::kExitUsage);
+    ProduceRequest missing{Text(out / "missing.fwp"), Text(out / "x.mp4"), {}};
+    CommandLineProduction failing(missing, std::tmpfile());
+    EXPECT_EQ(failing.Run(), CommandLineProduction::kExitFailed);
+    EXPECT_FALSE(std::filesystem::exists(out / "x.mp4"));
+}
+
+TEST(TerminalProgress, ShowsPercentRateAndTimeLeft)
+{
+    EXPECT_EQ(TerminalProgress::Format(42.4, 29.97, 75.4), " 42%   30.0 fps  01:15 left");
+    // Before any progress the time left is unknown, not a division by zero.
+    EXPECT_EQ(TerminalProgress::Format(0.0, 0.0, NAN), "  0%    0.0 fps  --:-- left");
+}
+
+} // namespace

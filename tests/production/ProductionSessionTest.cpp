@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/UiDispatcher.h"
+#include "playback/TimelineRenderer.h"
+#include "document/OutputTypeTable.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionIds.h"
+#include "production/ProductionSession.h"
+#include "production/SessionRoles.h"
+#include "resources/StringTable.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
+
+namespace {
+
+constexpr int64_t Sec = 10'000'000;
+
+wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+// A clip of 64 × 48 at 25 fps, frameCount frames long.
+wxString Clip(int frameCount)
+{
+    static TempDir dir;
+    const auto path = dir / ("clip" + std::to_string(frameCount) + ".mkv");
+    if (!std::filesystem::exists(path)) {
+        testmedia::ClipSpec spec;
+        spec.frameCount = frameCount;
+        spec.codec = testmedia::Codec::Ffv1;
+        const std::string error = testmedia::WriteClip(path, spec);
+        if (!error.empty())
+            throw std::runtime_error(error);
+    }
+    return Text(path);
+}
+
+// Back ends that turn their sources into their targets and remember what they were asked.
+struct FakeBackEnds : ProductionBackEnds {
+    Routine MakeRoutine(BackEndKind kind, const BackEndFiles& files, const ProductionSettings*,
+                        ProgressTaskList&) override
+    {
+        kinds.push_back(kind);
+        return [files] {
+            for (const wxString& target : files.targets)
+                std::ofstream(target.utf8_string()) << "made";
+            for (const wxString& source : files.sources)
+                std::filesystem::remove(source.utf8_string());
+            return 0u;
+        };
+    }
+    std::vector<BackEndKind> kinds;
+};
+
+// A project of one clip, a job over its renderer copy and a session producing to dir.
+struct Production {
+    explicit Production(uint32_t type, int frames = 10, const char* name = "out")
+    {
+        model.SetFrameRate(25.0);
+        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
+        TimelineRenderer* bound = renderer.get();
+        model.SetRenderer(std::move(renderer));
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = StreamMainVideo;
+        item->end = frames * Sec / 25;
+        item->path = Clip(frames);
+        item->width = 64;
+        item->height = 48;
+        item->frameRate = 25.0;
+        model.InsertItem(std::move(item));
+        bound->Update(0);
+        job.SetRenderer(bound);
+        settings.output.format.outputType = type;
+        settings.output.format.outputFolder = Text(dir.Path());
+        SetUserPrompt(&prompt);
+        output = Text(dir / (std::string(name) + "." + OutputExtension(type).utf8_string()));
+        session = std::make_unique<ProductionSession>(output, &model, &job, &settings);
+        session->progressDialog = &list;
+        session->backEnds = &backEnds;
+    }
+    ~Production() { SetUserPrompt(nullptr); }
+
+    std::vector<wxString> StepTexts() const
+    {
+        std::vector<wxString> texts;
+        for (int i = 0; i < list.GetStepCount(); ++i)
+            texts.push_back(list.GetEntryTitle(i));
+        return texts;
+    }
+    std::vector<std::string> FilesInDir() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    TempDir dir;
+    TimelineModel model{false};
+    ProductionExportJob job;
+    ProgressTaskList list{&job};
+    ProductionSettings settings;
+    FakeBackEnds backEnds;
+    ScriptedPrompt prompt;
+    wxString output;
+    std::unique_ptr<ProductionSession> session;
+};
+
+struct TypeCase {
+    uint32_t type;
+    std::vector<int> defaultsTypes; // per entry; -1 where no defaults apply
+    std::vector<BackEndKind> backEnds;
+};
+
+class EveryOutputType : public testing::TestWithParam<TypeCase> {};
+
+TEST_P(EveryOutputType, QueuesItsEntriesWithTheirSharesAndFiles)
+{
+    const TypeCase& c = GetParam();
+    Production production(c.type);
+    ASSERT_EQ(production.session->Run(true), 1) << production.job.FailureText();
+    ProgressTaskList& list = production.list;
+    ASSERT_EQ(list.GetStepCount(), static_cast<int>(c.defaultsTypes.size()));
+    for (int i = 0; i < list.GetStepCount(); ++i) {
+        EXPECT_EQ(list.GetEntryAppliesTypeDefaults(i) ? list.GetEntryTypeCode(i) : -1, c.defaultsTypes[i]) << i;
+    }
+    EXPECT_EQ(production.backEnds.kinds, c.backEnds);
+    // The whole run's shares add up to the full bar: the last entry at its end.
+    ASSERT_EQ(list.GetCurrentIndex(), list.GetStepCount() - 1);
+    list.SetCurrentPercent(ProgressFullScale);
+    EXPECT_NEAR(list.CurrentDisplay().overallPercent, ProgressFullScale, 1e-6);
+    // The output is in place, reported once with its size; no intermediate is left.
+    ASSERT_EQ(production.session->outputFiles.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(production.session->outputFiles.front().utf8_string()));
+    EXPECT_GT(production.session->outputSizes.front(), 0);
+    for (const std::string& name : production.FilesInDir())
+        EXPECT_EQ(name.find("fwrender"), std::string::npos) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, EveryOutputType,
+    testing::Values(TypeCase{0, {0}, {}}, TypeCase{12, {12, -1}, {BackEndKind::Movie}},
+                    TypeCase{7, {7, -1}, {BackEndKind::Movie}}, TypeCase{5, {5, -1}, {BackEndKind::FrameExport}},
+                    TypeCase{6, {6, -1}, {BackEndKind::Recompress}}, TypeCase{3, {3, -1}, {BackEndKind::EncoderLibrary}},
+                    TypeCase{9, {9}, {}}, TypeCase{14, {14}, {}}, TypeCase{8, {8}, {}},
+                    TypeCase{1, {-1, 13}, {}}, TypeCase{13, {-1, 13}, {}}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });
+
+TEST(ProductionSession, ExtraOutputsFollowTheTypesEntries)
+{
+    Production production(0);
+    production.settings.output.renderExtraOutput = 1;
+    production.settings.output.mpeg4ExtraOutput = 1;
+    ASSERT_EQ(production.session->Run(true), 1);
+    EXPECT_EQ(production.list.GetStepCount(), 5); // R, then T and F, then R and B of the MP4 copy
+    EXPECT_EQ(production.list.GetEntryTypeCode(4), 0);
+    EXPECT_EQ(production.backEnds.kinds, std::vector<BackEndKind>{BackEndKind::ExtraMpeg4});
+}
+
+// Stops the run once the render has begun, as the dialog's Cancel does; runs posted
+// work (the keep question) like the dialog's modal loop.
+void CancelMidRender(Production& production)
+{
+    production.session->runModal = [&production](ProgressTaskList& list) {
+        list.Start();
+        bool stopped = false;
+        while (!list.HasRunEnded()) {
+            while (GetUiDispatcher().RunOnePending()) {
+            }
+            int64_t position = 0;
+            production.job.GetProgress(position);
+            if (!stopped && position > 0) {
+                list.RequestStop();
+                stopped = true;
+            }
+            list.OnTimerTick();
+            list.WaitForRunEnd(std::chrono::milliseconds(5));
+        }
+    };
+}
+
+TEST(ProductionSession, CancelDiscardsOnlyThisRunsFiles)
+{
+    Production production(0, 250);
+    std::ofstream(production.output.utf8_string()) << "an earlier output";
+    const auto other = production.dir / "keep-me.avi";
+    std::ofstream(other) << "another file";
+    CancelMidRender(production);
+    production.prompt.QueueAnswer(AnswerNo); // do not keep the part made
+    EXPECT_EQ(production.session->Run(false), 0);
+    ASSERT_EQ(production.prompt.Questions().size(), 1u);
+    EXPECT_EQ(production.prompt.Questions()[0].text, LoadResourceString(IDS_KEEP_PARTIAL));
+    std::ifstream earlier(production.output.utf8_string());
+    std::string content;
+    std::getline(earlier, content);
+    EXPECT_EQ(content, "an earlier output");
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(production.FilesInDir(), (std::vector<std::string>{"keep-me.avi", "out.avi"}));
+}
+
+TEST(ProductionSession, CancelAndKeepLeavesThePartInPlace)
+{
+    Production production(0, 250);
+    CancelMidRender(production);
+    production.prompt.QueueAnswer(AnswerYes);
+    EXPECT_EQ(production.session->Run(false), 1);
+    EXPECT_EQ(production.FilesInDir(), std::vector<std::string>{"out.avi"});
+}
+
+TEST(ProductionSession, AFailedProductionSaysWhatFailedAndLeavesNothing)
+{
+    Production production(0);
+    production.settings.output.format.videoCodecHandler = 0x44434241; // "ABCD"
+    EXPECT_EQ(production.session->Run(true), 0);
+    EXPECT_TRUE(production.job.failed);
+    EXPECT_TRUE(production.job.FailureText().Contains("ABCD")) << production.job.FailureText();
+    EXPECT_TRUE(production.prompt.Questions().empty()); // a failure is not offered for keeping
+    EXPECT_TRUE(production.FilesInDir().empty());
+}
+
+TEST(ProductionSession, EveryEntryEndsEvenWithNothingToRenderOrNoBackEnd)
+{
+    // No renderer: the render entry ends at once and leaves no empty output behind.
+    Production empty(0);
+    empty.job.SetRenderer(nullptr);
+    EXPECT_EQ(empty.session->Run(true), 1);
+    EXPECT_TRUE(empty.FilesInDir().empty());
+
+    // A range that starts after its end renders nothing either.
+    Production backwards(0);
+    backwards.settings.general.rangeStart = 2 * Sec / 10;
+    backwards.settings.general.rangeEnd = Sec / 10;
+    EXPECT_EQ(backwards.session->Run(true), 1);
+
+    // No back end for the type: the run stops and says so instead of waiting.
+    Production noBackEnd(12);
+    noBackEnd.session->backEnds = nullptr;
+    EXPECT_EQ(noBackEnd.session->Run(false), 0);
+    EXPECT_TRUE(noBackEnd.job.failed);
+    ASSERT_FALSE(noBackEnd.prompt.Questions().empty());
+    EXPECT_EQ(noBackEnd.prompt.Questions().back().text, LoadResourceString(IDS_BACK_END_MISSING));
+    EXPECT_TRUE(noBackEnd.FilesInDir().empty());
+}
+
+TEST(ProductionSession, RenderCopiesLeaveTheProjectUntouched)
+{
+    Production production(13);
+    TimelineItem* item = nullptr;
+    production.model.FindItem(0, &item);
+    const auto media = item->media;
+    const TimelineItem before = *item;
+    ASSERT_EQ(production.session->Run(true), 1);
+    EXPECT_EQ(item->media, media);
+    EXPECT_EQ(item->stream, before.stream);
+    EXPECT_EQ(item->hasAudio, before.hasAudio);
+    EXPECT_EQ(item->start, before.start);
+    EXPECT_EQ(item->end, before.end);
+    // The copy was dropped after its entry: the job renders the project again.
+    EXPECT_FALSE(production.job.monoModel);
+}
+
+} // namespace
