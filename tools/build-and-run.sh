@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the editor with the arguments given
-# (default: --help).
+# (none: the editor window opens; --help answers without a display).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
 bash "$here/tools/build.sh" "$here/build"
-[ $# -gt 0 ] || set -- --help
 "$here/build/app/framewright" "$@"
