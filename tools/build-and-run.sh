@@ -5,4 +5,5 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
 bash "$here/tools/build.sh" "$here/build"
+bash "$here/tools/install-desktop-files.sh" "$here/build"
 "$here/build/app/framewright" "$@"
