@@ -16,7 +16,8 @@ wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry)
     return wxAcceleratorEntry(flags, key, entry.commandId);
 }
 
-wxAcceleratorTable BuildAcceleratorTable(const HotkeyTable& hotkeys, std::vector<AcceleratorEntry> baseEntries)
+std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
+                                                        std::vector<AcceleratorEntry> baseEntries)
 {
     hotkeys.ApplyToAccelerators(baseEntries);
     std::vector<wxAcceleratorEntry> entries;
@@ -25,5 +26,8 @@ wxAcceleratorTable BuildAcceleratorTable(const HotkeyTable& hotkeys, std::vector
             entries.push_back(ToWxAccelerator(entry));
     if (entries.empty())
         return wxAcceleratorTable();
-    return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+    wxAcceleratorTable table(static_cast<int>(entries.size()), entries.data());
+    if (!table.IsOk())
+        return std::nullopt;
+    return table;
 }

@@ -97,9 +97,8 @@ void DockingFrame::RebuildAccelerators()
     std::vector<AcceleratorEntry> entries;
     for (int index = 0; index < m_hotkeys.GetCount(); ++index)
         entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
-    const wxAcceleratorTable table = BuildAcceleratorTable(m_hotkeys, std::move(entries));
-    if (table.IsOk())
-        SetAcceleratorTable(table);
+    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries)))
+        SetAcceleratorTable(*table);
 }
 
 void DockingFrame::RestoreWindowPlacement()

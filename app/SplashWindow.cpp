@@ -14,6 +14,8 @@ constexpr int kRetryMs = 100;
 
 wxBitmap LoadAlphaImage(const wxString& path)
 {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     wxImage image;
     if (!FileExists(path) || !image.LoadFile(path, wxBITMAP_TYPE_PNG) || !image.HasAlpha())
         return wxBitmap();
