@@ -15,6 +15,7 @@
 #include "platform/handoff/HandOffSocket.h"
 #include "platform/profile/ProfileStore.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/InactivityPoller.h"
 #include "ui/toolkit/WxUiDispatcher.h"
 #include "ui/toolkit/WxUserPrompt.h"
 
@@ -75,8 +76,16 @@ bool ApplicationObject::OnInit()
         m_frame->RestoreWindowPlacement();
         m_frame->Update();
     }
+    m_inactivityPoller = std::make_unique<InactivityPoller>(GetInactivityTimers());
     HandleFirstFile();
     return true;
+}
+
+int ApplicationObject::FilterEvent(wxEvent& event)
+{
+    if (IsUserInputForInactivity(event))
+        GetInactivityTimers().ResetAll();
+    return Event_Skip;
 }
 
 void ApplicationObject::ShowSplash()
@@ -102,6 +111,7 @@ void ApplicationObject::HandleFirstFile()
 
 int ApplicationObject::OnExit()
 {
+    m_inactivityPoller.reset();
     if (m_profile)
         m_profile->Flush();
     SetProfile(nullptr);

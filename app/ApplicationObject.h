@@ -9,6 +9,7 @@
 #include "app/StartupCommandLine.h"
 
 class DockingFrame;
+class InactivityPoller;
 class ProfileStore;
 class SplashWindow;
 class UiDispatcher;
@@ -21,6 +22,8 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // Every user input restarts the idle clocks of the inactivity service.
+    int FilterEvent(wxEvent& event) override;
 
 private:
     void ShowSplash();
@@ -30,6 +33,7 @@ private:
     std::unique_ptr<ProfileStore> m_profile;
     std::unique_ptr<UiDispatcher> m_dispatcher;
     std::unique_ptr<UserPrompt> m_prompt;
+    std::unique_ptr<InactivityPoller> m_inactivityPoller;
     SplashWindow* m_splash = nullptr;
     DockingFrame* m_frame = nullptr;
 };
