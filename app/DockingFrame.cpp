@@ -11,6 +11,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/DockingBar.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ wxString PathOfHandOffText(const wxString& text)
 const wxString DockingFrame::kMediaBar = "media";
 const wxString DockingFrame::kPreviewBar = "preview";
 const wxString DockingFrame::kTimelineBar = "timeline";
+const wxString DockingFrame::kBarSection = "MainWindow";
 
 DockingFrame::DockingFrame(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, "Framewright", wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
@@ -73,17 +75,43 @@ HandOffServer::StartResult DockingFrame::StartHandOff(const wxString& socketPath
     return m_handOff->Start(socketPath, error);
 }
 
+namespace {
+
+struct BarRow {
+    const wxString* name;
+    int id;
+    int titleId;
+    int side;
+};
+
+const BarRow kBars[] = {
+    {&DockingFrame::kMediaBar, 1, kStrMediaBar, wxAUI_DOCK_LEFT},
+    {&DockingFrame::kPreviewBar, 2, kStrPreviewBar, wxAUI_DOCK_RIGHT},
+    {&DockingFrame::kTimelineBar, 3, kStrTimelineBar, wxAUI_DOCK_BOTTOM},
+};
+
+} // namespace
+
 void DockingFrame::BuildDockingBars()
 {
     m_dockManager.SetManagedWindow(this);
-    auto bar = [this](const wxString& name, int titleId) {
-        return wxAuiPaneInfo().Name(name).Caption(LoadResourceString(titleId)).MinSize(33, 32).BestSize(200, 200);
-    };
     m_dockManager.AddPane(new wxPanel(this), wxAuiPaneInfo().Name("centre").CenterPane());
-    m_dockManager.AddPane(new wxPanel(this), bar(kMediaBar, kStrMediaBar).Left());
-    m_dockManager.AddPane(new wxPanel(this), bar(kPreviewBar, kStrPreviewBar).Right());
-    m_dockManager.AddPane(new wxPanel(this), bar(kTimelineBar, kStrTimelineBar).Bottom());
+    for (const BarRow& bar : kBars) {
+        DockBarSizes& sizes = m_barSizes[*bar.name];
+        sizes.LoadState(m_profile, kBarSection, bar.id);
+        m_dockManager.AddPane(new wxPanel(this),
+                              MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId), bar.side, sizes));
+    }
     m_dockManager.Update();
+}
+
+void DockingFrame::SaveDockingBars()
+{
+    for (const BarRow& bar : kBars) {
+        DockBarSizes& sizes = m_barSizes[*bar.name];
+        CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
+        sizes.SaveState(m_profile, kBarSection, bar.id);
+    }
 }
 
 void DockingFrame::InitHotkeys()
@@ -110,6 +138,7 @@ void DockingFrame::RestoreWindowPlacement()
 void DockingFrame::SaveWindowPlacement()
 {
     WindowPlacement::Of(*this, m_normalRect).Save(m_profile);
+    SaveDockingBars();
     m_profile.Flush();
 }
 

@@ -3,6 +3,7 @@
 // panes, the accelerators of the user's hotkeys, the working-copy auto-save, the
 // window placement between runs and the receiving end of the hand-off, which opens
 // handed files one after another.
+#include <map>
 #include <memory>
 
 #include <wx/aui/framemanager.h>
@@ -14,6 +15,7 @@
 #include "document/HotkeyTable.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
+#include "ui/toolkit/core/DockBarSizes.h"
 
 class ProfileStore;
 
@@ -23,6 +25,8 @@ public:
     static const wxString kMediaBar;
     static const wxString kPreviewBar;
     static const wxString kTimelineBar;
+    // The profile prefix of the bars' sizes.
+    static const wxString kBarSection;
 
     DockingFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
     ~DockingFrame() override;
@@ -53,6 +57,7 @@ public:
 
 private:
     void BuildDockingBars();
+    void SaveDockingBars();
     void OpenNext();
     void Open(const OpenRequest& request);
     void OnClose(wxCloseEvent& event);
@@ -60,6 +65,7 @@ private:
 
     ProfileStore& m_profile;
     wxAuiManager m_dockManager;
+    std::map<wxString, DockBarSizes> m_barSizes;
     ProductionSettings m_settings;
     HotkeyTable m_hotkeys;
     ProjectDocument m_document;

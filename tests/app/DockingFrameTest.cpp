@@ -44,18 +44,22 @@ TEST_F(DockingFrameTest, ShowsItsDockedBars)
 TEST_F(DockingFrameTest, PlacementIsRestoredOnTheNextStart)
 {
     const wxRect placed(120, 90, 640, 480);
+    int timelineHeight = 0;
     {
         DockingFrame& first = MakeFrame();
         first.Show();
         first.SetSize(placed);
         ASSERT_TRUE(RunLoopUntil([&] { return first.GetRect() == placed; }));
         first.SaveWindowPlacement();
+        timelineHeight = first.GetDockManager().GetPane(DockingFrame::kTimelineBar).window->GetSize().y;
     }
     DockingFrame& second = MakeFrame();
     second.RestoreWindowPlacement();
     EXPECT_TRUE(RunLoopUntil([&] { return second.IsShownOnScreen() && second.GetRect() == placed; }))
         << second.GetRect().x << "," << second.GetRect().y << " " << second.GetRect().width << "x"
         << second.GetRect().height;
+    // The docking bars keep their sizes too.
+    EXPECT_EQ(second.GetDockManager().GetPane(DockingFrame::kTimelineBar).best_size.y, std::max(timelineHeight, 32));
 
     // A window left minimised comes back as a normal one.
     m_profile->WriteInt(WindowPlacement::kSection, "showState", WindowPlacement::Minimised);
