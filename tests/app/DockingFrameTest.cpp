@@ -1,5 +1,8 @@
 #include <atomic>
 
+#include <optional>
+
+#include <wx/dialog.h>
 #include <wx/uiaction.h>
 
 #include "app/AcceleratorTableBuilder.h"
@@ -90,6 +93,27 @@ TEST_F(DockingFrameTest, UserHotkeyReachesItsCommand)
     wxUIActionSimulator simulator;
     simulator.Char(WXK_F2, wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_TRUE(RunLoopUntil([&] { return commands == 1; }));
+}
+
+TEST_F(DockingFrameTest, HandOffIsRefusedWhileADialogIsOpen)
+{
+    DockingFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    HandOffRecord record;
+    record.path = "/somewhere/a.fwp";
+    bool fits = false;
+    const CopyDataPacket packet = CopyDataPacket::OpenFile(record, &fits);
+    std::optional<bool> answer;
+    wxDialog dialog(&frame, wxID_ANY, "busy");
+    dialog.CallAfter([&] {
+        answer = frame.AcceptHandOff(packet);
+        dialog.EndModal(wxID_OK);
+    });
+    dialog.ShowModal();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(frame.AcceptHandOff(CopyDataPacket(HandOffKind::Activate))) << "taken once the dialog is gone";
+    EXPECT_FALSE(frame.AcceptHandOff(CopyDataPacket(HandOffKind::Notify)));
 }
 
 TEST(AcceleratorTableBuilderTest, CtrlShiftF2BecomesTheWxEntry)
