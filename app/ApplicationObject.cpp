@@ -15,6 +15,7 @@
 #include "platform/handoff/HandOffSocket.h"
 #include "platform/profile/ProfileStore.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/InactivityPoller.h"
 #include "ui/toolkit/WxUiDispatcher.h"
 #include "ui/toolkit/WxUserPrompt.h"
@@ -112,6 +113,7 @@ void ApplicationObject::HandleFirstFile()
 int ApplicationObject::OnExit()
 {
     m_inactivityPoller.reset();
+    DestroyHintWindow();
     if (m_profile)
         m_profile->Flush();
     SetProfile(nullptr);

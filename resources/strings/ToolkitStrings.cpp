@@ -8,6 +8,7 @@ std::span<const StringEntry> ToolkitStrings()
     static const std::initializer_list<StringEntry> entries = {
         // File sizes: whole number, decimal separator, fraction.
         {494, "Produce"},
+        {1049, "Not sure what to do next? Tips shows the ways this pane is used."},
         {1377, "Produce"},
         {1378, "Settings"},
         {1379, "Tips"},
