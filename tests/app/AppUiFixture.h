@@ -10,23 +10,6 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
-// Runs the toolkit's event loop (window-system events and timers too, which
-// pending-event processing alone leaves waiting) until done() holds, for 10 s at most.
-template <typename Done>
-bool RunLoopUntil(Done done)
-{
-    return PumpUntil([&] {
-        wxTheApp->Yield(true);
-        return done();
-    });
-}
-
-inline void PumpFor(std::chrono::milliseconds duration)
-{
-    const auto end = std::chrono::steady_clock::now() + duration;
-    RunLoopUntil([&] { return std::chrono::steady_clock::now() >= end; });
-}
-
 class AppUiTest : public WxServicesTest {
 protected:
     AppUiTest()

@@ -13,10 +13,7 @@ protected:
         m_frame->SetSize(100, 100, 500, 200);
         m_strip->SetSize(0, 0, 480, 120);
         m_frame->Show();
-        PumpUntil([&] {
-            wxTheApp->Yield(true);
-            return m_strip->IsShownOnScreen();
-        });
+        RunLoopUntil([&] { return m_strip->IsShownOnScreen(); });
     }
     ~ButtonPanelTest() override { m_frame->Destroy(); }
 
@@ -35,16 +32,9 @@ TEST_F(ButtonPanelTest, ClickOnAButtonReachesTheParentAsItsCommand)
     ASSERT_FALSE(other.IsEmpty());
     wxUIActionSimulator simulator;
     simulator.MouseMove(other.GetPosition() + other.GetSize() / 2);
-    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    PumpUntil([&] {
-        wxTheApp->Yield(true);
-        return std::chrono::steady_clock::now() > settled;
-    });
+    PumpFor(std::chrono::milliseconds(200));
     simulator.MouseClick();
-    EXPECT_TRUE(PumpUntil([&] {
-        wxTheApp->Yield(true);
-        return clicked == 1;
-    }));
+    EXPECT_TRUE(RunLoopUntil([&] { return clicked == 1; }));
 }
 
 TEST_F(ButtonPanelTest, PreferredHeightGrowsWithDescriptionAndButtons)

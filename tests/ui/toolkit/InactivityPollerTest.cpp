@@ -39,8 +39,7 @@ TEST(InactivityPollerTest, TimesOutOnlyWhileTheFocusIsInTheMainWindow)
     auto* field = new wxTextCtrl(frame, wxID_ANY);
     wxTheApp->SetTopWindow(frame);
     frame->Show();
-    ASSERT_TRUE(PumpUntil([&] {
-        wxTheApp->Yield(true);
+    ASSERT_TRUE(RunLoopUntil([&] {
         field->SetFocus();
         return wxWindow::FindFocus() == field;
     }));

@@ -14,27 +14,17 @@ protected:
     {
         m_frame->SetSize(100, 100, 500, 400);
         m_frame->Show();
-        PumpUntil([&] {
-            wxTheApp->Yield(true);
-            return m_pane->IsShownOnScreen();
-        });
+        RunLoopUntil([&] { return m_pane->IsShownOnScreen(); });
     }
     ~PaneFormViewTest() override
     {
         DestroyHintWindow();
-        m_frame->Destroy();
+        delete m_frame; // now: the pane leaves m_timers before the fixture ends
         g_hintsEnabled = 0;
         g_idleHintCount = 0;
     }
     // Lets the window system catch up with what was shown and hidden.
-    static void Settle()
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        PumpUntil([&] {
-            wxTheApp->Yield(true);
-            return std::chrono::steady_clock::now() > until;
-        });
-    }
+    static void Settle() { PumpFor(std::chrono::milliseconds(100)); }
     // Idle for a timeout and a second; one poll with the focus in the main window.
     void IdleOnce()
     {
@@ -86,10 +76,7 @@ TEST_F(PaneFormViewTest, IdleHintOncePerShowingAndThreeTimesInAll)
         Settle();
         m_pane->Hide();
         m_pane->Show();
-        PumpUntil([&] {
-            wxTheApp->Yield(true);
-            return m_pane->IsShownOnScreen();
-        });
+        RunLoopUntil([&] { return m_pane->IsShownOnScreen(); });
     }
     EXPECT_EQ(g_idleHintCount, 3);
 }
