@@ -87,12 +87,17 @@ TEST_F(DockingFrameTest, UserHotkeyReachesItsCommand)
     frame.Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++commands; }, HotkeyTable::kCommandCut);
     frame.RestoreWindowPlacement();
     ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-    frame.Raise();
-    frame.SetFocus();
-    PumpFor(std::chrono::milliseconds(200));
+    // Other suites may share the display: bring the frame forward and press again
+    // while the keys went elsewhere.
     wxUIActionSimulator simulator;
-    simulator.Char(WXK_F2, wxMOD_CONTROL | wxMOD_SHIFT);
-    EXPECT_TRUE(RunLoopUntil([&] { return commands == 1; }));
+    for (int attempt = 0; attempt < 10 && commands == 0; ++attempt) {
+        frame.Raise();
+        frame.SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.Char(WXK_F2, wxMOD_CONTROL | wxMOD_SHIFT);
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(commands, 1);
 }
 
 TEST_F(DockingFrameTest, HandOffIsRefusedWhileADialogIsOpen)

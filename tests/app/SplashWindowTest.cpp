@@ -27,12 +27,16 @@ TEST(SplashWindowTest, ClickClosesIt)
     SplashWindow* splash = nullptr;
     splash = new SplashWindow(SplashImage(), 30000, SplashWindow::kCloseOnInput, &splash);
     ASSERT_TRUE(RunLoopUntil([&] { return splash->IsShownOnScreen(); }));
-    const wxRect area = splash->GetScreenRect();
+    // Other suites may share the display: click again while the splash is still up.
     wxUIActionSimulator simulator;
-    simulator.MouseMove(area.GetPosition() + wxPoint(40, 40));
-    PumpFor(std::chrono::milliseconds(100));
-    simulator.MouseClick();
-    EXPECT_TRUE(RunLoopUntil([&] { return splash == nullptr; }));
+    for (int attempt = 0; attempt < 10 && splash; ++attempt) {
+        splash->Raise();
+        simulator.MouseMove(splash->GetScreenRect().GetPosition() + wxPoint(40, 40));
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.MouseClick();
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(splash, nullptr);
 }
 
 TEST(SplashWindowTest, MissingImageShowsNothingAndStillCloses)

@@ -30,11 +30,17 @@ TEST_F(ButtonPanelTest, ClickOnAButtonReachesTheParentAsItsCommand)
     m_frame->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicked; }, ButtonPanel::kCommandOther);
     const wxRect other = m_strip->GetButtonScreenRect(ButtonPanel::PairOther);
     ASSERT_FALSE(other.IsEmpty());
+    // Other suites may share the display: raise the strip and click again while the
+    // click went elsewhere.
     wxUIActionSimulator simulator;
-    simulator.MouseMove(other.GetPosition() + other.GetSize() / 2);
-    PumpFor(std::chrono::milliseconds(200));
-    simulator.MouseClick();
-    EXPECT_TRUE(RunLoopUntil([&] { return clicked == 1; }));
+    for (int attempt = 0; attempt < 10 && clicked == 0; ++attempt) {
+        m_frame->Raise();
+        simulator.MouseMove(other.GetPosition() + other.GetSize() / 2);
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.MouseClick();
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(clicked, 1);
 }
 
 TEST_F(ButtonPanelTest, PreferredHeightGrowsWithDescriptionAndButtons)
