@@ -1,20 +1,35 @@
 // Entry point of the editor. Options that need no window are answered before any
-// window system is touched, so they work on a machine without a display.
+// window system is touched, so they work on a machine without a display; the rest
+// of the command line goes to the editor (or to an editor that already runs).
 #include <cstdio>
 #include <cstring>
 
+#include "app/ApplicationObject.h"
+#include "app/StartupCommandLine.h"
 #include "production/CommandLineProduction.h"
+#include "resources/StringTable.h"
 
 namespace {
+
+constexpr int kStrUnknownOption = 27002;
 
 const char* const kUsage =
     "Usage: framewright [options] [file...]\n"
     "\n"
     "Framewright turns screen recordings and other media into finished videos.\n"
+    "A file given while the editor runs is opened in that editor.\n"
     "\n"
     "Options:\n"
-    "  --help       show this text and exit\n"
-    "  --version    show the version and exit\n";
+    "  --help                show this text and exit\n"
+    "  --version             show the version and exit\n"
+    "  -S                    show the timeline as a clip strip when opening\n"
+    "  -P                    open a media file as a new project\n"
+    "  -H                    start without showing the window and produce the file\n"
+    "  -E                    open the file as a new project at once\n"
+    "  -B FOLDER             watch FOLDER for new recordings\n"
+    "  --produce-after-open  produce the project once it is open\n"
+    "  --helper-after-open   start the helper program on the first media file\n"
+    "  --open-recording      open a recording as a new project at once\n";
 
 } // namespace
 
@@ -31,8 +46,16 @@ int main(int argc, char** argv)
             return 0;
         }
     }
+    // A headless production: the project goes straight to a file, no window opens.
     if (const std::optional<int> produced = RunProduceCommand(argc, argv))
         return *produced;
-    std::fputs(kUsage, stderr);
-    return 2;
+    StartupCommandLine commandLine;
+    ParseCommandLine(argc, argv, commandLine);
+    if (!commandLine.m_unknownSwitch.empty()) {
+        std::fprintf(stderr, "%s\n\n%s",
+                     FormatResourceString(kStrUnknownOption, commandLine.m_unknownSwitch).utf8_string().c_str(),
+                     kUsage);
+        return 2;
+    }
+    return RunEditor(argc, argv, commandLine);
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the editor with the arguments given
-# (default: --help).
+# (none: the editor window opens; --help answers without a display).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/tools/install-deps.sh"
 bash "$here/tools/build.sh" "$here/build"
-[ $# -gt 0 ] || set -- --help
+bash "$here/tools/install-desktop-files.sh" "$here/build"
 "$here/build/app/framewright" "$@"

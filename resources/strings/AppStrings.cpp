@@ -6,6 +6,17 @@
 std::span<const StringEntry> AppStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {519, "The folder for the editor's data cannot be made:\n%s"},
+        {1176, "The file %s cannot be found."},
+        {1402, "%s is not a file this editor can open."},
+        {27000, "The path %s is too long to hand over to the running editor (at most 259 characters)."},
+        {27001, "The text handed over to the running editor would be longer than 1024 bytes:\n%s"},
+        {27002, "framewright: unknown option '%s'"},
+        {27003, "The running editor did not take %s: it is busy with a dialog or did not answer."},
+        {27004, "The running editor cannot be reached: %s"},
+        {27010, "Media library"},
+        {27011, "Preview"},
+        {27012, "Timeline"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -7,6 +7,12 @@ std::span<const StringEntry> ToolkitStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
         // File sizes: whole number, decimal separator, fraction.
+        {494, "Produce"},
+        {1049, "Not sure what to do next? Tips shows the ways this pane is used."},
+        {1377, "Produce"},
+        {1378, "Settings"},
+        {1379, "Tips"},
+        {1380, "Short tips on working with this pane"},
         {1670, "%s KB"},
         {10306, "%s%s%s bytes"},
         {10307, "%s%s%s KB"},

@@ -24,6 +24,24 @@ bool PumpUntil(Done done)
     return done();
 }
 
+// Runs the toolkit's event loop (window-system events and timers too, which
+// pending-event processing alone leaves waiting) until done() holds, for 10 s at most.
+template <typename Done>
+bool RunLoopUntil(Done done)
+{
+    return PumpUntil([&] {
+        wxTheApp->Yield(true);
+        return done();
+    });
+}
+
+// Runs the event loop for a while, so the window system catches up.
+inline void PumpFor(std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    RunLoopUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
 class WxServicesTest : public ::testing::Test {
 protected:
     WxServicesTest()

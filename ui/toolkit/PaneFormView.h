@@ -1,0 +1,41 @@
+#pragma once
+// The base of every switchable pane of the main window: a header strip across the
+// top with the pane's own controls kept below it, and a short hint beside the
+// header's hinted button after 15 s without input (at most once per showing and
+// three times over all runs, while hints are on).
+#include <wx/panel.h>
+
+#include "ui/toolkit/ButtonPanel.h"
+#include "ui/toolkit/core/InactivityTimerManager.h"
+
+// Set by the main window from the settings: hints on, and how often the idle hint
+// has been shown (kept between runs).
+inline int g_hintsEnabled = 0;
+inline int g_idleHintCount = 0;
+
+class PaneFormView : public wxPanel, public InactivityWatcher {
+public:
+    static constexpr uint32_t kIdleTimeoutMs = 15000;
+    static constexpr int kMaxIdleHints = 3;
+
+    explicit PaneFormView(wxWindow* parent, InactivityTimerManager* timers = nullptr);
+
+    ButtonPanel& GetHeader() { return *m_header; }
+    // Places the header across the top at its preferred height and moves the other
+    // controls so that the highest starts 5 edges below it (no change when it
+    // already does).
+    void RecalcLayout();
+    void SetKeepChildrenBelowHeader(bool keep) { m_keepChildrenBelowHeader = keep; }
+
+    // Answers to the inactivity service; true when something was shown or hidden.
+    bool OnIdleHint();
+    bool HideHint();
+
+    void OnIdleTimeout() override { OnIdleHint(); }
+    void OnActivityResumed() override { HideHint(); }
+
+private:
+    ButtonPanel* m_header;
+    bool m_hintShown = false;
+    bool m_keepChildrenBelowHeader = true;
+};
