@@ -253,7 +253,7 @@ bool InputActivityAnalyzer::ClipHasActivityData(int clipId)
 bool InputActivityAnalyzer::DeleteExistingItems(int clipId)
 {
     const int count = m_model->CountZoomKeyframesOfItem(clipId);
-    if (count > 0 && AskUser(PromptYesNo | PromptIconQuestion, StringDeleteRegionItems) != AnswerYes)
+    if (count > 0 && AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, StringDeleteRegionItems) != AnswerYes)
         return false;
     for (int n = count - 1; n >= 0; --n) {
         const ZoomKeyframe* keyframe = m_model->FindZoomKeyframeOfItem(clipId, n);
@@ -268,7 +268,7 @@ bool InputActivityAnalyzer::DeleteExistingItems(int clipId)
 
 void InputActivityAnalyzer::AskNeededSize(int stringId)
 {
-    if (AskUser(PromptYesNo | PromptIconQuestion, stringId, m_neededWidth, m_neededHeight) == AnswerYes)
+    if (AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, stringId, m_neededWidth, m_neededHeight) == AnswerYes)
         m_host->AcceptNeededSize();
 }
 
