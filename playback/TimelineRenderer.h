@@ -20,6 +20,7 @@
 #include "platform/media/edit/StretchMode.h"
 
 class ClipListTarget;
+class MainStreamOverlaps;
 class OverlayCompositor;
 class OverlayRenderer;
 class TransitionListTarget;
@@ -211,10 +212,10 @@ private:
     static void PutSourcesAt(EditComposition& composition, int64_t start,
                              std::vector<std::unique_ptr<EditSource>>& sources);
     // Update steps.
-    void MirrorMainVideo();
-    void MirrorTransitions();
+    void MirrorMainVideo(const MainStreamOverlaps& overlaps);
+    void MirrorTransitions(const MainStreamOverlaps& overlaps);
     void MirrorSecondVideo();
-    void MirrorAudio();
+    void MirrorAudio(const MainStreamOverlaps& overlaps);
     // The picture size of the main video at time; (0, 0) when unknown.
     FrameSize SourceSizeAt(int64_t time);
     struct ChosenCaption {

@@ -1,5 +1,6 @@
 // Mirrors the model's items into the editing timeline: the main video (one track per
-// clip, transitions on the incoming clip's track), the second video through
+// clip, transitions on the incoming clip's track, the clips overlapping under each
+// transition as MainStreamOverlaps places them), the second video through
 // AddSecondVideoSource, the audio streams on their tracks, then the fillers and the
 // groups' formats.
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "playback/MainStreamOverlaps.h"
 #include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/TimelineRenderer.h"
@@ -44,7 +46,7 @@ void MediaRangeOf(const TimelineItem& item, int64_t* mediaStart, int64_t* mediaS
 
 } // namespace
 
-void TimelineRenderer::MirrorMainVideo()
+void TimelineRenderer::MirrorMainVideo(const MainStreamOverlaps& overlaps)
 {
     EditComposition* clips = MainComposition(kMainClipComposition);
     if (!clips || m_model->IsStreamLocked(StreamMainVideo))
@@ -60,31 +62,35 @@ void TimelineRenderer::MirrorMainVideo()
             clips->InsertTrack(-1);
         int64_t mediaStart = 0, mediaStop = 0;
         MediaRangeOf(item, &mediaStart, &mediaStop);
-        const HResult added = AddSource(*clips->Track(index), item.path, item.start, item.end, mediaStart, mediaStop);
+        int64_t start = 0, end = 0;
+        overlaps.Place(item, &start, &end);
+        const HResult added = AddSource(*clips->Track(index), item.path, start, end, mediaStart, mediaStop);
         if (Failed(added))
             LogRendererError(LoadResourceString(IDS_RENDERER_MAIN_CLIP_NOT_PLACED), added);
     }
 }
 
-void TimelineRenderer::MirrorTransitions()
+void TimelineRenderer::MirrorTransitions(const MainStreamOverlaps& overlaps)
 {
     EditComposition* clips = MainComposition(kMainClipComposition);
     if (!clips)
         return;
     for (const TimelineItem* transition : ItemsOfStream(*m_model, StreamTransition)) {
+        int64_t start = 0, end = 0;
+        overlaps.Place(*transition, &start, &end);
         // The transition brings in the clip that starts within it.
         EditTrack* incoming = nullptr;
         for (int layer = 0; layer < clips->LayerCount() && !incoming; ++layer) {
             EditTrack* track = clips->Track(layer);
-            const EditSource* source = track ? track->NextSource(transition->start) : nullptr;
-            if (source && source->Start() < transition->end)
+            const EditSource* source = track ? track->NextSource(start) : nullptr;
+            if (source && source->Start() < end)
                 incoming = track;
         }
         if (!incoming)
             continue;
         const int type = std::clamp(transition->transitionType, 0, kTransitionTypeCount - 1);
         const HResult added =
-            incoming->AddTransition(static_cast<TransitionType>(type), transition->start, transition->end);
+            incoming->AddTransition(static_cast<TransitionType>(type), start, end);
         if (Failed(added))
             LogRendererError(LoadResourceString(IDS_RENDERER_TRANSITION_NOT_PLACED), added);
     }
@@ -104,7 +110,7 @@ void TimelineRenderer::MirrorSecondVideo()
     }
 }
 
-void TimelineRenderer::MirrorAudio()
+void TimelineRenderer::MirrorAudio(const MainStreamOverlaps& overlaps)
 {
     for (const int stream : {StreamMainAudio, StreamAudio, StreamExtraAudio, StreamSecondAudio}) {
         if (m_model->IsStreamLocked(stream))
@@ -117,8 +123,11 @@ void TimelineRenderer::MirrorAudio()
             EditTrack* track = AudioTrack(AudioTrackIndexOfStream(stream));
             int64_t mediaStart = 0, mediaStop = 0;
             MediaRangeOf(*item, &mediaStart, &mediaStop);
-            const HResult added =
-                track ? AddSource(*track, item->path, item->start, item->end, mediaStart, mediaStop) : E_FAIL;
+            // The main audio follows its clips; the other streams keep their times.
+            int64_t start = item->start, end = item->end;
+            if (stream == StreamMainAudio)
+                overlaps.Place(*item, &start, &end);
+            const HResult added = track ? AddSource(*track, item->path, start, end, mediaStart, mediaStop) : E_FAIL;
             if (Failed(added))
                 LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
         }
@@ -136,10 +145,11 @@ HResult TimelineRenderer::Update(int /*flag*/)
     if (Failed(rebuilt))
         return rebuilt;
 
-    MirrorMainVideo();
-    MirrorTransitions();
+    const MainStreamOverlaps overlaps(*m_model);
+    MirrorMainVideo(overlaps);
+    MirrorTransitions(overlaps);
     MirrorSecondVideo();
-    MirrorAudio();
+    MirrorAudio(overlaps);
     RebuildFiller();
 
     if (EditGroup* main = MainVideoGroup()) {

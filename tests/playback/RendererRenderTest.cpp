@@ -55,9 +55,17 @@ struct Project : RenderedModel {
     }
 };
 
-TEST(RendererRender, UpdateMirrorsTheModelIntoPictures)
+// The project as placed, and reflowed: the reflow gives the transition a slot of its
+// own (red [0, 1.5 s), fade [1.5 s, 2 s), blue [2 s, 3 s)), which must play the same.
+class RendererPictures : public testing::TestWithParam<bool> {};
+
+TEST_P(RendererPictures, UpdateMirrorsTheModelIntoPictures)
 {
     Project project;
+    if (GetParam()) {
+        project.model.ReflowTimeline({.queueUpdate = false});
+        ASSERT_EQ(project.model.GetDuration(), 3 * Sec); // the slot form
+    }
     TimelineRenderer& renderer = *project.renderer;
     ASSERT_EQ(renderer.Update(0), S_OK);
     EXPECT_DOUBLE_EQ(renderer.GetFrameRate(), 25.0);
@@ -87,6 +95,9 @@ TEST(RendererRender, UpdateMirrorsTheModelIntoPictures)
     ASSERT_EQ(renderer.RenderFrame(renderer.mainVideoGroup, 0, frame), S_OK);
     EXPECT_EQ(frame.Width(), 64);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, RendererPictures, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Reflowed" : "AsPlaced"; });
 
 TEST(RendererRender, LevelRampsScaleTheMirroredSound)
 {

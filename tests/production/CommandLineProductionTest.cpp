@@ -73,6 +73,14 @@ bool HasWhiteText(const RgbFrame& frame, int top, int bottom)
     return false;
 }
 
+uint32_t Halfway(uint32_t a, uint32_t b)
+{
+    uint32_t mixed = 0xFF000000;
+    for (const int shift : {0, 8, 16})
+        mixed |= ((((a >> shift) & 0xFF) + ((b >> shift) & 0xFF)) / 2) << shift;
+    return mixed;
+}
+
 struct OutputCase {
     const char* name;
     const char* container;
@@ -98,11 +106,15 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
     EXPECT_NEAR(facts.frameRate, Layout::kRate, 0.01);
     const int64_t frame = 10'000'000 / Layout::kRate;
     const int64_t timeline = TheSample().renderer->Timeline().Duration();
+    EXPECT_EQ(timeline, Layout::kFadeStart + Layout::kClipLength); // the clips overlap by the fade
     EXPECT_LE(std::llabs(facts.duration - timeline), frame) << facts.duration << " vs " << timeline;
 
     // The still frame of the middle of the cross-fade, and one with the caption on.
     const int64_t fadeMiddle = (Layout::kFadeStart + Layout::kFadeEnd) / 2;
     const RgbFrame still = TheSample().Still(fadeMiddle);
+    // Away from the moving squares the picture is halfway between the two clips' colours.
+    EXPECT_TRUE(testmedia::ColourNear(still.Pixel(320, 250), Halfway(Layout::kFirstColour, Layout::kSecondColour), 8))
+        << std::hex << still.Pixel(320, 250);
     RgbFrame produced;
     ASSERT_EQ(probe.FrameAt(fadeMiddle, produced), S_OK);
     // The picture area maps onto the output by its width (captions may add a band).
