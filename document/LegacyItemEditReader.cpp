@@ -3,6 +3,7 @@
 #include "document/MarkupDocument.h"
 #include "document/NumberText.h"
 #include "document/ProjectFormat.h"
+#include "model/RendererSurface.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 
@@ -45,14 +46,33 @@ bool AreUsableTimes(int kind, int64_t start, int64_t end)
     return IsUsableSpan(start, end);
 }
 
+// A media range stored by an older version still describes the clip while the editing
+// timeline plays the whole item: media in then starts at the outer in and media out
+// gives up the outer out, keeping at least half a frame when the two cross.
+void FitMediaRangeToSources(TimelineModel& model, int id, TimelineItem& item)
+{
+    if (item.mediaIn == item.mediaOut)
+        return;
+    RendererSurface* renderer = model.GetRenderer();
+    int64_t sourceLength = 0;
+    if (!renderer || Failed(renderer->GetItemSourceLength(id, item, &sourceLength)))
+        return;
+    if (sourceLength != SubtractSaturated(item.end, item.start))
+        return;
+    item.mediaIn = item.outerIn;
+    item.mediaOut = SubtractSaturated(item.mediaOut, item.outerOut);
+    if (item.mediaIn > item.mediaOut)
+        item.mediaOut = AddSaturated(item.mediaIn, FrameLengthUnits(2.0 * item.frameRate));
+}
+
 } // namespace
 
 HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const MarkupDocument& section, float version)
 {
-    std::map<std::pair<int, int>, TimelineItem*> owners;
+    std::map<std::pair<int, int>, std::pair<int, TimelineItem*>> owners; // (stream, reference) -> (id, item)
     for (const auto& [id, item] : model.GetItemMap()) {
         item->ClearSegments();
-        owners.emplace(std::make_pair(item->stream, item->reference), item);
+        owners.emplace(std::make_pair(item->stream, item->reference), std::make_pair(id, item));
     }
     int elementCursor = 0;
     MarkupDocument element;
@@ -87,7 +107,8 @@ HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const Ma
         const auto owner = owners.find({stream, reference});
         if (owner == owners.end() || !AreUsableTimes(kind, start, end))
             continue;
-        TimelineItem& item = *owner->second;
+        const auto [id, ownerItem] = owner->second;
+        TimelineItem& item = *ownerItem;
         switch (kind) {
         case EditCut:
             InsertSegment(item, position, std::make_unique<CutSegment>(start, end, 0));
@@ -98,6 +119,7 @@ HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const Ma
         case EditMediaRange:
             item.outerIn = start;
             item.outerOut = end;
+            FitMediaRangeToSources(model, id, item);
             break;
         case EditSpeed:
             if (IsUsableSpeed(speed))

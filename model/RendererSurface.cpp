@@ -47,6 +47,11 @@ HResult RendererSurface::SetSourceSpeed(RendererTrack&, int, double)
     return E_NOTIMPL;
 }
 
+HResult RendererSurface::GetItemSourceLength(int, const TimelineItem&, int64_t*)
+{
+    return E_NOTIMPL;
+}
+
 HResult RendererSurface::FillAudioTrack(RendererTrack&, int64_t, int64_t, int)
 {
     return E_NOTIMPL;

@@ -218,6 +218,9 @@ public:
     virtual HResult RebuildTransition(int index, int option1, int option2, int option3);
     // Gives the source at sourceIndex of the track a play rate; E_FAIL when there is none.
     virtual HResult SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed);
+    // The summed length of the sources on the main video's track that plays the item;
+    // E_FAIL when the editing timeline has no such track.
+    virtual HResult GetItemSourceLength(int itemId, const TimelineItem& item, int64_t* length);
     // Fills the audio track for a clip without sound that ends at end and changed its
     // length by delta.
     virtual HResult FillAudioTrack(RendererTrack& track, int64_t end, int64_t delta, int mode);

@@ -10,7 +10,9 @@ int64_t FrameLengthUnits(double rate)
 {
     if (!std::isfinite(rate) || rate <= 0.0)
         return 0;
-    return static_cast<int64_t>(static_cast<double>(UnitsPerSecond) / rate);
+    // A rate near 0 (read from a file) would give a length no int64_t holds.
+    const double length = static_cast<double>(UnitsPerSecond) / rate;
+    return length < static_cast<double>(MaxProjectTime) ? static_cast<int64_t>(length) : MaxProjectTime;
 }
 
 namespace {

@@ -16,7 +16,7 @@ extern double g_currentFrameRate;
 inline constexpr double DefaultFrameRate = 30.0;
 
 // Length of one frame at rate in time units, truncated; 0 for a rate that is not a
-// positive finite number, so callers never divide by zero.
+// positive finite number, so callers never divide by zero; at most MaxProjectTime.
 int64_t FrameLengthUnits(double rate);
 
 // Sums and differences of times that may come from a file: out-of-range results give

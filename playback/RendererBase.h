@@ -168,6 +168,7 @@ public:
     HResult RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span) override;
     int GetGroupCount() override { return m_timeline.GroupCount(); }
     HResult SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed) override;
+    HResult GetItemSourceLength(int itemId, const TimelineItem& item, int64_t* length) override;
     HResult EnsureAudioGroup(const WaveFormat& format, double frameRate) override;
     double GetGroupOutputFrameRate(RendererGroup group) override;
 
@@ -197,6 +198,8 @@ protected:
 
     // The track that plays an item of the main video or an audio stream.
     virtual EditTrack* TrackOfItem(int itemId, const TimelineItem& item) const;
+    // The main clip composition's track with a source playing at time; null when none.
+    EditTrack* MainVideoTrackAt(int64_t time) const;
 
 private:
     void MakeBaseGroups();

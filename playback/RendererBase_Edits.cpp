@@ -50,12 +50,15 @@ EditTrack* RendererBase::TrackOfItem(int /*itemId*/, const TimelineItem& item) c
 {
     if (IsAudioStream(item.stream))
         return AudioTrack(AudioTrackIndexOfStream(item.stream));
-    if (item.stream != StreamMainVideo)
-        return nullptr;
     // The main video's track that plays the item: the one with a source at its start.
+    return item.stream == StreamMainVideo ? MainVideoTrackAt(item.start) : nullptr;
+}
+
+EditTrack* RendererBase::MainVideoTrackAt(int64_t time) const
+{
     const EditComposition* clips = MainComposition(kMainClipComposition);
     for (int layer = 0; clips && layer < clips->LayerCount(); ++layer)
-        if (EditTrack* track = clips->Track(layer); track && track->SourceAt(item.start))
+        if (EditTrack* track = clips->Track(layer); track && track->SourceAt(time))
             return track;
     return nullptr;
 }

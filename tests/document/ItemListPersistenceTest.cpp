@@ -10,6 +10,7 @@
 #include "model/TimelineModel.h"
 #include "model/TimeValues.h"
 #include "platform/prompt/ScriptedPrompt.h"
+#include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
 
 #include <algorithm>
@@ -383,6 +384,70 @@ TEST(ItemListPersistence, DamagedIdsAndStreamsAreRefusedWithAMessage)
         wxString error;
         EXPECT_EQ(ItemListReader::LoadItemList(model, section, &error), E_FAIL) << entry.what;
         EXPECT_FALSE(error.empty()) << entry.what;
+    }
+}
+
+// A media range of an older file is fitted to the clip only while the editing timeline
+// plays the whole item; otherwise only the outer in and out are taken.
+TEST(ItemListPersistence, LegacyMediaRangeFollowsTheEditingTimeline)
+{
+    constexpr int64_t Length = 10 * Sec;
+    struct Case {
+        const char* what;
+        int64_t mediaIn, mediaOut;
+        double frameRate;
+        HResult sourceResult;
+        int64_t sourceLength;
+        int64_t outerIn, outerOut;
+        int64_t expectedIn, expectedOut;
+        bool asksRenderer;
+    };
+    const Case cases[] = {
+        {"sources as long as the item", 2 * Sec, 12 * Sec, 25.0, S_OK, Length, Sec, 3 * Sec, Sec, 9 * Sec, true},
+        {"sources shorter than the item", 2 * Sec, 12 * Sec, 25.0, S_OK, Length - 1, Sec, 3 * Sec, 2 * Sec, 12 * Sec,
+         true},
+        {"no track for the item", 2 * Sec, 12 * Sec, 25.0, E_FAIL, Length, Sec, 3 * Sec, 2 * Sec, 12 * Sec, true},
+        {"crossed range gets half a frame", 2 * Sec, 12 * Sec, 25.0, S_OK, Length, 8 * Sec, 6 * Sec, 8 * Sec,
+         8 * Sec + 200'000, true},
+        {"half a frame drops the fraction", 2 * Sec, 12 * Sec, 30.0, S_OK, Length, 8 * Sec, 6 * Sec, 8 * Sec,
+         8 * Sec + 166'666, true},
+        {"rate 0 keeps media out at media in", 2 * Sec, 12 * Sec, 0.0, S_OK, Length, 8 * Sec, 6 * Sec, 8 * Sec,
+         8 * Sec, true},
+        {"negative rate keeps media out at media in", 2 * Sec, 12 * Sec, -25.0, S_OK, Length, 8 * Sec, 6 * Sec,
+         8 * Sec, 8 * Sec, true},
+        {"rate near 0 gives at most the longest project time", 2 * Sec, 12 * Sec, 1e-300, S_OK, Length, 8 * Sec,
+         6 * Sec, 8 * Sec, 8 * Sec + MaxProjectTime, true},
+        {"empty media range is left alone", 5 * Sec, 5 * Sec, 25.0, S_OK, Length, Sec, 3 * Sec, 5 * Sec, 5 * Sec,
+         false},
+    };
+    for (const Case& entry : cases) {
+        ModelWithRenderer fixture;
+        TimelineItem& clip = Add(*fixture.model, 0, 0, 0, Length);
+        clip.mediaIn = entry.mediaIn;
+        clip.mediaOut = entry.mediaOut;
+        clip.frameRate = entry.frameRate;
+        fixture.renderer->itemSourceResult = entry.sourceResult;
+        fixture.renderer->itemSourceLength = entry.sourceLength;
+        const std::string outerIn = std::to_string(entry.outerIn), outerOut = std::to_string(entry.outerOut);
+        MarkupDocument section;
+        section.BeginElement(SegmentListElement);
+        WriteElement(section, LegacyEditElement,
+                     {{"kind", 2}, {"ownerRef", 0}, {"ownerStream", 0}, {"start", 0, outerIn.c_str()},
+                      {"end", 0, outerOut.c_str()}});
+        // The element after a skipped one is still read.
+        WriteElement(section, LegacyEditElement, {{"kind", 3}, {"ownerRef", 0}, {"ownerStream", 0}, {"speed", 0, "2"}});
+        section.EndElement(SegmentListElement);
+
+        ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(*fixture.model, section, 1.5f), S_OK) << entry.what;
+        EXPECT_EQ(clip.outerIn, entry.outerIn) << entry.what;
+        EXPECT_EQ(clip.outerOut, entry.outerOut) << entry.what;
+        EXPECT_EQ(clip.mediaIn, entry.expectedIn) << entry.what;
+        EXPECT_EQ(clip.mediaOut, entry.expectedOut) << entry.what;
+        EXPECT_EQ(clip.speed, 2.0) << entry.what;
+        const auto asked = fixture.renderer->CallsStartingWith("GetItemSourceLength");
+        EXPECT_EQ(asked, entry.asksRenderer ? std::vector<std::string>{"GetItemSourceLength(0)"}
+                                            : std::vector<std::string>{})
+            << entry.what;
     }
 }
 

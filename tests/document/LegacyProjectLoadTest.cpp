@@ -52,6 +52,7 @@ struct Clip {
     int id;
     int stream;
     int64_t start, end, outerIn;
+    int64_t mediaIn = 0, mediaOut = 0;
 };
 
 void WriteTime(MarkupDocument& out, const wxString& name, int64_t value)
@@ -70,6 +71,10 @@ void WriteItems(MarkupDocument& out, const wxString& listName, const std::vector
         WriteTime(out, pf::StartValue, clip.start);
         WriteTime(out, pf::EndValue, clip.end);
         WriteTime(out, pf::OuterInValue, clip.outerIn);
+        if (clip.mediaIn != clip.mediaOut) {
+            WriteTime(out, pf::MediaInValue, clip.mediaIn);
+            WriteTime(out, pf::MediaOutValue, clip.mediaOut);
+        }
         out.WriteValue(pf::ItemIdValue, Int32, clip.id);
         out.EndElement(pf::ItemElement);
     }
@@ -202,7 +207,7 @@ protected:
     // A project of the given version with the legacy item list and object lists.
     static wxString LegacyProject(const wxString& version, const std::vector<Clip>& clips,
                                   const std::vector<ZoomKeyframe>& keyframes, const std::vector<Entry>& entries,
-                                  const std::vector<Record>& records)
+                                  const std::vector<Record>& records, const wxString& itemEdits = {})
     {
         MarkupDocument tree = MarkupDocument::FromText(pf::Header + wxT("\n"));
         tree.AppendText(MarkupDocument::FormatHeaderLine(pf::FormatVersionValue, version) + wxT("\n"));
@@ -220,6 +225,7 @@ protected:
         if (!records.empty())
             WriteRecords(tree, records);
         tree.BeginElement(pf::SegmentListElement);
+        tree.AppendText(itemEdits);
         tree.EndElement(pf::SegmentListElement);
         tree.EndElement(pf::ProjectElement);
         return tree.Text();
@@ -339,6 +345,34 @@ TEST_F(LegacyProjectLoadTest, OlderObjectListsBecomeOverlayObjectsOnTheirClips)
     EXPECT_EQ(renderer.zoomKeyframes[0].end, 34 * Sec);
     EXPECT_EQ(renderer.zoomKeyframes[1].start, 25 * Sec) << "inside no clip: unchanged";
     EXPECT_EQ(renderer.zoomKeyframes[1].ownerItemId, -1);
+}
+
+TEST_F(LegacyProjectLoadTest, StoredMediaRangeKeepsTheClipsMediaWhileTheFileIsRead)
+{
+    // The renderer's editing timeline is only filled after the whole file was read, so
+    // the edit sets the outer range and leaves the media range as the item list had it.
+    const std::vector<Clip> clips = {{0, StreamMainVideo, 0, 10 * Sec, 0, 2 * Sec, 12 * Sec}};
+    MarkupDocument edits;
+    edits.BeginElement(pf::LegacyEditElement);
+    edits.WriteValue(pf::KindValue, Int32, 2);
+    edits.WriteValue(pf::OwnerReferenceValue, Int32, 0);
+    edits.WriteValue(pf::OwnerStreamValue, Int32, StreamMainVideo);
+    WriteTime(edits, pf::StartValue, Sec);
+    WriteTime(edits, pf::EndValue, 3 * Sec);
+    edits.EndElement(pf::LegacyEditElement);
+
+    ProjectDocument document;
+    wxString error;
+    ASSERT_EQ(document.LoadFromTree(MarkupDocument::FromText(LegacyProject(wxT("1.6"), clips, {}, {}, {}, edits.Text())),
+                                    nullptr, {.queueReflow = false}, &error),
+              S_OK)
+        << error;
+    TimelineItem* clip = nullptr;
+    ASSERT_TRUE(document.GetModel()->FindItem(0, &clip));
+    EXPECT_EQ(clip->outerIn, Sec);
+    EXPECT_EQ(clip->outerOut, 3 * Sec);
+    EXPECT_EQ(clip->mediaIn, 2 * Sec);
+    EXPECT_EQ(clip->mediaOut, 12 * Sec);
 }
 
 TEST_F(LegacyProjectLoadTest, PictureThatCannotBeReadIsReportedAndOnlyItsObjectLeftOut)

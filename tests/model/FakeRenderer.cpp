@@ -140,6 +140,14 @@ HResult FakeRenderer::SetSourceSpeed(RendererTrack& track, int sourceIndex, doub
     return S_OK;
 }
 
+HResult FakeRenderer::GetItemSourceLength(int itemId, const TimelineItem&, int64_t* length)
+{
+    calls.push_back("GetItemSourceLength(" + std::to_string(itemId) + ")");
+    if (Succeeded(itemSourceResult))
+        *length = itemSourceLength;
+    return itemSourceResult;
+}
+
 HResult FakeRenderer::FillAudioTrack(RendererTrack&, int64_t end, int64_t delta, int mode)
 {
     calls.push_back("FillAudioTrack(" + Numbers({end, delta, mode}) + ")");

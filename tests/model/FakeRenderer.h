@@ -60,6 +60,7 @@ public:
     HResult RebuildGroup(int index, int option) override;
     HResult RebuildTransition(int index, int option1, int option2, int option3) override;
     HResult SetSourceSpeed(RendererTrack& track, int sourceIndex, double speed) override;
+    HResult GetItemSourceLength(int itemId, const TimelineItem& item, int64_t* length) override;
     HResult FillAudioTrack(RendererTrack& track, int64_t end, int64_t delta, int mode) override;
     HResult EnsureAudioGroup(const WaveFormat& format, double frameRate) override;
     double GetGroupOutputFrameRate(RendererGroup) override { return groupFrameRate; }
@@ -88,6 +89,9 @@ public:
     double audioGroupRate = 0.0;
     std::vector<std::pair<int, double>> sourceSpeeds; // (source index, speed)
     int sourceCount = 100; // sources at indexes 0 .. sourceCount-1
+    // The answer to GetItemSourceLength: the summed length, or the failure it gives.
+    int64_t itemSourceLength = 0;
+    HResult itemSourceResult = S_OK;
 
 private:
     HResult Record(const char* call)
