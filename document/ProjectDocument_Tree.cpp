@@ -148,7 +148,9 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
     AppendSection(tree, items);
     if (renderer) {
         MarkupDocument records;
+        records.BeginElement(MediaRecordsElement);
         ok = m_model->SaveMediaRecords(records) == S_OK && ok;
+        records.EndElement(MediaRecordsElement);
         AppendSection(tree, records);
     }
     using SectionWriter = void (*)(const TimelineModel&, MarkupDocument&);

@@ -5,7 +5,10 @@
 #include <filesystem>
 
 #include "document/ProjectDocument.h"
+#include "model/StreamType.h"
+#include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "playback/MediaParamsRecord.h"
 #include "playback/TimelineRenderer.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/CommandLineProduction.h"
@@ -18,6 +21,10 @@
 namespace {
 
 using Layout = SampleProjectLayout;
+
+// The middle of the picture-in-picture rectangle, away from the inset's moving square.
+constexpr int kInsetCentreX = Layout::kInsetX + Layout::kInsetWidth / 2;
+constexpr int kInsetCentreY = Layout::kInsetY + Layout::kInsetHeight / 2;
 
 wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
@@ -126,16 +133,48 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
             << std::hex << got << " vs " << expected << " at " << std::dec << x << "," << y;
     }
 
-    // The inset and the caption are in the picture at 2 s, the caption not before 0.5 s.
-    const RgbFrame withCaption = TheSample().Still(2 * 10'000'000LL);
+    // The inset and the caption are in the picture at 2 s; at 0.2 s neither is.
+    const auto insetCentre = [&] {
+        return produced.Pixel(static_cast<int>(kInsetCentreX * scale), static_cast<int>(kInsetCentreY * scale));
+    };
     ASSERT_EQ(probe.FrameAt(2 * 10'000'000LL, produced), S_OK);
-    const int insetX = Layout::kInsetX + Layout::kInsetWidth / 2, insetY = Layout::kInsetY + Layout::kInsetHeight / 2;
-    EXPECT_TRUE(testmedia::ColourNear(produced.Pixel(static_cast<int>(insetX * scale), static_cast<int>(insetY * scale)),
-                                      withCaption.Pixel(insetX, insetY), c.tolerance));
+    EXPECT_TRUE(testmedia::ColourNear(insetCentre(), Layout::kInsetColour, c.tolerance)) << std::hex << insetCentre();
     const int bandTop = static_cast<int>(produced.Height() * 0.75);
     EXPECT_TRUE(HasWhiteText(produced, bandTop, produced.Height()));
     ASSERT_EQ(probe.FrameAt(2'000'000, produced), S_OK);
+    EXPECT_TRUE(testmedia::ColourNear(insetCentre(), Layout::kFirstColour, c.tolerance)) << std::hex << insetCentre();
     EXPECT_FALSE(HasWhiteText(produced, bandTop, produced.Height()));
+}
+
+TEST(SampleProject, ShowsTheSecondVideoAtItsSavedPlacementAfterLoading)
+{
+    Sample& sample = TheSample();
+    int insetId = -1;
+    for (const auto [id, item] : sample.document.GetModel()->GetItemMap())
+        if (item->stream == StreamSecondVideo)
+            insetId = id;
+    const MediaParamsRecord* record = sample.renderer->FindMediaParams(insetId);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->rect, (PixelRect{Layout::kInsetX, Layout::kInsetY, Layout::kInsetWidth, Layout::kInsetHeight}));
+
+    struct Probe {
+        int64_t time;
+        int x, y;
+        uint32_t colour;
+    };
+    constexpr int64_t second = 10'000'000;
+    const Probe probes[] = {
+        {2 * second, kInsetCentreX, kInsetCentreY, Layout::kInsetColour},
+        {2 * second, Layout::kInsetX - 8, kInsetCentreY, Layout::kFirstColour},                     // left of it
+        {2 * second, kInsetCentreX, Layout::kInsetY + Layout::kInsetHeight + 8, Layout::kFirstColour}, // below it
+        {second / 2, kInsetCentreX, kInsetCentreY, Layout::kFirstColour},                           // before the clip
+        {6 * second, kInsetCentreX, kInsetCentreY, Layout::kSecondColour},                          // after it
+    };
+    for (const Probe& p : probes) {
+        const RgbFrame still = sample.Still(p.time);
+        EXPECT_TRUE(testmedia::ColourNear(still.Pixel(p.x, p.y), p.colour, 8))
+            << std::hex << still.Pixel(p.x, p.y) << " at " << std::dec << p.x << "," << p.y << " at time " << p.time;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ProducedOutput,
