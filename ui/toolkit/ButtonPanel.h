@@ -49,7 +49,6 @@ private:
     std::optional<StripRect> RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const;
     std::optional<Slot> SlotAt(const wxPoint& point) const;
     void AddButton(Slot slot, int captionId, int commandId);
-    void Relayout();
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);
