@@ -20,7 +20,7 @@ constexpr int kStrHint = 1380;
 constexpr int kButtonPaddingX = 12;
 constexpr int kButtonPaddingY = 5;
 
-wxRect ToWx(const StripRect& rect)
+wxRect ToWx(const PixelRect& rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -122,7 +122,7 @@ HeaderStripLayout ButtonPanel::Measure() const
     return strip;
 }
 
-std::optional<StripRect> ButtonPanel::RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const
+std::optional<PixelRect> ButtonPanel::RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const
 {
     switch (slot) {
     case PairMain: return placed.pairMain;

@@ -46,7 +46,7 @@ private:
     };
 
     HeaderStripLayout Measure() const;
-    std::optional<StripRect> RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const;
+    std::optional<PixelRect> RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const;
     std::optional<Slot> SlotAt(const wxPoint& point) const;
     void AddButton(Slot slot, int captionId, int commandId);
     void OnPaint(wxPaintEvent& event);
