@@ -20,7 +20,7 @@ constexpr int kStrHint = 1380;
 constexpr int kButtonPaddingX = 12;
 constexpr int kButtonPaddingY = 5;
 
-wxRect ToWx(const StripRect& rect)
+wxRect ToWx(const PixelRect& rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -58,19 +58,19 @@ void ButtonPanel::SetTitle(int stringId)
 void ButtonPanel::SetTitleText(const wxString& text)
 {
     m_title = text;
-    Relayout();
+    Refresh();
 }
 
 void ButtonPanel::SetDescription(const wxString& text)
 {
     m_description = text;
-    Relayout();
+    Refresh();
 }
 
 void ButtonPanel::SetMinWidth(int width)
 {
     m_layoutWidth = width;
-    Relayout();
+    Refresh();
 }
 
 void ButtonPanel::AddSingleButton()
@@ -93,11 +93,6 @@ void ButtonPanel::AddHintedButton()
 void ButtonPanel::AddButton(Slot slot, int captionId, int commandId)
 {
     m_buttons[slot] = Button{LoadResourceString(captionId), commandId};
-    Relayout();
-}
-
-void ButtonPanel::Relayout()
-{
     Refresh();
 }
 
@@ -127,7 +122,7 @@ HeaderStripLayout ButtonPanel::Measure() const
     return strip;
 }
 
-std::optional<StripRect> ButtonPanel::RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const
+std::optional<PixelRect> ButtonPanel::RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const
 {
     switch (slot) {
     case PairMain: return placed.pairMain;
@@ -163,8 +158,9 @@ wxRect ButtonPanel::GetButtonScreenRect(Slot slot) const
 bool ButtonPanel::FocusEntryButton(bool backwards)
 {
     const Slot order[2][3] = {{Hinted, PairOther, Single}, {PairMain, Single, Hinted}};
+    const auto placed = Measure().Place();
     for (const Slot slot : order[backwards ? 1 : 0]) {
-        if (m_buttons[slot] && RectOf(Measure().Place(), slot)) {
+        if (m_buttons[slot] && RectOf(placed, slot)) {
             m_focused = slot;
             SetFocus();
             Refresh();

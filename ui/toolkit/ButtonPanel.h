@@ -46,10 +46,9 @@ private:
     };
 
     HeaderStripLayout Measure() const;
-    std::optional<StripRect> RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const;
+    std::optional<PixelRect> RectOf(const HeaderStripLayout::Placement& placed, Slot slot) const;
     std::optional<Slot> SlotAt(const wxPoint& point) const;
     void AddButton(Slot slot, int captionId, int commandId);
-    void Relayout();
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnKey(wxKeyEvent& event);

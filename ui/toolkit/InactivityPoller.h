@@ -1,6 +1,6 @@
 #pragma once
 // The window side of the inactivity service: every second it looks at the focus
-// and the main window and polls the service; UserInputResetsTimers tells which
+// and the main window and polls the service; IsUserInputForInactivity tells which
 // events count as user input (activation, focus, key presses, commands and the
 // left and right mouse buttons; not mouse moves, the wheel or the middle button).
 #include <functional>

@@ -12,7 +12,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include "WxTestSupport.h"
 #include "ui/toolkit/BitmapSlider.h"
@@ -32,6 +31,8 @@
 #include "ui/toolkit/core/FontSizeText.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class ControlsDemoTest : public ::testing::Test {
 protected:
@@ -63,27 +64,16 @@ protected:
         m_panel->Layout();
         m_frame->Show();
         m_frame->Raise();
-        Idle([&] { return m_frame->IsShownOnScreen(); });
-        Idle([] { return false; }, 20); // let the display map and settle
-    }
-
-    // Pumps events (wxYield lets the display's events in) until done or rounds ran out.
-    template <typename Done>
-    bool Idle(Done done, int rounds = 200)
-    {
-        for (int i = 0; i < rounds && !done(); ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
-        return done();
+        RunLoopUntil([&] { return m_frame->IsShownOnScreen(); });
+        PumpFor(100ms); // let the display map and settle
     }
 
     void ClickAt(wxWindow* window, const wxPoint& clientPoint)
     {
         m_input.MouseMove(window->ClientToScreen(clientPoint));
-        Idle([] { return false; }, 4);
+        PumpFor(20ms);
         m_input.MouseClick();
-        Idle([] { return false; }, 10);
+        PumpFor(50ms);
     }
 
     // Shows a dialog without its modal loop and waits until it is on screen.
@@ -91,20 +81,20 @@ protected:
     {
         dialog->Show();
         dialog->Raise();
-        Idle([&] { return dialog->IsShownOnScreen(); });
-        Idle([] { return false; }, 20);
+        RunLoopUntil([&] { return dialog->IsShownOnScreen(); });
+        PumpFor(100ms);
     }
 
     void Key(int keyCode, int modifiers = wxMOD_NONE)
     {
         m_input.Char(keyCode, modifiers);
-        Idle([] { return false; }, 10);
+        PumpFor(50ms);
     }
 
     void Type(const char* text)
     {
         m_input.Text(text);
-        Idle([] { return false; }, 10);
+        PumpFor(50ms);
     }
 
     wxFrame* m_frame;
@@ -136,14 +126,14 @@ TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
         return wxPoint(x, rect.y + rect.height / 2);
     };
     ClickAt(tree, rowPoint(1, true));
-    ASSERT_TRUE(Idle([&] { return checkChanges == 1; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return checkChanges == 1; }));
     EXPECT_EQ(tree->GetCheck(1), Checked);
 
     ClickAt(tree, rowPoint(2, false)); // selects without toggling
     EXPECT_EQ(tree->GetSelection(), 2);
     EXPECT_EQ(tree->GetCheck(2), Unchecked);
     Key(WXK_RIGHT);
-    ASSERT_TRUE(Idle([&] { return levelChanged.has_value(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return levelChanged.has_value(); }));
     EXPECT_EQ(*levelChanged, 2);
     EXPECT_EQ(tree->GetLevel(2), 1);
     EXPECT_FALSE(tree->HasNoChildren(1)); // Video is a parent now: locked
@@ -155,14 +145,14 @@ TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
 
     ClickAt(tree, rowPoint(3, false));
     Key(WXK_SPACE);
-    ASSERT_TRUE(Idle([&] { return checkChanges == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return checkChanges == 2; }));
     EXPECT_EQ(tree->GetCheck(3), Checked);
 
     Key(WXK_F2);
     Key('A', wxMOD_CONTROL);
     Type("Subtitles");
     Key(WXK_RETURN);
-    ASSERT_TRUE(Idle([&] { return edited.has_value(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return edited.has_value(); }));
     EXPECT_EQ(*edited, "Subtitles");
     EXPECT_EQ(tree->GetItemLabel(3), "Captions"); // the parent renames
 
@@ -173,14 +163,14 @@ TEST_F(ControlsDemoTest, CheckTreeTogglesIndentsAndRenamesWithMouseAndKeys)
                 return true;
         return false;
     };
-    Idle([] { return false; }, 20);
+    PumpFor(100ms);
     m_input.MouseMove(tree->ClientToScreen(rowPoint(0, false)));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseDblClick();
-    ASSERT_TRUE(Idle(openEditor));
+    ASSERT_TRUE(RunLoopUntil(openEditor));
     EXPECT_EQ(tree->GetSelection(), 0);
     Key(WXK_ESCAPE);
-    EXPECT_TRUE(Idle([&] { return !openEditor(); }));
+    EXPECT_TRUE(RunLoopUntil([&] { return !openEditor(); }));
 }
 
 TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
@@ -194,17 +184,17 @@ TEST_F(ControlsDemoTest, ListItemEditorCommitsOnEnterAndCancelsOnEsc)
     EXPECT_FALSE((new ListItemEditor(list, list, true))->BeginEdit(2)); // deletes itself
 
     ASSERT_TRUE((new ListItemEditor(list, list, true))->BeginEdit(1));
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Type("Renamed");
     Key(WXK_ESCAPE);
     EXPECT_EQ(list->GetItemLabel(1), "Second");
 
     auto* editor = new ListItemEditor(list, list, true);
     ASSERT_TRUE(editor->BeginEdit(1));
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Type("Renamed");
     Key(WXK_RETURN);
-    ASSERT_TRUE(Idle([&] { return list->GetItemLabel(1) == "Renamed"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return list->GetItemLabel(1) == "Renamed"; }));
     EXPECT_EQ(list->GetSelection(), 1);
 }
 
@@ -218,41 +208,41 @@ TEST_F(ControlsDemoTest, ColourSwatchTakesTheCellPickedWithMouseOrKeys)
     ShowAndWait();
 
     ClickAt(swatch, wxPoint(10, 10));
-    ASSERT_TRUE(Idle([&] { return swatch->Popup() && swatch->Popup()->IsShownOnScreen(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return swatch->Popup() && swatch->Popup()->IsShownOnScreen(); }));
     GridPickerPopup* popup = swatch->Popup();
     EXPECT_EQ(popup->CurrentCell(), 63); // white is the cube's last cell
     const RgbColour fifth = popup->Grid().CellColour(5);
     const PixelRect cell = popup->Grid().CellRect(5);
     ClickAt(popup, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
-    ASSERT_TRUE(Idle([&] { return changes == 1; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return changes == 1; }));
     EXPECT_EQ(swatch->Popup(), nullptr);
     EXPECT_EQ(swatch->Colour(), fifth);
     EXPECT_EQ(swatch->FormatColourText(), FormatColourHex(fifth));
 
     // Keys: Space opens, Down enters cell 0, Right twice moves to cell 2, Enter picks.
     swatch->SetFocus();
-    Idle([&] { return swatch->HasFocus(); });
+    RunLoopUntil([&] { return swatch->HasFocus(); });
     Key(WXK_SPACE);
-    ASSERT_TRUE(Idle([&] { return swatch->Popup() && swatch->Popup()->HasFocus(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return swatch->Popup() && swatch->Popup()->HasFocus(); }));
     const RgbColour second = swatch->Popup()->Grid().CellColour(2);
     for (int key : {WXK_DOWN, WXK_RIGHT, WXK_RIGHT})
         Key(key);
     EXPECT_EQ(swatch->Popup()->Hover(), GridFocus::OnCell(2));
     Key(WXK_RETURN);
-    ASSERT_TRUE(Idle([&] { return changes == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return changes == 2; }));
     EXPECT_EQ(swatch->Colour(), second);
 
     // Esc and the automatic button close without a change and without telling.
     for (auto keys : {std::vector<int>{WXK_ESCAPE}, std::vector<int>{WXK_LEFT, WXK_RETURN}}) {
         swatch->SetFocus();
-        Idle([&] { return swatch->HasFocus(); });
+        RunLoopUntil([&] { return swatch->HasFocus(); });
         Key(WXK_SPACE);
-        ASSERT_TRUE(Idle([&] { return swatch->Popup() && swatch->Popup()->HasFocus(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return swatch->Popup() && swatch->Popup()->HasFocus(); }));
         for (int key : keys)
             Key(key);
-        ASSERT_TRUE(Idle([&] { return swatch->Popup() == nullptr; }));
+        ASSERT_TRUE(RunLoopUntil([&] { return swatch->Popup() == nullptr; }));
     }
-    Idle([] { return false; }, 20);
+    PumpFor(100ms);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(swatch->Colour(), second);
 }
@@ -281,7 +271,7 @@ TEST_F(ControlsDemoTest, FontBoxesListTheFacesAndReadTypedSizes)
 
     sizes->SetFocus();
     sizes->SelectAll();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Type("14");
     EXPECT_EQ(sizes->GetSize(), 280);
     Key(WXK_TAB);
@@ -290,7 +280,7 @@ TEST_F(ControlsDemoTest, FontBoxesListTheFacesAndReadTypedSizes)
 
     sizes->SetFocus();
     sizes->SelectAll();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Type("12pt");
     EXPECT_EQ(sizes->GetSize(), FontSizeText::NotANumber);
 }
@@ -331,9 +321,9 @@ TEST_F(ControlsDemoTest, IconComboKeepsPicturesWithTheirItemsAndStepsWithKeys)
     combo->SetSelection(0);
     ShowAndWait();
     combo->SetFocus();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Key(WXK_DOWN);
-    EXPECT_TRUE(Idle([&] { return combo->GetSelection() == 1; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return combo->GetSelection() == 1; }));
     wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
 }
 
@@ -359,27 +349,27 @@ TEST_F(ControlsDemoTest, BitmapSliderFollowsClicksAndDragsAndReportsWhileTrackin
 
     // A click right of the thumb centres the thumb under the pointer at once.
     m_input.MouseMove(at(105));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseDown();
-    ASSERT_TRUE(Idle([&] { return !reported.empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !reported.empty(); }));
     EXPECT_EQ(reported.back(), 500);
     m_input.MouseUp();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     EXPECT_EQ(reported.size(), 1u); // the release reports nothing
     EXPECT_EQ(slider->GetPos(), 500);
     EXPECT_EQ(slider->ThumbRect().x, 100);
 
     // A drag past the right end pins the thumb at the end.
     m_input.MouseMove(at(103));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseDown();
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseMove(at(180));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseMove(at(400));
-    ASSERT_TRUE(Idle([&] { return reported.back() == 1000; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return reported.back() == 1000; }));
     m_input.MouseUp();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     EXPECT_FALSE(slider->IsDragging());
     EXPECT_EQ(slider->GetPos(), 1000);
 
@@ -387,9 +377,9 @@ TEST_F(ControlsDemoTest, BitmapSliderFollowsClicksAndDragsAndReportsWhileTrackin
     slider->SetRange(7, 7);
     EXPECT_EQ(slider->ThumbRect().x, 0);
     m_input.MouseMove(at(150));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseClick();
-    ASSERT_TRUE(Idle([&] { return reported.back() == 7; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return reported.back() == 7; }));
 }
 
 TEST_F(ControlsDemoTest, TrackerHandlesResizeTheRectangleUnderTheMouse)
@@ -402,25 +392,25 @@ TEST_F(ControlsDemoTest, TrackerHandlesResizeTheRectangleUnderTheMouse)
 
     // Drag the bottom-right handle (outside the corner) by 50 x 30.
     m_input.MouseMove(view->ClientToScreen(wxPoint(142, 102)));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseDown();
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseMove(view->ClientToScreen(wxPoint(170, 120)));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseMove(view->ClientToScreen(wxPoint(190, 130)));
-    ASSERT_TRUE(Idle([&] { return view->TrackedRect().Right() == 190; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return view->TrackedRect().Right() == 190; }));
     m_input.MouseUp();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     EXPECT_EQ(view->TrackedRect(), (PixelRect{40, 40, 150, 90}));
     EXPECT_GT(changes, 0);
 
     // A drag of the left handle past the right edge stops at the minimum width.
     m_input.MouseMove(view->ClientToScreen(wxPoint(37, 85)));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseDown();
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.MouseMove(view->ClientToScreen(wxPoint(300, 85)));
-    ASSERT_TRUE(Idle([&] { return view->TrackedRect().width == TrackerView::MinimumSide; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return view->TrackedRect().width == TrackerView::MinimumSide; }));
     m_input.MouseUp();
     EXPECT_EQ(view->TrackedRect().Right(), 190);
 
@@ -471,17 +461,17 @@ TEST_F(ControlsDemoTest, SizePresetsSizeTheRectangleAndRefuseEmptySizes)
 
     combo->SetFocus();
     combo->SelectAll();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Type("0 x 480");
     Key(WXK_RETURN);
-    ASSERT_TRUE(Idle([&] { return !m_prompt.Questions().empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !m_prompt.Questions().empty(); }));
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains("0 x 480"));
     EXPECT_EQ(*dialog->ChosenSize(), (FrameSize{1280, 720}));
 
     combo->SelectAll();
     Type("320 x 200");
     Key(WXK_RETURN);
-    ASSERT_TRUE(Idle([&] { return dialog->ChosenSize() == FrameSize{320, 200}; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return dialog->ChosenSize() == FrameSize{320, 200}; }));
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
 
     // The buttons stay in the lower right corner, all as large as OK.
@@ -508,25 +498,25 @@ TEST_F(ControlsDemoTest, NumberEntryStepsInTenthsAndRefusesNumbersOutsideItsRang
 
     // One step up with the keyboard on the spin button.
     dialog->Spin()->SetFocus();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Key(WXK_UP);
-    ASSERT_TRUE(Idle([&] { return dialog->Edit()->GetValue() == "2.6"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return dialog->Edit()->GetValue() == "2.6"; }));
 
     const auto typeAndConfirm = [&](const char* text) {
         dialog->Edit()->SetFocus();
         dialog->Edit()->SelectAll();
-        Idle([] { return false; }, 10);
+        PumpFor(50ms);
         Type(text);
         Key(WXK_RETURN); // the default button
     };
     typeAndConfirm("0.95");
-    ASSERT_TRUE(Idle([&] { return !m_prompt.Questions().empty(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !m_prompt.Questions().empty(); }));
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains("60.0"));
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_DOUBLE_EQ(dialog->Value(), 2.6); // the last valid value
 
     typeAndConfirm("60");
-    ASSERT_TRUE(Idle([&] { return !dialog->IsShown(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !dialog->IsShown(); }));
     EXPECT_DOUBLE_EQ(dialog->Value(), 60.0);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     dialog->Destroy();
@@ -544,15 +534,15 @@ TEST_F(ControlsDemoTest, PicturePreviewShowsTheStillAndTogglesTheRippleOnClicks)
     EXPECT_EQ(preview->GetPictureRect(), wxRect(40, 60, 320, 180)); // own size, centred
 
     ClickAt(preview, wxPoint(200, 150));
-    ASSERT_TRUE(Idle([&] { return preview->IsEffectOn(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return preview->IsEffectOn(); }));
     EXPECT_TRUE(preview->IsTimerRunning());
     m_input.MouseMove(preview->ClientToScreen(wxPoint(220, 160)));
     m_input.MouseMove(preview->ClientToScreen(wxPoint(240, 170)));
-    Idle([] { return false; }, 20);
+    PumpFor(100ms);
 
-    Idle([] { return false; }, 100); // past the double-click time
+    PumpFor(500ms); // past the double-click time
     ClickAt(preview, wxPoint(200, 150));
-    ASSERT_TRUE(Idle([&] { return !preview->IsEffectOn(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !preview->IsEffectOn(); }));
     EXPECT_TRUE(preview->IsTimerRunning());
 }
 
@@ -587,18 +577,18 @@ TEST_F(ControlsDemoTest, SortedListSortsByColumnAndFollowsTheSelection)
     wxRect row1;
     list->GetItemRect(1, row1);
     ClickAt(list, wxPoint(row1.x + 20, row1.y + row1.height / 2));
-    ASSERT_TRUE(Idle([&] { return dialog->EntryText() == "second"; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return dialog->EntryText() == "second"; }));
     EXPECT_TRUE(edit->IsEnabled());
     EXPECT_TRUE(remove->IsEnabled());
 
     wxRect row2;
     list->GetItemRect(2, row2);
     m_input.MouseMove(list->ClientToScreen(wxPoint(row2.x + 20, row2.y + row2.height / 2)));
-    Idle([] { return false; }, 5);
+    PumpFor(25ms);
     m_input.KeyDown(WXK_CONTROL);
     m_input.MouseClick();
     m_input.KeyUp(WXK_CONTROL);
-    ASSERT_TRUE(Idle([&] { return list->GetSelectedItemCount() == 2; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return list->GetSelectedItemCount() == 2; }));
     EXPECT_FALSE(edit->IsEnabled());
     EXPECT_TRUE(remove->IsEnabled());
     EXPECT_EQ(dialog->EntryText(), "second");
@@ -614,18 +604,18 @@ TEST_F(ControlsDemoTest, EntryTextsDialogKeepsOkFromClosingWhileATextIsEmpty)
     // Empty the second text and press OK at once, before the next check disables it.
     dialog->SecondEdit()->SetFocus();
     dialog->SecondEdit()->SelectAll();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Key(WXK_DELETE);
     ASSERT_TRUE(dialog->SecondEdit()->GetValue().empty());
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     dialog->OnOK(ok);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_TRUE(Idle([&] { return !dialog->FindWindow(wxID_OK)->IsEnabled(); })); // the timer's check
+    EXPECT_TRUE(RunLoopUntil([&] { return !dialog->FindWindow(wxID_OK)->IsEnabled(); })); // the timer's check
 
     Type("Where the files go");
-    ASSERT_TRUE(Idle([&] { return dialog->FindWindow(wxID_OK)->IsEnabled(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return dialog->FindWindow(wxID_OK)->IsEnabled(); }));
     ClickAt(dialog->FindWindow(wxID_OK), wxPoint(10, 10));
-    ASSERT_TRUE(Idle([&] { return !dialog->IsShown(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return !dialog->IsShown(); }));
     EXPECT_EQ(dialog->FirstText(), "Desktop");
     EXPECT_EQ(dialog->SecondText(), "Where the files go");
     EXPECT_FALSE(dialog->IsTimerRunning());
@@ -639,19 +629,19 @@ TEST_F(ControlsDemoTest, ColourGridOnItsOwnPicksWithClicksAndCursorKeys)
     m_frame->Bind(EVT_COLOUR_GRID_CHANGED, [&](wxCommandEvent& e) { changes.push_back(e.GetInt()); });
     ShowAndWait();
     grid->SetFocus();
-    Idle([] { return false; }, 10);
+    PumpFor(50ms);
     Key(WXK_SPACE); // starts at the first cell
-    ASSERT_TRUE(Idle([&] { return grid->CurrentCell() == 0; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return grid->CurrentCell() == 0; }));
     Key(WXK_LEFT); // already at the first cell
     Key(WXK_RIGHT);
     Key(WXK_DOWN);
     const int expected = 1 + grid->Grid().Columns();
-    ASSERT_TRUE(Idle([&] { return grid->CurrentCell() == expected; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return grid->CurrentCell() == expected; }));
     EXPECT_EQ(changes, (std::vector<int>{0, 1, expected}));
 
     const PixelRect cell = grid->Grid().CellRect(9);
     ClickAt(grid, wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2));
-    ASSERT_TRUE(Idle([&] { return grid->CurrentCell() == 9; }));
+    ASSERT_TRUE(RunLoopUntil([&] { return grid->CurrentCell() == 9; }));
     RgbColour colour;
     ASSERT_TRUE(grid->GetSelectedColour(colour));
     EXPECT_EQ(colour, grid->Grid().CellColour(9));

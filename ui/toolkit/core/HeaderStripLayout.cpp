@@ -17,13 +17,13 @@ HeaderStripLayout::Placement HeaderStripLayout::Place() const
     if (description.width > 0 && description.height > 0)
         y = placed.description.Bottom();
     const auto centred = [&](const StripSize& size, int x) {
-        return StripRect{x, (clientHeight - size.height + y - 2) / 2, size.width, size.height};
+        return PixelRect{x, (clientHeight - size.height + y - 2) / 2, size.width, size.height};
     };
     if (single) {
         placed.single = centred(*single, rowWidth - single->width);
     } else if (pairMain && pairOther) {
         placed.pairMain = centred(*pairMain, rowWidth - pairMain->width);
-        placed.pairOther = StripRect{rowWidth - 3 * edge - pairOther->width - pairMain->width, placed.pairMain->y,
+        placed.pairOther = PixelRect{rowWidth - 3 * edge - pairOther->width - pairMain->width, placed.pairMain->y,
                                      pairOther->width, pairOther->height};
     }
     if (hinted)

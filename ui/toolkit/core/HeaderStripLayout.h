@@ -5,11 +5,7 @@
 // the left). Window-free: the strip measures its parts and places them by this.
 #include <optional>
 
-struct StripRect {
-    int x = 0, y = 0, width = 0, height = 0;
-    int Bottom() const { return y + height; }
-    bool operator==(const StripRect&) const = default;
-};
+#include "platform/media/probe/PixelRect.h"
 
 struct StripSize {
     int width = 0, height = 0;
@@ -31,8 +27,8 @@ struct HeaderStripLayout {
     std::optional<StripSize> single, pairMain, pairOther, hinted;
 
     struct Placement {
-        StripRect title, description;
-        std::optional<StripRect> single, pairMain, pairOther, hinted;
+        PixelRect title, description;
+        std::optional<PixelRect> single, pairMain, pairOther, hinted;
     };
     // The description's room (width) is what Place gives it: RowWidth() - title x.
     int RowWidth() const;

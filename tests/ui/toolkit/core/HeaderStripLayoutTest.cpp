@@ -32,9 +32,9 @@ TEST(HeaderStripLayoutTest, ButtonsSitAtTheRowEndsCentredBelowTheText)
     const auto placed = strip.Place();
     // Row width 400 - 10 * 2; the band starts below the title (the empty description
     // takes no room).
-    EXPECT_EQ(*placed.pairMain, (StripRect{380 - 90, (80 - 24 + 23 - 2) / 2, 90, 24}));
-    EXPECT_EQ(*placed.pairOther, (StripRect{380 - 6 - 70 - 90, placed.pairMain->y, 70, 24}));
-    EXPECT_EQ(*placed.hinted, (StripRect{6, (80 - 20 + 23 - 2) / 2, 60, 20}));
+    EXPECT_EQ(*placed.pairMain, (PixelRect{380 - 90, (80 - 24 + 23 - 2) / 2, 90, 24}));
+    EXPECT_EQ(*placed.pairOther, (PixelRect{380 - 6 - 70 - 90, placed.pairMain->y, 70, 24}));
+    EXPECT_EQ(*placed.hinted, (PixelRect{6, (80 - 20 + 23 - 2) / 2, 60, 20}));
 }
 
 TEST(HeaderStripLayoutTest, HalfAPairIsNotPlacedAndALayoutWidthAlwaysWins)
