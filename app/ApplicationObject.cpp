@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "app/DockingFrame.h"
@@ -100,14 +99,11 @@ void ApplicationObject::ShowSplash()
 
 void ApplicationObject::HandleFirstFile()
 {
-    const wxString& file = m_commandLine.GetFileName();
+    const wxString file = m_commandLine.GetAbsoluteFileName();
     if (file.empty() || StartupModes::Is(m_commandLine.m_strMode, StartupModes::kWatch))
         return;
     // Files go the way a second start's files go, so both are opened alike.
-    wxFileName absolute(file);
-    absolute.MakeAbsolute();
-    m_frame->RequestOpenFile(
-        {absolute.GetFullPath(), m_commandLine.m_bFollowUpProduce, m_commandLine.m_bFollowUpHelper});
+    m_frame->RequestOpenFile({file, m_commandLine.m_bFollowUpProduce, m_commandLine.m_bFollowUpHelper});
 }
 
 int ApplicationObject::OnExit()

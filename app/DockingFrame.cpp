@@ -55,12 +55,8 @@ DockingFrame::DockingFrame(ProfileStore& profile, AutoSaveTimer::Clock clock)
     m_normalRect = GetRect();
     BuildDockingBars();
     Bind(wxEVT_CLOSE_WINDOW, &DockingFrame::OnClose, this);
-    Bind(wxEVT_SIZE, &DockingFrame::OnSize, this);
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        if (!IsMaximized() && !IsIconized())
-            m_normalRect = GetRect();
-        event.Skip();
-    });
+    Bind(wxEVT_SIZE, &DockingFrame::OnMoveOrSize, this);
+    Bind(wxEVT_MOVE, &DockingFrame::OnMoveOrSize, this);
 }
 
 DockingFrame::~DockingFrame()
@@ -228,7 +224,7 @@ void DockingFrame::AutoSaveNow()
         m_document.SaveToFile(workingCopy, false, nullptr, false, false);
 }
 
-void DockingFrame::OnSize(wxSizeEvent& event)
+void DockingFrame::OnMoveOrSize(wxEvent& event)
 {
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();

@@ -61,7 +61,8 @@ private:
     void OpenNext();
     void Open(const OpenRequest& request);
     void OnClose(wxCloseEvent& event);
-    void OnSize(wxSizeEvent& event);
+    // Keeps the rectangle of the normal state, saved while maximised or minimised.
+    void OnMoveOrSize(wxEvent& event);
 
     ProfileStore& m_profile;
     wxAuiManager m_dockManager;

@@ -1,7 +1,5 @@
 #include "app/HandOffSender.h"
 
-#include <wx/filename.h>
-
 #include "app/StartupModes.h"
 #include "document/OutputTypeTable.h"
 #include "model/RecordingNumber.h"
@@ -36,11 +34,9 @@ wxString TextPrefix(const StartupCommandLine& commandLine)
 
 std::optional<CopyDataPacket> BuildHandOffPacket(const StartupCommandLine& commandLine, wxString* error)
 {
-    if (commandLine.GetFileName().empty())
+    const wxString path = commandLine.GetAbsoluteFileName();
+    if (path.empty())
         return CopyDataPacket(HandOffKind::Activate);
-    wxFileName absolute(commandLine.GetFileName());
-    absolute.MakeAbsolute();
-    const wxString path = absolute.GetFullPath();
     bool fits = false;
     if (GoesAsText(path)) {
         const wxString text = TextPrefix(commandLine) + path;

@@ -1,5 +1,7 @@
 #include "app/StartupCommandLine.h"
 
+#include <wx/filename.h>
+
 #include "app/StartupModes.h"
 #include "platform/files/PathHelpers.h"
 
@@ -58,4 +60,13 @@ bool StartupCommandLine::ParseLetter(wxUniChar letter)
     case 'W': return true;
     default: return false;
     }
+}
+
+wxString StartupCommandLine::GetAbsoluteFileName() const
+{
+    if (GetFileName().empty())
+        return wxString();
+    wxFileName absolute(GetFileName());
+    absolute.MakeAbsolute();
+    return absolute.GetFullPath();
 }

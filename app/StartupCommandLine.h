@@ -9,6 +9,8 @@
 class StartupCommandLine : public CommandLineInfo {
 public:
     void ParseParam(const wxString& text, bool isSwitch, bool isLast) override;
+    // The first file made absolute against the current folder; empty when none.
+    wxString GetAbsoluteFileName() const;
 
     bool m_bSwitchS = false;
     bool m_bSwitchP = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/ByteOrder.h"
 #include "platform/handoff/Utf16Text.h"
 
 namespace {
@@ -28,12 +29,9 @@ constexpr KindTag kKindTags[] = {
 CopyDataPacket::Tag ToTag(const Guid& guid)
 {
     CopyDataPacket::Tag tag{};
-    for (int index = 0; index < 4; ++index)
-        tag[index] = static_cast<uint8_t>(guid.data1 >> (8 * index));
-    tag[4] = static_cast<uint8_t>(guid.data2);
-    tag[5] = static_cast<uint8_t>(guid.data2 >> 8);
-    tag[6] = static_cast<uint8_t>(guid.data3);
-    tag[7] = static_cast<uint8_t>(guid.data3 >> 8);
+    PutLe32(tag.data(), guid.data1);
+    PutLe16(tag.data() + 4, guid.data2);
+    PutLe16(tag.data() + 6, guid.data3);
     std::copy(guid.data4.begin(), guid.data4.end(), tag.begin() + 8);
     return tag;
 }
@@ -50,12 +48,8 @@ std::vector<uint8_t> TextBytes(const wxString& text)
 {
     std::vector<uint16_t> units = ToUtf16(text);
     units.push_back(0);
-    std::vector<uint8_t> bytes;
-    bytes.reserve(2 * units.size());
-    for (const uint16_t unit : units) {
-        bytes.push_back(static_cast<uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<uint8_t>(unit >> 8));
-    }
+    std::vector<uint8_t> bytes(2 * units.size());
+    PutUtf16Le(bytes.data(), units);
     return bytes;
 }
 
@@ -99,9 +93,7 @@ std::vector<uint8_t> CopyDataPacket::ToBytes() const
 {
     std::vector<uint8_t> bytes(m_data.empty() ? kBufferSize : kHeaderSize + m_data.size(), 0);
     std::copy(m_tag.begin(), m_tag.end(), bytes.begin());
-    const uint32_t length = static_cast<uint32_t>(m_data.size());
-    for (int index = 0; index < 4; ++index)
-        bytes[16 + index] = static_cast<uint8_t>(length >> (8 * index));
+    PutLe32(bytes.data() + 16, static_cast<uint32_t>(m_data.size()));
     std::copy(m_data.begin(), m_data.end(), bytes.begin() + kHeaderSize);
     return bytes;
 }
@@ -110,8 +102,7 @@ std::optional<CopyDataPacket> CopyDataPacket::Parse(std::span<const uint8_t> byt
 {
     if (bytes.size() < kHeaderSize || bytes.size() > kBufferSize)
         return std::nullopt;
-    const int32_t length = static_cast<int32_t>(bytes[16] | (bytes[17] << 8) | (bytes[18] << 16) |
-                                                (static_cast<uint32_t>(bytes[19]) << 24));
+    const int32_t length = static_cast<int32_t>(GetLe32(bytes.data() + 16));
     if (length < 0 || static_cast<size_t>(length) > kMaxData || kHeaderSize + length > bytes.size())
         return std::nullopt;
     Tag tag;

@@ -1,5 +1,6 @@
 #include "platform/handoff/HandOffRecord.h"
 
+#include "platform/base/ByteOrder.h"
 #include "platform/handoff/Utf16Text.h"
 
 namespace {
@@ -8,13 +9,12 @@ constexpr size_t kPathOffset = 20;
 
 void PutFlag(uint8_t* at, bool flag)
 {
-    at[0] = flag ? 1 : 0;
-    at[1] = at[2] = at[3] = 0;
+    PutLe32(at, flag ? 1 : 0);
 }
 
 bool GetFlag(const uint8_t* at)
 {
-    return (at[0] | at[1] | at[2] | at[3]) != 0;
+    return GetLe32(at) != 0;
 }
 
 } // namespace
@@ -33,10 +33,7 @@ std::optional<std::array<uint8_t, HandOffRecord::kSize>> HandOffRecord::Encode()
     const bool flags[] = {switchS, switchP, switchR, followUpHelper, followUpProduce};
     for (size_t index = 0; index < std::size(flags); ++index)
         PutFlag(bytes.data() + 4 * index, flags[index]);
-    for (size_t index = 0; index < units.size(); ++index) {
-        bytes[kPathOffset + 2 * index] = static_cast<uint8_t>(units[index] & 0xFF);
-        bytes[kPathOffset + 2 * index + 1] = static_cast<uint8_t>(units[index] >> 8);
-    }
+    PutUtf16Le(bytes.data() + kPathOffset, units);
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/handoff/Utf16Text.h"
 
+#include "platform/base/ByteOrder.h"
+
 std::vector<uint16_t> ToUtf16(const wxString& text)
 {
     std::vector<uint16_t> units;
@@ -17,11 +19,19 @@ std::vector<uint16_t> ToUtf16(const wxString& text)
     return units;
 }
 
+void PutUtf16Le(uint8_t* at, std::span<const uint16_t> units)
+{
+    for (const uint16_t unit : units) {
+        PutLe16(at, unit);
+        at += 2;
+    }
+}
+
 std::optional<wxString> ReadZeroTerminatedUtf16(std::span<const uint8_t> bytes)
 {
     wxString text;
     for (size_t offset = 0; offset + 1 < bytes.size(); offset += 2) {
-        const uint32_t unit = bytes[offset] | (bytes[offset + 1] << 8);
+        const uint32_t unit = GetLe16(bytes.data() + offset);
         if (unit == 0)
             return text;
         if (unit >= 0xDC00 && unit < 0xE000)
@@ -33,7 +43,7 @@ std::optional<wxString> ReadZeroTerminatedUtf16(std::span<const uint8_t> bytes)
         offset += 2;
         if (offset + 1 >= bytes.size())
             return std::nullopt;
-        const uint32_t low = bytes[offset] | (bytes[offset + 1] << 8);
+        const uint32_t low = GetLe16(bytes.data() + offset);
         if (low < 0xDC00 || low >= 0xE000)
             return std::nullopt;
         text += wxUniChar(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
