@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-double g_currentFrameRate = 30.0;
+double g_currentFrameRate = DefaultFrameRate;
 
 int64_t FrameLengthUnits(double rate)
 {

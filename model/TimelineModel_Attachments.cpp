@@ -288,7 +288,6 @@ void TimelineModel::TrimObject(OverlayObject& object, const TimelineItem& item, 
 
 OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, int useStoredEnd)
 {
-    const int64_t t = time;
     OverlayObject* object = nullptr;
     if (FindObjectItem(objectId) < 0 || Failed(GetOverlayObject(objectId, &object)))
         return nullptr;
@@ -296,14 +295,14 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
     // The stored end read on the timeline without holding it inside the owner: after a
     // split the part may reach past the owner it was just given.
     const int64_t e = useStoredEnd ? object->ToTimelineTimeUnclamped(object->coreEnd) : object->GetEnd();
-    if (t <= s) {
-        if (t >= (s - object->leadIn))
-            object->leadIn = s - t;
+    if (time <= s) {
+        if (time >= (s - object->leadIn))
+            object->leadIn = s - time;
         return nullptr;
     }
-    if (t >= e) {
-        if (t <= (e + object->tailLength))
-            object->tailLength = t - e;
+    if (time >= e) {
+        if (time <= (e + object->tailLength))
+            object->tailLength = time - e;
         return nullptr;
     }
 
@@ -311,7 +310,7 @@ OverlayObject* TimelineModel::SplitOverlayObjectAt(int objectId, int64_t time, i
     object->tailLength = 0;
     second->leadIn = 0;
     second->lane = object->lane;
-    const int64_t d = t - s;
+    const int64_t d = time - s;
     const int64_t storedEndBefore = object->coreEnd;
     object->coreEnd = object->coreStart + d;
     second->SetStart(0);

@@ -146,7 +146,7 @@ bool TimelineModel::PackingShift(int stream, int64_t position, int64_t length)
             if (covers)
                 delta = 0;
             else if (!p)
-                delta = (start - length) - start;
+                delta = -length;
             else
                 delta = std::min(start - length, *p) - start;
         }

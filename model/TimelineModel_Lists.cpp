@@ -78,12 +78,11 @@ HResult TimelineModel::FindZoomKeyframeAt(int64_t time, int* id) const
     const RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return E_FAIL;
-    const int64_t t = time;
     int64_t latest = 0;
     for (const ZoomKeyframe& keyframe : renderer->zoomKeyframes) {
         int64_t start = keyframe.start, end = keyframe.end;
         MapRange(&start, &end);
-        if (start <= t && (*id < 0 || start >= latest)) {
+        if (start <= time && (*id < 0 || start >= latest)) {
             latest = start;
             *id = keyframe.id;
         }
@@ -233,9 +232,8 @@ HResult TimelineModel::ListAnnotationElementsAt(int64_t time, std::vector<Annota
     const RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return E_FAIL;
-    const int64_t t = time;
     for (const auto& element : renderer->annotationElements)
-        if (element && element->GetTime() == t)
+        if (element && element->GetTime() == time)
             out->push_back(element.get());
     return S_OK;
 }

@@ -43,11 +43,10 @@ void TimelineModel::SnapRangeToFrames(const TimelineItem* item, int64_t* from, i
 
 int64_t TimelineModel::TimelineToItemTime(int64_t time, int id) const
 {
-    const int64_t t = time;
     const TimelineItem* item = Find(id);
-    if (!item || t == 0)
+    if (!item || time == 0)
         return 0;
-    int64_t u = t - item->start;
+    int64_t u = time - item->start;
     // Undo the cuts in the reverse order of their recording.
     for (auto segment = item->segments.rbegin(); segment != item->segments.rend(); ++segment)
         if ((*segment)->type == SegmentCut && u >= (*segment)->start)
@@ -57,23 +56,21 @@ int64_t TimelineModel::TimelineToItemTime(int64_t time, int id) const
 
 int64_t TimelineModel::ItemTimeToTimeline(int64_t time, int id) const
 {
-    int64_t t = time;
     const TimelineItem* item = Find(id);
-    if (!item || t == 0)
+    if (!item || time == 0)
         return 0;
     for (const auto& segment : item->segments)
-        if (segment->type == SegmentCut && t >= segment->start)
-            t = t - segment->Length();
-    return t;
+        if (segment->type == SegmentCut && time >= segment->start)
+            time = time - segment->Length();
+    return time;
 }
 
 int64_t TimelineModel::GetNextClipStart(int64_t time) const
 {
-    const int64_t t = time;
     bool found = false;
     int64_t next = 0;
     for (const auto& [id, item] : m_items) {
-        if ((item->stream == StreamMainVideo || item->stream == StreamTransition) && item->start > t &&
+        if ((item->stream == StreamMainVideo || item->stream == StreamTransition) && item->start > time &&
             (!found || item->start < next)) {
             next = item->start;
             found = true;
@@ -87,23 +84,21 @@ int64_t TimelineModel::GetNextClipStart(int64_t time) const
 
 int64_t TimelineModel::GetPreviousClipStart(int64_t time) const
 {
-    const int64_t t = time;
     int64_t previous = 0;
     for (const auto& [id, item] : m_items)
-        if ((item->stream == StreamMainVideo || item->stream == StreamTransition) && item->start < t)
+        if ((item->stream == StreamMainVideo || item->stream == StreamTransition) && item->start < time)
             previous = std::max(previous, item->start);
     return previous;
 }
 
 int TimelineModel::GetItemNameAtTime(int64_t time, int stream, wxString* name) const
 {
-    const int64_t t = time;
     if (m_nextItemId < 1)
         return 1;
     for (const auto& [id, item] : m_items) {
         int64_t start = item->start, end = item->end;
         MapRange(&start, &end);
-        if (start <= t && t < end && item->stream == stream) {
+        if (start <= time && time < end && item->stream == stream) {
             GetItemName(name, id);
             return 0;
         }
@@ -113,9 +108,8 @@ int TimelineModel::GetItemNameAtTime(int64_t time, int stream, wxString* name) c
 
 bool TimelineModel::IsTransitionInRange(int64_t from, int64_t to) const
 {
-    const int64_t a = from, b = to;
-    return std::any_of(m_items.begin(), m_items.end(), [a, b](const auto& entry) {
-        return entry.second->stream == StreamTransition && entry.second->end > a && entry.second->start < b;
+    return std::any_of(m_items.begin(), m_items.end(), [from, to](const auto& entry) {
+        return entry.second->stream == StreamTransition && entry.second->end > from && entry.second->start < to;
     });
 }
 

@@ -44,10 +44,9 @@ HResult TimelineModel::CountOverlayObjectsAt(int64_t time, int* count, int mask)
     const RendererSurface* renderer = GetRenderer();
     if (!renderer)
         return E_FAIL;
-    const int64_t t = time;
     *count = static_cast<int>(std::count_if(
         renderer->overlayObjects.begin(), renderer->overlayObjects.end(),
-        [&](const auto& object) { return object && (object->kind & mask) && IsShownAt(*object, t); }));
+        [&](const auto& object) { return object && (object->kind & mask) && IsShownAt(*object, time); }));
     return S_OK;
 }
 
@@ -81,9 +80,8 @@ HResult TimelineModel::GetNthOverlayObjectAt(int64_t time, int* id, int n, int m
         n = 0; // a single object answers every position
     else if (n >= count)
         return E_FAIL;
-    const int64_t t = time;
     for (const auto& object : GetRenderer()->overlayObjects) {
-        if (object && (object->kind & mask) && IsShownAt(*object, t) && n-- == 0) {
+        if (object && (object->kind & mask) && IsShownAt(*object, time) && n-- == 0) {
             *id = object->id;
             return S_OK;
         }

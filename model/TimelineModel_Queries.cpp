@@ -162,18 +162,17 @@ int TimelineModel::FindItemAtOrEndingAt(int64_t time, int stream) const
 
 bool TimelineModel::IsRangeOccupied(int64_t a, int64_t b, int stream, bool inclusive) const
 {
-    const int64_t A = a, B = b;
     for (const auto& [id, item] : m_items) {
         if (item->stream != stream)
             continue;
         const int64_t S = item->start, E = item->end;
         bool occupied;
         if (!inclusive)
-            occupied = Overlaps(S, E, A, B);
-        else if (A == B)
-            occupied = S <= A && A < E;
+            occupied = Overlaps(S, E, a, b);
+        else if (a == b)
+            occupied = S <= a && a < E;
         else
-            occupied = (S <= A && E >= B) || (A <= S && S <= B) || (A < E && E <= B);
+            occupied = (S <= a && E >= b) || (a <= S && S <= b) || (a < E && E <= b);
         if (occupied)
             return true;
     }
@@ -472,11 +471,10 @@ void TimelineModel::VisitLevelItems(Visit visit) const
 
 int TimelineModel::GetPeakLevel(int64_t a, int64_t b) const
 {
-    const int64_t A = a, B = b;
     int peak = 0;
     VisitLevelItems([&](TimelineItem& item) {
-        if (Overlaps(item.start, item.end, A, B)) {
-            const int64_t from = std::max(A, item.start), to = std::min(B, item.end);
+        if (Overlaps(item.start, item.end, a, b)) {
+            const int64_t from = std::max(a, item.start), to = std::min(b, item.end);
             const int64_t mediaFrom = (from - item.start) + item.outerIn;
             const int64_t mediaTo = (to - item.start) + item.outerIn;
             peak = std::max(peak, item.media->GetLevel(mediaFrom, mediaTo));

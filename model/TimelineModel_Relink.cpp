@@ -58,13 +58,6 @@ bool WholePathKind(MediaChangeKind kind)
            kind == MediaChangeKind::Attributes || kind == MediaChangeKind::Updated;
 }
 
-wxString NameOfPath(const wxString& path)
-{
-    wxString folder, name;
-    SplitFolderAndName(path, &folder, &name);
-    return name;
-}
-
 // Files of the checked kind must also be playable. One that is not where its item
 // says is looked for in the search folders first.
 bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>& searchFolders)
@@ -72,7 +65,7 @@ bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>
     if (item.HasFlag(ItemFlagMarkedPath) || !item.path.Lower().EndsWith(CheckedExtension))
         return false;
     wxString kept = item.path;
-    if (!FileExists(kept) || NameOfPath(item.path).empty()) {
+    if (!FileExists(kept) || GetFileNameOfPath(item.path).empty()) {
         for (const wxString& folder : searchFolders) {
             kept = folder + GetFileNameOfPath(item.path);
             if (FileExists(kept))
@@ -87,7 +80,7 @@ bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>
 bool KeepsItsMedia(const TimelineItem& item, const wxString& file, bool unusable)
 {
     return item.HasFlag(ItemFlagRecording) || item.path.empty() ||
-           (FileExists(file) && !NameOfPath(item.path).empty() && !unusable);
+           (FileExists(file) && !GetFileNameOfPath(item.path).empty() && !unusable);
 }
 
 // The item path for a missing file: its known replacement, or the file of that name
