@@ -5,30 +5,10 @@
 
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
+#include "platform/avi/CompressorRegistry.h"
+#include "platform/avi/FourCC.h"
 
 namespace {
-
-constexpr uint32_t Fourcc(const char (&text)[5])
-{
-    return static_cast<uint32_t>(static_cast<uint8_t>(text[0])) |
-           static_cast<uint32_t>(static_cast<uint8_t>(text[1])) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(text[2])) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(text[3])) << 24;
-}
-
-struct FourccCodec {
-    uint32_t fourcc;
-    const char* encoder;
-};
-
-const FourccCodec kFourccCodecs[] = {
-    {Fourcc("rkvd"), "zmbv"},    {Fourcc("ZMBV"), "zmbv"},      {Fourcc("MJPG"), "mjpeg"},
-    {Fourcc("H264"), "libx264"}, {Fourcc("X264"), "libx264"},   {Fourcc("avc1"), "libx264"},
-    {Fourcc("XVID"), "mpeg4"},   {Fourcc("DIVX"), "mpeg4"},     {Fourcc("FMP4"), "mpeg4"},
-    {Fourcc("mp42"), "msmpeg4v2"}, {Fourcc("MP42"), "msmpeg4v2"}, {Fourcc("msvc"), "msvideo1"},
-    {Fourcc("CRAM"), "msvideo1"}, {Fourcc("DIB "), "rawvideo"}, {Fourcc("HFYU"), "huffyuv"},
-    {Fourcc("FFVH"), "ffvhuff"},
-};
 
 constexpr int kMovieQuality = 23;          // libx264's constant-quality factor for the movie types
 constexpr int64_t kAacBitRate = 160'000;   // bits per second
@@ -38,10 +18,8 @@ constexpr double kDefaultRate = 30.0;
 
 wxString EncoderForFourcc(uint32_t fourcc)
 {
-    for (const FourccCodec& entry : kFourccCodecs)
-        if (entry.fourcc == fourcc)
-            return entry.encoder;
-    return {};
+    const CompressorInfo* compressor = CompressorRegistry::Find(fourcc);
+    return compressor ? wxString(compressor->encoder) : wxString();
 }
 
 bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSettings, EncoderSettings& settings,
@@ -61,13 +39,10 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.container = "avi";
         settings.audioCodec = "pcm_s16le";
         const uint32_t fourcc = productionSettings ? productionSettings->output.format.videoCodecHandler : 0;
-        settings.videoCodec = EncoderForFourcc(fourcc == 0 ? Fourcc("rkvd") : fourcc);
+        settings.videoCodec = EncoderForFourcc(fourcc == 0 ? FourCC("rkvd") : fourcc);
         if (settings.videoCodec.empty()) {
-            if (error) {
-                const char name[5] = {static_cast<char>(fourcc & 0xFF), static_cast<char>((fourcc >> 8) & 0xFF),
-                                      static_cast<char>((fourcc >> 16) & 0xFF), static_cast<char>(fourcc >> 24), 0};
-                *error = wxString::Format("The video codec \"%s\" is not available", name);
-            }
+            if (error)
+                *error = wxString::Format("The video codec \"%s\" is not available", FourCCText(fourcc).c_str());
             return false;
         }
         return true;

@@ -23,7 +23,7 @@ constexpr int kAnyFrameSize = 1024;
 } // namespace
 
 struct MediaFileEncoder::State {
-    AVFormatContext* format = nullptr;
+    AvFormatOutputPtr format;
     bool headerWritten = false;
     AvCodecContextPtr video, audio;
     AVStream* videoStream = nullptr;
@@ -36,15 +36,6 @@ struct MediaFileEncoder::State {
     AvPacketPtr packet = MakeAvPacket();
     int64_t audioSamples = 0;
     int audioFrameSize = kAnyFrameSize;
-
-    ~State()
-    {
-        if (format) {
-            if (format->pb)
-                avio_closep(&format->pb);
-            avformat_free_context(format);
-        }
-    }
 };
 
 MediaFileEncoder::MediaFileEncoder()
@@ -109,7 +100,9 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
     if (settings.width <= 0 || settings.height <= 0 || settings.rateNumerator <= 0 || settings.rateDenominator <= 0)
         return report(Fail("The output has no picture size or frame rate", 0));
     const std::string path = settings.path.utf8_string();
-    int code = avformat_alloc_output_context2(&s.format, nullptr, settings.container.utf8_string().c_str(), path.c_str());
+    AVFormatContext* output = nullptr;
+    int code = avformat_alloc_output_context2(&output, nullptr, settings.container.utf8_string().c_str(), path.c_str());
+    s.format.reset(output);
     if (code < 0 || !s.format)
         return report(Fail("The output container is not available", code));
 
@@ -141,7 +134,7 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
     av_dict_free(&options);
     if (code < 0)
         return report(Fail("The video encoder could not be opened", code));
-    s.videoStream = avformat_new_stream(s.format, nullptr);
+    s.videoStream = avformat_new_stream(s.format.get(), nullptr);
     if (!s.videoStream)
         return report(Fail("The video stream could not be made", AVERROR(ENOMEM)));
     avcodec_parameters_from_context(s.videoStream->codecpar, &video);
@@ -170,7 +163,7 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
             audio.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if ((code = avcodec_open2(&audio, audioCodec, nullptr)) < 0)
             return report(Fail("The audio encoder could not be opened", code));
-        s.audioStream = avformat_new_stream(s.format, nullptr);
+        s.audioStream = avformat_new_stream(s.format.get(), nullptr);
         if (!s.audioStream)
             return report(Fail("The audio stream could not be made", AVERROR(ENOMEM)));
         avcodec_parameters_from_context(s.audioStream->codecpar, &audio);
@@ -196,7 +189,7 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
 
     if (!(s.format->oformat->flags & AVFMT_NOFILE) && (code = avio_open(&s.format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
         return report(Fail("The output file could not be created", code));
-    if ((code = avformat_write_header(s.format, nullptr)) < 0)
+    if ((code = avformat_write_header(s.format.get(), nullptr)) < 0)
         return report(Fail("The output file's header could not be written", code));
     s.headerWritten = true;
     return report(S_OK);
@@ -242,7 +235,7 @@ HResult MediaFileEncoder::WriteVideo(const RgbFrame& frame)
     sws_scale(s.scaler.get(), sourcePlanes, sourceStrides, 0, frame.Height(), s.videoFrame->data,
               s.videoFrame->linesize);
     s.videoFrame->pts = m_videoFrames;
-    code = EncodeAndWrite(s.format, s.video.get(), s.videoStream, s.videoFrame.get(), s.packet.get());
+    code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, s.videoFrame.get(), s.packet.get());
     if (code < 0)
         return Fail("A picture could not be encoded", code);
     ++m_videoFrames;
@@ -277,7 +270,7 @@ HResult MediaFileEncoder::WriteAudio(const int16_t* samples, int frameCount)
         s.audioFrame->nb_samples = s.audioFrameSize;
         s.audioFrame->pts = s.audioSamples;
         s.audioSamples += s.audioFrameSize;
-        if ((code = EncodeAndWrite(s.format, s.audio.get(), s.audioStream, s.audioFrame.get(), s.packet.get())) < 0)
+        if ((code = EncodeAndWrite(s.format.get(), s.audio.get(), s.audioStream, s.audioFrame.get(), s.packet.get())) < 0)
             return Fail("Sound could not be encoded", code);
     }
     return S_OK;
@@ -303,15 +296,15 @@ HResult MediaFileEncoder::Finish()
             s.audioFrame->nb_samples = fixedSize ? s.audioFrameSize : rest;
             s.audioFrame->pts = s.audioSamples;
             s.audioSamples += rest;
-            if ((code = EncodeAndWrite(s.format, s.audio.get(), s.audioStream, s.audioFrame.get(), s.packet.get())) < 0)
+            if ((code = EncodeAndWrite(s.format.get(), s.audio.get(), s.audioStream, s.audioFrame.get(), s.packet.get())) < 0)
                 return Fail("Sound could not be encoded", code);
         }
-        if ((code = EncodeAndWrite(s.format, s.audio.get(), s.audioStream, nullptr, s.packet.get())) < 0)
+        if ((code = EncodeAndWrite(s.format.get(), s.audio.get(), s.audioStream, nullptr, s.packet.get())) < 0)
             return Fail("Sound could not be finished", code);
     }
-    if ((code = EncodeAndWrite(s.format, s.video.get(), s.videoStream, nullptr, s.packet.get())) < 0)
+    if ((code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, nullptr, s.packet.get())) < 0)
         return Fail("The pictures could not be finished", code);
-    if ((code = av_write_trailer(s.format)) < 0)
+    if ((code = av_write_trailer(s.format.get())) < 0)
         return Fail("The output file could not be finished", code);
     m_state.reset();
     return S_OK;

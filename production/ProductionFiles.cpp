@@ -36,6 +36,6 @@ wxString MakeTempFilePath(const wxString& folder, const wxString& prefix, const 
 bool DeleteFileIfExists(const wxString& path)
 {
     std::error_code error;
-    std::filesystem::remove(std::filesystem::path(path.utf8_string()), error);
-    return !std::filesystem::exists(std::filesystem::path(path.utf8_string()), error);
+    std::filesystem::remove(ToFsPath(path), error);
+    return !std::filesystem::exists(ToFsPath(path), error);
 }

@@ -27,7 +27,7 @@ uint32_t TickCount()
 int64_t SizeOfFile(const wxString& path)
 {
     std::error_code error;
-    const auto size = std::filesystem::file_size(std::filesystem::path(path.utf8_string()), error);
+    const auto size = std::filesystem::file_size(ToFsPath(path), error);
     return error ? 0 : static_cast<int64_t>(size);
 }
 
@@ -176,6 +176,6 @@ void ProductionSession::DiscardOutputs()
             DeleteFileIfExists(target);
     if (OwnOutputFolderOn(*settings) && !subfolderName.empty()) {
         std::error_code error; // a folder that is not empty stays
-        std::filesystem::remove(std::filesystem::path((outputFolder + subfolderName).utf8_string()), error);
+        std::filesystem::remove(ToFsPath(outputFolder + subfolderName), error);
     }
 }

@@ -42,12 +42,7 @@ HResult AviStreamWriter::Fail(HResult code, const wxString& text)
 
 void AviStreamWriter::CloseOutput()
 {
-    if (m_output) {
-        if (m_output->pb)
-            avio_closep(&m_output->pb);
-        avformat_free_context(m_output);
-    }
-    m_output = nullptr;
+    m_output.reset();
     m_stream = nullptr;
     m_headerWritten = false;
 }
@@ -67,19 +62,23 @@ HResult AviStreamWriter::Open(const wxString& path, uint32_t handler, const AviV
                                 : wxString::Format("the compressor \"%s\" refuses %dx%d", FourCCText(handler),
                                                    format.width, format.height));
 
-    if (avformat_alloc_output_context2(&m_output, av_guess_format("avi", nullptr, nullptr), nullptr, nullptr) < 0)
+    AVFormatContext* output = nullptr;
+    const int allocated =
+        avformat_alloc_output_context2(&output, av_guess_format("avi", nullptr, nullptr), nullptr, nullptr);
+    m_output.reset(output);
+    if (allocated < 0)
         return Fail(kAviErrorMemory, "cannot make an AVI writer");
     for (const AviInfoEntry& entry : info)
         av_dict_set(&m_output->metadata, FourCCText(entry.id).c_str(), entry.value.c_str(), 0);
     m_output->flags |= AVFMT_FLAG_BITEXACT; // no muxer name of ours in the INFO list
-    m_stream = avformat_new_stream(m_output, nullptr);
+    m_stream = avformat_new_stream(m_output.get(), nullptr);
     if (!m_stream || avcodec_parameters_from_context(m_stream->codecpar, m_encoder.get()) < 0)
         return Fail(kAviErrorMemory, "cannot add the video stream");
     m_stream->time_base = m_encoder->time_base;
     m_stream->avg_frame_rate = m_encoder->framerate;
     if (avio_open(&m_output->pb, path.utf8_str(), AVIO_FLAG_WRITE) < 0)
         return Fail(kAviErrorFileOpen, "cannot create " + path);
-    const int written = avformat_write_header(m_output, nullptr);
+    const int written = avformat_write_header(m_output.get(), nullptr);
     if (written < 0)
         return Fail(kAviErrorBadFormat, wxString::FromUTF8(AvErrorText(written)));
     m_headerWritten = true;
@@ -123,7 +122,7 @@ HResult AviStreamWriter::Encode(AVFrame* frame)
     while ((result = avcodec_receive_packet(m_encoder.get(), m_packet.get())) >= 0) {
         av_packet_rescale_ts(m_packet.get(), m_encoder->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
-        result = av_interleaved_write_frame(m_output, m_packet.get());
+        result = av_interleaved_write_frame(m_output.get(), m_packet.get());
         if (result < 0)
             return Fail(E_FAIL, "cannot write " + m_path + ": " + wxString::FromUTF8(AvErrorText(result)));
     }
@@ -135,7 +134,7 @@ HResult AviStreamWriter::Finish()
     if (!m_headerWritten)
         return Fail(E_UNEXPECTED, "the AVI file is not open");
     const HResult drained = Encode(nullptr);
-    const int ended = av_write_trailer(m_output);
+    const int ended = av_write_trailer(m_output.get());
     CloseOutput();
     if (Failed(drained))
         return drained;

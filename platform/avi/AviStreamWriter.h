@@ -36,7 +36,7 @@ private:
 
     const CompressorInfo* m_compressor = nullptr;
     wxString m_path;
-    AVFormatContext* m_output = nullptr;
+    AvFormatOutputPtr m_output;
     AVStream* m_stream = nullptr;
     AvCodecContextPtr m_encoder;
     SwsContextPtr m_scaler;

@@ -14,6 +14,16 @@ const std::array kCompressors = {
     CompressorInfo{FourCC("msvc"), FourCC("MSVC"), "msvideo1", AV_PIX_FMT_RGB555LE},
     CompressorInfo{FourCC("XVID"), FourCC("XVID"), "mpeg4", AV_PIX_FMT_YUV420P},
     CompressorInfo{FourCC("H264"), FourCC("H264"), "libx264", AV_PIX_FMT_YUV420P},
+    // Further handlers the same encoders answer to, and the two lossless huffyuv codecs.
+    CompressorInfo{FourCC("ZMBV"), FourCC("ZMBV"), "zmbv", AV_PIX_FMT_BGR0},
+    CompressorInfo{FourCC("X264"), FourCC("X264"), "libx264", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("avc1"), FourCC("avc1"), "libx264", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("DIVX"), FourCC("DIVX"), "mpeg4", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("FMP4"), FourCC("FMP4"), "mpeg4", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("MP42"), FourCC("MP42"), "msmpeg4v2", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("CRAM"), FourCC("CRAM"), "msvideo1", AV_PIX_FMT_RGB555LE},
+    CompressorInfo{FourCC("HFYU"), FourCC("HFYU"), "huffyuv", AV_PIX_FMT_BGRA},
+    CompressorInfo{FourCC("FFVH"), FourCC("FFVH"), "ffvhuff", AV_PIX_FMT_BGRA},
 };
 
 } // namespace

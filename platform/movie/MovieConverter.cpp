@@ -19,16 +19,6 @@ namespace {
 constexpr int64_t kUnitsPerSecond = 10'000'000;
 constexpr int kDefaultSoundFrameSamples = 1024; // for encoders without a fixed frame size
 
-struct AvOutputCloser {
-    void operator()(AVFormatContext* output) const
-    {
-        if (output->pb)
-            avio_closep(&output->pb);
-        avformat_free_context(output);
-    }
-};
-using AvOutputPtr = std::unique_ptr<AVFormatContext, AvOutputCloser>;
-
 const AVCodec* FindEncoder(uint32_t codecType)
 {
     const MovieCodec* codec = FindMovieCodec(codecType);
@@ -127,7 +117,7 @@ HResult MovieConverter::Convert(const wxString& source, const wxString& target, 
     AVFormatContext* rawOutput = nullptr;
     avformat_alloc_output_context2(&rawOutput, nullptr, container == MovieContainer::QuickTime ? "mov" : "mp4",
                                    nullptr);
-    AvOutputPtr output(rawOutput);
+    AvFormatOutputPtr output(rawOutput);
     if (!output)
         return Fail(E_OUTOFMEMORY, "cannot make a movie writer");
 

@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include "platform/base/ByteOrder.h"
 #include "production/format/MemoryBitStream.h"
 #include "production/format/SwfStreamUtils.h"
 
@@ -56,15 +57,14 @@ std::optional<std::vector<SwfTag>> ReadSwfTags(const std::vector<uint8_t>& bytes
     uint64_t at = from;
     while (at + 2 <= end) {
         SwfTag tag;
-        const uint16_t header = static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
+        const uint16_t header = GetLe16(&bytes[at]);
         tag.code = header >> 6;
         tag.length = header & 0x3Fu;
         at += 2;
         if (tag.length == 0x3F) {
             if (at + 4 > end)
                 return std::nullopt;
-            tag.length = static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-                         static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+            tag.length = GetLe32(&bytes[at]);
             at += 4;
         }
         if (tag.length > end - at)
@@ -87,8 +87,7 @@ std::optional<SwfMovie> ParseSwfBytes(std::vector<uint8_t> fileBytes)
     if (!movie.compressed && std::memcmp(fileBytes.data(), "FWS", 3) != 0)
         return std::nullopt;
     movie.version = fileBytes[3];
-    const uint64_t length = static_cast<uint64_t>(fileBytes[4]) | static_cast<uint64_t>(fileBytes[5]) << 8 |
-                            static_cast<uint64_t>(fileBytes[6]) << 16 | static_cast<uint64_t>(fileBytes[7]) << 24;
+    const uint64_t length = GetLe32(&fileBytes[4]);
     const size_t bodyBytes = fileBytes.size() - SwfMovie::kHeaderBytes;
     if (length < SwfMovie::kHeaderBytes || length > SwfMovie::kMaxBytes)
         return std::nullopt;

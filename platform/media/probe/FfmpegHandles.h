@@ -14,6 +14,15 @@ extern "C" {
 struct AvFormatInputCloser {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
+// An output context with the file it may have opened.
+struct AvFormatOutputCloser {
+    void operator()(AVFormatContext* context) const
+    {
+        if (context->pb)
+            avio_closep(&context->pb);
+        avformat_free_context(context);
+    }
+};
 struct AvCodecContextFreer {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };
@@ -31,6 +40,7 @@ struct SwrContextFreer {
 };
 
 using AvFormatInputPtr = std::unique_ptr<AVFormatContext, AvFormatInputCloser>;
+using AvFormatOutputPtr = std::unique_ptr<AVFormatContext, AvFormatOutputCloser>;
 using AvCodecContextPtr = std::unique_ptr<AVCodecContext, AvCodecContextFreer>;
 using AvFramePtr = std::unique_ptr<AVFrame, AvFrameFreer>;
 using AvPacketPtr = std::unique_ptr<AVPacket, AvPacketFreer>;
