@@ -1,0 +1,14 @@
+#pragma once
+// What the recording pane asks of the main window.
+#include <cstdint>
+
+class RecordPaneHost {
+public:
+    virtual int64_t GetPreviewPosition() = 0;
+    // Turns the timeline's track tool mode on or off.
+    virtual void SetTrackToolMode(bool on) = 0;
+    virtual void OnRecordPaneClosed() = 0;
+
+protected:
+    ~RecordPaneHost() = default;
+};
