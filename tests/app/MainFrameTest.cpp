@@ -6,30 +6,14 @@
 #include <wx/uiaction.h>
 
 #include "app/AcceleratorTableBuilder.h"
-#include "app/MainFrame.h"
 #include "app/WindowPlacement.h"
 #include "document/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
-#include "tests/app/AppUiFixture.h"
+#include "tests/app/MainFrameFixture.h"
 
 namespace {
 
-class MainFrameTest : public AppUiTest {
-protected:
-    // The frame is destroyed with the test; Destroy() only queues it.
-    MainFrame& MakeFrame(AutoSaveTimer::Clock clock = std::chrono::steady_clock::now)
-    {
-        m_frames.push_back(new MainFrame(*m_profile, std::move(clock)));
-        return *m_frames.back();
-    }
-    ~MainFrameTest() override
-    {
-        for (MainFrame* frame : m_frames)
-            delete frame;
-    }
-
-    std::vector<MainFrame*> m_frames;
-};
+using MainFrameTest = MainFrameTestBase;
 
 TEST_F(MainFrameTest, ShowsItsDockedBars)
 {
