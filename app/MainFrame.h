@@ -119,6 +119,9 @@ private:
     void HoldTimeline();
     void ReleaseTimeline();
     void ReturnToLibrary();
+    // Shows the project in the preview (stopping it first with stopPreview), shows
+    // the tracks, holds the timeline, pauses and shows pane.
+    void OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks);
     void OpenCaptions();
     void OpenOverlayEditor();
     bool HasItems(int stream) const;

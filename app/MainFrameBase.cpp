@@ -115,7 +115,7 @@ void MainFrameBase::BuildDockingBars()
     m_canvas = new PlaceholderPreviewCanvas(this, LoadResourceString(kStrPreviewBar));
     m_timeline = new PlaceholderTimelineDock(this, LoadResourceString(kStrTimelineBar));
     m_previewPane = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrPreviewPaneBar));
-    const wxWindow* windows[] = {m_links, m_canvas, m_timeline, m_previewPane};
+    wxWindow* const windows[] = {m_links, m_canvas, m_timeline, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         sizes.LoadState(m_profile, kBarSection, bar.id);
@@ -124,7 +124,7 @@ void MainFrameBase::BuildDockingBars()
         if (!bar.side)
             info.Float().FloatingPosition(GetDefaultFloatPosition());
         info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
-        m_dockManager.AddPane(const_cast<wxWindow*>(windows[index++]), info);
+        m_dockManager.AddPane(windows[index++], info);
     }
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
     m_dockManager.Update();

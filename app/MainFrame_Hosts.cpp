@@ -195,11 +195,7 @@ void MainFrame::OnRegionItemClosed()
 
 void MainFrame::OnTaskPanelClosed()
 {
-    SetTrackToolMode(true);
-    ReleaseTimeline();
-    GetPreviewCanvas().SetNavigationOverride(false);
-    GetTimelineDock().Redraw();
-    ReturnToLibrary();
+    BackToLibrary();
 }
 
 void MainFrame::OnEditorClosed(int)

@@ -50,53 +50,46 @@ void MainFrame::ReturnToLibrary()
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
 }
 
-void MainFrame::OnRecordPane()
+void MainFrame::OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks)
 {
-    GetPreviewCanvas().ShowProjectPreview(true);
-    GetTimelineDock().SetTrackVisible(kMainAudioTrack, true);
+    GetPreviewCanvas().ShowProjectPreview(stopPreview);
+    for (const int track : shownTracks)
+        GetTimelineDock().SetTrackVisible(track, true);
     HoldTimeline();
     GetPreviewCanvas().Pause();
-    ActivatePane(SwitchablePane::Record, false);
+    ActivatePane(pane, false);
+}
+
+void MainFrame::OnRecordPane()
+{
+    OpenPlayingPane(SwitchablePane::Record, true, {kMainAudioTrack});
 }
 
 void MainFrame::OnAudioRecordPane()
 {
-    GetPreviewCanvas().ShowProjectPreview(true);
-    GetTimelineDock().SetTrackVisible(kSecondVideoTrack, true);
-    GetTimelineDock().SetTrackVisible(kSecondAudioTrack, true);
-    HoldTimeline();
-    GetPreviewCanvas().Pause();
-    ActivatePane(SwitchablePane::AudioRecord, false);
+    OpenPlayingPane(SwitchablePane::AudioRecord, true, {kSecondVideoTrack, kSecondAudioTrack});
 }
 
 void MainFrame::OnItemParams()
 {
-    GetPreviewCanvas().ShowProjectPreview(false);
     // Kept with the renderer's records, so closing without keeping restores them too.
     PushUndoPoint(LoadResourceString(kStrItemParamsUndo), true);
     const std::pair<int, int> audioTracks[] = {{StreamMainAudio, kMainAudioTrack},
                                                {StreamSecondAudio, kSecondAudioTrack},
                                                {StreamAudio, kAudioTrack},
                                                {StreamExtraAudio, kExtraAudioTrack}};
+    std::vector<int> withItems;
     for (const auto& [stream, track] : audioTracks) {
         if (HasItems(stream))
-            GetTimelineDock().SetTrackVisible(track, true);
+            withItems.push_back(track);
     }
-    HoldTimeline();
-    GetPreviewCanvas().Pause();
-    ActivatePane(SwitchablePane::ItemParams, false);
+    OpenPlayingPane(SwitchablePane::ItemParams, false, withItems);
 }
 
 void MainFrame::OnItemList()
 {
-    if (!GetDocument().GetModel())
-        return;
-    GetPreviewCanvas().ShowProjectPreview(false);
-    GetTimelineDock().SetTrackVisible(kSecondVideoTrack, true);
-    GetTimelineDock().SetTrackVisible(kSecondAudioTrack, true);
-    HoldTimeline();
-    GetPreviewCanvas().Pause();
-    ActivatePane(SwitchablePane::ItemList, false);
+    if (GetDocument().GetModel())
+        OpenPlayingPane(SwitchablePane::ItemList, false, {kSecondVideoTrack, kSecondAudioTrack});
 }
 
 void MainFrame::OnAnnotationPane()
@@ -151,12 +144,8 @@ void MainFrame::OnOverlayEditor()
 
 void MainFrame::OpenCaptions()
 {
-    GetPreviewCanvas().ShowProjectPreview(false);
-    GetTimelineDock().SetTrackVisible(kCaptionTrack, true);
-    HoldTimeline();
-    GetPreviewCanvas().Pause();
     GetPreviewCanvas().SetNavigationOverride(true);
-    ActivatePane(SwitchablePane::Caption, false);
+    OpenPlayingPane(SwitchablePane::Caption, false, {kCaptionTrack});
 }
 
 void MainFrame::OnCaptions()
