@@ -122,7 +122,7 @@ void MainFrameBase::BuildDockingBars()
         wxAuiPaneInfo info = MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId),
                                                 bar.side ? bar.side : wxAUI_DOCK_RIGHT, sizes);
         if (!bar.side)
-            info.Float().FloatingPosition(GetDefaultFloatPosition());
+            info.Float();
         info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
         m_dockManager.AddPane(windows[index++], info);
     }

@@ -80,7 +80,8 @@ public:
     PlaceholderPreviewCanvas& GetPreviewCanvas() const { return *m_canvas; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
-    // Where the preview pane floats first: beside the media library's top right.
+    // Where the preview pane floats when it is first shown: beside the media
+    // library's top right (screen coordinates; the frame must be on screen).
     wxPoint GetDefaultFloatPosition() const;
     // The window that had the focus when the frame was last deactivated.
     wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }

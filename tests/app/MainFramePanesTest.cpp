@@ -222,6 +222,16 @@ TEST_F(MainFramePanesTest, OpenedProjectIsBoundAndNamedInTheTitle)
     EXPECT_EQ(frame.GetDocument().GetHistorySize(), 1u);
     frame.EndUndoStep();
     EXPECT_EQ(frame.GetDocument().GetHistorySize(), 2u);
+
+    // Of several files dropped on the library only the first is opened.
+    const wxString first = MakeProject("First.fwp");
+    const wxString second = MakeProject("Second.fwp");
+    frame.GetDocument().SetModified(false);
+    EXPECT_FALSE(frame.OnFilesDropped({}));
+    EXPECT_TRUE(frame.OnFilesDropped({first, second}));
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == first; }));
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(frame.GetProjectPath(), first);
 }
 
 TEST_F(MainFramePanesTest, ItemParametersClosedWithoutKeepingGoBack)
