@@ -133,6 +133,8 @@ void MainFrame::OnClose(wxCloseEvent& event)
     }
     StopAutoSave();
     GetPreviewCanvas().Stop();
+    if (TimelineModel* model = GetDocument().GetModel())
+        model->ReleaseAllMedia(false);
     SaveWindowPlacement();
     Destroy();
 }
