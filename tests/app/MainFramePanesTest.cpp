@@ -129,9 +129,15 @@ TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)
     EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
     EXPECT_TRUE(timeline.IsEditAllowed());
 
-    // Once the user closed the links bar, panes return to the library without it.
+    // Once the user closed the links bar (its caption's close button), panes return
+    // to the library without it.
+    const wxRect links = frame.GetDockManager().GetPane(MainFrame::kLinksBar).window->GetScreenRect();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(links.GetRight() - 8, links.GetTop() - 9);
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return !frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown(); }));
     frame.OnRecordPane();
-    frame.OnLinksClosed();
     frame.OnRecordPaneClosed();
     EXPECT_EQ(VisiblePanes(frame), std::vector<SwitchablePane>{SwitchablePane::ClipBin});
     EXPECT_FALSE(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown());
