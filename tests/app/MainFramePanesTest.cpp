@@ -143,6 +143,44 @@ TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)
     EXPECT_FALSE(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown());
 }
 
+// Opens the View menu from the keyboard, moves down downs times and chooses the
+// item; tries again while the shown pane stays as it was.
+void ChooseFromViewMenu(MainFrame& frame, int downs)
+{
+    const SwitchablePane before = frame.GetShownPane();
+    wxUIActionSimulator simulator;
+    for (int attempt = 0; attempt < 5 && frame.GetShownPane() == before; ++attempt) {
+        frame.Raise();
+        frame.GetPaneWindow(before)->SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.Char('v', wxMOD_ALT);
+        PumpFor(std::chrono::milliseconds(200));
+        for (int down = 0; down < downs; ++down)
+            simulator.Char(WXK_DOWN);
+        simulator.Char(WXK_RETURN);
+        PumpFor(std::chrono::milliseconds(300));
+    }
+}
+
+TEST_F(MainFramePanesTest, ViewMenuOpensAPaneAndGoesBackToTheLibrary)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    // The menu opens on its first enabled item: the library command is off while
+    // the library is shown, so one step down is the audio recording pane.
+    ChooseFromViewMenu(frame, 1);
+    ASSERT_EQ(frame.GetShownPane(), SwitchablePane::AudioRecord);
+    EXPECT_FALSE(frame.GetTimelineDock().IsEditAllowed());
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == frame.GetPaneWindow(SwitchablePane::AudioRecord) ||
+                          frame.GetPaneWindow(SwitchablePane::AudioRecord)->IsDescendant(focus)));
+
+    ChooseFromViewMenu(frame, 0);
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
+    EXPECT_TRUE(frame.GetTimelineDock().IsEditAllowed());
+}
+
 TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
 {
     MainFrame& frame = MakeFrame();
