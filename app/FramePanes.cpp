@@ -29,11 +29,6 @@ std::span<const SwitchablePaneSpec> SwitchablePaneSpecs()
     return kPanes;
 }
 
-const SwitchablePaneSpec& GetPaneSpec(SwitchablePane pane)
-{
-    return kPanes[static_cast<int>(pane)];
-}
-
 bool IsTaskPanel(SwitchablePane pane)
 {
     constexpr SwitchablePane kTaskPanels[] = {SwitchablePane::TaskPanelA, SwitchablePane::TaskPanelB,

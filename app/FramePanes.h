@@ -29,5 +29,4 @@ struct SwitchablePaneSpec {
 
 // Every switchable pane in the order of the pane list.
 std::span<const SwitchablePaneSpec> SwitchablePaneSpecs();
-const SwitchablePaneSpec& GetPaneSpec(SwitchablePane pane);
 bool IsTaskPanel(SwitchablePane pane);

@@ -18,7 +18,7 @@ public:
     void SetTrackActive(int track, bool active) override;
     void SetTrackVisible(int track, bool visible) override;
     void SetToolMode(bool on) override { m_toolMode = on; }
-    void MarkTracksChanged() override { ++m_trackChanges; }
+    void MarkTracksChanged() override {}
     void SetEditAllowed(bool allowed) override { m_editAllowed = allowed; }
     void SwitchView(bool timeline) override { m_timelineView = timeline; }
     bool IsTimelineViewShown() const override { return m_timelineView; }
@@ -44,6 +44,5 @@ private:
     bool m_toolMode = true;
     bool m_editAllowed = true;
     bool m_timelineView = true;
-    int m_trackChanges = 0;
     ProjectDocument* m_document = nullptr;
 };

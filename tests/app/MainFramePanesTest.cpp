@@ -112,9 +112,11 @@ TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     ASSERT_TRUE(recordItem->IsEnabled());
 
+    timeline.SetTrackVisible(1, false);
     wxCommandEvent command(wxEVT_MENU, MainFrame::CmdRecordPane);
     frame.ProcessWindowEvent(command);
     EXPECT_EQ(frame.GetShownPane(), SwitchablePane::Record);
+    EXPECT_TRUE(timeline.IsTrackVisible(1)) << "the main audio track is recorded over";
     EXPECT_FALSE(timeline.IsEditAllowed());
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(recordItem->IsEnabled()) << "the pane is open already";
