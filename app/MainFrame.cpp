@@ -5,6 +5,7 @@
 #include "app/PaneTimelineSetup.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
@@ -42,12 +43,18 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     CreateStatusBar(1);
     BindPanesToDocument();
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    g_timeSelection.AddListener(this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     GetDockManager().Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
         if (event.GetPane()->name == kLinksBar)
             OnLinksClosed();
         event.Skip();
     });
+}
+
+MainFrame::~MainFrame()
+{
+    g_timeSelection.RemoveListener(this);
 }
 
 void MainFrame::BuildMenuBar()

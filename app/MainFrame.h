@@ -6,6 +6,7 @@
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
 #include "app/MainFrameBase.h"
+#include "model/TimeSelectionListener.h"
 #include "ui/hosts/AnnotationPaneHost.h"
 #include "ui/hosts/AudioRecordHost.h"
 #include "ui/hosts/CaptionPaneHost.h"
@@ -39,7 +40,8 @@ class MainFrame : public MainFrameBase,
                   public TaskEditorHost,
                   public ItemListHost,
                   public ObjectPropertiesHost,
-                  public CaptionPaneHost {
+                  public CaptionPaneHost,
+                  public TimeSelectionListener {
 public:
     // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
     enum Command : int {
@@ -59,6 +61,7 @@ public:
     };
 
     explicit MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
+    ~MainFrame() override;
 
     // Shows pane alone among the switchable panes, sets the timeline up for it and
     // shows or hides the command-links bar; the pane shown before.
@@ -98,6 +101,8 @@ public:
     void OnOverlayEditorClosed(bool commit) override;
     void SetTrackToolMode(bool on) override;
     void OnRecordPaneClosed() override;
+    void OnRecordingStarted() override;
+    void OnRecordingEnded() override;
     void OnItemParamsClosed(bool keep) override;
     void OnAudioRecordClosed() override;
     void OnRegionItemClosed() override;
@@ -106,6 +111,11 @@ public:
     void OnItemListClosed() override;
     void OnObjectPropertiesClosed(bool commit) override;
     void OnCaptionPaneClosed() override;
+    // The preview follows the time selection (clamped to the project).
+    void OnSelectionChanged(int64_t start, int64_t end, int source) override;
+    void OnPositionChanged(int64_t) override {}
+    bool QueryTime(int64_t*) override { return false; }
+    void OnModeChanged(int) override {}
 
 private:
     void BuildMenuBar();
@@ -127,5 +137,6 @@ private:
     bool HasItems(int stream) const;
 
     bool m_closing = false;
+    bool m_recording = false;
     bool m_timelineWasVisible = true;
 };

@@ -1,17 +1,24 @@
 // The main window's side of the host interfaces: undo steps, edit permission, the
-// shared settings and position queries, and the closing operations through which
-// each pane gives the window back to the media library.
+// shared settings and position queries, the preview following the time selection,
+// and the closing operations through which each pane gives the window back to the
+// media library.
+#include <algorithm>
+
 #include "app/EditPermission.h"
 #include "app/MainFrame.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "document/UndoSnapshot.h"
 #include "model/TimelineModel.h"
+#include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
 
 namespace {
 
 constexpr int kEditHintMs = 3000;
+constexpr int kStrRecordingUndo = 1334;
+// The selection source bit of changes that playback makes.
+constexpr int kSourcePlayback = 0x2;
 
 } // namespace
 
@@ -116,6 +123,34 @@ void MainFrame::SetSecondPairLinked(bool linked)
 void MainFrame::OnLinksClosed()
 {
     m_linksHidden = true;
+}
+
+// ----- Recording and the time selection -----
+
+void MainFrame::OnRecordingStarted()
+{
+    m_recording = true;
+    GetPreviewCanvas().LockCommands(true);
+}
+
+void MainFrame::OnRecordingEnded()
+{
+    m_recording = false;
+    GetPreviewCanvas().Stop();
+    BeginUndoStep(LoadResourceString(kStrRecordingUndo));
+    GetPreviewCanvas().LockCommands(false);
+}
+
+void MainFrame::OnSelectionChanged(int64_t, int64_t end, int source)
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    if (m_recording || !model)
+        return;
+    const int64_t shown = std::clamp<int64_t>(end, 0, model->GetDuration());
+    if (source & kSourcePlayback)
+        GetPreviewCanvas().ShowClipAt(shown);
+    else
+        GetPreviewCanvas().SeekTo(shown);
 }
 
 // ----- Closing operations: each pane goes back to the library -----

@@ -14,6 +14,8 @@ public:
     void SetLibraryShown(bool shown) override { m_libraryShown = shown; }
     int64_t GetPosition() const override { return m_position; }
     void Stop() override {}
+    void SeekTo(int64_t time) override { m_position = time; }
+    void ShowClipAt(int64_t time) override { m_position = time; }
     void Pause() override {}
     void Reset() override {}
     void ShowProjectPreview(bool) override {}

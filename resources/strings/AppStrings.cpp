@@ -15,6 +15,7 @@ std::span<const StringEntry> AppStrings()
         {441, "Save the changes to %s?"},
         {519, "The folder for the editor's data cannot be made:\n%s"},
         {1176, "The file %s cannot be found."},
+        {1334, "Recording"},
         {1341, "Captions"},
         {1402, "%s is not a file this editor can open."},
         {1602, "Close the item parameters before you change this track."},

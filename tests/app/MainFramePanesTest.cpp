@@ -7,6 +7,7 @@
 
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "tests/app/MainFrameFixture.h"
 #include "ui/toolkit/HintWindow.h"
@@ -278,6 +279,24 @@ TEST_F(MainFramePanesTest, OpenedProjectIsBoundAndNamedInTheTitle)
     ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == first; }));
     PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(frame.GetProjectPath(), first);
+}
+
+TEST_F(MainFramePanesTest, PreviewFollowsTheSelectionWithinTheProject)
+{
+    MainFrame& frame = MakeFrame();
+    frame.GetDocument().GetModel()->SetDuration(50'000'000);
+    const PlaceholderPreviewCanvas& canvas = frame.GetPreviewCanvas();
+    g_timeSelection.SetSelection(0, 20'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 20'000'000);
+    g_timeSelection.SetSelection(10'000'000, 90'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 50'000'000) << "clamped to the project's end";
+    // While the recording pane records, the selection leaves the preview alone.
+    frame.OnRecordingStarted();
+    g_timeSelection.SetSelection(0, 30'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 50'000'000);
+    frame.OnRecordingEnded();
+    g_timeSelection.SetSelection(0, 30'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 30'000'000);
 }
 
 TEST_F(MainFramePanesTest, ItemParametersClosedWithoutKeepingGoBack)

@@ -16,6 +16,9 @@ public:
     // The current position in 100-ns units.
     virtual int64_t GetPosition() const = 0;
     virtual void Stop() = 0;
+    virtual void SeekTo(int64_t time) = 0;
+    // Shows the frame at time while playback moves the selection.
+    virtual void ShowClipAt(int64_t time) = 0;
     virtual void Pause() = 0;
     // Drops whatever the canvas shows (a clip, a transition) for an empty picture.
     virtual void Reset() = 0;

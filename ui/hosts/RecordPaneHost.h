@@ -8,6 +8,9 @@ public:
     // Turns the timeline's track tool mode on or off.
     virtual void SetTrackToolMode(bool on) = 0;
     virtual void OnRecordPaneClosed() = 0;
+    // While the pane records, the selection does not move the preview.
+    virtual void OnRecordingStarted() = 0;
+    virtual void OnRecordingEnded() = 0;
 
 protected:
     ~RecordPaneHost() = default;
