@@ -1,14 +1,10 @@
 #pragma once
 // What the annotation pane asks of the main window.
-#include <cstdint>
+#include "ui/hosts/SettingsHost.h"
+#include "ui/hosts/PreviewPositionHost.h"
 
-class ProductionSettings;
-
-class AnnotationPaneHost {
+class AnnotationPaneHost : public SettingsHost, public PreviewPositionHost {
 public:
-    virtual ProductionSettings* GetSettings(ProductionSettings** out) = 0;
-    // The preview's position in 100-ns units; 0 without a preview.
-    virtual int64_t GetPreviewPosition() = 0;
     virtual void OnAnnotationPaneClosed() = 0;
 
 protected:

@@ -1,11 +1,10 @@
 #pragma once
 // What the audio recording pane asks of the main window.
-#include <cstdint>
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/TrackToolModeHost.h"
 
-class AudioRecordHost {
+class AudioRecordHost : public PreviewPositionHost, public TrackToolModeHost {
 public:
-    virtual int64_t GetPreviewPosition() = 0;
-    virtual void SetTrackToolMode(bool on) = 0;
     virtual void OnAudioRecordClosed() = 0;
 
 protected:

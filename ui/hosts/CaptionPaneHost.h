@@ -1,11 +1,11 @@
 #pragma once
 // What the caption pane asks of the main window.
-class ProductionSettings;
+#include "ui/hosts/SettingsHost.h"
+
 class ProjectDocument;
 
-class CaptionPaneHost {
+class CaptionPaneHost : public SettingsHost {
 public:
-    virtual ProductionSettings* GetSettings(ProductionSettings** out) = 0;
     virtual ProjectDocument* TouchDocument() = 0;
     virtual void OnCaptionPaneClosed() = 0;
 

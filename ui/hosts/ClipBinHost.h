@@ -4,12 +4,12 @@
 
 #include <wx/string.h>
 
-class ProductionSettings;
+#include "ui/hosts/SettingsHost.h"
+
 class ProjectDocument;
 
-class ClipBinHost {
+class ClipBinHost : public SettingsHost {
 public:
-    virtual ProductionSettings* GetSettings(ProductionSettings** out) = 0;
     // Opens the first of the dropped files; false when none was given.
     virtual bool OnFilesDropped(const std::vector<wxString>& paths) = 0;
     // Marks the project modified; the document, or null without one.

@@ -1,13 +1,10 @@
 #pragma once
 // What the item list pane asks of the main window.
-#include <cstdint>
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/UndoPointHost.h"
 
-#include <wx/string.h>
-
-class ItemListHost {
+class ItemListHost : public UndoPointHost, public PreviewPositionHost {
 public:
-    virtual void RecordUndoPoint(const wxString& name) = 0;
-    virtual int64_t GetPreviewPosition() = 0;
     virtual void OnItemListClosed() = 0;
 
 protected:

@@ -1,13 +1,10 @@
 #pragma once
 // What the object properties pane asks of the main window.
-#include <cstdint>
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/UndoPointHost.h"
 
-#include <wx/string.h>
-
-class ObjectPropertiesHost {
+class ObjectPropertiesHost : public UndoPointHost, public PreviewPositionHost {
 public:
-    virtual void RecordUndoPoint(const wxString& name) = 0;
-    virtual int64_t GetPreviewPosition() = 0;
     // The pane closed back to the item list; with commit, the pending step is kept.
     virtual void OnObjectPropertiesClosed(bool commit) = 0;
 

@@ -1,13 +1,10 @@
 #pragma once
 // What the overlay editor asks of the main window.
-#include <wx/string.h>
+#include "ui/hosts/SettingsHost.h"
+#include "ui/hosts/UndoPointHost.h"
 
-class ProductionSettings;
-
-class OverlayEditorHost {
+class OverlayEditorHost : public SettingsHost, public UndoPointHost {
 public:
-    virtual ProductionSettings* GetSettings(ProductionSettings** out) = 0;
-    virtual void RecordUndoPoint(const wxString& name) = 0;
     // The editor closed; with commit, the pending undo step is kept.
     virtual void OnOverlayEditorClosed(bool commit) = 0;
 

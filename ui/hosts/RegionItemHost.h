@@ -1,10 +1,9 @@
 #pragma once
 // What the region item pane asks of the main window.
-class ProductionSettings;
+#include "ui/hosts/SettingsHost.h"
 
-class RegionItemHost {
+class RegionItemHost : public SettingsHost {
 public:
-    virtual ProductionSettings* GetSettings(ProductionSettings** out) = 0;
     virtual void OnRegionItemClosed() = 0;
 
 protected:

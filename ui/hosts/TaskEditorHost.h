@@ -1,13 +1,10 @@
 #pragma once
 // What the task editors (task panels B, C and D) ask of the main window.
-#include <cstdint>
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/UndoPointHost.h"
 
-#include <wx/string.h>
-
-class TaskEditorHost {
+class TaskEditorHost : public UndoPointHost, public PreviewPositionHost {
 public:
-    virtual void RecordUndoPoint(const wxString& name) = 0;
-    virtual int64_t GetPreviewPosition() = 0;
     // The editor of entry closed: back to the first task panel.
     virtual void OnEditorClosed(int entry) = 0;
 

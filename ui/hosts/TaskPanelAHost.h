@@ -1,13 +1,10 @@
 #pragma once
 // What the first task panel asks of the main window.
-#include <cstdint>
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/UndoPointHost.h"
 
-#include <wx/string.h>
-
-class TaskPanelAHost {
+class TaskPanelAHost : public UndoPointHost, public PreviewPositionHost {
 public:
-    virtual void RecordUndoPoint(const wxString& name) = 0;
-    virtual int64_t GetPreviewPosition() = 0;
     virtual void OnTaskPanelClosed() = 0;
 
 protected:

@@ -2,15 +2,12 @@
 // What the docked timeline and its editor ask of the main window: undo steps, the
 // permission to start an edit while other panes are open, and change notices.
 #include <wx/gdicmn.h>
-#include <wx/string.h>
 
-class ProductionSettings;
+#include "ui/hosts/SettingsHost.h"
+#include "ui/hosts/UndoPointHost.h"
 
-class TimelineHost {
+class TimelineHost : public SettingsHost, public UndoPointHost {
 public:
-    virtual ProductionSettings* GetSettings(ProductionSettings** out) = 0;
-    // Stores the project as it is now as one undo step named name.
-    virtual void RecordUndoPoint(const wxString& name) = 0;
     // Keeps the project as it is now as a pending step that EndUndoStep commits.
     virtual void BeginUndoStep(const wxString& name) = 0;
     virtual void EndUndoStep() = 0;
