@@ -4,7 +4,7 @@
 
 namespace {
 
-const SwitchablePaneSpec kPanes[] = {
+const SwitchablePaneRow kPanes[] = {
     {SwitchablePane::ClipBin, 27020},
     {SwitchablePane::TransitionGallery, 27021},
     {SwitchablePane::Annotation, 27022},
@@ -24,7 +24,7 @@ const SwitchablePaneSpec kPanes[] = {
 
 } // namespace
 
-std::span<const SwitchablePaneSpec> SwitchablePaneSpecs()
+std::span<const SwitchablePaneRow> SwitchablePaneRows()
 {
     return kPanes;
 }

@@ -22,11 +22,11 @@ enum class SwitchablePane {
     TaskPanelD,
 };
 
-struct SwitchablePaneSpec {
+struct SwitchablePaneRow {
     SwitchablePane pane;
     int titleId;    // string id of its title
 };
 
 // Every switchable pane in the order of the pane list.
-std::span<const SwitchablePaneSpec> SwitchablePaneSpecs();
+std::span<const SwitchablePaneRow> SwitchablePaneRows();
 bool IsTaskPanel(SwitchablePane pane);

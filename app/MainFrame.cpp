@@ -101,8 +101,8 @@ SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
     canvas.SetLibraryShown(pane == SwitchablePane::ClipBin);
 
     const SwitchablePane previous = GetShownPane();
-    for (const SwitchablePaneSpec& spec : SwitchablePaneSpecs())
-        GetPaneWindow(spec.pane)->Hide();
+    for (const SwitchablePaneRow& row : SwitchablePaneRows())
+        GetPaneWindow(row.pane)->Hide();
     wxWindow* shown = GetPaneWindow(pane);
     SetShownPane(pane);
     shown->Show();

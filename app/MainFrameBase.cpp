@@ -134,13 +134,13 @@ void MainFrameBase::BuildSwitchablePanes()
 {
     auto* centre = new wxPanel(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    for (const SwitchablePaneSpec& spec : SwitchablePaneSpecs()) {
-        const bool resting = spec.pane == SwitchablePane::ClipBin;
-        auto* pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(spec.titleId),
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        const bool resting = row.pane == SwitchablePane::ClipBin;
+        auto* pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId),
                                          resting ? wxBORDER_SIMPLE : 0);
         pane->Show(resting);
         sizer->Add(pane, 1, wxEXPAND);
-        m_panes[static_cast<int>(spec.pane)] = pane;
+        m_panes[static_cast<int>(row.pane)] = pane;
     }
     centre->SetSizer(sizer);
     m_dockManager.AddPane(centre, wxAuiPaneInfo().Name("centre").CenterPane());

@@ -37,9 +37,9 @@ std::set<int> AllTracks()
 std::vector<SwitchablePane> VisiblePanes(const MainFrame& frame)
 {
     std::vector<SwitchablePane> visible;
-    for (const SwitchablePaneSpec& spec : SwitchablePaneSpecs()) {
-        if (frame.GetPaneWindow(spec.pane)->IsShown())
-            visible.push_back(spec.pane);
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        if (frame.GetPaneWindow(row.pane)->IsShown())
+            visible.push_back(row.pane);
     }
     return visible;
 }
