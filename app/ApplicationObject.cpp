@@ -4,7 +4,7 @@
 
 #include <wx/image.h>
 
-#include "app/DockingFrame.h"
+#include "app/MainFrame.h"
 #include "app/HandOffSender.h"
 #include "app/SplashWindow.h"
 #include "app/StartupModes.h"
@@ -55,7 +55,7 @@ bool ApplicationObject::OnInit()
     if (!unattended)
         ShowSplash();
 
-    m_frame = new DockingFrame(*m_profile);
+    m_frame = new MainFrame(*m_profile);
     SetTopWindow(m_frame);
     m_frame->InitHotkeys();
     const auto started = m_frame->StartHandOff(GetHandOffSocketPath(), &error);

@@ -8,7 +8,7 @@
 
 #include "app/StartupCommandLine.h"
 
-class DockingFrame;
+class MainFrame;
 class InactivityPoller;
 class ProfileStore;
 class SplashWindow;
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<UserPrompt> m_prompt;
     std::unique_ptr<InactivityPoller> m_inactivityPoller;
     SplashWindow* m_splash = nullptr;
-    DockingFrame* m_frame = nullptr;
+    MainFrame* m_frame = nullptr;
 };
 
 // Runs the editor for an already parsed command line: hands it to a running

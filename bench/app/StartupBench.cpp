@@ -8,7 +8,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "app/DockingFrame.h"
+#include "app/MainFrame.h"
 #include "platform/profile/ProfileStore.h"
 
 namespace {
@@ -45,7 +45,7 @@ void BM_MainWindowToFirstPaint(benchmark::State& state)
     int painted = 0;
     for (auto _ : state) {
         bool paintedThisTime = false;
-        auto* frame = new DockingFrame(*profile);
+        auto* frame = new MainFrame(*profile);
         frame->InitHotkeys();
         wxWindow* centre = frame->GetDockManager().GetPane("centre").window;
         centre->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {

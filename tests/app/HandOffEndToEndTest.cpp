@@ -1,7 +1,7 @@
 // A second start of the real program hands its file to this process's main window.
 #include <future>
 
-#include "app/DockingFrame.h"
+#include "app/MainFrame.h"
 #include "platform/handoff/HandOffSocket.h"
 #include "tests/app/AppUiFixture.h"
 
@@ -29,7 +29,7 @@ protected:
         return done.get();
     }
 
-    DockingFrame* m_frame = new DockingFrame(*m_profile);
+    MainFrame* m_frame = new MainFrame(*m_profile);
 };
 
 TEST_F(HandOffEndToEndTest, SecondStartHandsItsFileOverAndEnds)

@@ -6,37 +6,21 @@
 #include <wx/uiaction.h>
 
 #include "app/AcceleratorTableBuilder.h"
-#include "app/DockingFrame.h"
 #include "app/WindowPlacement.h"
 #include "document/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
-#include "tests/app/AppUiFixture.h"
+#include "tests/app/MainFrameFixture.h"
 
 namespace {
 
-class DockingFrameTest : public AppUiTest {
-protected:
-    // The frame is destroyed with the test; Destroy() only queues it.
-    DockingFrame& MakeFrame(AutoSaveTimer::Clock clock = std::chrono::steady_clock::now)
-    {
-        m_frames.push_back(new DockingFrame(*m_profile, std::move(clock)));
-        return *m_frames.back();
-    }
-    ~DockingFrameTest() override
-    {
-        for (DockingFrame* frame : m_frames)
-            delete frame;
-    }
+using MainFrameTest = MainFrameTestBase;
 
-    std::vector<DockingFrame*> m_frames;
-};
-
-TEST_F(DockingFrameTest, ShowsItsDockedBars)
+TEST_F(MainFrameTest, ShowsItsDockedBars)
 {
-    DockingFrame& frame = MakeFrame();
+    MainFrame& frame = MakeFrame();
     frame.RestoreWindowPlacement();
     ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-    for (const wxString& name : {DockingFrame::kMediaBar, DockingFrame::kPreviewBar, DockingFrame::kTimelineBar}) {
+    for (const wxString& name : {MainFrame::kLinksBar, MainFrame::kPreviewBar, MainFrame::kTimelineBar}) {
         const wxAuiPaneInfo& bar = frame.GetDockManager().GetPane(name);
         ASSERT_TRUE(bar.IsOk()) << name;
         EXPECT_TRUE(bar.IsShown() && bar.IsDocked()) << name;
@@ -44,37 +28,37 @@ TEST_F(DockingFrameTest, ShowsItsDockedBars)
     }
 }
 
-TEST_F(DockingFrameTest, PlacementIsRestoredOnTheNextStart)
+TEST_F(MainFrameTest, PlacementIsRestoredOnTheNextStart)
 {
     const wxRect placed(120, 90, 640, 480);
     int timelineHeight = 0;
     {
-        DockingFrame& first = MakeFrame();
+        MainFrame& first = MakeFrame();
         first.Show();
         first.SetSize(placed);
         ASSERT_TRUE(RunLoopUntil([&] { return first.GetRect() == placed; }));
         first.SaveWindowPlacement();
-        timelineHeight = first.GetDockManager().GetPane(DockingFrame::kTimelineBar).window->GetSize().y;
+        timelineHeight = first.GetDockManager().GetPane(MainFrame::kTimelineBar).window->GetSize().y;
     }
-    DockingFrame& second = MakeFrame();
+    MainFrame& second = MakeFrame();
     second.RestoreWindowPlacement();
     EXPECT_TRUE(RunLoopUntil([&] { return second.IsShownOnScreen() && second.GetRect() == placed; }))
         << second.GetRect().x << "," << second.GetRect().y << " " << second.GetRect().width << "x"
         << second.GetRect().height;
     // The docking bars keep their sizes too.
-    EXPECT_EQ(second.GetDockManager().GetPane(DockingFrame::kTimelineBar).best_size.y, std::max(timelineHeight, 32));
+    EXPECT_EQ(second.GetDockManager().GetPane(MainFrame::kTimelineBar).best_size.y, std::max(timelineHeight, 32));
 
     // A window left minimised comes back as a normal one.
     m_profile->WriteInt(WindowPlacement::kSection, "showState", WindowPlacement::Minimised);
-    DockingFrame& third = MakeFrame();
+    MainFrame& third = MakeFrame();
     third.RestoreWindowPlacement();
     EXPECT_TRUE(RunLoopUntil([&] { return third.IsShownOnScreen(); }));
     EXPECT_FALSE(third.IsIconized());
 }
 
-TEST_F(DockingFrameTest, UserHotkeyReachesItsCommand)
+TEST_F(MainFrameTest, UserHotkeyReachesItsCommand)
 {
-    DockingFrame& frame = MakeFrame();
+    MainFrame& frame = MakeFrame();
     frame.GetSettings().general.hotkey815A =
         HotkeyRecord::kCtrl | HotkeyRecord::kShift | HotkeyRecord::kFunctionKey | 2;
     frame.GetSettings().general.hotkey8159 = HotkeyRecord::kCtrl | HotkeyRecord::kFunctionKey | 13;
@@ -100,9 +84,9 @@ TEST_F(DockingFrameTest, UserHotkeyReachesItsCommand)
     EXPECT_EQ(commands, 1);
 }
 
-TEST_F(DockingFrameTest, HandOffIsRefusedWhileADialogIsOpen)
+TEST_F(MainFrameTest, HandOffIsRefusedWhileADialogIsOpen)
 {
-    DockingFrame& frame = MakeFrame();
+    MainFrame& frame = MakeFrame();
     frame.RestoreWindowPlacement();
     HandOffRecord record;
     record.path = "/somewhere/a.fwp";
@@ -130,11 +114,11 @@ TEST(AcceleratorTableBuilderTest, CtrlShiftF2BecomesTheWxEntry)
     EXPECT_EQ(ToWxAccelerator({0x03 | 0x10, 'M', 1}).GetFlags(), wxACCEL_ALT);
 }
 
-TEST_F(DockingFrameTest, AutoSaveWritesTheWorkingCopyEachPeriod)
+TEST_F(MainFrameTest, AutoSaveWritesTheWorkingCopyEachPeriod)
 {
     std::atomic<int> elapsedSeconds = 0;
     const auto start = std::chrono::steady_clock::now();
-    DockingFrame& frame = MakeFrame([&] { return start + std::chrono::seconds(elapsedSeconds.load()); });
+    MainFrame& frame = MakeFrame([&] { return start + std::chrono::seconds(elapsedSeconds.load()); });
     frame.GetSettings().general.autoSaveEnabled = 1;
     frame.GetSettings().general.autoSaveMinutes = 0; // taken as one minute
     const wxString project = MakeProject("a.fwp");

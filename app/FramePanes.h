@@ -1,0 +1,32 @@
+#pragma once
+// The panes of the main window: the fifteen switchable panes below the menu (one
+// shown at a time, the media library at rest), in the order of the frame's pane
+// list, with their titles.
+#include <span>
+
+enum class SwitchablePane {
+    ClipBin,
+    TransitionGallery,
+    Annotation,
+    Record,
+    OverlayEditor,
+    AudioRecord,
+    ItemList,
+    ObjectProperties,
+    TaskPanelA,
+    TaskPanelB,
+    TaskPanelC,
+    RegionItem,
+    Caption,
+    ItemParams,
+    TaskPanelD,
+};
+
+struct SwitchablePaneRow {
+    SwitchablePane pane;
+    int titleId;    // string id of its title
+};
+
+// Every switchable pane in the order of the pane list.
+std::span<const SwitchablePaneRow> SwitchablePaneRows();
+bool IsTaskPanel(SwitchablePane pane);

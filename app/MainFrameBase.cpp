@@ -1,0 +1,438 @@
+#include "app/MainFrameBase.h"
+
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+
+#include "app/AcceleratorTableBuilder.h"
+#include "app/FrameResize.h"
+#include "app/PlaceholderPane.h"
+#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PlaceholderTimelineDock.h"
+#include "app/ProjectTitle.h"
+#include "app/WindowPlacement.h"
+#include "document/ProjectFormat.h"
+#include "document/UndoSnapshot.h"
+#include "document/WorkingCopies.h"
+#include "model/TimeSelectionModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/profile/ProfileStore.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+#include "ui/toolkit/DockingBar.h"
+
+namespace {
+
+constexpr int kStrMissingFile = 1176;
+constexpr int kStrNotOpenable = 1402;
+constexpr int kStrPreviewBar = 104;
+constexpr int kStrLinksBar = 106;
+constexpr int kStrTimelineBar = 107;
+constexpr int kStrProjectFilter = 439;
+constexpr int kStrPreviewPaneBar = 1694;
+
+// While a modal dialog of the program is open, a hand-off is refused: the sender
+// learns that nothing was taken.
+bool IsModalDialogOpen()
+{
+    for (const wxWindow* window : wxTopLevelWindows) {
+        const auto* dialog = wxDynamicCast(window, wxDialog);
+        if (dialog && dialog->IsModal())
+            return true;
+    }
+    return false;
+}
+
+// A text hand-off is a mode prefix followed by an absolute path.
+wxString PathOfHandOffText(const wxString& text)
+{
+    const int start = text.Find('/');
+    return start == wxNOT_FOUND ? wxString() : text.Mid(start);
+}
+
+} // namespace
+
+const wxString MainFrameBase::kLinksBar = "links";
+const wxString MainFrameBase::kPreviewBar = "preview";
+const wxString MainFrameBase::kTimelineBar = "timeline";
+const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
+const wxString MainFrameBase::kBarSection = "MainWindow";
+
+MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
+    : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
+      m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
+{
+    m_settings.LoadAllFromProfile();
+    m_normalRect = GetRect();
+    BuildDockingBars();
+    RefreshTitle();
+    Bind(wxEVT_SIZE, &MainFrameBase::OnSize, this);
+    Bind(wxEVT_MOVE, &MainFrameBase::OnMove, this);
+    Bind(wxEVT_ACTIVATE, &MainFrameBase::OnActivate, this);
+    Bind(wxEVT_IDLE, &MainFrameBase::OnIdle, this);
+}
+
+MainFrameBase::~MainFrameBase()
+{
+    m_handOff.reset();
+    m_dockManager.UnInit();
+}
+
+HandOffServer::StartResult MainFrameBase::StartHandOff(const wxString& socketPath, wxString* error)
+{
+    m_handOff = std::make_unique<HandOffReceiver>(*this);
+    return m_handOff->Start(socketPath, error);
+}
+
+namespace {
+
+struct BarRow {
+    const wxString* name;
+    int id;
+    int titleId;
+    int side;     // 0: floating
+    bool shown;   // at the first start
+};
+
+const BarRow kBars[] = {
+    {&MainFrameBase::kLinksBar, 1, kStrLinksBar, wxAUI_DOCK_LEFT, true},
+    {&MainFrameBase::kPreviewBar, 2, kStrPreviewBar, wxAUI_DOCK_RIGHT, true},
+    {&MainFrameBase::kTimelineBar, 3, kStrTimelineBar, wxAUI_DOCK_BOTTOM, true},
+    {&MainFrameBase::kPreviewPaneBar, 4, kStrPreviewPaneBar, 0, false},
+};
+
+wxString ShownEntry(const wxString& bar)
+{
+    return bar + "Shown";
+}
+
+} // namespace
+
+void MainFrameBase::BuildDockingBars()
+{
+    m_dockManager.SetManagedWindow(this);
+    BuildSwitchablePanes();
+    m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
+    m_canvas = new PlaceholderPreviewCanvas(this, LoadResourceString(kStrPreviewBar));
+    m_timeline = new PlaceholderTimelineDock(this, LoadResourceString(kStrTimelineBar));
+    m_previewPane = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrPreviewPaneBar));
+    wxWindow* const windows[] = {m_links, m_canvas, m_timeline, m_previewPane};
+    for (int index = 0; const BarRow& bar : kBars) {
+        DockBarSizes& sizes = m_barSizes[*bar.name];
+        sizes.LoadState(m_profile, kBarSection, bar.id);
+        wxAuiPaneInfo info = MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId),
+                                                bar.side ? bar.side : wxAUI_DOCK_RIGHT, sizes);
+        if (!bar.side)
+            info.Float();
+        info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
+        m_dockManager.AddPane(windows[index++], info);
+    }
+    m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
+    m_dockManager.Update();
+}
+
+void MainFrameBase::BuildSwitchablePanes()
+{
+    auto* centre = new wxPanel(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        const bool resting = row.pane == SwitchablePane::ClipBin;
+        auto* pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId),
+                                         resting ? wxBORDER_SIMPLE : 0);
+        pane->Show(resting);
+        sizer->Add(pane, 1, wxEXPAND);
+        m_panes[static_cast<int>(row.pane)] = pane;
+    }
+    centre->SetSizer(sizer);
+    m_dockManager.AddPane(centre, wxAuiPaneInfo().Name("centre").CenterPane());
+}
+
+void MainFrameBase::SaveDockingBars()
+{
+    for (const BarRow& bar : kBars) {
+        DockBarSizes& sizes = m_barSizes[*bar.name];
+        CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
+        sizes.SaveState(m_profile, kBarSection, bar.id);
+        // The links bar comes and goes with the panes; the user's choice is kept apart.
+        if (*bar.name != kLinksBar)
+            m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
+    }
+    m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+}
+
+void MainFrameBase::ShowBar(const wxString& name, bool shown)
+{
+    wxAuiPaneInfo& bar = m_dockManager.GetPane(name);
+    if (bar.IsOk() && bar.IsShown() != shown) {
+        bar.Show(shown);
+        m_dockManager.Update();
+    }
+}
+
+bool MainFrameBase::IsBarShown(const wxString& name) const
+{
+    const wxAuiPaneInfo& bar = const_cast<wxAuiManager&>(m_dockManager).GetPane(name);
+    return bar.IsOk() && bar.IsShown();
+}
+
+bool MainFrameBase::IsPaneVisible(SwitchablePane pane) const
+{
+    const wxWindow* window = GetPaneWindow(pane);
+    return window && window->IsShown();
+}
+
+wxPoint MainFrameBase::GetDefaultFloatPosition() const
+{
+    const wxRect library = GetPaneWindow(SwitchablePane::ClipBin)->GetScreenRect();
+    return {library.GetRight() - 150, library.GetTop() + 100};
+}
+
+void MainFrameBase::InitHotkeys()
+{
+    m_hotkeys.BuildDefaults(m_settings);
+    RebuildAccelerators();
+}
+
+void MainFrameBase::RebuildAccelerators()
+{
+    std::vector<AcceleratorEntry> entries;
+    for (int index = 0; index < m_hotkeys.GetCount(); ++index)
+        entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
+    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries)))
+        SetAcceleratorTable(*table);
+}
+
+void MainFrameBase::RestoreWindowPlacement()
+{
+    WindowPlacement::Load(m_profile).ApplyTo(*this);
+    m_normalRect = GetRect();
+}
+
+void MainFrameBase::SaveWindowPlacement()
+{
+    WindowPlacement::Of(*this, m_normalRect).Save(m_profile);
+    SaveDockingBars();
+    m_profile.Flush();
+}
+
+bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
+{
+    if (IsModalDialogOpen())
+        return false;
+    OpenRequest request;
+    switch (packet.GetKind()) {
+    case HandOffKind::Activate:
+        break;
+    case HandOffKind::TextCommand: {
+        const auto text = packet.GetText();
+        if (!text)
+            return false;
+        request.path = PathOfHandOffText(*text);
+        break;
+    }
+    case HandOffKind::OpenFile: {
+        const auto record = packet.GetRecord();
+        if (!record)
+            return false;
+        request = {record->path, record->followUpProduce, record->followUpHelper};
+        break;
+    }
+    default:
+        return false;
+    }
+    // The sender cannot raise another program's window; the receiver shows itself.
+    Show();
+    Iconize(false);
+    Raise();
+    if (!request.path.empty())
+        RequestOpenFile(std::move(request));
+    return true;
+}
+
+void MainFrameBase::RequestOpenFile(OpenRequest request)
+{
+    if (m_openRequests.Push(std::move(request)))
+        CallAfter(&MainFrameBase::OpenNext);
+}
+
+void MainFrameBase::OpenNext()
+{
+    while (const auto request = m_openRequests.TakeNext()) {
+        Open(*request);
+        m_openRequests.Finish();
+    }
+}
+
+void MainFrameBase::Open(const OpenRequest& request)
+{
+    if (!FileExists(request.path)) {
+        GetUserPrompt().Ask(FormatResourceString(kStrMissingFile, request.path), PromptOk | PromptIconWarning);
+        return;
+    }
+    wxString name, extension;
+    SplitFileTitle(request.path, &name, &extension);
+    if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
+        GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
+        return;
+    }
+    m_autoSave.Stop();
+    DiscardWorkingCopy(m_projectPath);
+    if (!m_document.OpenFile(request.path, &m_settings, {.fullLoad = true, .queueReflow = false, .refreshChangedMedia = true}))
+        return;
+    m_projectPath = request.path;
+    BindPanesToDocument();
+    RefreshTitle();
+    ApplyAutoSaveSetting();
+}
+
+void MainFrameBase::ApplyAutoSaveSetting()
+{
+    if (m_settings.general.autoSaveEnabled && !m_projectPath.empty())
+        m_autoSave.Start(AutoSaveTimer::IntervalFromMinutes(m_settings.general.autoSaveMinutes));
+    else
+        m_autoSave.Stop();
+}
+
+void MainFrameBase::ArmAutoSaveIfNeeded()
+{
+    if (!m_autoSave.IsArmed())
+        ApplyAutoSaveSetting();
+}
+
+void MainFrameBase::PushUndoPoint(const wxString& name, bool withRendererRecords)
+{
+    if (!m_document.GetModel())
+        return;
+    UndoSnapshot record;
+    FillViewState(&record);
+    m_document.PushUndoSnapshot(&record, name, true, withRendererRecords);
+    ArmAutoSaveIfNeeded();
+}
+
+void MainFrameBase::AutoSaveNow()
+{
+    if (!m_document.GetModel())
+        return;
+    const wxString workingCopy = CreateWorkingCopyName(m_projectPath);
+    if (!workingCopy.empty())
+        m_document.SaveToFile(workingCopy, false, nullptr, false, false);
+}
+
+void MainFrameBase::StopAutoSave()
+{
+    m_handOff.reset();
+    m_autoSave.Stop();
+    DiscardWorkingCopy(m_projectPath);
+}
+
+bool MainFrameBase::SaveProject()
+{
+    wxString path = m_projectPath;
+    if (path.empty()) {
+        FileChoice choice;
+        choice.save = true;
+        choice.filter = LoadResourceString(kStrProjectFilter);
+        const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
+        if (!chosen)
+            return false;
+        path = EnsureProjectExtension(*chosen);
+    }
+    // A failed write has told the user already and left the old file in place.
+    if (!m_document.SaveToFile(path, true, nullptr, true, false))
+        return false;
+    m_document.SetModified(false);
+    m_projectPath = path;
+    RefreshTitle();
+    return true;
+}
+
+void MainFrameBase::BindPanesToDocument()
+{
+    m_canvas->SetProject(&m_document);
+    m_timeline->SetDocument(&m_document);
+}
+
+void MainFrameBase::FillViewState(UndoSnapshot* record) const
+{
+    // 0 stands for no pane in a restored step, so the pane list counts from 1.
+    record->activePane = static_cast<int>(m_shownPane) + 1;
+    record->visibleSpan = m_timeline->GetVisibleSpan();
+    record->scrollPosition = m_timeline->GetScrollPosition();
+    m_timeline->SaveLayout(&record->paneLayout);
+    g_timeSelection.GetSelection(&record->selectionStart, &record->selectionEnd);
+}
+
+void MainFrameBase::RefreshTitle()
+{
+    const wxString title = ProjectWindowTitle(m_projectPath, m_document.IsModified());
+    if (title != m_shownTitle) {
+        m_shownTitle = title;
+        SetTitle(title);
+    }
+}
+
+void MainFrameBase::OnIdle(wxIdleEvent& event)
+{
+    RefreshTitle();
+    event.Skip();
+}
+
+void MainFrameBase::OnMove(wxMoveEvent& event)
+{
+    if (!IsMaximized() && !IsIconized())
+        m_normalRect = GetRect();
+    event.Skip();
+}
+
+void MainFrameBase::OnSize(wxSizeEvent& event)
+{
+    if (!IsMaximized() && !IsIconized())
+        m_normalRect = GetRect();
+    const wxSize size = GetClientSize();
+    const int dx = size.x - m_previousClientSize.x;
+    const int dy = size.y - m_previousClientSize.y;
+    // The first size only sets the reference.
+    if (size.x && size.y && m_previousClientSize.x && m_previousClientSize.y) {
+        // Coming back from maximised, the canvas and the library share the width
+        // change as they share the width; any other resize goes to the canvas.
+        const bool restoring = m_wasMaximised && !IsMaximized();
+        const wxWindow* library = GetPaneWindow(SwitchablePane::ClipBin);
+        const int canvasChange = restoring ? CanvasShareOfWidthChange(m_canvas->GetSize().x, library->GetSize().x, dx)
+                                           : dx;
+        m_canvas->ApplyBarLimits(canvasChange);
+        m_timeline->AdaptBarToHeightChange(dy);
+    }
+    m_previousClientSize = size;
+    m_wasMaximised = IsMaximized();
+    event.Skip();
+}
+
+void MainFrameBase::OnActivate(wxActivateEvent& event)
+{
+    if (!event.GetActive())
+        m_rememberedFocus = FindFocus();
+    event.Skip();
+}
+
+bool MainFrameBase::TryBefore(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    // Only commands of the frame itself (menus, accelerators, their update
+    // handlers): a child's own commands have passed their window already.
+    const auto* origin = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this)) {
+        wxWindow* shown = GetPaneWindow(m_shownPane);
+        if (shown->GetEventHandler()->ProcessEventLocally(event))
+            return true;
+        wxWindow* docked[] = {m_timeline,
+                              m_canvas,
+                              GetPaneWindow(SwitchablePane::ClipBin),
+                              GetPaneWindow(SwitchablePane::OverlayEditor),
+                              GetPaneWindow(SwitchablePane::RegionItem),
+                              m_previewPane};
+        for (wxWindow* target : docked) {
+            if (target != shown && target->GetEventHandler()->ProcessEventLocally(event))
+                return true;
+        }
+    }
+    return wxFrame::TryBefore(event);
+}

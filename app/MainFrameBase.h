@@ -1,0 +1,142 @@
+#pragma once
+// The main window's frame plumbing: docking bars (wxAUI) for the timeline, the
+// preview canvas, the command links and the preview pane around the switchable
+// panes; the accelerators of the user's hotkeys; the working-copy auto-save; the
+// window placement and bar layout between runs; the receiving end of the hand-off,
+// which opens handed files one after another; the project document with its
+// binding to the panes, the view state of undo steps and the window title; and the
+// routing of commands to the shown pane first.
+#include <array>
+#include <map>
+#include <memory>
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+
+#include "app/AutoSaveTimer.h"
+#include "app/FramePanes.h"
+#include "app/HandOffReceiver.h"
+#include "app/OpenRequestQueue.h"
+#include "document/HotkeyTable.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "ui/toolkit/core/DockBarSizes.h"
+
+class PlaceholderPreviewCanvas;
+class PlaceholderTimelineDock;
+class ProfileStore;
+struct UndoSnapshot;
+
+class MainFrameBase : public wxFrame, public HandOffTarget {
+public:
+    // Names of the docking bars in the layout.
+    static const wxString kLinksBar;
+    static const wxString kPreviewBar;
+    static const wxString kTimelineBar;
+    static const wxString kPreviewPaneBar;
+    // The profile section of the bars' sizes and states.
+    static const wxString kBarSection;
+    static constexpr int kPaneCount = 15;
+
+    MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
+    ~MainFrameBase() override;
+
+    // Builds the hotkey records from the settings and the accelerator table.
+    void InitHotkeys();
+    // Rebuilds the accelerator table from the hotkeys; the old table stays when no
+    // new one can be made.
+    void RebuildAccelerators();
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement();
+
+    // Serves the hand-off socket while the frame exists.
+    HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);
+    bool AcceptHandOff(const CopyDataPacket& packet) override;
+    // Queues an open of request.path; requests are opened one after another.
+    void RequestOpenFile(OpenRequest request);
+
+    // Starts or stops the auto-save as the settings say (a project with a path only).
+    void ApplyAutoSaveSetting();
+    // After an edit: starts the auto-save when it should run and does not yet.
+    void ArmAutoSaveIfNeeded();
+    void AutoSaveNow();
+
+    // Gives the project document to every pane, the timeline and the canvas.
+    void BindPanesToDocument();
+    // The view part of an undo step: selection, timeline span, scroll and layout,
+    // and the shown pane.
+    void FillViewState(UndoSnapshot* record) const;
+    // The title names the project and marks unsaved changes.
+    void RefreshTitle();
+
+    const wxString& GetProjectPath() const { return m_projectPath; }
+    ProductionSettings& GetSettings() { return m_settings; }
+    HotkeyTable& GetHotkeys() { return m_hotkeys; }
+    AutoSaveTimer& GetAutoSave() { return m_autoSave; }
+    wxAuiManager& GetDockManager() { return m_dockManager; }
+    ProjectDocument& GetDocument() { return m_document; }
+    const ProjectDocument& GetDocument() const { return m_document; }
+    PlaceholderTimelineDock& GetTimelineDock() const { return *m_timeline; }
+    PlaceholderPreviewCanvas& GetPreviewCanvas() const { return *m_canvas; }
+    wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
+    SwitchablePane GetShownPane() const { return m_shownPane; }
+    // Where the preview pane floats when it is first shown: beside the media
+    // library's top right (screen coordinates; the frame must be on screen).
+    wxPoint GetDefaultFloatPosition() const;
+    // The window that had the focus when the frame was last deactivated.
+    wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }
+
+protected:
+    void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
+    bool IsPaneVisible(SwitchablePane pane) const;
+    // Shows or hides a docking bar (and lays the frame out again).
+    void ShowBar(const wxString& name, bool shown);
+    bool IsBarShown(const wxString& name) const;
+    // Whether the user keeps the command-links bar hidden.
+    bool m_linksHidden = false;
+    // Saves the document to the project path (asking for one when there is none);
+    // false when nothing was saved.
+    bool SaveProject();
+    void StopAutoSave();
+    // Stores the project as it is now as one undo step; withRendererRecords keeps
+    // the renderer's records too, so that going back restores them.
+    void PushUndoPoint(const wxString& name, bool withRendererRecords);
+
+private:
+    void BuildDockingBars();
+    void BuildSwitchablePanes();
+    void SaveDockingBars();
+    void OpenNext();
+    void Open(const OpenRequest& request);
+    // Keeps the rectangle of the normal state, saved while maximised or minimised,
+    // and shares width changes between the canvas and the library.
+    void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    // Commands go to the shown pane first, then to the docked windows.
+    bool TryBefore(wxEvent& event) override;
+
+    ProfileStore& m_profile;
+    wxAuiManager m_dockManager;
+    std::map<wxString, DockBarSizes> m_barSizes;
+    ProductionSettings m_settings;
+    HotkeyTable m_hotkeys;
+    ProjectDocument m_document;
+    wxString m_projectPath;
+    OpenRequestQueue m_openRequests;
+    AutoSaveTimer m_autoSave;
+    wxRect m_normalRect;
+    std::unique_ptr<HandOffReceiver> m_handOff;
+
+    std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
+    SwitchablePane m_shownPane = SwitchablePane::ClipBin;
+    PlaceholderTimelineDock* m_timeline = nullptr;
+    PlaceholderPreviewCanvas* m_canvas = nullptr;
+    wxWindow* m_links = nullptr;
+    wxWindow* m_previewPane = nullptr;
+    wxWindow* m_rememberedFocus = nullptr; // compared and handed on only
+    wxSize m_previousClientSize;
+    bool m_wasMaximised = false;
+    wxString m_shownTitle;
+};

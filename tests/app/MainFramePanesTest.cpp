@@ -1,0 +1,355 @@
+// The main window's switchable panes, their commands and host operations, the
+// project it shows and its close, in a real window.
+#include <set>
+
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PlaceholderTimelineDock.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "tests/app/MainFrameFixture.h"
+#include "ui/toolkit/HintWindow.h"
+
+namespace {
+
+using MainFramePanesTest = MainFrameTestBase;
+
+std::set<int> ActiveTracks(const PlaceholderTimelineDock& timeline)
+{
+    std::set<int> active;
+    for (int track = 0; track < PlaceholderTimelineDock::kTrackCount; ++track) {
+        if (timeline.IsTrackActive(track))
+            active.insert(track);
+    }
+    return active;
+}
+
+std::set<int> AllTracks()
+{
+    std::set<int> all;
+    for (int track = 0; track < PlaceholderTimelineDock::kTrackCount; ++track)
+        all.insert(track);
+    return all;
+}
+
+std::vector<SwitchablePane> VisiblePanes(const MainFrame& frame)
+{
+    std::vector<SwitchablePane> visible;
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        if (frame.GetPaneWindow(row.pane)->IsShown())
+            visible.push_back(row.pane);
+    }
+    return visible;
+}
+
+TEST_F(MainFramePanesTest, ActivatePaneShowsOnePaneAndSetsTheTracksUp)
+{
+    struct Case {
+        SwitchablePane pane;
+        bool secondPairLinked;
+        std::set<int> active;
+        bool toolMode; // the mode set before is the opposite of what the pane leaves
+        bool toolModeSet;
+    };
+    const std::set<int> before = {4, 10};
+    const Case cases[] = {
+        {SwitchablePane::ItemParams, false, {}, true, true},
+        {SwitchablePane::AudioRecord, false, {5, 6}, false, false},
+        {SwitchablePane::ItemList, true, {5}, false, false},
+        {SwitchablePane::ObjectProperties, false, {}, false, false},
+        {SwitchablePane::Record, false, {1, 2, 9}, false, false},
+        {SwitchablePane::OverlayEditor, false, before, false, false},
+        {SwitchablePane::Annotation, false, {3}, false, false},
+        {SwitchablePane::TaskPanelA, false, {7}, false, false},
+        {SwitchablePane::TaskPanelC, false, {}, false, false},
+        {SwitchablePane::Caption, false, {8}, false, true},
+        {SwitchablePane::TransitionGallery, false, {}, false, false},
+        {SwitchablePane::ClipBin, false, AllTracks(), true, true},
+    };
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    for (const Case& c : cases) {
+        const std::string name = "pane " + std::to_string(static_cast<int>(c.pane));
+        frame.GetDocument().GetModel()->SetStream7Linked(c.secondPairLinked);
+        timeline.SetAllTracksActive(false);
+        for (const int track : before)
+            timeline.SetTrackActive(track, true);
+        const bool modeBefore = c.toolModeSet ? !c.toolMode : c.toolMode;
+        timeline.SetToolMode(modeBefore);
+        frame.GetPreviewCanvas().LockCommands(true);
+        const bool library = c.pane == SwitchablePane::ClipBin;
+
+        frame.ActivatePane(c.pane, library);
+        EXPECT_EQ(VisiblePanes(frame), std::vector<SwitchablePane>{c.pane}) << name;
+        EXPECT_EQ(frame.GetShownPane(), c.pane) << name;
+        EXPECT_EQ(ActiveTracks(timeline), c.active) << name;
+        EXPECT_EQ(timeline.GetToolMode(), c.toolMode) << name;
+        EXPECT_EQ(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown(), library) << name;
+        EXPECT_EQ(frame.GetPreviewCanvas().IsLibraryShown(), library) << name;
+        // Only the library hands the canvas's commands back.
+        EXPECT_EQ(frame.GetPreviewCanvas().IsLocked(), !library) << name;
+    }
+}
+
+TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    wxMenuItem* recordItem = frame.GetMenuBar()->FindItem(MainFrame::CmdRecordPane);
+    ASSERT_NE(recordItem, nullptr);
+
+    // With no group of a recordable track open the command stays off.
+    for (int group = 0; group < PlaceholderTimelineDock::kGroupCount; ++group)
+        timeline.SetGroupOpen(group, false);
+    frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(recordItem->IsEnabled());
+    timeline.SetGroupOpen(1, true);
+    frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    ASSERT_TRUE(recordItem->IsEnabled());
+
+    timeline.SetTrackVisible(1, false);
+    wxCommandEvent command(wxEVT_MENU, MainFrame::CmdRecordPane);
+    frame.ProcessWindowEvent(command);
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::Record);
+    EXPECT_TRUE(timeline.IsTrackVisible(1)) << "the main audio track is recorded over";
+    EXPECT_FALSE(timeline.IsEditAllowed());
+    frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(recordItem->IsEnabled()) << "the pane is open already";
+
+    // An open pane refuses the timeline edits it works on, with a hint.
+    frame.ActivatePane(SwitchablePane::ItemList, false);
+    EXPECT_FALSE(frame.CanStartEdit(2, 0, wxRect(100, 100, 40, 20)));
+    EXPECT_TRUE(GetHintWindow().IsShown());
+    GetHintWindow().HideHint();
+    EXPECT_TRUE(frame.CanStartEdit(0, 0, wxRect(100, 100, 40, 20)));
+    frame.OnItemListClosed();
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
+    EXPECT_TRUE(timeline.IsEditAllowed());
+
+    // Once the user closed the links bar (its caption's close button), panes return
+    // to the library without it.
+    const wxRect links = frame.GetDockManager().GetPane(MainFrame::kLinksBar).window->GetScreenRect();
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(links.GetRight() - 8, links.GetTop() - 9);
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return !frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown(); }));
+    frame.OnRecordPane();
+    frame.OnRecordPaneClosed();
+    EXPECT_EQ(VisiblePanes(frame), std::vector<SwitchablePane>{SwitchablePane::ClipBin});
+    EXPECT_FALSE(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown());
+}
+
+// Opens the View menu from the keyboard, moves down downs times and chooses the
+// item; tries again while the shown pane stays as it was.
+void ChooseFromViewMenu(MainFrame& frame, int downs)
+{
+    const SwitchablePane before = frame.GetShownPane();
+    wxUIActionSimulator simulator;
+    for (int attempt = 0; attempt < 5 && frame.GetShownPane() == before; ++attempt) {
+        frame.Raise();
+        frame.GetPaneWindow(before)->SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.Char('v', wxMOD_ALT);
+        PumpFor(std::chrono::milliseconds(200));
+        for (int down = 0; down < downs; ++down)
+            simulator.Char(WXK_DOWN);
+        simulator.Char(WXK_RETURN);
+        PumpFor(std::chrono::milliseconds(300));
+    }
+}
+
+TEST_F(MainFramePanesTest, ViewMenuOpensAPaneAndGoesBackToTheLibrary)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    // The menu opens on its first enabled item: the library command is off while
+    // the library is shown, so one step down is the audio recording pane.
+    ChooseFromViewMenu(frame, 1);
+    ASSERT_EQ(frame.GetShownPane(), SwitchablePane::AudioRecord);
+    EXPECT_FALSE(frame.GetTimelineDock().IsEditAllowed());
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus && (focus == frame.GetPaneWindow(SwitchablePane::AudioRecord) ||
+                          frame.GetPaneWindow(SwitchablePane::AudioRecord)->IsDescendant(focus)));
+
+    ChooseFromViewMenu(frame, 0);
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
+    EXPECT_TRUE(frame.GetTimelineDock().IsEditAllowed());
+}
+
+TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
+{
+    MainFrame& frame = MakeFrame();
+    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    for (const bool timelineView : {true, false}) {
+        timeline.SwitchView(timelineView);
+        frame.OnTransitionGallery();
+        EXPECT_EQ(frame.GetShownPane(), SwitchablePane::TransitionGallery);
+        EXPECT_FALSE(timeline.IsTimelineViewShown()) << "the gallery works on the clip strip";
+        EXPECT_TRUE(frame.GetPreviewCanvas().IsNavigationBlocked());
+        frame.OnGalleryClosed();
+        EXPECT_EQ(timeline.IsTimelineViewShown(), timelineView);
+        EXPECT_FALSE(frame.GetPreviewCanvas().IsNavigationBlocked());
+        EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
+    }
+}
+
+TEST_F(MainFramePanesTest, HotkeyGoesToTheShownPaneFirst)
+{
+    MainFrame& frame = MakeFrame();
+    frame.GetSettings().general.hotkey815A =
+        HotkeyRecord::kCtrl | HotkeyRecord::kShift | HotkeyRecord::kFunctionKey | 2;
+    frame.InitHotkeys();
+    frame.OnRecordPane();
+    int paneCommands = 0, frameCommands = 0;
+    frame.Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++frameCommands; }, HotkeyTable::kCommandCut);
+    frame.GetPaneWindow(SwitchablePane::Record)
+        ->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++paneCommands; }, HotkeyTable::kCommandCut);
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    wxUIActionSimulator simulator;
+    for (int attempt = 0; attempt < 10 && paneCommands + frameCommands == 0; ++attempt) {
+        frame.Raise();
+        frame.SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.Char(WXK_F2, wxMOD_CONTROL | wxMOD_SHIFT);
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    EXPECT_EQ(paneCommands, 1);
+    EXPECT_EQ(frameCommands, 0);
+}
+
+TEST_F(MainFramePanesTest, BarLayoutComesBackOnTheNextStart)
+{
+    {
+        MainFrame& first = MakeFrame();
+        first.RestoreWindowPlacement();
+        wxCommandEvent hideTimeline(wxEVT_MENU, MainFrame::CmdShowTimeline);
+        first.ProcessWindowEvent(hideTimeline);
+        EXPECT_FALSE(first.GetDockManager().GetPane(MainFrame::kTimelineBar).IsShown());
+        first.OnLinksClosed();
+        first.OnRecordPane();
+        first.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+    MainFrame& second = MakeFrame();
+    second.RestoreWindowPlacement();
+    wxAuiManager& bars = second.GetDockManager();
+    EXPECT_FALSE(bars.GetPane(MainFrame::kTimelineBar).IsShown());
+    EXPECT_TRUE(bars.GetPane(MainFrame::kPreviewBar).IsShown());
+    EXPECT_FALSE(bars.GetPane(MainFrame::kLinksBar).IsShown()) << "the user hid the links";
+    EXPECT_FALSE(bars.GetPane(MainFrame::kPreviewPaneBar).IsShown());
+    EXPECT_EQ(second.GetShownPane(), SwitchablePane::ClipBin);
+}
+
+TEST_F(MainFramePanesTest, OpenedProjectIsBoundAndNamedInTheTitle)
+{
+    MainFrame& frame = MakeFrame();
+    EXPECT_EQ(frame.GetTitle(), "Untitled.fwp - Framewright");
+    const wxString project = MakeProject("Demo.fwp");
+    frame.RequestOpenFile({project});
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == project; }));
+    EXPECT_EQ(frame.GetTitle(), "Demo.fwp - Framewright");
+    EXPECT_EQ(frame.GetPreviewCanvas().GetProject(), &frame.GetDocument());
+    EXPECT_EQ(frame.GetTimelineDock().GetDocument(), &frame.GetDocument());
+
+    // An undo step marks the project changed; the title follows.
+    frame.RecordUndoPoint("edit");
+    EXPECT_EQ(frame.GetDocument().GetHistorySize(), 1u);
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetTitle() == "Demo.fwp* - Framewright"; })) << frame.GetTitle();
+    // A step that is begun but never ended leaves the history as it was.
+    frame.BeginUndoStep("pending");
+    EXPECT_EQ(frame.GetDocument().GetHistorySize(), 1u);
+    frame.EndUndoStep();
+    EXPECT_EQ(frame.GetDocument().GetHistorySize(), 2u);
+
+    // Of several files dropped on the library only the first is opened.
+    const wxString first = MakeProject("First.fwp");
+    const wxString second = MakeProject("Second.fwp");
+    frame.GetDocument().SetModified(false);
+    EXPECT_FALSE(frame.OnFilesDropped({}));
+    EXPECT_TRUE(frame.OnFilesDropped({first, second}));
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == first; }));
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(frame.GetProjectPath(), first);
+}
+
+TEST_F(MainFramePanesTest, PreviewFollowsTheSelectionWithinTheProject)
+{
+    MainFrame& frame = MakeFrame();
+    frame.GetDocument().GetModel()->SetDuration(50'000'000);
+    const PlaceholderPreviewCanvas& canvas = frame.GetPreviewCanvas();
+    g_timeSelection.SetSelection(0, 20'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 20'000'000);
+    g_timeSelection.SetSelection(10'000'000, 90'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 50'000'000) << "clamped to the project's end";
+    // While the recording pane records, the selection leaves the preview alone.
+    frame.OnRecordingStarted();
+    g_timeSelection.SetSelection(0, 30'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 50'000'000);
+    frame.OnRecordingEnded();
+    g_timeSelection.SetSelection(0, 30'000'000, 0);
+    EXPECT_EQ(canvas.GetPosition(), 30'000'000);
+}
+
+TEST_F(MainFramePanesTest, ItemParametersClosedWithoutKeepingGoBack)
+{
+    MainFrame& frame = MakeFrame();
+    frame.OnItemParams();
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ItemParams);
+    ASSERT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
+    frame.OnItemParamsClosed(false);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 0) << "the step made on opening is taken back";
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
+}
+
+TEST_F(MainFramePanesTest, ClosingWithUnsavedChangesAsks)
+{
+    struct Case {
+        const char* name;
+        PromptAnswer answer;
+        bool writable; // whether the project's folder takes the save
+        bool closes;
+    };
+    const Case cases[] = {
+        {"no", AnswerNo, true, true},
+        {"cancel", AnswerCancel, true, false},
+        {"yes", AnswerYes, true, true},
+        // A save that fails must not lose the changes with the window.
+        {"yes, save fails", AnswerYes, false, false},
+    };
+    for (const Case& c : cases) {
+        const wxString project = MakeProject((std::string(c.name) + ".fwp").c_str());
+        MainFrame& frame = MakeFrame();
+        wxWeakRef<MainFrame> alive(&frame);
+        frame.RequestOpenFile({project});
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == project; })) << c.name;
+        frame.TouchDocument();
+        if (!c.writable) {
+            wxRemoveFile(project);
+            ASSERT_TRUE(wxMkdir(project)) << "a folder in the file's place cannot be replaced";
+        }
+        m_prompt.QueueAnswer(c.answer);
+        if (!c.writable)
+            m_prompt.QueueAnswer(AnswerOk); // the save's own message
+        const size_t asked = m_prompt.Questions().size();
+        frame.Close();
+        ASSERT_GT(m_prompt.Questions().size(), asked) << c.name;
+        EXPECT_TRUE(m_prompt.Questions()[asked].text.Contains(project)) << c.name;
+        PumpFor(std::chrono::milliseconds(50));
+        EXPECT_EQ(!alive, c.closes) << c.name;
+        if (alive) {
+            EXPECT_TRUE(frame.GetDocument().IsModified()) << c.name;
+            frame.GetDocument().SetModified(false);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// What the media library pane asks of the main window.
+#include <vector>
+
+#include <wx/string.h>
+
+#include "ui/hosts/SettingsHost.h"
+
+class ProjectDocument;
+
+class ClipBinHost : public SettingsHost {
+public:
+    // Opens the first of the dropped files; false when none was given.
+    virtual bool OnFilesDropped(const std::vector<wxString>& paths) = 0;
+    // Marks the project modified; the document, or null without one.
+    virtual ProjectDocument* TouchDocument() = 0;
+
+protected:
+    ~ClipBinHost() = default;
+};

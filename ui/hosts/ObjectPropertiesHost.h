@@ -1,0 +1,13 @@
+#pragma once
+// What the object properties pane asks of the main window.
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/UndoPointHost.h"
+
+class ObjectPropertiesHost : public UndoPointHost, public PreviewPositionHost {
+public:
+    // The pane closed back to the item list; with commit, the pending step is kept.
+    virtual void OnObjectPropertiesClosed(bool commit) = 0;
+
+protected:
+    ~ObjectPropertiesHost() = default;
+};

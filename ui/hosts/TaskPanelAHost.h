@@ -1,0 +1,12 @@
+#pragma once
+// What the first task panel asks of the main window.
+#include "ui/hosts/PreviewPositionHost.h"
+#include "ui/hosts/UndoPointHost.h"
+
+class TaskPanelAHost : public UndoPointHost, public PreviewPositionHost {
+public:
+    virtual void OnTaskPanelClosed() = 0;
+
+protected:
+    ~TaskPanelAHost() = default;
+};

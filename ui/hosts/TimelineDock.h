@@ -1,0 +1,35 @@
+#pragma once
+// What the main window needs of the docked timeline: which tracks take edits, the
+// track tool mode, whether the timeline may be edited while a pane works on it,
+// its two views, its header groups and the view state an undo step keeps.
+#include <cstdint>
+
+class MarkupDocument;
+class ProjectDocument;
+
+class TimelineDock {
+public:
+    virtual void SetAllTracksActive(bool active) = 0;
+    virtual void SetTrackActive(int track, bool active) = 0;
+    virtual void SetTrackVisible(int track, bool visible) = 0;
+    virtual void SetToolMode(bool on) = 0;
+    // Lets the track container take the next layout as the current one.
+    virtual void MarkTracksChanged() = 0;
+    // False while a pane that edits timeline content is open.
+    virtual void SetEditAllowed(bool allowed) = 0;
+    // The timeline view (true) or the clip-strip view (false).
+    virtual void SwitchView(bool timeline) = 0;
+    virtual bool IsTimelineViewShown() const = 0;
+    // Whether header group n shows its tracks.
+    virtual bool IsGroupOpen(int group) const = 0;
+    virtual void SetDocument(ProjectDocument* document) = 0;
+    virtual int64_t GetVisibleSpan() const = 0;
+    virtual int64_t GetScrollPosition() const = 0;
+    virtual void SaveLayout(MarkupDocument* out) const = 0;
+    virtual void Redraw() = 0;
+    // The main window's height changed by dy: the docked bar keeps within its limits.
+    virtual void AdaptBarToHeightChange(int dy) = 0;
+
+protected:
+    ~TimelineDock() = default;
+};
