@@ -110,8 +110,12 @@ void ProductionSession::AppendBackEnd(ProgressDialogEntry entry, BackEndKind kin
     if (backEnds)
         routine = backEnds->MakeRoutine(kind, files, entrySettings ? entrySettings.get() : settings, *progressDialog);
     entry.routine = TaskRoutine([this, routine]() -> int {
-        if (routine)
-            return routine() == 0 ? 1 : 0;
+        if (routine) {
+            if (routine() == 0)
+                return 1;
+            exportJob->failed = true; // a back end that failed any of its files fails the run
+            return 0;
+        }
         // No back end for this kind: the production fails and says so.
         exportJob->failed = true;
         progressDialog->RequestStop();
