@@ -10,6 +10,7 @@
 #include "production/FrameExportJob.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/MediaFileEncoder.h"
+#include "production/PlayerPageWriter.h"
 #include "document/ScreenCodecSettings.h"
 #include "production/format/GifPalette.h"
 #include "tests/production/MediaFileFacts.h"
@@ -261,6 +262,18 @@ TEST(EncoderDllJob, AFailedFileFailsTheRunWithoutLeavingAPartialOutput)
     EXPECT_EQ(facts.videoCodec, "wmv2");
     EXPECT_EQ(facts.videoFrames, 5);
     EXPECT_FALSE(job.FailureText().empty());
+}
+
+TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
+{
+    TempDir dir;
+    const auto video = dir / "a \"clip\" & more.mp4";
+    ASSERT_TRUE(WritePlayerPage(Text(video), wxT("<b>Title</b>"), 320, 240));
+    std::ifstream file(dir / "a \"clip\" & more.html");
+    const std::string page(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(page.find("<title>&lt;b&gt;Title&lt;/b&gt;</title>"), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"a%20%22clip%22%20%26%20more.mp4\" width=\"320\" height=\"240\""), std::string::npos)
+        << page;
 }
 
 } // namespace
