@@ -97,13 +97,15 @@ HResult ReencodeIntermediate(const wxString& source, const wxString& audioPath, 
         if (reader.FramesRead() == 0)
             return fail(wxString::Format("%s has no pictures that can be read.", source));
     }
-    // The rest of the sound (all of it for a sound-only output).
-    while (settings.withAudio && (soundLength <= 0 || samplesWritten < soundLength)) {
+    // The rest of the sound (all of it for a sound-only output). Past its known length
+    // the reader only gives silence, so a sound of unknown length ends with the pictures.
+    if (!withVideo && soundLength <= 0)
+        return fail(wxString::Format("The length of the sound of %s is not known.", source));
+    while (settings.withAudio && samplesWritten < soundLength) {
         if (callbacks.stopped && callbacks.stopped())
             return E_ABORT;
         const int64_t before = samplesWritten;
-        const int64_t end = soundLength > 0 ? std::min(soundLength, samplesWritten + kAudioBlock) : samplesWritten + kAudioBlock;
-        if (Failed(writeSoundUpTo(end)))
+        if (Failed(writeSoundUpTo(std::min(soundLength, samplesWritten + kAudioBlock))))
             return E_FAIL;
         if (samplesWritten == before)
             break; // the sound ended

@@ -22,15 +22,15 @@ constexpr int kWidth = 32, kHeight = 24, kRate = 10;
 
 wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
-// A lossless AVI of the frames, at 10 fps.
+// A lossless AVI of the frames (of the first frame's size), at 10 fps.
 void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
 {
     EncoderSettings settings;
     settings.path = Text(path);
     settings.container = "avi";
     settings.videoCodec = "ffvhuff";
-    settings.width = kWidth;
-    settings.height = kHeight;
+    settings.width = frames.front().Width();
+    settings.height = frames.front().Height();
     settings.rateNumerator = kRate;
     MediaFileEncoder encoder;
     ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
@@ -166,17 +166,7 @@ TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
             busy.Row(y)[x] = colours[(seed >> 16) % std::size(colours)];
         }
     TempDir dir;
-    EncoderSettings settings;
-    settings.path = Text(dir / "busy.avi");
-    settings.container = "avi";
-    settings.videoCodec = "ffvhuff";
-    settings.width = busy.Width();
-    settings.height = busy.Height();
-    settings.rateNumerator = kRate;
-    MediaFileEncoder encoder;
-    ASSERT_EQ(encoder.Open(settings, nullptr), S_OK);
-    ASSERT_EQ(encoder.WriteVideo(busy), S_OK);
-    ASSERT_EQ(encoder.Finish(), S_OK);
+    WriteAvi(dir / "busy.avi", {busy});
     FrameExportJob job;
     job.SetFiles({Text(dir / "busy.avi")}, {Text(dir / "busy.gif")});
     ASSERT_TRUE(job.Run()) << job.FailureText();

@@ -78,6 +78,7 @@ struct TypeCase {
     const char* video;     // codec name, empty: no pictures
     const char* audio;
     int width = kWidth, height = kHeight; // what the type's defaults make of the project's size
+    const char* beside = "";                // the file written next to the output, if any
 };
 
 class ProducedType : public testing::TestWithParam<TypeCase> {};
@@ -104,20 +105,23 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
     } else {
         EXPECT_LE(std::llabs(facts.duration - kLength), kSecond / 10) << facts.duration; // codec padding
     }
-    // Nothing but the output (and, for type 6, its note) is left in the folder.
+    // Nothing but the output (and its note or player page) is left in the folder.
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out.Path()))
         ++files;
-    EXPECT_EQ(files, c.type == 6 ? 2 : 1);
+    EXPECT_EQ(files, *c.beside ? 2 : 1);
+    if (*c.beside) {
+        EXPECT_TRUE(std::filesystem::exists(out / c.beside));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Types, ProducedType,
     testing::Values(TypeCase{3, "out.wmv", "asf", "wmv2", "wmav2"}, TypeCase{4, "out.asf", "asf", "wmv2", "wmav2"},
-                    TypeCase{6, "out.avi", "avi", "zmbv", "pcm_s16le"}, TypeCase{7, "out.mov", "mov", "h264", "aac"},
-                    TypeCase{8, "out.swf", "swf", "flv1", "mp3"}, TypeCase{9, "out.flv", "flv", "flv1", "mp3"},
+                    TypeCase{6, "out.avi", "avi", "zmbv", "pcm_s16le", kWidth, kHeight, "out.txt"}, TypeCase{7, "out.mov", "mov", "h264", "aac"},
+                    TypeCase{8, "out.swf", "swf", "flv1", "mp3"}, TypeCase{9, "out.flv", "flv", "flv1", "mp3", kWidth, kHeight, "out.html"},
                     TypeCase{11, "out.mp3", "mp3", "", "mp3"}, TypeCase{12, "out.mp4", "mp4", "h264", "aac", 320, 240},
-                    TypeCase{13, "out.mp3", "mp3", "", "mp3"}, TypeCase{14, "out.mp4", "mp4", "h264", "aac"}),
+                    TypeCase{13, "out.mp3", "mp3", "", "mp3"}, TypeCase{14, "out.mp4", "mp4", "h264", "aac", kWidth, kHeight, "out.html"}),
     [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
