@@ -7,6 +7,7 @@
 //
 // Threads: set up on the session's thread, run on the batch thread.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 
 #include "production/AviReader.h"
 #include "production/ProductionFiles.h"
@@ -16,8 +15,8 @@ constexpr uint32_t kRgbMask = 0x00FFFFFF;
 constexpr auto kProgressInterval = std::chrono::milliseconds(500);
 constexpr int kStatisticsEntries = 256;
 
-// A kept frame before the palette is known: its rectangle's colours, with
-// std::nullopt-like transparency as a separate mask.
+// A kept frame before the palette is known: its rectangle's colours and which of its
+// pixels are unchanged (see-through).
 struct KeptFrame {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<uint32_t> pixels;    // 0x00RRGGBB

@@ -1,5 +1,6 @@
 #include "production/PlayerPageWriter.h"
 
+#include <cctype>
 #include <fstream>
 
 #include "document/FileNameText.h"
