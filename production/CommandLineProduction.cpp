@@ -40,7 +40,8 @@ bool OutputTypeOfPath(const wxString& path, uint32_t* type)
     const struct {
         const char* extension;
         uint32_t type;
-    } kTypes[] = {{"mp4", 12}, {"mov", 7}, {"avi", 0}};
+    } kTypes[] = {{"mp4", 12}, {"mov", 7}, {"avi", 0}, {"wmv", 3}, {"asf", 4},
+                  {"gif", 5},  {"swf", 8}, {"flv", 9}, {"mp3", 13}};
     for (const auto& entry : kTypes)
         if (extension == entry.extension) {
             *type = entry.type;
@@ -87,7 +88,9 @@ const char* CommandLineProduction::UsageText()
 {
     return "  --produce PROJECT --output FILE [--preset NAME]\n"
            "               produce the project into FILE without a window (.mp4: H.264/AAC,\n"
-           "               .mov: QuickTime movie, .avi: AVI) and exit; Ctrl+C cancels\n";
+           "               .mov: QuickTime movie, .avi: AVI, .wmv/.asf: encoded video,\n"
+           "               .gif: animated GIF, .swf/.flv: player outputs, .mp3: sound alone)\n"
+           "               and exit; Ctrl+C cancels\n";
 }
 
 CommandLineProduction::CommandLineProduction(ProduceRequest request, std::FILE* terminal)
@@ -122,7 +125,9 @@ int CommandLineProduction::Produce()
         Say(IDS_PRODUCE_USAGE);
         return kExitUsage;
     }
-    if (!OutputTypeOfPath(m_request.output, &type)) {
+    if (m_request.outputType)
+        type = *m_request.outputType;
+    else if (!OutputTypeOfPath(m_request.output, &type)) {
         Say(IDS_PRODUCE_TYPE_UNSUPPORTED, m_request.output);
         return kExitUsage;
     }
@@ -204,7 +209,7 @@ int CommandLineProduction::Produce()
         return kExitCancelled;
     }
     if (result != 1 || job.failed || !FileExists(outputPath)) {
-        const wxString failure = job.FailureText();
+        const wxString failure = job.FailureText().empty() ? backEnds.FailureText() : job.FailureText();
         Say(IDS_PRODUCE_FAILED, failure.empty() ? outputPath : outputPath + ": " + failure);
         return kExitFailed;
     }

@@ -2,10 +2,13 @@
 // Producing a project from the command line, without a window:
 //   framewright --produce PROJECT --output FILE [--preset NAME]
 // The output type follows the output's extension (.mp4: MP4 with H.264 and AAC,
-// .mov: QuickTime movie, .avi: AVI with the codec the settings name). A progress line
+// .mov: QuickTime movie, .avi: AVI with the codec the settings name, .wmv and .asf:
+// encoded video, .gif: animated GIF, .swf: player movie, .flv: player stream, .mp3:
+// sound alone). A progress line
 // (percent, frames per second, time left) is written to the terminal; Ctrl+C stops
 // the production and removes only the files this run made.
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -15,6 +18,7 @@ struct ProduceRequest {
     wxString project;
     wxString output;
     wxString preset; // empty: the project's own settings
+    std::optional<uint32_t> outputType; // set by callers that choose the type themselves
 };
 
 class CommandLineProduction {

@@ -13,6 +13,18 @@ namespace {
 constexpr int kMovieQuality = 23;          // libx264's constant-quality factor for the movie types
 constexpr int64_t kAacBitRate = 160'000;   // bits per second
 constexpr double kDefaultRate = 30.0;
+constexpr int64_t kMp3BitRate = 128'000;
+constexpr int64_t kWmaBitRate = 128'000;
+constexpr int64_t kWmvBitRate = 1'500'000;
+constexpr int64_t kFlashVideoBitRate = 800'000;
+constexpr int kFlashSampleRate = 44100; // the rates Flash containers take are 11025 × 2^n
+
+void UseMp3(EncoderSettings& settings, int sampleRate)
+{
+    settings.audioCodec = "libmp3lame";
+    settings.audioBitRate = kMp3BitRate;
+    settings.outputSampleRate = sampleRate;
+}
 
 } // namespace
 
@@ -26,9 +38,29 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
                    wxString* error)
 {
     switch (outputType) {
+    case 1: case 2: case 10: case 11: case 13: // rendered to a file of sound alone
+        settings.container = "mp3";
+        settings.videoCodec.clear();
+        UseMp3(settings, 0);
+        return true;
+    case 4: // the timeline encoder writes its file straight from the render
+        settings.container = "asf";
+        settings.videoCodec = "wmv2";
+        settings.videoBitRate = kWmvBitRate;
+        settings.audioCodec = "wmav2";
+        settings.audioBitRate = kWmaBitRate;
+        return true;
+    case 8: // the player's own movie: Flash video and MP3 inside the SWF file
+    case 9: // the streamed video of the player
+        settings.container = outputType == 8 ? "swf" : "flv";
+        settings.videoCodec = "flv";
+        settings.videoBitRate = kFlashVideoBitRate;
+        UseMp3(settings, kFlashSampleRate);
+        return true;
     case 7:
     case 12:
-        settings.container = outputType == 12 ? "mp4" : "mov";
+    case 14:
+        settings.container = outputType == 7 ? "mov" : "mp4";
         settings.videoCodec = "libx264";
         settings.videoPreset = "medium";
         settings.videoQuality = kMovieQuality;

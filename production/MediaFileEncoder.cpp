@@ -97,8 +97,12 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
             *error = m_error;
         return result;
     };
-    if (settings.width <= 0 || settings.height <= 0 || settings.rateNumerator <= 0 || settings.rateDenominator <= 0)
+    const bool withVideo = !settings.videoCodec.empty();
+    if (withVideo && (settings.width <= 0 || settings.height <= 0 || settings.rateNumerator <= 0 ||
+                      settings.rateDenominator <= 0))
         return report(Fail("The output has no picture size or frame rate", 0));
+    if (!withVideo && !settings.withAudio)
+        return report(Fail("The output has neither pictures nor sound", 0));
     const std::string path = settings.path.utf8_string();
     AVFormatContext* output = nullptr;
     int code = avformat_alloc_output_context2(&output, nullptr, settings.container.utf8_string().c_str(), path.c_str());
@@ -106,9 +110,25 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
     if (code < 0 || !s.format)
         return report(Fail("The output container is not available", code));
 
+    if (withVideo && OpenVideo(settings) != S_OK)
+        return report(E_FAIL);
+    if (settings.withAudio && OpenAudio(settings) != S_OK)
+        return report(E_FAIL);
+
+    if (!(s.format->oformat->flags & AVFMT_NOFILE) && (code = avio_open(&s.format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
+        return report(Fail("The output file could not be created", code));
+    if ((code = avformat_write_header(s.format.get(), nullptr)) < 0)
+        return report(Fail("The output file's header could not be written", code));
+    s.headerWritten = true;
+    return report(S_OK);
+}
+
+HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
+{
+    State& s = *m_state;
     const AVCodec* videoCodec = avcodec_find_encoder_by_name(settings.videoCodec.utf8_string().c_str());
     if (!videoCodec)
-        return report(Fail("The video codec is not available", 0));
+        return Fail("The video codec is not available", 0);
     s.video.reset(avcodec_alloc_context3(videoCodec));
     AVCodecContext& video = *s.video;
     video.pix_fmt = ChoosePixelFormat(videoCodec);
@@ -130,13 +150,13 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
     if (settings.videoQuality > 0)
         av_dict_set_int(&options, "crf", settings.videoQuality, 0);
     video.thread_count = 0; // the codec's own choice
-    code = avcodec_open2(&video, videoCodec, &options);
+    int code = avcodec_open2(&video, videoCodec, &options);
     av_dict_free(&options);
     if (code < 0)
-        return report(Fail("The video encoder could not be opened", code));
+        return Fail("The video encoder could not be opened", code);
     s.videoStream = avformat_new_stream(s.format.get(), nullptr);
     if (!s.videoStream)
-        return report(Fail("The video stream could not be made", AVERROR(ENOMEM)));
+        return Fail("The video stream could not be made", AVERROR(ENOMEM));
     avcodec_parameters_from_context(s.videoStream->codecpar, &video);
     s.videoStream->time_base = video.time_base;
     s.videoStream->avg_frame_rate = video.framerate;
@@ -145,54 +165,53 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
     s.videoFrame->width = video.width;
     s.videoFrame->height = video.height;
     if ((code = av_frame_get_buffer(s.videoFrame.get(), 0)) < 0)
-        return report(Fail("No memory for a picture", code));
+        return Fail("No memory for a picture", code);
 
-    if (settings.withAudio) {
-        const AVCodec* audioCodec = avcodec_find_encoder_by_name(settings.audioCodec.utf8_string().c_str());
-        if (!audioCodec)
-            return report(Fail("The audio codec is not available", 0));
-        s.audio.reset(avcodec_alloc_context3(audioCodec));
-        AVCodecContext& audio = *s.audio;
-        audio.sample_fmt = ChooseSampleFormat(audioCodec);
-        audio.sample_rate = settings.sampleRate;
-        av_channel_layout_default(&audio.ch_layout, settings.channels);
-        audio.time_base = AVRational{1, settings.sampleRate};
-        if (settings.audioBitRate > 0)
-            audio.bit_rate = settings.audioBitRate;
-        if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
-            audio.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if ((code = avcodec_open2(&audio, audioCodec, nullptr)) < 0)
-            return report(Fail("The audio encoder could not be opened", code));
-        s.audioStream = avformat_new_stream(s.format.get(), nullptr);
-        if (!s.audioStream)
-            return report(Fail("The audio stream could not be made", AVERROR(ENOMEM)));
-        avcodec_parameters_from_context(s.audioStream->codecpar, &audio);
-        s.audioStream->time_base = audio.time_base;
-        s.audioFrameSize = audio.frame_size > 0 ? audio.frame_size : kAnyFrameSize;
+    return S_OK;
+}
 
-        AVChannelLayout inLayout;
-        av_channel_layout_default(&inLayout, settings.channels);
-        SwrContext* resampler = nullptr;
-        code = swr_alloc_set_opts2(&resampler, &audio.ch_layout, audio.sample_fmt, audio.sample_rate, &inLayout,
-                                   AV_SAMPLE_FMT_S16, settings.sampleRate, 0, nullptr);
-        s.resampler.reset(resampler);
-        if (code < 0 || (code = swr_init(resampler)) < 0)
-            return report(Fail("The audio converter could not be set up", code));
-        s.fifo.reset(av_audio_fifo_alloc(audio.sample_fmt, settings.channels, s.audioFrameSize));
-        s.audioFrame->format = audio.sample_fmt;
-        s.audioFrame->nb_samples = s.audioFrameSize;
-        s.audioFrame->sample_rate = audio.sample_rate;
-        av_channel_layout_copy(&s.audioFrame->ch_layout, &audio.ch_layout);
-        if (!s.fifo || (code = av_frame_get_buffer(s.audioFrame.get(), 0)) < 0)
-            return report(Fail("No memory for sound", code < 0 ? code : AVERROR(ENOMEM)));
-    }
+HResult MediaFileEncoder::OpenAudio(const EncoderSettings& settings)
+{
+    State& s = *m_state;
+    int code = 0;
+    const AVCodec* audioCodec = avcodec_find_encoder_by_name(settings.audioCodec.utf8_string().c_str());
+    if (!audioCodec)
+        return Fail("The audio codec is not available", 0);
+    s.audio.reset(avcodec_alloc_context3(audioCodec));
+    AVCodecContext& audio = *s.audio;
+    audio.sample_fmt = ChooseSampleFormat(audioCodec);
+    audio.sample_rate = settings.outputSampleRate > 0 ? settings.outputSampleRate : settings.sampleRate;
+    av_channel_layout_default(&audio.ch_layout, settings.channels);
+    audio.time_base = AVRational{1, audio.sample_rate};
+    if (settings.audioBitRate > 0)
+        audio.bit_rate = settings.audioBitRate;
+    if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
+        audio.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if ((code = avcodec_open2(&audio, audioCodec, nullptr)) < 0)
+        return Fail("The audio encoder could not be opened", code);
+    s.audioStream = avformat_new_stream(s.format.get(), nullptr);
+    if (!s.audioStream)
+        return Fail("The audio stream could not be made", AVERROR(ENOMEM));
+    avcodec_parameters_from_context(s.audioStream->codecpar, &audio);
+    s.audioStream->time_base = audio.time_base;
+    s.audioFrameSize = audio.frame_size > 0 ? audio.frame_size : kAnyFrameSize;
 
-    if (!(s.format->oformat->flags & AVFMT_NOFILE) && (code = avio_open(&s.format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0)
-        return report(Fail("The output file could not be created", code));
-    if ((code = avformat_write_header(s.format.get(), nullptr)) < 0)
-        return report(Fail("The output file's header could not be written", code));
-    s.headerWritten = true;
-    return report(S_OK);
+    AVChannelLayout inLayout;
+    av_channel_layout_default(&inLayout, settings.channels);
+    SwrContext* resampler = nullptr;
+    code = swr_alloc_set_opts2(&resampler, &audio.ch_layout, audio.sample_fmt, audio.sample_rate, &inLayout,
+                               AV_SAMPLE_FMT_S16, settings.sampleRate, 0, nullptr);
+    s.resampler.reset(resampler);
+    if (code < 0 || (code = swr_init(resampler)) < 0)
+        return Fail("The audio converter could not be set up", code);
+    s.fifo.reset(av_audio_fifo_alloc(audio.sample_fmt, settings.channels, s.audioFrameSize));
+    s.audioFrame->format = audio.sample_fmt;
+    s.audioFrame->nb_samples = s.audioFrameSize;
+    s.audioFrame->sample_rate = audio.sample_rate;
+    av_channel_layout_copy(&s.audioFrame->ch_layout, &audio.ch_layout);
+    if (!s.fifo || (code = av_frame_get_buffer(s.audioFrame.get(), 0)) < 0)
+        return Fail("No memory for sound", code < 0 ? code : AVERROR(ENOMEM));
+    return S_OK;
 }
 
 namespace {
@@ -220,6 +239,8 @@ HResult MediaFileEncoder::WriteVideo(const RgbFrame& frame)
     if (!m_state || !m_state->headerWritten)
         return E_UNEXPECTED;
     State& s = *m_state;
+    if (!s.video)
+        return S_OK; // a sound-only output
     if (frame.Empty())
         return Fail("An empty picture reached the output", 0);
     s.scaler.reset(sws_getCachedContext(s.scaler.release(), frame.Width(), frame.Height(), AV_PIX_FMT_BGRA,
@@ -302,7 +323,7 @@ HResult MediaFileEncoder::Finish()
         if ((code = EncodeAndWrite(s.format.get(), s.audio.get(), s.audioStream, nullptr, s.packet.get())) < 0)
             return Fail("Sound could not be finished", code);
     }
-    if ((code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, nullptr, s.packet.get())) < 0)
+    if (s.video && (code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, nullptr, s.packet.get())) < 0)
         return Fail("The pictures could not be finished", code);
     if ((code = av_write_trailer(s.format.get())) < 0)
         return Fail("The output file could not be finished", code);

@@ -1,7 +1,7 @@
 #pragma once
 // Writes one media file with libavformat and libavcodec: pictures of 32-bit BGRA
-// pixels and interleaved 16-bit PCM in, one video and optionally one audio stream out,
-// in the container and with the codecs named. Calls come from one thread at a time;
+// pixels and interleaved 16-bit PCM in, one video and/or one audio stream out, in the
+// container and with the codecs named (no video codec: a sound-only file). Calls come from one thread at a time;
 // the encoders run their own threads.
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@
 struct EncoderSettings {
     wxString path;
     wxString container;   // libavformat short name: "mp4", "avi"
-    wxString videoCodec;  // libavcodec encoder name: "libx264", "zmbv", "ffvhuff"
+    wxString videoCodec;  // libavcodec encoder name: "libx264", "zmbv", "ffvhuff"; empty: no video
     int width = 0;
     int height = 0;
     int rateNumerator = 30;
@@ -26,7 +26,8 @@ struct EncoderSettings {
     int keyFrameInterval = 0; // 0: the codec's default
     bool withAudio = false;
     wxString audioCodec;  // "aac", "pcm_s16le"
-    int sampleRate = 44100;
+    int sampleRate = 44100;       // of the samples handed in
+    int outputSampleRate = 0;     // of the file, where the format fixes one (0: sampleRate)
     int channels = 2;
     int64_t audioBitRate = 0;
 };
@@ -52,6 +53,8 @@ public:
 private:
     struct State;
     HResult Fail(const char* what, int code);
+    HResult OpenVideo(const EncoderSettings& settings);
+    HResult OpenAudio(const EncoderSettings& settings);
     std::unique_ptr<State> m_state;
     wxString m_error;
     int64_t m_videoFrames = 0;

@@ -99,6 +99,8 @@ void ProductionExportJob::Configure(const ExportJobConfiguration& configuration)
 
 uint32_t ProductionExportJob::OutputType() const
 {
+    if (m_entryType >= 0)
+        return static_cast<uint32_t>(m_entryType);
     return m_encoding ? m_encoding->output.format.outputType : m_configuredType;
 }
 
@@ -248,6 +250,12 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     EncoderSettings encoder = MakeEncoderSettings(path, width, height);
     if (!ChooseEncoder(OutputType(), m_encoding, encoder, error))
         return E_FAIL;
+    // The engine renders one picture per output frame: a rate the settings fix (20 fps
+    // on a 30 fps project) is rendered at that rate, not stamped on the project's frames.
+    const double outputRate = static_cast<double>(encoder.rateNumerator) / encoder.rateDenominator;
+    for (EditGroup* group : {renderer.MainVideoGroup(), renderer.Timeline().Group(renderer.secondVideoGroup)})
+        if (group && group->OutputFrameRate() != outputRate)
+            group->SetOutputFrameRate(outputRate);
 
     FileWriterSink::Groups groups;
     groups.main = renderer.mainVideoGroup;

@@ -37,6 +37,9 @@ public:
     void SetProgressDialog(ProgressTaskList* list) { m_progress = list; }
     // The settings the next render encodes by; not owned.
     void SetEncodingSettings(const ProductionSettings* settings) { m_encoding = settings; }
+    // The output type of the task entry about to run (its type code), which the render
+    // writes by; -1: the settings' own type.
+    void SetEntryType(int type) { m_entryType = type; }
     void SetWorkingFolder(const wxString& folder) { m_workingFolder = folder; }
     void SetOutputTitle(const wxString& title) { m_outputTitle = title; }
     void SetOutputPath(const wxString& path) { m_outputPath = path; }
@@ -80,7 +83,8 @@ public:
     OutputGeometry ComputeOutputGeometry() const override;
     bool SetAudioFormat(const std::vector<uint8_t>& pcmFormat) override;
     void Configure(const ExportJobConfiguration& configuration) override;
-    // The type the next render writes: the encoding settings' own, else the configured one.
+    // The type the next render writes: the entry's, else the encoding settings' own, else
+    // the configured one.
     uint32_t OutputType() const;
 
     // ----- ProgressOwner -----
@@ -110,6 +114,7 @@ private:
     wxString m_workingFolder, m_outputTitle, m_outputPath;
     int64_t m_rangeStart = -1, m_rangeEnd = -1;
     uint32_t m_configuredType = 0;
+    int m_entryType = -1;
     std::vector<uint8_t> m_pcmFormat;
 
     std::atomic<int64_t> m_position{0};

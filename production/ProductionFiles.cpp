@@ -12,7 +12,8 @@
 
 wxString IntermediateExtension(uint32_t outputType)
 {
-    return outputType == 0 || outputType == 7 || outputType == 12 ? OutputExtension(outputType) : wxString("avi");
+    const bool readByBackEnd = outputType == 3 || outputType == 5 || outputType == 6;
+    return readByBackEnd ? wxString("avi") : OutputExtension(outputType);
 }
 
 wxString MakeTempFilePath(const wxString& folder, const wxString& prefix, const wxString& extension)
@@ -38,4 +39,22 @@ bool DeleteFileIfExists(const wxString& path)
     std::error_code error;
     std::filesystem::remove(ToFsPath(path), error);
     return !std::filesystem::exists(ToFsPath(path), error);
+}
+
+HResult WriteBeside(const wxString& target, const std::function<HResult(const wxString& temporary)>& write)
+{
+    wxString folder, extension;
+    SplitFolderAndName(target, &folder, nullptr);
+    SplitFileTitle(target, nullptr, &extension);
+    const wxString temporary = MakeTempFilePath(folder, "fw_write_", extension.empty() ? wxString("tmp") : extension);
+    HResult result = write(temporary);
+    if (Succeeded(result)) {
+        std::error_code error;
+        std::filesystem::rename(ToFsPath(temporary), ToFsPath(target), error);
+        if (error)
+            result = E_FAIL;
+    }
+    if (Failed(result))
+        DeleteFileIfExists(temporary);
+    return result;
 }

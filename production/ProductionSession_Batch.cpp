@@ -62,6 +62,7 @@ int ProductionSession::RunBatch()
                 return StopBatch();
             }
         }
+        exportJob->SetEntryType(list.GetEntryTypeCode(i));
         if (!list.StartEntry(i))
             break; // no such entry: nothing to wait for
         list.DoneEvent().Wait();
@@ -121,6 +122,7 @@ int ProductionSession::EndBatch(int result)
         finishStage();
     progressDialog->SetResult(result);
     exportJob->SetEncodingSettings(nullptr);
+    exportJob->SetEntryType(-1);
     entrySettings.reset();
     if (result == 0)
         RestoreProject();
@@ -133,6 +135,7 @@ int ProductionSession::StopBatch()
     if (keep == 0) {
         progressDialog->SetResult(0);
         exportJob->SetEncodingSettings(nullptr);
+        exportJob->SetEntryType(-1);
         entrySettings.reset();
         RestoreProject();
         return 0;

@@ -10,6 +10,8 @@
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"
 #include "production/ProductionExportJob.h"
+#include "production/EncoderChoice.h"
+#include "production/PlayerPageWriter.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"
@@ -110,8 +112,12 @@ void ProductionSession::AppendBackEnd(ProgressDialogEntry entry, BackEndKind kin
     if (backEnds)
         routine = backEnds->MakeRoutine(kind, files, entrySettings ? entrySettings.get() : settings, *progressDialog);
     entry.routine = TaskRoutine([this, routine]() -> int {
-        if (routine)
-            return routine() == 0 ? 1 : 0;
+        if (routine) {
+            if (routine() == 0)
+                return 1;
+            exportJob->failed = true; // a back end that failed any of its files fails the run
+            return 0;
+        }
         // No back end for this kind: the production fails and says so.
         exportJob->failed = true;
         progressDialog->RequestStop();
@@ -357,6 +363,19 @@ int ProductionSession::Run(bool noDialog)
     if (!noDialog) {
         list.SetTitle(LoadResourceString(recordedProduction ? IDS_PRODUCING_RECORDED : IDS_PRODUCING));
         list.SetStatusText(LoadResourceString(IDS_PRODUCTION_STATUS));
+    }
+    // Types 9 and 14 without the package stream write their player page now; the
+    // page goes with the run's other outputs when it is discarded.
+    if ((type == 9 || type == 14) && !PackageStreamOn(*settings) && PlayerPageOn(*settings)) {
+        const wxString& video = lists.main.targets.front();
+        int width = 0, height = 0;
+        exportJob->GetFrameSize(&width, &height);
+        FitOutputSize(settings, &width, &height);
+        if (FileExists(PlayerPagePath(video)))
+            m_targetsBefore.insert(PlayerPagePath(video));
+        m_runTargets.push_back(PlayerPagePath(video));
+        if (!WritePlayerPage(video, outputTitle, width, height))
+            return E_FAIL;
     }
     AppendEntries(lists, projectLength, stageCount);
     list.SetTotal(projectLength);

@@ -1,10 +1,11 @@
 #pragma once
-// The back ends of the outputs whose render already wrote the final format: the movie
-// types 7 and 12 and the extra MPEG-4 output are encoded straight by the render entry
-// (H.264 and AAC), so their back-end entry only puts each file in its place. Kinds
-// this program cannot write give no routine (the session then fails the production
-// with a message).
+// The back ends this program has, one per kind of output: the encoded video (type 3),
+// the animated GIF (5), the screen-codec re-compression (6), the packaged player
+// movie (8, 9, 14), and the movie types 7 and 12 and the extra MPEG-4 output, which the
+// render entry already encoded (H.264 and AAC) so that their entry only puts each file
+// in its place. A back end that fails says why in a message and in FailureText.
 #include <cstdint>
+#include <mutex>
 
 #include "production/ProductionBackEnds.h"
 
@@ -12,6 +13,12 @@ class StreamedBackEnds : public ProductionBackEnds {
 public:
     Routine MakeRoutine(BackEndKind kind, const BackEndFiles& files, const ProductionSettings* settings,
                         ProgressTaskList& list) override;
-    // Whether an output type is produced by these back ends.
-    static bool SupportsOutputType(uint32_t type);
+    // What the last failing back end reported.
+    wxString FailureText() const;
+
+private:
+    void ReportFailure(const wxString& text, const ProgressTaskList& list);
+
+    mutable std::mutex m_mutex;
+    wxString m_failure; // guarded by m_mutex
 };

@@ -3,7 +3,9 @@
 # with x264 preset medium, CRF 23, AAC) and does the same work with the ffmpeg command
 # line in the same run: one clip (a transcode), two clips with a 1 s cross-fade (xfade),
 # and a 480x270 picture-in-picture (overlay). Prints each time, peak memory and the
-# ratio framewright / ffmpeg. Installs the ffmpeg package for itself when missing.
+# ratio framewright / ffmpeg. Then a 10 s 640x360 15 fps animated GIF against ffmpeg's
+# palettegen/paletteuse, with the two file sizes. Installs the ffmpeg package for itself
+# when missing.
 #   bash bench/production/produce-vs-ffmpeg.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -40,9 +42,8 @@ check() {
 }
 
 printf "%-8s %10s %10s %8s %12s %12s\n" case ours_s ffmpeg_s ratio ours_MB ffmpeg_MB
-# run_case NAME OUR_LENGTH FFMPEG_LENGTH FFMPEG_ARGS...: the timeline keeps a transition
-# as a slot of its own between the clips, so the cross-fade project lasts 41 s where
-# xfade overlaps the clips into 39 s.
+# run_case NAME OUR_LENGTH FFMPEG_LENGTH FFMPEG_ARGS...: both overlap the clips by the
+# cross-fade (39 s).
 run_case() {
   local name=$1 ours_length=$2 ffmpeg_length=$3; shift 3
   read -r ours_s ours_kb < <(measure "$build/app/framewright" --produce "$work/$name.fwp" --output "$work/$name-ours.mov")
@@ -53,7 +54,22 @@ run_case() {
     'BEGIN{printf "%-8s %10.2f %10.2f %8.2f %12.0f %12.0f\n", n, a, b, a/b, ma/1024, mb/1024}'
 }
 run_case one 20 20 -i "$work/clip1.mp4"
-run_case fade 41 39 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
+run_case fade 39 39 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
   -filter_complex "[0:v][1:v]xfade=transition=fade:duration=1:offset=19[v];[0:a][1:a]acrossfade=d=1[a]" -map "[v]" -map "[a]"
 run_case pip 20 20 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
   -filter_complex "[1:v]scale=480:270[s];[0:v][s]overlay=W-w-40:40[v]" -map "[v]" -map 0:a
+
+# The animated GIF: a 10 s 640x360 15 fps clip of a moving test picture.
+ffmpeg -loglevel error -y -f lavfi -i "testsrc=size=640x360:rate=15:duration=10" \
+  -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "$work/small.mp4"
+"$build/bench/production/fw-bench-project" small "$work/small.mp4" "$work/gif.fwp"
+read -r ours_s ours_kb < <(measure "$build/app/framewright" --produce "$work/gif.fwp" --output "$work/gif-ours.gif")
+check "$work/gif-ours.gif" 10
+read -r ff_s ff_kb < <(measure ffmpeg -y -i "$work/small.mp4" \
+  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" "$work/gif-ffmpeg.gif")
+check "$work/gif-ffmpeg.gif" 10
+ours_bytes=$(stat -c %s "$work/gif-ours.gif")
+ff_bytes=$(stat -c %s "$work/gif-ffmpeg.gif")
+awk -v a="$ours_s" -v b="$ff_s" -v ma="$ours_kb" -v mb="$ff_kb" -v sa="$ours_bytes" -v sb="$ff_bytes" \
+  'BEGIN{printf "%-8s %10.2f %10.2f %8.2f %12.0f %12.0f\n", "gif", a, b, a/b, ma/1024, mb/1024;
+         printf "gif size: ours %.0f kB, ffmpeg %.0f kB, ratio %.2f\n", sa/1024, sb/1024, sa/sb}'

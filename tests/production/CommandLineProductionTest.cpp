@@ -63,7 +63,7 @@ Sample& TheSample()
 
 int Produce(const std::filesystem::path& output)
 {
-    ProduceRequest request{TheSample().project, Text(output), {}};
+    ProduceRequest request{TheSample().project, Text(output), {}, {}};
     std::FILE* terminal = std::tmpfile();
     CommandLineProduction production(request, terminal);
     const int result = production.Run();
@@ -199,7 +199,7 @@ TEST(CommandLineProduction, ParsesItsSwitchesAndRefusesWhatItCannotProduce)
 
     TempDir out;
     EXPECT_EQ(Produce(out / "sample.xyz"), CommandLineProduction::kExitUsage);
-    ProduceRequest missing{Text(out / "missing.fwp"), Text(out / "x.mp4"), {}};
+    ProduceRequest missing{Text(out / "missing.fwp"), Text(out / "x.mp4"), {}, {}};
     CommandLineProduction failing(missing, std::tmpfile());
     EXPECT_EQ(failing.Run(), CommandLineProduction::kExitFailed);
     EXPECT_FALSE(std::filesystem::exists(out / "x.mp4"));

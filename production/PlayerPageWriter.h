@@ -1,0 +1,10 @@
+#pragma once
+// The page of a player output over a streamed or MPEG-4 video (types 9 and 14 without
+// the package stream): an HTML page beside the video, named after it, that plays it
+// at the output size. Names and titles are escaped: they come from the user.
+#include <wx/string.h>
+
+// Writes the page for videoPath; false when it cannot be written.
+bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width, int height);
+// The page's path for a video: its folder and title with the extension "html".
+wxString PlayerPagePath(const wxString& videoPath);

@@ -1,0 +1,269 @@
+// The back-end jobs on small AVI files the tests write: the animated GIF's frames,
+// delays, depth and key colour, and what the jobs do with failures and stops.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "production/AviRecompressJob.h"
+#include "production/EncoderDllJob.h"
+#include "production/FrameExportJob.h"
+#include "platform/media/probe/MediaProbe.h"
+#include "production/MediaFileEncoder.h"
+#include "production/PlayerPageWriter.h"
+#include "document/ScreenCodecSettings.h"
+#include "production/format/GifPalette.h"
+#include "tests/production/MediaFileFacts.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr int kWidth = 32, kHeight = 24, kRate = 10;
+
+wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+// A lossless AVI of the frames (of the first frame's size), at 10 fps.
+void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
+{
+    EncoderSettings settings;
+    settings.path = Text(path);
+    settings.container = "avi";
+    settings.videoCodec = "ffvhuff";
+    settings.width = frames.front().Width();
+    settings.height = frames.front().Height();
+    settings.rateNumerator = kRate;
+    MediaFileEncoder encoder;
+    ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
+    for (const RgbFrame& frame : frames)
+        ASSERT_EQ(encoder.WriteVideo(frame), S_OK);
+    ASSERT_EQ(encoder.Finish(), S_OK);
+}
+
+RgbFrame Solid(uint32_t colour)
+{
+    RgbFrame frame(kWidth, kHeight);
+    frame.Fill(colour);
+    return frame;
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The GIF's depth, palette and frame delays (centiseconds), read from its bytes.
+struct GifLayout {
+    int depth = 0;
+    std::vector<GifColour> palette;
+    std::vector<int> delays;
+    std::vector<bool> transparent;
+};
+
+GifLayout ReadGifLayout(const std::vector<uint8_t>& bytes)
+{
+    GifLayout layout;
+    layout.depth = (bytes[10] & 7) + 1;
+    size_t at = 13;
+    for (int i = 0; i < (1 << layout.depth); ++i, at += 3)
+        layout.palette.push_back({bytes[at], bytes[at + 1], bytes[at + 2]});
+    for (; at + 7 < bytes.size(); ++at)
+        if (bytes[at] == 0x21 && bytes[at + 1] == 0xF9 && bytes[at + 2] == 4) {
+            layout.transparent.push_back(bytes[at + 3] & 1);
+            layout.delays.push_back(bytes[at + 4] | bytes[at + 5] << 8);
+            at += 7;
+        }
+    return layout;
+}
+
+GifLayout ExportGif(const TempDir& dir, const std::vector<RgbFrame>& frames)
+{
+    WriteAvi(dir / "in.avi", frames);
+    FrameExportJob job;
+    EXPECT_TRUE(job.SetFiles({Text(dir / "in.avi")}, {Text(dir / "out.gif")}));
+    EXPECT_TRUE(job.Run()) << job.FailureText();
+    return ReadGifLayout(ReadBytes(dir / "out.gif"));
+}
+
+TEST(FrameExportJob, AStillVideoIsOneFrameLastingTheWholeDuration)
+{
+    TempDir dir;
+    const GifLayout gif = ExportGif(dir, std::vector<RgbFrame>(12, Solid(0xFF336699)));
+    ASSERT_EQ(gif.delays.size(), 1u);
+    EXPECT_EQ(gif.delays[0], 120); // 12 frames at 10 fps
+    const MediaFileFacts facts = ReadMediaFileFacts(dir / "out.gif");
+    EXPECT_EQ(facts.width, kWidth);
+    EXPECT_EQ(facts.height, kHeight);
+}
+
+TEST(FrameExportJob, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
+{
+    // Two frames of red, a white square for three frames, then the square one pixel
+    // further right.
+    const auto withSquare = [](int left) {
+        RgbFrame frame = Solid(0xFFFF0000);
+        for (int y = 4; y < 8; ++y)
+            for (int x = left; x < left + 4; ++x)
+                frame.Row(y)[x] = 0xFFFFFFFF;
+        return frame;
+    };
+    std::vector<RgbFrame> frames(2, Solid(0xFFFF0000));
+    frames.insert(frames.end(), 3, withSquare(10));
+    frames.push_back(withSquare(11));
+    TempDir dir;
+    const GifLayout gif = ExportGif(dir, frames);
+    EXPECT_EQ(gif.delays, (std::vector<int>{20, 30, 10}));
+    // The last frame covers columns 10..14; the square's unchanged middle is see-through.
+    EXPECT_EQ(gif.transparent, (std::vector<bool>{false, false, true}));
+    const MediaFileFacts facts = ReadMediaFileFacts(dir / "out.gif");
+    EXPECT_EQ(facts.videoFrames, 3);
+    EXPECT_EQ(facts.duration, 6 * 10'000'000LL / kRate);
+}
+
+TEST(FrameExportJob, DepthFollowsTheColourCountAndTheKeyColourStaysTransparentOnly)
+{
+    struct Case {
+        std::vector<uint32_t> colours;
+        int depth;
+    };
+    const Case cases[] = {
+        {{0xFF000000, 0xFFFF0000}, 2},                                     // 1 colour besides black: 2 entries
+        {{0xFF000000, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00}, 3}, // 4 besides black: 5 counted
+    };
+    for (const Case& c : cases) {
+        std::vector<RgbFrame> frames;
+        for (const uint32_t colour : c.colours)
+            frames.push_back(Solid(colour));
+        TempDir dir;
+        const GifLayout gif = ExportGif(dir, frames);
+        EXPECT_EQ(gif.depth, c.depth);
+        EXPECT_EQ(gif.palette.back(), kGifKeyColour);
+    }
+    // Forty shades, one of them the key colour: the palette holds (253,253,253) instead,
+    // and only its last entry is the key colour.
+    std::vector<RgbFrame> frames;
+    for (int i = 0; i < 39; ++i)
+        frames.push_back(Solid(0xFF000000 | static_cast<uint32_t>(i * 6) << 8));
+    frames.push_back(Solid(0xFFFEFEFE));
+    TempDir dir;
+    const GifLayout gif = ExportGif(dir, frames);
+    EXPECT_EQ(gif.depth, 6);
+    EXPECT_EQ(std::count(gif.palette.begin(), gif.palette.end(), kGifKeyColour), 1);
+    EXPECT_NE(std::find(gif.palette.begin(), gif.palette.end(), kGifKeyStandIn), gif.palette.end());
+}
+
+TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
+{
+    // Scattered pixels of the fixed 16-colour palette: long enough to fill and reset the
+    // LZW table, colours the palette holds exactly.
+    const uint32_t colours[] = {0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFFC0C0C0,
+                                0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFFFFFF};
+    RgbFrame busy(kWidth * 4, kHeight * 4);
+    uint32_t seed = 12345;
+    for (int y = 0; y < busy.Height(); ++y)
+        for (int x = 0; x < busy.Width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            busy.Row(y)[x] = colours[(seed >> 16) % std::size(colours)];
+        }
+    TempDir dir;
+    WriteAvi(dir / "busy.avi", {busy});
+    FrameExportJob job;
+    job.SetFiles({Text(dir / "busy.avi")}, {Text(dir / "busy.gif")});
+    ASSERT_TRUE(job.Run()) << job.FailureText();
+
+    MediaProbe probe;
+    ASSERT_EQ(probe.Open(Text(dir / "busy.gif")), S_OK) << probe.ErrorText();
+    RgbFrame decoded;
+    ASSERT_EQ(probe.FrameAt(0, decoded), S_OK);
+    ASSERT_EQ(decoded.Width(), busy.Width());
+    int wrong = 0;
+    for (int y = 0; y < busy.Height(); ++y)
+        for (int x = 0; x < busy.Width(); ++x)
+            wrong += (decoded.Pixel(x, y) & 0xFFFFFF) != (busy.Pixel(x, y) & 0xFFFFFF) ? 1 : 0;
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(FrameExportJob, AStoppedExportWritesNothingAndKeepsAnEarlierFile)
+{
+    TempDir dir;
+    WriteAvi(dir / "in.avi", std::vector<RgbFrame>(3, Solid(0xFF102030)));
+    const auto earlier = dir.MakeFile("out.gif", "earlier");
+    FrameExportJob job;
+    job.SetFiles({Text(dir / "in.avi")}, {Text(earlier)});
+    job.stopped = [] { return true; };
+    EXPECT_FALSE(job.Run());
+    std::ifstream file(earlier);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2); // no temporary file left
+}
+
+TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
+{
+    TempDir dir;
+    std::vector<RgbFrame> frames;
+    for (int i = 0; i < 20; ++i)
+        frames.push_back(Solid(0xFF000000 | static_cast<uint32_t>(i * 10)));
+    WriteAvi(dir / "in.avi", frames);
+    // Cut the file in the middle of its frames; its header still announces all 20.
+    const auto size = std::filesystem::file_size(dir / "in.avi");
+    std::filesystem::resize_file(dir / "in.avi", size / 2);
+    const std::vector<uint8_t> before = ReadBytes(dir / "in.avi");
+
+    AviRecompressJob job;
+    ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, ScreenCodecSettings()));
+    EXPECT_FALSE(job.Run());
+    EXPECT_NE(job.FailureText().Find("of the 20 frames"), wxNOT_FOUND) << job.FailureText();
+    EXPECT_EQ(ReadBytes(dir / "in.avi"), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(AviRecompressJob, KeyFrameSpacingInFrames)
+{
+    EXPECT_EQ(AviRecompressJob::KeyFrameEvery(10, 30, 1), 300);
+    EXPECT_EQ(AviRecompressJob::KeyFrameEvery(10, 30000, 1001), 299);
+    EXPECT_EQ(AviRecompressJob::KeyFrameEvery(10, 30, 0), 1); // no scale: no division by zero
+    EXPECT_EQ(AviRecompressJob::KeyFrameEvery(0, 30, 1), 1);
+}
+
+TEST(EncoderDllJob, StreamSwitchesAndFileLists)
+{
+    EncoderDllJob job;
+    const std::vector<wxString> one = {"a.avi"}, two = {"a.wmv", "b.wmv"};
+    EXPECT_TRUE(job.Configure(one, {"a.wmv"}, EncoderDllJob::kStreamOff, 0, false, false));
+    EXPECT_FALSE(job.audioOn);
+    EXPECT_TRUE(job.videoOn);
+    EXPECT_FALSE(job.Configure(one, {"a.wmv"}, EncoderDllJob::kStreamOff, EncoderDllJob::kStreamOff, false, false));
+    EXPECT_TRUE(job.Configure(one, {"a.wmv"}, EncoderDllJob::kStreamOff, 0, true, false)); // audio only wins
+    EXPECT_TRUE(job.audioOn);
+    EXPECT_FALSE(job.videoOn);
+    EXPECT_FALSE(job.Configure(one, two, 0, 0, false, false));
+}
+
+TEST(EncoderDllJob, AFailedFileFailsTheRunWithoutLeavingAPartialOutput)
+{
+    TempDir dir;
+    WriteAvi(dir / "good.avi", std::vector<RgbFrame>(5, Solid(0xFF204060)));
+    EncoderDllJob job;
+    ASSERT_TRUE(job.Configure({Text(dir / "missing.avi"), Text(dir / "good.avi")},
+                              {Text(dir / "first.wmv"), Text(dir / "second.wmv")}, 0, 0, false, true));
+    EXPECT_FALSE(job.Run()); // the first file failed, though the last one was written
+    EXPECT_FALSE(std::filesystem::exists(dir / "first.wmv"));
+    const MediaFileFacts facts = ReadMediaFileFacts(dir / "second.wmv");
+    EXPECT_EQ(facts.videoCodec, "wmv2");
+    EXPECT_EQ(facts.videoFrames, 5);
+    EXPECT_FALSE(job.FailureText().empty());
+}
+
+TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
+{
+    TempDir dir;
+    const auto video = dir / "a \"clip\" & more.mp4";
+    ASSERT_TRUE(WritePlayerPage(Text(video), wxT("<b>Title</b>"), 320, 240));
+    std::ifstream file(dir / "a \"clip\" & more.html");
+    const std::string page(std::istreambuf_iterator<char>(file), {});
+    EXPECT_NE(page.find("<title>&lt;b&gt;Title&lt;/b&gt;</title>"), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"a%20%22clip%22%20%26%20more.mp4\" width=\"320\" height=\"240\""), std::string::npos)
+        << page;
+}
+
+} // namespace

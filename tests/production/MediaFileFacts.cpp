@@ -1,0 +1,61 @@
+#include "tests/production/MediaFileFacts.h"
+
+#include <algorithm>
+#include <cstdint>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path)
+{
+    MediaFileFacts facts;
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.string().c_str(), nullptr, nullptr) < 0)
+        return facts;
+    if (avformat_find_stream_info(format, nullptr) < 0) {
+        avformat_close_input(&format);
+        return facts;
+    }
+    facts.opened = true;
+    facts.container = format->iformat->name;
+    int video = -1;
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVCodecParameters* parameters = format->streams[i]->codecpar;
+        const char* name = avcodec_get_name(parameters->codec_id);
+        if (parameters->codec_type == AVMEDIA_TYPE_VIDEO && video < 0) {
+            video = static_cast<int>(i);
+            facts.videoCodec = name;
+            facts.width = parameters->width;
+            facts.height = parameters->height;
+            const AVRational rate = format->streams[i]->avg_frame_rate.num > 0 ? format->streams[i]->avg_frame_rate
+                                                                               : format->streams[i]->r_frame_rate;
+            facts.frameRate = rate.den > 0 ? av_q2d(rate) : 0.0;
+        } else if (parameters->codec_type == AVMEDIA_TYPE_AUDIO && facts.audioCodec.empty()) {
+            facts.audioCodec = name;
+        }
+    }
+    // Duration from the packets: from the first to the end of the last picture, or sound
+    // packet in a file without pictures (sound codecs pad their last frame).
+    AVPacket* packet = av_packet_alloc();
+    int64_t start = INT64_MAX, end = 0;
+    while (av_read_frame(format, packet) >= 0) {
+        const AVStream* stream = format->streams[packet->stream_index];
+        const bool counted = video < 0 || packet->stream_index == video;
+        if (packet->stream_index == video)
+            ++facts.videoFrames;
+        if (counted && packet->pts != AV_NOPTS_VALUE) {
+            int64_t length = packet->duration;
+            if (length <= 0 && packet->stream_index == video && facts.frameRate > 0.0)
+                length = av_rescale_q(1, av_inv_q(av_d2q(facts.frameRate, 100000)), stream->time_base);
+            const int64_t at = av_rescale_q(packet->pts, stream->time_base, AVRational{1, 10'000'000});
+            start = std::min(start, at);
+            end = std::max(end, at + av_rescale_q(length, stream->time_base, AVRational{1, 10'000'000}));
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    facts.duration = start == INT64_MAX ? 0 : end - start; // muxers may shift the first time stamp
+    avformat_close_input(&format);
+    return facts;
+}

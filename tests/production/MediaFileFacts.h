@@ -1,0 +1,18 @@
+#pragma once
+// What a test needs to know of a produced file, read with libavformat itself (any
+// demuxer, unlike the program's guarded media input): container, codecs, duration,
+// picture size and the number of video packets.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct MediaFileFacts {
+    bool opened = false;
+    std::string container, videoCodec, audioCodec;
+    int64_t duration = 0; // 100-ns units
+    int width = 0, height = 0;
+    double frameRate = 0.0; // of the first video stream
+    int videoFrames = 0;
+};
+
+MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path);

@@ -1,0 +1,225 @@
+// Every output type produced end to end from one small generated project (two clips
+// with sound that cross-fade), each file read back with libavformat.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "model/StreamType.h"
+#include "production/CommandLineProduction.h"
+#include "production/GeneratedProject.h"
+#include "production/StreamWriteJob.h"
+#include "production/format/SwfMovie.h"
+#include "tests/production/MediaFileFacts.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+constexpr int kWidth = 160, kHeight = 120, kRate = 10;
+constexpr int64_t kSecond = 10'000'000;
+constexpr int64_t kLength = kSecond * 3 / 2; // 1 s clips that overlap by 0.5 s
+constexpr int kRenderedFrames = 45; // the render's rate is the project's default, 30 fps
+
+wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+struct SmallProject {
+    SmallProject()
+    {
+        testmedia::ClipSpec clip;
+        clip.width = kWidth;
+        clip.height = kHeight;
+        clip.rateNumerator = kRate;
+        clip.frameCount = kRate; // 1 s
+        clip.audioRate = 44100;
+        clip.audioChannels = 2;
+        for (const char* name : {"a.mp4", "b.mp4"}) {
+            const std::string error = testmedia::WriteClip(dir / name, clip);
+            if (!error.empty())
+                throw std::runtime_error(error);
+        }
+        GeneratedProject project;
+        project.frameRate = kRate;
+        project.clips.push_back({StreamMainVideo, 0, kSecond, Text(dir / "a.mp4"), kWidth, kHeight, true, {}});
+        project.clips.push_back(
+            {StreamMainVideo, kSecond / 2, kLength, Text(dir / "b.mp4"), kWidth, kHeight, true, {}});
+        project.crossFades.emplace_back(kSecond / 2, kSecond);
+        path = Text(dir / "small.fwp");
+        wxString error;
+        if (!WriteGeneratedProject(project, path, &error))
+            throw std::runtime_error(error.utf8_string());
+    }
+    TempDir dir;
+    wxString path;
+};
+
+const SmallProject& TheProject()
+{
+    static SmallProject project;
+    return project;
+}
+
+int Produce(const std::filesystem::path& output, uint32_t type)
+{
+    ProduceRequest request{TheProject().path, Text(output), {}, type};
+    std::FILE* terminal = std::tmpfile();
+    CommandLineProduction production(request, terminal);
+    const int result = production.Run();
+    std::fclose(terminal);
+    return result;
+}
+
+struct TypeCase {
+    uint32_t type;
+    const char* file;
+    const char* container; // libavformat demuxer name (part of it)
+    const char* video;     // codec name, empty: no pictures
+    const char* audio;
+    int width = kWidth, height = kHeight; // what the type's defaults make of the project's size
+    const char* beside = "";                // the file written next to the output, if any
+};
+
+class ProducedType : public testing::TestWithParam<TypeCase> {};
+
+TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
+{
+    const TypeCase& c = GetParam();
+    TempDir out;
+    const auto path = out / c.file;
+    ASSERT_EQ(Produce(path, c.type), CommandLineProduction::kExitSuccess);
+    const MediaFileFacts facts = ReadMediaFileFacts(path);
+    ASSERT_TRUE(facts.opened) << path;
+    EXPECT_NE(facts.container.find(c.container), std::string::npos) << facts.container;
+    EXPECT_EQ(facts.videoCodec, c.video);
+    EXPECT_EQ(facts.audioCodec, c.audio);
+    if (*c.video) {
+        EXPECT_EQ(facts.width, c.width);
+        EXPECT_EQ(facts.height, c.height);
+        ASSERT_GT(facts.frameRate, 0.0);
+        // Every frame of the production at the output's rate, and that length.
+        EXPECT_EQ(facts.videoFrames, std::lround(1.5 * facts.frameRate)) << facts.frameRate;
+        const auto frame = static_cast<int64_t>(kSecond / facts.frameRate);
+        EXPECT_LE(std::llabs(facts.duration - kLength), frame) << facts.duration;
+    } else {
+        EXPECT_LE(std::llabs(facts.duration - kLength), kSecond / 10) << facts.duration; // codec padding
+    }
+    // Nothing but the output (and its note or player page) is left in the folder.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out.Path()))
+        ++files;
+    EXPECT_EQ(files, *c.beside ? 2 : 1);
+    if (*c.beside) {
+        EXPECT_TRUE(std::filesystem::exists(out / c.beside));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ProducedType,
+    testing::Values(TypeCase{3, "out.wmv", "asf", "wmv2", "wmav2"}, TypeCase{4, "out.asf", "asf", "wmv2", "wmav2"},
+                    TypeCase{6, "out.avi", "avi", "zmbv", "pcm_s16le", kWidth, kHeight, "out.txt"}, TypeCase{7, "out.mov", "mov", "h264", "aac"},
+                    TypeCase{8, "out.swf", "swf", "flv1", "mp3"}, TypeCase{9, "out.flv", "flv", "flv1", "mp3", kWidth, kHeight, "out.html"},
+                    TypeCase{11, "out.mp3", "mp3", "", "mp3"}, TypeCase{12, "out.mp4", "mp4", "h264", "aac", 320, 240},
+                    TypeCase{13, "out.mp3", "mp3", "", "mp3"}, TypeCase{14, "out.mp4", "mp4", "h264", "aac", kWidth, kHeight, "out.html"}),
+    [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+uint32_t Le32(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
+TEST(ScreenCodecOutput, CarriesTheFileMarkAndTheWholeFrameRate)
+{
+    TempDir out;
+    ASSERT_EQ(Produce(out / "marked.avi", 6), CommandLineProduction::kExitSuccess);
+    const std::vector<uint8_t> bytes = ReadBytes(out / "marked.avi");
+    ASSERT_GT(bytes.size(), 200u);
+    EXPECT_EQ(std::string(bytes.begin() + 72, bytes.begin() + 76), "KRX ");
+    EXPECT_EQ(bytes[76], 1);
+    EXPECT_EQ(bytes[77], 0);
+    EXPECT_EQ(Le32(bytes, 80), 10000u); // the default mark value
+    // The first stream header: scale 1, rate 10.
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t strh = text.find("strh");
+    ASSERT_NE(strh, std::string::npos);
+    const MediaFileFacts facts = ReadMediaFileFacts(out / "marked.avi");
+    EXPECT_EQ(Le32(bytes, strh + 8 + 20), 1u);
+    EXPECT_EQ(Le32(bytes, strh + 8 + 24), static_cast<uint32_t>(facts.frameRate));
+    EXPECT_TRUE(std::filesystem::exists(out / "marked.txt"));
+}
+
+TEST(AnimatedGifOutput, HasAFrameForEveryChangedPictureAndTheWholeDuration)
+{
+    TempDir out;
+    ASSERT_EQ(Produce(out / "out.gif", 5), CommandLineProduction::kExitSuccess);
+    const MediaFileFacts facts = ReadMediaFileFacts(out / "out.gif");
+    ASSERT_TRUE(facts.opened);
+    EXPECT_EQ(facts.videoCodec, "gif");
+    EXPECT_EQ(facts.width, kWidth);
+    EXPECT_EQ(facts.height, kHeight);
+    // The 10 fps clips change every third rendered frame, the cross-fade every frame:
+    // 5 + 15 + 5 pictures.
+    EXPECT_EQ(facts.videoFrames, 25);
+    EXPECT_EQ(facts.duration, kLength);
+    const std::vector<uint8_t> bytes = ReadBytes(out / "out.gif");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
+}
+
+TEST(PlayerOutputs, WriteACompressedMovieWithTheVideoOrItsName)
+{
+    TempDir out;
+    ASSERT_EQ(Produce(out / "own.swf", 8), CommandLineProduction::kExitSuccess);
+    ASSERT_EQ(Produce(out / "stream.flv", 9), CommandLineProduction::kExitSuccess);
+
+    StreamWriteJob own;
+    ASSERT_TRUE(own.SetFiles(8, {Text(out / "own.swf")}, {Text(out / "player.swf")}));
+    ASSERT_TRUE(own.Run()) << own.FailureText();
+    StreamWriteJob streamed;
+    ASSERT_TRUE(streamed.SetFiles(9, {Text(out / "unused.avi")}, {Text(out / "stream.flv")}));
+    ASSERT_TRUE(streamed.Run()) << streamed.FailureText();
+
+    for (const char* name : {"player.swf", "stream.swf"}) {
+        const std::vector<uint8_t> bytes = ReadBytes(out / name);
+        ASSERT_GT(bytes.size(), 8u);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "CWS") << name;
+        EXPECT_EQ(bytes[3], 8);
+        const std::optional<SwfMovie> movie = LoadSwfFile(Text(out / name));
+        ASSERT_TRUE(movie) << name;
+        EXPECT_EQ(Le32(bytes, 4), movie->bytes.size());
+        int videoFrames = 0;
+        std::string metadata;
+        for (const SwfTag& tag : movie->tags) {
+            if (tag.code == 61) // VideoFrame
+                ++videoFrames;
+            if (tag.code == 77)
+                metadata.assign(movie->bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset),
+                                movie->bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset + tag.length - 1));
+        }
+        if (std::string(name) == "player.swf") {
+            EXPECT_EQ(videoFrames, kRenderedFrames);
+            EXPECT_EQ(movie->frameCount, kRenderedFrames);
+        } else {
+            EXPECT_EQ(videoFrames, 0);
+            EXPECT_NE(metadata.find("file=\"stream.flv\""), std::string::npos) << metadata;
+        }
+        EXPECT_NE(metadata.find("width=\"160\""), std::string::npos) << metadata;
+    }
+    // The player's own movie still plays (read inflated: the demuxer's own inflating
+    // drops the last frames of a compressed movie).
+    const std::optional<SwfMovie> player = LoadSwfFile(Text(out / "player.swf"));
+    std::ofstream(out / "inflated.swf", std::ios::binary)
+        .write(reinterpret_cast<const char*>(player->bytes.data()), static_cast<std::streamsize>(player->bytes.size()));
+    const MediaFileFacts facts = ReadMediaFileFacts(out / "inflated.swf");
+    EXPECT_EQ(facts.videoCodec, "flv1");
+    EXPECT_EQ(facts.audioCodec, "mp3");
+    EXPECT_EQ(facts.videoFrames, kRenderedFrames);
+}
+
+} // namespace
