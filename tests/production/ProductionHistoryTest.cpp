@@ -271,15 +271,17 @@ struct RecordedProduction {
 
     bool Produce(ProductionHistory& history, const wxString& name)
     {
+        // One progress list per production, as one dialog per run.
+        lists.push_back(std::make_unique<ProgressTaskList>(&job));
         return history.ProduceAndRecord(name, settings, &model, job, [this](ProductionSession& session) {
-            session.progressDialog = &list;
+            session.progressDialog = lists.back().get();
         });
     }
 
     TempDir media, historyDir;
     TimelineModel model{false};
     ProductionExportJob job;
-    ProgressTaskList list{&job};
+    std::vector<std::unique_ptr<ProgressTaskList>> lists;
     ProductionSettings settings;
     ScriptedPrompt prompt;
 };
