@@ -65,6 +65,8 @@ TrustedLibrary::~TrustedLibrary()
 {
     if (m_handle)
         ::dlclose(m_handle);
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 bool TrustedLibrary::CheckFile(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason)
@@ -90,16 +92,24 @@ std::unique_ptr<TrustedLibrary> TrustedLibrary::Load(const wxString& path, const
     const int descriptor = OpenChecked(path, reason);
     if (descriptor < 0)
         return nullptr;
-    // The descriptor's own name: what is loaded is the file that was checked.
+    // The descriptor's own name: what is loaded is the file that was checked. The loader
+    // knows libraries by name, and descriptor numbers are reused: the descriptor stays
+    // open while the library is loaded, and a name the loader still knows is refused.
     const std::string byDescriptor = "/proc/self/fd/" + std::to_string(descriptor);
+    if (void* stale = ::dlopen(byDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
+        ::dlclose(stale);
+        ::close(descriptor);
+        *reason = "a library loaded earlier is still in use under its name";
+        return nullptr;
+    }
     void* handle = ::dlopen(byDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(descriptor);
     if (!handle) {
+        ::close(descriptor);
         const char* error = ::dlerror();
         *reason = error ? wxString::FromUTF8(error) : wxString("it cannot be loaded");
         return nullptr;
     }
-    return std::unique_ptr<TrustedLibrary>(new TrustedLibrary(handle, path));
+    return std::unique_ptr<TrustedLibrary>(new TrustedLibrary(handle, descriptor, path));
 }
 
 void* TrustedLibrary::Symbol(const char* name) const

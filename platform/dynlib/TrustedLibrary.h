@@ -4,6 +4,7 @@
 // must be a regular file owned by the user or root and not writable by group or
 // others, and is loaded through that open descriptor, so the file checked is the file
 // loaded. The library is unloaded when the object goes.
+// Threads: load and unload on one thread; Symbol from any.
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,12 @@ public:
     const wxString& Path() const { return m_path; }
 
 private:
-    TrustedLibrary(void* handle, const wxString& path) : m_handle(handle), m_path(path) {}
+    TrustedLibrary(void* handle, int descriptor, const wxString& path)
+        : m_handle(handle), m_descriptor(descriptor), m_path(path)
+    {
+    }
 
     void* m_handle;
+    int m_descriptor; // open while loaded: the name the library is known by
     wxString m_path;
 };
