@@ -1,6 +1,7 @@
 #include "platform/dynlib/TrustedLibrary.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +60,16 @@ int OpenChecked(const wxString& path, wxString* reason)
     return -1;
 }
 
+// Whether the loader knows a library by this name (a library that stayed loaded after
+// its descriptor was closed).
+bool IsLoadedUnderName(const std::string& name)
+{
+    auto match = [](struct dl_phdr_info* info, size_t, void* wanted) -> int {
+        return info->dlpi_name && *static_cast<const std::string*>(wanted) == info->dlpi_name ? 1 : 0;
+    };
+    return ::dl_iterate_phdr(match, const_cast<std::string*>(&name)) != 0;
+}
+
 } // namespace
 
 TrustedLibrary::~TrustedLibrary()
@@ -96,8 +107,7 @@ std::unique_ptr<TrustedLibrary> TrustedLibrary::Load(const wxString& path, const
     // knows libraries by name, and descriptor numbers are reused: the descriptor stays
     // open while the library is loaded, and a name the loader still knows is refused.
     const std::string byDescriptor = "/proc/self/fd/" + std::to_string(descriptor);
-    if (void* stale = ::dlopen(byDescriptor.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
-        ::dlclose(stale);
+    if (IsLoadedUnderName(byDescriptor)) {
         ::close(descriptor);
         *reason = "a library loaded earlier is still in use under its name";
         return nullptr;
