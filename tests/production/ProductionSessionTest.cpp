@@ -266,4 +266,24 @@ TEST(ProductionSession, RenderCopiesLeaveTheProjectUntouched)
     EXPECT_FALSE(production.job.monoModel);
 }
 
+// With the add-ins at stage 5 the finishing stage runs once, as the list's last entry;
+// a recorded production runs it after the list instead.
+TEST(ProductionSession, AddInFinishingRunsOnceAsTheLastEntry)
+{
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded);
+        Production production(0);
+        production.settings.general.runAddInOption = 1;
+        production.settings.tailOptions.option5 = 5;
+        production.session->recordedProduction = recorded;
+        int finishes = 0;
+        production.session->finishStage = [&finishes] { ++finishes; };
+        ASSERT_EQ(production.session->Run(true), 1);
+        EXPECT_EQ(finishes, 1);
+        const std::vector<wxString> steps = production.StepTexts();
+        const bool last = steps.back() == LoadResourceString(IDS_ADDIN_FINISHING);
+        EXPECT_EQ(last, !recorded);
+    }
+}
+
 } // namespace
