@@ -60,6 +60,14 @@ int OpenChecked(const wxString& path, wxString* reason)
     return -1;
 }
 
+// The file opened for reading when it may be loaded; -1 with the reason.
+int OpenTrusted(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason)
+{
+    wxString why;
+    reason = reason ? reason : &why;
+    return InAllowedFolder(path, allowedFolders, reason) ? OpenChecked(path, reason) : -1;
+}
+
 // Whether the loader knows a library by this name (a library that stayed loaded after
 // its descriptor was closed).
 bool IsLoadedUnderName(const std::string& name)
@@ -82,11 +90,7 @@ TrustedLibrary::~TrustedLibrary()
 
 bool TrustedLibrary::CheckFile(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason)
 {
-    wxString why;
-    reason = reason ? reason : &why;
-    if (!InAllowedFolder(path, allowedFolders, reason))
-        return false;
-    const int descriptor = OpenChecked(path, reason);
+    const int descriptor = OpenTrusted(path, allowedFolders, reason);
     if (descriptor < 0)
         return false;
     ::close(descriptor);
@@ -98,9 +102,7 @@ std::unique_ptr<TrustedLibrary> TrustedLibrary::Load(const wxString& path, const
 {
     wxString why;
     reason = reason ? reason : &why;
-    if (!InAllowedFolder(path, allowedFolders, reason))
-        return nullptr;
-    const int descriptor = OpenChecked(path, reason);
+    const int descriptor = OpenTrusted(path, allowedFolders, reason);
     if (descriptor < 0)
         return nullptr;
     // The descriptor's own name: what is loaded is the file that was checked. The loader

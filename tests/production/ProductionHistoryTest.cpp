@@ -14,7 +14,7 @@
 #include "production/ProductionHistory.h"
 #include "production/ProductionSession.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/production/OneClipTimeline.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace fs = std::filesystem;
@@ -234,36 +234,10 @@ TEST(ProductionHistory, FolderNamesGetACounterWhenTheStampIsTaken)
     }
 }
 
-// A clip of 64 × 48 at 25 fps.
-wxString Clip(const TempDir& dir, int frameCount)
-{
-    const fs::path path = dir / "clip.mkv";
-    testmedia::ClipSpec spec;
-    spec.frameCount = frameCount;
-    spec.codec = testmedia::Codec::Ffv1;
-    const std::string error = testmedia::WriteClip(path, spec);
-    if (!error.empty())
-        throw std::runtime_error(error);
-    return Text(path);
-}
-
 struct RecordedProduction {
     explicit RecordedProduction(int frames)
     {
-        model.SetFrameRate(25.0);
-        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
-        TimelineRenderer* bound = renderer.get();
-        model.SetRenderer(std::move(renderer));
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = StreamMainVideo;
-        item->end = frames * Sec / 25;
-        item->path = Clip(media, frames);
-        item->width = 64;
-        item->height = 48;
-        item->frameRate = 25.0;
-        model.InsertItem(std::move(item));
-        bound->Update(0);
-        job.SetRenderer(bound);
+        MakeOneClipTimeline(model, job, WriteOneClip(media / "clip.mkv", frames), frames);
         settings.output.format.outputType = 0;
         SetUserPrompt(&prompt);
     }

@@ -16,7 +16,7 @@
 #include "production/SessionRoles.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/production/OneClipTimeline.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
@@ -29,16 +29,7 @@ wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(pat
 wxString Clip(int frameCount)
 {
     static TempDir dir;
-    const auto path = dir / ("clip" + std::to_string(frameCount) + ".mkv");
-    if (!std::filesystem::exists(path)) {
-        testmedia::ClipSpec spec;
-        spec.frameCount = frameCount;
-        spec.codec = testmedia::Codec::Ffv1;
-        const std::string error = testmedia::WriteClip(path, spec);
-        if (!error.empty())
-            throw std::runtime_error(error);
-    }
-    return Text(path);
+    return WriteOneClip(dir / ("clip" + std::to_string(frameCount) + ".mkv"), frameCount);
 }
 
 // Back ends that turn their sources into their targets and remember what they were asked.
@@ -62,20 +53,7 @@ struct FakeBackEnds : ProductionBackEnds {
 struct Production {
     explicit Production(uint32_t type, int frames = 10, const char* name = "out")
     {
-        model.SetFrameRate(25.0);
-        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
-        TimelineRenderer* bound = renderer.get();
-        model.SetRenderer(std::move(renderer));
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = StreamMainVideo;
-        item->end = frames * Sec / 25;
-        item->path = Clip(frames);
-        item->width = 64;
-        item->height = 48;
-        item->frameRate = 25.0;
-        model.InsertItem(std::move(item));
-        bound->Update(0);
-        job.SetRenderer(bound);
+        MakeOneClipTimeline(model, job, Clip(frames), frames);
         settings.output.format.outputType = type;
         settings.output.format.outputFolder = Text(dir.Path());
         SetUserPrompt(&prompt);
