@@ -187,6 +187,7 @@ TEST_F(AddInFixture, RefusesFilesOthersCouldHaveChanged)
         const size_t before = prompt.Questions().size();
         AddInManager manager(callbacks.get(), Folders());
         EXPECT_FALSE(manager.LoadAddIns());
+        EXPECT_TRUE(manager.LoadAddIns()) << "loads once; later calls succeed at once";
         ASSERT_EQ(manager.Count(), 2) << "the others still load";
         for (int i = 0; i < manager.Count(); ++i)
             EXPECT_NE(manager.Path(i), Text(refused));
