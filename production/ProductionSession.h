@@ -74,6 +74,8 @@ public:
     bool mainOutputEntry = false;
     bool addInsInDialog = true;
     bool addInFinishing = true;
+    // The finishing stage runs in the list's last entry rather than after the list.
+    bool addInEntryQueued = false;
     bool keepPartial = false;
     bool usesSecondVideo = false;
     std::unique_ptr<ProductionSettings> savedSettings;
@@ -109,6 +111,7 @@ private:
     FileLists BuildFileLists() const;
     void AppendEntries(const FileLists& lists, int64_t projectLength, int stageCount);
     void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
+    ProgressDialogEntry AddInFinishingEntry(int stageCount);
     std::function<unsigned()> TaskRoutine(std::function<int()> body);
     // The batch routine's steps (ProductionSession_Batch.cpp).
     int StopBatch();

@@ -118,7 +118,7 @@ void ProductionSession::RecordOutput(int index)
 
 int ProductionSession::EndBatch(int result)
 {
-    if (result == 1 && finishStage)
+    if (result == 1 && finishStage && !addInEntryQueued)
         finishStage();
     progressDialog->SetResult(result);
     exportJob->SetEncodingSettings(nullptr);

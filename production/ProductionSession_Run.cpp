@@ -1,5 +1,6 @@
 // ProductionSession::Run: the task list of each output type, and the run.
 #include <algorithm>
+#include <cmath>
 
 #include "document/OutputNaming.h"
 #include "document/OutputTypeTable.h"
@@ -277,6 +278,25 @@ void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLen
         entryB.title = LoadResourceString(IDS_RESULT_MPEG4);
         AppendBackEnd(entryB, BackEndKind::ExtraMpeg4, lists.mpeg4);
     }
+    if (addInEntryQueued)
+        list.AddOutputEntry(AddInFinishingEntry(stageCount));
+}
+
+ProgressDialogEntry ProductionSession::AddInFinishingEntry(int stageCount)
+{
+    ProgressDialogEntry entry;
+    entry.total = 100;
+    entry.stepText = entry.title = LoadResourceString(IDS_ADDIN_FINISHING);
+    entry.share = std::floor(ProgressFullScale / stageCount); // whole numbers
+    entry.pollProgress = false;
+    entry.routine = TaskRoutine([this] {
+        if (finishStage)
+            finishStage();
+        if (progressDialog->IsStopRequested())
+            keepPartial = true;
+        return 1;
+    });
+    return entry;
 }
 
 int ProductionSession::Run(bool noDialog)
@@ -354,11 +374,15 @@ int ProductionSession::Run(bool noDialog)
 
     // Stages.
     addInFinishing = AddInFinishingWanted(*settings);
+    const bool addInsInList = addInsInDialog && addInFinishing && AddInStageOf(*settings) == kAddInStageInList;
+    addInEntryQueued = addInsInList && !recordedProduction;
     int stageCount = BaseStageCount(type, CompanionVideoOn(*settings));
     if (ExtraAudioOutputOn(*settings))
         stageCount += 1;
     if (ExtraMpeg4OutputOn(*settings))
         stageCount += 2;
+    if (addInsInList && settings->tailOptions.addInFileEnabled == 0)
+        stageCount += 1;
 
     if (!noDialog) {
         list.SetTitle(LoadResourceString(recordedProduction ? IDS_PRODUCING_RECORDED : IDS_PRODUCING));

@@ -27,3 +27,6 @@ inline bool AddInFinishingWanted(const ProductionSettings& s)
 {
     return s.general.runAddInOption != 0 || s.general.runSecondAddIn != 0 || s.tailOptions.addInFileEnabled != 0;
 }
+// The stage the add-ins run at: 5 runs them in an entry of the production's own list.
+inline int AddInStageOf(const ProductionSettings& s) { return s.tailOptions.option5; }
+inline constexpr int kAddInStageInList = 5;

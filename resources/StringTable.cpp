@@ -10,7 +10,7 @@ const std::vector<StringEntry>& JoinedEntries()
     static const std::vector<StringEntry> joined = [] {
         std::vector<StringEntry> all;
         for (auto list : {PlatformStrings(), ModelStrings(), ToolkitStrings(), DocumentStrings(),
-                          PlaybackStrings(), ProductionStrings(), AnalysisStrings(), AppStrings(),
+                          PlaybackStrings(), ProductionStrings(), HistoryStrings(), AnalysisStrings(), AppStrings(),
                           TimelineStrings(), PaneStrings(), EditorStrings(), WizardStrings(),
                           DialogStrings()})
             all.insert(all.end(), list.begin(), list.end());

@@ -29,6 +29,7 @@ std::span<const StringEntry> ToolkitStrings();
 std::span<const StringEntry> DocumentStrings();
 std::span<const StringEntry> PlaybackStrings();
 std::span<const StringEntry> ProductionStrings();
+std::span<const StringEntry> HistoryStrings();
 std::span<const StringEntry> AnalysisStrings();
 std::span<const StringEntry> AppStrings();
 std::span<const StringEntry> TimelineStrings();

@@ -16,7 +16,7 @@
 #include "production/SessionRoles.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/production/OneClipTimeline.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
@@ -29,16 +29,7 @@ wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(pat
 wxString Clip(int frameCount)
 {
     static TempDir dir;
-    const auto path = dir / ("clip" + std::to_string(frameCount) + ".mkv");
-    if (!std::filesystem::exists(path)) {
-        testmedia::ClipSpec spec;
-        spec.frameCount = frameCount;
-        spec.codec = testmedia::Codec::Ffv1;
-        const std::string error = testmedia::WriteClip(path, spec);
-        if (!error.empty())
-            throw std::runtime_error(error);
-    }
-    return Text(path);
+    return WriteOneClip(dir / ("clip" + std::to_string(frameCount) + ".mkv"), frameCount);
 }
 
 // Back ends that turn their sources into their targets and remember what they were asked.
@@ -62,20 +53,7 @@ struct FakeBackEnds : ProductionBackEnds {
 struct Production {
     explicit Production(uint32_t type, int frames = 10, const char* name = "out")
     {
-        model.SetFrameRate(25.0);
-        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
-        TimelineRenderer* bound = renderer.get();
-        model.SetRenderer(std::move(renderer));
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = StreamMainVideo;
-        item->end = frames * Sec / 25;
-        item->path = Clip(frames);
-        item->width = 64;
-        item->height = 48;
-        item->frameRate = 25.0;
-        model.InsertItem(std::move(item));
-        bound->Update(0);
-        job.SetRenderer(bound);
+        MakeOneClipTimeline(model, job, Clip(frames), frames);
         settings.output.format.outputType = type;
         settings.output.format.outputFolder = Text(dir.Path());
         SetUserPrompt(&prompt);
@@ -264,6 +242,26 @@ TEST(ProductionSession, RenderCopiesLeaveTheProjectUntouched)
     EXPECT_EQ(item->end, before.end);
     // The copy was dropped after its entry: the job renders the project again.
     EXPECT_FALSE(production.job.monoModel);
+}
+
+// With the add-ins at stage 5 the finishing stage runs once, as the list's last entry;
+// a recorded production runs it after the list instead.
+TEST(ProductionSession, AddInFinishingRunsOnceAsTheLastEntry)
+{
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded);
+        Production production(0);
+        production.settings.general.runAddInOption = 1;
+        production.settings.tailOptions.option5 = 5;
+        production.session->recordedProduction = recorded;
+        int finishes = 0;
+        production.session->finishStage = [&finishes] { ++finishes; };
+        ASSERT_EQ(production.session->Run(true), 1);
+        EXPECT_EQ(finishes, 1);
+        const std::vector<wxString> steps = production.StepTexts();
+        const bool last = steps.back() == LoadResourceString(IDS_ADDIN_FINISHING);
+        EXPECT_EQ(last, !recorded);
+    }
 }
 
 } // namespace

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "production/AddInHostCallbacks.h"
+#include "production/AddInManager.h"
+#include "production/AddInTexts.h"
+#include "production/HistoryIds.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
+#include "resources/StringTable.h"
+#include "tests/support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int64_t Sec = 10'000'000;
+
+wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
+
+TEST(AddInTexts, CopyByTheTwoCallRule)
+{
+    struct Case {
+        const char* name;
+        bool withBuffer;
+        int32_t capacity;
+        std::u16string expected; // what lands in the buffer (filled with '#' before)
+    };
+    const Case cases[] = {
+        {"size query", false, 0, u"#########"},
+        {"short buffer: cut, no terminator", true, 4, std::u16string(u"My c#####")},
+        {"exact", true, 8, std::u16string(u"My clip\0#", 9)},
+        {"negative capacity: no copy", true, -1, u"#########"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::u16string buffer(9, u'#');
+        int32_t capacity = c.capacity;
+        EXPECT_EQ(CopyTextToAddIn("My clip", c.withBuffer ? buffer.data() : nullptr, &capacity), 8);
+        EXPECT_EQ(capacity, 8);
+        EXPECT_EQ(buffer, c.expected);
+    }
+    EXPECT_EQ(TextFromAddIn(u"status text", 6), "status");
+    EXPECT_EQ(TextFromAddIn(u"ab\0cd", 5), "ab");
+    EXPECT_EQ(TextFromAddIn(nullptr, 3), "");
+    EXPECT_EQ(TextFromAddIn(u"x", 0), "");
+}
+
+// An add-in folder of the user's with copies of the test add-ins, and a production for
+// the host to describe.
+struct AddInFixture : testing::Test {
+    AddInFixture()
+    {
+        SetUserPrompt(&prompt);
+        userFolder = addIns.Path() / "user";
+        shippedFolder = addIns.Path() / "shipped";
+        fs::create_directories(userFolder);
+        fs::create_directories(shippedFolder);
+        Install(FW_TEST_ADDIN_FINISHING, userFolder / "a-finishing.so");
+        Install(FW_TEST_ADDIN_WIZARD, shippedFolder / "wizard.so");
+
+        model.SetFrameRate(25.0);
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = StreamMainVideo;
+        item->end = 60 * Sec;
+        model.InsertItem(std::move(item));
+        settings.output.format.outputType = 12;
+        settings.output.format.outputFolder = Text(addIns.Path());
+        settings.general.rangeStart = 10 * Sec;
+        settings.general.rangeEnd = 40 * Sec;
+        session = std::make_unique<ProductionSession>(Text(addIns / "My clip.mp4"), &model, &job, &settings);
+        callbacks = std::make_unique<AddInHostCallbacks>(session.get(), session->fileSet.get());
+    }
+    ~AddInFixture() override
+    {
+        unsetenv("FW_TEST_ADDIN_UPDATE");
+        SetUserPrompt(nullptr);
+    }
+
+    static void Install(const char* built, const fs::path& target)
+    {
+        fs::copy_file(built, target, fs::copy_options::overwrite_existing);
+        fs::permissions(target, fs::perms(0755));
+    }
+    std::vector<wxString> Folders() const { return {Text(userFolder), Text(shippedFolder)}; }
+    std::vector<wxString> Messages() const
+    {
+        std::vector<wxString> texts;
+        for (const ScriptedPrompt::Question& question : prompt.Questions())
+            texts.push_back(question.text);
+        return texts;
+    }
+
+    TempDir addIns;
+    fs::path userFolder, shippedFolder;
+    ScriptedPrompt prompt;
+    TimelineModel model{false};
+    ProductionExportJob job;
+    ProductionSettings settings;
+    std::unique_ptr<ProductionSession> session;
+    std::unique_ptr<AddInHostCallbacks> callbacks;
+};
+
+TEST_F(AddInFixture, FindsBothFoldersAddInsByKindOnce)
+{
+    AddInManager manager(callbacks.get(), Folders());
+    EXPECT_TRUE(manager.LoadAddIns()) << (Messages().empty() ? wxString() : Messages().front());
+    ASSERT_EQ(manager.Count(), 2);
+    EXPECT_EQ(manager.FindByKind(AddInManager::KindFinishing), 0);
+    EXPECT_EQ(manager.FindByKind(AddInManager::KindWizard), 1);
+    EXPECT_EQ(manager.FindByKind(AddInManager::KindPublishing), -1);
+    EXPECT_EQ(manager.FindByKind(3), -1);
+    EXPECT_TRUE(manager.LoadAddIns());
+    EXPECT_EQ(manager.Count(), 2);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AddInFixture, AnAddInRunReachesTheHostAndSaysDoneFromItsThread)
+{
+    AddInManager manager(callbacks.get(), Folders());
+    ASSERT_TRUE(manager.LoadAddIns());
+    const int finishing = manager.FindByKind(AddInManager::KindFinishing);
+    ASSERT_TRUE(manager.RunAddIn(finishing));
+    // The title by the two-call rule, cut to 4 characters without a terminator;
+    // the video kind is written (one file, none past it), the audio kind is not;
+    // 30 seconds of the range 10 to 40 over a 60-second project.
+    EXPECT_EQ(manager.Status(), "title=My clip;needed=8/8;cut=My c#/8;type=MP4;kinds=23;video=1;audio=0;"
+                                "videoFiles=1;pastLast=1;seconds=30;cancelled=0");
+    EXPECT_EQ(manager.Progress(), 50.0f);
+    EXPECT_TRUE(manager.RunAddIn(manager.Count())) << "out of range: nothing to run";
+
+    EXPECT_EQ(manager.LoadAndRun(finishing), 1);
+    EXPECT_TRUE(manager.ConfigureAddIn(finishing));
+    EXPECT_EQ(manager.Title(), "configured");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(AddInFixture, WizardOperationsAndFailingCallsAreReported)
+{
+    AddInManager manager(callbacks.get(), Folders());
+    ASSERT_TRUE(manager.LoadAddIns());
+    const int wizard = manager.FindByKind(AddInManager::KindWizard);
+    const int finishing = manager.FindByKind(AddInManager::KindFinishing);
+    EXPECT_TRUE(manager.RunAddInCommand(wizard, 7));
+    EXPECT_FALSE(manager.RunAddInCommand(finishing, 7)) << "only the wizard add-in takes commands";
+
+    EXPECT_FALSE(manager.PollAddIn(wizard)); // it throws: caught and reported
+    EXPECT_FALSE(manager.ConfigureAddIn(wizard)); // it has nothing to configure
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_TRUE(Messages()[0].StartsWith(FormatResourceString(IDS_ADDIN_FAILED, manager.Path(wizard))));
+    EXPECT_NE(Messages()[0].find("the poll broke"), wxString::npos);
+    EXPECT_EQ(Messages()[1], FormatResourceString(IDS_ADDIN_NOT_CONFIGURABLE, manager.Path(wizard)));
+    EXPECT_TRUE(manager.RunAddInCommand(wizard, 7)) << "still usable after a failure";
+}
+
+TEST_F(AddInFixture, RefusesFilesOthersCouldHaveChanged)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+    };
+    const Case cases[] = {
+        {"world-writable", [](const fs::path& file) { fs::permissions(file, fs::perms(0757)); }},
+        {"group-writable", [](const fs::path& file) { fs::permissions(file, fs::perms(0775)); }},
+        {"a link to an add-in",
+         [this](const fs::path& file) {
+             const fs::path target = addIns / "elsewhere.so";
+             fs::rename(file, target);
+             fs::create_symlink(target, file);
+         }},
+        {"not a library", [](const fs::path& file) { std::ofstream(file) << "not a library"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path refused = userFolder / "b-refused.so";
+        fs::remove(refused);
+        Install(FW_TEST_ADDIN_FINISHING, refused);
+        c.make(refused);
+        const size_t before = prompt.Questions().size();
+        AddInManager manager(callbacks.get(), Folders());
+        EXPECT_FALSE(manager.LoadAddIns());
+        EXPECT_TRUE(manager.LoadAddIns()) << "loads once; later calls succeed at once";
+        ASSERT_EQ(manager.Count(), 2) << "the others still load";
+        for (int i = 0; i < manager.Count(); ++i)
+            EXPECT_NE(manager.Path(i), Text(refused));
+        ASSERT_EQ(prompt.Questions().size(), before + 1);
+        EXPECT_TRUE(Messages().back().StartsWith(FormatResourceString(IDS_ADDIN_REFUSED, Text(refused), "")))
+            << Messages().back();
+    }
+}
+
+TEST_F(AddInFixture, UpdatesOnlyFromTheAddInsOwnFolder)
+{
+    // A replacement outside the folder is refused and the add-in left as it was.
+    setenv("FW_TEST_ADDIN_UPDATE", "../outside.so", 1);
+    Install(FW_TEST_ADDIN_FINISHING, addIns / "outside.so");
+    {
+        AddInManager manager(callbacks.get(), {Text(userFolder)});
+        manager.LoadAddIns();
+        EXPECT_TRUE(fs::exists(addIns / "outside.so"));
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_NE(Messages().front().find("../outside.so"), wxString::npos);
+    }
+
+    // One beside it replaces it in one rename and runs.
+    Install(FW_TEST_ADDIN_FINISHING, userFolder / "update.bin");
+    struct stat before = {};
+    ::stat((userFolder / "update.bin").c_str(), &before);
+    setenv("FW_TEST_ADDIN_UPDATE", "update.bin", 1);
+    AddInManager manager(callbacks.get(), {Text(userFolder)});
+    EXPECT_TRUE(manager.LoadAddIns());
+    EXPECT_FALSE(fs::exists(userFolder / "update.bin"));
+    struct stat after = {};
+    ::stat((userFolder / "a-finishing.so").c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(manager.Count(), 1);
+    EXPECT_TRUE(manager.RunAddIn(0));
+
+    // A writable replacement is refused like a writable add-in.
+    Install(FW_TEST_ADDIN_FINISHING, userFolder / "update.bin");
+    fs::permissions(userFolder / "update.bin", fs::perms(0777));
+    AddInManager refusing(callbacks.get(), {Text(userFolder)});
+    refusing.LoadAddIns();
+    EXPECT_TRUE(fs::exists(userFolder / "update.bin"));
+    const std::vector<wxString> messages = Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2],
+              FormatResourceString(IDS_ADDIN_REFUSED, Text(userFolder / "update.bin"), "other users may change the file"));
+    EXPECT_EQ(messages.back(), FormatResourceString(IDS_ADDIN_UPDATE_FAILED, "finishing"));
+}
+
+TEST(AddInHostCallbacks, KindNamesAndAnswersWithoutAProduction)
+{
+    EXPECT_EQ(AddInHostCallbacks::KindCodeOf("video"), 0);
+    EXPECT_EQ(AddInHostCallbacks::KindCodeOf("settings"), 21);
+    EXPECT_EQ(AddInHostCallbacks::KindCodeOf("vid"), -1);
+    EXPECT_EQ(AddInHostCallbacks::KindCodeOf(""), -1);
+    const AddInHostCallbacks none(nullptr, nullptr);
+    wxString name;
+    EXPECT_FALSE(none.OutputTypeName(&name));
+    EXPECT_EQ(name, "???");
+    EXPECT_EQ(none.KindFileCount(0), 0);
+    EXPECT_EQ(none.KindFilePath(0, 0), "");
+    int64_t seconds = 5;
+    EXPECT_FALSE(none.ProductionLengthSeconds(&seconds));
+    EXPECT_EQ(seconds, 0);
+}
+
+} // namespace

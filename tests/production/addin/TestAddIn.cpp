@@ -1,0 +1,141 @@
+// A production add-in for the add-in manager's tests, built once per kind. Its run
+// asks the host for what a finishing add-in needs and reports what it got as its
+// status text, so that the test can check the host's answers.
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "production/AddInProtocol.h"
+
+namespace {
+
+FwAddInHost* g_host = nullptr;
+FwProductionInfo* g_info = nullptr;
+
+// Says done from a thread of its own, as add-ins that work in the background do.
+struct Worker {
+    ~Worker()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    std::thread thread;
+} g_worker;
+
+std::u16string Units(const std::string& text) { return {text.begin(), text.end()}; }
+std::string Narrow(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+void Copy(const std::u16string& text, char16_t* buffer, int32_t capacity)
+{
+    for (int32_t i = 0; i < capacity; ++i)
+        buffer[i] = i < static_cast<int32_t>(text.size()) ? text[static_cast<size_t>(i)] : 0;
+}
+
+// Asks for a text by the two-call rule: first its size, then the text.
+template <typename Query>
+std::u16string AskText(Query query)
+{
+    int32_t capacity = 0;
+    query(nullptr, &capacity);
+    std::u16string text(static_cast<size_t>(capacity), u'\0');
+    query(text.data(), &capacity);
+    text.resize(text.empty() ? 0 : text.size() - 1);
+    return text;
+}
+
+std::string Report()
+{
+    const FwAddInHostTable& host = *g_host->table;
+    std::string report;
+    // The copy rule: a short buffer gets a cut copy without terminator.
+    int32_t needed = 0;
+    const int32_t returned = host.GetOutputTitle(g_host, nullptr, &needed);
+    char16_t shortBuffer[5] = {u'#', u'#', u'#', u'#', u'#'};
+    int32_t capacity = 4;
+    host.GetOutputTitle(g_host, shortBuffer, &capacity);
+    report += "title=" + Narrow(AskText([](char16_t* b, int32_t* c) { g_host->table->GetOutputTitle(g_host, b, c); }));
+    report += ";needed=" + std::to_string(needed) + "/" + std::to_string(returned);
+    report += ";cut=" + Narrow(std::u16string(shortBuffer, 5)) + "/" + std::to_string(capacity);
+    report += ";type=" + Narrow(AskText([](char16_t* b, int32_t* c) { g_host->table->GetOutputTypeName(g_host, b, c); }));
+    report += ";kinds=" + std::to_string(host.GetKindCount(g_host));
+    const std::u16string video = u"video", audio = u"audio";
+    report += ";video=" + std::to_string(host.IsKindPresent(g_host, video.c_str(), 5));
+    report += ";audio=" + std::to_string(host.IsKindPresent(g_host, audio.c_str(), 5));
+    report += ";videoFiles=" + std::to_string(host.GetKindFileCount(g_host, video.c_str(), 5));
+    int32_t pathCapacity = 0;
+    host.GetKindFilePath(g_host, video.c_str(), 5, nullptr, &pathCapacity, 1);
+    report += ";pastLast=" + std::to_string(pathCapacity);
+    int64_t seconds = -1;
+    if (g_info)
+        g_info->table->GetProductionLength(g_info, &seconds);
+    report += ";seconds=" + std::to_string(seconds);
+    report += ";cancelled=" + std::to_string(host.IsCancelled(g_host));
+    return report;
+}
+
+void SayStatus(const std::string& text)
+{
+    const std::u16string units = Units(text);
+    g_host->table->SetStatus(g_host, units.c_str(), static_cast<int32_t>(units.size()));
+}
+
+} // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void fw_addin_kind(char16_t* buffer, int32_t capacity)
+{
+#ifdef FW_TEST_ADDIN_WIZARD
+    Copy(u"wizard", buffer, capacity);
+#else
+    Copy(u"finishing", buffer, capacity);
+#endif
+}
+
+__attribute__((visibility("default"))) void fw_addin_set_host(FwAddInHost* host, const char16_t*) { g_host = host; }
+
+__attribute__((visibility("default"))) void fw_addin_set_info(FwProductionInfo* info) { g_info = info; }
+
+// The replacement named by FW_TEST_ADDIN_UPDATE, when set.
+__attribute__((visibility("default"))) int32_t fw_addin_update(char16_t* buffer, int32_t capacity)
+{
+    const char* update = std::getenv("FW_TEST_ADDIN_UPDATE");
+    if (!update || !*update)
+        return 0;
+    Copy(Units(update), buffer, capacity);
+    return 1;
+}
+
+__attribute__((visibility("default"))) void fw_addin_run()
+{
+    if (g_worker.thread.joinable())
+        g_worker.thread.join();
+    g_worker.thread = std::thread([] {
+        SayStatus(Report());
+        g_host->table->SetProgress(g_host, 50.0f);
+        g_host->table->NotifyDone(g_host);
+    });
+}
+
+__attribute__((visibility("default"))) int32_t fw_addin_run_report()
+{
+    SayStatus(Report());
+    g_host->table->NotifyDone(g_host);
+    return 1;
+}
+
+#ifndef FW_TEST_ADDIN_WIZARD
+__attribute__((visibility("default"))) void fw_addin_configure()
+{
+    const std::u16string title = u"configured";
+    g_host->table->SetTitle(g_host, title.c_str(), static_cast<int32_t>(title.size()));
+}
+#endif
+
+// An add-in that lets an exception out: the host must catch it.
+__attribute__((visibility("default"))) uint8_t fw_addin_poll() { throw std::runtime_error("the poll broke"); }
+
+__attribute__((visibility("default"))) uint8_t fw_addin_command(int32_t command) { return command == 7 ? 1 : 0; }
+
+} // extern "C"
