@@ -1,0 +1,11 @@
+#pragma once
+// The parameters a package's player starts with: one fragment per chosen option in a
+// fixed order, the colour, and the file it plays. The file name is escaped so that no
+// name can close the quoted value or add a parameter of its own.
+#include <wx/string.h>
+
+#include "ui/wizards/SetupWizardOptions.h"
+
+wxString BuildPlayerOptionsText(const SetupPlayerOptions& player, const wxString& sourceFileName);
+// value with backslashes, double quotes and line breaks escaped by a backslash.
+wxString EscapeQuotedValue(const wxString& value);
