@@ -17,6 +17,18 @@ std::span<const StringEntry> AppStrings()
         {27010, "Media library"},
         {27011, "Preview"},
         {27012, "Timeline"},
+        {27200, "New project"},
+        {27201, "Open a project"},
+        {27202, "Record the screen"},
+        {27203, "Import media"},
+        {27204, "Start an empty project and add your recordings and media to it."},
+        {27205, "Open a project you saved before."},
+        {27206, "Start the recorder and make a new screen recording."},
+        {27207, "Add video, sound and pictures to the media library of a new project."},
+        {27208, "Welcome"},
+        {27209, "Recent projects:"},
+        {27210, "More ways to start..."},
+        {27211, "Show this screen when the editor starts"},
     };
     return {entries.begin(), entries.end()};
 }
