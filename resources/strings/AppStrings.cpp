@@ -6,8 +6,11 @@
 std::span<const StringEntry> AppStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {419, "The file or program could not be opened (error %d):\n%s"},
         {519, "The folder for the editor's data cannot be made:\n%s"},
         {1176, "The file %s cannot be found."},
+        {1289, "The companion program cannot be found. Locate it now?"},
+        {1290, "The companion program still cannot be found, so it cannot be started."},
         {1402, "%s is not a file this editor can open."},
         {27000, "The path %s is too long to hand over to the running editor (at most 259 characters)."},
         {27001, "The text handed over to the running editor would be longer than 1024 bytes:\n%s"},
@@ -29,6 +32,7 @@ std::span<const StringEntry> AppStrings()
         {27209, "Recent projects:"},
         {27210, "More ways to start..."},
         {27211, "Show this screen when the editor starts"},
+        {27212, "Locate the companion program"},
     };
     return {entries.begin(), entries.end()};
 }
