@@ -12,6 +12,7 @@ std::span<const StringEntry> AppStrings()
         {1289, "The companion program cannot be found. Locate it now?"},
         {1290, "The companion program still cannot be found, so it cannot be started."},
         {1402, "%s is not a file this editor can open."},
+        {1740, "The file %s handed over to the editor cannot be found."},
         {27000, "The path %s is too long to hand over to the running editor (at most 259 characters)."},
         {27001, "The text handed over to the running editor would be longer than 1024 bytes:\n%s"},
         {27002, "framewright: unknown option '%s'"},
