@@ -8,6 +8,7 @@
 #include "app/HandOffSender.h"
 #include "app/SplashWindow.h"
 #include "app/StartupModes.h"
+#include "app/WelcomeScreen.h"
 #include "document/ProjectFormat.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
@@ -78,6 +79,10 @@ bool ApplicationObject::OnInit()
     }
     m_inactivityPoller = std::make_unique<InactivityPoller>(GetInactivityTimers());
     HandleFirstFile();
+    if (!unattended && m_commandLine.GetAbsoluteFileName().empty())
+        m_frame->CallAfter([this] {
+            WelcomeScreen(*m_profile, *m_frame).Show(m_frame, m_frame->GetSettings().general.recentProjects);
+        });
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <wx/panel.h>
 
 #include "app/AcceleratorTableBuilder.h"
+#include "app/WelcomeDialog.h"
 #include "app/WindowPlacement.h"
 #include "document/ProjectFormat.h"
 #include "document/WorkingCopies.h"
@@ -27,7 +28,8 @@ bool IsModalDialogOpen()
 {
     for (const wxWindow* window : wxTopLevelWindows) {
         const auto* dialog = wxDynamicCast(window, wxDialog);
-        if (dialog && dialog->IsModal())
+        // The welcome dialog hands projects over itself, and takes hand-offs.
+        if (dialog && dialog->IsModal() && !dynamic_cast<const WelcomeDialog*>(dialog))
             return true;
     }
     return false;

@@ -12,6 +12,8 @@
 
 #include "app/HandOffReceiver.h"
 #include "app/WelcomeDialog.h"
+#include "app/WelcomeScreen.h"
+#include "platform/profile/ProfileStore.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
@@ -135,4 +137,36 @@ TEST_F(WelcomeDialogTest, ClosingKeepsTheCheckBoxAndOddRecentEntriesSendNothing)
     RunDialog(false, [&](WelcomeDialog& dialog) { dialog.OpenRecentItem(3); });
     PumpFor(std::chrono::milliseconds(50));
     EXPECT_TRUE(m_target.packets.empty());
+}
+
+TEST_F(WelcomeDialogTest, TheScreenComesUpWhenAskedForOrForcedAndKeepsTheChoice)
+{
+    std::unique_ptr<ProfileStore> profile = CreateMemoryProfile();
+    WelcomeScreen screen(*profile, m_target);
+    bool uncheck = true;
+    auto closeWhenShown = [&] {
+        wxTheApp->CallAfter([&] {
+            WelcomeDialog* dialog = nullptr;
+            ASSERT_TRUE(RunLoopUntil([&] {
+                for (wxWindow* window : wxTopLevelWindows)
+                    if ((dialog = dynamic_cast<WelcomeDialog*>(window)) && dialog->IsShownOnScreen())
+                        return true;
+                return false;
+            }));
+            if (uncheck)
+                dialog->ShowAtStartupBox()->SetValue(false);
+            dialog->Close();
+        });
+    };
+    closeWhenShown();
+    EXPECT_TRUE(screen.Show(m_frame, m_recent)) << "shown at the first start";
+    EXPECT_EQ(profile->GetInt(WelcomeScreen::kSection, WelcomeScreen::kShowEntry, -1), 0);
+    EXPECT_FALSE(screen.Show(m_frame, m_recent));
+
+    screen.Force();
+    uncheck = false;
+    closeWhenShown();
+    EXPECT_TRUE(screen.Show(m_frame, m_recent)) << "forced, even though the user said no";
+    EXPECT_EQ(profile->GetInt(WelcomeScreen::kSection, WelcomeScreen::kShowEntry, -1), 0) << "left unchecked";
+    EXPECT_FALSE(screen.Show(m_frame, m_recent)) << "forced once";
 }
