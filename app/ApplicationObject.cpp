@@ -6,6 +6,7 @@
 
 #include "app/DockingFrame.h"
 #include "app/HandOffSender.h"
+#include "app/RuntimeVersionCheck.h"
 #include "app/SplashWindow.h"
 #include "app/StartupModes.h"
 #include "app/WelcomeScreen.h"
@@ -42,6 +43,8 @@ bool ApplicationObject::OnInit()
     SetUiDispatcher(m_dispatcher.get());
     m_prompt = std::make_unique<WxUserPrompt>();
     SetUserPrompt(m_prompt.get());
+    if (!CheckRuntimeVersion())
+        return false;
 
     wxString error;
     if (!CreateFolderPath(GetDataFolder(), &error)) {

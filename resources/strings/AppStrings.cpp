@@ -8,6 +8,7 @@ std::span<const StringEntry> AppStrings()
     static const std::initializer_list<StringEntry> entries = {
         {419, "The file or program could not be opened (error %d):\n%s"},
         {519, "The folder for the editor's data cannot be made:\n%s"},
+        {811, "The media libraries on this system (version %s) are older than this editor needs. Update them and start the editor again."},
         {1176, "The file %s cannot be found."},
         {1289, "The companion program cannot be found. Locate it now?"},
         {1290, "The companion program still cannot be found, so it cannot be started."},
