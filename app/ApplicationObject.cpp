@@ -18,6 +18,7 @@
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/InactivityPoller.h"
+#include "ui/toolkit/UiFont.h"
 #include "ui/toolkit/WxUiDispatcher.h"
 #include "ui/toolkit/WxUserPrompt.h"
 
@@ -53,6 +54,7 @@ bool ApplicationObject::OnInit()
     }
     m_profile = OpenFileProfile();
     SetProfile(m_profile.get());
+    CreateUiFont();
 
     const wxString& mode = m_commandLine.m_strMode;
     const bool unattended = StartupModes::IsUnattended(mode);
