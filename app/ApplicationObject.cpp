@@ -11,6 +11,7 @@
 #include "app/StartupModes.h"
 #include "app/WelcomeScreen.h"
 #include "document/ProjectFormat.h"
+#include "document/view/ProgressDialogRun.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/handoff/HandOffSocket.h"
@@ -55,6 +56,7 @@ bool ApplicationObject::OnInit()
     m_profile = OpenFileProfile();
     SetProfile(m_profile.get());
     CreateUiFont();
+    InstallProgressDialogRuns();
 
     const wxString& mode = m_commandLine.m_strMode;
     const bool unattended = StartupModes::IsUnattended(mode);

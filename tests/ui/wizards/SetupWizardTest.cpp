@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "document/view/ProgressDialogRun.h"
 #include "platform/archive/ArchiveApi.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
@@ -90,6 +91,7 @@ TEST_F(SetupWizardTest, RunsToItsEndAndWritesThePackage)
 {
     const wxString package = Wx(m_dir / "out" / "notes.fwx");
     std::filesystem::create_directories(m_dir / "out");
+    InstallProgressDialogRuns(); // the job shows its progress window
     RunWizard([&](SetupWizard& wizard) {
         SetupSourcePage& first = wizard.SourcePage();
         first.SourceBox()->ChangeValue(m_source);
@@ -105,6 +107,7 @@ TEST_F(SetupWizardTest, RunsToItsEndAndWritesThePackage)
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return Shows(wizard, IDD_SETUP_FINISH); }));
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return !wizard.IsShown(); }));
     });
+    SetModalProgressRunFactory({});
     EXPECT_EQ(m_applied, 1);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     ASSERT_FALSE(m_settings.general.paths43.Entries().empty());
