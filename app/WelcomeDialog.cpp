@@ -9,7 +9,9 @@
 #include "app/HandOffReceiver.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/CopyDataPacket.h"
+#include "platform/files/UserFolders.h"
 #include "resources/AskUser.h"
+#include "ui/toolkit/HelpSystem.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ WelcomeDialog::WelcomeDialog(wxWindow* parent, HandOffTarget& handOff, bool show
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
             CloseDialog();
+        else if (event.GetKeyCode() == WXK_F1)
+            HelpSystem(GetShippedDataFolder() + "help").ShowContext(kHelpContext);
         else
             event.Skip();
     });

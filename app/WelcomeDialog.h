@@ -18,6 +18,7 @@ class wxHyperlinkEvent;
 class WelcomeDialog : public wxDialog {
 public:
     static constexpr int kTemplateId = 540;
+    static constexpr int kHelpContext = 9869248;
     static constexpr int kShowAtStartupId = 1144;
     static constexpr int kFurtherLinkId = 2250;
     static constexpr std::array<int, 3> kRecentLabelIds = {2246, 2247, 2248};

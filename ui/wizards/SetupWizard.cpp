@@ -2,7 +2,9 @@
 
 #include <wx/sizer.h>
 
+#include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/HelpSystem.h"
 #include "ui/wizards/SetupExtraFilesPage.h"
 #include "ui/wizards/SetupFinishPage.h"
 #include "ui/wizards/SetupPlayerPage.h"
@@ -18,6 +20,7 @@ SetupWizard::SetupWizard(wxWindow* parent, ProductionSettings& workingCopy, Setu
       m_createEngine(std::move(createEngine)),
       m_dataFolder(dataFolder)
 {
+    SetExtraStyle(GetExtraStyle() | wxWIZARD_EX_HELPBUTTON);
     m_source = new SetupSourcePage(this);
     m_finish = new SetupFinishPage(this);
     m_player = new SetupPlayerPage(this, false);
@@ -32,6 +35,7 @@ SetupWizard::SetupWizard(wxWindow* parent, ProductionSettings& workingCopy, Setu
     Bind(wxEVT_WIZARD_BEFORE_PAGE_CHANGED, &SetupWizard::OnBeforePageChanged, this);
     Bind(wxEVT_WIZARD_PAGE_CHANGED, &SetupWizard::OnPageChanged, this);
     Bind(wxEVT_WIZARD_CANCEL, &SetupWizard::OnCancel, this);
+    Bind(wxEVT_WIZARD_HELP, &SetupWizard::OnHelp, this);
 }
 
 bool SetupWizard::Run()
@@ -55,6 +59,16 @@ void SetupWizard::OnBeforePageChanged(wxWizardEvent& event)
 void SetupWizard::OnPageChanged(wxWizardEvent& event)
 {
     static_cast<SetupWizardPage*>(event.GetPage())->OnSetActive();
+}
+
+void SetupWizard::OnHelp(wxWizardEvent& event)
+{
+    static const std::map<int, int> kHelpContexts = {
+        {IDD_SETUP_SOURCE, 9869958},      {IDD_SETUP_FINISH, 9869968},   {IDD_SETUP_PLAYER, 9869948},
+        {IDD_SETUP_PLAYER_EXTRA, 9869948}, {IDD_SETUP_EXTRA_FILES, 9869988}, {IDD_SETUP_RELATED, 9869978},
+    };
+    const int page = static_cast<SetupWizardPage*>(event.GetPage())->TemplateId();
+    HelpSystem(GetShippedDataFolder() + "help").ShowContext(kHelpContexts.at(page));
 }
 
 void SetupWizard::OnCancel(wxWizardEvent& event)

@@ -43,6 +43,7 @@ private:
     void OnBeforePageChanged(wxWizardEvent& event);
     void OnPageChanged(wxWizardEvent& event);
     void OnCancel(wxWizardEvent& event);
+    void OnHelp(wxWizardEvent& event);
 
     ProductionSettings& m_copy;
     SetupPackageEngineFactory m_createEngine;
