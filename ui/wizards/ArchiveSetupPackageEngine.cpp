@@ -4,29 +4,12 @@
 #include <wx/ffile.h>
 
 #include "document/FileTransfer.h"
+#include "ui/wizards/SetupPlayerOptionsText.h"
 
 namespace {
 
 // Property indexes past those the callers set, for the numbered settings.
 constexpr int kSettingPropertyBase = 100;
-
-wxString EscapeCommandField(const wxString& field)
-{
-    wxString escaped;
-    for (const wxUniChar c : field) {
-        if (c == '\\')
-            escaped << wxT("\\\\");
-        else if (c == '\t')
-            escaped << wxT("\\t");
-        else if (c == '\n')
-            escaped << wxT("\\n");
-        else if (c == '\r')
-            escaped << wxT("\\r");
-        else
-            escaped << c;
-    }
-    return escaped;
-}
 
 } // namespace
 
@@ -56,7 +39,7 @@ void ArchiveSetupPackageEngine::SetText(int slot, const wxString& text)
 
 void ArchiveSetupPackageEngine::AddCommandEntry(const wxString& target, const wxString& parameters)
 {
-    m_commands << EscapeCommandField(target) << '\t' << EscapeCommandField(parameters) << '\n';
+    m_commands << BackslashEscape(target) << '\t' << BackslashEscape(parameters) << '\n';
 }
 
 int ArchiveSetupPackageEngine::Run()

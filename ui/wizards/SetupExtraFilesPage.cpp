@@ -9,15 +9,6 @@
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 
-namespace {
-
-wxString Trimmed(const wxTextCtrl* field)
-{
-    return wxString(field->GetValue()).Trim(true).Trim(false);
-}
-
-} // namespace
-
 SetupExtraFilesPage::SetupExtraFilesPage(SetupWizard* wizard) : SetupWizardPage(wizard, IDD_SETUP_EXTRA_FILES)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -47,12 +38,12 @@ void SetupExtraFilesPage::SetPaths(const wxString& first, const wxString& second
 
 wxString SetupExtraFilesPage::FirstPath() const
 {
-    return Trimmed(m_first);
+    return TrimmedValue(m_first);
 }
 
 wxString SetupExtraFilesPage::SecondPath() const
 {
-    return Trimmed(m_second);
+    return TrimmedValue(m_second);
 }
 
 bool SetupExtraFilesPage::IncludesSecond() const

@@ -53,7 +53,7 @@ void AddCommands(SetupPackageEngine& engine, const SetupPackageRequest& request)
     const wxString& runs = request.kind == SetupSourceKind::PlayerOutput ? request.companion
                            : request.kind == SetupSourceKind::OtherFile  ? request.firstExtra
                                                                         : request.source;
-    engine.AddCommandEntry(kFilePrefix + wxT("/") + EscapeQuotedValue(GetFileNameOfPath(runs)) + kClosingFragment,
+    engine.AddCommandEntry(kFilePrefix + wxT("/") + BackslashEscape(GetFileNameOfPath(runs), wxT("\"")) + kClosingFragment,
                            wxString());
 }
 

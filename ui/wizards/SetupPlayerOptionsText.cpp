@@ -1,15 +1,17 @@
 #include "ui/wizards/SetupPlayerOptionsText.h"
 
-wxString EscapeQuotedValue(const wxString& value)
+wxString BackslashEscape(const wxString& value, const wxString& special)
 {
     wxString escaped;
     for (const wxUniChar c : value) {
-        if (c == '\\' || c == '"')
+        if (c == '\\' || special.Find(c) != wxNOT_FOUND)
             escaped << '\\' << c;
         else if (c == '\n')
             escaped << wxT("\\n");
         else if (c == '\r')
             escaped << wxT("\\r");
+        else if (c == '\t')
+            escaped << wxT("\\t");
         else
             escaped << c;
     }
@@ -43,6 +45,6 @@ wxString BuildPlayerOptionsText(const SetupPlayerOptions& player, const wxString
     if (player.colour != 0)
         text << wxString::Format(wxT("background=%u,%u,%u;"), player.colour & 0xFF, (player.colour >> 8) & 0xFF,
                                  (player.colour >> 16) & 0xFF);
-    text << wxT("file=\"") << EscapeQuotedValue(sourceFileName) << wxT("\"");
+    text << wxT("file=\"") << BackslashEscape(sourceFileName, wxT("\"")) << wxT("\"");
     return text;
 }

@@ -7,5 +7,6 @@
 #include "ui/wizards/SetupWizardOptions.h"
 
 wxString BuildPlayerOptionsText(const SetupPlayerOptions& player, const wxString& sourceFileName);
-// value with backslashes, double quotes and line breaks escaped by a backslash.
-wxString EscapeQuotedValue(const wxString& value);
+// value with backslashes and the special characters preceded by a backslash, and
+// line breaks and tabs written as \n, \r and \t.
+wxString BackslashEscape(const wxString& value, const wxString& special = wxString());

@@ -47,12 +47,12 @@ SetupSourcePage::SetupSourcePage(SetupWizard* wizard) : SetupWizardPage(wizard, 
 
 wxString SetupSourcePage::SourcePath() const
 {
-    return wxString(m_sourceBox->GetValue()).Trim(true).Trim(false);
+    return TrimmedValue(m_sourceBox);
 }
 
 wxString SetupSourcePage::PackagePath() const
 {
-    return wxString(m_packageField->GetValue()).Trim(true).Trim(false);
+    return TrimmedValue(m_packageField);
 }
 
 int SetupSourcePage::NextTemplate() const

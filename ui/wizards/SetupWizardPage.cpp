@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/textentry.h>
 
 #include "resources/StringTable.h"
 #include "ui/wizards/SetupWizard.h"
@@ -30,4 +31,9 @@ wxButton* SetupWizardPage::AddBrowseRow(wxSizer* sizer, wxWindow* field, wxWindo
     row->Add(button, 0, wxALIGN_CENTER_VERTICAL);
     sizer->Add(row, 0, wxEXPAND | wxBOTTOM, 8);
     return button;
+}
+
+wxString SetupWizardPage::TrimmedValue(const wxTextEntry* field)
+{
+    return field->GetValue().Trim(true).Trim(false);
 }

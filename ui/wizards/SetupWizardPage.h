@@ -6,6 +6,7 @@
 
 class SetupWizard;
 class wxSizer;
+class wxTextEntry;
 
 class SetupWizardPage : public wxWizardPage {
 public:
@@ -25,6 +26,8 @@ protected:
     SetupWizard& Wizard() const { return *m_wizard; }
     // A "Browse..." button beside field, in a row added to sizer.
     wxButton* AddBrowseRow(wxSizer* sizer, wxWindow* field, wxWindowID buttonId);
+    // The text of a field without leading and trailing blanks.
+    static wxString TrimmedValue(const wxTextEntry* field);
 
 private:
     SetupWizard* m_wizard;

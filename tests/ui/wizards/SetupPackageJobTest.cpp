@@ -8,6 +8,7 @@
 #include "document/ModalProgressRun.h"
 #include "platform/archive/ArchiveApi.h"
 #include "resources/StringTable.h"
+#include "tests/support/StoppedProgressRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/wizards/SetupPackageJob.h"
@@ -64,23 +65,6 @@ std::vector<wxString> Contents(const std::vector<wxString>& calls)
             contents.push_back(call);
     return contents;
 }
-
-// A progress run whose user pressed Cancel at once.
-class StoppedRun : public ModalProgressRun {
-public:
-    ProgressTaskList& Tasks() override { return m_inner->Tasks(); }
-    void RunModal() override
-    {
-        m_inner->Tasks().RequestStop();
-        m_inner->RunModal();
-    }
-
-private:
-    std::unique_ptr<ModalProgressRun> m_inner = [] {
-        SetModalProgressRunFactory({});
-        return CreateModalProgressRun();
-    }();
-};
 
 class SetupPackageJobTest : public WxServicesTest {
 protected:
@@ -203,7 +187,7 @@ TEST_F(SetupPackageJobTest, FailuresAreReportedAndCancelStopsTheEngine)
     EXPECT_EQ(m_prompt.Questions().size(), 2u) << "a cancelled run is not reported";
 
     // The user's stop reaches the engine at its next progress event.
-    SetModalProgressRunFactory([] { return std::make_unique<StoppedRun>(); });
+    SetModalProgressRunFactory([] { return std::make_unique<StoppedProgressRun>(); });
     calls = Run(Request(SetupSourceKind::OtherFile), ArchiveCancelled, &built);
     SetModalProgressRunFactory({});
     EXPECT_NE(std::find(calls.begin(), calls.end(), wxString("cancel")), calls.end());
@@ -246,7 +230,7 @@ TEST_F(SetupPackageJobTest, TheArchiveEngineWritesAPackageTheReaderLists)
     // A cancelled run leaves the earlier package as it was, and nothing beside it.
     const auto before = std::filesystem::file_size(dir / "notes.fwx");
     request.firstExtra = Wx(dir.MakeFile("media/longer.txt", std::string(100000, 'x')));
-    SetModalProgressRunFactory([] { return std::make_unique<StoppedRun>(); });
+    SetModalProgressRunFactory([] { return std::make_unique<StoppedProgressRun>(); });
     EXPECT_FALSE(RunSetupPackageJob(request, CreateArchiveSetupPackageEngine));
     SetModalProgressRunFactory({});
     EXPECT_EQ(std::filesystem::file_size(dir / "notes.fwx"), before);
