@@ -81,19 +81,20 @@ void SetupSourcePage::OnSetActive()
     m_sourceBox->ChangeValue(typed);
 }
 
-void SetupSourcePage::Classify(const wxString& path, bool setFields)
+bool SetupSourcePage::Classify(const wxString& path, bool setFields)
 {
-    m_classifiedPath = path;
     const SetupSourceClass found = ClassifySetupSource(path);
     if (!found.classified) {
         AskUser(PromptOk, IDS_SETUP_COMPANION_MISSING, path);
-        return;
+        return false;
     }
+    m_classifiedPath = path;
     m_kind = found.kind;
     if (m_kind == SetupSourceKind::OtherFile)
         Wizard().ExtraFilesPage().SetPaths(found.firstExtra, found.secondExtra);
     if (setFields)
         m_packageField->ChangeValue(SetupPackagePathFor(path));
+    return true;
 }
 
 void SetupSourcePage::OnBrowseSource(wxCommandEvent&)
@@ -159,9 +160,10 @@ bool SetupSourcePage::LeaveForward()
 {
     const wxString source = SourcePath();
     const wxString package = PackagePath();
-    // A typed source is sorted when the page is left.
-    if (source != m_classifiedPath && FileExists(source))
-        Classify(source, false);
+    // A typed source is sorted when the page is left; a player output without its
+    // page keeps the page.
+    if (source != m_classifiedPath && FileExists(source) && !Classify(source, false))
+        return false;
     if (source.empty() || !FileExists(source))
         return Refuse(IDS_SETUP_SOURCE_MISSING, m_sourceBox);
     if (package.empty())

@@ -19,8 +19,9 @@ public:
     SetupSourceKind Kind() const { return m_kind; }
     wxString SourcePath() const;
     wxString PackagePath() const;
-    // Sorts path as a chosen source; with setFields the package path follows it.
-    void Classify(const wxString& path, bool setFields);
+    // Sorts path as a chosen source; with setFields the package path follows it. False
+    // (after a message, nothing changed) for a player output without its page.
+    bool Classify(const wxString& path, bool setFields);
 
     wxComboBox* SourceBox() const { return m_sourceBox; }
     wxTextCtrl* PackageField() const { return m_packageField; }

@@ -149,22 +149,29 @@ TEST_F(SetupWizardTest, PagesFollowTheirRules)
     RunWizard([&](SetupWizard& wizard) {
         SetupSourcePage& first = wizard.SourcePage();
         // A player output without its page: said, and nothing changes.
-        first.Classify(lonely, true);
+        EXPECT_FALSE(first.Classify(lonely, true));
         ASSERT_EQ(m_prompt.Questions().size(), 1u);
         EXPECT_TRUE(m_prompt.Questions()[0].text.Contains(lonely));
         EXPECT_TRUE(first.PackageField()->IsEmpty());
+        // Typed, it keeps the page when Next is pressed.
+        first.SourceBox()->ChangeValue(lonely);
+        first.PackageField()->ChangeValue(Wx(m_dir / "lonely.fwx"));
+        ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 2; }));
+        EXPECT_TRUE(m_prompt.Questions()[1].text.Contains(lonely));
+        EXPECT_TRUE(Shows(wizard, IDD_SETUP_SOURCE));
+        first.PackageField()->ChangeValue(wxString());
 
         first.Classify(video, true);
         EXPECT_EQ(first.PackagePath(), Wx(m_dir / "media" / "talk.fwx"));
         first.SourceBox()->ChangeValue(video);
         // A package without the package extension, then an existing one the user keeps.
         first.PackageField()->ChangeValue(Wx(m_dir / "media" / "talk.zip"));
-        ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 2; }));
-        EXPECT_EQ(m_prompt.Questions()[1].text, LoadResourceString(IDS_SETUP_PACKAGE_EXTENSION));
+        ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 3; }));
+        EXPECT_EQ(m_prompt.Questions()[2].text, LoadResourceString(IDS_SETUP_PACKAGE_EXTENSION));
         first.PackageField()->ChangeValue(Wx(m_dir / "taken.FWX"));
         std::filesystem::rename(m_dir / "taken.fwx", m_dir / "taken.FWX");
-        ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 3; }));
-        EXPECT_EQ(m_prompt.Questions()[2].style & PromptDefaultButtonMask, PromptDefaultSecondButton);
+        ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 4; }));
+        EXPECT_EQ(m_prompt.Questions()[3].style & PromptDefaultButtonMask, PromptDefaultSecondButton);
         EXPECT_TRUE(Shows(wizard, IDD_SETUP_SOURCE)) << "No keeps the page";
 
         m_prompt.QueueAnswer(AnswerYes);
