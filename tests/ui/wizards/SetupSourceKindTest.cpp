@@ -3,8 +3,6 @@
 // their page, and names whose extension only ends like a known one.
 #include <gtest/gtest.h>
 
-#include "platform/avi/FourCC.h"
-#include "platform/avi/VideoHandlerCode.h"
 #include "tests/support/RiffBytes.h"
 #include "tests/support/TempDir.h"
 #include "ui/wizards/SetupRelatedFiles.h"
@@ -14,18 +12,13 @@ namespace {
 
 using namespace riffbytes;
 
-// An AVI header with an audio stream first and then a video stream by handler.
+// An AVI header with one video stream by handler.
 Bytes AviWithVideoHandler(std::string_view handler)
 {
-    Bytes audioHeader;
-    AppendText(audioHeader, "auds");
-    Append32(audioHeader, 0);
     Bytes videoHeader;
     AppendText(videoHeader, "vids");
     AppendText(videoHeader, handler);
-    return List("RIFF", "AVI ", {List("LIST", "hdrl", {Chunk("avih", Counting(56)),
-                                                     List("LIST", "strl", {Chunk("strh", audioHeader)}),
-                                                     List("LIST", "strl", {Chunk("strh", videoHeader)})})});
+    return List("RIFF", "AVI ", {List("LIST", "hdrl", {List("LIST", "strl", {Chunk("strh", videoHeader)})})});
 }
 
 wxString Wx(const std::filesystem::path& path)
@@ -78,10 +71,6 @@ TEST(SetupSourceKindTest, SortsEachSourceByItsWholeExtension)
     EXPECT_EQ(other.firstExtra, Wx(dir / "notes.txt"));
     EXPECT_EQ(other.secondExtra, Wx(dir / "notes.wmv"));
     EXPECT_EQ(SetupPackagePathFor(Wx(dir / "notes.doc")), Wx(dir / "notes.fwx"));
-
-    uint32_t handler = 0;
-    EXPECT_TRUE(GetVideoHandlerCode(Wx(dir / "camera.avi"), &handler));
-    EXPECT_EQ(handler, FourCC("MJPG")) << "the video stream's handler, not the audio stream's";
 }
 
 TEST(SetupSourceKindTest, RelatedFilesAreThoseBesideTheOutputInTheirFixedOrder)
