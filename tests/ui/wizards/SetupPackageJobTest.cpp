@@ -203,8 +203,30 @@ TEST_F(SetupPackageJobTest, TheArchiveEngineWritesAPackageTheReaderLists)
     request.packagePath = Wx(dir / "notes.fwx");
     request.dataFolder = Wx(dir / "data");
     dir.MakeFile("data/setup/package-info.txt", "about");
+    // The run's display once it has ended: its title and the progress the engine reported.
+    static ProgressDisplay shown;
+    class WatchedRun : public ModalProgressRun {
+    public:
+        ProgressTaskList& Tasks() override { return m_inner->Tasks(); }
+        void RunModal() override
+        {
+            m_inner->RunModal();
+            shown = m_inner->Tasks().CurrentDisplay();
+        }
+
+    private:
+        std::unique_ptr<ModalProgressRun> m_inner = [] {
+            SetModalProgressRunFactory({});
+            return CreateModalProgressRun();
+        }();
+    };
+    SetModalProgressRunFactory([] { return std::make_unique<WatchedRun>(); });
     ASSERT_TRUE(RunSetupPackageJob(request, CreateArchiveSetupPackageEngine));
+    SetModalProgressRunFactory({});
     EXPECT_TRUE(m_prompt.Questions().empty());
+    EXPECT_EQ(shown.title, LoadResourceString(192));
+    EXPECT_DOUBLE_EQ(shown.overallPercent, 100.0);
+    EXPECT_TRUE(shown.detailLine.Contains("100")) << shown.detailLine;
 
     ArchiveHandle reader = ArchiveCreate(ArchiveEngine::ZipEngineName);
     ArchiveSetPath(reader, request.packagePath);
