@@ -38,21 +38,25 @@ SetupWizard* OpenWizard()
     return nullptr;
 }
 
-// Clicks window with the mouse (near its left edge, where a check box has its box)
-// until done() holds; false when it never did.
-bool ClickUntil(wxWindow* window, const std::function<bool()>& done)
+// Clicks window with the mouse at point (client coordinates; by default near its left
+// edge, where a check box has its box) until done() holds; false when it never did.
+bool ClickUntil(wxWindow* window, wxPoint point, const std::function<bool()>& done)
 {
     wxUIActionSimulator mouse;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        window->GetParent()->Raise();
+        wxGetTopLevelParent(window)->Raise();
         PumpFor(std::chrono::milliseconds(50));
-        const wxRect rect = window->GetScreenRect();
-        mouse.MouseMove(rect.GetLeft() + 8, rect.GetTop() + rect.GetHeight() / 2);
+        mouse.MouseMove(window->ClientToScreen(point));
         mouse.MouseClick();
         if (RunLoopUntil([&] { return done(); }))
             return true;
     }
     return false;
+}
+
+bool ClickUntil(wxWindow* window, const std::function<bool()>& done)
+{
+    return ClickUntil(window, wxPoint(8, window->GetSize().y / 2), done);
 }
 
 class SetupWizardTest : public WxServicesTest {
@@ -73,7 +77,11 @@ protected:
             drive(*wizard);
         });
         RunSetupWizard(nullptr, m_settings, CreateArchiveSetupPackageEngine, Wx(m_dir / "data"),
-                       [&](const ProductionSettings&) { ++m_applied; });
+                       [&](const ProductionSettings&) {
+                           ++m_applied;
+                           if (m_afterApplied)
+                               std::exchange(m_afterApplied, nullptr)();
+                       });
     }
 
     static wxWindow* Button(SetupWizard& wizard, wxWindowID id) { return wizard.FindWindow(id); }
@@ -83,6 +91,7 @@ protected:
     wxString m_source;
     ProductionSettings m_settings;
     int m_applied = 0;
+    std::function<void()> m_afterApplied;
 };
 
 } // namespace
@@ -105,6 +114,17 @@ TEST_F(SetupWizardTest, RunsToItsEndAndWritesThePackage)
         EXPECT_EQ(wizard.ExtraFilesPage().FirstPath(), Wx(m_dir / "media" / "notes.txt")) << "suggested";
         EXPECT_FALSE(wizard.ExtraFilesPage().SecondField()->IsEnabled());
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return Shows(wizard, IDD_SETUP_FINISH); }));
+        wxCheckBox* again = wizard.FinishPage().RunAgainBox();
+        ASSERT_TRUE(ClickUntil(again, [&] { return again->GetValue(); }));
+        // Run again: a fresh wizard over the new settings comes up, and is cancelled.
+        m_afterApplied = [&] {
+            wxTheApp->CallAfter([&] {
+                SetupWizard* next = nullptr;
+                ASSERT_TRUE(RunLoopUntil([&] { return (next = OpenWizard()) != nullptr; }));
+                EXPECT_EQ(next->SourcePage().SourceBox()->GetString(0), m_source) << "the first run's recent media";
+                ASSERT_TRUE(ClickUntil(Button(*next, wxID_CANCEL), [&] { return !next->IsShown(); }));
+            });
+        };
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return !wizard.IsShown(); }));
     });
     SetModalProgressRunFactory({});
