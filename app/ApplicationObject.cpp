@@ -6,9 +6,12 @@
 
 #include "app/MainFrame.h"
 #include "app/HandOffSender.h"
+#include "app/RuntimeVersionCheck.h"
 #include "app/SplashWindow.h"
 #include "app/StartupModes.h"
+#include "app/WelcomeScreen.h"
 #include "document/ProjectFormat.h"
+#include "document/view/ProgressDialogRun.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/handoff/HandOffSocket.h"
@@ -16,6 +19,7 @@
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/InactivityPoller.h"
+#include "ui/toolkit/UiFont.h"
 #include "ui/toolkit/WxUiDispatcher.h"
 #include "ui/toolkit/WxUserPrompt.h"
 
@@ -41,6 +45,8 @@ bool ApplicationObject::OnInit()
     SetUiDispatcher(m_dispatcher.get());
     m_prompt = std::make_unique<WxUserPrompt>();
     SetUserPrompt(m_prompt.get());
+    if (!CheckRuntimeVersion())
+        return false;
 
     wxString error;
     if (!CreateFolderPath(GetDataFolder(), &error)) {
@@ -49,6 +55,8 @@ bool ApplicationObject::OnInit()
     }
     m_profile = OpenFileProfile();
     SetProfile(m_profile.get());
+    CreateUiFont();
+    InstallProgressDialogRuns();
 
     const wxString& mode = m_commandLine.m_strMode;
     const bool unattended = StartupModes::IsUnattended(mode);
@@ -78,6 +86,10 @@ bool ApplicationObject::OnInit()
     }
     m_inactivityPoller = std::make_unique<InactivityPoller>(GetInactivityTimers());
     HandleFirstFile();
+    if (!unattended && m_commandLine.GetAbsoluteFileName().empty())
+        m_frame->CallAfter([this] {
+            WelcomeScreen(*m_profile, *m_frame).Show(m_frame, m_frame->GetSettings().general.recentProjects);
+        });
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/ProjectTitle.h"
+#include "app/WelcomeDialog.h"
 #include "app/WindowPlacement.h"
 #include "document/ProjectFormat.h"
 #include "document/UndoSnapshot.h"
@@ -36,7 +37,8 @@ bool IsModalDialogOpen()
 {
     for (const wxWindow* window : wxTopLevelWindows) {
         const auto* dialog = wxDynamicCast(window, wxDialog);
-        if (dialog && dialog->IsModal())
+        // The welcome dialog hands projects over itself, and takes hand-offs.
+        if (dialog && dialog->IsModal() && !dynamic_cast<const WelcomeDialog*>(dialog))
             return true;
     }
     return false;

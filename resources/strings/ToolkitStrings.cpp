@@ -6,6 +6,7 @@
 std::span<const StringEntry> ToolkitStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {26039, "system"},
         // File sizes: whole number, decimal separator, fraction.
         {494, "Produce"},
         {1049, "Not sure what to do next? Tips shows the ways this pane is used."},

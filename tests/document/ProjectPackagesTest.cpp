@@ -11,6 +11,7 @@
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
+#include "tests/support/StoppedProgressRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/document/RealRendererTest.h"
 
@@ -264,22 +265,7 @@ TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)
     EXPECT_FALSE(fs::exists(m_root / "p.fwpkg"));
 
     // A cancelled run: 1 and no message.
-    class CancelledRun : public ModalProgressRun {
-    public:
-        ProgressTaskList& Tasks() override { return m_inner->Tasks(); }
-        void RunModal() override
-        {
-            m_inner->Tasks().RequestStop();
-            m_inner->RunModal();
-        }
-
-    private:
-        std::unique_ptr<ModalProgressRun> m_inner = [] {
-            SetModalProgressRunFactory({});
-            return CreateModalProgressRun();
-        }();
-    };
-    SetModalProgressRunFactory([] { return std::make_unique<CancelledRun>(); });
+    SetModalProgressRunFactory([] { return std::make_unique<StoppedProgressRun>(); });
     EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "q.fwpkg"), &m_settings, false), S_FALSE);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_FALSE(fs::exists(m_root / "q.fwpkg"));
