@@ -45,7 +45,7 @@ TrackRect ModelEntryElement::GetHitRect() const
 bool ModelEntryElement::SetStart(int64_t start)
 {
     Invalidate();
-    if (!WriteTime(&start))
+    if (!WriteTime(&start, true))
         return false;
     TrackElement::SetStart(start);
     if (IsInDrag() && GetOwner() != nullptr)
@@ -67,9 +67,14 @@ void ModelEntryElement::EndDrag(bool keep)
         AskUser(PromptOk | PromptIconWarning, kStringEntriesTooClose);
         keep = false;
     }
-    TrackElement::EndDrag(keep);
-    if (keep && !SetStart(dragged))
-        SetStart(GetSavedStart());
+    TrackElement::EndDrag(true);
+    if (keep && SetStart(dragged))
+        return;
+    // The time at the press comes back as it was, whatever the limits say now.
+    int64_t saved = GetSavedStart();
+    WriteTime(&saved, false);
+    TrackElement::SetStart(saved);
+    Invalidate();
 }
 
 ModelEntryElement::MarkShape ModelEntryElement::DrawMarkLine(ElementPainter& painter) const
@@ -100,7 +105,7 @@ bool MarkerElement::IsValid() const
     return m_model != nullptr && m_model->FindMarker(m_entryId) != nullptr;
 }
 
-bool MarkerElement::WriteTime(int64_t* time)
+bool MarkerElement::WriteTime(int64_t* time, bool)
 {
     TimelineMarker* marker = m_model != nullptr ? m_model->FindMarker(m_entryId) : nullptr;
     if (marker == nullptr)
@@ -155,11 +160,15 @@ bool CaptionElement::IsValid() const
     return m_model != nullptr && m_entryId >= 0 && m_entryId < m_model->GetCaptionCount();
 }
 
-bool CaptionElement::WriteTime(int64_t* wanted)
+bool CaptionElement::WriteTime(int64_t* wanted, bool applyLimits)
 {
     int64_t time = *wanted;
     if (!IsValid())
         return false;
+    if (!applyLimits) {
+        m_model->GetCaptionAt(m_entryId)->time = time;
+        return true;
+    }
     const int count = m_model->GetCaptionCount();
     const bool hasPrevious = m_entryId > 0;
     const bool hasNext = m_entryId + 1 < count;

@@ -16,16 +16,17 @@ public:
     int64_t GetEnd() const override { return GetStart(); }
     // 13 pixels around the point.
     TrackRect GetHitRect() const override;
+    // Writes the time to the model; false when the entry is gone.
+    bool SetStart(int64_t start) override;
     void BeginDrag() override;
     void EndDrag(bool keep) override;
 
 protected:
     // Whether a drop at time would come too close to another entry of the list.
     virtual bool IsTooCloseToOthers(int64_t time) const = 0;
-    // Writes *time to the entry, after limiting it as the list needs; false when
-    // the entry is gone.
-    virtual bool WriteTime(int64_t* time) = 0;
-    bool SetStart(int64_t start) override;
+    // Writes *time to the entry, with applyLimits after limiting it as the list
+    // needs; false when the entry is gone.
+    virtual bool WriteTime(int64_t* time, bool applyLimits) = 0;
     int64_t DraggedOr(int64_t modelTime) const { return IsInDrag() ? m_start : modelTime; }
     // The vertical line broken by a shape around the centre, drawn by the kinds.
     struct MarkShape {
@@ -55,7 +56,7 @@ public:
 
 protected:
     bool IsTooCloseToOthers(int64_t time) const override;
-    bool WriteTime(int64_t* time) override;
+    bool WriteTime(int64_t* time, bool applyLimits) override;
 };
 
 class CaptionElement : public ModelEntryElement {
@@ -75,5 +76,5 @@ public:
 
 protected:
     bool IsTooCloseToOthers(int64_t time) const override;
-    bool WriteTime(int64_t* time) override;
+    bool WriteTime(int64_t* time, bool applyLimits) override;
 };

@@ -11,12 +11,6 @@ constexpr std::array<int64_t, 19> kZoomSteps = {1'000,     2'000,      5'000,   
                                                 2'000'000, 5'000'000,  10'000'000, 20'000'000, 50'000'000,
                                                 100'000'000, 200'000'000, 300'000'000, 600'000'000};
 
-int64_t FloorDivide(int64_t value, int64_t divisor)
-{
-    const int64_t quotient = value / divisor;
-    return (value % divisor != 0 && (value < 0) != (divisor < 0)) ? quotient - 1 : quotient;
-}
-
 int64_t ClampPixels(int64_t pixels)
 {
     return std::clamp(pixels, -TimeScale::kPixelLimit, TimeScale::kPixelLimit);
@@ -71,9 +65,15 @@ int TimeScale::QueryZoomState() const
 
 int64_t TimeScale::TimeToAbsoluteX(int64_t time, PixelRounding rounding) const
 {
-    // Dividing first keeps every time, up to the int64 limits, from overflowing.
-    int64_t pixels = FloorDivide(time, m_unitsPerPixel);
-    if (rounding == PixelRounding::Nearest && time - pixels * m_unitsPerPixel >= (m_unitsPerPixel + 1) / 2)
+    // Dividing rather than multiplying keeps every time, up to the int64 limits,
+    // from overflowing; the quotient is floored so times before 0 round down too.
+    int64_t pixels = time / m_unitsPerPixel;
+    int64_t remainder = time % m_unitsPerPixel;
+    if (remainder < 0) {
+        remainder += m_unitsPerPixel;
+        --pixels;
+    }
+    if (rounding == PixelRounding::Nearest && remainder >= (m_unitsPerPixel + 1) / 2)
         ++pixels;
     return ClampPixels(pixels);
 }

@@ -46,7 +46,7 @@ public:
     // x of time from the timeline start, without the scroll offset.
     int64_t TimeToAbsoluteX(int64_t time, PixelRounding rounding = PixelRounding::Down) const;
     // Time at client x.
-    int64_t XToTime(int x, PixelRounding rounding = PixelRounding::Nearest) const;
+    int64_t XToTime(int x, PixelRounding rounding = PixelRounding::Down) const;
 
     // Spacing of the ruler's labelled ticks: a 1-2-5 step at least 80 pixels wide.
     int64_t GetTickInterval() const;

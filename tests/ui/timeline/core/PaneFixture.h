@@ -1,0 +1,47 @@
+#pragma once
+// A track pane without a window on a 1000 x 40 client at 100 pixels per second, and
+// a listener that records what the pane tells it.
+#include "model/StreamType.h"
+#include "model/TimeValues.h"
+#include "tests/model/ModelFixtures.h"
+#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TrackPaneBase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RecordingListener : public TrackListener {
+public:
+    void OnContentEndChanged(TrackPaneBase*, int64_t end) override { contentEnds.push_back(end); }
+    void OnElementDropped(TrackPaneBase*, TrackElement*) override { ++drops; }
+    bool IsFirstClipCategoryLocked() override { return firstLocked; }
+
+    std::vector<int64_t> contentEnds;
+    int drops = 0;
+    bool firstLocked = false;
+};
+
+class PaneFixture : public ::testing::Test {
+protected:
+    PaneFixture()
+    {
+        g_currentFrameRate = 30.0;
+        m_scale.SetWidth(1000);
+        m_pane.SetClientSize(1000, 40);
+    }
+
+    TrackElement* Add(double startSeconds, double endSeconds, int flags = kClipElementFlags)
+    {
+        auto element = std::make_unique<TrackElement>(&m_pane, &m_scale, flags);
+        TrackElement* added = element.get();
+        m_pane.AddElement(std::move(element), Seconds(startSeconds), Seconds(endSeconds));
+        return added;
+    }
+
+    static int64_t Seconds(double seconds) { return static_cast<int64_t>(seconds * Sec); }
+
+    RecordingListener m_listener;
+    TimeScale m_scale;
+    TrackPaneBase m_pane{&m_listener, &m_scale, 0};
+};
