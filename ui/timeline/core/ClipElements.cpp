@@ -121,5 +121,5 @@ void PlainItemElement::Draw(ElementPainter& painter)
     painter.Line({cx, rect.top}, {cx, rect.bottom}, 0x000000);
     painter.Ellipse({cx - radius, cy - radius, cx + radius, cy + radius}, IsHover() ? kPlainMarkHoverFill : kPlainMarkFill);
     if (IsSelected())
-        painter.FrameRect(rect, 1, GetOwner()->GetPalette().text);
+        painter.FrameRect(rect, 1, GetOwner()->GetTrackPalette().text);
 }

@@ -47,7 +47,7 @@ void SelectionRangeElement::Draw(ElementPainter& painter)
     if (GetOwner() == nullptr)
         return;
     const TrackRect rect = GetRect();
-    const TrackPalette& palette = GetOwner()->GetPalette();
+    const TrackPalette& palette = GetOwner()->GetTrackPalette();
     if (rect.right > rect.left) {
         if (m_enabled)
             painter.FillRect(rect, palette.selectionFill);

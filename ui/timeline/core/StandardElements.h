@@ -17,7 +17,7 @@ public:
     void Draw(ElementPainter& painter) override;
 
     void SetEnabled(bool enabled) { m_enabled = enabled; }
-    bool IsEnabled() const { return m_enabled; }
+    bool IsPaneEnabled() const { return m_enabled; }
     // The grip the last change moved: Left or Right.
     DragEdge GetActiveGrip() const { return m_activeGrip; }
     void SetActiveGrip(DragEdge grip) { m_activeGrip = grip; }

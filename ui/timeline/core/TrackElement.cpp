@@ -75,7 +75,7 @@ TrackRect TrackElement::GetRect() const
 {
     if (m_owner == nullptr)
         return {};
-    TrackRect rect = m_owner->GetClientRect();
+    TrackRect rect = m_owner->GetPaneRect();
     rect.left = GetLeftX();
     rect.right = m_timeScale->TimeToX(GetEnd());
     return rect;
@@ -165,7 +165,7 @@ void TrackElement::Draw(ElementPainter& painter)
 
 TrackRect TrackElement::DrawFrame(ElementPainter& painter, const TrackRect& rect)
 {
-    const TrackPalette palette = m_owner != nullptr ? m_owner->GetPalette() : TrackPalette();
+    const TrackPalette palette = m_owner != nullptr ? m_owner->GetTrackPalette() : TrackPalette();
     const TrackColour colour = m_hover ? palette.frameHover : m_selected ? palette.frameSelected : palette.frameNormal;
     const int width = m_hover && m_owner != nullptr && m_owner->IsShiftDown() ? 5 : 2;
     painter.FrameRect(rect, width, colour);
@@ -178,14 +178,14 @@ void TrackElement::DrawContent(ElementPainter& painter, const TrackRect& rect)
         return;
     const TrackPoint extent = painter.TextExtent(m_text);
     const int y = (rect.top + rect.bottom - extent.y) / 2;
-    const TrackColour colour = m_owner->GetPalette().text;
+    const TrackColour colour = m_owner->GetTrackPalette().text;
     if ((m_flags & ElementCaptionRepeat) != 0) {
         const int step = extent.x + 40 * kSystemEdge;
         int x = rect.left + 3 * kSystemEdge;
         const int visibleLeft = std::max(rect.left, 0);
         if (x < visibleLeft)
             x += (visibleLeft - x + step - 1) / step * step;
-        const int right = std::min(rect.right, m_owner->GetClientRect().right);
+        const int right = std::min(rect.right, m_owner->GetPaneRect().right);
         for (; x < right; x += step) {
             wxString text = m_text;
             // Near the element's end the caption is shortened until it fits.
@@ -207,7 +207,7 @@ void TrackElement::DrawContent(ElementPainter& painter, const TrackRect& rect)
 
 void TrackElement::DrawSelection(ElementPainter& painter, const TrackRect& rect)
 {
-    const TrackColour colour = m_owner != nullptr ? m_owner->GetPalette().text : 0;
+    const TrackColour colour = m_owner != nullptr ? m_owner->GetTrackPalette().text : 0;
     const int middle = (rect.top + rect.bottom) / 2;
     const TrackPoint left[] = {{rect.left, middle - 2}, {rect.left, middle + 2}, {rect.left + 2, middle}};
     const TrackPoint right[] = {{rect.right - 1, middle - 2}, {rect.right - 1, middle + 2}, {rect.right - 3, middle}};

@@ -12,13 +12,13 @@ TrackPaneBase::TrackPaneBase(TrackListener* listener, TimeScale* timeScale, int 
 
 TrackPaneBase::~TrackPaneBase() = default;
 
-void TrackPaneBase::SetClientSize(int width, int height)
+void TrackPaneBase::SetPaneSize(int width, int height)
 {
     m_clientWidth = width;
     m_clientHeight = height;
 }
 
-void TrackPaneBase::SetPalette(const TrackPalette& palette)
+void TrackPaneBase::SetTrackPalette(const TrackPalette& palette)
 {
     m_palette = palette;
     RefreshElementColours();
@@ -234,7 +234,7 @@ TrackElement* TrackPaneBase::SelectPreviousElement()
 
 bool TrackPaneBase::SelectElementAtPoint(TrackPoint point)
 {
-    if (!GetClientRect().Contains(point))
+    if (!GetPaneRect().Contains(point))
         return false;
     int index = -1;
     TrackElement* element = HitTestElement(point, &index, false);
@@ -264,7 +264,7 @@ void TrackPaneBase::SetActive(bool active)
         element->SetActive(active);
 }
 
-void TrackPaneBase::SetEnabled(bool enabled)
+void TrackPaneBase::SetPaneEnabled(bool enabled)
 {
     m_enabled = enabled;
     if (TrackElement* selected = GetSelectedElement())

@@ -28,14 +28,14 @@ public:
 
     // ----- Surroundings -----
     void SetWindow(PaneWindow* window) { m_window = window; }
-    void SetClientSize(int width, int height);
-    TrackRect GetClientRect() const { return {0, 0, m_clientWidth, m_clientHeight}; }
+    void SetPaneSize(int width, int height);
+    TrackRect GetPaneRect() const { return {0, 0, m_clientWidth, m_clientHeight}; }
     TimeScale* GetTimeScale() const { return m_timeScale; }
     TrackListener* GetListener() const { return m_listener; }
-    const TrackPalette& GetPalette() const { return m_palette; }
-    void SetPalette(const TrackPalette& palette);
+    const TrackPalette& GetTrackPalette() const { return m_palette; }
+    void SetTrackPalette(const TrackPalette& palette);
     void InvalidateRect(const TrackRect& rect, bool erase);
-    void InvalidateAll() { InvalidateRect(GetClientRect(), false); }
+    void InvalidateAll() { InvalidateRect(GetPaneRect(), false); }
     // Shift as the last pointer event had it (wider hover frame, edges ignored).
     bool IsShiftDown() const { return m_shiftDown; }
     void SetShiftDown(bool down) { m_shiftDown = down; }
@@ -43,7 +43,7 @@ public:
     int GetPreferredHeight() const { return m_height; }
     void SetPreferredHeight(int height) { m_height = height; }
     // The tallest the container may make the pane.
-    virtual int GetMaxHeight() const { return m_height; }
+    virtual int GetMaxRowHeight() const { return m_height; }
 
     // ----- Elements -----
     // Inserts in start order; false when the element is already in the pane.
@@ -76,8 +76,8 @@ public:
     bool CanDeleteSelection() const;
     void SetActive(bool active);
     bool IsActive() const { return m_active; }
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const { return m_enabled; }
+    void SetPaneEnabled(bool enabled);
+    bool IsPaneEnabled() const { return m_enabled; }
     virtual void SetFocused(bool focused);
     void SetHighlighted(bool highlighted);
     TrackColour GetBackgroundColour() const;
@@ -107,6 +107,7 @@ public:
     bool IsDragging() const { return m_draggedElement != nullptr; }
     HitKind GetDragKind() const { return m_dragKind; }
     int GetGrabOffset() const { return m_grabOffset; }
+    TrackPoint GetPressPoint() const { return m_press; }
     bool IsTrimLagging() const { return m_trimLagging; }
     // The plain body move of one drag step.
     virtual void SlideElement(TrackElement* element, int64_t time, int64_t pointerTime);

@@ -136,7 +136,7 @@ void TrackRow::GetCurrentTime(int64_t* time) const
 void TrackRow::SetTrackEnabled(bool enabled)
 {
     m_trackEnabled = enabled;
-    SetEnabled(enabled);
+    SetPaneEnabled(enabled);
     m_selectionBand->SetEnabled(enabled);
     InvalidateAll();
 }
@@ -184,7 +184,7 @@ int64_t TrackRow::GetLastElementEnd() const
 
 void TrackRow::DrawRow(ElementPainter& painter, const TrackRect& updateBox)
 {
-    FillElementArea(painter, GetClientRect(), true, 0);
+    FillElementArea(painter, GetPaneRect(), true, 0);
     m_selectionBand->Draw(painter);
     DrawElements(painter, updateBox);
     if (TrackElement* selected = GetSelectedElement(); selected != nullptr && selected != GetDraggedElement())

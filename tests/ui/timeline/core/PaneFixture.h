@@ -28,7 +28,7 @@ protected:
     {
         g_currentFrameRate = 30.0;
         m_scale.SetWidth(1000);
-        m_pane.SetClientSize(1000, 40);
+        m_pane.SetPaneSize(1000, 40);
     }
 
     TrackElement* Add(double startSeconds, double endSeconds, int flags = kClipElementFlags)

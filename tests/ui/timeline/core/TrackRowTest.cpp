@@ -12,7 +12,7 @@ protected:
     {
         m_scale.SetWidth(1000);
         m_scale.SetEndTime(60 * Sec);
-        m_row.SetClientSize(1000, 40);
+        m_row.SetPaneSize(1000, 40);
         g_timeSelection.SetSelection(0, 0, 0);
     }
 
