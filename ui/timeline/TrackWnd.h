@@ -13,6 +13,9 @@ public:
     TrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale, int height);
     ~TrackWnd() override;
 
+    using wxWindow::ClientToScreen;
+    using wxWindow::ScreenToClient;
+
     void SetEventSink(TrackEventSink* sink) { m_sink = sink; }
     // The code the row reports its clicks with.
     virtual int GetTrackKind() const { return 0; }
