@@ -77,19 +77,21 @@ void ModelEntryElement::EndDrag(bool keep)
     Invalidate();
 }
 
-ModelEntryElement::MarkShape ModelEntryElement::DrawMarkLine(ElementPainter& painter) const
+void ModelEntryElement::Draw(ElementPainter& painter)
 {
-    MarkShape shape;
+    if (!IsValid())
+        return;
     const TrackRect hit = GetHitRect();
-    shape.rect = {hit.left + 1, hit.top, hit.right - 2, hit.bottom};
-    shape.cx = (shape.rect.left + shape.rect.right) / 2;
-    shape.cy = (shape.rect.top + shape.rect.bottom) / 2;
-    shape.third = shape.rect.Height() / 3;
-    painter.Line({shape.cx, shape.rect.top}, {shape.cx, shape.cy - shape.third}, 0x000000);
-    painter.Line({shape.cx, shape.rect.bottom}, {shape.cx, shape.cy + shape.third}, 0x000000);
+    const TrackRect rect{hit.left + 1, hit.top, hit.right - 2, hit.bottom};
+    const int cx = (rect.left + rect.right) / 2;
+    const int cy = (rect.top + rect.bottom) / 2;
+    const int third = rect.Height() / 3;
+    painter.Line({cx, rect.top}, {cx, cy - third}, 0x000000);
+    painter.Line({cx, rect.bottom}, {cx, cy + third}, 0x000000);
     if (IsSelected())
-        painter.FrameRect(shape.rect, 1, 0x000000);
-    return shape;
+        painter.FrameRect(rect, 1, 0x000000);
+    const TrackPoint diamond[] = {{cx, cy - third}, {rect.right, cy}, {cx, cy + third}, {rect.left, cy}};
+    painter.Polygon(diamond, 4, MarkFill(IsHover()));
 }
 
 // ----- Markers -----
@@ -135,16 +137,9 @@ wxString MarkerElement::GetTooltipText() const
     return FormatResourceString(kStringMarkerTooltip, time, name);
 }
 
-void MarkerElement::Draw(ElementPainter& painter)
+TrackColour MarkerElement::MarkFill(bool hover) const
 {
-    if (!IsValid())
-        return;
-    const MarkShape shape = DrawMarkLine(painter);
-    const TrackPoint diamond[] = {{shape.cx, shape.cy - shape.third},
-                                  {shape.rect.right, shape.cy},
-                                  {shape.cx, shape.cy + shape.third},
-                                  {shape.rect.left, shape.cy}};
-    painter.Polygon(diamond, 4, IsHover() ? kMarkerHoverFill : kMarkerFill);
+    return hover ? kMarkerHoverFill : kMarkerFill;
 }
 
 // ----- Captions -----
@@ -208,14 +203,7 @@ wxString CaptionElement::GetTooltipText() const
     return FormatResourceString(kStringCaptionTooltip, text, time);
 }
 
-void CaptionElement::Draw(ElementPainter& painter)
+TrackColour CaptionElement::MarkFill(bool hover) const
 {
-    if (!IsValid())
-        return;
-    const MarkShape shape = DrawMarkLine(painter);
-    const TrackPoint diamond[] = {{shape.cx, shape.cy - shape.third},
-                                  {shape.rect.right, shape.cy},
-                                  {shape.cx, shape.cy + shape.third},
-                                  {shape.rect.left, shape.cy}};
-    painter.Polygon(diamond, 4, IsHover() ? kCaptionHoverFill : kCaptionFill);
+    return hover ? kCaptionHoverFill : kCaptionFill;
 }

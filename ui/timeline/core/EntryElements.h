@@ -16,6 +16,8 @@ public:
     int64_t GetEnd() const override { return GetStart(); }
     // 13 pixels around the point.
     TrackRect GetHitRect() const override;
+    // A vertical line broken by a diamond at the middle.
+    void Draw(ElementPainter& painter) override;
     // Writes the time to the model; false when the entry is gone.
     bool SetStart(int64_t start) override;
     void BeginDrag() override;
@@ -28,14 +30,8 @@ protected:
     // needs; false when the entry is gone.
     virtual bool WriteTime(int64_t* time, bool applyLimits) = 0;
     int64_t DraggedOr(int64_t modelTime) const { return IsInDrag() ? m_start : modelTime; }
-    // The vertical line broken by a shape around the centre, drawn by the kinds.
-    struct MarkShape {
-        TrackRect rect;
-        int cx = 0;
-        int cy = 0;
-        int third = 0;
-    };
-    MarkShape DrawMarkLine(ElementPainter& painter) const;
+    // The fill of the mark's diamond, normally and while hovered.
+    virtual TrackColour MarkFill(bool hover) const = 0;
 
     TimelineModel* m_model;
     int m_entryId;
@@ -52,11 +48,11 @@ public:
     int64_t GetStart() const override;
     bool IsValid() const override;
     wxString GetTooltipText() const override;
-    void Draw(ElementPainter& painter) override;
 
 protected:
     bool IsTooCloseToOthers(int64_t time) const override;
     bool WriteTime(int64_t* time, bool applyLimits) override;
+    TrackColour MarkFill(bool hover) const override;
 };
 
 class CaptionElement : public ModelEntryElement {
@@ -72,9 +68,9 @@ public:
     bool SetEnd(int64_t) override { return true; }
     bool IsValid() const override;
     wxString GetTooltipText() const override;
-    void Draw(ElementPainter& painter) override;
 
 protected:
     bool IsTooCloseToOthers(int64_t time) const override;
     bool WriteTime(int64_t* time, bool applyLimits) override;
+    TrackColour MarkFill(bool hover) const override;
 };
