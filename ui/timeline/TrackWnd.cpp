@@ -1,5 +1,6 @@
 #include "ui/timeline/TrackWnd.h"
 
+#include "ui/timeline/SharedTooltip.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/toolkit/UiColour.h"
@@ -56,11 +57,14 @@ TrackWnd::TrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeSca
     Bind(wxEVT_CONTEXT_MENU, &TrackWnd::OnContextMenu, this);
     m_trimTimer.Bind(wxEVT_TIMER, &TrackWnd::OnTrimTimer, this);
     m_edgeTimer.Bind(wxEVT_TIMER, &TrackWnd::OnEdgeTimer, this);
+    SharedTooltip::Attach();
 }
 
 TrackWnd::~TrackWnd()
 {
     SetWindow(nullptr);
+    SharedTooltip::Hide(m_tipElement);
+    SharedTooltip::Release();
     if (HasCapture())
         ReleaseMouse();
 }

@@ -57,6 +57,8 @@ private:
     void OnTrimTimer(wxTimerEvent& event);
     void OnEdgeTimer(wxTimerEvent& event);
     void UpdateCursor(TrackPoint point);
+    // Shows the hovered element's text in the shared tool tip, following the pointer.
+    void UpdateTooltip(TrackPoint point);
     void DeleteSelectedByKey();
 
     TrackEventSink* m_sink = nullptr;
@@ -67,4 +69,5 @@ private:
     bool m_edgeScroll = false;
     bool m_edgeScrollStopped = false;
     bool m_busy = false;
+    const TrackElement* m_tipElement = nullptr; // the element the tool tip was shown for
 };

@@ -3,6 +3,7 @@
 #include "ui/timeline/TrackWnd.h"
 
 #include "resources/StringTable.h"
+#include "ui/timeline/SharedTooltip.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
@@ -57,6 +58,8 @@ void TrackWnd::OnLeftDown(wxMouseEvent& event)
         GetListener()->BeginEdit(LoadResourceString(kStringClipEdit));
     m_dragStarted = false;
     m_lastPoint = point;
+    SharedTooltip::Hide(m_tipElement);
+    m_tipElement = nullptr;
     TrackPaneBase::OnLButtonDown(point, event.ShiftDown());
     if (hit != nullptr && hit->ElementIsKindOf(TypeIdTransition))
         SelectElement(hit, true);
@@ -113,6 +116,7 @@ void TrackWnd::OnMotion(wxMouseEvent& event)
         if (IsActive())
             OnPointerMove(point);
         UpdateCursor(point);
+        UpdateTooltip(point);
         return;
     }
     // Small moves after the press do not start a drag.
@@ -191,8 +195,23 @@ void TrackWnd::UpdateCursor(TrackPoint point)
     SetCursor(wxCursor(cursor));
 }
 
+void TrackWnd::UpdateTooltip(TrackPoint point)
+{
+    const TrackElement* hover = GetHoverElement();
+    if (hover != m_tipElement) {
+        SharedTooltip::Hide(m_tipElement);
+        m_tipElement = hover;
+        if (hover != nullptr)
+            SharedTooltip::Show(hover->GetTooltipText(), hover);
+    }
+    if (hover != nullptr)
+        SharedTooltip::MoveTo(TooltipAnchor{}, wxWindow::ClientToScreen(wxPoint(point.x, point.y)));
+}
+
 void TrackWnd::OnLeave(wxMouseEvent& event)
 {
+    SharedTooltip::Hide(m_tipElement);
+    m_tipElement = nullptr;
     OnMouseLeave();
     event.Skip();
 }

@@ -5,6 +5,7 @@
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/timeline/SharedTooltip.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/WxElementPainter.h"
@@ -25,9 +26,11 @@ class RecordingContainer : public TrackContainerWnd {
 public:
     using TrackContainerWnd::TrackContainerWnd;
     void BeginEdit(const wxString& description) override { edits.push_back(description); }
+    void EndEdit() override { ++endedEdits; }
     void OnElementDropped(TrackPaneBase*, TrackElement*) override { ++drops; }
 
     std::vector<wxString> edits;
+    int endedEdits = 0;
     int drops = 0;
 };
 
@@ -196,6 +199,64 @@ TEST_F(TrackWindowsTest, ScrollBarAndWheelMoveEveryRowWithTheTimeScale)
     const int line = std::max(5, m_container->GetTrackParent()->GetClientSize().x / 10);
     EXPECT_EQ(m_container->GetScrollPosition().x, std::max(0, position - line));
     EXPECT_EQ(m_container->GetTimeScale().GetScrollOffset(), m_container->GetScrollPosition().x);
+}
+
+TEST_F(TrackWindowsTest, AMoveWithinTheDragDistanceMovesNothing)
+{
+    const wxRect second = m_clips->GetElementRect(Clip(1));
+    const wxPoint centre(second.x + second.width / 2, 30);
+    Drag(m_clips, centre, centre + wxPoint(2, 0));
+    EXPECT_EQ(ItemOf(m_model, m_clipIds[1]).start, 4 * Sec);
+    EXPECT_EQ(m_clips->GetSelectedElement(), &Clip(1));
+}
+
+TEST_F(TrackWindowsTest, DeleteRemovesADeletableElementAndRefusesOthers)
+{
+    auto fixed = std::make_unique<PlainItemElement>(m_clips, &m_container->GetTimeScale(),
+                                                    ItemHandle(&m_model, m_clipIds[2], -1), TypeIdPlainItemA);
+    TrackElement* undeletable = fixed.get();
+    m_clips->AddElement(std::move(fixed), 6 * Sec + Sec / 4, 7 * Sec);
+    auto pressDeleteOn = [&](TrackElement& element) {
+        // A click selects a clip; an element that cannot move is selected as a
+        // keyboard walk would select it.
+        if (element.IsMovable()) {
+            const wxRect rect = m_clips->GetElementRect(element);
+            m_frame->Raise();
+            m_simulator.MouseMove(ScreenPoint(m_clips, rect.x + rect.width / 2, 30));
+            PumpFor(std::chrono::milliseconds(100));
+            m_simulator.MouseClick();
+        } else {
+            m_clips->SelectElement(&element, true);
+        }
+        PumpFor(std::chrono::milliseconds(300));
+        ASSERT_EQ(m_clips->GetSelectedElement(), &element);
+        m_simulator.Char(WXK_DELETE);
+        PumpFor(std::chrono::milliseconds(200));
+    };
+    const int count = m_clips->GetElementCount();
+    pressDeleteOn(*undeletable);
+    EXPECT_EQ(m_clips->GetElementCount(), count);
+    EXPECT_EQ(m_container->endedEdits, 0);
+
+    pressDeleteOn(Clip(0));
+    EXPECT_EQ(m_clips->GetElementCount(), count - 1);
+    ASSERT_FALSE(m_container->edits.empty());
+    EXPECT_EQ(m_container->edits.back(), LoadResourceString(kStringDeleteElement));
+    EXPECT_EQ(m_container->endedEdits, 1);
+}
+
+TEST_F(TrackWindowsTest, HoveringAClipShowsItsNameAndTimesInTheToolTip)
+{
+    ItemOf(m_model, m_clipIds[1]).displayName = "Second clip";
+    const wxRect second = m_clips->GetElementRect(Clip(1));
+    m_frame->Raise();
+    m_simulator.MouseMove(ScreenPoint(m_clips, second.x + 20, 30));
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseMove(ScreenPoint(m_clips, second.x + 30, 30));
+    ASSERT_TRUE(RunLoopUntil([&] { return SharedTooltip::IsShownFor(&Clip(1)); }));
+    EXPECT_TRUE(SharedTooltip::GetText().StartsWith("Second clip\n"));
+    m_simulator.MouseMove(ScreenPoint(m_clips, second.x - 30, 30));
+    EXPECT_TRUE(RunLoopUntil([&] { return !SharedTooltip::IsShownFor(&Clip(1)); }));
 }
 
 } // namespace

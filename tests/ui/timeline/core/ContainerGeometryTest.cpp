@@ -1,4 +1,5 @@
 #include "ui/timeline/core/ScrollMath.h"
+#include "ui/timeline/core/TooltipPlacement.h"
 #include "ui/timeline/core/TrackHeightLayout.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,24 @@ TEST(ScrollMathTest, OneBarCanMakeTheOtherNeeded)
         EXPECT_EQ(needs.horizontal, c.horizontal) << c.contentWidth << "x" << c.contentHeight;
         EXPECT_EQ(needs.vertical, c.vertical) << c.contentWidth << "x" << c.contentHeight;
     }
+}
+
+TEST(TooltipPlacementTest, TheTipStaysOnTheVirtualScreen)
+{
+    struct Case {
+        TrackPoint pointer;
+        TrackPoint expected;
+    };
+    // A 200 x 40 tip, 20 pixels below the pointer, on a 1280 x 1024 screen.
+    const Case cases[] = {
+        {{100, 100}, {100, 120}},
+        {{1200, 100}, {1080, 120}},  // shifted left to stay fully visible
+        {{100, 970}, {100, 926}},    // above the pointer, 4 pixels clear
+        {{1270, 1000}, {1080, 956}},
+        {{100, 964}, {100, 984}},    // just fits below
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceTooltip(c.pointer, {200, 40}, TooltipAnchor{}, 1280, 1024), c.expected) << c.pointer.x << "," << c.pointer.y;
 }
 
 } // namespace
