@@ -62,6 +62,14 @@ TrackWnd::TrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeSca
 
 TrackWnd::~TrackWnd()
 {
+    // The window part outlives the row part: no event may reach the row from here on.
+    Unbind(wxEVT_PAINT, &TrackWnd::OnPaint, this);
+    Unbind(wxEVT_SIZE, &TrackWnd::OnSize, this);
+    Unbind(wxEVT_LEAVE_WINDOW, &TrackWnd::OnLeave, this);
+    Unbind(wxEVT_MOUSE_CAPTURE_LOST, &TrackWnd::OnCaptureLost, this);
+    Unbind(wxEVT_KILL_FOCUS, &TrackWnd::OnKillFocus, this);
+    m_trimTimer.Stop();
+    m_edgeTimer.Stop();
     SetWindow(nullptr);
     SharedTooltip::Hide(m_tipElement);
     SharedTooltip::Release();
