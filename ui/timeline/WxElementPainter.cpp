@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/settings.h>
+
 WxElementPainter::WxElementPainter(wxDC& dc) : m_dc(dc)
 {
 }
@@ -60,11 +62,11 @@ void WxElementPainter::Ellipse(const TrackRect& rect, TrackColour fill)
 
 void WxElementPainter::InvertRect(const TrackRect& rect)
 {
+    // The cairo-backed device contexts cannot invert pixels; the window text colour
+    // stands out against the row's background in the same way.
     m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(*wxBLACK_BRUSH);
-    m_dc.SetLogicalFunction(wxINVERT);
+    m_dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
     m_dc.DrawRectangle(rect.left, rect.top, std::max(1, rect.Width()), rect.Height());
-    m_dc.SetLogicalFunction(wxCOPY);
 }
 
 void WxElementPainter::HatchRect(const TrackRect& rect, TrackColour colour, int originX)

@@ -1,4 +1,5 @@
 #include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimelineMarker.h"
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
@@ -121,6 +122,9 @@ protected:
 
 TEST_F(TrackWindowsTest, ClipsAndMarksAppearWhereTheModelPutsThem)
 {
+    g_timeSelection.SetSelection(Sec / 2, Sec / 2, 0);
+    g_timeSelection.SetPosition(7 * Sec);
+    PumpFor(std::chrono::milliseconds(200));
     TempDir folder;
     const TimeScale& scale = m_container->GetTimeScale();
     const wxImage clips = Screenshot(m_clips, folder);
@@ -142,6 +146,13 @@ TEST_F(TrackWindowsTest, ClipsAndMarksAppearWhereTheModelPutsThem)
     const int markX = scale.TimeToX(m_model.FindMarker(7)->GetTime());
     EXPECT_EQ(PixelAt(marks, markX, marks.GetHeight() / 2), 0x00C800U);
     EXPECT_EQ(PixelAt(marks, markX + 12, marks.GetHeight() / 2), palette.background);
+
+    // The play position is one column in the text colour across every row.
+    const int positionX = scale.TimeToX(7 * Sec);
+    for (const wxImage* row : {&clips, &marks}) {
+        EXPECT_EQ(PixelAt(*row, positionX, 3), palette.text);
+        EXPECT_EQ(PixelAt(*row, positionX + 1, 3), palette.background);
+    }
 }
 
 TEST_F(TrackWindowsTest, ClickingAClipSelectsItAndDraggingItMovesTheItem)

@@ -21,6 +21,7 @@ public:
     // A filled polygon with a one-pixel black outline.
     virtual void Polygon(const TrackPoint* points, int count, TrackColour fill) = 0;
     virtual void Ellipse(const TrackRect& rect, TrackColour fill) = 0;
+    // A column that stands out against the row (inverted where the surface can).
     virtual void InvertRect(const TrackRect& rect) = 0;
     // A diagonal hatch whose pattern starts at originX, so it can stay put while scrolling.
     virtual void HatchRect(const TrackRect& rect, TrackColour colour, int originX) = 0;
