@@ -34,7 +34,7 @@ TrackColour Mixed(wxSystemColour index, double towardsWindow)
 
 TrackWnd::TrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale, int height)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, height), wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
-      TrackRow(listener, timeScale), m_trimTimer(this), m_edgeTimer(this)
+      TrackRow(listener, timeScale)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetPreferredHeight(height);

@@ -62,7 +62,7 @@ private:
     void DeleteSelectedByKey();
 
     TrackEventSink* m_sink = nullptr;
-    wxTimer m_trimTimer;
+    wxTimer m_trimTimer; // both timers handle their own events
     wxTimer m_edgeTimer;
     TrackPoint m_lastPoint;
     bool m_dragStarted = false;

@@ -270,4 +270,28 @@ TEST_F(TrackWindowsTest, HoveringAClipShowsItsNameAndTimesInTheToolTip)
     EXPECT_TRUE(RunLoopUntil([&] { return !SharedTooltip::IsShownFor(&Clip(1)); }));
 }
 
+TEST_F(TrackWindowsTest, HoldingADraggedClipPastTheRightEdgeScrollsOnAndExtendsTheTimeline)
+{
+    const wxRect first = m_clips->GetElementRect(Clip(0));
+    const int width = m_clips->GetClientSize().x;
+    const int64_t endBefore = m_container->GetTimeScale().GetEndTime();
+    m_frame->Raise();
+    m_simulator.MouseMove(ScreenPoint(m_clips, first.x + 20, 30));
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseDown();
+    PumpFor(std::chrono::milliseconds(100));
+    for (int x = first.x + 40; x < width + 100; x += 40) {
+        m_simulator.MouseMove(ScreenPoint(m_clips, x, 30));
+        PumpFor(std::chrono::milliseconds(30));
+    }
+    const int scrolledBefore = m_container->GetScrollPosition().x;
+    PumpFor(std::chrono::milliseconds(800));
+    const int scrolled = m_container->GetScrollPosition().x;
+    m_simulator.MouseUp();
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_GT(scrolled, scrolledBefore);
+    EXPECT_GT(m_container->GetTimeScale().GetEndTime(), endBefore);
+    EXPECT_GT(ItemOf(m_model, m_clipIds[0]).start, 1 * Sec + (width - first.x) * m_container->GetScale());
+}
+
 } // namespace
