@@ -410,6 +410,31 @@ void TrackPaneBase::FillElementArea(ElementPainter& painter, const TrackRect& re
     }
 }
 
+void TrackPaneBase::DrawCaptionText(ElementPainter& painter, const TrackRect& rect, const TrackRect& clip)
+{
+    if (m_caption.empty())
+        return;
+    constexpr int kEdge = 2;
+    const TrackPoint extent = painter.TextExtent(m_caption);
+    const int y = (rect.top + rect.bottom - extent.y) / 2;
+    if ((m_style & ElementCaptionRepeat) != 0) {
+        // The places are fixed on the timeline, so scrolling shows the same ones.
+        const int step = extent.x + 40 * kEdge;
+        int x = m_timeScale->TimeToX(0) + rect.left + 3 * kEdge;
+        if (x < clip.left)
+            x += (clip.left - x + step - 1) / step * step;
+        for (; x < rect.right && x < clip.right; x += step)
+            painter.Text({x, y}, m_caption, m_palette.text);
+        return;
+    }
+    int x = m_timeScale->TimeToX(0) + rect.left + 3 * kEdge;
+    if ((m_style & ElementCaptionCentred) != 0)
+        x = rect.left + (rect.right - extent.x - rect.left) / 2;
+    else if ((m_style & ElementCaptionRight) != 0)
+        x = rect.right - extent.x - kEdge;
+    painter.Text({x, y}, m_caption, m_palette.text);
+}
+
 void TrackPaneBase::DrawElements(ElementPainter& painter, const TrackRect& updateBox)
 {
     const auto [first, last] = VisibleElementRange(m_timeScale->XToTime(updateBox.left, PixelRounding::Down),

@@ -40,6 +40,9 @@ public:
     bool IsShiftDown() const { return m_shiftDown; }
     void SetShiftDown(bool down) { m_shiftDown = down; }
     int GetStyle() const { return m_style; }
+    // The row's caption, written across the timeline from its origin.
+    void SetCaption(const wxString& caption) { m_caption = caption; }
+    const wxString& GetCaption() const { return m_caption; }
     int GetPreferredHeight() const { return m_height; }
     void SetPreferredHeight(int height) { m_height = height; }
     // The tallest the container may make the pane.
@@ -126,6 +129,9 @@ public:
     // Fills an element's area in the pane's manner (elements call it to erase).
     virtual void FillElementArea(ElementPainter& painter, const TrackRect& rect, bool useBackground,
                                  TrackColour colour);
+    // Writes the caption in rect as the style's caption bits say (centred, right
+    // aligned, or repeated along the timeline at fixed places), within clip.
+    void DrawCaptionText(ElementPainter& painter, const TrackRect& rect, const TrackRect& clip);
     // Remembers the range each element was painted at inside the update box.
     void RecordPaintedRanges(const TrackRect& updateBox);
     // Invalidates the old span and the new rectangle of every element that moved.
@@ -172,6 +178,7 @@ private:
     bool m_capturing = false;
     TrackListener* m_listener;
     bool m_active = true;
+    wxString m_caption;
     int m_style;
     TimeScale* m_timeScale;
     int m_height = 1000;

@@ -185,6 +185,7 @@ int64_t TrackRow::GetLastElementEnd() const
 void TrackRow::DrawRow(ElementPainter& painter, const TrackRect& updateBox)
 {
     FillElementArea(painter, GetPaneRect(), true, 0);
+    DrawCaptionText(painter, GetPaneRect(), updateBox);
     m_selectionBand->Draw(painter);
     DrawElements(painter, updateBox);
     if (TrackElement* selected = GetSelectedElement(); selected != nullptr && selected != GetDraggedElement())

@@ -186,4 +186,67 @@ TEST_F(TrackPaneTest, ContentEndFollowsElementsAndRemovingTheDraggedElementCance
     EXPECT_EQ(m_pane.GetContentEnd(), 0);
 }
 
+// A window for a pane at a vertical offset on a screen where rows are stacked.
+class StackedWindow : public PaneWindow {
+public:
+    explicit StackedWindow(int top) : m_top(top) {}
+    void InvalidatePaneRect(const TrackRect&, bool) override {}
+    void TakeFocus() override {}
+    void SetPointerCapture(bool capture) override { capturing = capture; }
+    void Beep() override {}
+    void StartTrimTimer() override {}
+    TrackPoint ClientToScreen(TrackPoint point) const override { return {point.x, point.y + m_top}; }
+    TrackPoint ScreenToClient(TrackPoint point) const override { return {point.x, point.y - m_top}; }
+    bool IsPaneVisible() const override { return true; }
+
+    bool capturing = false;
+
+private:
+    int m_top;
+};
+
+// Hands a dragged element to the lower pane once the pointer is over it.
+class HandingListener : public RecordingListener {
+public:
+    bool FindDropTarget(TrackPaneBase*, TrackPaneBase** target, TrackElement*, int, int screenY) override
+    {
+        *target = screenY >= 40 ? lower : nullptr;
+        return *target == nullptr;
+    }
+    TrackPaneBase* lower = nullptr;
+};
+
+TEST_F(TrackPaneTest, ADragHandedToAnotherPaneEndsThere)
+{
+    HandingListener listener;
+    TrackPaneBase upper(&listener, &m_scale, 0);
+    TrackPaneBase lower(&listener, &m_scale, 0);
+    listener.lower = &lower;
+    StackedWindow upperWindow(0);
+    StackedWindow lowerWindow(40);
+    upper.SetWindow(&upperWindow);
+    lower.SetWindow(&lowerWindow);
+    upper.SetPaneSize(1000, 40);
+    lower.SetPaneSize(1000, 40);
+    auto element = std::make_unique<TrackElement>(&upper, &m_scale, kClipElementFlags);
+    TrackElement* moved = element.get();
+    upper.AddElement(std::move(element), Seconds(1), Seconds(2));
+
+    upper.OnLButtonDown({150, 20}, false);
+    EXPECT_EQ(upper.DragStep({160, 20}, HitKind::Body, upper.GetGrabOffset(), false), &upper);
+    TrackPaneBase* owner = upper.DragStep({250, 60}, HitKind::Body, upper.GetGrabOffset(), false);
+    ASSERT_EQ(owner, &lower);
+    EXPECT_FALSE(upper.IsDragging());
+    EXPECT_FALSE(upperWindow.capturing);
+    EXPECT_TRUE(lowerWindow.capturing);
+    EXPECT_EQ(moved->GetOwner(), &lower);
+    lower.OnLButtonUp({250, 20});
+    EXPECT_EQ(upper.GetElementCount(), 0);
+    ASSERT_EQ(lower.GetElementCount(), 1);
+    EXPECT_EQ(lower.GetElementAt(0), moved);
+    EXPECT_EQ(moved->GetStart(), Seconds(2));
+    upper.SetWindow(nullptr);
+    lower.SetWindow(nullptr);
+}
+
 } // namespace

@@ -78,4 +78,46 @@ TEST_F(TrackRowTest, DeletingTheElementsOfAnItemSkipsNone)
     EXPECT_EQ(times, (std::vector<int64_t>{0, Sec, 4 * Sec, 5 * Sec}));
 }
 
+// Keeps where texts were written; every character is 8 pixels wide.
+class TextRecorder : public ElementPainter {
+public:
+    void FillRect(const TrackRect&, TrackColour) override {}
+    void FrameRect(const TrackRect&, int, TrackColour) override {}
+    void Line(TrackPoint, TrackPoint, TrackColour) override {}
+    void Polygon(const TrackPoint*, int, TrackColour) override {}
+    void Ellipse(const TrackRect&, TrackColour) override {}
+    void InvertRect(const TrackRect&) override {}
+    void HatchRect(const TrackRect&, TrackColour, int) override {}
+    void Text(TrackPoint at, const wxString&, TrackColour) override { textXs.push_back(at.x); }
+    TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
+    void DottedRect(const TrackRect&) override {}
+    void PushClip(const TrackRect&) override {}
+    void PopClip() override {}
+
+    std::vector<int> textXs;
+};
+
+TEST_F(TrackRowTest, ARepeatedCaptionStaysAtTheSamePlacesOfTheTimelineWhenScrolled)
+{
+    m_row.SetCaption("Audio"); // 40 pixels, repeated every 120
+    auto timelinePlaces = [&] {
+        TextRecorder painter;
+        m_row.DrawRow(painter, m_row.GetPaneRect());
+        std::vector<int64_t> places;
+        for (const int x : painter.textXs)
+            places.push_back(m_scale.XToTime(x));
+        return places;
+    };
+    const std::vector<int64_t> unscrolled = timelinePlaces();
+    ASSERT_EQ(unscrolled.size(), 9U);
+    EXPECT_EQ(unscrolled[1] - unscrolled[0], 120 * m_scale.GetUnitsPerPixel());
+    m_scale.SetScroll(250);
+    const std::vector<int64_t> scrolled = timelinePlaces();
+    ASSERT_FALSE(scrolled.empty());
+    // Every caption now shown stands where one stood, or would stand, unscrolled.
+    for (const int64_t place : scrolled)
+        EXPECT_EQ((place - unscrolled[0]) % (120 * m_scale.GetUnitsPerPixel()), 0) << place;
+    EXPECT_GE(m_scale.TimeToX(scrolled.front()), 0);
+}
+
 } // namespace
