@@ -2,8 +2,9 @@
 // buffer as a repaint of the whole row does (background, selection band, the clips
 // in view with frames and captions, the position line), and hit tested at points
 // spread over the view. Zoom levels: 10 ms, 100 ms and 1 s per pixel (the last shows
-// 1,920 clips at once). A run that drew no clip, or a hit test that found none, is an
-// error.
+// 1,920 clips at once). A wheel step (one line of scrolling) and a wheel zoom step
+// are timed with the full repaint that follows them, the most a step can cost. A run
+// that drew no clip, or a hit test that found none, is an error.
 #include "model/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
@@ -101,6 +102,62 @@ void FullRepaint(benchmark::State& state)
     state.counters["clips_drawn"] = frames;
 }
 
+// One wheel step: the view moves a line (a tenth of the width) and the row is
+// painted again in full; the view turns back at the ends.
+void WheelScrollStep(benchmark::State& state)
+{
+    if (!StartWx()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    PaintedRow painted(state.range(0));
+    wxBitmap buffer(kWidth, kHeight);
+    wxMemoryDC dc(buffer);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    int step = kWidth / 10;
+    int frames = 0;
+    for (auto _ : state) {
+        const int offset = painted.scale.GetScrollOffset();
+        if (offset + step < 0 || offset + step + kWidth > painted.scale.TimeToAbsoluteX(painted.scale.GetEndTime()))
+            step = -step;
+        painted.scale.SetScroll(offset + step);
+        CountingPainter painter(dc);
+        painted.row.DrawRow(painter, {0, 0, kWidth, kHeight});
+        frames = painter.frames;
+    }
+    if (frames == 0)
+        state.SkipWithError("no clip was drawn");
+}
+
+// One Ctrl-wheel step: a zoom step in or out between 10 ms and 1 s per pixel, then
+// a full repaint.
+void WheelZoomStep(benchmark::State& state)
+{
+    if (!StartWx()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    PaintedRow painted(100'000);
+    wxBitmap buffer(kWidth, kHeight);
+    wxMemoryDC dc(buffer);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    bool zoomingOut = true;
+    int frames = 0;
+    for (auto _ : state) {
+        if (painted.scale.GetUnitsPerPixel() >= 10'000'000)
+            zoomingOut = false;
+        else if (painted.scale.GetUnitsPerPixel() <= 100'000)
+            zoomingOut = true;
+        zoomingOut ? painted.scale.ZoomOut() : painted.scale.ZoomIn();
+        painted.scale.SetScroll(0);
+        CountingPainter painter(dc);
+        painted.row.DrawRow(painter, {0, 0, kWidth, kHeight});
+        frames = painter.frames;
+    }
+    if (frames == 0)
+        state.SkipWithError("no clip was drawn");
+}
+
 void HitTest(benchmark::State& state)
 {
     PaintedRow painted(state.range(0));
@@ -118,4 +175,6 @@ void HitTest(benchmark::State& state)
 } // namespace
 
 BENCHMARK(FullRepaint)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WheelScrollStep)->Arg(100'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WheelZoomStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(HitTest)->Arg(100'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kNanosecond);

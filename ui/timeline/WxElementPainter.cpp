@@ -22,14 +22,22 @@ void WxElementPainter::FillRect(const TrackRect& rect, TrackColour colour)
 {
     if (rect.IsEmpty())
         return;
-    m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    // Thousands of narrow elements fill in few colours: the brush is made once per colour run.
+    if (!m_filling || colour != m_fillColour) {
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(wxBrush(ToWx(colour)));
+        m_fillColour = colour;
+        m_filling = true;
+    }
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
 void WxElementPainter::FrameRect(const TrackRect& rect, int width, TrackColour colour)
 {
-    width = std::min({width, rect.Width(), rect.Height()});
+    if (2 * width >= rect.Width() || 2 * width >= rect.Height()) {
+        FillRect(rect, colour); // nothing inside the frame
+        return;
+    }
     FillRect({rect.left, rect.top, rect.right, rect.top + width}, colour);
     FillRect({rect.left, rect.bottom - width, rect.right, rect.bottom}, colour);
     FillRect({rect.left, rect.top + width, rect.left + width, rect.bottom - width}, colour);
@@ -38,12 +46,14 @@ void WxElementPainter::FrameRect(const TrackRect& rect, int width, TrackColour c
 
 void WxElementPainter::Line(TrackPoint from, TrackPoint to, TrackColour colour)
 {
+    m_filling = false;
     m_dc.SetPen(wxPen(ToWx(colour)));
     m_dc.DrawLine(from.x, from.y, to.x, to.y);
 }
 
 void WxElementPainter::Polygon(const TrackPoint* points, int count, TrackColour fill)
 {
+    m_filling = false;
     std::vector<wxPoint> wxPoints;
     wxPoints.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -55,6 +65,7 @@ void WxElementPainter::Polygon(const TrackPoint* points, int count, TrackColour 
 
 void WxElementPainter::Ellipse(const TrackRect& rect, TrackColour fill)
 {
+    m_filling = false;
     m_dc.SetPen(*wxBLACK_PEN);
     m_dc.SetBrush(wxBrush(ToWx(fill)));
     m_dc.DrawEllipse(rect.left, rect.top, rect.Width(), rect.Height());
@@ -62,6 +73,7 @@ void WxElementPainter::Ellipse(const TrackRect& rect, TrackColour fill)
 
 void WxElementPainter::InvertRect(const TrackRect& rect)
 {
+    m_filling = false;
     // The cairo-backed device contexts cannot invert pixels; the window text colour
     // stands out against the row's background in the same way.
     m_dc.SetPen(*wxTRANSPARENT_PEN);
@@ -71,6 +83,7 @@ void WxElementPainter::InvertRect(const TrackRect& rect)
 
 void WxElementPainter::HatchRect(const TrackRect& rect, TrackColour colour, int originX)
 {
+    m_filling = false;
     // Diagonal lines 8 pixels apart in both directions, anchored at originX.
     PushClip(rect);
     m_dc.SetPen(wxPen(ToWx(colour)));
@@ -97,6 +110,7 @@ TrackPoint WxElementPainter::TextExtent(const wxString& text)
 
 void WxElementPainter::DottedRect(const TrackRect& rect)
 {
+    m_filling = false;
     m_dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());

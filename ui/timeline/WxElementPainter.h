@@ -31,5 +31,7 @@ private:
     void ApplyClip();
 
     wxDC& m_dc;
+    bool m_filling = false;      // the transparent pen and the brush of m_fillColour are set
+    TrackColour m_fillColour = 0;
     std::vector<TrackRect> m_clips; // each the intersection of those below it
 };
