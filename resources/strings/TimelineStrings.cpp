@@ -10,6 +10,7 @@ std::span<const StringEntry> TimelineStrings()
         {253, "%s  %s"},
         {495, "Start %s, end %s, duration %s"},
         {1045, "%s (%s)"},
+        {1047, "Delete this caption?"},
         {1333, "Edit clip"},
         {1612, "This is too close to another entry of the same kind. It goes back to where it was."},
         {3080, "Delete"},

@@ -59,7 +59,6 @@ private:
     void UpdateCursor(TrackPoint point);
     // Shows the hovered element's text in the shared tool tip, following the pointer.
     void UpdateTooltip(TrackPoint point);
-    void DeleteSelectedByKey();
 
     TrackEventSink* m_sink = nullptr;
     wxTimer m_trimTimer; // both timers handle their own events

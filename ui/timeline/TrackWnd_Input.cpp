@@ -242,24 +242,12 @@ void TrackWnd::OnKillFocus(wxFocusEvent& event)
 void TrackWnd::OnKeyDown(wxKeyEvent& event)
 {
     if (event.GetKeyCode() == WXK_DELETE && GetSelectedElement() != nullptr) {
+        // A question asked during the removal may let a second key press through.
         if (m_busy)
             return;
+        m_busy = true;
         DeleteSelectedByKey();
+        m_busy = false;
     }
     event.Skip();
-}
-
-void TrackWnd::DeleteSelectedByKey()
-{
-    TrackElement* selected = GetSelectedElement();
-    if (!selected->CanDelete() || !IsActive()) {
-        Beep();
-        return;
-    }
-    m_busy = true;
-    if (GetListener() != nullptr)
-        GetListener()->BeginEdit(LoadResourceString(kStringDeleteElement));
-    if (selected->DeleteFromModel() && RemoveElement(selected) && GetListener() != nullptr)
-        GetListener()->EndEdit();
-    m_busy = false;
 }

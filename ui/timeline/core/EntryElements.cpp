@@ -126,6 +126,14 @@ bool MarkerElement::IsTooCloseToOthers(int64_t time) const
     return false;
 }
 
+bool MarkerElement::DeleteFromModel()
+{
+    if (!IsValid())
+        return false;
+    m_model->RemoveMarker(m_entryId);
+    return true;
+}
+
 wxString MarkerElement::GetTooltipText() const
 {
     const TimelineMarker* marker = m_model != nullptr ? m_model->FindMarker(m_entryId) : nullptr;
@@ -188,6 +196,12 @@ bool CaptionElement::IsTooCloseToOthers(int64_t time) const
             return true;
     }
     return false;
+}
+
+bool CaptionElement::DeleteFromModel()
+{
+    return IsValid() &&
+           AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, kStringDeleteCaption) == AnswerYes;
 }
 
 wxString CaptionElement::GetTooltipText() const

@@ -48,6 +48,8 @@ public:
     int64_t GetStart() const override;
     bool IsValid() const override;
     wxString GetTooltipText() const override;
+    // Removes the marker from the model.
+    bool DeleteFromModel() override;
 
 protected:
     bool IsTooCloseToOthers(int64_t time) const override;
@@ -68,6 +70,9 @@ public:
     bool SetEnd(int64_t) override { return true; }
     bool IsValid() const override;
     wxString GetTooltipText() const override;
+    // Asks the user first (No is the default); the owner takes the caption out,
+    // since the other caption elements name theirs by position.
+    bool DeleteFromModel() override;
 
 protected:
     bool IsTooCloseToOthers(int64_t time) const override;

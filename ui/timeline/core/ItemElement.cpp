@@ -103,11 +103,6 @@ bool ItemElement::IsValid() const
     return m_item.GetModel() != nullptr && m_item.GetModel()->HasItem(m_item.GetId());
 }
 
-bool ItemElement::DeleteFromModel()
-{
-    return m_item.GetModel() != nullptr && m_item.GetModel()->HasItem(m_item.GetId());
-}
-
 wxString ItemElement::RangeTooltipLine() const
 {
     wxString start;

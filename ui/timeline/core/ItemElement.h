@@ -25,7 +25,6 @@ public:
     void BeginDrag() override;
     void EndDrag(bool keep) override;
     bool IsValid() const override;
-    bool DeleteFromModel() override;
     wxString GetTooltipText() const override;
     void Draw(ElementPainter& painter) override;
 

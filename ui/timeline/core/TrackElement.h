@@ -108,7 +108,8 @@ public:
     virtual bool NeedsRelayout() const { return false; }
     // The pass (0 or 1) in which a track row draws the element.
     virtual int GetDrawLayer() const { return 0; }
-    // Asks the element to take itself out of the model; false when it refuses.
+    // Asked before the Delete key removes the element: kinds that own a model entry
+    // take it out (after asking the user where they must); false keeps the element.
     virtual bool DeleteFromModel() { return true; }
     // The model item the element shows, and the item it is linked with; -1 for none.
     virtual int GetItemId() const { return -1; }

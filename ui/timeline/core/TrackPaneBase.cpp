@@ -1,6 +1,8 @@
 #include "ui/timeline/core/TrackPaneBase.h"
 
+#include "resources/StringTable.h"
 #include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -255,6 +257,24 @@ bool TrackPaneBase::DeleteSelectedElement()
         return false;
     }
     return RemoveElement(GetSelectedElement());
+}
+
+bool TrackPaneBase::DeleteSelectedByKey()
+{
+    TrackElement* selected = GetSelectedElement();
+    if (selected == nullptr)
+        return false;
+    if (!selected->CanDelete() || !m_active) {
+        if (m_window != nullptr)
+            m_window->Beep();
+        return false;
+    }
+    if (m_listener != nullptr)
+        m_listener->BeginEdit(LoadResourceString(kStringDeleteElement));
+    const bool removed = selected->DeleteFromModel() && RemoveElement(selected);
+    if (removed && m_listener != nullptr)
+        m_listener->EndEdit();
+    return removed;
 }
 
 void TrackPaneBase::SetActive(bool active)

@@ -76,6 +76,10 @@ public:
     TrackElement* SelectPreviousElement();
     bool SelectElementAtPoint(TrackPoint point);
     bool DeleteSelectedElement();
+    // The Delete key: the selected element, when it can be deleted on an active pane
+    // and agrees, is removed inside an edit named for undo; otherwise a beep. False
+    // when nothing was removed.
+    bool DeleteSelectedByKey();
     bool CanDeleteSelection() const;
     void SetActive(bool active);
     bool IsActive() const { return m_active; }

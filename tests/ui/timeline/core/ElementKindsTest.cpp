@@ -102,6 +102,44 @@ TEST_F(ModelElementsTest, MarkersKeepATenthOfASecondApart)
     EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(kStringEntriesTooClose));
 }
 
+TEST_F(ModelElementsTest, TheDeleteKeyTakesAMarkerOutAndAsksBeforeACaption)
+{
+    const int owner = AddItem(m_model, StreamMainVideo, 0, 100 * Sec);
+    auto marker = std::make_unique<TimelineMarker>();
+    marker->id = 3;
+    marker->ownerItemId = owner;
+    marker->time = 2 * Sec;
+    ASSERT_EQ(m_model.AddMarker(std::move(marker)), S_OK);
+    CaptionRecord caption;
+    caption.time = 5 * Sec;
+    m_model.AddCaption(caption);
+    auto markerElement = std::make_unique<MarkerElement>(&m_pane, &m_scale, &m_model, 3);
+    TrackElement* markerShown = markerElement.get();
+    m_pane.AddElement(std::move(markerElement), 2 * Sec, 2 * Sec);
+    auto captionElement = std::make_unique<CaptionElement>(&m_pane, &m_scale, &m_model, 0);
+    TrackElement* captionShown = captionElement.get();
+    m_pane.AddElement(std::move(captionElement), 5 * Sec, 5 * Sec);
+
+    m_pane.SelectElement(captionShown, false);
+    m_prompt.QueueAnswer(AnswerNo);
+    EXPECT_FALSE(m_pane.DeleteSelectedByKey());
+    EXPECT_EQ(m_pane.GetElementCount(), 2);
+    EXPECT_EQ(m_listener.editsEnded, 0);
+
+    m_pane.SelectElement(markerShown, false);
+    EXPECT_TRUE(m_pane.DeleteSelectedByKey());
+    EXPECT_EQ(m_model.FindMarker(3), nullptr);
+    EXPECT_EQ(m_pane.GetElementCount(), 1);
+    EXPECT_EQ(m_listener.editsBegun, 2);
+    EXPECT_EQ(m_listener.editsEnded, 1);
+
+    // An inactive pane refuses.
+    m_pane.SetActive(false);
+    m_pane.SelectElement(captionShown, false);
+    EXPECT_FALSE(m_pane.DeleteSelectedByKey());
+    EXPECT_EQ(m_prompt.Questions().size(), 1U);
+}
+
 TEST_F(ModelElementsTest, CaptionsKeepTheirSpacingAndSitHalfWayWhenCrowded)
 {
     for (const int64_t time : {10 * Sec, 20 * Sec, 30 * Sec}) {

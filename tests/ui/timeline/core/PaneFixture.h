@@ -16,9 +16,13 @@ public:
     void OnContentEndChanged(TrackPaneBase*, int64_t end) override { contentEnds.push_back(end); }
     void OnElementDropped(TrackPaneBase*, TrackElement*) override { ++drops; }
     bool IsFirstClipCategoryLocked() override { return firstLocked; }
+    void BeginEdit(const wxString&) override { ++editsBegun; }
+    void EndEdit() override { ++editsEnded; }
 
     std::vector<int64_t> contentEnds;
     int drops = 0;
+    int editsBegun = 0;
+    int editsEnded = 0;
     bool firstLocked = false;
 };
 
