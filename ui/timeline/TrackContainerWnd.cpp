@@ -291,7 +291,8 @@ void TrackContainerWnd::OnPaint(wxPaintEvent&)
 
 void TrackContainerWnd::OnContentEndChanged(TrackPaneBase*, int64_t)
 {
-    UpdateScrollRange();
+    // The bars follow too, so that no range is left to scroll into past the new end.
+    RecalcLayout();
 }
 
 void TrackContainerWnd::OnSelectionChanged(TrackPaneBase* track, TrackElement* element)

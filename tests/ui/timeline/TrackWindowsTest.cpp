@@ -210,6 +210,13 @@ TEST_F(TrackWindowsTest, ScrollBarAndWheelMoveEveryRowWithTheTimeScale)
     const int line = std::max(5, m_container->GetTrackParent()->GetClientSize().x / 10);
     EXPECT_EQ(m_container->GetScrollPosition().x, std::max(0, position - line));
     EXPECT_EQ(m_container->GetTimeScale().GetScrollOffset(), m_container->GetScrollPosition().x);
+
+    // The content ends before the view once the last clip goes: the view comes back.
+    m_clips->RemoveElement(&Clip(2));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(m_container->GetTimeScale().GetEndTime(), 6 * Sec);
+    EXPECT_EQ(m_container->GetTimeScale().GetScrollOffset(), 0);
+    EXPECT_FALSE(m_container->IsHorizontalBarShown());
 }
 
 TEST_F(TrackWindowsTest, AMoveWithinTheDragDistanceMovesNothing)
