@@ -81,18 +81,22 @@ struct PaintedRow {
     TrackRow row{nullptr, &scale};
 };
 
-void FullRepaint(benchmark::State& state)
+// Times beforePaint followed by a full repaint of a row at unitsPerPixel into a
+// 1920 x 60 back buffer; an error when no clip was drawn.
+template <typename BeforePaint>
+void TimeRepaints(benchmark::State& state, int64_t unitsPerPixel, BeforePaint beforePaint)
 {
     if (!StartWx()) {
         state.SkipWithError("no display");
         return;
     }
-    PaintedRow painted(state.range(0));
+    PaintedRow painted(unitsPerPixel);
     wxBitmap buffer(kWidth, kHeight);
     wxMemoryDC dc(buffer);
     dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     int frames = 0;
     for (auto _ : state) {
+        beforePaint(painted.scale);
         CountingPainter painter(dc);
         painted.row.DrawRow(painter, {0, 0, kWidth, kHeight});
         frames = painter.frames;
@@ -102,60 +106,36 @@ void FullRepaint(benchmark::State& state)
     state.counters["clips_drawn"] = frames;
 }
 
-// One wheel step: the view moves a line (a tenth of the width) and the row is
-// painted again in full; the view turns back at the ends.
-void WheelScrollStep(benchmark::State& state)
+void FullRepaint(benchmark::State& state)
 {
-    if (!StartWx()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    PaintedRow painted(state.range(0));
-    wxBitmap buffer(kWidth, kHeight);
-    wxMemoryDC dc(buffer);
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    int step = kWidth / 10;
-    int frames = 0;
-    for (auto _ : state) {
-        const int offset = painted.scale.GetScrollOffset();
-        if (offset + step < 0 || offset + step + kWidth > painted.scale.TimeToAbsoluteX(painted.scale.GetEndTime()))
-            step = -step;
-        painted.scale.SetScroll(offset + step);
-        CountingPainter painter(dc);
-        painted.row.DrawRow(painter, {0, 0, kWidth, kHeight});
-        frames = painter.frames;
-    }
-    if (frames == 0)
-        state.SkipWithError("no clip was drawn");
+    TimeRepaints(state, state.range(0), [](TimeScale&) {});
 }
 
-// One Ctrl-wheel step: a zoom step in or out between 10 ms and 1 s per pixel, then
-// a full repaint.
+// One wheel step: the view moves a line (a tenth of the width); it turns back at
+// the ends.
+void WheelScrollStep(benchmark::State& state)
+{
+    int step = kWidth / 10;
+    TimeRepaints(state, state.range(0), [&](TimeScale& scale) {
+        const int offset = scale.GetScrollOffset();
+        if (offset + step < 0 || offset + step + kWidth > scale.TimeToAbsoluteX(scale.GetEndTime()))
+            step = -step;
+        scale.SetScroll(offset + step);
+    });
+}
+
+// One Ctrl-wheel step: a zoom step in or out between 10 ms and 1 s per pixel.
 void WheelZoomStep(benchmark::State& state)
 {
-    if (!StartWx()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    PaintedRow painted(100'000);
-    wxBitmap buffer(kWidth, kHeight);
-    wxMemoryDC dc(buffer);
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     bool zoomingOut = true;
-    int frames = 0;
-    for (auto _ : state) {
-        if (painted.scale.GetUnitsPerPixel() >= 10'000'000)
+    TimeRepaints(state, 100'000, [&](TimeScale& scale) {
+        if (scale.GetUnitsPerPixel() >= 10'000'000)
             zoomingOut = false;
-        else if (painted.scale.GetUnitsPerPixel() <= 100'000)
+        else if (scale.GetUnitsPerPixel() <= 100'000)
             zoomingOut = true;
-        zoomingOut ? painted.scale.ZoomOut() : painted.scale.ZoomIn();
-        painted.scale.SetScroll(0);
-        CountingPainter painter(dc);
-        painted.row.DrawRow(painter, {0, 0, kWidth, kHeight});
-        frames = painter.frames;
-    }
-    if (frames == 0)
-        state.SkipWithError("no clip was drawn");
+        zoomingOut ? scale.ZoomOut() : scale.ZoomIn();
+        scale.SetScroll(0);
+    });
 }
 
 void HitTest(benchmark::State& state)
