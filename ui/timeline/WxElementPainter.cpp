@@ -1,5 +1,7 @@
 #include "ui/timeline/WxElementPainter.h"
 
+#include "ui/timeline/WxThumbnailPicture.h"
+
 #include <algorithm>
 
 #include <wx/settings.h>
@@ -114,6 +116,14 @@ void WxElementPainter::DottedRect(const TrackRect& rect)
     m_dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+void WxElementPainter::DrawPicture(const ThumbnailPicture& picture, const TrackRect& rect)
+{
+    if (const auto* image = dynamic_cast<const WxThumbnailPicture*>(&picture))
+        m_dc.DrawBitmap(image->ScaledTo({rect.Width(), rect.Height()}), rect.left, rect.top);
+    else
+        DottedRect(rect);
 }
 
 void WxElementPainter::PushClip(const TrackRect& rect)

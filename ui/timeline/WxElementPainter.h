@@ -21,6 +21,8 @@ public:
     void Text(TrackPoint at, const wxString& text, TrackColour colour) override;
     TrackPoint TextExtent(const wxString& text) override;
     void DottedRect(const TrackRect& rect) override;
+    // Draws pictures made as WxThumbnailPicture; others leave an empty frame.
+    void DrawPicture(const ThumbnailPicture& picture, const TrackRect& rect) override;
     void PushClip(const TrackRect& rect) override;
     void PopClip() override;
 

@@ -10,6 +10,7 @@
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/WxElementPainter.h"
+#include "ui/timeline/WxThumbnailPicture.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/EntryElements.h"
 #include "ui/timeline/core/TimelineStringIds.h"
@@ -124,6 +125,9 @@ TEST_F(TrackWindowsTest, ClipsAndMarksAppearWhereTheModelPutsThem)
 {
     g_timeSelection.SetSelection(Sec / 2, Sec / 2, 0);
     g_timeSelection.SetPosition(7 * Sec);
+    wxImage red(16, 12);
+    red.SetRGB(wxRect(0, 0, 16, 12), 255, 0, 0);
+    static_cast<ItemClipElement&>(Clip(0)).AddThumbnail(std::make_unique<WxThumbnailPicture>(red), 0);
     PumpFor(std::chrono::milliseconds(200));
     TempDir folder;
     const TimeScale& scale = m_container->GetTimeScale();
@@ -142,6 +146,11 @@ TEST_F(TrackWindowsTest, ClipsAndMarksAppearWhereTheModelPutsThem)
         EXPECT_EQ(PixelAt(clips, left - 2, middle), palette.background) << "clip " << id;
         EXPECT_EQ(PixelAt(clips, right + 1, middle), palette.background) << "clip " << id;
     }
+    // The first clip's picture starts inside its frame, the others show an empty frame.
+    const int firstInside = scale.TimeToX(ItemOf(m_model, m_clipIds[0]).start) + 4;
+    const int secondInside = scale.TimeToX(ItemOf(m_model, m_clipIds[1]).start) + 4;
+    EXPECT_EQ(PixelAt(clips, firstInside + 2, middle), 0xFF0000U);
+    EXPECT_EQ(PixelAt(clips, secondInside + 2, middle), palette.emptyFrame);
     const wxImage marks = Screenshot(m_marks, folder);
     const int markX = scale.TimeToX(m_model.FindMarker(7)->GetTime());
     EXPECT_EQ(PixelAt(marks, markX, marks.GetHeight() / 2), 0x00C800U);

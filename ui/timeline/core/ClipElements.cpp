@@ -2,9 +2,14 @@
 
 #include "resources/StringTable.h"
 #include "ui/timeline/core/TimelineStringIds.h"
+#include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TrackPaneBase.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kSystemEdge = 2;
 
 int PlainItemFlags(ElementTypeId kind)
 {
@@ -16,6 +21,73 @@ constexpr TrackColour kPlainMarkFill = 0x0000C8;
 constexpr TrackColour kPlainMarkHoverFill = 0x80FFFF;
 
 } // namespace
+
+void ThumbnailClipElement::AddThumbnail(std::unique_ptr<ThumbnailPicture> picture, int64_t itemTime)
+{
+    std::erase_if(m_thumbnails, [itemTime](const ThumbnailRecord& record) { return record.itemTime == itemTime; });
+    ThumbnailRecord record;
+    record.itemTime = itemTime;
+    record.timelineTime = itemTime == 0 ? 0 : m_item.ItemTimeToTimeline(itemTime, m_item.GetId());
+    record.picture = std::move(picture);
+    const auto later = std::find_if(m_thumbnails.begin(), m_thumbnails.end(), [&](const ThumbnailRecord& other) {
+        return other.timelineTime > record.timelineTime;
+    });
+    m_thumbnails.insert(later, std::move(record));
+    Invalidate();
+}
+
+int ThumbnailClipElement::DrawThumbnails(ElementPainter& painter, const TrackRect& strip)
+{
+    const TrackRect content = strip.Inflated(-kSystemEdge, -kSystemEdge);
+    const int height = content.Height();
+    if (height <= 0)
+        return content.left;
+    if (m_thumbnails.empty()) {
+        // An empty frame stands for the pictures still to come.
+        const int width = height * 4 / 3;
+        painter.FillRect({content.left, content.top, content.left + width, content.bottom},
+                         GetOwner()->GetTrackPalette().emptyFrame);
+        return content.left + width + 2 * kSystemEdge;
+    }
+    const TrackRect element = GetRect();
+    int next = content.left; // where the caption may start
+    int crowdedBefore = element.left; // a picture starting before this is left out
+    for (const ThumbnailRecord& record : m_thumbnails) {
+        int x = GetTimeScale()->TimeToX(record.timelineTime - m_sourceStart + GetStart());
+        if (x < element.left || x >= element.right)
+            continue;
+        x = std::max(x, content.left);
+        if (x < crowdedBefore)
+            continue; // within two edges of the previous picture
+        const int width = record.picture->GetHeight() > 0
+                              ? height * record.picture->GetWidth() / record.picture->GetHeight()
+                              : height;
+        painter.DrawPicture(*record.picture, {x, content.top, x + width, content.bottom});
+        next = crowdedBefore = x + width + 2 * kSystemEdge;
+        if (!ShowsAllThumbnails())
+            break;
+    }
+    return next;
+}
+
+void ThumbnailClipElement::Draw(ElementPainter& painter)
+{
+    if (!IsValid() || GetOwner() == nullptr)
+        return;
+    const TrackRect rect = GetRect();
+    TrackRect inner = DrawFrame(painter, rect);
+    if (inner.IsEmpty())
+        return;
+    painter.PushClip(inner);
+    if (IsTitleStripShown())
+        inner = DrawTitleStrip(painter, inner);
+    GetOwner()->FillElementArea(painter, inner, true, 0);
+    const int textLeft = DrawThumbnails(painter, inner);
+    DrawContent(painter, {std::max(textLeft, rect.left), rect.top, rect.right, rect.bottom});
+    if (IsSelected())
+        DrawSelection(painter, inner);
+    painter.PopClip();
+}
 
 ItemClipElement::ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)
     : ThumbnailClipElement(owner, timeScale, item, kClipElementFlags)

@@ -1,16 +1,43 @@
 #pragma once
 // The clip and transition kinds of item elements.
 #include "ui/timeline/core/ItemElement.h"
+#include "ui/timeline/core/ThumbnailPicture.h"
 
-// A clip that shows frame pictures of its media.
+#include <memory>
+#include <vector>
+
+// A clip that shows frame pictures of its media in a row along its strip, its
+// caption after them.
 class ThumbnailClipElement : public ItemElement {
 public:
+    struct ThumbnailRecord {
+        int64_t timelineTime = 0; // 0 for item time 0
+        int64_t itemTime = 0;
+        std::unique_ptr<ThumbnailPicture> picture;
+    };
+
     using ItemElement::ItemElement;
     ElementTypeId GetTypeId() const override { return TypeIdThumbnailClip; }
     bool ElementIsKindOf(ElementTypeId id) const override
     {
         return id == TypeIdThumbnailClip || TrackElement::ElementIsKindOf(id);
     }
+
+    // Takes a picture of the item at itemTime; one delivered again for the same time
+    // replaces the first.
+    void AddThumbnail(std::unique_ptr<ThumbnailPicture> picture, int64_t itemTime);
+    const std::vector<ThumbnailRecord>& GetThumbnails() const { return m_thumbnails; }
+    void Draw(ElementPainter& painter) override;
+
+protected:
+    // How many pictures the strip shows: all, or only the first.
+    virtual bool ShowsAllThumbnails() const { return true; }
+
+private:
+    // Draws the pictures that fit into strip; the x after the last one.
+    int DrawThumbnails(ElementPainter& painter, const TrackRect& strip);
+
+    std::vector<ThumbnailRecord> m_thumbnails; // in timeline order
 };
 
 // A clip of the video and audio streams; its caption is the item's title.
@@ -37,6 +64,9 @@ public:
     bool SetStart(int64_t start) override;
     bool SetEnd(int64_t end) override;
     wxString GetTooltipText() const override;
+
+protected:
+    bool ShowsAllThumbnails() const override { return false; }
 };
 
 // A clip whose moves the owner can lock by its category (1000 or 2000).

@@ -10,6 +10,8 @@
 
 using TrackColour = uint32_t;
 
+class ThumbnailPicture;
+
 class ElementPainter {
 public:
     virtual ~ElementPainter() = default;
@@ -28,6 +30,8 @@ public:
     virtual void Text(TrackPoint at, const wxString& text, TrackColour colour) = 0;
     virtual TrackPoint TextExtent(const wxString& text) = 0;
     virtual void DottedRect(const TrackRect& rect) = 0;
+    // The picture scaled into rect.
+    virtual void DrawPicture(const ThumbnailPicture& picture, const TrackRect& rect) = 0;
     // Drawing is limited to rect until the matching PopClip.
     virtual void PushClip(const TrackRect& rect) = 0;
     virtual void PopClip() = 0;

@@ -169,6 +169,65 @@ TEST_F(ModelElementsTest, CaptionsKeepTheirSpacingAndSitHalfWayWhenCrowded)
     EXPECT_EQ(m_prompt.Questions().size(), 1U);
 }
 
+class SizedPicture : public ThumbnailPicture {
+public:
+    SizedPicture(int width, int height) : m_width(width), m_height(height) {}
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
+};
+
+// Keeps where pictures were drawn.
+class PictureRecorder : public ElementPainter {
+public:
+    void FillRect(const TrackRect&, TrackColour) override {}
+    void FrameRect(const TrackRect&, int, TrackColour) override {}
+    void Line(TrackPoint, TrackPoint, TrackColour) override {}
+    void Polygon(const TrackPoint*, int, TrackColour) override {}
+    void Ellipse(const TrackRect&, TrackColour) override {}
+    void InvertRect(const TrackRect&) override {}
+    void HatchRect(const TrackRect&, TrackColour, int) override {}
+    void Text(TrackPoint at, const wxString&, TrackColour) override { textX = at.x; }
+    TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
+    void DottedRect(const TrackRect&) override {}
+    void DrawPicture(const ThumbnailPicture&, const TrackRect& rect) override { pictures.push_back(rect); }
+    void PushClip(const TrackRect&) override {}
+    void PopClip() override {}
+
+    std::vector<TrackRect> pictures;
+    int textX = -1;
+};
+
+TEST_F(ModelElementsTest, ThumbnailsReplaceTheirTimeAndSitInARowWithTheCaptionAfter)
+{
+    const int id = AddItem(m_model, StreamMainVideo, 1 * Sec, 6 * Sec); // x 100..600
+    auto added = std::make_unique<ItemClipElement>(&m_pane, &m_scale, ItemHandle(&m_model, id, -1));
+    ItemClipElement& clip = *added;
+    m_pane.AddElement(std::move(added), 1 * Sec, 6 * Sec);
+    clip.SetText("clip");
+    // Strip 40 - 2 x 2 frame - 2 x 2 edge = 32 pixels high: 4:3 pictures are 42 wide.
+    for (const int64_t itemTime : {int64_t{0}, 2 * Sec, Sec / 10, Sec})
+        clip.AddThumbnail(std::make_unique<SizedPicture>(64, 48), itemTime);
+    clip.AddThumbnail(std::make_unique<SizedPicture>(32, 32), Sec); // replaces the first at 1 s
+    ASSERT_EQ(clip.GetThumbnails().size(), 4U);
+    for (size_t i = 1; i < clip.GetThumbnails().size(); ++i)
+        EXPECT_LT(clip.GetThumbnails()[i - 1].timelineTime, clip.GetThumbnails()[i].timelineTime);
+    EXPECT_EQ(clip.GetThumbnails()[2].picture->GetWidth(), 32);
+
+    PictureRecorder painter;
+    clip.Draw(painter);
+    std::vector<int> xs;
+    for (const TrackRect& rect : painter.pictures)
+        xs.push_back(rect.left);
+    // The first sits inside the frame; the one at 0.1 s would overlap it and is left out.
+    EXPECT_EQ(xs, (std::vector<int>{m_scale.TimeToX(1 * Sec) + 4, m_scale.TimeToX(2 * Sec), m_scale.TimeToX(3 * Sec)}));
+    EXPECT_EQ(painter.pictures[1].Width(), 32);
+    EXPECT_GT(painter.textX, painter.pictures.back().right);
+}
+
 TEST_F(ModelElementsTest, ClipTrimsStopAtTheMediaAndADropWritesTheModel)
 {
     auto item = MakeItem(StreamMainVideo, 2 * Sec, 4 * Sec);

@@ -91,6 +91,7 @@ public:
     void Text(TrackPoint at, const wxString&, TrackColour) override { textXs.push_back(at.x); }
     TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
     void DottedRect(const TrackRect&) override {}
+    void DrawPicture(const ThumbnailPicture&, const TrackRect&) override {}
     void PushClip(const TrackRect&) override {}
     void PopClip() override {}
 
