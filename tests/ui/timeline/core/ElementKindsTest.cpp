@@ -180,27 +180,6 @@ private:
     int m_height;
 };
 
-// Keeps where pictures were drawn.
-class PictureRecorder : public ElementPainter {
-public:
-    void FillRect(const TrackRect&, TrackColour) override {}
-    void FrameRect(const TrackRect&, int, TrackColour) override {}
-    void Line(TrackPoint, TrackPoint, TrackColour) override {}
-    void Polygon(const TrackPoint*, int, TrackColour) override {}
-    void Ellipse(const TrackRect&, TrackColour) override {}
-    void InvertRect(const TrackRect&) override {}
-    void HatchRect(const TrackRect&, TrackColour, int) override {}
-    void Text(TrackPoint at, const wxString&, TrackColour) override { textX = at.x; }
-    TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
-    void DottedRect(const TrackRect&) override {}
-    void DrawPicture(const ThumbnailPicture&, const TrackRect& rect) override { pictures.push_back(rect); }
-    void PushClip(const TrackRect&) override {}
-    void PopClip() override {}
-
-    std::vector<TrackRect> pictures;
-    int textX = -1;
-};
-
 TEST_F(ModelElementsTest, ThumbnailsReplaceTheirTimeAndSitInARowWithTheCaptionAfter)
 {
     const int id = AddItem(m_model, StreamMainVideo, 1 * Sec, 6 * Sec); // x 100..600
@@ -217,7 +196,7 @@ TEST_F(ModelElementsTest, ThumbnailsReplaceTheirTimeAndSitInARowWithTheCaptionAf
         EXPECT_LT(clip.GetThumbnails()[i - 1].timelineTime, clip.GetThumbnails()[i].timelineTime);
     EXPECT_EQ(clip.GetThumbnails()[2].picture->GetWidth(), 32);
 
-    PictureRecorder painter;
+    RecordingPainter painter;
     clip.Draw(painter);
     std::vector<int> xs;
     for (const TrackRect& rect : painter.pictures)
@@ -225,7 +204,8 @@ TEST_F(ModelElementsTest, ThumbnailsReplaceTheirTimeAndSitInARowWithTheCaptionAf
     // The first sits inside the frame; the one at 0.1 s would overlap it and is left out.
     EXPECT_EQ(xs, (std::vector<int>{m_scale.TimeToX(1 * Sec) + 4, m_scale.TimeToX(2 * Sec), m_scale.TimeToX(3 * Sec)}));
     EXPECT_EQ(painter.pictures[1].Width(), 32);
-    EXPECT_GT(painter.textX, painter.pictures.back().right);
+    ASSERT_EQ(painter.textXs.size(), 1U);
+    EXPECT_GT(painter.textXs[0], painter.pictures.back().right);
 }
 
 TEST_F(ModelElementsTest, ClipTrimsStopAtTheMediaAndADropWritesTheModel)

@@ -78,31 +78,11 @@ TEST_F(TrackRowTest, DeletingTheElementsOfAnItemSkipsNone)
     EXPECT_EQ(times, (std::vector<int64_t>{0, Sec, 4 * Sec, 5 * Sec}));
 }
 
-// Keeps where texts were written; every character is 8 pixels wide.
-class TextRecorder : public ElementPainter {
-public:
-    void FillRect(const TrackRect&, TrackColour) override {}
-    void FrameRect(const TrackRect&, int, TrackColour) override {}
-    void Line(TrackPoint, TrackPoint, TrackColour) override {}
-    void Polygon(const TrackPoint*, int, TrackColour) override {}
-    void Ellipse(const TrackRect&, TrackColour) override {}
-    void InvertRect(const TrackRect&) override {}
-    void HatchRect(const TrackRect&, TrackColour, int) override {}
-    void Text(TrackPoint at, const wxString&, TrackColour) override { textXs.push_back(at.x); }
-    TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
-    void DottedRect(const TrackRect&) override {}
-    void DrawPicture(const ThumbnailPicture&, const TrackRect&) override {}
-    void PushClip(const TrackRect&) override {}
-    void PopClip() override {}
-
-    std::vector<int> textXs;
-};
-
 TEST_F(TrackRowTest, ARepeatedCaptionStaysAtTheSamePlacesOfTheTimelineWhenScrolled)
 {
     m_row.SetCaption("Audio"); // 40 pixels, repeated every 120
     auto timelinePlaces = [&] {
-        TextRecorder painter;
+        RecordingPainter painter;
         m_row.DrawRow(painter, m_row.GetPaneRect());
         std::vector<int64_t> places;
         for (const int x : painter.textXs)
