@@ -204,8 +204,9 @@ TEST_F(ModelElementsTest, ThumbnailsReplaceTheirTimeAndSitInARowWithTheCaptionAf
     // The first sits inside the frame; the one at 0.1 s would overlap it and is left out.
     EXPECT_EQ(xs, (std::vector<int>{m_scale.TimeToX(1 * Sec) + 4, m_scale.TimeToX(2 * Sec), m_scale.TimeToX(3 * Sec)}));
     EXPECT_EQ(painter.pictures[1].Width(), 32);
-    ASSERT_EQ(painter.textXs.size(), 1U);
-    EXPECT_GT(painter.textXs[0], painter.pictures.back().right);
+    // The caption repeats along the clip from after the last picture.
+    ASSERT_FALSE(painter.textXs.empty());
+    EXPECT_GT(painter.textXs.front(), painter.pictures.back().right);
 }
 
 TEST_F(ModelElementsTest, ClipTrimsStopAtTheMediaAndADropWritesTheModel)
