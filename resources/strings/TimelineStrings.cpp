@@ -6,6 +6,14 @@
 std::span<const StringEntry> TimelineStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {235, "Transition: "},
+        {253, "%s  %s"},
+        {495, "Start %s, end %s, duration %s"},
+        {1045, "%s (%s)"},
+        {1047, "Delete this caption?"},
+        {1333, "Edit clip"},
+        {1612, "This is too close to another entry of the same kind. It goes back to where it was."},
+        {3080, "Delete"},
     };
     return {entries.begin(), entries.end()};
 }

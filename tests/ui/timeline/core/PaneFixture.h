@@ -1,0 +1,72 @@
+#pragma once
+// A track pane without a window on a 1000 x 40 client at 100 pixels per second, and
+// a listener that records what the pane tells it.
+#include "model/StreamType.h"
+#include "model/TimeValues.h"
+#include "tests/model/ModelFixtures.h"
+#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TrackPaneBase.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class RecordingListener : public TrackListener {
+public:
+    void OnContentEndChanged(TrackPaneBase*, int64_t end) override { contentEnds.push_back(end); }
+    void OnElementDropped(TrackPaneBase*, TrackElement*) override { ++drops; }
+    bool IsFirstClipCategoryLocked() override { return firstLocked; }
+    void BeginEdit(const wxString&) override { ++editsBegun; }
+    void EndEdit() override { ++editsEnded; }
+
+    std::vector<int64_t> contentEnds;
+    int drops = 0;
+    int editsBegun = 0;
+    int editsEnded = 0;
+    bool firstLocked = false;
+};
+
+// Keeps where texts and pictures were drawn; every character is 8 pixels wide.
+class RecordingPainter : public ElementPainter {
+public:
+    void FillRect(const TrackRect&, TrackColour) override {}
+    void FrameRect(const TrackRect&, int, TrackColour) override {}
+    void Line(TrackPoint, TrackPoint, TrackColour) override {}
+    void Polygon(const TrackPoint*, int, TrackColour) override {}
+    void Ellipse(const TrackRect&, TrackColour) override {}
+    void InvertRect(const TrackRect&) override {}
+    void HatchRect(const TrackRect&, TrackColour, int) override {}
+    void Text(TrackPoint at, const wxString&, TrackColour) override { textXs.push_back(at.x); }
+    TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
+    void DottedRect(const TrackRect&) override {}
+    void DrawPicture(const ThumbnailPicture&, const TrackRect& rect) override { pictures.push_back(rect); }
+    void PushClip(const TrackRect&) override {}
+    void PopClip() override {}
+
+    std::vector<int> textXs;
+    std::vector<TrackRect> pictures;
+};
+
+class PaneFixture : public ::testing::Test {
+protected:
+    PaneFixture()
+    {
+        g_currentFrameRate = 30.0;
+        m_scale.SetWidth(1000);
+        m_pane.SetPaneSize(1000, 40);
+    }
+
+    TrackElement* Add(double startSeconds, double endSeconds, int flags = kClipElementFlags)
+    {
+        auto element = std::make_unique<TrackElement>(&m_pane, &m_scale, flags);
+        TrackElement* added = element.get();
+        m_pane.AddElement(std::move(element), Seconds(startSeconds), Seconds(endSeconds));
+        return added;
+    }
+
+    static int64_t Seconds(double seconds) { return static_cast<int64_t>(seconds * Sec); }
+
+    RecordingListener m_listener;
+    TimeScale m_scale;
+    TrackPaneBase m_pane{&m_listener, &m_scale, 0};
+};

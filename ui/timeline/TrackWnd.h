@@ -1,0 +1,72 @@
+#pragma once
+// The window of one timeline row: it paints its TrackRow through a back buffer and
+// forwards pointer and key input to it, with the timers that keep a drag going past
+// the row's edges. Row kinds derive from it and fill the row with elements.
+#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/TrackEventSink.h"
+
+#include <wx/timer.h>
+#include <wx/window.h>
+
+class TrackWnd : public wxWindow, public TrackRow, private PaneWindow {
+public:
+    TrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale, int height);
+    ~TrackWnd() override;
+
+    using wxWindow::ClientToScreen;
+    using wxWindow::ScreenToClient;
+
+    void SetEventSink(TrackEventSink* sink) { m_sink = sink; }
+    // The code the row reports its clicks with.
+    virtual int GetTrackKind() const { return 0; }
+    // The client rectangle of an element, for tests and tool tips.
+    wxRect GetElementRect(const TrackElement& element) const;
+    // Paints the row into dc as a paint of the whole client area would.
+    void PaintRow(wxDC& dc, const wxRect& updateBox);
+
+protected:
+    // A click offered to the owner first; false ends the row's own handling.
+    virtual bool OnMouseButton(TrackPoint point, bool isLeft, bool isDoubleClick, bool isDown);
+    virtual void RequestContextMenu(TrackPoint screenPoint);
+
+private:
+    // PaneWindow
+    void InvalidatePaneRect(const TrackRect& rect, bool erase) override;
+    void TakeFocus() override;
+    void SetPointerCapture(bool capture) override;
+    void Beep() override;
+    void StartTrimTimer() override;
+    TrackPoint ClientToScreen(TrackPoint point) const override;
+    TrackPoint ScreenToClient(TrackPoint point) const override;
+    bool IsPaneVisible() const override;
+
+    void ApplyThemeColours();
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnTrimTimer(wxTimerEvent& event);
+    void OnEdgeTimer(wxTimerEvent& event);
+    void UpdateCursor(TrackPoint point);
+    // Shows the hovered element's text in the shared tool tip, following the pointer.
+    void UpdateTooltip(TrackPoint point);
+
+    TrackEventSink* m_sink = nullptr;
+    wxTimer m_trimTimer; // both timers handle their own events
+    wxTimer m_edgeTimer;
+    TrackPoint m_lastPoint;
+    bool m_dragStarted = false;
+    bool m_edgeScroll = false;
+    bool m_edgeScrollStopped = false;
+    bool m_busy = false;
+    const TrackElement* m_tipElement = nullptr; // the element the tool tip was shown for
+};

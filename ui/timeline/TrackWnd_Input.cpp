@@ -1,0 +1,253 @@
+// Pointer and key input of a track row: clicks offered to the owner, drags with their
+// threshold and edge timers, the cursor over edges, and the Delete key.
+#include "ui/timeline/TrackWnd.h"
+
+#include "resources/StringTable.h"
+#include "ui/timeline/SharedTooltip.h"
+#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TimelineStringIds.h"
+
+#include <cstdlib>
+
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+namespace {
+
+TrackPoint PointOf(const wxMouseEvent& event)
+{
+    return {event.GetX(), event.GetY()};
+}
+
+// The kinds whose press starts an edit the owner records for undo.
+bool IsClipKind(const TrackElement& element)
+{
+    return element.ElementIsKindOf(TypeIdThumbnailClip) || element.ElementIsKindOf(TypeIdCategoryClip) ||
+           element.ElementIsKindOf(TypeIdObject);
+}
+
+} // namespace
+
+bool TrackWnd::OnMouseButton(TrackPoint point, bool isLeft, bool isDoubleClick, bool isDown)
+{
+    if (m_sink == nullptr)
+        return true;
+    int index = -1;
+    const TrackElement* element = HitTestElement(point, &index, false);
+    return m_sink->OnTrackMouseButton(GetTrackKind(), element != nullptr ? element->GetItemId() : -1, 0, isLeft,
+                                      isDoubleClick, isDown);
+}
+
+void TrackWnd::RequestContextMenu(TrackPoint screenPoint)
+{
+    if (m_sink == nullptr)
+        return;
+    const TrackElement* selected = GetSelectedElement();
+    m_sink->OnTrackContextMenu(GetTrackKind(), selected != nullptr ? selected->GetItemId() : -1, 0, screenPoint.x,
+                               screenPoint.y);
+}
+
+void TrackWnd::OnLeftDown(wxMouseEvent& event)
+{
+    const TrackPoint point = PointOf(event);
+    if (IsActive() && !OnMouseButton(point, true, false, true))
+        return;
+    int index = -1;
+    TrackElement* hit = HitTestElement(point, &index, false);
+    if (hit != nullptr && IsClipKind(*hit) && GetListener() != nullptr)
+        GetListener()->BeginEdit(LoadResourceString(kStringClipEdit));
+    m_dragStarted = false;
+    m_lastPoint = point;
+    SharedTooltip::Hide(m_tipElement);
+    m_tipElement = nullptr;
+    TrackPaneBase::OnLButtonDown(point, event.ShiftDown());
+    if (hit != nullptr && hit->ElementIsKindOf(TypeIdTransition))
+        SelectElement(hit, true);
+}
+
+void TrackWnd::OnLeftUp(wxMouseEvent& event)
+{
+    const TrackPoint point = PointOf(event);
+    if (IsActive() && !OnMouseButton(point, true, false, false))
+        return;
+    m_edgeTimer.Stop();
+    m_trimTimer.Stop();
+    m_edgeScroll = false;
+    TrackPaneBase::OnLButtonUp(point);
+}
+
+void TrackWnd::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    if (IsActive() && !OnMouseButton(PointOf(event), true, true, true))
+        return;
+    event.Skip();
+}
+
+void TrackWnd::OnRightDown(wxMouseEvent& event)
+{
+    if (IsActive() && !OnMouseButton(PointOf(event), false, false, true))
+        return;
+    event.Skip();
+}
+
+void TrackWnd::OnContextMenu(wxContextMenuEvent& event)
+{
+    wxPoint screen = event.GetPosition();
+    if (screen == wxDefaultPosition) {
+        // From the keyboard: the selected element's corner, or the client origin.
+        wxPoint corner(0, 0);
+        if (const TrackElement* selected = GetSelectedElement()) {
+            const TrackRect rect = selected->GetRect();
+            const wxSize client = wxWindow::GetClientSize();
+            corner = {std::clamp(rect.left, 0, client.x), std::clamp(rect.top, 0, client.y)};
+        }
+        screen = wxWindow::ClientToScreen(corner);
+    }
+    if (IsActive())
+        RequestContextMenu({screen.x, screen.y});
+}
+
+void TrackWnd::OnMotion(wxMouseEvent& event)
+{
+    const TrackPoint point = PointOf(event);
+    m_lastPoint = point;
+    SetShiftDown(event.ShiftDown());
+    if (!IsDragging()) {
+        if (IsActive())
+            OnPointerMove(point);
+        UpdateCursor(point);
+        UpdateTooltip(point);
+        return;
+    }
+    // Small moves after the press do not start a drag.
+    if (!m_dragStarted && !event.ShiftDown()) {
+        const TrackPoint press = GetPressPoint();
+        if (std::abs(point.x - press.x) <= wxSystemSettings::GetMetric(wxSYS_DRAG_X, this) &&
+            std::abs(point.y - press.y) <= wxSystemSettings::GetMetric(wxSYS_DRAG_Y, this))
+            return;
+    }
+    m_dragStarted = true;
+    const bool pastLeft = point.x < 0 && GetTimeScale()->GetScrollOffset() > 0;
+    const bool pastRight = point.x - GetGrabOffset() > wxWindow::GetClientSize().x;
+    if (pastLeft || pastRight) {
+        if (!m_edgeScroll) {
+            m_edgeScrollStopped = false;
+            m_edgeTimer.Start(100);
+        }
+        m_edgeScroll = true;
+        return;
+    }
+    m_edgeScroll = false;
+    DragStep(point, GetDragKind(), GetGrabOffset(), event.ShiftDown());
+}
+
+void TrackWnd::OnEdgeTimer(wxTimerEvent&)
+{
+    if (!m_edgeScroll || !IsDragging()) {
+        m_edgeTimer.Stop();
+        return;
+    }
+    const int width = wxWindow::GetClientSize().x;
+    const int grab = GetGrabOffset();
+    if (m_lastPoint.x > width) {
+        if (m_edgeScrollStopped)
+            return;
+        const TrackElement* element = GetDraggedElement();
+        const int64_t start = element->GetStart();
+        const int64_t end = element->GetEnd();
+        if (GetListener() != nullptr)
+            GetListener()->OnAutoScrollRight();
+        DragStep({width + grab, m_lastPoint.y}, GetDragKind(), grab, false);
+        // A step that no longer moves the element ends the right steps of this scroll.
+        m_edgeScrollStopped = GetDraggedElement() == nullptr ||
+                              (GetDraggedElement()->GetStart() == start && GetDraggedElement()->GetEnd() == end);
+    } else if (m_lastPoint.x < 0) {
+        if (GetListener() != nullptr)
+            GetListener()->OnAutoScrollLeft();
+        DragStep({grab, m_lastPoint.y}, GetDragKind(), grab, false);
+    } else {
+        m_edgeScroll = false;
+        m_edgeTimer.Stop();
+    }
+}
+
+void TrackWnd::OnTrimTimer(wxTimerEvent&)
+{
+    if (!IsTrimLagging() || !IsDragging()) {
+        m_trimTimer.Stop();
+        return;
+    }
+    DragStep(m_lastPoint, GetDragKind(), GetGrabOffset(), false);
+}
+
+void TrackWnd::UpdateCursor(TrackPoint point)
+{
+    int index = -1;
+    const TrackElement* element = HitTestElement(point, &index, false);
+    wxStockCursor cursor = wxCURSOR_ARROW;
+    if (element != nullptr) {
+        const HitKind kind = GetHitKind(element, point, IsShiftDown());
+        if (kind == HitKind::LeftEdge || kind == HitKind::RightEdge)
+            cursor = wxCURSOR_SIZEWE;
+        else if (kind == HitKind::Body)
+            cursor = wxCURSOR_SIZING;
+    }
+    SetCursor(wxCursor(cursor));
+}
+
+void TrackWnd::UpdateTooltip(TrackPoint point)
+{
+    const TrackElement* hover = GetHoverElement();
+    if (hover != m_tipElement) {
+        SharedTooltip::Hide(m_tipElement);
+        m_tipElement = hover;
+        if (hover != nullptr)
+            SharedTooltip::Show(hover->GetTooltipText(), hover);
+    }
+    if (hover != nullptr)
+        SharedTooltip::MoveTo(TooltipAnchor{}, wxWindow::ClientToScreen(wxPoint(point.x, point.y)));
+}
+
+void TrackWnd::OnLeave(wxMouseEvent& event)
+{
+    SharedTooltip::Hide(m_tipElement);
+    m_tipElement = nullptr;
+    OnMouseLeave();
+    event.Skip();
+}
+
+void TrackWnd::OnWheel(wxMouseEvent& event)
+{
+    // The container scrolls or zooms; the event goes up to the first window that takes it.
+    for (wxWindow* parent = GetParent(); parent != nullptr; parent = parent->GetParent()) {
+        if (parent->GetEventHandler()->SafelyProcessEvent(event))
+            return;
+    }
+}
+
+void TrackWnd::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    EndDrag();
+    m_edgeTimer.Stop();
+    m_trimTimer.Stop();
+}
+
+void TrackWnd::OnKillFocus(wxFocusEvent& event)
+{
+    if (IsDragging())
+        CancelDrag();
+    event.Skip();
+}
+
+void TrackWnd::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_DELETE && GetSelectedElement() != nullptr) {
+        // A question asked during the removal may let a second key press through.
+        if (m_busy)
+            return;
+        m_busy = true;
+        DeleteSelectedByKey();
+        m_busy = false;
+    }
+    event.Skip();
+}

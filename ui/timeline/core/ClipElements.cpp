@@ -1,0 +1,197 @@
+#include "ui/timeline/core/ClipElements.h"
+
+#include "resources/StringTable.h"
+#include "ui/timeline/core/TimelineStringIds.h"
+#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TrackPaneBase.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSystemEdge = 2;
+
+int PlainItemFlags(ElementTypeId kind)
+{
+    return kind == TypeIdPlainItemA || kind == TypeIdPlainItemD ? ElementSelectable : 0;
+}
+
+// The circle mark of kind D: dark blue, light cyan while hovered.
+constexpr TrackColour kPlainMarkFill = 0x0000C8;
+constexpr TrackColour kPlainMarkHoverFill = 0x80FFFF;
+
+} // namespace
+
+void ThumbnailClipElement::AddThumbnail(std::unique_ptr<ThumbnailPicture> picture, int64_t itemTime)
+{
+    std::erase_if(m_thumbnails, [itemTime](const ThumbnailRecord& record) { return record.itemTime == itemTime; });
+    ThumbnailRecord record;
+    record.itemTime = itemTime;
+    record.timelineTime = itemTime == 0 ? 0 : m_item.ItemTimeToTimeline(itemTime, m_item.GetId());
+    record.picture = std::move(picture);
+    const auto later = std::find_if(m_thumbnails.begin(), m_thumbnails.end(), [&](const ThumbnailRecord& other) {
+        return other.timelineTime > record.timelineTime;
+    });
+    m_thumbnails.insert(later, std::move(record));
+    Invalidate();
+}
+
+int ThumbnailClipElement::DrawThumbnails(ElementPainter& painter, const TrackRect& strip)
+{
+    const TrackRect content = strip.Inflated(-kSystemEdge, -kSystemEdge);
+    const int height = content.Height();
+    if (height <= 0)
+        return content.left;
+    if (m_thumbnails.empty()) {
+        // An empty frame stands for the pictures still to come.
+        const int width = height * 4 / 3;
+        painter.FillRect({content.left, content.top, content.left + width, content.bottom},
+                         GetOwner()->GetTrackPalette().emptyFrame);
+        return content.left + width + 2 * kSystemEdge;
+    }
+    const TrackRect element = GetRect();
+    int next = content.left; // where the caption may start
+    int crowdedBefore = element.left; // a picture starting before this is left out
+    for (const ThumbnailRecord& record : m_thumbnails) {
+        int x = GetTimeScale()->TimeToX(record.timelineTime - m_sourceStart + GetStart());
+        if (x < element.left || x >= element.right)
+            continue;
+        x = std::max(x, content.left);
+        if (x < crowdedBefore)
+            continue; // within two edges of the previous picture
+        const int width = record.picture->GetHeight() > 0
+                              ? height * record.picture->GetWidth() / record.picture->GetHeight()
+                              : height;
+        painter.DrawPicture(*record.picture, {x, content.top, x + width, content.bottom});
+        next = crowdedBefore = x + width + 2 * kSystemEdge;
+        if (!ShowsAllThumbnails())
+            break;
+    }
+    return next;
+}
+
+void ThumbnailClipElement::Draw(ElementPainter& painter)
+{
+    if (!IsValid() || GetOwner() == nullptr)
+        return;
+    const TrackRect rect = GetRect();
+    TrackRect inner = DrawFrame(painter, rect);
+    if (inner.IsEmpty())
+        return;
+    painter.PushClip(inner);
+    if (IsTitleStripShown())
+        inner = DrawTitleStrip(painter, inner);
+    GetOwner()->FillElementArea(painter, inner, true, 0);
+    const int textLeft = DrawThumbnails(painter, inner);
+    DrawContent(painter, {std::max(textLeft, rect.left), rect.top, rect.right, rect.bottom});
+    if (IsSelected())
+        DrawSelection(painter, inner);
+    painter.PopClip();
+}
+
+ItemClipElement::ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)
+    : ThumbnailClipElement(owner, timeScale, item, kClipElementFlags)
+{
+    wxString title;
+    item.GetTitle(&title);
+    SetText(title);
+}
+
+TransitionElement::TransitionElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)
+    : ThumbnailClipElement(owner, timeScale, item, kTransitionElementFlags)
+{
+    wxString name;
+    item.GetTransitionName(&name);
+    SetText(name);
+}
+
+bool TransitionElement::SetStart(int64_t start)
+{
+    m_item.MoveTo(start);
+    return TrackElement::SetStart(start);
+}
+
+bool TransitionElement::SetEnd(int64_t end)
+{
+    m_item.Resize(end, 0);
+    return TrackElement::SetEnd(end);
+}
+
+wxString TransitionElement::GetTooltipText() const
+{
+    return LoadResourceString(kStringTransitionTooltip) + GetText() + wxT("\n") + RangeTooltipLine();
+}
+
+CategoryClipElement::CategoryClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item,
+                                         int category)
+    : ItemElement(owner, timeScale, item, kClipElementFlags), m_category(category)
+{
+}
+
+wxString CategoryClipElement::GetTooltipText() const
+{
+    wxString name;
+    m_item.GetName(&name);
+    return name + wxT("\n") + RangeTooltipLine();
+}
+
+PlainItemElement::PlainItemElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item,
+                                   ElementTypeId kind)
+    : ItemElement(owner, timeScale, item, PlainItemFlags(kind)), m_kind(kind)
+{
+}
+
+int64_t PlainItemElement::GetStart() const
+{
+    if (m_kind != TypeIdPlainItemD)
+        return ItemElement::GetStart();
+    int64_t start = 0;
+    int64_t end = 0;
+    m_item.GetTimes(&start, &end);
+    return start;
+}
+
+int64_t PlainItemElement::GetEnd() const
+{
+    if (m_kind != TypeIdPlainItemD)
+        return ItemElement::GetEnd();
+    int64_t start = 0;
+    int64_t end = 0;
+    m_item.GetTimes(&start, &end);
+    return end;
+}
+
+TrackRect PlainItemElement::GetHitRect() const
+{
+    const TrackRect rect = GetRect();
+    if (m_kind == TypeIdPlainItemB)
+        return {rect.left - 6, rect.top, rect.right + 7, rect.bottom};
+    if (m_kind == TypeIdPlainItemD)
+        return {rect.left - 8, rect.top, rect.right + 9, rect.bottom};
+    return rect;
+}
+
+void PlainItemElement::Draw(ElementPainter& painter)
+{
+    if (!IsValid() || GetOwner() == nullptr)
+        return;
+    if (m_kind == TypeIdPlainItemA) {
+        const TrackRect rect = GetRect();
+        GetOwner()->FillElementArea(painter, rect, true, 0);
+        DrawFrame(painter, rect);
+        return;
+    }
+    if (m_kind != TypeIdPlainItemD) {
+        ItemElement::Draw(painter);
+        return;
+    }
+    const TrackRect rect = GetHitRect();
+    GetOwner()->FillElementArea(painter, rect, true, 0);
+    const int cx = (rect.left + rect.right) / 2;
+    const int cy = (rect.top + rect.bottom) / 2;
+    const int radius = rect.Height() / 3;
+    painter.Line({cx, rect.top}, {cx, rect.bottom}, 0x000000);
+    painter.Ellipse({cx - radius, cy - radius, cx + radius, cy + radius}, IsHover() ? kPlainMarkHoverFill : kPlainMarkFill);
+    if (IsSelected())
+        painter.FrameRect(rect, 1, GetOwner()->GetTrackPalette().text);
+}

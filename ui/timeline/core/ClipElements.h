@@ -1,0 +1,105 @@
+#pragma once
+// The clip and transition kinds of item elements.
+#include "ui/timeline/core/ItemElement.h"
+#include "ui/timeline/core/ThumbnailPicture.h"
+
+#include <memory>
+#include <vector>
+
+// A clip that shows frame pictures of its media in a row along its strip, its
+// caption after them.
+class ThumbnailClipElement : public ItemElement {
+public:
+    struct ThumbnailRecord {
+        int64_t timelineTime = 0; // 0 for item time 0
+        int64_t itemTime = 0;
+        std::unique_ptr<ThumbnailPicture> picture;
+    };
+
+    using ItemElement::ItemElement;
+    ElementTypeId GetTypeId() const override { return TypeIdThumbnailClip; }
+    bool ElementIsKindOf(ElementTypeId id) const override
+    {
+        return id == TypeIdThumbnailClip || TrackElement::ElementIsKindOf(id);
+    }
+
+    // Takes a picture of the item at itemTime; one delivered again for the same time
+    // replaces the first.
+    void AddThumbnail(std::unique_ptr<ThumbnailPicture> picture, int64_t itemTime);
+    const std::vector<ThumbnailRecord>& GetThumbnails() const { return m_thumbnails; }
+    void Draw(ElementPainter& painter) override;
+
+protected:
+    // How many pictures the strip shows: all, or only the first.
+    virtual bool ShowsAllThumbnails() const { return true; }
+
+private:
+    // Draws the pictures that fit into strip; the x after the last one.
+    int DrawThumbnails(ElementPainter& painter, const TrackRect& strip);
+
+    std::vector<ThumbnailRecord> m_thumbnails; // in timeline order
+};
+
+// A clip of the video and audio streams; its caption is the item's title.
+class ItemClipElement : public ThumbnailClipElement {
+public:
+    ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item);
+    ElementTypeId GetTypeId() const override { return TypeIdItemClip; }
+    bool ElementIsKindOf(ElementTypeId id) const override
+    {
+        return id == TypeIdItemClip || ThumbnailClipElement::ElementIsKindOf(id);
+    }
+};
+
+// A transition between two clips: it cannot be trimmed or moved, and writes every
+// change to the model at once.
+class TransitionElement : public ThumbnailClipElement {
+public:
+    TransitionElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item);
+    ElementTypeId GetTypeId() const override { return TypeIdTransition; }
+    bool ElementIsKindOf(ElementTypeId id) const override
+    {
+        return id == TypeIdTransition || ThumbnailClipElement::ElementIsKindOf(id);
+    }
+    bool SetStart(int64_t start) override;
+    bool SetEnd(int64_t end) override;
+    wxString GetTooltipText() const override;
+
+protected:
+    bool ShowsAllThumbnails() const override { return false; }
+};
+
+// A clip whose moves the owner can lock by its category (1000 or 2000).
+class CategoryClipElement : public ItemElement {
+public:
+    CategoryClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item, int category);
+    ElementTypeId GetTypeId() const override { return TypeIdCategoryClip; }
+    bool ElementIsKindOf(ElementTypeId id) const override
+    {
+        return id == TypeIdCategoryClip || TrackElement::ElementIsKindOf(id);
+    }
+    int GetCategory() const override { return m_category; }
+    wxString GetTooltipText() const override;
+
+protected:
+    bool MovesItemWhileTrimmingLeft() const override { return true; }
+
+private:
+    int m_category;
+};
+
+// An item of one of the other streams; kinds A to D differ in flags, hit width and
+// look, and all stay put in a Shift-drag ripple.
+class PlainItemElement : public ItemElement {
+public:
+    PlainItemElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item, ElementTypeId kind);
+    ElementTypeId GetTypeId() const override { return m_kind; }
+    bool ElementIsKindOf(ElementTypeId id) const override { return id == m_kind || TrackElement::ElementIsKindOf(id); }
+    int64_t GetStart() const override;
+    int64_t GetEnd() const override;
+    TrackRect GetHitRect() const override;
+    void Draw(ElementPainter& painter) override;
+
+private:
+    ElementTypeId m_kind;
+};

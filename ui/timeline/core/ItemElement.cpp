@@ -1,0 +1,132 @@
+#include "ui/timeline/core/ItemElement.h"
+
+#include "model/TimeText.h"
+#include "model/TimelineModel.h"
+#include "resources/StringTable.h"
+#include "ui/timeline/core/TrackPaneBase.h"
+#include "ui/timeline/core/TimelineStringIds.h"
+
+#include <algorithm>
+
+ItemElement::ItemElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item, int flags)
+    : TrackElement(owner, timeScale, flags), m_item(item)
+{
+    m_item.GetSourceTimes(&m_sourceStart, &m_sourceEnd);
+}
+
+bool ItemElement::SetStart(int64_t start)
+{
+    const bool trimmingLeft = IsInDrag() && GetDragEdge() == DragEdge::Left;
+    const int64_t oldStart = GetStart();
+    if (!m_unlimited && trimmingLeft) {
+        // The trim cannot reveal media before the item's in-point.
+        int64_t head = 0;
+        int64_t tail = 0;
+        if (m_item.GetOuterRange(&head, &tail))
+            start = std::max(start, oldStart - head);
+    }
+    TrackElement::SetStart(start);
+    if (!trimmingLeft || MovesItemWhileTrimmingLeft())
+        m_item.MoveTo(start);
+    if (!m_unlimited && trimmingLeft && start != oldStart)
+        SetSourceStart(m_sourceStart + (start - oldStart));
+    return true;
+}
+
+bool ItemElement::SetEnd(int64_t end)
+{
+    if (m_unlimited) {
+        m_item.Resize(end, 0);
+        return TrackElement::SetEnd(end);
+    }
+    const bool trimmingRight = IsInDrag() && GetDragEdge() == DragEdge::Right;
+    const int64_t oldEnd = GetEnd();
+    if (trimmingRight) {
+        // Nor media after its out-point: what a longer clip shows comes off the tail.
+        int64_t head = 0;
+        int64_t tail = 0;
+        if (m_item.GetOuterRange(&head, &tail))
+            end = std::min(end, oldEnd + tail);
+    }
+    TrackElement::SetEnd(end);
+    if (trimmingRight && GetEnd() != oldEnd)
+        SetSourceEnd(std::max<int64_t>(0, m_sourceEnd - (GetEnd() - oldEnd)));
+    return true;
+}
+
+void ItemElement::SetSourceStart(int64_t value)
+{
+    m_sourceStart = value;
+    m_item.SetOuterRange(m_sourceStart, m_sourceEnd);
+}
+
+void ItemElement::SetSourceEnd(int64_t value)
+{
+    m_sourceEnd = value;
+    m_item.SetOuterRange(m_sourceStart, m_sourceEnd);
+}
+
+void ItemElement::BeginDrag()
+{
+    m_item.SetOptionalRange(m_sourceStart, m_sourceEnd);
+    TrackElement::BeginDrag();
+}
+
+void ItemElement::EndDrag(bool keep)
+{
+    if (!keep) {
+        // The media cut away at the press comes back with the range.
+        const int64_t startChange = GetStart() - GetSavedStart();
+        const int64_t endChange = GetEnd() - GetSavedEnd();
+        if (GetDragEdge() == DragEdge::Left)
+            m_sourceStart -= startChange;
+        else if (GetDragEdge() == DragEdge::Right)
+            m_sourceEnd += endChange;
+    }
+    TrackElement::EndDrag(keep);
+    if (keep)
+        CommitDrag();
+    else
+        m_item.SetOuterRange(m_sourceStart, m_sourceEnd);
+    m_item.SetOptionalRange(-1, -1);
+}
+
+void ItemElement::CommitDrag()
+{
+    m_item.SetOuterRange(m_sourceStart, m_sourceEnd);
+    m_item.MoveTo(GetStart());
+    m_item.Resize(GetEnd(), 0);
+}
+
+bool ItemElement::IsValid() const
+{
+    return m_item.GetModel() != nullptr && m_item.GetModel()->HasItem(m_item.GetId());
+}
+
+wxString ItemElement::RangeTooltipLine() const
+{
+    wxString start;
+    wxString end;
+    wxString duration;
+    const int64_t startTime = GetStart();
+    const int64_t endTime = GetEnd();
+    const int64_t length = endTime - startTime;
+    FormatTimeText(startTime, &start, 1);
+    FormatTimeText(endTime, &end, 1);
+    FormatTimeText(length, &duration, 1);
+    return FormatResourceString(kStringItemTimes, start, end, duration);
+}
+
+wxString ItemElement::GetTooltipText() const
+{
+    wxString name;
+    m_item.GetName(&name);
+    return name + wxT("\n") + RangeTooltipLine();
+}
+
+void ItemElement::Draw(ElementPainter& painter)
+{
+    if (!IsValid())
+        return;
+    TrackElement::Draw(painter);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// String-table ids of the timeline editor's texts.
+
+inline constexpr int kStringTransitionTooltip = 235;   // "Transition: "
+inline constexpr int kStringMarkerTooltip = 253;       // time, name
+inline constexpr int kStringUnnamed = 431;             // an entry without a name
+inline constexpr int kStringItemTimes = 495;           // start, end, duration
+inline constexpr int kStringCaptionTooltip = 1045;     // text, time
+inline constexpr int kStringDeleteCaption = 1047;      // asked before a caption is deleted
+inline constexpr int kStringClipEdit = 1333;           // undo text of a clip pressed for an edit
+inline constexpr int kStringEntriesTooClose = 1612;    // a dropped entry too close to another
+inline constexpr int kStringDeleteElement = 3080;      // undo text of the Delete key

@@ -1,0 +1,209 @@
+#include "ui/timeline/core/TrackRow.h"
+
+#include "model/TimeSelectionModel.h"
+#include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/TimeScale.h"
+
+#include <algorithm>
+
+namespace {
+
+// The source tag of selections set while an element is dragged.
+constexpr int kDragSelectionSource = 4;
+
+} // namespace
+
+TrackRow::TrackRow(TrackListener* listener, TimeScale* timeScale)
+    : TrackPaneBase(listener, timeScale, kRowStyle),
+      m_playPosition(std::make_unique<PlayPositionElement>(this, timeScale)),
+      m_selectionBand(std::make_unique<SelectionRangeElement>(this, timeScale)),
+      m_pointer(std::make_unique<PointerMarkerElement>(this, timeScale))
+{
+    g_timeSelection.AddListener(this);
+}
+
+TrackRow::~TrackRow()
+{
+    g_timeSelection.RemoveListener(this);
+}
+
+void TrackRow::MoveStandardElement(TrackElement& element, bool* shown, int64_t time)
+{
+    element.Invalidate();
+    *shown = true;
+    element.SetStart(time);
+    element.Invalidate();
+    if (GetListener() != nullptr)
+        GetListener()->OnElementMoving(this, &element);
+}
+
+void TrackRow::SetPlayPosition(int64_t time)
+{
+    time = std::min(time, GetTimeScale()->GetEndTime());
+    if (m_playPositionShown && m_playPosition->GetStart() == time)
+        return;
+    MoveStandardElement(*m_playPosition, &m_playPositionShown, time);
+}
+
+bool TrackRow::GetPlayPosition(int64_t* time) const
+{
+    *time = m_playPosition->GetStart();
+    return m_playPositionShown;
+}
+
+void TrackRow::HidePlayPosition()
+{
+    if (!m_playPositionShown)
+        return;
+    m_playPositionShown = false;
+    m_playPosition->Invalidate();
+}
+
+void TrackRow::ShowPointerMarker(int64_t time)
+{
+    if (m_pointerShown && m_pointer->GetStart() == time)
+        return;
+    MoveStandardElement(*m_pointer, &m_pointerShown, time);
+}
+
+void TrackRow::HidePointerMarker()
+{
+    m_pointerShown = false;
+    m_pointer->Invalidate();
+    if (GetListener() != nullptr)
+        GetListener()->OnElementRemoved(this, m_pointer.get());
+}
+
+void TrackRow::SetSelectionRange(int64_t start, int64_t end, bool propagate)
+{
+    const int64_t endTime = GetTimeScale()->GetEndTime();
+    start = std::min(start, endTime);
+    end = std::min(end, endTime);
+    SelectionRangeElement& band = *m_selectionBand;
+    const int64_t oldStart = band.GetStart();
+    const int64_t oldEnd = band.GetEnd();
+    if (oldStart == start && oldEnd == end)
+        return;
+    const TrackRect oldLeftGrip = band.GetLeftEdgeRect();
+    const TrackRect oldRightGrip = band.GetRightEdgeRect();
+    const TrackRect oldRect = band.GetPaintRect();
+    band.SetStart(start);
+    band.SetEnd(end);
+    // Only the strip between the old and the new grip is painted again when one end moved.
+    auto invalidateBetween = [&](const TrackRect& before, const TrackRect& after) {
+        InvalidateRect({std::min(before.left, after.left) - 1, std::min(before.top, after.top),
+                        std::max(before.right, after.right) + 1, std::max(before.bottom, after.bottom)},
+                       false);
+    };
+    if (oldStart == start) {
+        band.SetActiveGrip(DragEdge::Right);
+        invalidateBetween(oldRightGrip, band.GetRightEdgeRect());
+    } else if (oldEnd == end) {
+        band.SetActiveGrip(DragEdge::Left);
+        invalidateBetween(oldLeftGrip, band.GetLeftEdgeRect());
+    } else {
+        band.SetActiveGrip(DragEdge::Left);
+        InvalidateRect(oldRect, false);
+        InvalidateRect(band.GetPaintRect(), false);
+    }
+    if (!propagate)
+        return;
+    // A left-edge drag moves the selection's anchor, which the model keeps first.
+    if (GetDragKind() == HitKind::LeftEdge)
+        g_timeSelection.SetSelection(end, start, IsDragging() ? kDragSelectionSource : 0);
+    else
+        g_timeSelection.SetSelection(start, end, IsDragging() ? kDragSelectionSource : 0);
+    if (GetListener() != nullptr)
+        GetListener()->OnElementMoving(this, &band);
+}
+
+bool TrackRow::GetSelectionRange(int64_t* start, int64_t* end) const
+{
+    *start = m_selectionBand->GetStart();
+    *end = m_selectionBand->GetEnd();
+    return true;
+}
+
+void TrackRow::GetCurrentTime(int64_t* time) const
+{
+    if (m_playPositionShown)
+        *time = m_playPosition->GetStart();
+    else
+        *time = m_selectionBand->GetActiveGrip() == DragEdge::Right ? m_selectionBand->GetEnd()
+                                                                     : m_selectionBand->GetStart();
+}
+
+void TrackRow::SetTrackEnabled(bool enabled)
+{
+    m_trackEnabled = enabled;
+    SetPaneEnabled(enabled);
+    m_selectionBand->SetEnabled(enabled);
+    InvalidateAll();
+}
+
+template <typename Matches>
+void TrackRow::DeleteElementsWhere(Matches matches)
+{
+    // From the back, so that a removal never moves an unvisited element into the
+    // slot just visited.
+    for (int i = GetElementCount() - 1; i >= 0; --i) {
+        if (i < GetElementCount() && matches(*GetElementAt(i)))
+            RemoveElement(GetElementAt(i));
+    }
+}
+
+void TrackRow::DeleteElementsOfItem(int itemId)
+{
+    DeleteElementsWhere([itemId](const TrackElement& element) { return element.GetItemId() == itemId; });
+}
+
+void TrackRow::DeleteElementsOfItemIndex(int linkedIndex)
+{
+    DeleteElementsWhere(
+        [linkedIndex](const TrackElement& element) { return element.GetLinkedItemId() == linkedIndex; });
+}
+
+void TrackRow::CollectElementTimes(std::vector<int64_t>* times) const
+{
+    const int count = GetElementCount();
+    for (int i = 0; i < count; ++i) {
+        int64_t start = 0;
+        int64_t end = 0;
+        GetElementAt(i)->GetRange(&start, &end);
+        times->push_back(start);
+        times->push_back(end);
+    }
+}
+
+int64_t TrackRow::GetLastElementEnd() const
+{
+    if (IsDragging())
+        return GetContentEnd();
+    return GetElementCount() > 0 ? GetElementAt(GetElementCount() - 1)->GetEnd() : 0;
+}
+
+void TrackRow::DrawRow(ElementPainter& painter, const TrackRect& updateBox)
+{
+    FillElementArea(painter, GetPaneRect(), true, 0);
+    DrawCaptionText(painter, GetPaneRect(), updateBox);
+    m_selectionBand->Draw(painter);
+    DrawElements(painter, updateBox);
+    if (TrackElement* selected = GetSelectedElement(); selected != nullptr && selected != GetDraggedElement())
+        selected->Draw(painter);
+    if (m_pointerShown)
+        m_pointer->Draw(painter);
+    if (m_playPositionShown)
+        m_playPosition->Draw(painter);
+}
+
+void TrackRow::OnSelectionChanged(int64_t start, int64_t end, int)
+{
+    // Not sent back to the global selection, which would echo it.
+    SetSelectionRange(std::min(start, end), std::max(start, end), false);
+}
+
+void TrackRow::OnModeChanged(int mode)
+{
+    if (mode == TimeSelectionModel::ModeStopped)
+        HidePlayPosition();
+}
