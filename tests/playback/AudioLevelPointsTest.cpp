@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "playback/AudioLevelPoints.h"
+
+namespace {
+
+std::vector<uint8_t> Pcm16(std::initializer_list<int16_t> samples)
+{
+    std::vector<uint8_t> bytes(samples.size() * 2);
+    std::memcpy(bytes.data(), std::data(samples), bytes.size());
+    return bytes;
+}
+
+std::vector<int32_t> Levels(const std::vector<LevelPoint>& line)
+{
+    std::vector<int32_t> levels;
+    for (const LevelPoint& point : line)
+        levels.push_back(point.y);
+    return levels;
+}
+
+TEST(AudioLevelPoints, ConvertsEightAndSixteenBitSamples)
+{
+    AudioLevelPoints points;
+    points.SetFormat(1, 8, 1);
+    const uint8_t bytes8[] = {0, 127, 255};
+    points.Convert(bytes8, sizeof bytes8);
+    auto lines = points.Snapshot();
+    ASSERT_EQ(lines.size(), 1u); // mono: one line
+    EXPECT_EQ(Levels(lines[0]), (std::vector<int32_t>{-127, 0, 128}));
+    EXPECT_EQ(lines[0][2].x, 2);
+
+    points.SetFormat(2, 16, 4);
+    const auto bytes16 = Pcm16({-32768, 32767, -255, 0, 32767, -32768});
+    points.Convert(bytes16.data(), bytes16.size());
+    lines = points.Snapshot();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Levels(lines[0]), (std::vector<int32_t>{-128, 0, 127}));
+    EXPECT_EQ(Levels(lines[1]), (std::vector<int32_t>{127, 0, -128}));
+}
+
+TEST(AudioLevelPoints, ALongerBufferWrapsOntoTheFirstPoints)
+{
+    AudioLevelPoints points;
+    points.SetFormat(1, 16, 2);
+    const auto first = Pcm16({256, 512});
+    points.Convert(first.data(), first.size());
+    const auto longer = Pcm16({768, 1024, 1280});
+    points.Convert(longer.data(), longer.size());
+    EXPECT_EQ(Levels(points.Snapshot()[0]), (std::vector<int32_t>{5, 4}));
+}
+
+TEST(AudioLevelPoints, AFormatWithoutSampleFramesMakesNoLines)
+{
+    const uint8_t bytes[] = {1, 2, 3, 4};
+    struct Case {
+        int channels, bits, blockAlign;
+    } const cases[] = {{0, 16, 0}, {2, 0, 4}, {2, 16, 0}, {6, 16, 12}, {1, 24, 3}};
+    for (const Case& c : cases) {
+        AudioLevelPoints points;
+        points.SetFormat(c.channels, c.bits, c.blockAlign);
+        points.Convert(bytes, sizeof bytes);
+        const auto lines = points.Snapshot();
+        for (const auto& line : lines)
+            for (const LevelPoint& point : line)
+                EXPECT_EQ(point.y, 0);
+    }
+    AudioLevelPoints closed;
+    EXPECT_TRUE(closed.Snapshot().empty());
+    EXPECT_EQ(closed.PointCount(), 0);
+}
+
+} // namespace
