@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "playback/AudioLevelPoints.h"
+#include "platform/thread/Event.h"
 
 namespace {
 
@@ -70,6 +71,59 @@ TEST(AudioLevelPoints, AFormatWithoutSampleFramesMakesNoLines)
     AudioLevelPoints closed;
     EXPECT_TRUE(closed.Snapshot().empty());
     EXPECT_EQ(closed.PointCount(), 0);
+}
+
+} // namespace
+
+#include "playback/AudioFilePlayer.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+TEST(AudioFilePlayer, PlaysAToneToItsEndAndDrawsItsLevels)
+{
+    TempDir dir;
+    testmedia::ClipSpec tone;
+    tone.frameCount = 0;
+    tone.audioRate = 8000;
+    tone.audioChannels = 2;
+    tone.toneHz = 400.0;
+    tone.toneAmplitude = 0.5;
+    tone.audioSeconds = 0.3;
+    ASSERT_EQ(testmedia::WriteClip(dir / "tone.wav", tone), "");
+    testmedia::ClipSpec silent;
+    silent.frameCount = 3;
+    ASSERT_EQ(testmedia::WriteClip(dir / "silent.mkv", silent), "");
+
+    AudioFilePlayer player;
+    EXPECT_EQ(player.Open(wxString::FromUTF8((dir / "silent.mkv").string())), E_FAIL);
+    EXPECT_FALSE(player.HasContent());
+    ASSERT_EQ(player.Open(wxString::FromUTF8((dir / "tone.wav").string())), S_OK);
+    std::atomic<int> buffers{0};
+    Event ended;
+    player.SetHandlers([&] { ++buffers; }, [&] { ended.Set(); });
+    ASSERT_TRUE(player.Play());
+    ASSERT_TRUE(ended.WaitFor(std::chrono::seconds(10)));
+    EXPECT_GE(buffers.load(), 3);
+
+    // Half of full scale: the lines swing to about ±64 on both channels.
+    const auto lines = player.Levels().Snapshot();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 8000u / AudioFilePlayer::kBuffersPerSecond);
+    for (const auto& line : lines) {
+        int32_t low = 0, high = 0;
+        for (const LevelPoint& point : line) {
+            low = std::min(low, point.y);
+            high = std::max(high, point.y);
+        }
+        EXPECT_NEAR(high, 64, 3);
+        EXPECT_NEAR(low, -64, 3);
+    }
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_NEAR(static_cast<double>(player.GetPosition()), 3'000'000.0, 100'000.0);
+    player.Close();
+    EXPECT_TRUE(player.Levels().Snapshot().empty());
 }
 
 } // namespace
