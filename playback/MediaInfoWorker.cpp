@@ -95,10 +95,13 @@ void MediaInfoWorker::Run()
                 return;
             request = std::move(m_queue.front());
             m_queue.pop_front();
-            // Other frames of the same file are made with this one, while it is open.
-            for (const auto& queued : m_queue)
-                if (queued->path == request->path && !g_mediaInfoCache.Contains(*queued))
-                    otherTimes.push_back(queued->timeMs);
+            // Other frames of the same file are made with this one, while it is open,
+            // for the cache to answer them; without a cache they would only be thrown
+            // away and made again.
+            if (g_mediaInfoCache.Limit() > 0)
+                for (const auto& queued : m_queue)
+                    if (queued->path == request->path && !g_mediaInfoCache.Contains(*queued))
+                        otherTimes.push_back(queued->timeMs);
         }
         Serve(std::move(request), otherTimes);
     }
