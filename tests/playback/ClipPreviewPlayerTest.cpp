@@ -97,3 +97,34 @@ TEST_F(ClipPreviewPlayerTest, AnUnreadableFileIsRefusedWithItsNameShownAsIs)
 }
 
 } // namespace
+
+#include "playback/VideoPlacement.h"
+
+namespace {
+
+TEST(VideoPlacement, FitsCentresAndNeverDividesByAZeroSize)
+{
+    struct Case {
+        int clientW, clientH, nativeW, nativeH;
+        bool fit;
+        double scale;
+        VideoRect expected;
+    } const cases[] = {
+        {400, 300, 1920, 1080, true, 1.0, {0, 37, 400, 262}},   // wider: bars above and below
+        {400, 300, 100, 200, true, 1.0, {125, 0, 275, 300}},    // taller: bars at the sides
+        {400, 300, 100, 50, false, 1.0, {150, 125, 250, 175}},  // own size, centred
+        {400, 300, 100, 50, true, 0.5, {100, 100, 300, 200}},   // half of the fit
+        {400, 300, 0, 0, true, 1.0, {0, 0, 400, 300}},          // no size known yet
+        {0, 0, 640, 480, true, 1.0, {0, 0, 0, 0}},              // no window area
+        {100, 100, 800, 600, false, 1.0, {0, 0, 800, 600}},     // larger: from the corner
+    };
+    for (const Case& c : cases) {
+        const VideoRect placed = PlaceVideo(c.clientW, c.clientH, c.nativeW, c.nativeH, c.fit, c.scale);
+        EXPECT_EQ(placed.left, c.expected.left) << c.nativeW << "x" << c.nativeH;
+        EXPECT_EQ(placed.top, c.expected.top) << c.nativeW << "x" << c.nativeH;
+        EXPECT_EQ(placed.right, c.expected.right) << c.nativeW << "x" << c.nativeH;
+        EXPECT_EQ(placed.bottom, c.expected.bottom) << c.nativeW << "x" << c.nativeH;
+    }
+}
+
+} // namespace
