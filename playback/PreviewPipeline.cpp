@@ -1,6 +1,7 @@
 #include "playback/PreviewPipeline.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "playback/TimelineRenderer.h"
 #include "platform/media/edit/EditTimes.h"
@@ -235,6 +236,9 @@ void PreviewPipeline::DecodeLoop()
             }
         }
         if (!picture.end) {
+            picture.main = m_frames.Take();
+            if (m_secondGroup >= 0)
+                picture.second = m_frames.Take();
             std::lock_guard render(m_renderMutex);
             const bool rendered = m_loaded && Succeeded(m_engine.RenderFrame(m_mainGroup, picture.time, picture.main)) &&
                                   (m_secondGroup < 0 ||
@@ -254,13 +258,13 @@ void PreviewPipeline::ComposeLoop()
         if (!IsCurrent(picture->generation))
             continue;
         if (!picture->end) {
+            RgbFrame composed = m_frames.Take();
             std::lock_guard render(m_renderMutex);
-            RgbFrame composed;
             const bool done = m_renderer && Succeeded(m_renderer->ComposeFrame(
                                                 picture->time, picture->main,
                                                 m_secondGroup >= 0 ? &picture->second : nullptr, true, composed));
-            picture->main = std::move(composed);
-            picture->second = RgbFrame();
+            m_frames.Give(std::exchange(picture->main, std::move(composed)));
+            m_frames.Give(std::move(picture->second));
             picture->end = !done;
         }
         if (!m_composed.Push(std::move(*picture)))
@@ -285,39 +289,46 @@ void PreviewPipeline::PresentLoop()
 {
     NameCurrentThread("fw-prev-present");
     while (std::optional<Picture> picture = m_composed.Pop()) {
-        if (picture->streamed && !picture->end) {
-            int64_t due = 0;
-            {
-                std::lock_guard lock(m_stateMutex);
-                due = m_anchorClock + (picture->time - m_anchorTime);
-            }
-            if (!WaitUntilDue(due, picture->generation))
-                continue;
-            if (m_clock.Now() - due > FrameLength()) {
-                std::lock_guard lock(m_stateMutex);
-                if (picture->generation == m_generation)
-                    ++m_counts.dropped;
-                continue;
-            }
+        if (Present(*picture) == Presented::Dropped) {
+            std::lock_guard lock(m_stateMutex);
+            if (picture->generation == m_generation)
+                ++m_counts.dropped;
         }
-        std::lock_guard deliver(m_deliverMutex);
-        int64_t position = 0;
+        m_frames.Give(std::move(picture->main));
+    }
+}
+
+PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture)
+{
+    if (picture.streamed && !picture.end) {
+        int64_t due = 0;
         {
             std::lock_guard lock(m_stateMutex);
-            if (picture->generation != m_generation)
-                continue;
-            if (picture->end) {
-                m_playing = false;
-                m_produce = Produce::Idle;
-            } else {
-                m_position = picture->time;
-                ++m_counts.shown;
-            }
-            position = m_position;
+            due = m_anchorClock + (picture.time - m_anchorTime);
         }
-        if (picture->end)
-            m_sink.OnPreviewEnded(position);
-        else
-            m_sink.OnPreviewFrame(picture->time, picture->main);
+        if (!WaitUntilDue(due, picture.generation))
+            return Presented::Stale;
+        if (m_clock.Now() - due > FrameLength())
+            return Presented::Dropped;
     }
+    std::lock_guard deliver(m_deliverMutex);
+    int64_t position = 0;
+    {
+        std::lock_guard lock(m_stateMutex);
+        if (picture.generation != m_generation)
+            return Presented::Stale;
+        if (picture.end) {
+            m_playing = false;
+            m_produce = Produce::Idle;
+        } else {
+            m_position = picture.time;
+            ++m_counts.shown;
+        }
+        position = m_position;
+    }
+    if (picture.end)
+        m_sink.OnPreviewEnded(position);
+    else
+        m_sink.OnPreviewFrame(picture.time, picture.main);
+    return Presented::Shown;
 }

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "playback/BoundedQueue.h"
+#include "playback/FramePool.h"
 #include "playback/PlaybackClock.h"
 #include "playback/PreviewFrameSink.h"
 #include "platform/base/HResult.h"
@@ -82,6 +83,9 @@ private:
     void DecodeLoop();
     void ComposeLoop();
     void PresentLoop();
+    enum class Presented { Shown, Stale, Dropped };
+    // Waits for the picture's time and hands it to the sink when it is still current.
+    Presented Present(const Picture& picture);
     bool IsCurrent(uint64_t generation) const;
     // Starts a new generation (state lock held): queued frames become stale.
     void NewGeneration();
@@ -120,6 +124,7 @@ private:
     int64_t m_duration = 0;
     wxString m_error; // owning thread
 
+    FramePool m_frames;
     std::mutex m_deliverMutex; // held while a frame is checked and handed to the sink
     BoundedQueue<Picture> m_decoded{3};
     BoundedQueue<Picture> m_composed{3};

@@ -57,3 +57,16 @@ TEST(TransitionPreview, PlaysACrossFadeBetweenTheSampleClipsAndRebuildsOnEachCho
 }
 
 } // namespace
+
+namespace {
+
+TEST(TransitionPreview, TheShippedSampleClipsBuildATransition)
+{
+    TransitionPreview preview;
+    preview.SetTransition(static_cast<int>(TransitionType::CrossFade));
+    ASSERT_EQ(preview.Build(), S_OK);
+    EXPECT_EQ(preview.TransitionStart(), 5 * Sec - TransitionPreview::kTransitionDuration);
+    preview.Close();
+}
+
+} // namespace
