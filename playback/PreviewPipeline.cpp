@@ -35,7 +35,7 @@ PreviewPipeline::~PreviewPipeline()
     m_presentThread.join();
 }
 
-HResult PreviewPipeline::Load(TimelineRenderer& renderer)
+std::unique_lock<std::mutex> PreviewPipeline::StopAndRelease()
 {
     {
         std::lock_guard lock(m_stateMutex);
@@ -44,9 +44,16 @@ HResult PreviewPipeline::Load(TimelineRenderer& renderer)
         m_playing = false;
         m_position = 0;
     }
-    std::lock_guard render(m_renderMutex);
+    std::unique_lock render(m_renderMutex);
     m_loaded = false;
     m_renderer = nullptr;
+    m_duration = 0;
+    return render;
+}
+
+HResult PreviewPipeline::Load(TimelineRenderer& renderer)
+{
+    const auto render = StopAndRelease();
     const EditGroup* main = renderer.MainVideoGroup();
     if (!main)
         return E_FAIL;
@@ -65,17 +72,7 @@ HResult PreviewPipeline::Load(TimelineRenderer& renderer)
 
 void PreviewPipeline::Unload()
 {
-    {
-        std::lock_guard lock(m_stateMutex);
-        NewGeneration();
-        m_produce = Produce::Idle;
-        m_playing = false;
-        m_position = 0;
-    }
-    std::lock_guard render(m_renderMutex);
-    m_loaded = false;
-    m_renderer = nullptr;
-    m_duration = 0;
+    const auto render = StopAndRelease();
     m_engine.ScrapIt();
 }
 

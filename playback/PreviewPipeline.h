@@ -80,6 +80,8 @@ private:
         RgbFrame main, second;
     };
 
+    // Stops producing, forgets the renderer and returns holding the render lock.
+    std::unique_lock<std::mutex> StopAndRelease();
     void DecodeLoop();
     void ComposeLoop();
     void PresentLoop();

@@ -98,13 +98,23 @@ struct PreviewProject : RenderedModel {
     }
 };
 
-TEST(PreviewPipeline, SeekShowsTheFrameTheStillFramePathRendersForThatTime)
-{
+// The project loaded into a pipeline; stepped: the sink moves the clock one frame per
+// frame shown.
+struct LoadedPipeline {
+    explicit LoadedPipeline(bool stepped) : sink(stepped ? &clock : nullptr)
+    {
+        EXPECT_EQ(pipeline.Load(*project.renderer), S_OK);
+    }
     PreviewProject project;
     SteppingClock clock;
     RecordingSink sink;
-    PreviewPipeline pipeline(sink, clock);
-    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    PreviewPipeline pipeline{sink, clock};
+};
+
+TEST(PreviewPipeline, SeekShowsTheFrameTheStillFramePathRendersForThatTime)
+{
+    LoadedPipeline loaded(false);
+    auto& [project, clock, sink, pipeline] = loaded;
     EXPECT_EQ(pipeline.Duration(), kFrames * kFrame);
     struct Case {
         int64_t time;
@@ -130,11 +140,8 @@ TEST(PreviewPipeline, SeekShowsTheFrameTheStillFramePathRendersForThatTime)
 
 TEST(PreviewPipeline, PlaysEveryFrameInOrderAgainstTheClockThenEnds)
 {
-    PreviewProject project;
-    SteppingClock clock;
-    RecordingSink sink(&clock);
-    PreviewPipeline pipeline(sink, clock);
-    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    LoadedPipeline loaded(true);
+    auto& [project, clock, sink, pipeline] = loaded;
     ASSERT_TRUE(pipeline.Play());
     ASSERT_TRUE(sink.WaitFor(-1));
     std::vector<int> expected(kFrames);
@@ -148,11 +155,8 @@ TEST(PreviewPipeline, PlaysEveryFrameInOrderAgainstTheClockThenEnds)
 
 TEST(PreviewPipeline, FramesLaterThanOneFrameAreDroppedNotShownLate)
 {
-    PreviewProject project;
-    SteppingClock clock;
-    RecordingSink sink; // the clock stands still unless the test moves it
-    PreviewPipeline pipeline(sink, clock);
-    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    LoadedPipeline loaded(false); // the clock stands still unless the test moves it
+    auto& [project, clock, sink, pipeline] = loaded;
     ASSERT_TRUE(pipeline.Play());
     ASSERT_TRUE(sink.WaitFor(1)); // frame 0 is due at once
     clock.Advance(10 * kFrame);   // the clock runs ahead: frames 1 to 8 are too late
@@ -164,11 +168,8 @@ TEST(PreviewPipeline, FramesLaterThanOneFrameAreDroppedNotShownLate)
 
 TEST(PreviewPipeline, SeekWhilePlayingNeverShowsAFrameFromBeforeTheSeek)
 {
-    PreviewProject project;
-    SteppingClock clock;
-    RecordingSink sink(&clock);
-    PreviewPipeline pipeline(sink, clock);
-    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    LoadedPipeline loaded(true);
+    auto& [project, clock, sink, pipeline] = loaded;
     ASSERT_TRUE(pipeline.Play());
     ASSERT_TRUE(sink.WaitFor(3));
     ASSERT_EQ(pipeline.Seek(15 * kFrame), S_OK);
@@ -181,11 +182,8 @@ TEST(PreviewPipeline, SeekWhilePlayingNeverShowsAFrameFromBeforeTheSeek)
 
 TEST(PreviewPipeline, PauseStepAndPlayUntil)
 {
-    PreviewProject project;
-    SteppingClock clock;
-    RecordingSink sink(&clock);
-    PreviewPipeline pipeline(sink, clock);
-    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    LoadedPipeline loaded(true);
+    auto& [project, clock, sink, pipeline] = loaded;
 
     ASSERT_TRUE(pipeline.PlayUntil(5 * kFrame));
     ASSERT_TRUE(sink.WaitFor(-1));
