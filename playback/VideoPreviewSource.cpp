@@ -1,9 +1,11 @@
 #include "playback/VideoPreviewSource.h"
 
+#include <algorithm>
+
 #include "platform/thread/UiDispatcher.h"
 
 VideoPreviewSource::VideoPreviewSource(const PlaybackClock* clock)
-    : m_pipeline(*this, clock ? *clock : static_cast<const PlaybackClock&>(m_wallClock))
+    : m_pipeline(*this, clock ? *clock : static_cast<const PlaybackClock&>(m_audio))
 {
 }
 
@@ -18,12 +20,14 @@ HResult VideoPreviewSource::ShowRenderer(TimelineRenderer& renderer)
         CloseGraph();
         return result;
     }
+    m_audio.Load(renderer);
     return m_pipeline.Seek(timeShownFirst);
 }
 
 void VideoPreviewSource::CloseGraph()
 {
     m_pipeline.Unload();
+    m_audio.Unload();
     {
         std::lock_guard lock(m_newestMutex);
         m_newest.reset();
@@ -32,9 +36,32 @@ void VideoPreviewSource::CloseGraph()
         m_target->ClearFrame();
 }
 
+bool VideoPreviewSource::PlayUntil(int64_t end)
+{
+    // The clock stands while the sound is stopped, so the pictures start on it.
+    m_audio.Stop();
+    if (!m_pipeline.PlayUntil(end))
+        return false;
+    m_playEnd = std::min(end, GetDuration());
+    m_audio.Start(m_pipeline.Position(), m_playEnd);
+    return true;
+}
+
+void VideoPreviewSource::Pause()
+{
+    m_pipeline.Pause();
+    m_audio.Stop();
+}
+
 void VideoPreviewSource::Seek(int64_t t, bool)
 {
+    if (!m_pipeline.IsPlaying()) {
+        m_pipeline.Seek(t);
+        return;
+    }
+    m_audio.Stop();
     m_pipeline.Seek(t);
+    m_audio.Start(m_pipeline.Position(), m_playEnd);
 }
 
 void VideoPreviewSource::GetFrameRate(double* out)
@@ -72,7 +99,10 @@ void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame)
 void VideoPreviewSource::OnPreviewEnded(int64_t)
 {
     GetUiDispatcher().Post([this, alive = m_alive] {
-        if (*alive && m_events)
+        if (!*alive)
+            return;
+        m_audio.Stop();
+        if (m_events)
             m_events->OnPlaybackEnded(this);
     });
 }

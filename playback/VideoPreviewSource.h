@@ -1,6 +1,7 @@
 #pragma once
 // The part every video preview window shares (project preview, clip player, transition
-// preview): a PreviewSource over a preview pipeline that plays one timeline renderer.
+// preview): a PreviewSource over a preview pipeline that plays one timeline renderer,
+// with its sound, whose device is the clock the pictures follow.
 // Frames reach the window's frame target on the UI thread, newest first: when the UI
 // falls behind, frames it has not painted yet are replaced, never queued. The end of
 // playback reaches the source's events on the UI thread.
@@ -10,6 +11,7 @@
 #include <mutex>
 
 #include "playback/PlaybackClock.h"
+#include "playback/PreviewAudio.h"
 #include "playback/PreviewPipeline.h"
 #include "playback/PreviewSource.h"
 #include "playback/PreviewSourceEvents.h"
@@ -17,7 +19,8 @@
 
 class VideoPreviewSource : public PreviewSource, private PreviewFrameSink {
 public:
-    // clock: null for the wall clock; else it must outlive the source.
+    // clock: null for the sound's clock (the wall clock without sound hardware); else it
+    // must outlive the source.
     explicit VideoPreviewSource(const PlaybackClock* clock = nullptr);
     ~VideoPreviewSource() override;
     VideoPreviewSource(const VideoPreviewSource&) = delete;
@@ -38,12 +41,12 @@ public:
     // PreviewSource
     int64_t GetDuration() override { return m_pipeline.Duration(); }
     void Close() override { CloseGraph(); }
-    bool Play() override { return m_pipeline.Play(); }
-    bool PlayUntil(int64_t end) override { return m_pipeline.PlayUntil(end); }
+    bool Play() override { return PlayUntil(GetDuration()); }
+    bool PlayUntil(int64_t end) override;
     bool IsPlaying() override { return m_pipeline.IsPlaying(); }
     bool CanPlay() override { return HasContent() && GetDuration() > 0; }
-    void Pause() override { m_pipeline.Pause(); }
-    void Stop() override { m_pipeline.Pause(); }
+    void Pause() override;
+    void Stop() override { Pause(); }
     bool IsRunning() override { return m_pipeline.IsPlaying(); }
     int64_t GetPosition() override { return m_pipeline.Position(); }
     void Seek(int64_t t, bool redraw) override;
@@ -60,7 +63,8 @@ private:
     void OnPreviewFrame(int64_t time, const RgbFrame& frame) override;
     void OnPreviewEnded(int64_t position) override;
 
-    WallClock m_wallClock;
+    PreviewAudio m_audio;
+    int64_t m_playEnd = 0; // where the sound of the current play stops
     VideoFrameTarget* m_target = nullptr;
     PreviewSourceEvents* m_events = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // UI thread

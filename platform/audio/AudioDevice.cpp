@@ -14,15 +14,27 @@ AudioDevice::~AudioDevice()
     Close();
 }
 
-HResult AudioDevice::Open(int sampleRate, int channels)
+bool AudioDevice::Begin(int sampleRate, int channels)
 {
     Close();
     if (sampleRate < 1 || channels < 1)
-        return E_INVALIDARG;
+        return false;
     m_rate = sampleRate;
     m_channels = channels;
     m_framesWritten = 0;
     m_started = std::chrono::steady_clock::now();
+    return true;
+}
+
+HResult AudioDevice::OpenNull(int sampleRate, int channels)
+{
+    return Begin(sampleRate, channels) ? S_OK : E_INVALIDARG;
+}
+
+HResult AudioDevice::Open(int sampleRate, int channels)
+{
+    if (!Begin(sampleRate, channels))
+        return E_INVALIDARG;
     if (Pa_Initialize() != paNoError)
         return S_OK; // the null device
     PaStream* stream = nullptr;

@@ -22,6 +22,8 @@ public:
     // Opens the default output for the format; S_OK also when it fell back to the null
     // device. E_INVALIDARG for a rate or channel count below 1.
     HResult Open(int sampleRate, int channels);
+    // The null device alone, for silence.
+    HResult OpenNull(int sampleRate, int channels);
     void Close();
     bool IsOpen() const { return m_rate > 0; }
     bool IsNull() const { return m_stream == nullptr; }
@@ -36,6 +38,9 @@ public:
     int64_t PlayedTime() const;
 
 private:
+    // Sets the format and starts the clock; false for a rate or channel count below 1.
+    bool Begin(int sampleRate, int channels);
+
     void* m_stream = nullptr; // the PortAudio stream; null for the null device
     int m_rate = 0;
     int m_channels = 0;

@@ -128,3 +128,30 @@ TEST(AudioFilePlayer, PlaysAToneToItsEndAndDrawsItsLevels)
 }
 
 } // namespace
+
+#include <thread>
+
+#include "playback/PreviewAudio.h"
+
+namespace {
+
+TEST(PreviewAudio, WithoutSoundTheClockRunsWhilePlayingAndStandsBetweenPlays)
+{
+    PreviewAudio audio; // nothing loaded: silence on the null device
+    const int64_t before = audio.Now();
+    audio.Start(0, 10'000'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const int64_t playing = audio.Now();
+    EXPECT_GT(playing, before);
+    EXPECT_LT(playing - before, 20'000'000); // paced, not run ahead
+    audio.Stop();
+    const int64_t stopped = audio.Now();
+    EXPECT_GE(stopped, playing);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(audio.Now(), stopped);
+    audio.Start(0, 10'000'000); // goes on from where it stood
+    EXPECT_GE(audio.Now(), stopped);
+    audio.Stop();
+}
+
+} // namespace
