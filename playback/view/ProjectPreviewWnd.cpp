@@ -30,7 +30,7 @@ void ProjectPreviewWnd::EndUpdate()
 
 void ProjectPreviewWnd::Rebind()
 {
-    if (!m_renderer || Failed(m_source.ShowRenderer(*m_renderer))) {
+    if (!m_renderer || Failed(m_source.ShowProject(*m_renderer))) {
         m_source.CloseGraph();
         if (m_emptyRequest)
             m_emptyRequest->ShowEmpty();

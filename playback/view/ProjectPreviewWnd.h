@@ -4,7 +4,7 @@
 // and brackets rebuilding the model with BeginUpdate and EndUpdate, which freeze the
 // preview and let it catch up afterwards, at the position it had.
 #include "playback/PreviewCanvasEmptyRequest.h"
-#include "playback/VideoPreviewSource.h"
+#include "playback/ProjectPreviewSource.h"
 #include "playback/view/VideoPreviewWindow.h"
 
 class ProjectPreviewWnd : public VideoPreviewWindow {
@@ -23,7 +23,7 @@ public:
 private:
     void Rebind();
 
-    VideoPreviewSource m_source;
+    ProjectPreviewSource m_source;
     TimelineRenderer* m_renderer = nullptr;
     int m_updateDepth = 0;
     PreviewCanvasEmptyRequest* m_emptyRequest = nullptr;

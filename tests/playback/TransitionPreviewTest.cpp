@@ -70,3 +70,32 @@ TEST(TransitionPreview, TheShippedSampleClipsBuildATransition)
 }
 
 } // namespace
+
+#include "playback/ProjectPreviewSource.h"
+
+namespace {
+
+TEST(ProjectPreviewSource, JumpsGoToTheMainClipBoundaries)
+{
+    RenderedModel project;
+    project.model.SetFrameRate(25.0);
+    for (const auto& [start, end] : {std::pair{0 * Sec, 2 * Sec}, std::pair{2 * Sec, 3 * Sec}}) {
+        TimelineItem& clip = ItemOf(project.model, AddItem(project.model, StreamMainVideo, start, end, SolidClip(kRed)));
+        clip.width = 64;
+        clip.height = 48;
+        clip.frameRate = 25.0;
+    }
+    ASSERT_EQ(project.renderer->Update(0), S_OK);
+    ProjectPreviewSource source;
+    ASSERT_EQ(source.ShowProject(*project.renderer), S_OK);
+    EXPECT_TRUE(source.CanJumpForward());
+    const std::pair<int64_t, int64_t> nexts[] = {{0, 2 * Sec}, {Sec, 2 * Sec}, {2 * Sec, 3 * Sec}, {3 * Sec, 3 * Sec}};
+    for (const auto& [from, to] : nexts)
+        EXPECT_EQ(source.NextBoundary(from), to) << from;
+    const std::pair<int64_t, int64_t> previous[] = {{0, 0}, {Sec, 0}, {2 * Sec, 0}, {2500 * Ms, 2 * Sec}};
+    for (const auto& [from, to] : previous)
+        EXPECT_EQ(source.PreviousBoundary(from), to) << from;
+    source.Close();
+}
+
+} // namespace
