@@ -25,3 +25,9 @@ inline constexpr int IDS_IMAGE_NO_COLOUR_CONVERSION = 410304;
 inline constexpr int IDS_IMAGE_FRAME_EMPTY = 410305;
 inline constexpr int IDS_IMAGE_NO_FORMAT_FOR_EXTENSION = 410306;
 inline constexpr int IDS_IMAGE_NOT_WRITTEN = 410307;
+
+// The preview canvas: the caption of the project preview, the time readout (%s: the
+// position, %s: the length), and the audio monitor's file without sound.
+inline constexpr int IDS_PREVIEW_PROJECT_CAPTION = 1515;
+inline constexpr int IDS_PREVIEW_TIME_READOUT = 410501;
+inline constexpr int IDS_AUDIO_FILE_HAS_NO_SOUND = 497;

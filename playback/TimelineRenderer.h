@@ -165,6 +165,13 @@ public:
     // The frame at time as a production draws it: main and second video, captions and
     // overlay objects.
     HResult RenderComposedFrame(int64_t time, bool drawBackground, RgbFrame& out);
+    // Whether a composed frame takes the second video group's picture.
+    bool ComposesSecondVideo() const;
+    // Draws the composed frame at time from the group pictures the engine rendered for
+    // it (second: null without a second video): the path every still frame and the
+    // preview share, so both show the same picture for the same time.
+    HResult ComposeFrame(int64_t time, const RgbFrame& main, const RgbFrame* second, bool drawBackground,
+                         RgbFrame& out);
     // Writes that frame as a picture file of the path's extension; E_INVALIDARG for an
     // extension without a picture format.
     virtual HResult SaveFrameAsImage(int64_t time, wxString path, bool drawBackground);

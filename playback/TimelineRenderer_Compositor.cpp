@@ -111,7 +111,7 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
         return result;
     if (HResult result = engine.SetRenderRange(start, start + frame); Failed(result))
         return result;
-    const bool withSecond = secondVideoGroup >= 0 && HasSecondVideoClips() && !ownPreviewChain;
+    const bool withSecond = ComposesSecondVideo();
     StillFrameSink sink(mainVideoGroup, withSecond ? secondVideoGroup : -1);
     if (HResult result = engine.Run(sink, nullptr); Failed(result))
         return result;
@@ -124,17 +124,27 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
         return result;
     }
 
+    return ComposeFrame(start, sink.Main(), withSecond ? &sink.Second() : nullptr, drawBackground, out);
+}
+
+bool TimelineRenderer::ComposesSecondVideo() const
+{
+    return secondVideoGroup >= 0 && HasSecondVideoClips() && !ownPreviewChain;
+}
+
+HResult TimelineRenderer::ComposeFrame(int64_t time, const RgbFrame& main, const RgbFrame* second,
+                                       bool drawBackground, RgbFrame& out)
+{
     OverlayCompositor compositor;
-    SetUpCompositor(compositor, {sink.Main().Width(), sink.Main().Height()}, kStillFrameMode);
+    SetUpCompositor(compositor, {main.Width(), main.Height()}, kStillFrameMode);
     // A still frame draws the background in black, or not at all.
     compositor.SetBackground(OverlayCompositor::kOpaqueBlack);
     compositor.SetBackgroundOption(drawBackground && (!outputSettings || outputSettings->backgroundOption == 0));
-    if (HResult result = compositor.Compose(start, sink.Main(), withSecond ? &sink.Second() : nullptr, out);
-        Failed(result))
+    if (HResult result = compositor.Compose(time, main, second, out); Failed(result))
         return result;
     OverlayRenderer overlays;
-    SetUpOverlayRenderer(overlays, {sink.Main().Width(), sink.Main().Height()});
-    overlays.Draw(start, out);
+    SetUpOverlayRenderer(overlays, {main.Width(), main.Height()});
+    overlays.Draw(time, out);
     return S_OK;
 }
 

@@ -24,6 +24,9 @@ std::span<const StringEntry> PlaybackStrings()
         {410305, "the frame is empty"},
         {410306, "no picture format for the file's extension"},
         {410307, "the file cannot be written"},
+        {1515, "Project"},
+        {410501, "%s / %s"},
+        {497, "The file has no sound to play."},
     };
     return {entries.begin(), entries.end()};
 }

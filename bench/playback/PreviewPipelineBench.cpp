@@ -1,0 +1,233 @@
+// The preview pipeline on 1080p30 projects: frames per second it sustains while playing
+// (one clip; two clips with a cross-fade; a clip with a second video in picture-in-
+// picture and a caption), the time a seek takes to show its frame, and the time 100
+// thumbnails of one video take. Playback runs against a clock that moves one frame per
+// frame shown, so the figure is what the pipeline can deliver, not the clip's rate.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+
+#include "model/StreamType.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+#include "playback/MediaInfoCache.h"
+#include "playback/MediaInfoWorker.h"
+#include "playback/PreviewPipeline.h"
+#include "playback/TimelineRenderer.h"
+#include "platform/media/edit/TransitionType.h"
+#include "platform/thread/QueueDispatcher.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080, kRate = 30;
+constexpr int64_t kFrame = UnitsPerSecond / kRate;
+
+const TempDir& Folder()
+{
+    static TempDir dir;
+    return dir;
+}
+
+// A 1080p30 clip of the seconds given, a keyframe every second, made once.
+wxString Clip(const char* name, int seconds, int width = kWidth, int height = kHeight)
+{
+    const auto path = Folder() / name;
+    if (!std::filesystem::exists(path)) {
+        testmedia::ClipSpec spec;
+        spec.width = width;
+        spec.height = height;
+        spec.rateNumerator = kRate;
+        spec.frameCount = seconds * kRate;
+        spec.keyframeInterval = kRate;
+        if (const std::string error = testmedia::WriteClip(path, spec); !error.empty())
+            throw std::runtime_error(error);
+    }
+    return wxString::FromUTF8(path.string());
+}
+
+// Moves one frame each time a frame is shown; counts them and hears the end.
+class PacedSink : public PreviewFrameSink, public PlaybackClock {
+public:
+    int64_t Now() const override { return m_now.load(); }
+    void OnPreviewFrame(int64_t, const RgbFrame& frame) override
+    {
+        benchmark::DoNotOptimize(frame.Data());
+        // A frame's length is not a whole number of time units at 30 fps: one unit more
+        // keeps the clock from falling behind the frame grid.
+        m_now += kFrame + 1;
+        std::lock_guard lock(m_mutex);
+        ++shown;
+        m_changed.notify_all();
+    }
+    void OnPreviewEnded(int64_t) override
+    {
+        std::lock_guard lock(m_mutex);
+        ended = true;
+        m_changed.notify_all();
+    }
+    // Waits until shown reaches count or playback ended; false after a minute.
+    bool WaitFor(int64_t count, bool untilEnd)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::minutes(1), [&] { return untilEnd ? ended : shown >= count; });
+    }
+    void Restart()
+    {
+        std::lock_guard lock(m_mutex);
+        shown = 0;
+        ended = false;
+    }
+    int64_t shown = 0;
+    bool ended = false;
+
+private:
+    std::atomic<int64_t> m_now{0};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+};
+
+struct Project {
+    enum Kind { OneClip, CrossFade, PictureInPicture };
+
+    explicit Project(Kind kind)
+    {
+        auto made = std::make_unique<TimelineRenderer>(&model, true, false);
+        renderer = made.get();
+        model.SetRenderer(std::move(made));
+        model.SetFrameRate(kRate);
+        const wxString clip = Clip("main.mp4", 4);
+        if (kind == CrossFade) {
+            Add(StreamMainVideo, 0, 3 * UnitsPerSecond, clip);
+            Add(StreamTransition, 2 * UnitsPerSecond, 3 * UnitsPerSecond, {}).transitionType =
+                static_cast<int>(TransitionType::CrossFade);
+            Add(StreamMainVideo, 2 * UnitsPerSecond, 4 * UnitsPerSecond, clip).reference = 1;
+        } else {
+            Add(StreamMainVideo, 0, 4 * UnitsPerSecond, clip);
+        }
+        if (kind == PictureInPicture) {
+            int secondId = 0;
+            TimelineItem& second =
+                Add(StreamSecondVideo, 0, 4 * UnitsPerSecond, Clip("second.mp4", 4, 480, 270), &secondId);
+            second.width = 480;
+            second.height = 270;
+            renderer->MediaParamsFor(secondId).rect = {kWidth - 500, kHeight - 290, 480, 270};
+            settings.captionsEnabled = 1;
+            settings.captionAreaHeight = 80;
+            renderer->SetOutputType(&settings);
+            renderer->captionFontSize = 36;
+            CaptionRecord caption;
+            caption.text = wxT("A caption of a few words under the picture");
+            renderer->captions.push_back(caption);
+        }
+        if (Failed(renderer->Update(0)))
+            throw std::runtime_error("the project does not render");
+    }
+
+    TimelineItem& Add(int stream, int64_t start, int64_t end, const wxString& path, int* id = nullptr)
+    {
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = stream;
+        item->start = start;
+        item->end = end;
+        item->path = path;
+        item->width = kWidth;
+        item->height = kHeight;
+        item->frameRate = kRate;
+        TimelineItem* found = nullptr;
+        const int inserted = model.InsertItem(std::move(item));
+        model.FindItem(inserted, &found);
+        if (id)
+            *id = inserted;
+        return *found;
+    }
+
+    TimelineModel model{false};
+    TimelineRenderer* renderer = nullptr;
+    RendererOutputSettings settings;
+};
+
+void BM_PreviewPlayback(benchmark::State& state)
+{
+    Project project(static_cast<Project::Kind>(state.range(0)));
+    PacedSink sink;
+    PreviewPipeline pipeline(sink, sink);
+    if (Failed(pipeline.Load(*project.renderer)))
+        return state.SkipWithError("the project does not load");
+    const int64_t expected = (pipeline.Duration() + kFrame - 1) / kFrame;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        sink.Restart();
+        pipeline.Seek(0);
+        sink.WaitFor(1, false);
+        sink.Restart();
+        if (!pipeline.Play())
+            return state.SkipWithError("playback did not start");
+        if (!sink.WaitFor(0, true))
+            return state.SkipWithError("playback did not end");
+        frames += sink.shown;
+        if (sink.shown < expected - 1 || pipeline.Statistics().dropped != 0)
+            return state.SkipWithError("playback lost frames");
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreviewPlayback)
+    ->ArgName("project")
+    ->Arg(Project::OneClip)
+    ->Arg(Project::CrossFade)
+    ->Arg(Project::PictureInPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PreviewSeek(benchmark::State& state)
+{
+    Project project(Project::OneClip);
+    PacedSink sink;
+    PreviewPipeline pipeline(sink, sink);
+    if (Failed(pipeline.Load(*project.renderer)))
+        return state.SkipWithError("the project does not load");
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int64_t> times(0, pipeline.Duration() - 1);
+    for (auto _ : state) {
+        sink.Restart();
+        pipeline.Seek(times(random));
+        if (!sink.WaitFor(1, false))
+            return state.SkipWithError("the seek showed nothing");
+    }
+    state.counters["seeks_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PreviewSeek)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Thumbnails(benchmark::State& state)
+{
+    QueueDispatcher ui;
+    SetUiDispatcher(&ui);
+    // The cache the main window keeps: frames queued for one file are made while it is
+    // open, and their requests are then answered from the cache.
+    TrimMediaInfoCache(500);
+    const wxString clip = Clip("main.mp4", 4);
+    for (auto _ : state) {
+        ClearMediaInfoCache();
+        MediaInfoWorker worker;
+        int made = 0;
+        worker.SetResultHandler([&](std::unique_ptr<MediaInfoRequest> result) { made += result->bitmap ? 1 : 0; });
+        for (int i = 0; i < 100; ++i)
+            worker.Enqueue(clip, i * 39, 0, 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (made < 100 && std::chrono::steady_clock::now() < until)
+            ui.DrainFor(std::chrono::milliseconds(5));
+        if (made < 100)
+            state.SkipWithError("not every thumbnail was made");
+    }
+    SetUiDispatcher(nullptr);
+}
+BENCHMARK(BM_Thumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

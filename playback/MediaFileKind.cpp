@@ -1,0 +1,16 @@
+#include "playback/MediaFileKind.h"
+
+#include "model/RecordingNumber.h"
+#include "platform/media/probe/MediaProbe.h"
+
+MediaKind GetMediaFileKind(const wxString& path)
+{
+    if (path.empty())
+        return MediaKind::Unsupported;
+    if (IsRecordingFilePath(path))
+        return MediaKind::Recording;
+    MediaProbe probe;
+    if (Failed(probe.Open(path)))
+        return MediaKind::Unsupported;
+    return probe.Facts().kind;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Makes pictures of media files in the background for the thumbnail views: a frame of
+// a video at a time, a still picture, the two videos of a recording in one picture.
+// Requests queue (an equal request already queued is dropped); one worker thread per
+// worker serves them one at a time, keeps a scaled copy of each new picture in the
+// process-wide cache, and posts every result to the UI thread with ownership. A file
+// that cannot be read gives a result without a picture.
+//
+// Threads: Enqueue, ClearQueue, Stop and the destructor run on the owner's thread; the
+// makers run on the worker thread, one picture at a time in the whole process; the
+// result handler runs on the UI thread and is not called once the worker is gone.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "playback/MediaInfoRequest.h"
+#include "platform/media/probe/MediaKind.h"
+
+class MediaInfoWorker {
+public:
+    using ResultHandler = std::function<void(std::unique_ptr<MediaInfoRequest>)>;
+    // Largest cached picture.
+    static constexpr int kCacheWidth = 320, kCacheHeight = 240;
+
+    MediaInfoWorker();
+    virtual ~MediaInfoWorker(); // stops and joins the thread
+    MediaInfoWorker(const MediaInfoWorker&) = delete;
+    MediaInfoWorker& operator=(const MediaInfoWorker&) = delete;
+
+    // Receives each finished request on the UI thread.
+    void SetResultHandler(ResultHandler handler);
+    // False when the request was not queued: an empty path, an equal request already
+    // queued, or a worker that was stopped.
+    virtual bool Enqueue(const wxString& path, int32_t timeMs, int32_t extra, int32_t option,
+                         uint32_t colour1 = MediaInfoRequest::kNoTint, uint32_t colour2 = MediaInfoRequest::kNoTint);
+    void ClearQueue();
+    // Ends the thread after its current request and waits for it; later requests are
+    // refused.
+    void Stop();
+
+protected:
+    // The kind that chooses the maker.
+    virtual MediaKind KindOf(const wxString& path);
+    // Called on the worker thread for each result; the worker's own tints and turns
+    // the picture and returns false, so the result is posted to the handler.
+    virtual bool Deliver(MediaInfoRequest& request);
+    virtual std::unique_ptr<RgbFrame> MakeImage(const wxString& path);
+    virtual std::unique_ptr<RgbFrame> MakeVideoFrame(const wxString& path, int32_t timeMs);
+    // Pictures for the times, in their order (null where none could be made).
+    virtual std::vector<std::unique_ptr<RgbFrame>> MakeVideoFrames(const wxString& path,
+                                                                   const std::vector<int32_t>& times);
+    // The main video of a recording with its second video in the lower-right quarter.
+    virtual std::unique_ptr<RgbFrame> MakeRecordingFrame(const wxString& path);
+    // Kinds without a maker of their own (registered pictures, sound, others).
+    virtual std::unique_ptr<RgbFrame> MakeForKind(MediaKind kind, const wxString& path);
+    // Runs when a kind's maker made nothing; its pictures are not cached.
+    virtual std::unique_ptr<RgbFrame> MakeFallback(const wxString& path);
+    static void PostProcess(RgbFrame& picture, int32_t option, uint32_t colour1, uint32_t colour2);
+
+private:
+    void Run();
+    void Serve(std::unique_ptr<MediaInfoRequest> request, const std::vector<int32_t>& otherTimes);
+    static void CachePicture(const MediaInfoRequest& request, const RgbFrame& picture);
+
+    std::mutex m_queueMutex; // guards the fields down to m_stopRequested
+    std::condition_variable m_queueChanged;
+    std::deque<std::unique_ptr<MediaInfoRequest>> m_queue;
+    bool m_stopRequested = false;
+    std::thread m_thread; // started by the first accepted request; owner's thread
+    ResultHandler m_handler; // set before requests are queued
+    // Cleared when the worker goes, so results still posted are dropped.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
+};

@@ -1,0 +1,108 @@
+#include "playback/VideoPreviewSource.h"
+
+#include <algorithm>
+
+#include "platform/thread/UiDispatcher.h"
+
+VideoPreviewSource::VideoPreviewSource(const PlaybackClock* clock)
+    : m_pipeline(*this, clock ? *clock : static_cast<const PlaybackClock&>(m_audio))
+{
+}
+
+VideoPreviewSource::~VideoPreviewSource()
+{
+    *m_alive = false;
+}
+
+HResult VideoPreviewSource::ShowRenderer(TimelineRenderer& renderer)
+{
+    if (HResult result = m_pipeline.Load(renderer); Failed(result)) {
+        CloseGraph();
+        return result;
+    }
+    m_audio.Load(renderer);
+    return m_pipeline.Seek(timeShownFirst);
+}
+
+void VideoPreviewSource::CloseGraph()
+{
+    m_pipeline.Unload();
+    m_audio.Unload();
+    {
+        std::lock_guard lock(m_newestMutex);
+        m_newest.reset();
+    }
+    if (m_target)
+        m_target->ClearFrame();
+}
+
+bool VideoPreviewSource::PlayUntil(int64_t end)
+{
+    // The clock stands while the sound is stopped, so the pictures start on it.
+    m_audio.Stop();
+    if (!m_pipeline.PlayUntil(end))
+        return false;
+    m_playEnd = std::min(end, GetDuration());
+    m_audio.Start(m_pipeline.Position(), m_playEnd);
+    return true;
+}
+
+void VideoPreviewSource::Pause()
+{
+    m_pipeline.Pause();
+    m_audio.Stop();
+}
+
+void VideoPreviewSource::Seek(int64_t t, bool)
+{
+    if (!m_pipeline.IsPlaying()) {
+        m_pipeline.Seek(t);
+        return;
+    }
+    m_audio.Stop();
+    m_pipeline.Seek(t);
+    m_audio.Start(m_pipeline.Position(), m_playEnd);
+}
+
+void VideoPreviewSource::GetFrameRate(double* out)
+{
+    if (HasContent())
+        *out = m_pipeline.FrameRate();
+}
+
+void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame)
+{
+    {
+        std::lock_guard lock(m_newestMutex);
+        m_newest = std::make_shared<RgbFrame>(frame);
+        m_newestTime = time;
+        if (m_postPending)
+            return;
+        m_postPending = true;
+    }
+    GetUiDispatcher().Post([this, alive = m_alive] {
+        if (!*alive)
+            return;
+        std::shared_ptr<RgbFrame> frame;
+        int64_t time = 0;
+        {
+            std::lock_guard lock(m_newestMutex);
+            frame = std::move(m_newest);
+            time = m_newestTime;
+            m_postPending = false;
+        }
+        if (frame && m_target)
+            m_target->ShowFrame(time, std::move(frame));
+    });
+}
+
+void VideoPreviewSource::OnPreviewEnded(int64_t)
+{
+    GetUiDispatcher().Post([this, alive = m_alive] {
+        if (!*alive)
+            return;
+        m_audio.Stop();
+        if (m_events)
+            m_events->OnPlaybackEnded(this);
+    });
+}

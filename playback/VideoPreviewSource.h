@@ -1,0 +1,76 @@
+#pragma once
+// The part every video preview window shares (project preview, clip player, transition
+// preview): a PreviewSource over a preview pipeline that plays one timeline renderer,
+// with its sound, whose device is the clock the pictures follow.
+// Frames reach the window's frame target on the UI thread, newest first: when the UI
+// falls behind, frames it has not painted yet are replaced, never queued. The end of
+// playback reaches the source's events on the UI thread.
+//
+// Threads: UI thread, except the pipeline's own threads behind it.
+#include <memory>
+#include <mutex>
+
+#include "playback/PlaybackClock.h"
+#include "playback/PreviewAudio.h"
+#include "playback/PreviewPipeline.h"
+#include "playback/PreviewSource.h"
+#include "playback/PreviewSourceEvents.h"
+#include "playback/VideoFrameTarget.h"
+
+class VideoPreviewSource : public PreviewSource, private PreviewFrameSink {
+public:
+    // clock: null for the sound's clock (the wall clock without sound hardware); else it
+    // must outlive the source.
+    explicit VideoPreviewSource(const PlaybackClock* clock = nullptr);
+    ~VideoPreviewSource() override;
+    VideoPreviewSource(const VideoPreviewSource&) = delete;
+    VideoPreviewSource& operator=(const VideoPreviewSource&) = delete;
+
+    void SetFrameTarget(VideoFrameTarget* target) { m_target = target; }
+    void SetEvents(PreviewSourceEvents* events) { m_events = events; }
+    // Plays renderer from now on (it must stay until the next call, CloseGraph or the
+    // destructor) and shows the frame at the time shown first.
+    HResult ShowRenderer(TimelineRenderer& renderer);
+    // Releases the renderer; the window shows nothing.
+    void CloseGraph();
+    PreviewPipeline& Pipeline() { return m_pipeline; }
+
+    // The time a newly shown renderer starts at.
+    int64_t timeShownFirst = 0;
+
+    // PreviewSource
+    int64_t GetDuration() override { return m_pipeline.Duration(); }
+    void Close() override { CloseGraph(); }
+    bool Play() override { return PlayUntil(GetDuration()); }
+    bool PlayUntil(int64_t end) override;
+    bool IsPlaying() override { return m_pipeline.IsPlaying(); }
+    bool CanPlay() override { return HasContent() && GetDuration() > 0; }
+    void Pause() override;
+    void Stop() override { Pause(); }
+    bool IsRunning() override { return m_pipeline.IsPlaying(); }
+    int64_t GetPosition() override { return m_pipeline.Position(); }
+    void Seek(int64_t t, bool redraw) override;
+    bool CanSeek() override { return HasContent(); }
+    bool HasContent() override { return m_pipeline.HasContent(); }
+    void StepForward() override { m_pipeline.StepForward(); }
+    bool CanStepForward() override { return HasContent(); }
+    void StepBack() override { m_pipeline.StepBack(); }
+    bool CanStepBack() override { return HasContent(); }
+    void GetFrameRate(double* out) override;
+
+private:
+    // PreviewFrameSink, on the present thread
+    void OnPreviewFrame(int64_t time, const RgbFrame& frame) override;
+    void OnPreviewEnded(int64_t position) override;
+
+    PreviewAudio m_audio;
+    int64_t m_playEnd = 0; // where the sound of the current play stops
+    VideoFrameTarget* m_target = nullptr;
+    PreviewSourceEvents* m_events = nullptr;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // UI thread
+    std::mutex m_newestMutex;
+    std::shared_ptr<RgbFrame> m_newest; // guarded: the frame not yet painted
+    int64_t m_newestTime = 0;           // guarded
+    bool m_postPending = false;         // guarded: a hand-over to the UI is on its way
+    PreviewPipeline m_pipeline;         // last: its threads stop first
+};

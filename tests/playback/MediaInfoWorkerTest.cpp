@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "playback/MediaInfoCache.h"
+#include "playback/MediaInfoWorker.h"
+#include "platform/thread/QueueDispatcher.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+// A numbered 640 × 480 video of 1 s at 25 fps, a 16 × 16 picture and a damaged file.
+struct ThumbnailMedia {
+    ThumbnailMedia()
+    {
+        testmedia::ClipSpec spec;
+        spec.width = 640;
+        spec.height = 480;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Ffv1;
+        EXPECT_EQ(testmedia::WriteClip(dir / "video.mkv", spec), "");
+        EXPECT_EQ(testmedia::WritePicture(dir / "picture.png", 16, 16, 0xFF2040C0), "");
+        std::ofstream damaged(dir / "damaged.mkv", std::ios::binary);
+        damaged << "\x1A\x45\xDF\xA3 this is no longer a video";
+    }
+    wxString Path(const char* name) const { return wxString::FromUTF8((dir / name).string()); }
+    TempDir dir;
+};
+
+const ThumbnailMedia& Media()
+{
+    static ThumbnailMedia media;
+    return media;
+}
+
+// A worker whose results are collected from the test's UI queue.
+struct Thumbnails {
+    explicit Thumbnails(int cacheLimit)
+    {
+        SetUiDispatcher(&ui);
+        TrimMediaInfoCache(cacheLimit);
+        ClearMediaInfoCache();
+        worker.SetResultHandler([this](std::unique_ptr<MediaInfoRequest> result) { results.push_back(std::move(result)); });
+    }
+    ~Thumbnails()
+    {
+        worker.Stop();
+        SetUiDispatcher(nullptr);
+        TrimMediaInfoCache(0);
+    }
+    bool WaitFor(size_t count)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (results.size() < count && std::chrono::steady_clock::now() < until)
+            ui.DrainFor(std::chrono::milliseconds(50));
+        return results.size() >= count;
+    }
+    QueueDispatcher ui;
+    MediaInfoWorker worker;
+    std::vector<std::unique_ptr<MediaInfoRequest>> results;
+};
+
+TEST(MediaInfoWorker, MakesFramesAndPicturesAndAnErrorResultForUnreadableFiles)
+{
+    Thumbnails thumbnails(0);
+    struct Case {
+        const char* file;
+        int32_t timeMs;
+        int width, height, frame; // width 0: no picture
+    } const cases[] = {
+        {"video.mkv", 400, 640, 480, 10},
+        {"video.mkv", 0, 640, 480, 0},
+        {"video.mkv", 5000, 0, 0, -1}, // past the end
+        {"picture.png", 0, 16, 16, -1},
+        {"damaged.mkv", 0, 0, 0, -1},
+        {"missing.mkv", 0, 0, 0, -1},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(thumbnails.worker.Enqueue(Media().Path(c.file), c.timeMs, 7, 0));
+    ASSERT_TRUE(thumbnails.WaitFor(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const MediaInfoRequest& result = *thumbnails.results[i];
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.timeMs));
+        EXPECT_EQ(result.path, Media().Path(c.file));
+        EXPECT_EQ(result.extra, 7);
+        if (c.width == 0) {
+            EXPECT_FALSE(result.bitmap);
+            continue;
+        }
+        ASSERT_TRUE(result.bitmap);
+        EXPECT_EQ(result.bitmap->Width(), c.width);
+        EXPECT_EQ(result.bitmap->Height(), c.height);
+        if (c.frame >= 0) {
+            EXPECT_EQ(testmedia::ReadFrameNumber(*result.bitmap), c.frame);
+        }
+    }
+}
+
+TEST(MediaInfoWorker, AnEqualQueuedRequestIsDroppedAndStopRefusesLaterRequests)
+{
+    Thumbnails thumbnails(0);
+    thumbnails.worker.ClearQueue();
+    const wxString video = Media().Path("video.mkv");
+    int accepted = 0;
+    for (int i = 0; i < 20; ++i)
+        accepted += thumbnails.worker.Enqueue(video, 40 * (i % 2), 0, 0, 0xFF000000, 0x12FFFFFF) ? 1 : 0;
+    // Alpha does not tell requests apart; at most the two times (and what was taken
+    // off the queue meanwhile) are accepted.
+    EXPECT_LE(accepted, 4);
+    EXPECT_FALSE(thumbnails.worker.Enqueue(wxString(), 0, 0, 0));
+    thumbnails.worker.Stop();
+    EXPECT_FALSE(thumbnails.worker.Enqueue(video, 80, 0, 0));
+    thumbnails.worker.Stop(); // again: nothing left to join
+}
+
+TEST(MediaInfoWorker, CacheAnswersWithTheScaledCopyAndEvictsTheLeastRecentlyUsed)
+{
+    Thumbnails thumbnails(2);
+    const wxString video = Media().Path("video.mkv");
+    for (int32_t time : {0, 40, 80}) {
+        ASSERT_TRUE(thumbnails.worker.Enqueue(video, time, 0, 0));
+        ASSERT_TRUE(thumbnails.WaitFor(thumbnails.results.size() + 1));
+    }
+    EXPECT_EQ(g_mediaInfoCache.Size(), 2u);
+    MediaInfoRequest first;
+    first.path = video;
+    EXPECT_FALSE(g_mediaInfoCache.Contains(first)); // the oldest went
+    first.timeMs = 80;
+    ASSERT_TRUE(g_mediaInfoCache.Contains(first));
+
+    ASSERT_TRUE(thumbnails.worker.Enqueue(video, 80, 0, 0));
+    ASSERT_TRUE(thumbnails.WaitFor(4));
+    const RgbFrame& cached = *thumbnails.results.back()->bitmap;
+    EXPECT_EQ(cached.Width(), MediaInfoWorker::kCacheWidth);
+    EXPECT_EQ(cached.Height(), MediaInfoWorker::kCacheHeight);
+    EXPECT_EQ(testmedia::ReadFrameNumber(cached), 2);
+
+    TrimMediaInfoCache(0);
+    EXPECT_EQ(g_mediaInfoCache.Size(), 0u);
+    ASSERT_TRUE(thumbnails.worker.Enqueue(video, 120, 0, 0));
+    ASSERT_TRUE(thumbnails.WaitFor(5));
+    EXPECT_EQ(g_mediaInfoCache.Size(), 0u);
+}
+
+// Registered pictures and other kinds are made but never cached.
+class KindedWorker : public MediaInfoWorker {
+public:
+    std::map<wxString, MediaKind> kinds;
+
+protected:
+    MediaKind KindOf(const wxString& path) override { return kinds.at(path); }
+    std::unique_ptr<RgbFrame> MakeForKind(MediaKind, const wxString&) override
+    {
+        return std::make_unique<RgbFrame>(8, 8);
+    }
+};
+
+TEST(MediaInfoWorker, KindsTwoAndSevenAreNeverCached)
+{
+    QueueDispatcher ui;
+    SetUiDispatcher(&ui);
+    TrimMediaInfoCache(10);
+    ClearMediaInfoCache();
+    {
+        KindedWorker worker;
+        worker.kinds = {{wxT("/a"), MediaKind::RegisteredPicture}, {wxT("/b"), MediaKind::Other},
+                        {wxT("/c"), MediaKind::Audio}};
+        int delivered = 0;
+        worker.SetResultHandler([&](std::unique_ptr<MediaInfoRequest> result) { delivered += result->bitmap ? 1 : 0; });
+        for (const auto& [path, kind] : worker.kinds)
+            worker.Enqueue(path, 0, 0, 0);
+        for (int i = 0; i < 100 && delivered < 3; ++i)
+            ui.DrainFor(std::chrono::milliseconds(20));
+        EXPECT_EQ(delivered, 3);
+        EXPECT_EQ(g_mediaInfoCache.Size(), 1u); // the sound file's picture only
+    }
+    ui.Drain(); // nothing is handed to a worker that went
+    SetUiDispatcher(nullptr);
+    TrimMediaInfoCache(0);
+}
+
+TEST(MediaInfoWorker, TintAndTurnThePicture)
+{
+    RgbFrame picture(2, 1);
+    picture.Row(0)[0] = 0xFF808080;
+    picture.Row(0)[1] = 0xFFFFFFFF;
+    struct Helper : MediaInfoWorker {
+        using MediaInfoWorker::PostProcess;
+    };
+    RgbFrame same = picture;
+    Helper::PostProcess(same, 0, 0xFF000000, 0xFF000000);
+    EXPECT_EQ(same.Pixel(0, 0), 0xFF808080);
+    RgbFrame tinted = picture;
+    Helper::PostProcess(tinted, 0, 0xFF000000, 0xFFFF0000); // black to red
+    EXPECT_EQ(tinted.Pixel(0, 0), 0xFF800000);
+    EXPECT_EQ(tinted.Pixel(1, 0), 0xFFFF0000);
+    RgbFrame turned = picture;
+    Helper::PostProcess(turned, 1, 0xFF000000, 0xFF000000); // a quarter turn clockwise
+    ASSERT_EQ(turned.Width(), 1);
+    ASSERT_EQ(turned.Height(), 2);
+    EXPECT_EQ(turned.Pixel(0, 0), 0xFF808080);
+    EXPECT_EQ(turned.Pixel(0, 1), 0xFFFFFFFF);
+    RgbFrame mirrored = picture;
+    Helper::PostProcess(mirrored, 4, 0xFF000000, 0xFF000000);
+    EXPECT_EQ(mirrored.Pixel(0, 0), 0xFFFFFFFF);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+#include "model/StreamType.h"
+#include "playback/PreviewPipeline.h"
+#include "tests/playback/PlaybackFixtures.h"
+
+namespace {
+
+constexpr int kFrames = 20;
+constexpr int64_t kFrame = Sec / 25;
+
+// A clip whose frames carry their index, 25 fps, lossless.
+wxString NumberedClip()
+{
+    static TempDir dir;
+    const auto path = dir / "numbered.mkv";
+    if (!std::filesystem::exists(path)) {
+        testmedia::ClipSpec spec;
+        spec.frameCount = kFrames;
+        spec.codec = testmedia::Codec::Ffv1;
+        const std::string error = testmedia::WriteClip(path, spec);
+        if (!error.empty())
+            throw std::runtime_error(error);
+    }
+    return wxString::FromUTF8(path.string());
+}
+
+// A clock that moves only when told to; the sink moves it one frame per frame shown,
+// so every frame comes exactly on time.
+class SteppingClock : public PlaybackClock {
+public:
+    int64_t Now() const override { return m_now.load(); }
+    void Advance(int64_t units) { m_now += units; }
+
+private:
+    std::atomic<int64_t> m_now{1'000'000'000};
+};
+
+class RecordingSink : public PreviewFrameSink {
+public:
+    explicit RecordingSink(SteppingClock* advance = nullptr) : m_advance(advance) {}
+
+    void OnPreviewFrame(int64_t time, const RgbFrame& frame) override
+    {
+        std::lock_guard lock(m_mutex);
+        times.push_back(time);
+        numbers.push_back(testmedia::ReadFrameNumber(frame));
+        last = frame;
+        if (m_advance)
+            m_advance->Advance(kFrame);
+        m_changed.notify_all();
+    }
+    void OnPreviewEnded(int64_t position) override
+    {
+        std::lock_guard lock(m_mutex);
+        endedAt = position;
+        m_changed.notify_all();
+    }
+    // Waits until count frames were shown in all (or playback ended when count < 0).
+    bool WaitFor(int count)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] {
+            return count < 0 ? endedAt >= 0 : static_cast<int>(times.size()) >= count;
+        });
+    }
+    size_t Size()
+    {
+        std::lock_guard lock(m_mutex);
+        return times.size();
+    }
+
+    std::vector<int64_t> times;
+    std::vector<int> numbers;
+    RgbFrame last;
+    int64_t endedAt = -1;
+
+private:
+    SteppingClock* m_advance;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+};
+
+struct PreviewProject : RenderedModel {
+    PreviewProject()
+    {
+        model.SetFrameRate(25.0);
+        TimelineItem& item = ItemOf(model, AddItem(model, StreamMainVideo, 0, kFrames * kFrame, NumberedClip()));
+        item.width = 64;
+        item.height = 48;
+        item.frameRate = 25.0;
+        EXPECT_EQ(renderer->Update(0), S_OK);
+    }
+};
+
+// The project loaded into a pipeline; stepped: the sink moves the clock one frame per
+// frame shown.
+struct LoadedPipeline {
+    explicit LoadedPipeline(bool stepped) : sink(stepped ? &clock : nullptr)
+    {
+        EXPECT_EQ(pipeline.Load(*project.renderer), S_OK);
+    }
+    PreviewProject project;
+    SteppingClock clock;
+    RecordingSink sink;
+    PreviewPipeline pipeline{sink, clock};
+};
+
+TEST(PreviewPipeline, SeekShowsTheFrameTheStillFramePathRendersForThatTime)
+{
+    LoadedPipeline loaded(false);
+    auto& [project, clock, sink, pipeline] = loaded;
+    EXPECT_EQ(pipeline.Duration(), kFrames * kFrame);
+    struct Case {
+        int64_t time;
+        int frame; // the frame that contains the time
+    } const cases[] = {{0, 0}, {7 * kFrame + kFrame / 2, 7}, {12 * kFrame, 12}, {kFrames * kFrame, kFrames - 1},
+                       {100 * Sec, kFrames - 1}, {-Sec, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const size_t before = sink.Size();
+        ASSERT_EQ(pipeline.Seek(c.time), S_OK);
+        ASSERT_TRUE(sink.WaitFor(static_cast<int>(before) + 1));
+        EXPECT_EQ(sink.times.back(), c.frame * kFrame);
+        EXPECT_EQ(sink.numbers.back(), c.frame);
+        EXPECT_EQ(pipeline.Position(), c.frame * kFrame);
+        // A still frame stands in the last two frames' place with the one before them.
+        if (c.frame < kFrames - 2) {
+            RgbFrame still;
+            ASSERT_EQ(project.renderer->RenderComposedFrame(c.frame * kFrame, true, still), S_OK);
+            EXPECT_EQ(testmedia::Psnr(still, sink.last), 99);
+        }
+    }
+}
+
+TEST(PreviewPipeline, PlaysEveryFrameInOrderAgainstTheClockThenEnds)
+{
+    LoadedPipeline loaded(true);
+    auto& [project, clock, sink, pipeline] = loaded;
+    ASSERT_TRUE(pipeline.Play());
+    ASSERT_TRUE(sink.WaitFor(-1));
+    std::vector<int> expected(kFrames);
+    for (int i = 0; i < kFrames; ++i)
+        expected[i] = i;
+    EXPECT_EQ(sink.numbers, expected);
+    EXPECT_EQ(sink.endedAt, (kFrames - 1) * kFrame);
+    EXPECT_FALSE(pipeline.IsPlaying());
+    EXPECT_EQ(pipeline.Statistics().dropped, 0);
+}
+
+TEST(PreviewPipeline, FramesLaterThanOneFrameAreDroppedNotShownLate)
+{
+    LoadedPipeline loaded(false); // the clock stands still unless the test moves it
+    auto& [project, clock, sink, pipeline] = loaded;
+    ASSERT_TRUE(pipeline.Play());
+    ASSERT_TRUE(sink.WaitFor(1)); // frame 0 is due at once
+    clock.Advance(10 * kFrame);   // the clock runs ahead: frames 1 to 8 are too late
+    ASSERT_TRUE(sink.WaitFor(2));
+    EXPECT_EQ(sink.numbers[1], 9);
+    EXPECT_EQ(pipeline.Statistics().dropped, 8);
+    pipeline.Pause();
+}
+
+TEST(PreviewPipeline, SeekWhilePlayingNeverShowsAFrameFromBeforeTheSeek)
+{
+    LoadedPipeline loaded(true);
+    auto& [project, clock, sink, pipeline] = loaded;
+    ASSERT_TRUE(pipeline.Play());
+    ASSERT_TRUE(sink.WaitFor(3));
+    ASSERT_EQ(pipeline.Seek(15 * kFrame), S_OK);
+    const size_t afterSeek = sink.Size();
+    ASSERT_TRUE(sink.WaitFor(-1));
+    ASSERT_GT(sink.numbers.size(), afterSeek);
+    for (size_t i = afterSeek; i < sink.numbers.size(); ++i)
+        EXPECT_EQ(sink.numbers[i], static_cast<int>(15 + i - afterSeek)) << i;
+}
+
+TEST(PreviewPipeline, PauseStepAndPlayUntil)
+{
+    LoadedPipeline loaded(true);
+    auto& [project, clock, sink, pipeline] = loaded;
+
+    ASSERT_TRUE(pipeline.PlayUntil(5 * kFrame));
+    ASSERT_TRUE(sink.WaitFor(-1));
+    EXPECT_EQ(sink.numbers, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(pipeline.Position(), 4 * kFrame);
+
+    pipeline.StepForward();
+    ASSERT_TRUE(sink.WaitFor(6));
+    EXPECT_EQ(sink.numbers.back(), 5);
+    pipeline.StepBack();
+    pipeline.StepBack();
+    ASSERT_TRUE(sink.WaitFor(7));
+    EXPECT_EQ(pipeline.Position(), 3 * kFrame);
+
+    // Pausing keeps the position; stepping back from the first frame stays there.
+    pipeline.Seek(0);
+    ASSERT_TRUE(sink.WaitFor(8));
+    pipeline.StepBack();
+    ASSERT_TRUE(sink.WaitFor(9));
+    EXPECT_EQ(sink.numbers.back(), 0);
+    pipeline.Pause();
+    EXPECT_FALSE(pipeline.IsPlaying());
+}
+
+TEST(PreviewPipeline, RefusesWithoutContent)
+{
+    SteppingClock clock;
+    RecordingSink sink;
+    PreviewPipeline pipeline(sink, clock);
+    EXPECT_FALSE(pipeline.Play());
+    EXPECT_EQ(pipeline.Seek(0), E_FAIL);
+    TimelineModel model{false};
+    TimelineRenderer empty(&model, false, false);
+    EXPECT_EQ(pipeline.Load(empty), E_FAIL);
+    EXPECT_FALSE(pipeline.HasContent());
+}
+
+} // namespace
