@@ -117,8 +117,11 @@ void ProductionSession::RecordOutput(int index)
 
 int ProductionSession::EndBatch(int result)
 {
-    if (result == 1 && finishStage)
-        finishStage();
+    if (result == 1) {
+        Finish();
+        if (finishStage)
+            finishStage();
+    }
     progressDialog->SetResult(result);
     exportJob->SetEncodingSettings(nullptr);
     entrySettings.reset();
