@@ -208,8 +208,10 @@ bool OutputPackager::DeleteWorkingFiles()
 {
     bool ok = true;
     const auto remove = [&](const wxString& name) {
+        if (!IsSafeArchiveEntryName(name))
+            return; // not a name of this production's files
         std::error_code error;
-        ok = IsSafeArchiveEntryName(name) && std::filesystem::remove(ToFsPath(WorkingPath(name)), error) && ok;
+        ok = std::filesystem::remove(ToFsPath(WorkingPath(name)), error) && ok;
     };
     for (const OutputDescriptionRecord& record : outputs) {
         remove(GetFileNameOfPath(record.mainFile));
