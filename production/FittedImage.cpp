@@ -12,7 +12,8 @@ bool WriteFittedImage(const wxString& source, const wxString& target, int width,
     std::optional<PictureImage> picture = PictureImage::FromFile(source);
     if (!picture || width <= 0 || height <= 0)
         return false;
-    if (static_cast<int64_t>(picture->Width()) * picture->Height() == static_cast<int64_t>(width) * height) {
+    // Same size, not just the same pixel count: an 80 x 20 picture needs fitting into 40 x 40.
+    if (picture->Width() == width && picture->Height() == height) {
         std::error_code error;
         std::filesystem::copy_file(ToFsPath(source), ToFsPath(target),
                                    std::filesystem::copy_options::overwrite_existing, error);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "document/OutputTypeTable.h"
+#include "document/OutputNaming.h"
 #include "document/PictureImage.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -217,6 +218,77 @@ TEST(Finishing, StalePresetIndexLeavesThePresetLineOut)
     f.settings.output.format.presetIndex = 100000;
     EXPECT_NO_THROW(f.session->Finish());
     EXPECT_EQ(f.session->resultReport.Find(LoadResourceString(IDS_REPORT_PRESET)), wxNOT_FOUND);
+}
+
+} // namespace
+
+namespace {
+
+fs::path WritePicture(const fs::path& path, int width, int height)
+{
+    const std::vector<uint8_t> bytes = PictureImage::Filled(width, height, 0x00FF00).ToPngBytes();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+TEST(Finishing, PackagePictureIsFittedOrCopiedUnchanged)
+{
+    Finishing f(0);
+    f.settings.general.runAddInOption = 1;
+    f.settings.output.format.customWidth = 40;
+    f.settings.output.format.customHeight = 40;
+    f.settings.output.format.backgroundColour = 0x0000FF;
+    const fs::path target = f.dir / BuildPathFromPattern(Text(f.output), &f.settings).utf8_string();
+
+    // A wide picture: fitted across, centred, the rest the background colour.
+    f.settings.output.pictureFile = Text(WritePicture(f.dir / "wide.png", 80, 20));
+    f.session->Finish();
+    std::optional<PictureImage> fitted = PictureImage::FromFile(Text(target));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->Width(), 40);
+    EXPECT_EQ(fitted->Height(), 40);
+    EXPECT_EQ(fitted->PixelAt(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(fitted->PixelAt(20, 20), 0xFF00FF00u);
+
+    // A picture of the target size is copied byte for byte.
+    f.settings.output.pictureFile = Text(WritePicture(f.dir / "same.png", 40, 40));
+    f.session->Finish();
+    EXPECT_EQ(Read(target), Read(f.dir / "same.png"));
+
+    // The choice that takes the picture from the video writes nothing here.
+    fs::remove(target);
+    f.settings.output.pictureFile = LoadResourceString(IDS_PICTURE_FROM_VIDEO);
+    f.session->Finish();
+    EXPECT_FALSE(fs::exists(target));
+}
+
+// Publishing into the output list merges this production's entry; names in the list
+// that leave its folder are never packed, moved or deleted.
+TEST(Finishing, OutputListNamesOutsideTheListFolderAreIgnored)
+{
+    Finishing f(0);
+    const fs::path working = f.dir / "work";
+    fs::create_directories(working);
+    WriteBytes(f.dir / "secret.txt", 5);
+    WriteBytes(working / "out.avi", 100);
+    f.settings.general.workFolder = Text(working);
+    f.settings.outputList.outputListOption1487 = 1; // list publishing
+    f.settings.outputList.outputSubFolder = 0;
+    f.settings.outputList.dialog1989LastFlag = 0;   // archive, remove the loose files
+    f.session->ComputeOutputPaths(false);
+    std::ofstream(f.dir / "outputs.xml")
+        << "<outputs><entry main=\"../secret.txt\"/><entry main=\"old.avi\"><file kind=\"file\">../secret.txt</file>"
+           "<file kind=\"file\">/etc/hostname</file></entry></outputs>";
+    f.session->Finish();
+    DrainDispatcher();
+
+    EXPECT_TRUE(fs::exists(f.dir / "secret.txt"));
+    EXPECT_TRUE(fs::exists(f.dir / "out.zip"));
+    EXPECT_FALSE(fs::exists(working / "out.avi"));
+    const std::string list = Read(f.dir / "outputs.xml");
+    EXPECT_NE(list.find("main=\"out.avi\""), std::string::npos) << list;
+    EXPECT_NE(list.find("main=\"old.avi\""), std::string::npos) << list;
 }
 
 } // namespace
