@@ -40,3 +40,6 @@ inline constexpr int IDS_REPORT_DURATION_WITH_FILES = 3066; // %d:%02d:%02d
 
 // The choice of package picture that takes the picture from the video.
 inline constexpr int IDS_PICTURE_FROM_VIDEO = 34040;
+
+// Direct production: no free numbered name (%s: the base name).
+inline constexpr int IDS_DIRECT_NO_FREE_NAME = 61525;

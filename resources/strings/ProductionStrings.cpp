@@ -73,6 +73,7 @@ std::span<const StringEntry> ProductionStrings()
         {61522, "Sub-folder: "},
         {61523, "Published in the output list: "},
         {61524, "Segment chapters: "},
+        {61525, "No free numbered name was found for %s; remove older productions from the folder."},
     };
     return {entries.begin(), entries.end()};
 }
