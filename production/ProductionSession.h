@@ -69,6 +69,8 @@ public:
     // outputs, the package picture and copied file, publishing into the output list,
     // the result report and the metadata of produced files. On the batch thread.
     void Finish();
+    // Shows what the production made when the settings ask for it (on the UI thread).
+    void ShowResult();
 
     // ----- Paths -----
     wxString outputTitle, tempPath, outputPath, effectiveOutputPath, subfolderName, outputFolder, outputFileName;

@@ -9,6 +9,7 @@
 #include "document/MarkupFiles.h"
 #include "document/OutputNaming.h"
 #include "document/OutputPackager.h"
+#include "document/ProductionResult.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ChapterDocuments.h"
@@ -218,4 +219,20 @@ void ProductionSession::Finish()
         if (GetFileExtension(file).Lower() == kMetadataExtension && FileExists(path))
             RescaleMetadataNumbers(path, kMetadataNames[0], kMetadataNames[1], kMetadataDivisor);
     }
+}
+
+void ProductionSession::ShowResult()
+{
+    if (!settings || !settings->general.showResult)
+        return;
+    const uint32_t type = OutputTypeOf(*settings);
+    if (IsPlayerOutputType(type) && !PlayerPageOn(*settings) && PageStyle(*settings) == 0)
+        return;
+    // Outputs listed item by item on a second listing page have no one result to show.
+    if (!SinglePageOn(*settings) && PerItemNamesOn(*settings) && SecondListingOn(*settings) &&
+        ListingKind(*settings) == 0)
+        return;
+    const wxString path =
+        ListingOn(*settings) && SecondListingOn(*settings) ? outputFolder + outputFileName : outputPath;
+    ShowProductionResult(path, settings, outputFiles);
 }
