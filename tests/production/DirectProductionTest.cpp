@@ -12,14 +12,13 @@
 #include "production/DirectProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/production/OneClipProject.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int64_t Sec = 10'000'000;
+constexpr int64_t Sec = OneClipProject::Sec;
 
 wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
@@ -32,35 +31,16 @@ std::string Read(const fs::path& path)
 }
 
 // A one-second project of one generated clip, with a marker at 0.5 s.
-struct Project {
-    Project()
+struct Project : OneClipProject {
+    Project() : OneClipProject(25)
     {
-        const fs::path clip = dir / "clip.mkv";
-        testmedia::ClipSpec spec;
-        spec.frameCount = 25;
-        spec.codec = testmedia::Codec::Ffv1;
-        if (const std::string error = testmedia::WriteClip(clip, spec); !error.empty())
-            throw std::runtime_error(error);
-        model.SetFrameRate(25.0);
-        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
-        TimelineRenderer* bound = renderer.get();
-        model.SetRenderer(std::move(renderer));
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = StreamMainVideo;
-        item->end = Sec;
-        item->path = Text(clip);
-        item->width = 64;
-        item->height = 48;
-        item->frameRate = 25.0;
-        const int itemId = model.InsertItem(std::move(item));
         auto marker = std::make_unique<TimelineMarker>();
         marker->ownerItemId = itemId;
         marker->name = "Middle";
         marker->time = Sec / 2;
         if (model.AddMarker(std::move(marker)) != S_OK)
             throw std::runtime_error("marker refused");
-        bound->Update(0);
-        job.SetRenderer(bound);
+        Bind();
         fs::create_directories(working);
         source.general.workFolder = Text(working);
         SetUserPrompt(&prompt);
@@ -75,10 +55,7 @@ struct Project {
         return RunDirectProduction("take", source, &model, &job, run, path);
     }
 
-    TempDir dir;
     fs::path working = dir / "work";
-    TimelineModel model{false};
-    ProductionExportJob job;
     ProductionSettings source;
     ScriptedPrompt prompt;
 };

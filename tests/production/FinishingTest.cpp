@@ -18,15 +18,14 @@
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
 #include "resources/StringTable.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/production/OneClipProject.h"
 #include "ui/toolkit/core/FileSizeText.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int64_t Sec = 10'000'000;
+constexpr int64_t Sec = OneClipProject::Sec;
 
 wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
@@ -46,31 +45,11 @@ void DrainDispatcher()
     }
 }
 
-// A project of one generated clip of 64 x 48 at 25 fps, its export job and a session
-// producing into a temporary folder.
-struct Finishing {
-    explicit Finishing(uint32_t type, int frames = 25)
+// A session producing the one-clip project into its temporary folder.
+struct Finishing : OneClipProject {
+    explicit Finishing(uint32_t type, int frames = 25) : OneClipProject(frames)
     {
-        const fs::path clip = dir / "clip.mkv";
-        testmedia::ClipSpec spec;
-        spec.frameCount = frames;
-        spec.codec = testmedia::Codec::Ffv1;
-        if (const std::string error = testmedia::WriteClip(clip, spec); !error.empty())
-            throw std::runtime_error(error);
-        model.SetFrameRate(25.0);
-        auto renderer = std::make_unique<TimelineRenderer>(&model, true, false);
-        TimelineRenderer* bound = renderer.get();
-        model.SetRenderer(std::move(renderer));
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = StreamMainVideo;
-        item->end = frames * Sec / 25;
-        item->path = Text(clip);
-        item->width = 64;
-        item->height = 48;
-        item->frameRate = 25.0;
-        model.InsertItem(std::move(item));
-        bound->Update(0);
-        job.SetRenderer(bound);
+        Bind();
         settings.output.format.outputType = type;
         settings.output.format.outputFolder = Text(dir.Path());
         SetUserPrompt(&prompt);
@@ -89,9 +68,6 @@ struct Finishing {
         settings.outputList.chapterOption1522 = 1; // segment chapters
     }
 
-    TempDir dir;
-    TimelineModel model{false};
-    ProductionExportJob job;
     ProgressTaskList list{&job};
     ProductionSettings settings;
     ScriptedPrompt prompt;

@@ -1,0 +1,51 @@
+#pragma once
+// A project of one generated clip (64 x 48 at 25 fps, FFV1) in a temporary folder,
+// with its renderer bound and an export job over a copy of it.
+#include <filesystem>
+#include <stdexcept>
+
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ProductionExportJob.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+struct OneClipProject {
+    static constexpr int64_t Sec = 10'000'000;
+
+    explicit OneClipProject(int frames)
+    {
+        const std::filesystem::path clip = dir / "clip.mkv";
+        testmedia::ClipSpec spec;
+        spec.frameCount = frames;
+        spec.codec = testmedia::Codec::Ffv1;
+        if (const std::string error = testmedia::WriteClip(clip, spec); !error.empty())
+            throw std::runtime_error(error);
+        model.SetFrameRate(25.0);
+        auto owned = std::make_unique<TimelineRenderer>(&model, true, false);
+        renderer = owned.get();
+        model.SetRenderer(std::move(owned));
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = StreamMainVideo;
+        item->end = frames * Sec / 25;
+        item->path = wxString::FromUTF8(clip.string());
+        item->width = 64;
+        item->height = 48;
+        item->frameRate = 25.0;
+        itemId = model.InsertItem(std::move(item));
+    }
+
+    // Brings the renderer up to date and gives the job its copy.
+    void Bind()
+    {
+        renderer->Update(0);
+        job.SetRenderer(renderer);
+    }
+
+    TempDir dir;
+    TimelineModel model{false};
+    TimelineRenderer* renderer = nullptr;
+    int itemId = -1;
+    ProductionExportJob job;
+};
