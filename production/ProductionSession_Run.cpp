@@ -9,6 +9,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"
+#include "production/CompanionSize.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionIds.h"
@@ -342,6 +343,7 @@ int ProductionSession::Run(bool noDialog)
         ClearSecondVideoFlags(*settings);
     if (CompanionVideoOn(*settings))
         exportJob->sizeFromSources = true;
+    ApplyCompanionSize(*settings, *exportJob);
     usesSecondVideo = CompanionVideoOn(*settings) || ExcludeSecondVideoOn(*settings);
     if (usesSecondVideo)
         exportJob->outputParameter = type == 9 || CompanionVideoOn(*settings) ? 1 : 0;

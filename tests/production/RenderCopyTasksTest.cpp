@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "production/CompanionSize.h"
 #include "production/ProductionSession.h"
 #include "production/RenderCopyTasks.h"
 #include "production/SessionRoles.h"
@@ -50,6 +51,27 @@ TEST(RenderCopyTasks, CompanionWithoutRateOrExcludedKeepsTheMainSettings)
     EXPECT_EQ(project.job.monoModel->GetFrameRate(), 25.0);
     EXPECT_EQ(project.settings.output.format.outputType, 9u);
     EXPECT_FALSE(project.session.savedSettings);
+}
+
+// Automatic mode: a companion as tall as the main video is scaled to the narrowest
+// the player shows; one of unknown size is left alone.
+TEST(CompanionSize, TallCompanionGetsACustomSizeAndUnknownSizeIsLeftAlone)
+{
+    CompanionProject project(25.0);
+    project.settings.general.layoutFlagA = 1; // companion from the second video
+    ApplyCompanionSize(project.settings, project.job);
+    const OutputFormatRecord& companion = project.settings.companion.output.format;
+    EXPECT_EQ(companion.sizeMode, 2);
+    EXPECT_EQ(companion.customWidth, kCompanionMinimumWidth);
+    EXPECT_EQ(companion.customHeight, 120); // 64 x 48 scaled to 160 wide
+
+    CompanionProject unknown(25.0);
+    unknown.settings.general.layoutFlagA = 1;
+    for (const auto& [id, item] : unknown.model.GetItemMap())
+        if (item->stream == StreamSecondVideo)
+            item->height = 0;
+    ApplyCompanionSize(unknown.settings, unknown.job);
+    EXPECT_EQ(unknown.settings.companion.output.format.sizeMode, 0);
 }
 
 } // namespace
