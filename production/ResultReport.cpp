@@ -105,7 +105,7 @@ void ResultReport::ExtraLines(const wxString& path, const wxString& name, bool b
         const wxString suffixed = MakeSuffixedName(name, s.settings);
         m_text << FormatResourceString(IDS_REPORT_FILE, s.subfolderName + suffixed)
                << FormatFileSize(FolderOf(path) + suffixed);
-        if (breaks && !audio)
+        if (breaks)
             m_text << LineBreak;
     }
     if (audio) {

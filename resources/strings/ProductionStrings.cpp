@@ -55,7 +55,7 @@ std::span<const StringEntry> ProductionStrings()
         {1510, "The chapter list could not be written: %s"},
         {1944, "companion video"},
         {2080, "Producing the recorded video"},
-        {3065, "\n%s: "},
+        {3065, "%s: "},
         {3066, "Duration: %d:%02d:%02d\n"},
         {61294, "Running the add-ins"},
         {61400, "--produce needs a project and --output FILE."},

@@ -153,6 +153,24 @@ TEST(Finishing, PerSegmentDocumentsListKeptSegmentsEscapedAndTimed)
     EXPECT_EQ(named.find("<script>"), std::string::npos);
 }
 
+// One block per kept segment, numbered without gaps.
+TEST(Finishing, PerSegmentPlainReportHasABlockPerKeptSegment)
+{
+    Finishing f(0, 50);
+    f.SplitAt({{0.0, "Intro"}, {0.5, "Skipped"}, {1.2, "End"}});
+    f.settings.general.rangeStart = Sec * 6 / 10;
+    f.settings.general.rangeEnd = Sec * 18 / 10;
+    f.session->ComputeOutputPaths(false);
+    WriteBytes(f.dir / "out_0.avi", 10);
+    WriteBytes(f.dir / "out_1.avi", 20);
+    f.session->Finish();
+    EXPECT_EQ(f.session->resultReport.utf8_string(),
+              FileSetHead(f, {"out.avi"}) +
+                  "out_0.avi: 0:00:00\nout_0.avi: 10 bytes\nout_1.avi: 0:00:00\nout_1.avi: 20 bytes\n" +
+                  "\nSettings:\nOwn output folder: No\nSub-folder: Yes\nSegment chapters: Yes\n"
+                  "Published in the output list: No");
+}
+
 // The compression and package reports from fake outputs of known sizes.
 TEST(Finishing, CompressionAndPackageReports)
 {
