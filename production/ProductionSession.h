@@ -135,6 +135,7 @@ private:
     void RestoreProject();
     // Finish's steps.
     void WriteChapterDocuments();
+    void WriteDescriptions();
     void WritePackagePicture();
     void CopyChosenFile();
     void PublishToOutputList();

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "document/FileNameText.h"
+#include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "document/OutputNaming.h"
 #include "document/OutputPackager.h"
@@ -15,8 +16,10 @@
 #include "production/ChapterDocuments.h"
 #include "production/FinishingIds.h"
 #include "production/FittedImage.h"
+#include "production/ProductionDescription.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
+#include "production/SegmentOutputs.h"
 #include "production/SessionRoles.h"
 #include "production/format/MetadataNumbers.h"
 #include "resources/StringTable.h"
@@ -98,6 +101,31 @@ void ProductionSession::WriteChapterDocuments()
     const TimelineRenderer* renderer = exportJob->Renderer();
     if (type <= 12 && renderer && renderer->outputSettings && renderer->outputSettings->captionsEnabled)
         WriteChapterDocument(documents, CaptionDocument(type));
+}
+
+void ProductionSession::WriteDescriptions()
+{
+    // Player outputs and outputs in a sub-folder of their own ship with a description;
+    // other productions write none beside the user's files.
+    if (!SubFolderSwitchOn(*settings) || !(IsPlayerOutputType(OutputTypeOf(*settings)) || UsesOutputSubfolder(settings)))
+        return;
+    ProductionDescription description(*this);
+    MarkupDocument document;
+    DescriptionRequest request;
+    request.renderer = exportJob->Renderer();
+    request.option10 = 160;
+    request.save = true;
+    const std::vector<SegmentOutput> segments = CollectSegmentOutputs(*this);
+    if (!segments.empty() && !SegmentChaptersOn(*settings)) {
+        for (size_t n = 0; n < segments.size(); ++n) {
+            request.outputPath = MakeNumberedName(outputPath, static_cast<int>(n), true);
+            request.chapterIndex = segments[n].chapter;
+            description.Write(&document, request);
+        }
+        return;
+    }
+    request.outputPath = outputPath;
+    description.Write(&document, request);
 }
 
 void ProductionSession::WritePackagePicture()
@@ -192,6 +220,7 @@ void ProductionSession::Finish()
         return;
     const uint32_t type = OutputTypeOf(*settings);
     WriteChapterDocuments();
+    WriteDescriptions();
     WritePackagePicture();
     CopyChosenFile();
     if (ListingOn(*settings))
