@@ -19,16 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int64_t Sec = OneClipProject::Sec;
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::Read;
+using testfiles::Text;
 
 // A one-second project of one generated clip, with a marker at 0.5 s.
 struct Project : OneClipProject {

@@ -26,16 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int64_t Sec = OneClipProject::Sec;
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testfiles::Read;
+using testfiles::Text;
 
 void WriteBytes(const fs::path& path, size_t count) { std::ofstream(path, std::ios::binary) << std::string(count, 'x'); }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A project of one generated clip (64 x 48 at 25 fps, FFV1) in a temporary folder,
-// with its renderer bound and an export job over a copy of it.
+// with its renderer bound and an export job over a copy of it; and the file helpers
+// the production tests share.
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "model/StreamType.h"
@@ -10,6 +13,21 @@
 #include "production/ProductionExportJob.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+
+namespace testfiles {
+
+inline wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+// The whole file's bytes; empty when it cannot be read.
+inline std::string Read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace testfiles
 
 struct OneClipProject {
     static constexpr int64_t Sec = 10'000'000;
@@ -29,7 +47,7 @@ struct OneClipProject {
         auto item = std::make_unique<TimelineItem>();
         item->stream = StreamMainVideo;
         item->end = frames * Sec / 25;
-        item->path = wxString::FromUTF8(clip.string());
+        item->path = testfiles::Text(clip);
         item->width = 64;
         item->height = 48;
         item->frameRate = 25.0;
