@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "document/FileNameText.h"
+#include "document/FileTransfer.h"
 #include "document/OutputFileSet.h"
 #include "document/OutputNaming.h"
-#include "production/ProductionOutputSize.h"
 #include "document/PresetEntry.h"
 #include "document/PresetList.h"
 #include "document/ProductionSummaries.h"
@@ -15,6 +15,7 @@
 #include "playback/MediaFileQueries.h"
 #include "production/FinishingIds.h"
 #include "production/ProductionExportJob.h"
+#include "production/ProductionOutputSize.h"
 #include "production/ProductionSession.h"
 #include "production/SegmentOutputs.h"
 #include "production/SessionRoles.h"
@@ -27,14 +28,8 @@ constexpr int64_t UnitsPerMs = 10'000;
 constexpr const char* LineBreak = "\n";
 constexpr const char* PageExtension = "html";
 
-int64_t SizeOf(const wxString& path)
-{
-    if (path.empty() || !FileExists(path))
-        return 0;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(ToFsPath(path), error);
-    return error ? 0 : static_cast<int64_t>(size);
-}
+// A missing or unreadable file counts 0 bytes.
+int64_t SizeOf(const wxString& path) { return path.empty() ? 0 : std::max<int64_t>(GetFileSize64(path), 0); }
 
 // 100 ns units to milliseconds, with the rounding addend.
 int64_t ToMs(int64_t units, int addend) { return units / UnitsPerMs + addend; }
