@@ -48,7 +48,10 @@ OutputPackager::OutputPackager(const wxString& outputPath, const ProductionSetti
     SplitFolderAndName(outputPath, &m_outputFolder, nullptr);
     m_outputFolder = WithTrailingSeparator(m_outputFolder);
     if (settings) {
-        m_workingFolder = WithTrailingSeparator(settings->general.workFolder);
+        // Without a working folder the outputs were made in place: never a name
+        // relative to wherever the program runs.
+        m_workingFolder = settings->general.workFolder.empty() ? m_outputFolder
+                                                               : WithTrailingSeparator(settings->general.workFolder);
         SplitOutputPath(outputPath, nullptr, &m_prefix, settings);
     }
 }

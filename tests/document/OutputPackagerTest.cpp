@@ -118,10 +118,14 @@ TEST(OutputPackager, ModesPackMoveOrBothAndTouchNothingOutside)
 
 TEST(OutputPackager, OutputFolderThatIsTheWorkingFolderKeepsItsFiles)
 {
-    Packaging p(1);
-    ASSERT_TRUE(p.Run(p.working));
-    EXPECT_TRUE(fs::exists(p.working / "out.mp4"));
-    EXPECT_TRUE(fs::exists(p.working / "out_files" / "a.txt"));
+    for (const bool named : {true, false}) {
+        Packaging p(1);
+        if (!named)
+            p.settings.general.workFolder.clear(); // the outputs were made in place
+        ASSERT_TRUE(p.Run(p.working));
+        EXPECT_TRUE(fs::exists(p.working / "out.mp4"));
+        EXPECT_TRUE(fs::exists(p.working / "out_files" / "a.txt"));
+    }
 }
 
 TEST(OutputPackager, DescriptionInTheSubFolderIsStoredAtTheTop)
