@@ -51,8 +51,11 @@ void MakeDirectProductionSettings(const ProductionSettings& source, ProductionSe
     ownProperties.insert(ownProperties.end(), properties.begin(), properties.end());
     settings->outputList.outputListOption1487 = 0;
     settings->outputList.companionRequested = 0;
-    settings->general.workFolder = source.general.workFolder;
-    settings->output.format.outputFolder = NormalizePath(WithTrailingSeparator(source.general.workFolder));
+    // A project without a working folder produces into the default output folder.
+    const wxString& folder =
+        source.general.workFolder.empty() ? OutputSettings::DefaultOutputFolder() : source.general.workFolder;
+    settings->general.workFolder = folder;
+    settings->output.format.outputFolder = NormalizePath(WithTrailingSeparator(folder));
 }
 
 int RunDirectProduction(const wxString& name, const ProductionSettings& source, TimelineModel* model,
