@@ -35,6 +35,8 @@ inline constexpr std::array<const char*, 2> kVariantIndexNames = {"index-light.c
 inline constexpr std::array<const char*, 4> kFurtherIndexNames = {
     "index.css", "index.js", "index-background.png", "index-logo.png"};
 inline constexpr const char* kDefaultSkinName = "skin.png";
+// The production description written beside a packaged output.
+inline constexpr const char* kDescriptionFileName = "description.xml";
 inline constexpr const char* kMode2TemplateName = "Gallery";
 
 // Formats with one text field, the title.

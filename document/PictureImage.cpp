@@ -1,5 +1,7 @@
 #include "document/PictureImage.h"
 
+#include <algorithm>
+
 #include <cairo.h>
 
 #include <cstring>
@@ -98,6 +100,34 @@ PictureImage PictureImage::ScaledTo(int width, int height) const
     cairo_set_source_surface(cr, m_surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
+    cairo_destroy(cr);
+    return PictureImage(surface);
+}
+
+PictureImage PictureImage::FittedInto(int width, int height, uint32_t background) const
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgba(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
+                          (background & 0xFF) / 255.0, ((background >> 24) & 0xFF) / 255.0);
+    cairo_paint(cr);
+    const double aspect = static_cast<double>(Width()) / std::max(Height(), 1);
+    const double target = static_cast<double>(width) / std::max(height, 1);
+    double drawnWidth = width, drawnHeight = height, x = 0, y = 0;
+    if (target < aspect) {
+        drawnHeight = width / aspect;
+        y = static_cast<int>(height - drawnHeight) >> 1;
+    } else {
+        drawnWidth = height * aspect;
+        x = static_cast<int>(width - drawnWidth) >> 1;
+    }
+    if (Width() > 0 && Height() > 0) {
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, drawnWidth / Width(), drawnHeight / Height());
+        cairo_set_source_surface(cr, m_surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+    }
     cairo_destroy(cr);
     return PictureImage(surface);
 }

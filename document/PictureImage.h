@@ -29,6 +29,9 @@ public:
     std::vector<uint8_t> ToPngBytes() const;
     // A copy scaled to width x height.
     PictureImage ScaledTo(int width, int height) const;
+    // A width x height picture filled with background (0xAARRGGBB) with this picture
+    // scaled into it, its aspect ratio kept and centred.
+    PictureImage FittedInto(int width, int height, uint32_t background) const;
 
     int Width() const;
     int Height() const;

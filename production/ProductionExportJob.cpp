@@ -14,7 +14,7 @@ class ProductionExportJob::RendererView : public ProductionRenderer {
 public:
     explicit RendererView(const ProductionExportJob& job) : m_job(job) {}
     const std::vector<ChapterEntry>& GetChapters() const override { return m_job.m_renderer->chapters; }
-    int64_t GetTotalDuration() const override { return m_job.GetDuration(); }
+    int64_t GetTotalDuration() const override { return m_job.m_renderer->GetDuration(); }
     const MediaItemSource* GetMediaSource() const override { return nullptr; }
 
 private:

@@ -21,10 +21,12 @@
 #include "document/ProductionSettings.h"
 #include "document/TypeDefaultsSession.h"
 #include "production/ProductionBackEnds.h"
+#include "production/ResultReport.h"
 #include "ui/toolkit/core/ProgressDialogEntry.h"
 
 class ProductionExportJob;
 class ProgressTaskList;
+class SummaryWriters;
 class TimelineModel;
 
 class ProductionSession : public TypeDefaultsSession {
@@ -41,8 +43,12 @@ public:
     // Shows the list until its run has ended (the dialog's modal run); the default
     // drives it without a window.
     std::function<void(ProgressTaskList&)> runModal;
-    // The finishing stage after a run that kept its outputs; none by default.
+    // Further finishing work after Finish, on a run that kept its outputs; none by default.
     std::function<void()> finishStage;
+    // The result report's settings summary; none: the summary is left out.
+    SummaryWriters* summaryWriters = nullptr;
+    // The result report names the preset in use.
+    bool callerValue = false;
     bool recordedProduction = false;
 
     // Derives the title, the sub-folder and the effective output path; with create,
@@ -59,10 +65,24 @@ public:
     int AskKeepPartial();
     // Deletes the files this run made, and nothing else.
     void DiscardOutputs();
+    // The finishing stage (ProductionSession_Finish.cpp): the documents beside the
+    // outputs, the package picture and copied file, publishing into the output list,
+    // the result report and the metadata of produced files. On the batch thread.
+    void Finish();
+    // Finish, then the caller's finishing work: at the end of the batch, or in the
+    // add-in finishing entry when one is queued.
+    void RunFinishingStage();
+    // Shows what the production made when the settings ask for it (on the UI thread).
+    void ShowResult();
 
     // ----- Paths -----
     wxString outputTitle, tempPath, outputPath, effectiveOutputPath, subfolderName, outputFolder, outputFileName;
     wxString resultReport;
+    // Set by the re-compression: the report's document mode, duration and statistics.
+    bool useCompressionValues = false;
+    bool separateAudio = false;
+    int64_t totalDurationMs = 0;
+    std::vector<CompressionStatistics> statisticsRecords;
 
     // ----- Shared with the tasks -----
     TimelineModel* const model;          // not owned; read only
@@ -119,6 +139,12 @@ private:
     void RestoreEntrySettings();
     void RecordOutput(int index);
     void RestoreProject();
+    // Finish's steps.
+    void WriteChapterDocuments();
+    void WriteDescriptions();
+    void WritePackagePicture();
+    void CopyChosenFile();
+    void PublishToOutputList();
 
     FrameExportRecord m_frameExportRecord;
     // Every file name this run's entries write and move to, and the targets that

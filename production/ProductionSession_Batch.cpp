@@ -118,8 +118,8 @@ void ProductionSession::RecordOutput(int index)
 
 int ProductionSession::EndBatch(int result)
 {
-    if (result == 1 && finishStage && !addInEntryQueued)
-        finishStage();
+    if (result == 1 && !addInEntryQueued)
+        RunFinishingStage();
     progressDialog->SetResult(result);
     exportJob->SetEncodingSettings(nullptr);
     exportJob->SetEntryType(-1);

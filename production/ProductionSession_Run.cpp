@@ -10,6 +10,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"
+#include "production/CompanionSize.h"
 #include "production/ProductionExportJob.h"
 #include "production/EncoderChoice.h"
 #include "production/PlayerPageWriter.h"
@@ -290,8 +291,7 @@ ProgressDialogEntry ProductionSession::AddInFinishingEntry(int stageCount)
     entry.share = std::floor(ProgressFullScale / stageCount); // whole numbers
     entry.pollProgress = false;
     entry.routine = TaskRoutine([this] {
-        if (finishStage)
-            finishStage();
+        RunFinishingStage();
         if (progressDialog->IsStopRequested())
             keepPartial = true;
         return 1;
@@ -368,6 +368,7 @@ int ProductionSession::Run(bool noDialog)
         ClearSecondVideoFlags(*settings);
     if (CompanionVideoOn(*settings))
         exportJob->sizeFromSources = true;
+    ApplyCompanionSize(*settings, *exportJob);
     usesSecondVideo = CompanionVideoOn(*settings) || ExcludeSecondVideoOn(*settings);
     if (usesSecondVideo)
         exportJob->outputParameter = type == 9 || CompanionVideoOn(*settings) ? 1 : 0;

@@ -42,6 +42,21 @@ bool Wanted(RenderCopyKind kind, const ProductionSession& session, int stream, i
     return false;
 }
 
+// The companion's groups over the main ones, for the entry that renders the companion.
+void UseCompanionSettings(ProductionSettings& settings)
+{
+    const CompanionOutputSettings& companion = settings.companion;
+    settings.output = companion.output;
+    settings.optionsA = companion.optionsA;
+    settings.playerPage = companion.playerPage;
+    settings.quickTime = companion.quickTime;
+    settings.encoderDll = companion.encoderDll;
+    settings.screenCodec = companion.screenCodec;
+    settings.smallOptions = companion.smallOptions;
+    settings.package = companion.package;
+    settings.sectionE8 = companion.sectionE8;
+}
+
 } // namespace
 
 int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
@@ -64,6 +79,7 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
     // Copies keep their ids, so that annotations find the same clips. The copies get
     // no media object of their own: the render copy opens its files itself, and the
     // project's items are never touched.
+    bool secondVideo = false;
     for (const auto& [id, item] : project.GetItemMap()) {
         int copiedAs = 0;
         if (!item || !Wanted(kind, session, item->stream, &copiedAs))
@@ -76,7 +92,23 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
                             (kind == RenderCopyKind::Stream && !session.produceAudio);
         if (silent && !IsAudioKind(copiedAs))
             itemCopy->hasAudio = 0;
+        if (kind == RenderCopyKind::Stream && item->stream == StreamSecondVideo) {
+            // The companion renders at its own clip's whole frame rate; a clip without a
+            // known rate keeps the project's.
+            secondVideo = true;
+            const auto rate = static_cast<float>(item->frameRate);
+            if (rate >= 1.0f)
+                copy->SetFrameRate(static_cast<double>(static_cast<int>(rate)));
+        }
         copy->InsertItemWithId(id, std::move(itemCopy));
+    }
+    if (secondVideo && !ExcludeSecondVideoOn(*session.settings)) {
+        // For this entry only: the batch routine puts the saved settings back after it.
+        if (session.savedSettings)
+            *session.savedSettings = *session.settings;
+        else
+            session.savedSettings = std::make_unique<ProductionSettings>(*session.settings);
+        UseCompanionSettings(*session.settings);
     }
 
     // A renderer of the copy, with the state of the job's renderer.

@@ -1,0 +1,43 @@
+#pragma once
+// The small window that shows the result of a packaged player production: its player
+// page or movie and the files the production made. Activating a file (double click or
+// Enter) or the Open button opens it through the result launcher.
+//
+// At most one popup exists: ResultPopupOwner::Reset replaces the one shown before.
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/icon.h>
+
+class wxButton;
+class wxListBox;
+
+class ResultPopupWindow : public wxFrame {
+public:
+    ResultPopupWindow();
+    ~ResultPopupWindow() override;
+
+    // Creates and shows the popup sized for width x height (a size of its own when 0 x
+    // 0), listing content first and then the other files.
+    bool Create(int width, int height, const wxString& content, const std::vector<wxString>& files);
+    void SetPopupIcon(const wxIcon& icon);
+
+    // The listed files with their folders, in list order.
+    const std::vector<wxString>& Files() const { return m_files; }
+    wxListBox* FileList() const { return m_list; }
+    wxButton* OpenButton() const { return m_open; }
+
+private:
+    void OpenSelected();
+
+    std::vector<wxString> m_files;
+    wxListBox* m_list = nullptr;
+    wxButton* m_open = nullptr;
+};
+
+class ResultPopupOwner {
+public:
+    // Stores popup as the one shown, closing the one before; null just closes it.
+    static void Reset(ResultPopupWindow* popup);
+    static ResultPopupWindow* Current();
+};

@@ -1,0 +1,232 @@
+#include "production/ProductionDescription.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "document/FileNameText.h"
+#include "document/MarkupDocument.h"
+#include "document/MarkupFiles.h"
+#include "document/OutputFileNames.h"
+#include "document/OutputNaming.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionOutputSize.h"
+#include "production/ProductionSession.h"
+#include "production/SessionRoles.h"
+
+namespace {
+
+constexpr double kDescriptionUnitsPerSecond = 1e7;
+constexpr int DefaultCaptionLineHeight = 24;
+constexpr int TypeWithoutHeight = 13; // audio only: the player shows a bar of fixed width
+constexpr int AudioBarWidth = 640;
+
+using Type = MarkupValueType;
+
+struct ClipSize {
+    int width = 0, height = 0;
+    double rate = 0.0;
+};
+
+ClipSize LargestClip(TimelineRenderer* renderer, int stream)
+{
+    ClipSize size;
+    if (renderer)
+        renderer->GetLargestClipSize(stream, &size.width, &size.height, &size.rate, nullptr, false);
+    return size;
+}
+
+// A rate from a numerator and denominator, else the clip's, else the default; rounded.
+double WholeRate(const CodecSettings& rate, double clipRate)
+{
+    double value = rate.divisor ? static_cast<double>(rate.rate) / rate.divisor : 0.0;
+    if (value <= 0.0)
+        value = clipRate;
+    if (value <= 0.0)
+        value = ProductionDescription::DefaultFrameRate;
+    return std::floor(value + 0.5);
+}
+
+struct Span {
+    int64_t start = 0, end = 0;
+};
+
+// Chapter i runs to the next chapter, the last to the renderer's duration; a set range
+// clips it.
+Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t total, int64_t rangeStart,
+                 int64_t rangeEnd)
+{
+    Span span{chapters[i].time, i + 1 < chapters.size() ? chapters[i + 1].time : total};
+    if (rangeStart != -1 && rangeEnd != -1) {
+        span.start = std::max(span.start, rangeStart);
+        span.end = std::min(span.end, rangeEnd);
+    }
+    span.end = std::max(span.end, span.start); // a chapter outside the range lasts nothing
+    return span;
+}
+
+} // namespace
+
+wxString ProductionDescription::SavedPath(const wxString& outputPath) const
+{
+    wxString folder, prefix;
+    SplitFolderAndName(outputPath, &folder, nullptr);
+    SplitOutputPath(outputPath, nullptr, &prefix, m_session.settings);
+    return NormalizePath(WithTrailingSeparator(folder)) + prefix + OutputNames::kDescriptionFileName;
+}
+
+void ProductionDescription::Write(MarkupDocument* document, const DescriptionRequest& request) const
+{
+    const ProductionSettings& settings = *m_session.settings;
+    TimelineRenderer* renderer = request.renderer;
+    const uint32_t type = OutputTypeOf(settings);
+    const int64_t rangeStart = settings.general.rangeStart, rangeEnd = settings.general.rangeEnd;
+    const bool rangeSet = rangeStart != -1 && rangeEnd != -1;
+    MarkupDocument doc;
+    doc.AppendText(MarkupDocument::FormatHeaderLine(VersionName, VersionText));
+    doc.BeginElement(RootElement);
+
+    wxString title, prefix;
+    SplitOutputPath(request.outputPath, &title, &prefix, &settings);
+    doc.WriteText("OutputPath", request.outputPath);
+    doc.WriteText("OutputTitle", title);
+    doc.WriteText("SubfolderPrefix", prefix);
+    doc.WriteValue("UsesSubfolder", Type::Int32, UsesOutputSubfolder(&settings) ? 1 : 0);
+
+    // Sizes and rates.
+    const ClipSize main = LargestClip(renderer, StreamMainVideo);
+    const ClipSize second = LargestClip(renderer, StreamSecondVideo);
+    int width = 0, height = 0;
+    GetProductionOutputSize(settings, m_session.exportJob, &width, &height);
+    if (type == TypeWithoutHeight) {
+        width = AudioBarWidth;
+        height = 0;
+    }
+    int companionWidth = 0, companionHeight = 0;
+    if (request.overrideGeometry || (width == 0 && height == 0)) {
+        width = request.outputWidth;
+        height = request.outputHeight;
+        companionWidth = request.companionWidth;
+        companionHeight = request.companionHeight;
+    } else if (CompanionVideoOn(settings)) {
+        const OutputFormatRecord& companion = settings.companion.output.format;
+        const bool custom = companion.sizeMode != 0 && companion.customWidth && companion.customHeight;
+        companionWidth = custom ? companion.customWidth : second.width;
+        companionHeight = custom ? companion.customHeight : second.height;
+    }
+    const FrameSize rendered = renderer ? renderer->GetOutputSize() : FrameSize{};
+    doc.WriteValue("VideoWidth", Type::Int32, rendered.width);
+    doc.WriteValue("VideoHeight", Type::Int32, rendered.height);
+    doc.WriteReal("VideoRate", static_cast<float>(renderer ? m_session.exportJob->GetFrameRate() : 0.0));
+    doc.WriteValue("MainClipWidth", Type::Int32, main.width);
+    doc.WriteValue("MainClipHeight", Type::Int32, main.height);
+    doc.WriteReal("MainClipRate", static_cast<float>(main.rate));
+    doc.WriteValue("SecondClipWidth", Type::Int32, second.width);
+    doc.WriteValue("SecondClipHeight", Type::Int32, second.height);
+    doc.WriteReal("SecondClipRate", static_cast<float>(second.rate));
+
+    // Durations: the longest main stream, the companion's streams, cut to the range.
+    const TimelineModel* model = m_session.model;
+    int64_t duration = 0, companionDuration = 0;
+    if (renderer && model) {
+        duration = std::max(model->GetMainVideoLength(), model->GetStreamLength(StreamMainAudio));
+        if (!CompanionVideoOn(settings))
+            duration = std::max({duration, model->GetStreamLength(StreamAudio), model->GetStreamLength(StreamExtraAudio)});
+        companionDuration = std::max(model->GetStreamLength(StreamSecondVideo), model->GetStreamLength(StreamSecondAudio));
+    }
+    const std::vector<ChapterEntry>& chapters = renderer ? renderer->chapters : std::vector<ChapterEntry>{};
+    const int64_t total = renderer ? renderer->GetDuration() : 0;
+    if (request.chapterIndex >= 0 && static_cast<size_t>(request.chapterIndex) < chapters.size()) {
+        const Span span = ChapterSpan(chapters, static_cast<size_t>(request.chapterIndex), total, rangeStart, rangeEnd);
+        duration = companionDuration = span.end - span.start;
+    } else if (rangeSet) {
+        duration = std::min(duration, rangeEnd) - rangeStart;
+        companionDuration = std::min(companionDuration, rangeEnd) - rangeStart;
+    }
+    doc.WriteReal("Duration", static_cast<float>(static_cast<double>(duration) / kDescriptionUnitsPerSecond));
+    doc.WriteReal("CompanionDuration", static_cast<float>(static_cast<double>(companionDuration) / kDescriptionUnitsPerSecond));
+    doc.WriteReal("OutputRate", static_cast<float>(WholeRate(settings.output.format.videoFrameRate, main.rate)));
+    doc.WriteReal("CompanionRate",
+                  static_cast<float>(WholeRate(settings.companion.output.format.videoFrameRate, second.rate)));
+    doc.WriteValue("OutputWidth", Type::Int32, width);
+    doc.WriteValue("OutputHeight", Type::Int32, height);
+    doc.WriteValue("CompanionWidth", Type::Int32, companionWidth);
+    doc.WriteValue("CompanionHeight", Type::Int32, companionHeight);
+    doc.WriteValue("Option5", Type::Int32, request.option5);
+    doc.WriteValue("Option10", Type::Int32, request.option10);
+    if (renderer)
+        doc.WriteValue("TotalDuration", Type::Int64, total);
+    else
+        doc.WriteValue("TotalDuration", Type::Int32, 0);
+    doc.WriteValue("RangeStart", Type::Int64, rangeStart);
+    doc.WriteValue("RangeEnd", Type::Int64, rangeEnd);
+
+    // Chapters: spans, lengths, starts relative to the range, and the list.
+    doc.BeginElement("ChapterSpans");
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        const Span span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
+        doc.BeginElement("Span");
+        doc.WriteValue("Start", Type::Int64, span.start);
+        doc.WriteValue("End", Type::Int64, span.end);
+        doc.EndElement("Span");
+    }
+    doc.EndElement("ChapterSpans");
+    doc.BeginElement("ChapterLengths");
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        const Span span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
+        doc.BeginElement("Length");
+        doc.WriteValue("Value", Type::Int64, span.end - span.start);
+        doc.EndElement("Length");
+    }
+    doc.EndElement("ChapterLengths");
+    doc.BeginElement("ChapterStarts");
+    for (const ChapterEntry& chapter : chapters) {
+        doc.BeginElement("Start");
+        doc.WriteValue("Value", Type::Int64, rangeStart == -1 ? chapter.time : std::max<int64_t>(0, chapter.time - rangeStart));
+        doc.EndElement("Start");
+    }
+    doc.EndElement("ChapterStarts");
+    doc.BeginElement("ChapterList");
+    for (const ChapterEntry& chapter : chapters) {
+        doc.BeginElement("Chapter");
+        doc.WriteText("Title", chapter.title);
+        doc.WriteText("Target", chapter.target);
+        doc.WriteValue("Time", Type::Int64, chapter.time);
+        doc.WriteValue("Value", Type::UInt32, static_cast<uint32_t>(chapter.value));
+        doc.EndElement("Chapter");
+    }
+    doc.EndElement("ChapterList");
+
+    // Captions.
+    int captionCount = 0;
+    if (renderer) {
+        std::lock_guard<std::mutex> lock(renderer->captionLock);
+        captionCount = static_cast<int>(renderer->captions.size());
+    }
+    const bool captions = renderer && renderer->outputSettings && renderer->outputSettings->captionsEnabled &&
+                          captionCount > 0;
+    const int lineCount = renderer && renderer->outputSettings ? renderer->outputSettings->captionLineCount : 1;
+    doc.WriteValue("CaptionLineHeight", Type::Int32,
+                   renderer ? renderer->GetCaptionAreaHeight() / std::max(1, lineCount) : DefaultCaptionLineHeight);
+    doc.WriteValue("CaptionCount", Type::Int32, renderer ? captionCount : 0);
+    doc.WriteValue("CaptionHeight", Type::Int32,
+                   renderer && request.option7 == 0 ? renderer->GetCaptionAreaHeight() : 0);
+    doc.BeginElement("Captions");
+    if (captions) {
+        MarkupDocument state;
+        renderer->SaveState(state, false, rangeStart, rangeEnd);
+        doc.AppendDocument(state);
+    }
+    doc.EndElement("Captions");
+
+    doc.WriteText("WorkFolder", settings.general.workFolder);
+    doc.WriteValue("OutputType", Type::Int32, static_cast<int64_t>(type));
+    doc.EndElement(RootElement);
+    *document = std::move(doc);
+    if (request.save)
+        WriteFileText(SavedPath(request.outputPath), document->Text());
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The description of a production that packaged player outputs carry beside them: one
+// element-tree document with the production's files, sizes, frame rates, durations,
+// chapters and captions, as the player page reads them.
+//
+// Built on the batch thread by the finishing stage from the session's settings and
+// the renderer copy of its export job.
+#include <cstdint>
+
+#include <wx/string.h>
+
+class MarkupDocument;
+class ProductionSession;
+class TimelineRenderer;
+
+struct DescriptionRequest {
+    wxString outputPath;
+    TimelineRenderer* renderer = nullptr; // none: the renderer's values are 0
+    int option4 = 0, option5 = 0, option6 = 0, option7 = 0, option8 = 0, option10 = 0;
+    int chapterIndex = -1; // -1: the whole production
+    // When set, these sizes stand for the output and companion sizes.
+    bool overrideGeometry = false;
+    int outputWidth = 0, outputHeight = 0, companionWidth = 0, companionHeight = 0;
+    bool save = false; // also write the document beside the output
+};
+
+class ProductionDescription {
+public:
+    static constexpr const char* RootElement = "ProductionDescription";
+    static constexpr const char* VersionName = "DescriptionVersion";
+    static constexpr const char* VersionText = "6.0.2";
+    // Without a frame rate anywhere, the player runs at this rate.
+    static constexpr double DefaultFrameRate = 15.0;
+
+    explicit ProductionDescription(const ProductionSession& session) : m_session(session) {}
+
+    // Replaces document with the description; with request.save also writes it to the
+    // output's folder (and sub-folder) under the description file name.
+    void Write(MarkupDocument* document, const DescriptionRequest& request) const;
+    // Where Write saves the description of outputPath.
+    wxString SavedPath(const wxString& outputPath) const;
+
+private:
+    const ProductionSession& m_session;
+};

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/uiaction.h>
+
+#include "document/ProductionResult.h"
+#include "document/ProductionSettings.h"
+#include "document/view/DesktopResultLauncher.h"
+#include "document/view/ResultPopupWindow.h"
+#include "resources/StringTable.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
+
+namespace {
+
+// The desktop launcher with its popup, but files recorded instead of opened.
+class ScriptedLauncher : public DesktopResultLauncher {
+public:
+    bool OpenFile(const wxString& path) override
+    {
+        opened.push_back(path);
+        return openSucceeds;
+    }
+    std::vector<wxString> opened;
+    bool openSucceeds = true;
+};
+
+class ResultPopupTest : public WxServicesTest {
+protected:
+    ResultPopupTest()
+    {
+        SetResultLauncher(&m_launcher);
+        m_settings.output.format.outputType = 9;
+        m_settings.playerPage.playerPageSwitch = 1;
+        m_settings.playerPage.pageStyle = 1;
+        m_settings.outputList.outputListOption1487 = 0;
+        m_settings.outputList.outputInOwnFolder = 0;
+    }
+    ~ResultPopupTest() override
+    {
+        ResultPopupOwner::Reset(nullptr);
+        PumpFor(std::chrono::milliseconds(50));
+        SetResultLauncher(nullptr);
+    }
+
+    ScriptedLauncher m_launcher;
+    ProductionSettings m_settings;
+};
+
+TEST_F(ResultPopupTest, ShowsTheProductionsFilesAndOpensTheChosenOne)
+{
+    ShowProductionResult("/videos/out.flv", &m_settings, {"out.flv", "out_config.xml"});
+    ResultPopupWindow* popup = ResultPopupOwner::Current();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(RunLoopUntil([&] { return popup->IsShownOnScreen(); }));
+    // The player page first, then the other files beside it.
+    const std::vector<wxString> expected = {"/videos/out_player.html", "/videos/out.flv", "/videos/out_config.xml"};
+    EXPECT_EQ(popup->Files(), expected);
+    EXPECT_EQ(popup->FileList()->GetString(1), "out.flv");
+
+    // Double-click the second file with the real mouse.
+    wxListBox* list = popup->FileList();
+    popup->Raise();
+    PumpFor(std::chrono::milliseconds(100));
+    wxUIActionSimulator mouse;
+    for (int attempt = 0; attempt < 5 && m_launcher.opened.empty(); ++attempt) {
+        const int rowHeight = list->GetCharHeight() + 8;
+        mouse.MouseMove(list->ClientToScreen(wxPoint(30, rowHeight + rowHeight / 2)));
+        mouse.MouseDblClick();
+        RunLoopUntil([&] { return !m_launcher.opened.empty(); });
+    }
+    ASSERT_EQ(m_launcher.opened.size(), 1u);
+    EXPECT_EQ(m_launcher.opened.front(), "/videos/out.flv");
+
+    // The Open button opens the selection too.
+    m_launcher.opened.clear();
+    list->SetFocus();
+    mouse.MouseMove(popup->OpenButton()->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    mouse.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return !m_launcher.opened.empty(); }));
+    EXPECT_EQ(m_launcher.opened.front(), "/videos/out.flv");
+}
+
+TEST_F(ResultPopupTest, SecondResultReplacesThePopup)
+{
+    ShowProductionResult("/videos/a.flv", &m_settings);
+    ResultPopupWindow* first = ResultPopupOwner::Current();
+    ShowProductionResult("/videos/b.flv", &m_settings);
+    ResultPopupWindow* second = ResultPopupOwner::Current();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    PumpFor(std::chrono::milliseconds(50));
+    int popups = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        popups += dynamic_cast<ResultPopupWindow*>(window) != nullptr;
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(ResultPopupTest, OtherTypesOpenTheFileAndTellAFailure)
+{
+    struct Case {
+        uint32_t type;
+        int pageStyle;
+        size_t opens;
+        int failureId; // 0: nothing told
+    };
+    const Case cases[] = {{9, 0, 0, 0}, {5, 1, 1, 419}, {7, 1, 1, 135}, {6, 1, 1, 420}};
+    m_launcher.openSucceeds = false;
+    for (const Case& c : cases) {
+        m_launcher.opened.clear();
+        if (c.failureId)
+            m_prompt.QueueAnswer(AnswerOk);
+        const size_t questions = m_prompt.Questions().size();
+        m_settings.output.format.outputType = c.type;
+        m_settings.playerPage.pageStyle = c.pageStyle;
+        ShowProductionResult("/videos/out.avi", &m_settings);
+        EXPECT_EQ(m_launcher.opened.size(), c.opens) << c.type;
+        EXPECT_EQ(ResultPopupOwner::Current(), nullptr) << c.type;
+        ASSERT_EQ(m_prompt.Questions().size(), questions + (c.failureId ? 1 : 0)) << c.type;
+        if (c.failureId) {
+            EXPECT_EQ(m_prompt.Questions().back().text, FormatResourceString(c.failureId, wxString("/videos/out.avi")));
+        }
+    }
+}
+
+} // namespace

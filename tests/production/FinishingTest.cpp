@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "document/OutputTypeTable.h"
+#include "document/OutputNaming.h"
+#include "document/PictureImage.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/UiDispatcher.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ChapterDocuments.h"
+#include "production/FinishingIds.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
+#include "production/SessionRoles.h"
+#include "resources/StringTable.h"
+#include "tests/production/OneClipProject.h"
+#include "ui/toolkit/core/FileSizeText.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int64_t Sec = OneClipProject::Sec;
+using testfiles::Read;
+using testfiles::Text;
+
+void WriteBytes(const fs::path& path, size_t count) { std::ofstream(path, std::ios::binary) << std::string(count, 'x'); }
+
+void DrainDispatcher()
+{
+    while (GetUiDispatcher().RunOnePending()) {
+    }
+}
+
+// A session producing the one-clip project into its temporary folder.
+struct Finishing : OneClipProject {
+    explicit Finishing(uint32_t type, int frames = 25) : OneClipProject(frames)
+    {
+        Bind();
+        settings.output.format.outputType = type;
+        settings.output.format.outputFolder = Text(dir.Path());
+        SetUserPrompt(&prompt);
+        output = dir / ("out." + OutputExtension(type).utf8_string());
+        session = std::make_unique<ProductionSession>(Text(output), &model, &job, &settings);
+        session->progressDialog = &list;
+    }
+    ~Finishing() { SetUserPrompt(nullptr); }
+
+    // Chapters at the given seconds, one output file per chapter.
+    void SplitAt(std::initializer_list<std::pair<double, const char*>> chapters)
+    {
+        for (const auto& [seconds, title] : chapters)
+            job.Renderer()->chapters.push_back({wxString::FromUTF8(title), {}, static_cast<int64_t>(seconds * Sec), 0});
+        SetFilePerSegment(settings, true);
+        settings.outputList.chapterOption1522 = 1; // segment chapters
+    }
+
+    ProgressTaskList list{&job};
+    ProductionSettings settings;
+    ScriptedPrompt prompt;
+    fs::path output;
+    std::unique_ptr<ProductionSession> session;
+};
+
+// The report's tail for default settings: flags off, no preset line.
+std::string DefaultTail(bool subFolderLine)
+{
+    std::string text = "\nSettings:\nOwn output folder: No\n";
+    if (subFolderLine)
+        text += "Sub-folder: Yes\n";
+    return text + "Segment chapters: No\nPublished in the output list: No";
+}
+
+std::string FileSetHead(const Finishing& f, const std::vector<std::string>& names)
+{
+    std::string text = "Folder: " + f.dir.Path().string() + "/\nThe production writes these files:\n";
+    for (const std::string& name : names)
+        text += "    " + name + "\n";
+    return text;
+}
+
+TEST(Finishing, ProducedRunWritesCaptionListAndReportsWhatItMade)
+{
+    Finishing f(0);
+    f.job.Renderer()->outputSettings->captionsEnabled = 1;
+    CaptionRecord caption;
+    caption.time = 2 * Sec / 10;
+    caption.lines = {"Hello"};
+    f.job.Renderer()->captions.push_back(caption);
+
+    ASSERT_EQ(f.session->Run(true), 1) << f.job.FailureText();
+    DrainDispatcher();
+
+    // One output file: the caption document and a list of one entry naming both.
+    ASSERT_TRUE(fs::exists(f.dir / "out.captions.xml"));
+    EXPECT_NE(Read(f.dir / "out.captions.xml").find("Hello"), std::string::npos);
+    EXPECT_EQ(Read(f.dir / "out.chapters.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<chapters>\n  <title>out</title>\n"
+              "  <chapter>\n    <name>out.avi</name>\n    <file>out.avi</file>\n"
+              "    <captions>out.captions.xml</captions>\n  </chapter>\n</chapters>\n");
+    // A one-second clip: 0:00:01, the produced file's size.
+    const std::string size = FormatFileSize(Text(f.output)).utf8_string();
+    EXPECT_EQ(f.session->resultReport.utf8_string(),
+              FileSetHead(f, {"out.avi"}) + "Duration: 0:00:01\nSize: " + size + "\n" + DefaultTail(true));
+}
+
+TEST(Finishing, PerSegmentDocumentsListKeptSegmentsEscapedAndTimed)
+{
+    Finishing f(6, 50); // two seconds
+    f.SplitAt({{0.0, "Intro"}, {0.5, "A <script>&"}, {1.2, "End"}});
+    f.settings.general.rangeStart = Sec * 6 / 10; // the first two segments start before it
+    f.settings.general.rangeEnd = Sec * 18 / 10;
+    f.job.SetRange(f.settings.general.rangeStart, f.settings.general.rangeEnd);
+    f.session->ComputeOutputPaths(false);
+
+    ChapterDocuments documents(*f.session);
+    documents.WriteChapterList();
+    // Segment 1 (0.5 s) lies before the range start and gets no entry; the kept ones are
+    // numbered without gaps.
+    EXPECT_EQ(Read(f.dir / "out.chapters.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<chapters>\n  <title>out</title>\n"
+              "  <chapter>\n    <name>Intro</name>\n    <file>out_0.avi</file>\n  </chapter>\n"
+              "  <chapter>\n    <name>End</name>\n    <file>out_1.avi</file>\n  </chapter>\n</chapters>\n");
+
+    // Timed entries: the last segment ends at the render length, cut to the range end on
+    // the page, uncut on the page with captions.
+    documents.WriteChapterPage(0);
+    const std::string page = Read(f.dir / "out.chapters.html");
+    EXPECT_NE(page.find("<li data-length=\"0.600\"><video src=\"out_1.avi\">"), std::string::npos) << page;
+    documents.WriteChapterPageWithCaptions(0);
+    const std::string captioned = Read(f.dir / "out.chapters.html");
+    EXPECT_NE(captioned.find("<li data-length=\"0.500\"><video src=\"out_0.avi\">"), std::string::npos) << captioned;
+    EXPECT_NE(captioned.find("<li data-length=\"0.800\"><video src=\"out_1.avi\">"), std::string::npos) << captioned;
+
+    // Names are escaped on pages as in lists.
+    f.settings.general.rangeStart = f.settings.general.rangeEnd = -1;
+    documents.WriteChapterPage(1);
+    const std::string named = Read(f.dir / "out.chapters.html");
+    EXPECT_NE(named.find("<a href=\"out_1.avi\">A &lt;script&gt;&amp;</a>"), std::string::npos) << named;
+    EXPECT_EQ(named.find("<script>"), std::string::npos);
+}
+
+// One block per kept segment, numbered without gaps.
+TEST(Finishing, PerSegmentPlainReportHasABlockPerKeptSegment)
+{
+    Finishing f(0, 50);
+    f.SplitAt({{0.0, "Intro"}, {0.5, "Skipped"}, {1.2, "End"}});
+    f.settings.general.rangeStart = Sec * 6 / 10;
+    f.settings.general.rangeEnd = Sec * 18 / 10;
+    f.session->ComputeOutputPaths(false);
+    WriteBytes(f.dir / "out_0.avi", 10);
+    WriteBytes(f.dir / "out_1.avi", 20);
+    f.session->Finish();
+    EXPECT_EQ(f.session->resultReport.utf8_string(),
+              FileSetHead(f, {"out.avi"}) +
+                  "out_0.avi: 0:00:00\nout_0.avi: 10 bytes\nout_1.avi: 0:00:00\nout_1.avi: 20 bytes\n" +
+                  "\nSettings:\nOwn output folder: No\nSub-folder: Yes\nSegment chapters: Yes\n"
+                  "Published in the output list: No");
+}
+
+// The compression and package reports from fake outputs of known sizes.
+TEST(Finishing, CompressionAndPackageReports)
+{
+    {
+        Finishing f(6);
+        WriteBytes(f.output, 3000);
+        WriteBytes(f.dir / "out.wav", 1000);
+        f.session->useCompressionValues = true;
+        f.session->separateAudio = true;
+        f.session->totalDurationMs = 3'725'000; // 1:02:05
+        f.session->statisticsRecords = {{7, 9}};
+        f.session->Finish();
+        EXPECT_EQ(f.session->resultReport.utf8_string(),
+                  FileSetHead(f, {"out.part", "out.avi", "out.wmv"}) +
+                      "Duration: 1:02:05\nSize: 3.90 KB (video 2.92 KB, audio 1000 bytes).\n"
+                      "Compression: 7 / 9\nThe outputs were compressed with the screen codec.\n" +
+                      DefaultTail(true));
+    }
+    {
+        Finishing f(9);
+        WriteBytes(f.output, 4000);
+        WriteBytes(f.dir / "out.html", 1000);
+        f.session->Finish();
+        // Only a first page: the breakdown ends after it.
+        EXPECT_EQ(f.session->resultReport.utf8_string(),
+                  FileSetHead(f, {"out.flv", "out_config.xml", "out_player.html", "out_extra.html"}) +
+                      "Duration: 0:00:01\nSize: 4.88 KB in total; 3.90 KB movie; 1000 bytes first page;\n"
+                      "Output size: 640 x 480\nPlayer size: 640 x 480\n" +
+                      DefaultTail(false));
+    }
+}
+
+// A preset that was removed since the settings named it gives no line, not a failure.
+TEST(Finishing, StalePresetIndexLeavesThePresetLineOut)
+{
+    Finishing f(0);
+    WriteBytes(f.output, 10);
+    f.session->callerValue = true;
+    f.settings.output.format.presetIndex = 100000;
+    EXPECT_NO_THROW(f.session->Finish());
+    EXPECT_EQ(f.session->resultReport.Find(LoadResourceString(IDS_REPORT_PRESET)), wxNOT_FOUND);
+}
+
+} // namespace
+
+namespace {
+
+fs::path WritePicture(const fs::path& path, int width, int height)
+{
+    const std::vector<uint8_t> bytes = PictureImage::Filled(width, height, 0x00FF00).ToPngBytes();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+TEST(Finishing, PackagePictureIsFittedOrCopiedUnchanged)
+{
+    Finishing f(0);
+    f.settings.general.runAddInOption = 1;
+    f.settings.output.format.customWidth = 40;
+    f.settings.output.format.customHeight = 40;
+    f.settings.output.format.backgroundColour = 0x0000FF;
+    const fs::path target = f.dir / BuildPathFromPattern(Text(f.output), &f.settings).utf8_string();
+
+    // A wide picture: fitted across, centred, the rest the background colour.
+    f.settings.output.pictureFile = Text(WritePicture(f.dir / "wide.png", 80, 20));
+    f.session->Finish();
+    std::optional<PictureImage> fitted = PictureImage::FromFile(Text(target));
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->Width(), 40);
+    EXPECT_EQ(fitted->Height(), 40);
+    EXPECT_EQ(fitted->PixelAt(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(fitted->PixelAt(20, 20), 0xFF00FF00u);
+
+    // A picture of the target size is copied byte for byte.
+    f.settings.output.pictureFile = Text(WritePicture(f.dir / "same.png", 40, 40));
+    f.session->Finish();
+    EXPECT_EQ(Read(target), Read(f.dir / "same.png"));
+
+    // The choice that takes the picture from the video writes nothing here.
+    fs::remove(target);
+    f.settings.output.pictureFile = LoadResourceString(IDS_PICTURE_FROM_VIDEO);
+    f.session->Finish();
+    EXPECT_FALSE(fs::exists(target));
+}
+
+// Publishing into the output list merges this production's entry; names in the list
+// that leave its folder are never packed, moved or deleted.
+TEST(Finishing, OutputListNamesOutsideTheListFolderAreIgnored)
+{
+    Finishing f(0);
+    const fs::path working = f.dir / "work";
+    fs::create_directories(working);
+    WriteBytes(f.dir / "secret.txt", 5);
+    WriteBytes(working / "out.avi", 100);
+    f.settings.general.workFolder = Text(working);
+    f.settings.outputList.outputListOption1487 = 1; // list publishing
+    f.settings.outputList.outputSubFolder = 0;
+    f.settings.outputList.dialog1989LastFlag = 0;   // archive, remove the loose files
+    f.session->ComputeOutputPaths(false);
+    std::ofstream(f.dir / "outputs.xml")
+        << "<outputs><entry main=\"../secret.txt\"/><entry main=\"old.avi\"><file kind=\"file\">../secret.txt</file>"
+           "<file kind=\"file\">/etc/hostname</file></entry></outputs>";
+    f.session->Finish();
+    DrainDispatcher();
+
+    EXPECT_TRUE(fs::exists(f.dir / "secret.txt"));
+    EXPECT_TRUE(fs::exists(f.dir / "out.zip"));
+    EXPECT_FALSE(fs::exists(working / "out.avi"));
+    const std::string list = Read(f.dir / "outputs.xml");
+    EXPECT_NE(list.find("main=\"out.avi\""), std::string::npos) << list;
+    EXPECT_NE(list.find("main=\"old.avi\""), std::string::npos) << list;
+}
+
+} // namespace
