@@ -331,7 +331,7 @@ public:
     // streams may be null (every following stream ripples).
     HResult DeleteItem(int ignored, int id, int remove, const std::vector<int>* streams, int ripple);
     HResult RemoveItemById(int id);
-    void RemoveItemRecord(TimelineItem* item);
+    void RemoveItemRecord(int id);
     HResult SetItemLength(int id, int64_t length, const std::vector<int>* streams);
     void MoveItemTo(int id, int64_t start);
     // S_FALSE when there is nothing to do.
