@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -71,6 +72,8 @@ public:
     bool FindChild(const wxString& name, MarkupDocument& child, int& cursor) const;
     bool HasChild(const wxString& name, int& cursor) const;
     bool ReadText(const wxString& name, wxString& text, int& cursor) const;
+    // The same as the UTF-8 the document holds, valid while the document is unchanged.
+    bool ReadUtf8Text(const wxString& name, std::string_view& text, int& cursor) const;
     // A 32-bit value (types Int32, UInt32, Word) into a 32-bit slot.
     bool ReadValue(const wxString& name, uint32_t& value, int& cursor, MarkupValueType type) const;
     bool ReadValue(const wxString& name, int32_t& value, int& cursor, MarkupValueType type) const;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -558,5 +559,6 @@ private:
     std::vector<wxString> m_replacementPaths;
     std::vector<wxString> m_searchFolders;
     std::vector<wxString> m_mediaPaths;
+    std::set<wxString> m_mediaPathSet; // m_mediaPaths, for the look-up before each addition
     std::vector<int> m_missingMediaItems;
 };

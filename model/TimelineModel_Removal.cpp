@@ -208,6 +208,7 @@ void TimelineModel::Clear(bool releaseMedia)
     m_replacementPaths.clear();
     m_searchFolders.clear();
     m_mediaPaths.clear();
+    m_mediaPathSet.clear();
     m_missingMediaItems.clear();
     m_markPositions.clear();
 }
