@@ -178,6 +178,14 @@ void MarkupDocument::AppendDocument(const MarkupDocument& other)
     TextChanged();
 }
 
+void MarkupDocument::AppendSection(const std::function<void(MarkupDocument&)>& write)
+{
+    std::vector<wxString> open = std::move(m_openElements);
+    m_openElements.clear();
+    write(*this);
+    m_openElements = std::move(open);
+}
+
 bool MarkupDocument::IsWellFormed() const
 {
     return Index().IsWellFormed();

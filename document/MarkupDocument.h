@@ -8,6 +8,7 @@
 // parse, not a copy, so a whole file is parsed once however deep it is read. A view
 // becomes text of its own again when it is changed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -49,6 +50,9 @@ public:
     void AppendText(const wxString& text);
     // Appends the text of another document.
     void AppendDocument(const MarkupDocument& other);
+    // Has write add a section at the outer level, as if it were written into a document
+    // of its own and appended, without the copy (same text, whatever is open here).
+    void AppendSection(const std::function<void(MarkupDocument&)>& write);
     // False when the text cannot be parsed (nothing is then found in it).
     bool IsWellFormed() const;
 
