@@ -28,8 +28,10 @@ void MarkupIndex::Load(std::string_view text, bool inPlace)
     }
     // The structure check keeps deep nesting away from the tree, whose node handling
     // recurses, and refuses entities the engine does not know.
-    if (!markup::CheckStructure(text))
+    size_t elementCount = 0;
+    if (!markup::CheckStructure(text, &elementCount))
         return;
+    m_items.reserve(elementCount);
     const pugi::xml_parse_result result =
         inPlace ? m_tree.load_buffer_inplace(m_text.data(), m_text.size(), kParseOptions, pugi::encoding_utf8)
                 : m_tree.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
