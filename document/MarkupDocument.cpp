@@ -178,6 +178,14 @@ void MarkupDocument::AppendDocument(const MarkupDocument& other)
     TextChanged();
 }
 
+void MarkupDocument::AppendSection(const std::function<void(MarkupDocument&)>& write)
+{
+    std::vector<wxString> open = std::move(m_openElements);
+    m_openElements.clear();
+    write(*this);
+    m_openElements = std::move(open);
+}
+
 bool MarkupDocument::IsWellFormed() const
 {
     return Index().IsWellFormed();
@@ -329,13 +337,22 @@ bool MarkupDocument::HasChild(const wxString& name, int& cursor) const
 
 bool MarkupDocument::ReadText(const wxString& name, wxString& text, int& cursor) const
 {
+    std::string_view utf8;
+    if (!ReadUtf8Text(name, utf8, cursor))
+        return false;
+    text = WideFromUtf8(utf8);
+    return true;
+}
+
+bool MarkupDocument::ReadUtf8Text(const wxString& name, std::string_view& text, int& cursor) const
+{
     const int found = Locate(name, cursor);
     if (found < 0)
         return false;
     const MarkupIndex::Item& item = m_index->At(found);
     if (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text))
         return false;
-    text = WideFromUtf8(m_index->ValueText(found));
+    text = m_index->ValueText(found);
     cursor = item.end - m_first;
     return true;
 }

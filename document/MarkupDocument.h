@@ -8,9 +8,11 @@
 // parse, not a copy, so a whole file is parsed once however deep it is read. A view
 // becomes text of its own again when it is changed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -48,6 +50,9 @@ public:
     void AppendText(const wxString& text);
     // Appends the text of another document.
     void AppendDocument(const MarkupDocument& other);
+    // Has write add a section at the outer level, as if it were written into a document
+    // of its own and appended, without the copy (same text, whatever is open here).
+    void AppendSection(const std::function<void(MarkupDocument&)>& write);
     // False when the text cannot be parsed (nothing is then found in it).
     bool IsWellFormed() const;
 
@@ -71,6 +76,8 @@ public:
     bool FindChild(const wxString& name, MarkupDocument& child, int& cursor) const;
     bool HasChild(const wxString& name, int& cursor) const;
     bool ReadText(const wxString& name, wxString& text, int& cursor) const;
+    // The same as the UTF-8 the document holds, valid while the document is unchanged.
+    bool ReadUtf8Text(const wxString& name, std::string_view& text, int& cursor) const;
     // A 32-bit value (types Int32, UInt32, Word) into a 32-bit slot.
     bool ReadValue(const wxString& name, uint32_t& value, int& cursor, MarkupValueType type) const;
     bool ReadValue(const wxString& name, int32_t& value, int& cursor, MarkupValueType type) const;

@@ -1,5 +1,6 @@
 #include "document/MarkupFiles.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +20,16 @@ bool IsUtf8(std::string_view text)
 {
     size_t at = 0;
     while (at < text.size()) {
+        // Runs of ASCII, which is most of a file, eight bytes at a time.
+        uint64_t eight = 0;
+        while (text.size() - at >= sizeof eight) {
+            std::memcpy(&eight, text.data() + at, sizeof eight);
+            if (eight & 0x8080808080808080ULL)
+                break;
+            at += sizeof eight;
+        }
+        if (at == text.size())
+            break;
         const auto lead = static_cast<unsigned char>(text[at]);
         if (lead < 0x80) {
             ++at;

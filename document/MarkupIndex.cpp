@@ -28,8 +28,10 @@ void MarkupIndex::Load(std::string_view text, bool inPlace)
     }
     // The structure check keeps deep nesting away from the tree, whose node handling
     // recurses, and refuses entities the engine does not know.
-    if (!markup::CheckStructure(text))
+    size_t elementCount = 0;
+    if (!markup::CheckStructure(text, &elementCount))
         return;
+    m_items.reserve(elementCount);
     const pugi::xml_parse_result result =
         inPlace ? m_tree.load_buffer_inplace(m_text.data(), m_text.size(), kParseOptions, pugi::encoding_utf8)
                 : m_tree.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
@@ -62,9 +64,23 @@ void MarkupIndex::Build()
             else
                 known = false;
             if (known) {
-                const int type = kind == Kind::Value ? node.attribute("t").as_int() : 0;
+                // One pass over the attributes instead of a search for each.
+                const char* name = "";
+                int type = 0;
+                bool named = false, typed = false;
+                for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+                     attribute = attribute.next_attribute()) {
+                    const char* attributeName = attribute.name();
+                    if (attributeName[0] == 'n' && attributeName[1] == '\0' && !named) {
+                        name = attribute.value();
+                        named = true;
+                    } else if (attributeName[0] == 't' && attributeName[1] == '\0' && !typed) {
+                        type = kind == Kind::Value ? attribute.as_int() : 0;
+                        typed = true;
+                    }
+                }
                 m_items.push_back({kind, type, index + 1, false, node});
-                m_byName[node.attribute("n").value()].items.push_back(index);
+                m_byName[name].items.push_back(index);
                 if (kind == Kind::Element && node.first_child()) {
                     open.push_back(index);
                     enter = true;
@@ -100,10 +116,18 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
     auto& items = positions.items;
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;
-    auto it = std::lower_bound(items.begin() + static_cast<ptrdiff_t>(positions.firstLive), items.end(), from);
+    // Readers mostly go forward a name at a time: the place after the last one found
+    // is tried before a search.
+    const size_t next = positions.lastFound + 1;
+    auto it = next > positions.firstLive && next < items.size() && items[next - 1] < from && items[next] >= from
+                  ? items.begin() + static_cast<ptrdiff_t>(next)
+                  : std::lower_bound(items.begin() + static_cast<ptrdiff_t>(positions.firstLive), items.end(), from);
     while (it != items.end() && *it < end && m_items[static_cast<size_t>(*it)].removed)
         ++it;
-    return it == items.end() || *it >= end ? -1 : *it;
+    if (it == items.end() || *it >= end)
+        return -1;
+    positions.lastFound = static_cast<size_t>(it - items.begin());
+    return *it;
 }
 
 void MarkupIndex::Remove(int index)

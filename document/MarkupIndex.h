@@ -59,6 +59,7 @@ private:
     struct Positions {
         std::vector<int> items; // ascending
         size_t firstLive = 0;   // no item before it is live
+        size_t lastFound = 0;   // where the last look-up ended
     };
 
     // Parses text, where it lies when inPlace (then text is m_text).

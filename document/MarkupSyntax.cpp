@@ -136,8 +136,9 @@ std::string HeaderLine(std::string_view name, std::string_view value)
     return line;
 }
 
-bool CheckStructure(std::string_view text)
+bool CheckStructure(std::string_view text, size_t* elementCount)
 {
+    size_t elements = 0;
     auto startsWith = [&](size_t at, std::string_view prefix) { return text.substr(at, prefix.size()) == prefix; };
     auto skipPast = [&](size_t& at, std::string_view terminator) {
         const size_t found = text.find(terminator, at);
@@ -206,9 +207,12 @@ bool CheckStructure(std::string_view text)
                 return false;
             if (text[end - 1] != '/' && ++depth > kMaxDepth)
                 return false;
+            ++elements;
             at = end + 1;
         }
     }
+    if (elementCount)
+        *elementCount = elements;
     return true;
 }
 

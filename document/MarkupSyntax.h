@@ -6,6 +6,7 @@
 //   <?name value?>                  a header line ahead of the elements
 // Every name and value is escaped here, control characters included, so that one
 // item is one line and every text reads back character for character.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,7 +29,8 @@ std::string HeaderLine(std::string_view name, std::string_view value);
 // True when utf8 may be handed to the parser: nesting stays within kMaxDepth, there
 // is no document type declaration, and every entity reference is one of the five
 // predefined ones or a character reference to a valid character.
-bool CheckStructure(std::string_view utf8);
+// elementCount, when given, receives the number of start tags.
+bool CheckStructure(std::string_view utf8, size_t* elementCount = nullptr);
 
 // Number texts, locale-independent; the readers accept exactly what the writers give.
 std::string FormatInteger(int64_t value);

@@ -1,5 +1,6 @@
 #include "document/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -11,9 +12,37 @@ wxString FormatTime64Text(int64_t value)
     return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
+namespace {
+
+// Without the white space wxString::Strip removes (ASCII only).
+std::string_view Stripped(std::string_view text)
+{
+    constexpr std::string_view space = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+double ParseRealBytes(std::string_view bytes)
+{
+    double value = 0.0;
+    const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+} // namespace
+
 int64_t ParseTime64Text(const wxString& text)
 {
-    const std::string bytes = text.Strip(wxString::both).ToStdString();
+    return ParseTime64Text(std::string_view(text.ToStdString()));
+}
+
+int64_t ParseTime64Text(std::string_view utf8)
+{
+    const std::string_view bytes = Stripped(utf8);
     const char* first = bytes.data();
     const char* last = first + bytes.size();
     if (first != last && *first == '+')
@@ -41,10 +70,12 @@ wxString NormalizeNumberText(const wxString& text)
 
 double ParseRealText(const wxString& text)
 {
-    const std::string bytes = text.ToStdString();
-    double value = 0.0;
-    const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
+    return ParseRealBytes(text.ToStdString());
+}
+
+double ParseAnyRealText(std::string_view utf8)
+{
+    std::string normalized(Stripped(utf8));
+    std::replace(normalized.begin(), normalized.end(), ',', '.');
+    return ParseRealBytes(normalized);
 }

@@ -143,9 +143,11 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
         AppendSection(tree, list);
     }
     bool ok = true;
-    MarkupDocument items;
-    ok = ItemListWriter::SaveItemList(*m_model, items, options.fullPaths, options.nameMap) == 0 && ok;
-    AppendSection(tree, items);
+    // The two sections that grow with the items are written in place.
+    tree.AppendSection([&](MarkupDocument& items) {
+        ok = ItemListWriter::SaveItemList(*m_model, items, options.fullPaths, options.nameMap) == 0 && ok;
+    });
+    tree.AppendText(wxT("\n"));
     if (renderer) {
         MarkupDocument records;
         records.BeginElement(MediaRecordsElement);
@@ -160,9 +162,8 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
         write(*m_model, section);
         AppendSection(tree, section);
     }
-    MarkupDocument segments;
-    ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok;
-    AppendSection(tree, segments);
+    tree.AppendSection([&](MarkupDocument& segments) { ok = ItemListWriter::SaveItemSegments(*m_model, segments) == 0 && ok; });
+    tree.AppendText(wxT("\n"));
     MarkupDocument paths;
     PathListSection::Save(*m_model, paths, options.fullPaths, options.nameMap);
     AppendSection(tree, paths);

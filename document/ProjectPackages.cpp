@@ -1,11 +1,12 @@
 #include "document/ProjectPackages.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <unordered_set>
 #include <vector>
 
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "document/FileTransfer.h"
 #include "document/MarkupFiles.h"
@@ -140,11 +141,26 @@ wxString JoinLines(const std::vector<wxString>& names)
     return text;
 }
 
+// The names in a folder, from one listing instead of a look-up per name.
+std::unordered_set<wxString> NamesInFolder(const wxString& folder)
+{
+    std::unordered_set<wxString> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(ToFsPath(folder), error), end; !error && entry != end;
+         entry.increment(error))
+        names.insert(wxString::FromUTF8(entry->path().filename().string()));
+    return names;
+}
+
 void RemoveExtracted(const wxString& unpackFolder, const std::vector<wxString>& entryNames)
 {
+    const std::unordered_set<wxString> left = NamesInFolder(unpackFolder);
+    if (left.empty())
+        return;
     for (const wxString& name : entryNames) {
         const wxString path = JoinPath(unpackFolder, name);
-        if (FileExists(path))
+        const bool inSubfolder = name.Contains(wxT("/"));
+        if ((inSubfolder || left.count(name)) && FileExists(path))
             RemoveFileIfPresent(path);
     }
 }
@@ -305,8 +321,9 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
         toMove.insert(toMove.end(), section->begin(), section->end());
 
     std::vector<wxString> existing;
+    const std::unordered_set<wxString> present = NamesInFolder(destinationFolder);
     for (const wxString& name : toMove) {
-        if (wxFileName::Exists(JoinPath(destinationFolder, name)))
+        if (present.count(name))
             existing.push_back(name);
     }
     if (!existing.empty() &&

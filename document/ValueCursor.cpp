@@ -30,8 +30,8 @@ bool ValueCursor::Text(const wxString& name, wxString& value)
 
 bool ValueCursor::Time(const wxString& name, int64_t& value)
 {
-    wxString text;
-    if (!Text(name, text))
+    std::string_view text;
+    if (!m_element.ReadUtf8Text(name, text, m_cursor))
         return false;
     value = ParseTime64Text(text);
     return true;
@@ -39,10 +39,10 @@ bool ValueCursor::Time(const wxString& name, int64_t& value)
 
 bool ValueCursor::Real(const wxString& name, double& value)
 {
-    wxString text;
-    if (!Text(name, text))
+    std::string_view text;
+    if (!m_element.ReadUtf8Text(name, text, m_cursor))
         return false;
-    value = ParseRealText(NormalizeNumberText(text));
+    value = ParseAnyRealText(text);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -331,7 +332,7 @@ public:
     // streams may be null (every following stream ripples).
     HResult DeleteItem(int ignored, int id, int remove, const std::vector<int>* streams, int ripple);
     HResult RemoveItemById(int id);
-    void RemoveItemRecord(TimelineItem* item);
+    void RemoveItemRecord(int id);
     HResult SetItemLength(int id, int64_t length, const std::vector<int>* streams);
     void MoveItemTo(int id, int64_t start);
     // S_FALSE when there is nothing to do.
@@ -558,5 +559,6 @@ private:
     std::vector<wxString> m_replacementPaths;
     std::vector<wxString> m_searchFolders;
     std::vector<wxString> m_mediaPaths;
+    std::set<wxString> m_mediaPathSet; // m_mediaPaths, for the look-up before each addition
     std::vector<int> m_missingMediaItems;
 };

@@ -246,21 +246,17 @@ HResult TimelineModel::RemoveItemById(int id)
     TimelineItem* item = Find(id);
     if (!item)
         return E_FAIL;
-    RemoveItemRecord(item);
+    RemoveItemRecord(id);
     SyncObjectItems();
     return S_OK;
 }
 
-void TimelineModel::RemoveItemRecord(TimelineItem* item)
+void TimelineModel::RemoveItemRecord(int id)
 {
     m_removingItem = true;
-    item->media.reset();
-    for (const auto& [id, entry] : m_items) {
-        if (entry == item) {
-            m_items.Take(id);
-            break;
-        }
-    }
+    if (TimelineItem* item = Find(id))
+        item->media.reset();
+    m_items.Take(id);
     m_removingItem = false;
 }
 
@@ -385,7 +381,7 @@ HResult TimelineModel::RemoveOverlayObject(int objectId, OverlayRemoval removal)
     if (((*found)->kind & OverlayObject::KindOwned) && removal.removeItem) {
         for (const auto& [id, item] : m_items) {
             if (item->stream == StreamOverlayObject && item->reference == objectId) {
-                RemoveItemRecord(item);
+                RemoveItemRecord(id);
                 break;
             }
         }

@@ -1,6 +1,7 @@
 // The reflow that ends every edit: streams renumbered, the main stream compacted, cuts
 // rounded to frames with their consequences carried to what hangs on the clip, the
 // transition records rebuilt, and a private copy of the items handed to the renderer.
+#include "model/ClipNeighbourIndex.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "model/TimeValues.h"
@@ -125,35 +126,36 @@ int TimelineModel::CompactMainStream()
 
     // Without a frame rate there is no frame to be shorter than: nothing is dropped.
     const double rate = UsableRate(GetFrameRate());
+    const double frame = rate > 0.0 ? 10'000'000.0 / rate : 0.0;
     auto dropShortItems = [&](StreamBucket& bucket) {
-        for (size_t index = 0; index < bucket.size();) {
-            TimelineItem* item = bucket[index].item;
-            const double length = static_cast<double>(item->end - item->start);
-            const double frame = rate > 0.0 ? 10'000'000.0 / rate : 0.0;
-            if (rate > 0.0 && frame > length && std::fabs(length - frame) > FrameTolerance) {
-                result = 0;
-                if (item->stream == StreamTransition)
-                    RemoveItemById(bucket[index].id);
-                else
-                    RemoveItemRecord(item);
-                bucket.erase(bucket.begin() + static_cast<std::ptrdiff_t>(index));
-                continue;
-            }
-            ++index;
-        }
+        if (rate <= 0.0)
+            return;
+        std::erase_if(bucket, [&](const StreamBucketEntry& entry) {
+            const double length = static_cast<double>(entry.item->end - entry.item->start);
+            if (frame <= length || std::fabs(length - frame) <= FrameTolerance)
+                return false;
+            result = 0;
+            if (entry.item->stream == StreamTransition)
+                RemoveItemById(entry.id);
+            else
+                RemoveItemRecord(entry.id);
+            return true;
+        });
     };
     dropShortItems(main);
     dropShortItems(second);
 
+    // Each gap closes by moving everything after it back; the moves add up, so one
+    // pass carries the running total instead of moving the rest once per gap.
+    int64_t closed = 0;
     for (size_t k = 0; k + 1 < main.size(); ++k) {
-        const int64_t gap = main[k + 1].item->start - main[k].item->end;
-        if (gap == 0)
-            continue;
-        result = 0;
-        for (size_t later = k + 1; later < main.size(); ++later) {
-            main[later].item->start -= gap;
-            main[later].item->end -= gap;
-        }
+        TimelineItem& next = *main[k + 1].item;
+        const int64_t gap = next.start - closed - main[k].item->end;
+        if (gap != 0)
+            result = 0;
+        closed += gap;
+        next.start -= closed;
+        next.end -= closed;
     }
     return result;
 }
@@ -253,9 +255,12 @@ TransitionUpdateRecords TimelineModel::BuildTransitionRecords(const StreamBucket
                                                              const StreamBucket& transitions)
 {
     TransitionUpdateRecords records;
+    if (transitions.empty())
+        return records;
+    const ClipNeighbourIndex clips(main);
     for (const StreamBucketEntry& entry : transitions) {
-        const int before = FindClipBefore(entry.id, true);
-        const int after = FindClipAfter(entry.id, true);
+        const int before = clips.Before(entry.item->start);
+        const int after = clips.After(entry.item->start, entry.item->end);
         const TimelineItem* clipBefore = before >= 0 ? Find(before) : nullptr;
         const TimelineItem* clipAfter = after >= 0 ? Find(after) : nullptr;
         if (!clipBefore || !clipAfter)
@@ -266,8 +271,8 @@ TransitionUpdateRecords TimelineModel::BuildTransitionRecords(const StreamBucket
         // The transition's place in the renderer's list.
         transition.reference = static_cast<int>(records.size());
         auto record = std::make_unique<TransitionUpdateRecord>();
-        record->clipBefore = std::max(0, FindInBucket(main, before));
-        record->clipAfter = std::max(0, FindInBucket(main, after));
+        record->clipBefore = std::max(0, clips.IndexOf(before));
+        record->clipAfter = std::max(0, clips.IndexOf(after));
         record->length = transition.end - transition.start;
         record->start = record->rendererStart = transition.start;
         record->end = record->rendererEnd = transition.end;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -77,10 +78,11 @@ bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>
 
 // Recordings and items without a path have nothing to relink; other items keep a
 // file that exists and is usable.
-bool KeepsItsMedia(const TimelineItem& item, const wxString& file, bool unusable)
+template <typename Exists>
+bool KeepsItsMedia(const TimelineItem& item, const wxString& file, bool unusable, Exists exists)
 {
     return item.HasFlag(ItemFlagRecording) || item.path.empty() ||
-           (FileExists(file) && !GetFileNameOfPath(item.path).empty() && !unusable);
+           (exists(file) && !GetFileNameOfPath(item.path).empty() && !unusable);
 }
 
 // The item path for a missing file: its known replacement, or the file of that name
@@ -158,7 +160,7 @@ void TimelineModel::AddReplacedPath(const wxString& path, const wxString& replac
 
 void TimelineModel::AddMediaPath(const wxString& path)
 {
-    if (std::find(m_mediaPaths.begin(), m_mediaPaths.end(), path) == m_mediaPaths.end())
+    if (m_mediaPathSet.insert(path).second)
         m_mediaPaths.push_back(path);
 }
 
@@ -194,13 +196,24 @@ HResult TimelineModel::RelinkMissingMedia(int interactive, std::vector<int>* rem
             RemoveItemWithTransitions(id, 0, nullptr, 0);
     };
 
+    // Many items share a file: one that was found is not looked for again.
+    std::set<wxString> found;
+    const auto exists = [&found](const wxString& file) {
+        if (found.count(file))
+            return true;
+        if (!FileExists(file))
+            return false;
+        found.insert(file);
+        return true;
+    };
+
     for (const int id : ids) {
         TimelineItem* item = Find(id);
         if (!item)
             continue;
         const bool unusable = IsUnusableCheckedFile(*item, m_searchFolders);
         const wxString file = FileOfPath(*item);
-        if (KeepsItsMedia(*item, file, unusable)) {
+        if (KeepsItsMedia(*item, file, unusable, exists)) {
             AddMediaPath(item->path);
             ClearMediaMissing(id);
             continue;

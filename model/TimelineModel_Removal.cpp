@@ -48,7 +48,7 @@ int TimelineModel::RemoveItemWithTransitions(int id, int reflow, const std::vect
             if (linked && item->lane == id) {
                 audioStream = item->stream;
                 audioNumber = item->reference;
-                RemoveItemRecord(item);
+                RemoveItemRecord(otherId);
                 break;
             }
         }
@@ -92,7 +92,7 @@ int TimelineModel::RemoveItemWithTransitions(int id, int reflow, const std::vect
             }
         }
     }
-    RemoveItemRecord(item);
+    RemoveItemRecord(id);
 
     if (stream == StreamMainVideo || stream == StreamTransition || (audioStream >= 0 && stream == audioStream)) {
         const int64_t length = end - start;
@@ -208,6 +208,7 @@ void TimelineModel::Clear(bool releaseMedia)
     m_replacementPaths.clear();
     m_searchFolders.clear();
     m_mediaPaths.clear();
+    m_mediaPathSet.clear();
     m_missingMediaItems.clear();
     m_markPositions.clear();
 }

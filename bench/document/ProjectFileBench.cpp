@@ -74,10 +74,11 @@ struct BenchProject {
         fs::create_directories(folder);
         for (int index = 0; index < MediaFileCount; ++index)
             std::ofstream(folder / ("clip" + std::to_string(index) + ".mp4")) << "media";
-        FillProject(document, itemCount, folder);
+        FillProject(*document, itemCount, folder);
         path = wxString::FromUTF8((folder / "bench.fwp").string());
-        saved = document.SaveToFile(path, true, nullptr, true, false);
+        saved = document->SaveToFile(path, true, nullptr, true, false);
         fileBytes = saved ? static_cast<double>(fs::file_size(folder / "bench.fwp")) : 0;
+        savedItems = document->GetModel()->GetItemMap().size();
     }
     ~BenchProject() { fs::remove_all(folder); }
 
@@ -88,16 +89,17 @@ struct BenchProject {
         ProductionSettings settings;
         ProjectDocument opened;
         return opened.OpenFile(path, &settings, {.fullLoad = true, .queueReflow = false}) && prompt.Questions().size() == asked &&
-               opened.GetModel()->GetItemMap().size() == document.GetModel()->GetItemMap().size();
+               opened.GetModel()->GetItemMap().size() == savedItems;
     }
 
     int itemCount;
     ScriptedPrompt prompt;
-    ProjectDocument document;
+    std::unique_ptr<ProjectDocument> document = std::make_unique<ProjectDocument>();
     fs::path folder;
     wxString path;
     bool saved = false;
     double fileBytes = 0;
+    size_t savedItems = 0;
 };
 
 BenchProject& ProjectOf(int itemCount)
@@ -181,7 +183,7 @@ void SaveProject(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (!project.document.SaveToFile(project.path, true, nullptr, true, false))
+        if (!project.document->SaveToFile(project.path, true, nullptr, true, false))
             state.SkipWithError("the project could not be written");
     }
     ReportFile(state, project);
@@ -239,6 +241,18 @@ void OpenProjectMemory(benchmark::State& state)
     ReportMemory(state, project, peak);
 }
 
+// A million items: the model they were saved from is let go first, so that only the
+// open counts (the peak is measured in a child process all the same).
+void OpenMillionItems(benchmark::State& state)
+{
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    project.document.reset();
+    double peak = 0;
+    for (auto _ : state)
+        peak = PeakMemoryOf([&] { return project.Open(); });
+    ReportMemory(state, project, peak);
+}
+
 void PugiOpenMemory(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
@@ -262,7 +276,7 @@ BENCHMARK(OpenProjectMemory)->Apply(Sizes)->Iterations(1);
 // A million items take minutes and gigabytes: only when FW_BENCH_MILLION is set.
 const bool MillionItemsRegistered =
     std::getenv("FW_BENCH_MILLION") &&
-    benchmark::RegisterBenchmark("MillionItems/OpenProjectMemory", OpenProjectMemory)
+    benchmark::RegisterBenchmark("MillionItems/OpenProject", OpenMillionItems)
         ->Arg(1000000)
         ->Iterations(1)
         ->Unit(benchmark::kSecond);

@@ -13,8 +13,9 @@
 namespace {
 
 // Half the items are main-stream clips (with a transition between every 50th pair),
-// the rest audio items beside them.
-std::unique_ptr<TimelineModel> BuildModel(int itemCount)
+// the rest audio items beside them; with gapUnits, the clips stand that far apart
+// until the reflow closes the gaps.
+std::unique_ptr<TimelineModel> BuildModel(int itemCount, int64_t gapUnits = 0)
 {
     auto model = std::make_unique<TimelineModel>(false);
     model->SetFrameRate(25.0);
@@ -36,7 +37,7 @@ std::unique_ptr<TimelineModel> BuildModel(int itemCount)
         audio.stream = StreamAudio;
         audio.hasAudio = 1;
         model->AddItemCopy(audio);
-        time = clip.end;
+        time = clip.end + gapUnits;
     }
     model->ReflowTimeline({.queueUpdate = false});
     return model;
@@ -86,17 +87,37 @@ void BM_EditAndReflowAfterManyReflows(benchmark::State& state)
     EditAndReflow(state, *BuildModel(static_cast<int>(state.range(0))));
 }
 
-// Building a model item by item.
+// Building a model item by item and reflowing it once, with the clips side by side or
+// a second apart (gaps the reflow closes); checks that every gap was closed.
+void BuildModelWithGaps(benchmark::State& state, int64_t gapUnits)
+{
+    const int itemCount = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        auto model = BuildModel(itemCount, gapUnits);
+        std::vector<int> clips;
+        model->ListItemIdsOfStream(StreamMainVideo, &clips);
+        int64_t start = 0, end = 0;
+        model->GetNthItemTimes(StreamMainVideo, static_cast<int>(clips.size()) - 1, &start, &end);
+        if (end != static_cast<int64_t>(clips.size()) * UnitsPerSecond)
+            state.SkipWithError("the model was not built to its end");
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 void BM_BuildModel(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(BuildModel(static_cast<int>(state.range(0))));
-    state.SetComplexityN(state.range(0));
+    BuildModelWithGaps(state, 0);
+}
+
+void BM_BuildModelWithGaps(benchmark::State& state)
+{
+    BuildModelWithGaps(state, UnitsPerSecond);
 }
 
 } // namespace
 
 BENCHMARK(BM_BuildModel)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_BuildModelWithGaps)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditAndReflowAfterManyReflows)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_Reflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_EditAndReflow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -131,6 +131,9 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
 
     int64_t bytesDone = 0;
     m_engine.ReportProgress(0, totalBytes);
+    // Entries of one folder mostly follow each other: its descriptor is kept for the next.
+    wxArrayString lastFolders;
+    UniqueFd lastFolderFd;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
     while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
@@ -143,57 +146,82 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
         const wxString fileName = IsFolderEntry(entry) ? wxString() : parts.Last();
         if (!IsFolderEntry(entry))
             parts.RemoveAt(parts.size() - 1);
-        UniqueFd folderFd = OpenFolderBelow(rootFd.Get(), parts);
-        if (folderFd.Get() < 0) {
+        if (lastFolderFd.Get() < 0 || parts != lastFolders) {
+            lastFolderFd = parts.empty() ? UniqueFd(::dup(rootFd.Get())) : OpenFolderBelow(rootFd.Get(), parts);
+            lastFolders = parts;
+        }
+        if (lastFolderFd.Get() < 0) {
             m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
             m_warned = true;
             continue;
         }
         if (fileName.empty())
             continue;
-
-        const std::string finalName = fileName.utf8_string();
-        const std::string tempName = "." + finalName + ".part";
-        ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
-        UniqueFd out(::openat(folderFd.Get(), tempName.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        bool written = out.Get() >= 0;
-        // An entry may write no more than it claims, so the checks made on the claims hold.
-        const int64_t claimed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
-        const void* block = nullptr;
-        size_t blockSize = 0;
-        la_int64_t offset = 0;
-        int readStatus = ARCHIVE_OK;
-        while (written && (readStatus = archive_read_data_block(reader.get(), &block, &blockSize, &offset)) == ARCHIVE_OK) {
-            if (m_engine.CancelRequested()) {
-                ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
-                return ArchiveCancelled;
-            }
-            if (offset < 0 || static_cast<uint64_t>(offset) + blockSize > static_cast<uint64_t>(claimed)) {
-                ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
-                m_engine.SetFailureDetail(name);
-                return ArchiveEntryOverrun;
-            }
-            written = ::pwrite(out.Get(), block, blockSize, offset) == static_cast<ssize_t>(blockSize);
-            bytesDone += static_cast<int64_t>(blockSize);
-            m_engine.ReportProgress(bytesDone, totalBytes);
-        }
-        if (written && readStatus != ARCHIVE_EOF) {
-            m_engine.SetFailureDetail(name + ": " + LibArchiveMessage(reader.get(), "damaged"));
-            ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
-            return ArchiveCannotRead;
-        }
-        // The rename replaces a file or link of that name; it never writes through one.
-        if (!written || ::renameat(folderFd.Get(), tempName.c_str(), folderFd.Get(), finalName.c_str()) != 0) {
-            ::unlinkat(folderFd.Get(), tempName.c_str(), 0);
-            m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
-            m_warned = true;
-        }
+        const int result = WriteEntry(reader.get(), entry, lastFolderFd.Get(), name, fileName.utf8_string(),
+                                      bytesDone, totalBytes);
+        if (result != ArchiveOk)
+            return result;
     }
     if (status != ARCHIVE_EOF) {
         m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
         return ArchiveCannotRead;
     }
     m_engine.ReportProgress(totalBytes, totalBytes);
+    return ArchiveOk;
+}
+
+int ArchiveExtractor::WriteEntry(archive* reader, archive_entry* entry, int folderFd, const wxString& name,
+                                 const std::string& finalName, int64_t& bytesDone, int64_t totalBytes)
+{
+    // A new name is written where it will stay, created afresh so that no file or link
+    // is written through. A name that exists goes through a temporary name and a
+    // rename, which replaces a file or link but never writes through one, and leaves
+    // the old file intact when the entry fails.
+    std::string writtenName = finalName;
+    UniqueFd out(::openat(folderFd, finalName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    const bool replacing = out.Get() < 0 && errno == EEXIST;
+    if (replacing) {
+        writtenName = "." + finalName + ".part";
+        ::unlinkat(folderFd, writtenName.c_str(), 0);
+        out = UniqueFd(::openat(folderFd, writtenName.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    }
+    const auto discard = [&] {
+        if (out.Get() >= 0)
+            ::unlinkat(folderFd, writtenName.c_str(), 0);
+    };
+    bool written = out.Get() >= 0;
+    // An entry may write no more than it claims, so the checks made on the claims hold.
+    const int64_t claimed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+    const void* block = nullptr;
+    size_t blockSize = 0;
+    la_int64_t offset = 0;
+    int readStatus = ARCHIVE_OK;
+    while (written && (readStatus = archive_read_data_block(reader, &block, &blockSize, &offset)) == ARCHIVE_OK) {
+        if (m_engine.CancelRequested()) {
+            discard();
+            return ArchiveCancelled;
+        }
+        if (offset < 0 || static_cast<uint64_t>(offset) + blockSize > static_cast<uint64_t>(claimed)) {
+            discard();
+            m_engine.SetFailureDetail(name);
+            return ArchiveEntryOverrun;
+        }
+        if (blockSize == 0)
+            continue;
+        written = ::pwrite(out.Get(), block, blockSize, offset) == static_cast<ssize_t>(blockSize);
+        bytesDone += static_cast<int64_t>(blockSize);
+        m_engine.ReportProgress(bytesDone, totalBytes);
+    }
+    if (written && readStatus != ARCHIVE_EOF) {
+        m_engine.SetFailureDetail(name + ": " + LibArchiveMessage(reader, "damaged"));
+        discard();
+        return ArchiveCannotRead;
+    }
+    if (!written || (replacing && ::renameat(folderFd, writtenName.c_str(), folderFd, finalName.c_str()) != 0)) {
+        discard();
+        m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
+        m_warned = true;
+    }
     return ArchiveOk;
 }

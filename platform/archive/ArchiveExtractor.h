@@ -2,9 +2,10 @@
 // One extract run of an engine. The archive is checked whole before anything is
 // written: an absolute name, a ".." component, a link or a device entry refuses the
 // archive. Files are then written below the extract folder without following any
-// link found there, each through a temporary name, so a failed entry leaves the
-// file it would have replaced intact.
+// link found there; a file that exists is replaced through a temporary name, so a
+// failed entry leaves it intact.
 #include <cstdint>
+#include <string>
 
 #include <wx/string.h>
 
@@ -19,6 +20,9 @@ private:
     // The total size of the entries; false when the archive must be refused.
     bool CheckEntries(int& result, int64_t& totalBytes);
     int WriteEntries(int64_t totalBytes);
+    // Writes one file entry into the open folder; ArchiveOk unless the run must stop.
+    int WriteEntry(struct archive* reader, struct archive_entry* entry, int folderFd, const wxString& name,
+                   const std::string& finalName, int64_t& bytesDone, int64_t totalBytes);
 
     ArchiveEngine& m_engine;
     bool m_warned = false;

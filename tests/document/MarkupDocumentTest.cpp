@@ -501,4 +501,26 @@ TEST(MarkupFilesTest, FilesRoundTripAndFailuresAreReported)
     EXPECT_EQ(read, wxString::FromUTF8("caf\xC3\xA9"));
 }
 
+TEST(MarkupDocumentTest, SectionWrittenInPlaceIsTheSameTextAsOneAppended)
+{
+    const auto writeSection = [](MarkupDocument& section) {
+        section.BeginElement("List");
+        section.WriteText("Name", "a < b");
+        section.WriteValue("Count", MarkupValueType::Int32, -3);
+        section.EndElement("List");
+    };
+    MarkupDocument appended, inPlace;
+    for (MarkupDocument* document : {&appended, &inPlace})
+        document->BeginElement("Outer");
+    MarkupDocument section;
+    writeSection(section);
+    appended.AppendDocument(section);
+    inPlace.AppendSection(writeSection);
+    for (MarkupDocument* document : {&appended, &inPlace}) {
+        document->WriteValue("After", MarkupValueType::Int32, 1);
+        document->EndElement("Outer");
+    }
+    EXPECT_EQ(inPlace.Utf8Text(), appended.Utf8Text());
+}
+
 } // namespace

@@ -1,10 +1,12 @@
 #include "ModelFixtures.h"
 
+#include "model/ClipNeighbourIndex.h"
 #include "model/StreamType.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -95,6 +97,28 @@ TEST(StreamQueries, StreamIdsAreInTimeOrderThenByReference)
     EXPECT_EQ(start, Sec);
     EXPECT_EQ(end, 2 * Sec);
     EXPECT_EQ(model.GetIndexInStream(tieHigh), 1);
+}
+
+// The sorted index the reflow uses answers as the neighbour queries do: exact touches
+// first, else the nearest on each side, the lowest id among equals.
+TEST(StreamQueries, ClipNeighbourIndexAnswersAsTheNeighbourQueries)
+{
+    TimelineModel model(false);
+    StreamBucket main;
+    for (const auto& [start, end] : {std::pair<int64_t, int64_t>{6, 9}, {0, 5}, {0, 4}, {6, 8}, {12, 14}, {3, 7}, {20, 25}})
+        main.push_back({nullptr, AddItem(model, StreamMainVideo, start * Sec, end * Sec)});
+    for (StreamBucketEntry& entry : main)
+        model.FindItem(entry.id, &entry.item);
+    const ClipNeighbourIndex index(main);
+    for (const auto& [start, end] : {std::pair<int64_t, int64_t>{5, 6}, {4, 6}, {9, 12}, {10, 11}, {-2, -1}, {14, 20},
+                                     {26, 27}, {0, 0}, {7, 3}, {13, 13}}) {
+        const int transition = AddItem(model, StreamTransition, start * Sec, end * Sec);
+        EXPECT_EQ(index.Before(start * Sec), model.FindClipBefore(transition, true)) << start << "-" << end;
+        EXPECT_EQ(index.After(start * Sec, end * Sec), model.FindClipAfter(transition, true)) << start << "-" << end;
+    }
+    for (size_t place = 0; place < main.size(); ++place)
+        EXPECT_EQ(index.IndexOf(main[place].id), static_cast<int>(place));
+    EXPECT_EQ(index.IndexOf(999), -1);
 }
 
 TEST(StreamQueries, NeighboursAroundATransition)

@@ -1,9 +1,12 @@
 #include "platform/media/probe/MediaInput.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <vector>
+
+#include "platform/media/probe/PictureHeaderSize.h"
 
 extern "C" {
 #include <libavutil/dict.h>
@@ -126,8 +129,13 @@ HResult MediaInput::OpenDecoder(int streamIndex, int threadCount, AvCodecContext
         return E_INVALIDARG;
     const AVCodecParameters* parameters = m_format->streams[streamIndex]->codecpar;
     if (parameters->codec_type == AVMEDIA_TYPE_VIDEO && !FrameSizeAllowed(parameters->width, parameters->height)) {
-        m_error = wxString::Format("The pictures of %s have an unusable size (%d by %d).", m_path,
-                                   parameters->width, parameters->height);
+        // A picture refused for its size was never decoded: its header tells the size.
+        PictureSize size{static_cast<uint32_t>(std::max(parameters->width, 0)),
+                         static_cast<uint32_t>(std::max(parameters->height, 0))};
+        if ((size.width == 0 || size.height == 0) && IsPictureFile())
+            size = ReadPictureHeaderSize(m_path.utf8_string()).value_or(size);
+        m_error = wxString::Format("The pictures of %s have an unusable size (%u by %u).", m_path, size.width,
+                                   size.height);
         return E_FAIL;
     }
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);

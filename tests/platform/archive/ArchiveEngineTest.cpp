@@ -257,6 +257,19 @@ TEST(ArchiveEngine, EntryThatHoldsMoreThanItClaimsStopsTheRun)
     EXPECT_TRUE(FilesBelow(temp / "out").empty()) << "the part written is removed";
 }
 
+TEST(ArchiveEngine, EntryThatFailsLeavesTheFileItWouldReplace)
+{
+    TempDir temp;
+    const fs::path archive = temp / "lying.zip";
+    WriteRawZip(archive, {{"small.txt", std::string(1 << 20, 'x')}});
+    SetClaimedSizes(archive, 100);
+    WriteTextFile(temp / "out" / "small.txt", "earlier");
+    EventLog log;
+    EXPECT_EQ(ExtractTo(archive, temp / "out", &log), ArchiveEntryOverrun);
+    EXPECT_EQ(ReadTextFile(temp / "out" / "small.txt"), "earlier");
+    EXPECT_EQ(FilesBelow(temp / "out").size(), 1u) << "no temporary file is left";
+}
+
 TEST(ArchiveEngine, ClaimedSizesAreAddedWithoutOverflow)
 {
     constexpr int64_t largest = std::numeric_limits<int64_t>::max();

@@ -154,7 +154,7 @@ TEST(MediaProbeTest, OversizedPictureIsRefused)
     const HResult result = probe.Open((dir / "huge.png").string());
     EXPECT_TRUE(Failed(result));
     EXPECT_FALSE(probe.Facts().videoUsable);
-    EXPECT_FALSE(probe.ErrorText().empty());
+    EXPECT_TRUE(probe.ErrorText().Contains("(9000 by 9000)")) << probe.ErrorText();
 }
 
 TEST(MediaProbeTest, NameWithColonStaysAFile)
