@@ -12,7 +12,7 @@
 namespace {
 
 enum : int {
-    kStrOpenFailed = 419,       // %s: the output
+    kStrOpenFailed = 61528,     // %s: the output
     kStrPlayFailed = 420,       // %s: the output (encoder and compressed outputs)
     kStrPlayerFailed = 135,     // %s: the output (movie, MP4 and player outputs)
 };

@@ -20,7 +20,6 @@ std::span<const StringEntry> WizardStrings()
         {188, "Choose the file to pack"},
         {189, "Videos (*.avi;*.mp4;*.mov;*.wmv)|*.avi;*.mp4;*.mov;*.wmv|Player outputs (*.swf;*.flv)|*.swf;*.flv|All files (*)|*"},
         {192, "Making the package"},
-        {194, "The package could not be made (error %d):\n%s"},
         {195, "The packing engine is not available, so no package can be made."},
         {196, "Choose the first further file"},
         {199, "Texts (*.txt)|*.txt|All files (*)|*"},

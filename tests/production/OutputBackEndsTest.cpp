@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
+#include "document/OutputFileNames.h"
+#include "document/SettingsRoles.h"
 #include "model/StreamType.h"
 #include "production/CommandLineProduction.h"
 #include "production/GeneratedProject.h"
@@ -105,14 +109,17 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
     } else {
         EXPECT_LE(std::llabs(facts.duration - kLength), kSecond / 10) << facts.duration; // codec padding
     }
-    // Nothing but the output (and its note or player page) is left in the folder.
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(out.Path()))
-        ++files;
-    EXPECT_EQ(files, *c.beside ? 2 : 1);
-    if (*c.beside) {
-        EXPECT_TRUE(std::filesystem::exists(out / c.beside));
-    }
+    // Nothing but the output, its note or player page, and a player output's
+    // description is left in the folder.
+    std::set<std::string> expected = {c.file};
+    if (*c.beside)
+        expected.insert(c.beside);
+    if (IsPlayerOutputType(c.type))
+        expected.insert(OutputNames::kDescriptionFileName);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(out.Path()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

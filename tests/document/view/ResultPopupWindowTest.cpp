@@ -104,7 +104,7 @@ TEST_F(ResultPopupTest, OtherTypesOpenTheFileAndTellAFailure)
         size_t opens;
         int failureId; // 0: nothing told
     };
-    const Case cases[] = {{9, 0, 0, 0}, {5, 1, 1, 419}, {7, 1, 1, 135}, {6, 1, 1, 420}};
+    const Case cases[] = {{9, 0, 0, 0}, {5, 1, 1, 61528}, {7, 1, 1, 135}, {6, 1, 1, 420}};
     m_launcher.openSucceeds = false;
     for (const Case& c : cases) {
         m_launcher.opened.clear();
