@@ -1,6 +1,6 @@
 #include "document/ResultLauncher.h"
 
-#include <wx/utils.h>
+#include "platform/shell/ProgramStart.h"
 
 namespace {
 
@@ -14,14 +14,7 @@ bool DesktopOpener::OpenAddress(const wxString& address) { return StartProgram(O
 
 bool DesktopOpener::StartProgram(const wxString& program, const std::vector<wxString>& arguments)
 {
-    if (program.empty())
-        return false;
-    std::vector<const wchar_t*> argv;
-    argv.push_back(program.wc_str());
-    for (const wxString& argument : arguments)
-        argv.push_back(argument.wc_str());
-    argv.push_back(nullptr);
-    return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
+    return StartDetachedProgram(program, arguments) == 0;
 }
 
 void SetResultLauncher(ResultLauncher* launcher) { g_launcher = launcher; }

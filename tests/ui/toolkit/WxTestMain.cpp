@@ -11,6 +11,15 @@ namespace {
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+    // A failed wx assertion fails the running test; the default shows a modal dialog
+    // that nobody answers, and the suite hangs until ctest's time-out.
+    void OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                         const wxChar* msg) override
+    {
+        ADD_FAILURE_AT(wxString(file).utf8_string().c_str(), line)
+            << "wx assertion " << wxString(cond).utf8_string() << " in " << wxString(func).utf8_string() << ": "
+            << wxString(msg).utf8_string();
+    }
 };
 
 } // namespace
