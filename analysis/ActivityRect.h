@@ -4,23 +4,10 @@
 // rectangle".
 #include <cstdint>
 
-struct ActivityPoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const ActivityPoint&) const = default;
-};
+#include "platform/base/EdgeRect.h"
 
-struct ActivityRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool operator==(const ActivityRect&) const = default;
-};
+using ActivityPoint = EdgePoint;
+using ActivityRect = EdgeRect;
 
 inline constexpr ActivityRect NoRect{0, 0, -1, -1};
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of the renderer's per-media records: how a picture item of the second video
 // stream is placed in the frame over time.
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,23 +5,7 @@
 #include <cstdint>
 
 #include "model/RectF.h"
-#include "platform/media/probe/PixelRect.h"
-
-struct EdgeRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    PixelRect ToPixelRect() const { return {left, top, right - left, bottom - top}; }
-    static EdgeRect From(const PixelRect& rect) { return {rect.x, rect.y, rect.Right(), rect.Bottom()}; }
-    // The frame rectangle of a size: (0, 0, width, height).
-    static EdgeRect OfSize(int width, int height) { return {0, 0, width, height}; }
-    bool operator==(const EdgeRect&) const = default;
-};
-
+#include "platform/base/EdgeRect.h"
 
 struct FrameTransform {
     double xScale = 1.0;

@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 
 struct GeneratedClip {
     int stream = 0; // main video (0) or second video (6)

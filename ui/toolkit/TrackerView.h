@@ -4,7 +4,7 @@
 // parent hears EVT_TRACKER_RECT_CHANGED after every drag step.
 #include <wx/scrolwin.h>
 
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 #include "ui/toolkit/core/TrackerGeometry.h"
 
 wxDECLARE_EVENT(EVT_TRACKER_RECT_CHANGED, wxCommandEvent);

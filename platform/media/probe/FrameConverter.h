@@ -5,7 +5,7 @@
 // The scaler is kept while the sizes and formats stay the same.
 #include "platform/base/HResult.h"
 #include "platform/media/probe/FfmpegHandles.h"
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 #include "platform/media/probe/RgbFrame.h"
 
 class FrameConverter {

@@ -2,7 +2,7 @@
 // Where a source picture goes in a frame under a stretch mode: which part of the
 // source is shown and the rectangle of the frame it fills.
 #include "platform/media/edit/StretchMode.h"
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 
 struct Placement {
     PixelRect sourcePart;

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 
 struct RgbColour {
     std::uint8_t red = 0, green = 0, blue = 0;

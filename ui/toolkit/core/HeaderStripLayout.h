@@ -5,7 +5,7 @@
 // the left). Window-free: the strip measures its parts and places them by this.
 #include <optional>
 
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 
 struct StripSize {
     int width = 0, height = 0;

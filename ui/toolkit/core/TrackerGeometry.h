@@ -4,7 +4,7 @@
 // and place of a dialog fitted to the work area.
 #include <array>
 
-#include "platform/media/probe/PixelRect.h"
+#include "platform/base/PixelRect.h"
 
 namespace TrackerGeometry {
 
