@@ -155,20 +155,25 @@ TrackColour MarkerElement::MarkFill(bool hover) const
 
 // ----- List entries -----
 
+AnnotationElement* ListEntryElement::FindEntry() const
+{
+    return m_model != nullptr ? m_model->FindAnnotationElement(m_entryId) : nullptr;
+}
+
 int64_t ListEntryElement::GetStart() const
 {
-    const AnnotationElement* entry = m_model != nullptr ? m_model->FindAnnotationElement(m_entryId) : nullptr;
+    const AnnotationElement* entry = FindEntry();
     return DraggedOr(entry != nullptr ? entry->GetTime() : 0);
 }
 
 bool ListEntryElement::IsValid() const
 {
-    return m_model != nullptr && m_model->FindAnnotationElement(m_entryId) != nullptr;
+    return FindEntry() != nullptr;
 }
 
 bool ListEntryElement::WriteTime(int64_t* time, bool)
 {
-    AnnotationElement* entry = m_model != nullptr ? m_model->FindAnnotationElement(m_entryId) : nullptr;
+    AnnotationElement* entry = FindEntry();
     if (entry == nullptr)
         return false;
     entry->SetTime(*time);
@@ -185,7 +190,7 @@ bool ListEntryElement::DeleteFromModel()
 
 wxString ListEntryElement::GetTooltipText() const
 {
-    const AnnotationElement* entry = m_model != nullptr ? m_model->FindAnnotationElement(m_entryId) : nullptr;
+    const AnnotationElement* entry = FindEntry();
     if (entry == nullptr)
         return {};
     wxString time;

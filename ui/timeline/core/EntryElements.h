@@ -5,6 +5,7 @@
 // that puts two entries too close together (the time at the press comes back).
 #include "ui/timeline/core/TrackElement.h"
 
+class AnnotationElement;
 class TimelineModel;
 
 class ModelEntryElement : public TrackElement {
@@ -77,6 +78,9 @@ protected:
     bool IsTooCloseToOthers(int64_t) const override { return false; }
     bool WriteTime(int64_t* time, bool applyLimits) override;
     TrackColour MarkFill(bool hover) const override;
+
+private:
+    AnnotationElement* FindEntry() const;
 };
 
 class CaptionElement : public ModelEntryElement {
