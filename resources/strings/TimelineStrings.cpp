@@ -9,6 +9,7 @@ std::span<const StringEntry> TimelineStrings()
         {235, "Transition: "},
         {253, "%s  %s"},
         {495, "Start %s, end %s, duration %s"},
+        {757, "Delete this entry?"},
         {1045, "%s (%s)"},
         {1047, "Delete this caption?"},
         {1333, "Edit clip"},

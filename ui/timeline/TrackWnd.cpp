@@ -53,6 +53,7 @@ TrackWnd::TrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeSca
     Bind(wxEVT_MOUSEWHEEL, &TrackWnd::OnWheel, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &TrackWnd::OnCaptureLost, this);
     Bind(wxEVT_KILL_FOCUS, &TrackWnd::OnKillFocus, this);
+    Bind(wxEVT_SET_FOCUS, &TrackWnd::OnSetFocus, this);
     Bind(wxEVT_KEY_DOWN, &TrackWnd::OnKeyDown, this);
     Bind(wxEVT_CONTEXT_MENU, &TrackWnd::OnContextMenu, this);
     m_trimTimer.Bind(wxEVT_TIMER, &TrackWnd::OnTrimTimer, this);
@@ -68,6 +69,7 @@ TrackWnd::~TrackWnd()
     Unbind(wxEVT_LEAVE_WINDOW, &TrackWnd::OnLeave, this);
     Unbind(wxEVT_MOUSE_CAPTURE_LOST, &TrackWnd::OnCaptureLost, this);
     Unbind(wxEVT_KILL_FOCUS, &TrackWnd::OnKillFocus, this);
+    Unbind(wxEVT_SET_FOCUS, &TrackWnd::OnSetFocus, this);
     m_trimTimer.Stop();
     m_edgeTimer.Stop();
     SetWindow(nullptr);
@@ -105,6 +107,9 @@ void TrackWnd::PaintRow(wxDC& dc, const wxRect& updateBox)
     WxElementPainter painter(dc);
     const TrackRect box{updateBox.GetLeft(), updateBox.GetTop(), updateBox.GetRight() + 1, updateBox.GetBottom() + 1};
     DrawRow(painter, box);
+    // The selected element shows where the keyboard is while the row has it.
+    if (TrackElement* selected = GetSelectedElement(); selected != nullptr && HasFocus())
+        selected->DrawFramed(painter, selected->GetRect());
     if ((GetStyle() & kStyleFramed) != 0)
         painter.FrameRect(GetPaneRect(), 1, GetTrackPalette().selection);
     RecordPaintedRanges(box);

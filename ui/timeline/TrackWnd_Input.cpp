@@ -232,10 +232,19 @@ void TrackWnd::OnCaptureLost(wxMouseCaptureLostEvent&)
     m_trimTimer.Stop();
 }
 
+void TrackWnd::OnSetFocus(wxFocusEvent& event)
+{
+    if (TrackElement* selected = GetSelectedElement())
+        selected->InvalidateFocusFrame();
+    event.Skip();
+}
+
 void TrackWnd::OnKillFocus(wxFocusEvent& event)
 {
     if (IsDragging())
         CancelDrag();
+    if (TrackElement* selected = GetSelectedElement())
+        selected->InvalidateFocusFrame();
     event.Skip();
 }
 

@@ -186,6 +186,45 @@ TEST_F(TrackWindowsTest, ClickingAClipSelectsItAndDraggingItMovesTheItem)
     EXPECT_GE(m_container->drops, 1);
 }
 
+TEST_F(TrackWindowsTest, TheSelectedClipShowsTheFocusFrameOnlyWhileItsRowHasTheFocus)
+{
+    const wxRect second = m_clips->GetElementRect(Clip(1));
+    // Dark dots along the top of the focus frame, inside the clip's own frame, as the
+    // row paints itself now.
+    auto focusDots = [&] {
+        const wxSize size = m_clips->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC memory(bitmap);
+            m_clips->PaintRow(memory, wxRect(wxPoint(0, 0), size));
+        }
+        const wxImage row = bitmap.ConvertToImage();
+        int dots = 0;
+        for (int x = second.x + 3; x < second.GetRight() - 2; ++x)
+            dots += (PixelAt(row, x, 2) & 0xC0C0C0U) == 0 ? 1 : 0;
+        return dots;
+    };
+    EXPECT_EQ(focusDots(), 0);
+
+    m_frame->Raise();
+    m_simulator.MouseMove(ScreenPoint(m_clips, second.x + second.width / 2, 30));
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseClick();
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_EQ(m_clips->GetSelectedElement(), &Clip(1));
+    ASSERT_TRUE(m_clips->HasFocus());
+    EXPECT_GT(focusDots(), second.width / 4);
+    EXPECT_EQ(Clip(1).GetFocusFrameRect(), TrackRect(second.x + 3, 2, second.GetRight() - 2, second.height - 2));
+
+    // A click on the marker row takes the keyboard away: the frame goes with it.
+    m_simulator.MouseMove(ScreenPoint(m_marks, 700, 10));
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseClick();
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_FALSE(m_clips->HasFocus());
+    EXPECT_EQ(focusDots(), 0);
+}
+
 TEST_F(TrackWindowsTest, DraggingAClipEdgeTrimsTheItem)
 {
     const wxRect first = m_clips->GetElementRect(Clip(0));

@@ -1,6 +1,7 @@
 #include "ui/timeline/core/ClipElements.h"
 
 #include "resources/StringTable.h"
+#include "ui/timeline/core/BracketFrame.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TrackPaneBase.h"
@@ -95,6 +96,21 @@ ItemClipElement::ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, con
     wxString title;
     item.GetTitle(&title);
     SetText(title);
+}
+
+NamedClipElement::NamedClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)
+    : ThumbnailClipElement(owner, timeScale, item, kClipElementFlags)
+{
+    wxString name;
+    item.GetName(&name);
+    SetText(name);
+}
+
+void NamedClipElement::DrawContent(ElementPainter& painter, const TrackRect& rect)
+{
+    const TrackRect inner = DrawBracketFrame(painter, rect);
+    if (inner.right > inner.left)
+        ThumbnailClipElement::DrawContent(painter, inner);
 }
 
 TransitionElement::TransitionElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)

@@ -51,6 +51,18 @@ public:
     }
 };
 
+// A clip shown by its item's display name, its caption framed by brackets.
+class NamedClipElement : public ThumbnailClipElement {
+public:
+    NamedClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item);
+    ElementTypeId GetTypeId() const override { return TypeIdNamedClip; }
+    bool ElementIsKindOf(ElementTypeId id) const override
+    {
+        return id == TypeIdNamedClip || ThumbnailClipElement::ElementIsKindOf(id);
+    }
+    void DrawContent(ElementPainter& painter, const TrackRect& rect) override;
+};
+
 // A transition between two clips: it cannot be trimmed or moved, and writes every
 // change to the model at once.
 class TransitionElement : public ThumbnailClipElement {

@@ -1,5 +1,6 @@
 #include "ui/timeline/core/EntryElements.h"
 
+#include "model/AnnotationElement.h"
 #include "model/CaptionRecord.h"
 #include "model/TimeText.h"
 #include "model/TimelineMarker.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr TrackColour kMarkerFill = 0x00C800;
 constexpr TrackColour kMarkerHoverFill = 0x80FF80;
+constexpr TrackColour kListEntryFill = 0x6464C8;
+constexpr TrackColour kListEntryHoverFill = 0x8080FF;
 constexpr TrackColour kCaptionFill = 0x645AC8;
 constexpr TrackColour kCaptionHoverFill = 0x8080FF;
 
@@ -148,6 +151,56 @@ wxString MarkerElement::GetTooltipText() const
 TrackColour MarkerElement::MarkFill(bool hover) const
 {
     return hover ? kMarkerHoverFill : kMarkerFill;
+}
+
+// ----- List entries -----
+
+AnnotationElement* ListEntryElement::FindEntry() const
+{
+    return m_model != nullptr ? m_model->FindAnnotationElement(m_entryId) : nullptr;
+}
+
+int64_t ListEntryElement::GetStart() const
+{
+    const AnnotationElement* entry = FindEntry();
+    return DraggedOr(entry != nullptr ? entry->GetTime() : 0);
+}
+
+bool ListEntryElement::IsValid() const
+{
+    return FindEntry() != nullptr;
+}
+
+bool ListEntryElement::WriteTime(int64_t* time, bool)
+{
+    AnnotationElement* entry = FindEntry();
+    if (entry == nullptr)
+        return false;
+    entry->SetTime(*time);
+    return true;
+}
+
+bool ListEntryElement::DeleteFromModel()
+{
+    if (!IsValid() ||
+        AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, kStringDeleteListEntry) != AnswerYes)
+        return false;
+    return Succeeded(m_model->RemoveAnnotationElementAt(m_model->FindAnnotationElementIndex(m_entryId)));
+}
+
+wxString ListEntryElement::GetTooltipText() const
+{
+    const AnnotationElement* entry = FindEntry();
+    if (entry == nullptr)
+        return {};
+    wxString time;
+    FormatTimeText(entry->GetTime(), &time, 1);
+    return time + wxT(" \u2013 ") + entry->title;
+}
+
+TrackColour ListEntryElement::MarkFill(bool hover) const
+{
+    return hover ? kListEntryHoverFill : kListEntryFill;
 }
 
 // ----- Captions -----

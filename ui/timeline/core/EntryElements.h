@@ -1,9 +1,11 @@
 #pragma once
-// Point elements that show one entry of a model list (a marker, a caption). They
+// Point elements that show one entry of a model list (a marker, a list entry, a
+// caption). They
 // move in time only, write the entry's time at every drag step, and refuse a drop
 // that puts two entries too close together (the time at the press comes back).
 #include "ui/timeline/core/TrackElement.h"
 
+class AnnotationElement;
 class TimelineModel;
 
 class ModelEntryElement : public TrackElement {
@@ -55,6 +57,30 @@ protected:
     bool IsTooCloseToOthers(int64_t time) const override;
     bool WriteTime(int64_t* time, bool applyLimits) override;
     TrackColour MarkFill(bool hover) const override;
+};
+
+// An entry of the model's second list (its annotation elements), found by its id.
+// It keeps no spacing to the others.
+class ListEntryElement : public ModelEntryElement {
+public:
+    using ModelEntryElement::ModelEntryElement;
+    ElementTypeId GetTypeId() const override { return TypeIdListEntry; }
+    bool ElementIsKindOf(ElementTypeId id) const override { return id == TypeIdListEntry; }
+    int64_t GetStart() const override;
+    bool IsValid() const override;
+    // The time, a separator and the entry's name.
+    wxString GetTooltipText() const override;
+    // Asks the user first (No is the default), then takes the entry out of the model;
+    // false when the user says no or the model keeps it.
+    bool DeleteFromModel() override;
+
+protected:
+    bool IsTooCloseToOthers(int64_t) const override { return false; }
+    bool WriteTime(int64_t* time, bool applyLimits) override;
+    TrackColour MarkFill(bool hover) const override;
+
+private:
+    AnnotationElement* FindEntry() const;
 };
 
 class CaptionElement : public ModelEntryElement {

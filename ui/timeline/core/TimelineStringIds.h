@@ -5,6 +5,7 @@ inline constexpr int kStringTransitionTooltip = 235;   // "Transition: "
 inline constexpr int kStringMarkerTooltip = 253;       // time, name
 inline constexpr int kStringUnnamed = 431;             // an entry without a name
 inline constexpr int kStringItemTimes = 495;           // start, end, duration
+inline constexpr int kStringDeleteListEntry = 757;     // asked before a list entry is deleted
 inline constexpr int kStringCaptionTooltip = 1045;     // text, time
 inline constexpr int kStringDeleteCaption = 1047;      // asked before a caption is deleted
 inline constexpr int kStringClipEdit = 1333;           // undo text of a clip pressed for an edit

@@ -163,6 +163,33 @@ void TrackElement::Draw(ElementPainter& painter)
     painter.PopClip();
 }
 
+TrackRect TrackElement::DrawFocusFrame(ElementPainter& painter, const TrackRect& rect)
+{
+    m_frameRect = rect;
+    painter.DottedRect(rect);
+    return rect;
+}
+
+void TrackElement::InvalidateFocusFrame()
+{
+    if (m_owner == nullptr)
+        return;
+    constexpr int strip = 2;
+    const TrackRect rect = GetRect();
+    m_owner->InvalidateRect({rect.left, rect.top, rect.left + strip, rect.bottom}, false);
+    m_owner->InvalidateRect({rect.right - strip, rect.top, rect.right, rect.bottom}, false);
+    m_owner->InvalidateRect({rect.left, rect.top, rect.right, rect.top + strip}, false);
+    m_owner->InvalidateRect({rect.left, rect.bottom - strip, rect.right, rect.bottom}, false);
+}
+
+void TrackElement::DrawFramed(ElementPainter& painter, const TrackRect& rect)
+{
+    const TrackRect inner = DrawFrame(painter, rect);
+    // A drawn frame leaves 3 pixels at the sides; without one the theme's edge stays clear.
+    const int dx = inner != rect ? 3 : kSystemEdge;
+    DrawFocusFrame(painter, rect.Inflated(-dx, -kSystemEdge));
+}
+
 TrackRect TrackElement::DrawFrame(ElementPainter& painter, const TrackRect& rect)
 {
     const TrackPalette palette = m_owner != nullptr ? m_owner->GetTrackPalette() : TrackPalette();

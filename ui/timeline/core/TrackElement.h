@@ -132,6 +132,15 @@ public:
     virtual void DrawSelection(ElementPainter& painter, const TrackRect& rect);
     // Draws the title strip and answers the rectangle below it.
     TrackRect DrawTitleStrip(ElementPainter& painter, const TrackRect& rect);
+    // Draws the dotted keyboard-focus frame along rect, keeps it and answers it.
+    virtual TrackRect DrawFocusFrame(ElementPainter& painter, const TrackRect& rect);
+    // The focus frame last drawn (empty before the first).
+    const TrackRect& GetFocusFrameRect() const { return m_frameRect; }
+    // Repaints the 2-pixel strips along the inside of the element where its focus
+    // frame lies, without erasing the rest.
+    void InvalidateFocusFrame();
+    // The frame, then the focus frame inside it.
+    void DrawFramed(ElementPainter& painter, const TrackRect& rect);
 
 protected:
     TimeScale* GetTimeScale() const { return m_timeScale; }
@@ -155,4 +164,5 @@ private:
     DragEdge m_highlightEdge = DragEdge::None;
     bool m_inDrag = false;
     bool m_showTitleStrip = false;
+    TrackRect m_frameRect;
 };

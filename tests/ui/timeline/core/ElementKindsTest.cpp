@@ -1,5 +1,6 @@
 #include "PaneFixture.h"
 
+#include "model/AnnotationElement.h"
 #include "model/CaptionRecord.h"
 #include "model/TimelineMarker.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -21,6 +22,7 @@ TEST(ElementKindsTest, KindsAnswerTheirOwnIdAndTheirChain)
     const CategoryClipElement category(nullptr, &scale, none, 1000);
     const PlainItemElement plain(nullptr, &scale, none, TypeIdPlainItemD);
     const MarkerElement marker(nullptr, &scale, nullptr, 0);
+    const ListEntryElement entry(nullptr, &scale, nullptr, 0);
     const SelectionRangeElement band(nullptr, &scale);
     const TrackElement root(nullptr, &scale, 0);
     struct Case {
@@ -37,6 +39,7 @@ TEST(ElementKindsTest, KindsAnswerTheirOwnIdAndTheirChain)
         {&plain, TypeIdPlainItemA, false},     {&marker, TypeIdMarker, true},
         {&marker, TypeIdTrackElement, false},  {&band, TypeIdTrackElement, false},
         {&root, TypeIdTrackElement, true},     {&root, TypeIdMarker, false},
+        {&entry, TypeIdListEntry, true},       {&entry, TypeIdMarker, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.element->ElementIsKindOf(c.id), c.answers) << c.element->GetTypeId() << " asked " << c.id;
@@ -138,6 +141,46 @@ TEST_F(ModelElementsTest, TheDeleteKeyTakesAMarkerOutAndAsksBeforeACaption)
     m_pane.SelectElement(captionShown, false);
     EXPECT_FALSE(m_pane.DeleteSelectedByKey());
     EXPECT_EQ(m_prompt.Questions().size(), 1U);
+}
+
+TEST_F(ModelElementsTest, ListEntriesFollowTheirDragAndGoOnlyWhenTheUserSaysYes)
+{
+    const int owner = AddItem(m_model, StreamMainVideo, 10 * Sec, 100 * Sec);
+    for (const int id : {4, 5}) {
+        AnnotationElement entry;
+        entry.id = id;
+        entry.ownerItemId = owner;
+        entry.time = id * Sec; // in the owner's time: on the timeline 10 s later
+        entry.title = wxT("Entry");
+        ASSERT_EQ(m_model.AddAnnotationElement(entry), S_OK);
+    }
+    auto added = std::make_unique<ListEntryElement>(&m_pane, &m_scale, &m_model, 5);
+    ListEntryElement& element = *added;
+    m_pane.AddElement(std::move(added), element.GetStart(), element.GetStart());
+    EXPECT_EQ(element.GetStart(), 15 * Sec);
+    EXPECT_TRUE(element.GetTooltipText().EndsWith(wxT("Entry")));
+
+    // No spacing is kept: it may land right next to the other entry.
+    DragTo(element, 14 * Sec + 1);
+    EXPECT_EQ(m_model.FindAnnotationElement(5)->GetTime(), 14 * Sec + 1);
+    EXPECT_EQ(element.GetStart(), 14 * Sec + 1);
+    EXPECT_TRUE(m_prompt.Questions().empty());
+    element.BeginDrag();
+    element.SetStart(20 * Sec);
+    element.EndDrag(false);
+    EXPECT_EQ(m_model.FindAnnotationElement(5)->GetTime(), 14 * Sec + 1);
+
+    m_pane.SelectElement(&element, false);
+    m_prompt.QueueAnswer(AnswerNo);
+    EXPECT_FALSE(m_pane.DeleteSelectedByKey());
+    EXPECT_NE(m_model.FindAnnotationElement(5), nullptr);
+    m_prompt.QueueAnswer(AnswerYes);
+    EXPECT_TRUE(m_pane.DeleteSelectedByKey());
+    EXPECT_EQ(m_model.FindAnnotationElement(5), nullptr);
+    EXPECT_NE(m_model.FindAnnotationElement(4), nullptr);
+    EXPECT_EQ(m_pane.GetElementCount(), 0);
+    ASSERT_EQ(m_prompt.Questions().size(), 2U);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(kStringDeleteListEntry));
 }
 
 TEST_F(ModelElementsTest, CaptionsKeepTheirSpacingAndSitHalfWayWhenCrowded)

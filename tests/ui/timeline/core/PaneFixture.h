@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class RecordingListener : public TrackListener {
 public:
@@ -26,25 +28,28 @@ public:
     bool firstLocked = false;
 };
 
-// Keeps where texts and pictures were drawn; every character is 8 pixels wide.
+// Keeps where lines, texts, pictures and dotted frames were drawn; every character
+// is 8 pixels wide.
 class RecordingPainter : public ElementPainter {
 public:
     void FillRect(const TrackRect&, TrackColour) override {}
     void FrameRect(const TrackRect&, int, TrackColour) override {}
-    void Line(TrackPoint, TrackPoint, TrackColour) override {}
+    void Line(TrackPoint from, TrackPoint to, TrackColour) override { lines.push_back({from, to}); }
     void Polygon(const TrackPoint*, int, TrackColour) override {}
     void Ellipse(const TrackRect&, TrackColour) override {}
     void InvertRect(const TrackRect&) override {}
     void HatchRect(const TrackRect&, TrackColour, int) override {}
     void Text(TrackPoint at, const wxString&, TrackColour) override { textXs.push_back(at.x); }
     TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
-    void DottedRect(const TrackRect&) override {}
+    void DottedRect(const TrackRect& rect) override { dotted.push_back(rect); }
     void DrawPicture(const ThumbnailPicture&, const TrackRect& rect) override { pictures.push_back(rect); }
     void PushClip(const TrackRect&) override {}
     void PopClip() override {}
 
+    std::vector<std::pair<TrackPoint, TrackPoint>> lines;
     std::vector<int> textXs;
     std::vector<TrackRect> pictures;
+    std::vector<TrackRect> dotted;
 };
 
 class PaneFixture : public ::testing::Test {
