@@ -130,6 +130,27 @@ TEST(MarkupDocumentTest, RepeatedNamesAreReadInOrderWithOneCursor)
     EXPECT_EQ(value, -5);
 }
 
+// Hundreds of names, some the prefix of another, each found by its own value in any
+// order; names never written (or differing by a letter) are not found.
+TEST(MarkupDocumentTest, ManyDistinctNamesAreEachFoundAndNoOtherIs)
+{
+    constexpr int kNames = 500;
+    const auto nameOf = [](int i) { return wxString::Format("V%d", i); };
+    const MarkupDocument document = Reparsed(WrittenInElement([&](MarkupDocument& d) {
+        for (int i = 0; i < kNames; ++i)
+            d.WriteValue(nameOf(i), MarkupValueType::Int32, i * 7);
+    }));
+    for (int i = kNames - 1; i >= 0; --i) {
+        int cursor = 0, value = -1;
+        ASSERT_TRUE(document.ReadTypedInt(nameOf(i), value, cursor, MarkupValueType::Int32)) << i;
+        EXPECT_EQ(value, i * 7);
+    }
+    for (const wxString missing : {"V500", "v1", "V", "", "V01", "W1"}) {
+        int cursor = 0, value = -1;
+        EXPECT_FALSE(document.ReadTypedInt(missing, value, cursor, MarkupValueType::Int32)) << missing;
+    }
+}
+
 TEST(MarkupDocumentTest, ConsumedValueLetsAFreshCursorFindTheNextOne)
 {
     MarkupDocument document = Reparsed(WrittenInElement([](MarkupDocument& d) {
