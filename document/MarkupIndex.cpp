@@ -61,15 +61,16 @@ void MarkupIndex::Build()
     while (node) {
         bool enter = false;
         if (node.type() == pugi::node_element) {
-            const std::string_view tag = node.name();
+            // Tags are one letter: compared without measuring them first.
+            const char* tag = node.name();
             const int index = Count();
             Kind kind = Kind::Element;
-            bool known = true;
-            if (tag == "e")
+            bool known = tag[0] != '\0' && tag[1] == '\0';
+            if (known && tag[0] == 'e')
                 kind = Kind::Element;
-            else if (tag == "v")
+            else if (known && tag[0] == 'v')
                 kind = Kind::Value;
-            else if (tag == "b")
+            else if (known && tag[0] == 'b')
                 kind = Kind::Block;
             else
                 known = false;
