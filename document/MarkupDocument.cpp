@@ -27,6 +27,37 @@ std::string ToUtf8(const wxString& text)
     return utf8;
 }
 
+// An element or value name in UTF-8 for the length of one call: names are short
+// ASCII, converted on the stack; any other goes through ToUtf8.
+class Utf8Name {
+public:
+    explicit Utf8Name(const wxString& name)
+    {
+        const size_t length = name.length();
+        if (length <= sizeof m_short) {
+            const wchar_t* wide = name.wc_str();
+            size_t at = 0;
+            for (; at < length && static_cast<uint32_t>(wide[at]) < 0x80; ++at)
+                m_short[at] = static_cast<char>(wide[at]);
+            if (at == length) {
+                m_view = std::string_view(m_short, length);
+                return;
+            }
+        }
+        m_long = ToUtf8(name);
+        m_view = m_long;
+    }
+    Utf8Name(const Utf8Name&) = delete;
+    Utf8Name& operator=(const Utf8Name&) = delete;
+
+    operator std::string_view() const { return m_view; }
+
+private:
+    char m_short[64];
+    std::string m_long;
+    std::string_view m_view;
+};
+
 wxString WideFromUtf8(std::string_view text)
 {
     const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -240,7 +271,7 @@ MarkupIndex& MarkupDocument::Index() const
 void MarkupDocument::BeginElement(const wxString& name)
 {
     SettleText();
-    markup::AppendElementOpen(m_utf8, Depth(), ToUtf8(name));
+    markup::AppendElementOpen(m_utf8, Depth(), Utf8Name(name));
     m_openElements.push_back(name);
     TextChanged();
 }
@@ -258,7 +289,7 @@ void MarkupDocument::EndElement(const wxString&)
 void MarkupDocument::WriteText(const wxString& name, const wxString& text)
 {
     SettleText();
-    markup::AppendValue(m_utf8, Depth(), ToUtf8(name), static_cast<int>(MarkupValueType::Text), ToUtf8(text));
+    markup::AppendValue(m_utf8, Depth(), Utf8Name(name), static_cast<int>(MarkupValueType::Text), ToUtf8(text));
     TextChanged();
 }
 
@@ -269,14 +300,14 @@ void MarkupDocument::WriteValue(const wxString& name, MarkupValueType type, int6
         return;
     }
     SettleText();
-    markup::AppendValue(m_utf8, Depth(), ToUtf8(name), static_cast<int>(type), FormatIntegerValue(type, value));
+    markup::AppendValue(m_utf8, Depth(), Utf8Name(name), static_cast<int>(type), FormatIntegerValue(type, value));
     TextChanged();
 }
 
 void MarkupDocument::WriteReal(const wxString& name, float value)
 {
     SettleText();
-    markup::AppendValue(m_utf8, Depth(), ToUtf8(name), static_cast<int>(MarkupValueType::Real),
+    markup::AppendValue(m_utf8, Depth(), Utf8Name(name), static_cast<int>(MarkupValueType::Real),
                         markup::FormatReal(value));
     TextChanged();
 }
@@ -285,7 +316,7 @@ void MarkupDocument::WriteBlock(const wxString& name, std::span<const uint8_t> d
 {
     SettleText();
     const wxString base64 = data.empty() ? wxString() : wxBase64Encode(data.data(), data.size());
-    markup::AppendBlock(m_utf8, Depth(), ToUtf8(name), ToUtf8(base64));
+    markup::AppendBlock(m_utf8, Depth(), Utf8Name(name), ToUtf8(base64));
     TextChanged();
 }
 
@@ -294,7 +325,7 @@ int MarkupDocument::Locate(const wxString& name, int cursor) const
     MarkupIndex& index = Index();
     if (cursor < 0 || cursor > m_end - m_first)
         return -1;
-    return index.Find(ToUtf8(name), m_first + cursor, m_end);
+    return index.Find(Utf8Name(name), m_first + cursor, m_end);
 }
 
 bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int& cursor) const

@@ -8,6 +8,16 @@ namespace {
 constexpr unsigned kParseOptions =
     pugi::parse_escapes | pugi::parse_eol | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
     pugi::parse_embed_pcdata;
+constexpr size_t kFirstNameSlots = 64;
+
+// FNV-1a: names are a few ASCII letters, for which it is quick and spreads well.
+size_t HashName(std::string_view name)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<size_t>(hash ^ hash >> 32);
+}
 }
 
 MarkupIndex::MarkupIndex(std::string_view utf8)
@@ -51,15 +61,16 @@ void MarkupIndex::Build()
     while (node) {
         bool enter = false;
         if (node.type() == pugi::node_element) {
-            const std::string_view tag = node.name();
+            // Tags are one letter: compared without measuring them first.
+            const char* tag = node.name();
             const int index = Count();
             Kind kind = Kind::Element;
-            bool known = true;
-            if (tag == "e")
+            bool known = tag[0] != '\0' && tag[1] == '\0';
+            if (known && tag[0] == 'e')
                 kind = Kind::Element;
-            else if (tag == "v")
+            else if (known && tag[0] == 'v')
                 kind = Kind::Value;
-            else if (tag == "b")
+            else if (known && tag[0] == 'b')
                 kind = Kind::Block;
             else
                 known = false;
@@ -80,7 +91,7 @@ void MarkupIndex::Build()
                     }
                 }
                 m_items.push_back({kind, type, index + 1, false, node});
-                m_byName[name].items.push_back(index);
+                AddName(name).items.push_back(index);
                 if (kind == Kind::Element && node.first_child()) {
                     open.push_back(index);
                     enter = true;
@@ -107,12 +118,45 @@ void MarkupIndex::Build()
     }
 }
 
+MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
+{
+    const size_t mask = m_byName.size() - 1;
+    size_t at = HashName(name) & mask;
+    while (m_byName[at].used && m_byName[at].name != name)
+        at = (at + 1) & mask;
+    return m_byName[at];
+}
+
+MarkupIndex::Positions& MarkupIndex::AddName(std::string_view name)
+{
+    if (m_byName.empty())
+        m_byName.resize(kFirstNameSlots);
+    NameSlot* slot = &SlotOf(name);
+    if (slot->used)
+        return slot->positions;
+    if (2 * (m_nameCount + 1) > m_byName.size()) {
+        std::vector<NameSlot> old(m_byName.size() * 2);
+        old.swap(m_byName);
+        for (NameSlot& moved : old) {
+            if (moved.used)
+                SlotOf(moved.name) = std::move(moved);
+        }
+        slot = &SlotOf(name);
+    }
+    slot->name = name;
+    slot->used = true;
+    ++m_nameCount;
+    return slot->positions;
+}
+
 int MarkupIndex::Find(std::string_view name, int from, int end)
 {
-    auto found = m_byName.find(name);
-    if (found == m_byName.end() || from < 0)
+    if (m_byName.empty() || from < 0)
         return -1;
-    Positions& positions = found->second;
+    NameSlot& slot = SlotOf(name);
+    if (!slot.used)
+        return -1;
+    Positions& positions = slot.positions;
     auto& items = positions.items;
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;

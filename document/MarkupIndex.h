@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -62,8 +61,19 @@ private:
         size_t lastFound = 0;   // where the last look-up ended
     };
 
+    // One name's positions in an open-addressed table: a document has some dozens of
+    // names read hundreds of thousands of times, so a probe or two in one small array
+    // beats a node-based map.
+    struct NameSlot {
+        std::string_view name; // in the tree, which lives as long as the index
+        bool used = false;
+        Positions positions;
+    };
+
     // Parses text, where it lies when inPlace (then text is m_text).
     void Load(std::string_view text, bool inPlace);
+    NameSlot& SlotOf(std::string_view name);
+    Positions& AddName(std::string_view name);
     void Build();
     void WriteRange(std::string& out, int first, int end, int baseDepth) const;
 
@@ -73,6 +83,6 @@ private:
     bool m_hasRemovals = false;
     std::vector<Item> m_items;
     std::vector<pugi::xml_node> m_headers;
-    // Keyed by the names in the tree, which lives as long as the index.
-    std::unordered_map<std::string_view, Positions> m_byName;
+    std::vector<NameSlot> m_byName; // a power of two long, at most half used
+    size_t m_nameCount = 0;
 };

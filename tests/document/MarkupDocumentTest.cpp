@@ -130,6 +130,31 @@ TEST(MarkupDocumentTest, RepeatedNamesAreReadInOrderWithOneCursor)
     EXPECT_EQ(value, -5);
 }
 
+// Hundreds of names, some the prefix of another, long or not ASCII, each found by its
+// own value in any order; names never written (or differing by a letter) are not found.
+TEST(MarkupDocumentTest, ManyDistinctNamesAreEachFoundAndNoOtherIs)
+{
+    constexpr int kNames = 500;
+    const wxString longName = wxString('L', 100);
+    const auto nameOf = [&](int i) {
+        return i == 0 ? longName : i == 1 ? wxString::FromUTF8("Gr\xc3\xb6\xc3\x9f" "e") : wxString::Format("V%d", i);
+    };
+    const MarkupDocument document = Reparsed(WrittenInElement([&](MarkupDocument& d) {
+        for (int i = 0; i < kNames; ++i)
+            d.WriteValue(nameOf(i), MarkupValueType::Int32, i * 7);
+    }));
+    for (int i = kNames - 1; i >= 0; --i) {
+        int cursor = 0, value = -1;
+        ASSERT_TRUE(document.ReadTypedInt(nameOf(i), value, cursor, MarkupValueType::Int32)) << i;
+        EXPECT_EQ(value, i * 7);
+    }
+    for (const wxString& missing : {wxString("V500"), wxString("v2"), wxString("V"), wxString(), wxString("V02"),
+                                   longName + "L", wxString::FromUTF8("Gr\xc3\xb6\xc3\x9f")}) {
+        int cursor = 0, value = -1;
+        EXPECT_FALSE(document.ReadTypedInt(missing, value, cursor, MarkupValueType::Int32)) << missing;
+    }
+}
+
 TEST(MarkupDocumentTest, ConsumedValueLetsAFreshCursorFindTheNextOne)
 {
     MarkupDocument document = Reparsed(WrittenInElement([](MarkupDocument& d) {
