@@ -8,10 +8,10 @@
 #include <wx/stattext.h>
 
 #include "document/QuickTimeExportSettings.h"
-#include "platform/movie/MovieSession.h"
+#include "platform/prompt/UserPrompt.h"
+#include "production/EncoderChoice.h"
 #include "production/ProductionIds.h"
 #include "production/format/MovieExportSettingsAtoms.h"
-#include "resources/AskUser.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -100,9 +100,9 @@ bool MovieExportDialog::TransferDataFromWindow()
 
 bool ShowMovieExportDialog(wxWindow* parent, QuickTimeExportSettings& settings)
 {
-    if (!MovieSession::Instance().Start()) {
-        AskUser(PromptOk | PromptIconError,
-                MovieSession::IsInstalled() ? IDS_MOVIE_ENGINE_TOO_OLD : IDS_MOVIE_ENGINE_MISSING);
+    wxString unavailable;
+    if (!StartMovieEngine(&unavailable)) {
+        GetUserPrompt().Ask(unavailable, PromptOk | PromptIconError);
         return false;
     }
     AtomContainer atoms = StoredAtoms(settings);
