@@ -1,5 +1,6 @@
 #include "production/view/MovieExportDialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include <wx/checkbox.h>
@@ -19,7 +20,10 @@ namespace {
 constexpr uint32_t kFullQuality = 0x400; // the codec scale's lossless end
 constexpr std::array kSampleRates = {22050, 32000, 44100, 48000};
 
-int QualityPercent(uint32_t quality) { return static_cast<int>((std::min(quality, kFullQuality) * 100 + 512) / 1024); }
+int QualityPercent(uint32_t quality)
+{
+    return static_cast<int>((std::min(quality, kFullQuality) * 100 + kFullQuality / 2) / kFullQuality);
+}
 
 wxSpinCtrl* NumberField(wxWindow* parent, int maximum, int value)
 {
@@ -87,7 +91,7 @@ bool MovieExportDialog::TransferDataFromWindow()
 {
     // One quality drives both the key frames and the frames between them.
     m_options.spatialQuality = m_options.temporalQuality =
-        std::max<uint32_t>(1, static_cast<uint32_t>(m_quality->GetValue()) * 1024 / 100);
+        std::max<uint32_t>(1, static_cast<uint32_t>(m_quality->GetValue()) * kFullQuality / 100);
     m_options.frameRateFixed = static_cast<uint32_t>(m_frameRate->GetValue()) << 16;
     m_options.keyFrameRate = static_cast<uint32_t>(m_keyFrames->GetValue());
     m_options.dataRate = static_cast<uint32_t>(m_dataRate->GetValue()) * 1000 / 8;

@@ -259,8 +259,8 @@ TEST(EncoderDllJob, AFailedFileFailsTheRunWithoutLeavingAPartialOutput)
 }
 
 // The encoded-video back end writes the bit-rate profile the settings choose, and a
-// stream whose choice is 4 is left out. Noise keeps the encoder at its rate, so the
-// video's size follows the profile.
+// stream whose choice is 4 is left out. A moving gradient with light noise keeps the
+// encoder busy at its rate, so the video's size follows the profile.
 TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
 {
     TempDir dir;
@@ -270,7 +270,8 @@ TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
         RgbFrame& frame = frames.emplace_back(320, 240);
         for (int y = 0; y < 240; ++y)
             for (int x = 0; x < 320; ++x) {
-                const uint32_t grey = static_cast<uint32_t>((x + y + i * 4) % 200) + ((seed = seed * 1664525 + 1013904223) >> 27);
+                seed = seed * 1664525 + 1013904223;
+                const uint32_t grey = static_cast<uint32_t>((x + y + i * 4) % 200) + (seed >> 27);
                 frame.Row(y)[x] = 0xFF000000 | grey << 16 | grey << 8 | grey;
             }
     }
