@@ -7,6 +7,9 @@
 #include "document/SettingsRoles.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
+#include "platform/movie/MovieSession.h"
+#include "production/ProductionIds.h"
+#include "resources/StringTable.h"
 
 namespace {
 
@@ -32,6 +35,15 @@ wxString EncoderForFourcc(uint32_t fourcc)
 {
     const CompressorInfo* compressor = CompressorRegistry::Find(fourcc);
     return compressor ? wxString(compressor->encoder) : wxString();
+}
+
+bool StartMovieEngine(wxString* error)
+{
+    if (MovieSession::Instance().Start())
+        return true;
+    if (error)
+        *error = LoadResourceString(MovieSession::IsInstalled() ? IDS_MOVIE_ENGINE_TOO_OLD : IDS_MOVIE_ENGINE_MISSING);
+    return false;
 }
 
 bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSettings, EncoderSettings& settings,
@@ -60,6 +72,8 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
     case 7:
     case 12:
     case 14:
+        if (!StartMovieEngine(error))
+            return false;
         settings.container = outputType == 7 ? "mov" : "mp4";
         settings.videoCodec = "libx264";
         settings.videoPreset = "medium";

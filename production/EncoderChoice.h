@@ -18,6 +18,9 @@ class ProductionSettings;
 // reason in error, when the settings name a video codec this program cannot write.
 bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSettings, EncoderSettings& settings,
                    wxString* error);
+// Starts the movie engine the movie types need; false, with the reason in error, when
+// movies cannot be written with the media libraries we run with.
+bool StartMovieEngine(wxString* error);
 // The libavcodec encoder behind an AVI FOURCC; empty for one we do not know.
 wxString EncoderForFourcc(uint32_t fourcc);
 // The picture size the settings ask for: their custom size (size mode 2), fitted

@@ -43,3 +43,18 @@ inline constexpr int IDS_PRODUCTION_INFORMATION = 393;   // heading of the notes
 inline constexpr int IDS_GIF_READING = 543;
 inline constexpr int IDS_GIF_COLOURS = 546;
 inline constexpr int IDS_GIF_WRITING = 549;
+
+// The movie exporter's settings dialog and the movie engine's start.
+inline constexpr int IDD_MOVIE_EXPORT = 3610;
+inline constexpr int IDS_MOVIE_ENGINE_MISSING = 396;
+inline constexpr int IDS_MOVIE_ENGINE_TOO_OLD = 1320;
+inline constexpr int IDS_MOVIE_EXPORT_TITLE = 3610;
+inline constexpr int IDS_MOVIE_EXPORT_QUALITY = 3611;
+inline constexpr int IDS_MOVIE_EXPORT_FRAME_RATE = 3612;
+inline constexpr int IDS_MOVIE_EXPORT_KEY_FRAMES = 3613;
+inline constexpr int IDS_MOVIE_EXPORT_DATA_RATE = 3614;
+inline constexpr int IDS_MOVIE_EXPORT_SOUND = 3615;
+inline constexpr int IDS_MOVIE_EXPORT_SAMPLE_RATE = 3616;
+inline constexpr int IDS_MOVIE_EXPORT_CHANNELS = 3617;
+inline constexpr int IDS_MOVIE_EXPORT_MONO = 3618;
+inline constexpr int IDS_MOVIE_EXPORT_STEREO = 3619;

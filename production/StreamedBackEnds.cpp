@@ -80,15 +80,21 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
     case BackEndKind::Movie:
     case BackEndKind::ExtraMpeg4:
         return [files, &list]() -> unsigned { return MoveAll(files, &list) ? 0 : 1; };
-    case BackEndKind::EncoderLibrary:
-        return [this, files, &list]() -> unsigned {
+    case BackEndKind::EncoderLibrary: {
+        // The bit-rate profiles the user chose for each stream (index 4 turns it off).
+        const EncoderDllSettings encoder = settings ? settings->encoderDll : EncoderDllSettings();
+        const int audioSelection = static_cast<int>(encoder.encoderAudioChoice);
+        const int videoSelection = static_cast<int>(encoder.encoderVideoChoice);
+        return [this, files, audioSelection, videoSelection, &list]() -> unsigned {
             EncoderDllJob job;
             Connect(job, list);
-            const bool ok = job.Configure(files.sources, files.targets, 0, 0, false, false) && job.Run();
+            const bool ok =
+                job.Configure(files.sources, files.targets, audioSelection, videoSelection, false, false) && job.Run();
             if (!ok)
                 ReportFailure(job.FailureText(), list);
             return ok ? 0 : 1;
         };
+    }
     case BackEndKind::FrameExport:
         return [this, files, &list]() -> unsigned {
             FrameExportJob job;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "production/AviRecompressJob.h"
 #include "production/EncoderDllJob.h"
@@ -11,6 +12,9 @@
 #include "platform/media/probe/MediaProbe.h"
 #include "production/MediaFileEncoder.h"
 #include "production/PlayerPageWriter.h"
+#include "production/StreamedBackEnds.h"
+#include "document/ProductionSettings.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
 #include "document/ScreenCodecSettings.h"
 #include "production/format/GifPalette.h"
 #include "tests/production/MediaFileFacts.h"
@@ -252,6 +256,48 @@ TEST(EncoderDllJob, AFailedFileFailsTheRunWithoutLeavingAPartialOutput)
     EXPECT_EQ(facts.videoCodec, "wmv2");
     EXPECT_EQ(facts.videoFrames, 5);
     EXPECT_FALSE(job.FailureText().empty());
+}
+
+// The encoded-video back end writes the bit-rate profile the settings choose, and a
+// stream whose choice is 4 is left out. A moving gradient with light noise keeps the
+// encoder busy at its rate, so the video's size follows the profile.
+TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
+{
+    TempDir dir;
+    std::vector<RgbFrame> frames;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 30; ++i) {
+        RgbFrame& frame = frames.emplace_back(320, 240);
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                seed = seed * 1664525 + 1013904223;
+                const uint32_t grey = static_cast<uint32_t>((x + y + i * 4) % 200) + (seed >> 27);
+                frame.Row(y)[x] = 0xFF000000 | grey << 16 | grey << 8 | grey;
+            }
+    }
+    WriteAvi(dir / "in.avi", frames);
+    std::map<uint32_t, double> bitRates;
+    for (const uint32_t video : {0u, 3u}) {
+        ProductionSettings settings;
+        settings.encoderDll.encoderVideoChoice = video;
+        settings.encoderDll.encoderAudioChoice = EncoderDllJob::kStreamOff;
+        const std::filesystem::path out = dir / ("out" + std::to_string(video) + ".wmv");
+        StreamedBackEnds backEnds;
+        ProgressTaskList list;
+        const auto routine =
+            backEnds.MakeRoutine(BackEndKind::EncoderLibrary, {{Text(dir / "in.avi")}, {Text(out)}}, &settings, list);
+        ASSERT_TRUE(routine);
+        ASSERT_EQ(routine(), 0u) << backEnds.FailureText();
+        const MediaFileFacts facts = ReadMediaFileFacts(out);
+        EXPECT_EQ(facts.videoCodec, "wmv2");
+        EXPECT_TRUE(facts.audioCodec.empty());
+        bitRates[video] = static_cast<double>(std::filesystem::file_size(out)) * 8.0 * 1e7 /
+                          static_cast<double>(facts.duration);
+    }
+    // A 3 s file lets the rate control overshoot its lowest profile (the first key frame
+    // and the container weigh most), so that one is only held well below the highest.
+    EXPECT_NEAR(bitRates[3], EncoderDllJob::kVideoProfiles[3], EncoderDllJob::kVideoProfiles[3] * 0.3);
+    EXPECT_LT(bitRates[0], bitRates[3] / 3);
 }
 
 TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
