@@ -9,6 +9,7 @@
 #include "platform/media/probe/MediaProbe.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/playback/PlaybackFixtures.h"
+#include "tests/playback/PreviewCanvasFakes.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {
@@ -26,30 +27,6 @@ struct TwoColourProject : RenderedModel {
         }
         EXPECT_EQ(renderer->Update(0), S_OK);
     }
-};
-
-// The main frame's part for a two-second project.
-struct ProjectHost : PreviewCanvasHost {
-    void OnPreviewModeChanged(bool) override {}
-    bool IsProjectReady() override { return true; }
-    void GetPlayRange(int64_t range[2]) override
-    {
-        range[0] = 0;
-        range[1] = 2 * Sec;
-    }
-    int64_t GetProjectDuration() override { return 2 * Sec; }
-    int64_t GetBoundaryStepOffset() override { return 0; }
-    void OnSliderSeek(int64_t) override {}
-    void OnStopped() override {}
-    void OnPlaybackStarted() override {}
-    void OnPaused() override {}
-    void OnCanvasDestroyed() override {}
-    void OnStopEntriesReached(const std::vector<int64_t>&) override {}
-    bool StopsAtListEntries() override { return false; }
-    int GetFixedFrameRate() override { return 0; }
-    bool CanExtendSelection() override { return false; }
-    DropEffect OnDragOver(const PreviewDropData&) override { return DropEffect{}; }
-    bool OnDrop(const PreviewDropData&) override { return false; }
 };
 
 // The still-frame path's picture at time, read back from the file it writes.
@@ -100,6 +77,7 @@ protected:
 
     void ShowProject()
     {
+        m_host.projectDuration = m_host.playRange[1] = 2 * Sec;
         m_canvas->Transport().SetHost(&m_host);
         m_canvas->ProjectPreview().BindRenderer(m_project.renderer);
         m_canvas->Transport().ShowProjectPreview(true);
@@ -125,7 +103,7 @@ protected:
     bool Shown(int id) const { return m_canvas->Control(id)->IsShown(); }
 
     TwoColourProject m_project;
-    ProjectHost m_host;
+    FakeHost m_host;
     wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "canvas");
     PreviewCanvas* m_canvas = nullptr;
 };
