@@ -27,6 +27,17 @@ std::span<const StringEntry> PlaybackStrings()
         {1515, "Project"},
         {410501, "%s / %s"},
         {497, "The file has no sound to play."},
+        {727, "Fit "},
+        {1182, "Actual size "},
+        {410601, "%d \u00d7 %d"},
+        {410602, "\u25b6"},
+        {410603, "\u275a\u275a"},
+        {410604, "\u25c0|"},
+        {410605, "|\u25b6"},
+        {410606, "\u23ee"},
+        {410607, "\u23ed"},
+        {410608, "Scale to fit"},
+        {410609, "Actual size"},
     };
     return {entries.begin(), entries.end()};
 }

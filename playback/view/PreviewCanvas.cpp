@@ -1,0 +1,263 @@
+#include "playback/view/PreviewCanvas.h"
+
+#include <algorithm>
+#include <array>
+
+#include <wx/dcbuffer.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int kStrFitPrefix = 727, kStrActualPrefix = 1182;
+constexpr int kStrSizeText = 410601, kStrPlay = 410602, kStrPause = 410603, kStrStepBack = 410604,
+              kStrStepForward = 410605, kStrJumpBack = 410606, kStrJumpForward = 410607, kStrScaleToFit = 410608,
+              kStrActualSize = 410609;
+constexpr int kButtonWidth = 40, kReadoutWidth = 130;
+
+// How far left of the centred play button each navigation button sits, in button widths.
+struct NavigationPlace {
+    int id;
+    double factor;
+};
+constexpr std::array<NavigationPlace, 4> kNavigationPlaces{{
+    {PreviewCanvas::kJumpBack, 2.2},
+    {PreviewCanvas::kStepBack, 1.1},
+    {PreviewCanvas::kStepForward, -1.1},
+    {PreviewCanvas::kJumpForward, -2.2},
+}};
+
+int EdgeThickness(const wxWindow* window)
+{
+    return std::max(wxSystemSettings::GetMetric(wxSYS_EDGE_Y, window), 1);
+}
+
+// The canvas colour: the system highlight colour darkened.
+wxColour CanvasColour()
+{
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT).ChangeLightness(60);
+}
+
+} // namespace
+
+PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackClock* clock)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE),
+      m_monitor(new AudioLevelMonitor(this)),
+      m_project(new ProjectPreviewWnd(this, clock)),
+      m_player(new PreviewPlayerWnd(this, clock)),
+      m_transition(new TransitionPreviewWnd(this, clock)),
+      m_empty(new wxWindow(this, wxID_ANY)),
+      m_timer(this)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_empty->SetBackgroundColour(*wxBLACK);
+    m_transport = std::make_unique<PreviewCanvasTransport>(
+        PreviewCanvasSources{&m_project->Source(), &m_player->Source(), &m_transition->Source(), &m_monitor->Source()},
+        static_cast<PreviewMediaOpeners&>(*this), static_cast<PreviewCanvasView&>(*this));
+    m_project->SetEmptyRequest(m_transport.get());
+    m_project->SetEvents(m_transport.get());
+    m_player->Player().SetEvents(m_transport.get());
+    m_transition->Preview().SetEvents(m_transport.get());
+    m_monitor->SetEvents(m_transport.get());
+
+    m_play = AddButton(kPlay, kStrPlay);
+    m_pause = AddButton(kPause, kStrPause);
+    AddButton(kStepBack, kStrStepBack);
+    AddButton(kStepForward, kStrStepForward);
+    AddButton(kJumpBack, kStrJumpBack);
+    AddButton(kJumpForward, kStrJumpForward);
+    m_pause->Hide();
+    m_sizeLabel = new wxButton(this, kSizeLabel, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
+    m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxSize(kReadoutWidth, -1),
+                                 wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    m_readout->SetForegroundColour(*wxWHITE);
+    m_slider = new wxSlider(this, kSlider, 0, 0, 1);
+
+    Bind(wxEVT_PAINT, &PreviewCanvas::OnPaint, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayOut(); });
+    Bind(wxEVT_BUTTON, &PreviewCanvas::OnButton, this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        m_transport->OnTimer();
+        UpdateControls();
+    });
+    m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent& event) {
+        m_transport->OnPositionSlider(event.GetInt());
+        UpdateControls();
+    });
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetFitToWindow(true); }, kScaleToFit);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetFitToWindow(false); }, kActualSize);
+
+    SetFitToWindow(true);
+    m_transport->SetMode(PreviewCanvasTransport::ModeEmpty, false);
+    m_transport->UpdatePositionDisplay();
+    UpdateControls();
+    m_timer.Start(100);
+}
+
+PreviewCanvas::~PreviewCanvas()
+{
+    m_timer.Stop();
+    // The sources outlive the transport (they are child windows): they must not report to it.
+    m_project->SetEvents(nullptr);
+    m_player->Player().SetEvents(nullptr);
+    m_transition->Preview().SetEvents(nullptr);
+    m_monitor->SetEvents(nullptr);
+    m_project->SetEmptyRequest(nullptr);
+    m_transport->ShutDownPreviews();
+}
+
+wxButton* PreviewCanvas::AddButton(int id, int labelId)
+{
+    return new wxButton(this, id, LoadResourceString(labelId), wxDefaultPosition, wxSize(kButtonWidth, kButtonHeight),
+                        wxBU_EXACTFIT);
+}
+
+void PreviewCanvas::SetProjectSize(int width, int height)
+{
+    m_projectWidth = width;
+    m_projectHeight = height;
+    UpdateSizeLabel();
+}
+
+void PreviewCanvas::SetFitToWindow(bool fit)
+{
+    m_project->SetScaleToFit(fit);
+    m_player->SetScaleToFit(fit);
+    UpdateSizeLabel();
+}
+
+wxRect PreviewCanvas::VideoArea() const
+{
+    const wxSize client = GetClientSize();
+    const int edge = EdgeThickness(this);
+    return wxRect(wxPoint(edge + 1, kTopStripHeight), wxPoint(client.x - edge - 1, client.y - kBottomStripHeight - 1));
+}
+
+void PreviewCanvas::LayOut()
+{
+    const wxSize client = GetClientSize();
+    const int cx = client.x, cy = client.y;
+    const int edge = EdgeThickness(this);
+    // Bottom row: play and pause centred, the navigation buttons around them. A canvas
+    // narrower than its buttons still centres play (its x may go negative).
+    const int buttonTop = cy - 2 * edge - 30;
+    const int playX = cx / 2 - kButtonWidth / 2;
+    m_play->SetSize(playX, buttonTop, kButtonWidth, kButtonHeight);
+    m_pause->SetSize(playX, buttonTop, kButtonWidth, kButtonHeight);
+    for (const NavigationPlace& place : kNavigationPlaces)
+        FindWindow(place.id)->SetSize(playX - static_cast<int>(kButtonWidth * place.factor), buttonTop, kButtonWidth,
+                                      kButtonHeight);
+    const int sliderHeight = m_slider->GetBestSize().y;
+    m_slider->SetSize(edge, cy + edge - kBottomStripHeight, cx - 2 * edge, sliderHeight);
+    m_readout->SetSize(cx - 3 * edge - kReadoutWidth, cy - 3 * edge - 24, kReadoutWidth, 24);
+    m_sizeLabel->SetSize(edge + 2, 2, m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
+    const wxRect video = VideoArea();
+    for (wxWindow* window : {static_cast<wxWindow*>(m_monitor), static_cast<wxWindow*>(m_project),
+                             static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_transition), m_empty})
+        window->SetSize(video);
+    Refresh();
+}
+
+void PreviewCanvas::ShowPreviewWindow(int mode)
+{
+    using Mode = PreviewCanvasTransport::Mode;
+    m_monitor->Show(mode == Mode::ModeAudio);
+    m_project->Show(mode == Mode::ModeProject);
+    m_player->Show(mode == Mode::ModeClip || mode == Mode::ModeStillClip);
+    m_transition->Show(mode == Mode::ModeTransition);
+    m_empty->Show(mode == Mode::ModeEmpty);
+}
+
+void PreviewCanvas::SetSlider(int64_t rangeMs, int64_t positionMs)
+{
+    // Leave the thumb alone while the user drags it.
+    if (m_slider->HasCapture())
+        return;
+    m_slider->SetRange(0, static_cast<int>(std::max<int64_t>(rangeMs, 1)));
+    m_slider->SetValue(static_cast<int>(positionMs));
+}
+
+void PreviewCanvas::SetReadout(const wxString& text)
+{
+    m_readout->SetLabel(text);
+}
+
+void PreviewCanvas::SetCaption(const wxString& text)
+{
+    m_caption = text;
+    RefreshRect(wxRect(0, 0, GetClientSize().x, kTopStripHeight), false);
+}
+
+void PreviewCanvas::UpdateSizeLabel()
+{
+    const wxString prefix = LoadResourceString(IsFitToWindow() ? kStrFitPrefix : kStrActualPrefix);
+    wxString label;
+    if (m_transport && m_transport->IsProjectPreviewActive())
+        label = prefix + (m_projectWidth && m_projectHeight
+                              ? FormatResourceString(kStrSizeText, m_projectWidth, m_projectHeight)
+                              : wxString());
+    else if (m_transport && m_transport->Current() == &m_player->Source())
+        label = prefix + FormatResourceString(kStrSizeText, m_player->Player().VideoWidth(),
+                                              m_player->Player().VideoHeight());
+    m_sizeLabel->SetLabel(label);
+    m_sizeLabel->SetSize(m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
+}
+
+// What the timer and every click bring up to date: which buttons may be used, and
+// exactly one of play and pause shown.
+void PreviewCanvas::UpdateControls()
+{
+    PreviewSource* current = m_transport->Current();
+    const bool playing = current->IsPlaying();
+    m_play->Show(!playing);
+    m_pause->Show(playing);
+    m_play->Enable(current->CanPlay());
+    m_pause->Enable(true);
+    for (const NavigationPlace& place : kNavigationPlaces)
+        FindWindow(place.id)->Enable(m_transport->IsNavigationAvailable(static_cast<unsigned>(place.id)));
+    m_slider->Enable(current->CanSeek());
+    const bool sized = current == &m_project->Source() || current == &m_player->Source();
+    m_sizeLabel->Enable(sized);
+}
+
+void PreviewCanvas::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case kPlay: m_transport->Play(false, false); break;
+    case kPause: m_transport->Pause(); break;
+    case kSizeLabel: ShowSizeMenu(); break;
+    default: m_transport->NavigateCommand(static_cast<unsigned>(event.GetId()), true, false); break;
+    }
+    UpdateControls();
+}
+
+void PreviewCanvas::ShowSizeMenu()
+{
+    wxMenu menu;
+    menu.AppendRadioItem(kScaleToFit, LoadResourceString(kStrScaleToFit));
+    menu.AppendRadioItem(kActualSize, LoadResourceString(kStrActualSize));
+    menu.Check(IsFitToWindow() ? kScaleToFit : kActualSize, true);
+    const wxRect label = m_sizeLabel->GetRect();
+    PopupMenu(&menu, label.GetBottomLeft());
+}
+
+void PreviewCanvas::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    const wxColour canvas = CanvasColour();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(canvas));
+    dc.DrawRectangle(wxRect(client));
+    dc.SetBrush(wxBrush(canvas.ChangeLightness(80)));
+    dc.DrawRectangle(0, 0, client.x, kTopStripHeight);
+    dc.DrawRectangle(0, client.y - kBottomStripHeight, client.x, kBottomStripHeight);
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetPointSize(9);
+    font.SetWeight(wxFONTWEIGHT_LIGHT);
+    dc.SetFont(font);
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+    dc.DrawLabel(m_caption, wxRect(0, 0, client.x, kTopStripHeight), wxALIGN_CENTRE);
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The preview canvas window: a top strip with the caption and the size label, the five
+// preview windows stacked in the video area (one shown at a time), and a bottom strip
+// with the transport buttons, the position slider and the time readout. The transport
+// logic lives in PreviewCanvasTransport; this window lays out, paints and forwards
+// clicks. UI thread only.
+#include <memory>
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include "playback/PreviewCanvasTransport.h"
+#include "playback/PreviewMediaOpeners.h"
+#include "playback/view/AudioLevelMonitor.h"
+#include "playback/view/PreviewPlayerWnd.h"
+#include "playback/view/ProjectPreviewWnd.h"
+#include "playback/view/TransitionPreviewWnd.h"
+
+class PreviewCanvas : public wxPanel, public PreviewCanvasView, private PreviewMediaOpeners {
+public:
+    // Control ids.
+    enum : int {
+        kPlay = 1000,
+        kStepBack = 1003,
+        kStepForward = 1004,
+        kJumpBack = 1005,
+        kJumpForward = 1006,
+        kPause = 1007,
+        kTimeLabel = 1008,
+        kSizeLabel = 1012,
+        kSlider = 1151,
+        kScaleToFit = 1013,
+        kActualSize = 1014,
+    };
+    static constexpr int kTopStripHeight = 22, kBottomStripHeight = 62, kButtonHeight = 31;
+
+    // clock: null for the wall clock (tests give a manual one).
+    explicit PreviewCanvas(wxWindow* parent, wxWindowID id = wxID_ANY, const PlaybackClock* clock = nullptr);
+    ~PreviewCanvas() override;
+
+    PreviewCanvasTransport& Transport() { return *m_transport; }
+    ProjectPreviewWnd& ProjectPreview() { return *m_project; }
+    PreviewPlayerWnd& ClipPlayer() { return *m_player; }
+    // The size the project's frames are drawn at (0 × 0: unknown), for the size label.
+    void SetProjectSize(int width, int height);
+    void SetFitToWindow(bool fit);
+    bool IsFitToWindow() const { return m_project->IsScaleToFit(); }
+    const wxString& Caption() const { return m_caption; }
+    // Where the preview windows sit in the canvas.
+    wxRect VideoArea() const;
+    // The canvas's window with this control id (null: none).
+    wxWindow* Control(int id) const { return FindWindow(id); }
+
+    // PreviewCanvasView
+    void ShowPreviewWindow(int mode) override;
+    void SetSlider(int64_t rangeMs, int64_t positionMs) override;
+    void SetReadout(const wxString& text) override;
+    void SetCaption(const wxString& text) override;
+    void UpdateSizeLabel() override;
+    bool IsFullScreen() override { return false; }
+    void LeaveFullScreen() override {}
+
+private:
+    // PreviewMediaOpeners
+    int OpenMedia(const wxString& path) override { return m_player->Player().OpenMedia(path); }
+    int OpenPicture(const wxString& path) override { return m_player->Player().OpenPicture(path); }
+    int OpenAudio(const wxString& path) override { return m_monitor->OpenFile(path); }
+    void MarkStillPicture() override { m_player->Player().MarkStillPicture(); }
+    void SetTransition(int typeIndex) override { m_transition->Preview().SetTransition(typeIndex); }
+    void SetProjectSelectionEnd(int64_t end) override { m_selectionEnd = end; }
+
+    wxButton* AddButton(int id, int labelId);
+    void LayOut();
+    void UpdateControls();
+    void OnPaint(wxPaintEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void ShowSizeMenu();
+
+    AudioLevelMonitor* m_monitor;
+    ProjectPreviewWnd* m_project;
+    PreviewPlayerWnd* m_player;
+    TransitionPreviewWnd* m_transition;
+    wxWindow* m_empty;
+    wxButton* m_play;
+    wxButton* m_pause;
+    wxButton* m_sizeLabel;
+    wxStaticText* m_readout;
+    wxSlider* m_slider;
+    std::unique_ptr<PreviewCanvasTransport> m_transport;
+    wxTimer m_timer;
+    wxString m_caption;
+    int m_projectWidth = 0, m_projectHeight = 0;
+    int64_t m_selectionEnd = 0;
+    bool m_sliderDragging = false;
+};

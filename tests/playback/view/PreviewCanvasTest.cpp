@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "model/StreamType.h"
+#include "platform/media/probe/MediaProbe.h"
+#include "playback/view/PreviewCanvas.h"
+#include "tests/playback/PlaybackFixtures.h"
+#include "tests/playback/PreviewCanvasFakes.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
+
+namespace {
+
+// Two seconds of project: red for the first second, blue for the second.
+struct TwoColourProject : RenderedModel {
+    TwoColourProject()
+    {
+        model.SetFrameRate(25.0);
+        for (const auto& [start, colour] : {std::pair{int64_t{0}, kRed}, std::pair{Sec, kBlue}}) {
+            TimelineItem& item = ItemOf(model, AddItem(model, StreamMainVideo, start, start + Sec, SolidClip(colour)));
+            item.width = 64;
+            item.height = 48;
+            item.frameRate = 25.0;
+        }
+        EXPECT_EQ(renderer->Update(0), S_OK);
+    }
+};
+
+// The still-frame path's picture at time, read back from the file it writes.
+RgbFrame StillFrame(TimelineRenderer& renderer, int64_t time)
+{
+    TempDir dir;
+    const wxString path = wxString::FromUTF8((dir / "still.png").string());
+    EXPECT_EQ(renderer.SaveFrameAsImage(time, path, true), S_OK);
+    MediaProbe probe;
+    RgbFrame frame;
+    EXPECT_EQ(probe.Open(path), S_OK) << probe.ErrorText();
+    EXPECT_EQ(probe.FrameAt(0, frame), S_OK);
+    return frame;
+}
+
+// The screen's colour at a point of the window.
+uint32_t ScreenPixel(wxWindow& window, wxPoint at)
+{
+    wxBitmap shot(1, 1);
+    {
+        wxMemoryDC memory(shot);
+        wxClientDC screen(&window);
+        memory.Blit(0, 0, 1, 1, &screen, at.x, at.y);
+    }
+    const wxImage image = shot.ConvertToImage();
+    return 0xFF000000u | (uint32_t{image.GetRed(0, 0)} << 16) | (uint32_t{image.GetGreen(0, 0)} << 8) |
+           image.GetBlue(0, 0);
+}
+
+class PreviewCanvasTest : public WxServicesTest {
+protected:
+    PreviewCanvasTest()
+    {
+        m_frame->SetSize(100, 100, 520, 420);
+        m_canvas = new PreviewCanvas(m_frame);
+        m_frame->Show();
+        RunLoopUntil([&] { return m_frame->IsShownOnScreen(); });
+        m_canvas->SetSize(m_frame->GetClientSize());
+        PumpFor(std::chrono::milliseconds(100));
+    }
+    ~PreviewCanvasTest() override
+    {
+        m_canvas->ProjectPreview().BindRenderer(nullptr);
+        m_canvas->Transport().SetHost(nullptr);
+        m_frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    void ShowProject()
+    {
+        m_host.projectDuration = m_host.playRange[1] = 2 * Sec;
+        m_canvas->Transport().SetHost(&m_host);
+        m_canvas->ProjectPreview().BindRenderer(m_project.renderer);
+        m_canvas->Transport().ShowProjectPreview(true);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->ProjectPreview().ShownFrame() != nullptr; }));
+    }
+
+    // Clicks the canvas at a point of its client area with the real mouse.
+    void ClickAt(wxPoint client)
+    {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(m_canvas->ClientToScreen(client));
+        PumpFor(std::chrono::milliseconds(50));
+        mouse.MouseClick();
+        PumpFor(std::chrono::milliseconds(150));
+    }
+    void Click(int id)
+    {
+        wxWindow* control = m_canvas->Control(id);
+        ASSERT_TRUE(control && control->IsShown() && control->IsEnabled()) << id;
+        const wxRect rect = control->GetRect();
+        ClickAt(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    }
+    bool Shown(int id) const { return m_canvas->Control(id)->IsShown(); }
+
+    TwoColourProject m_project;
+    FakeHost m_host;
+    wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "canvas");
+    PreviewCanvas* m_canvas = nullptr;
+};
+
+TEST_F(PreviewCanvasTest, ShowsTheProjectsFrameAsTheStillFramePathDrawsIt)
+{
+    ShowProject();
+    for (const int64_t time : {400 * Ms, 1600 * Ms}) {
+        m_canvas->Transport().SeekTo(time, true);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->ProjectPreview().ShownTime() == time; })) << time;
+        PumpFor(std::chrono::milliseconds(100));
+        const RgbFrame still = StillFrame(*m_project.renderer, time);
+        const uint32_t expected = still.Pixel(still.Width() / 2, still.Height() / 2);
+        const wxRect area = m_canvas->VideoArea();
+        const uint32_t onScreen = ScreenPixel(*m_canvas, wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+        EXPECT_TRUE(testmedia::ColourNear(onScreen, expected, 16)) << std::hex << onScreen << " vs " << expected;
+    }
+}
+
+TEST_F(PreviewCanvasTest, PlayAndPauseButtonsTakeTurnsAndDriveTheProject)
+{
+    // Nothing loaded: play shows but cannot be used.
+    EXPECT_TRUE(Shown(PreviewCanvas::kPlay));
+    EXPECT_FALSE(Shown(PreviewCanvas::kPause));
+    EXPECT_FALSE(m_canvas->Control(PreviewCanvas::kPlay)->IsEnabled());
+
+    ShowProject();
+    PumpFor(std::chrono::milliseconds(150));
+    Click(PreviewCanvas::kPlay);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->Transport().GetPosition() > 200 * Ms; }));
+    EXPECT_TRUE(Shown(PreviewCanvas::kPause));
+    EXPECT_FALSE(Shown(PreviewCanvas::kPlay));
+
+    Click(PreviewCanvas::kPause);
+    EXPECT_FALSE(m_canvas->Transport().IsPlaying());
+    EXPECT_TRUE(Shown(PreviewCanvas::kPlay));
+    EXPECT_FALSE(Shown(PreviewCanvas::kPause));
+    const int64_t pausedAt = m_canvas->Transport().GetPosition();
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(m_canvas->Transport().GetPosition(), pausedAt);
+}
+
+TEST_F(PreviewCanvasTest, ClickingTheSliderSeeksAndTheReadoutFollows)
+{
+    ShowProject();
+    PumpFor(std::chrono::milliseconds(150));
+    const wxString before = static_cast<wxStaticText*>(m_canvas->Control(PreviewCanvas::kTimeLabel))->GetLabel();
+    wxWindow* slider = m_canvas->Control(PreviewCanvas::kSlider);
+    ASSERT_TRUE(slider->IsEnabled());
+    const wxRect rect = slider->GetRect();
+    // A click on the track at four fifths of its width.
+    ClickAt(wxPoint(rect.x + rect.width * 4 / 5, rect.y + rect.height / 2));
+    EXPECT_GE(m_canvas->Transport().GetPosition(), 1500 * Ms);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->ProjectPreview().ShownTime() >= 1500 * Ms; }));
+    EXPECT_NE(static_cast<wxStaticText*>(m_canvas->Control(PreviewCanvas::kTimeLabel))->GetLabel(), before);
+    EXPECT_GT(m_canvas->ProjectPreview().ShownFrame()->Pixel(32, 24) & 0xFF, 200u) << "the blue second";
+}
+
+TEST_F(PreviewCanvasTest, SizeLabelShowsTheFitModeAndTheProjectSize)
+{
+    ShowProject();
+    auto label = [&] { return static_cast<wxButton*>(m_canvas->Control(PreviewCanvas::kSizeLabel))->GetLabel(); };
+    EXPECT_EQ(label(), "Fit ") << "no project size: the prefix alone";
+    m_canvas->SetProjectSize(1920, 1080);
+    EXPECT_EQ(label(), wxString::FromUTF8("Fit 1920 \u00d7 1080"));
+    m_canvas->SetFitToWindow(false);
+    EXPECT_EQ(label(), wxString::FromUTF8("Actual size 1920 \u00d7 1080"));
+    EXPECT_FALSE(m_canvas->ProjectPreview().IsScaleToFit());
+    // Nothing loaded: no label.
+    m_canvas->Transport().SetMode(PreviewCanvasTransport::ModeEmpty, false);
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(PreviewCanvasTest, PlayStaysCentredInACanvasNarrowerThanItsButtons)
+{
+    m_canvas->SetSize(20, 300);
+    const wxRect play = m_canvas->Control(PreviewCanvas::kPlay)->GetRect();
+    EXPECT_EQ(play.x, 10 - play.width / 2);
+    EXPECT_EQ(m_canvas->Control(PreviewCanvas::kPause)->GetRect(), play);
+}
+
+} // namespace
