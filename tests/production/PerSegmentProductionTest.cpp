@@ -9,9 +9,9 @@
 #include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "platform/thread/UiDispatcher.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
+#include "tests/production/CancelMidRender.h"
 #include "tests/production/MediaFileFacts.h"
 #include "tests/production/OneClipProject.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
@@ -126,23 +126,7 @@ TEST(PerSegmentProduction, CancelRemovesOnlyThisRunsFiles)
     const std::vector<std::string> names = production.ExpectedNames();
     ASSERT_EQ(names.size(), 3u);
     std::ofstream(production.dir / names[2]) << "an earlier output";
-    production.session->runModal = [&production](ProgressTaskList& list) {
-        list.Start();
-        bool stopped = false;
-        while (!list.HasRunEnded()) {
-            while (GetUiDispatcher().RunOnePending()) {
-            }
-            // Cancel once the last segment's render has begun.
-            int64_t position = 0;
-            production.job.GetProgress(position);
-            if (!stopped && list.GetSegmentIndex() == 2 && position > 0) {
-                list.RequestStop();
-                stopped = true;
-            }
-            list.OnTimerTick();
-            list.WaitForRunEnd(std::chrono::milliseconds(5));
-        }
-    };
+    production.session->runModal = CancelMidRender(production.job, 2); // during the last file
     production.prompt.QueueAnswer(AnswerNo); // do not keep the part made
     EXPECT_EQ(production.session->Run(false), 0);
     EXPECT_EQ(production.FilesInDir(), std::vector<std::string>{names[2]});
