@@ -107,25 +107,95 @@ uint32_t ProductionExportJob::OutputType() const
 int64_t ProductionExportJob::GetDuration() const
 {
     int64_t start = 0, end = 0;
-    RenderBounds(&start, &end);
+    WholeBounds(&start, &end);
     return end > start ? end - start : 0;
+}
+
+int64_t ProductionExportJob::SnapToFrame(int64_t time) const
+{
+    const EditGroup* main = m_renderer ? m_renderer->MainVideoGroup() : nullptr;
+    return main ? main->FixTime(time) : time;
 }
 
 void ProductionExportJob::RenderBounds(int64_t* start, int64_t* end) const
 {
-    const EditGroup* main = m_renderer ? m_renderer->MainVideoGroup() : nullptr;
+    const int segment = m_progress ? m_progress->GetSegmentIndex() : -1;
+    if (multipleOutputs && segment >= 0) {
+        const std::vector<Piece> pieces = SegmentPieces();
+        if (!pieces.empty()) {
+            const bool inList = segment < static_cast<int>(pieces.size());
+            *start = inList ? pieces[segment].start : 0;
+            *end = inList ? pieces[segment].end : 0; // past the last piece: nothing to render
+            return;
+        }
+    }
+    WholeBounds(start, end);
+}
+
+void ProductionExportJob::WholeBounds(int64_t* start, int64_t* end) const
+{
     const int64_t duration = m_renderer ? m_renderer->Timeline().Duration() : 0;
     int64_t from = 0, to = duration;
     if (m_rangeStart != -1 && m_rangeEnd != -1) {
         from = m_rangeStart;
         to = std::min(m_rangeEnd, duration);
     }
-    if (main) {
-        from = main->FixTime(from);
-        to = main->FixTime(to);
+    *start = SnapToFrame(from);
+    *end = SnapToFrame(to);
+}
+
+std::vector<ProductionExportJob::Piece> ProductionExportJob::SegmentPieces() const
+{
+    std::vector<Piece> pieces;
+    if (!m_renderer)
+        return pieces;
+    const std::vector<ChapterEntry>& chapters = m_renderer->chapters;
+    const int count = static_cast<int>(chapters.size());
+    const int64_t duration = m_renderer->Timeline().Duration();
+    const bool rangeSet = m_rangeStart != -1 && m_rangeEnd != -1;
+    // The first file is the segment the range starts in.
+    int first = 0;
+    for (int i = 0; rangeSet && i < count && chapters[i].time <= m_rangeStart; ++i)
+        first = i;
+    for (int i = first; i < count; ++i) {
+        const int64_t segmentStart = chapters[i].time;
+        const int64_t segmentEnd = i + 1 < count ? chapters[i + 1].time : duration;
+        if (i == count - 1 && segmentStart == duration && i > first)
+            break; // a mark at the very end starts no segment
+        Piece piece;
+        if (rangeSet) {
+            if (i > first && segmentStart >= m_rangeEnd)
+                break;
+            piece.start = std::max(m_rangeStart, segmentStart);
+            piece.end = std::min({m_rangeEnd, segmentEnd, duration});
+        } else {
+            // The first file also holds what lies before the first mark.
+            piece.start = i == 0 ? 0 : segmentStart;
+            piece.end = segmentEnd;
+        }
+        piece.start = SnapToFrame(piece.start);
+        piece.end = SnapToFrame(piece.end);
+        pieces.push_back(piece);
     }
-    *start = from;
-    *end = to;
+    return pieces;
+}
+
+int64_t ProductionExportJob::GetSegmentStart(int segment)
+{
+    const std::vector<int64_t> marks = GetSegmentMarks();
+    return segment >= 0 && segment < static_cast<int>(marks.size()) ? marks[segment] : 0;
+}
+
+std::vector<int64_t> ProductionExportJob::GetSegmentMarks()
+{
+    // Where each file starts within the whole render, in the units of its progress.
+    std::vector<int64_t> marks;
+    if (!multipleOutputs)
+        return marks;
+    const std::vector<Piece> pieces = SegmentPieces();
+    for (const Piece& piece : pieces)
+        marks.push_back(piece.start - pieces.front().start);
+    return marks;
 }
 
 int ProductionExportJob::GetProgress(int64_t& position)

@@ -73,6 +73,13 @@ public:
     void RenderBounds(int64_t* start, int64_t* end) const;
     // Length to produce in 100 ns: the range, or the whole timeline.
     int64_t GetDuration() const;
+    // The pieces of a production that writes one file per segment, snapped to frames:
+    // one per segment the range keeps, the first from the range start (or 0), the last
+    // to the range end (or the timeline's end).
+    struct Piece {
+        int64_t start = 0, end = 0;
+    };
+    std::vector<Piece> SegmentPieces() const;
 
     // ----- ExportJob (settings side) -----
     const ProductionRenderer* GetRenderer() const override;
@@ -89,19 +96,22 @@ public:
 
     // ----- ProgressOwner -----
     int GetProgress(int64_t& position) override;
-    int64_t GetSegmentStart(int) override { return 0; }
+    int64_t GetSegmentStart(int segment) override;
     void Stop() override;
     void SetCurrentOutputPath(const wxString& path) override { m_outputPath = path; }
     bool TakeRenderEvent(int& eventCode) override;
     int64_t GetRenderLength() override { return GetDuration(); }
-    std::vector<int64_t> GetSegmentMarks() override { return {}; }
-    bool HasMoreWork() override { return false; }
+    std::vector<int64_t> GetSegmentMarks() override;
+    bool HasMoreWork() override { return multipleOutputs; }
     void SetNextOutput(const wxString& target, const wxString& source) override;
     void ClearProgressWord() override {}
     void RunRender(bool toFile) override;
 
 private:
     class RendererView;
+    int64_t SnapToFrame(int64_t time) const;
+    // The whole production range (or timeline), snapped to frames.
+    void WholeBounds(int64_t* start, int64_t* end) const;
     HResult RenderToFile(const wxString& path, int64_t start, int64_t end, wxString* error);
     EncoderSettings MakeEncoderSettings(const wxString& path, int width, int height) const;
     void PostEvent(int eventCode);

@@ -129,6 +129,8 @@ private:
     // Run's steps (ProductionSession_Run.cpp).
     struct FileLists;
     FileLists BuildFileLists() const;
+    // Per segment: every list holds one numbered name per kept segment.
+    void NumberPerSegment(FileLists& lists, size_t segmentCount) const;
     void AppendEntries(const FileLists& lists, int64_t projectLength, int stageCount);
     void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
     ProgressDialogEntry AddInFinishingEntry(int stageCount);

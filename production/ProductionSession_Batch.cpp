@@ -55,6 +55,7 @@ int ProductionSession::RunBatch()
         if (list.GetEntryRecordsStart(i))
             entryStartTimes.push_back(TickCount());
         exportJob->multipleOutputs = list.EntryHasMultipleOutputs(i);
+        list.SetSegmentIndex(exportJob->multipleOutputs ? 0 : -1); // the entry's first file
         if (list.GetEntryAppliesTypeDefaults(i)) {
             mainOutputEntry = list.GetEntryRunMark(i) != 0;
             if (!ApplyTypeDefaults(*this, static_cast<uint32_t>(list.GetEntryTypeCode(i)), entrySettings.get())) {

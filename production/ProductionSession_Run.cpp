@@ -18,6 +18,7 @@
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"
 #include "production/RenderCopyTasks.h"
+#include "production/SegmentOutputs.h"
 #include "production/SessionRoles.h"
 #include "resources/AskUser.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
@@ -94,6 +95,25 @@ ProductionSession::FileLists ProductionSession::BuildFileLists() const
     lists.mpeg4 = {{FolderOf(audioSource) + audioTitle + kMpeg4TempSuffix + "." + OutputExtension(12)},
                    {FolderOf(audioTarget) + MakeSuffixedName(outputPath, settings)}};
     return lists;
+}
+
+void ProductionSession::NumberPerSegment(FileLists& lists, size_t segmentCount) const
+{
+    const auto number = [segmentCount](BackEndFiles& files) {
+        BackEndFiles numbered;
+        for (size_t n = 0; n < segmentCount; ++n) {
+            numbered.sources.push_back(MakeNumberedName(files.sources.front(), static_cast<int>(n), true));
+            numbered.targets.push_back(MakeNumberedName(files.targets.front(), static_cast<int>(n), true));
+        }
+        files = std::move(numbered);
+    };
+    number(lists.main);
+    number(lists.companion);
+    // With chapters in one file, the audio and MPEG-4 outputs stay single and unnumbered.
+    if (!SegmentChaptersOn(*settings)) {
+        number(lists.audio);
+        number(lists.mpeg4);
+    }
 }
 
 std::function<unsigned()> ProductionSession::TaskRoutine(std::function<int()> body)
@@ -345,9 +365,13 @@ int ProductionSession::Run(bool noDialog)
     if (projectLength <= 0)
         projectLength = exportJob->GetDuration();
 
-    // Output files per segment are not rendered one by one yet: one file.
-    SetFilePerSegment(*settings, false);
-    const FileLists lists = BuildFileLists();
+    // One file per kept segment, or one file.
+    const size_t segmentCount = CollectSegmentOutputs(*this).size();
+    if (segmentCount == 0)
+        SetFilePerSegment(*settings, false);
+    FileLists lists = BuildFileLists();
+    if (segmentCount > 0)
+        NumberPerSegment(lists, segmentCount);
     m_runSources.clear();
     m_runTargets.clear();
     m_targetsBefore.clear();

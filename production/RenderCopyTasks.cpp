@@ -1,6 +1,7 @@
 #include "production/RenderCopyTasks.h"
 
 #include "model/StreamType.h"
+#include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
@@ -57,6 +58,23 @@ void UseCompanionSettings(ProductionSettings& settings)
     settings.sectionE8 = companion.sectionE8;
 }
 
+// The companion's cuts end half a frame later and keep their times through the reflow,
+// so that a cut on a frame boundary of the companion's own rate removes whole frames.
+// Cuts the user fixed are left alone; without a known rate nothing moves.
+void WidenCompanionCuts(TimelineItem& item, float rate)
+{
+    if (!(rate > 0.0f))
+        return;
+    const auto frame = static_cast<int64_t>(static_cast<double>(UnitsPerSecond) / rate);
+    for (const auto& segment : item.segments) {
+        auto* cut = segment && segment->type == SegmentCut ? static_cast<CutSegment*>(segment.get()) : nullptr;
+        if (!cut || (cut->flags & CutSegment::FlagKeep))
+            continue;
+        cut->end += frame / 2;
+        cut->flags |= CutSegment::FlagNoSnap;
+    }
+}
+
 } // namespace
 
 int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
@@ -99,6 +117,7 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
             const auto rate = static_cast<float>(item->frameRate);
             if (rate >= 1.0f)
                 copy->SetFrameRate(static_cast<double>(static_cast<int>(rate)));
+            WidenCompanionCuts(*itemCopy, rate);
         }
         copy->InsertItemWithId(id, std::move(itemCopy));
     }

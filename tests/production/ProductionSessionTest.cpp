@@ -7,7 +7,6 @@
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "platform/thread/UiDispatcher.h"
 #include "playback/TimelineRenderer.h"
 #include "document/OutputTypeTable.h"
 #include "production/ProductionExportJob.h"
@@ -16,6 +15,7 @@
 #include "production/SessionRoles.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
+#include "tests/production/CancelMidRender.h"
 #include "tests/production/OneClipTimeline.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
@@ -142,35 +142,13 @@ TEST(ProductionSession, ExtraOutputsFollowTheTypesEntries)
     EXPECT_EQ(production.backEnds.kinds, std::vector<BackEndKind>{BackEndKind::ExtraMpeg4});
 }
 
-// Stops the run once the render has begun, as the dialog's Cancel does; runs posted
-// work (the keep question) like the dialog's modal loop.
-void CancelMidRender(Production& production)
-{
-    production.session->runModal = [&production](ProgressTaskList& list) {
-        list.Start();
-        bool stopped = false;
-        while (!list.HasRunEnded()) {
-            while (GetUiDispatcher().RunOnePending()) {
-            }
-            int64_t position = 0;
-            production.job.GetProgress(position);
-            if (!stopped && position > 0) {
-                list.RequestStop();
-                stopped = true;
-            }
-            list.OnTimerTick();
-            list.WaitForRunEnd(std::chrono::milliseconds(5));
-        }
-    };
-}
-
 TEST(ProductionSession, CancelDiscardsOnlyThisRunsFiles)
 {
     Production production(0, 250);
     std::ofstream(production.output.utf8_string()) << "an earlier output";
     const auto other = production.dir / "keep-me.avi";
     std::ofstream(other) << "another file";
-    CancelMidRender(production);
+    production.session->runModal = CancelMidRender(production.job);
     production.prompt.QueueAnswer(AnswerNo); // do not keep the part made
     EXPECT_EQ(production.session->Run(false), 0);
     ASSERT_EQ(production.prompt.Questions().size(), 1u);
@@ -186,7 +164,7 @@ TEST(ProductionSession, CancelDiscardsOnlyThisRunsFiles)
 TEST(ProductionSession, CancelAndKeepLeavesThePartInPlace)
 {
     Production production(0, 250);
-    CancelMidRender(production);
+    production.session->runModal = CancelMidRender(production.job);
     production.prompt.QueueAnswer(AnswerYes);
     EXPECT_EQ(production.session->Run(false), 1);
     EXPECT_EQ(production.FilesInDir(), std::vector<std::string>{"out.avi"});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "production/CompanionSize.h"
 #include "production/ProductionSession.h"
 #include "production/RenderCopyTasks.h"
@@ -7,6 +10,8 @@
 #include "tests/production/OneClipProject.h"
 
 namespace {
+
+constexpr int64_t Sec = OneClipProject::Sec;
 
 // The one-clip project with a second-video clip of rate, produced as a type-9 player
 // output whose companion is of type 14.
@@ -18,7 +23,10 @@ struct CompanionProject : OneClipProject {
         auto second = std::make_unique<TimelineItem>(*main);
         second->stream = StreamSecondVideo;
         second->frameRate = rate;
-        model.InsertItem(std::move(second));
+        second->mediaDuration = Sec;
+        second->segments.push_back(std::make_unique<CutSegment>(Sec / 5, 2 * Sec / 5));
+        second->segments.push_back(std::make_unique<CutSegment>(3 * Sec / 5, 4 * Sec / 5, CutSegment::FlagKeep));
+        secondId = model.InsertItem(std::move(second));
         Bind();
         settings.output.format.outputType = 9;
         settings.companion.output.format.outputType = 14;
@@ -26,6 +34,20 @@ struct CompanionProject : OneClipProject {
         settings.companion.playerPage.pageStyle = 1;
     }
 
+    // The second-video item's cuts as (start, end, flags), in the copy or the project.
+    static std::vector<std::tuple<int64_t, int64_t, int>> Cuts(const TimelineModel& from, int id)
+    {
+        std::vector<std::tuple<int64_t, int64_t, int>> cuts;
+        TimelineItem* item = nullptr;
+        if (!from.FindItem(id, &item))
+            return cuts;
+        for (const auto& segment : item->segments)
+            if (segment->type == SegmentCut)
+                cuts.emplace_back(segment->start, segment->end, static_cast<CutSegment&>(*segment).flags);
+        return cuts;
+    }
+
+    int secondId = -1;
     ProductionSettings settings;
     ProductionSession session{"/tmp/out.flv", &model, &job, &settings};
 };
@@ -41,6 +63,26 @@ TEST(RenderCopyTasks, CompanionCopyRendersAtItsClipsRateWithTheCompanionsSetting
     EXPECT_EQ(project.settings.playerPage.pageStyle, 1);
     ASSERT_TRUE(project.session.savedSettings);
     EXPECT_EQ(project.session.savedSettings->output.format.outputType, 9u);
+}
+
+TEST(RenderCopyTasks, CompanionCutsEndHalfAFrameLaterInTheCopyOnly)
+{
+    using Cut = std::tuple<int64_t, int64_t, int>;
+    const int64_t halfFrame = static_cast<int64_t>(Sec / 29.97f) / 2;
+    CompanionProject project(29.97);
+    const std::vector<Cut> before = CompanionProject::Cuts(project.model, project.secondId);
+    ASSERT_EQ(PrepareRenderCopy(project.session, RenderCopyKind::Stream), 1);
+    // Kinds are exchanged in the copy: the second video is now the main one.
+    EXPECT_EQ(CompanionProject::Cuts(*project.job.monoModel, project.secondId),
+              (std::vector<Cut>{{Sec / 5, 2 * Sec / 5 + halfFrame, CutSegment::FlagNoSnap},
+                                {3 * Sec / 5, 4 * Sec / 5, CutSegment::FlagKeep}}));
+    EXPECT_EQ(CompanionProject::Cuts(project.model, project.secondId), before);
+
+    // Without a known rate (no division by zero), the cuts stay where they are.
+    CompanionProject unknown(0.0);
+    ASSERT_EQ(PrepareRenderCopy(unknown.session, RenderCopyKind::Stream), 1);
+    EXPECT_EQ(CompanionProject::Cuts(*unknown.job.monoModel, unknown.secondId),
+              CompanionProject::Cuts(unknown.model, unknown.secondId));
 }
 
 TEST(RenderCopyTasks, CompanionWithoutRateOrExcludedKeepsTheMainSettings)
