@@ -14,16 +14,13 @@ namespace {
 // Held by every picture maker, so that one picture is made at a time in the process.
 std::mutex g_thumbnailLock;
 
-std::unique_ptr<RgbFrame> FrameOfFile(MediaProbe& probe, int32_t timeMs)
+bool FrameOfFile(MediaProbe& probe, int32_t timeMs, RgbFrame& out)
 {
     const int64_t time = static_cast<int64_t>(timeMs) * 10'000;
     // A still picture has no length; a time past a video's end has no picture.
     if (!probe.Facts().hasVideo || (probe.Facts().duration > 0 && time > probe.Facts().duration))
-        return nullptr;
-    auto frame = std::make_unique<RgbFrame>();
-    if (Failed(probe.FrameAt(time, *frame)) || frame->Empty())
-        return nullptr;
-    return frame;
+        return false;
+    return Succeeded(probe.FrameAt(time, out)) && !out.Empty();
 }
 } // namespace
 
@@ -124,23 +121,31 @@ void MediaInfoWorker::Serve(std::unique_ptr<MediaInfoRequest> request, const std
         switch (kind) {
         case MediaKind::Recording: picture = MakeRecordingFrame(request->path); break;
         case MediaKind::StillPicture: picture = MakeImage(request->path); break;
-        case MediaKind::Video:
-            picture = MakeVideoFrame(request->path, request->timeMs);
-            if (!otherTimes.empty()) {
-                auto others = MakeVideoFrames(request->path, otherTimes);
-                for (size_t i = 0; i < others.size() && i < otherTimes.size(); ++i)
-                    if (others[i]) {
-                        MediaInfoRequest other;
-                        other.path = request->path;
-                        other.timeMs = otherTimes[i];
-                        // Queued requests of other turns or tints still make their own.
-                        other.option = request->option;
-                        other.colour1 = request->colour1;
-                        other.colour2 = request->colour2;
-                        CachePicture(other, *others[i]);
-                    }
+        case MediaKind::Video: {
+            if (otherTimes.empty()) {
+                picture = MakeVideoFrame(request->path, request->timeMs);
+                break;
             }
+            std::vector<int32_t> times = otherTimes;
+            times.push_back(request->timeMs);
+            MakeVideoFrames(request->path, std::move(times), [&](int32_t timeMs, const RgbFrame* made) {
+                if (!made)
+                    return;
+                if (timeMs == request->timeMs) {
+                    picture = std::make_unique<RgbFrame>(*made);
+                    return;
+                }
+                MediaInfoRequest other;
+                other.path = request->path;
+                other.timeMs = timeMs;
+                // Queued requests of other turns or tints still make their own.
+                other.option = request->option;
+                other.colour1 = request->colour1;
+                other.colour2 = request->colour2;
+                CachePicture(other, *made);
+            });
             break;
+        }
         default: picture = MakeForKind(kind, request->path); break;
         }
         const bool cacheable = kind != MediaKind::RegisteredPicture && kind != MediaKind::Other;
@@ -192,24 +197,26 @@ std::unique_ptr<RgbFrame> MediaInfoWorker::MakeImage(const wxString& path)
 
 std::unique_ptr<RgbFrame> MediaInfoWorker::MakeVideoFrame(const wxString& path, int32_t timeMs)
 {
-    std::lock_guard lock(g_thumbnailLock);
-    MediaProbe probe;
-    if (Failed(probe.Open(path)))
-        return nullptr;
-    return FrameOfFile(probe, timeMs);
+    std::unique_ptr<RgbFrame> picture;
+    MakeVideoFrames(path, {timeMs}, [&](int32_t, const RgbFrame* made) {
+        if (made)
+            picture = std::make_unique<RgbFrame>(*made);
+    });
+    return picture;
 }
 
-std::vector<std::unique_ptr<RgbFrame>> MediaInfoWorker::MakeVideoFrames(const wxString& path,
-                                                                        const std::vector<int32_t>& times)
+void MediaInfoWorker::MakeVideoFrames(const wxString& path, std::vector<int32_t> times, const FrameHandler& made)
 {
+    // In time order the reader decodes on between nearby times and seeks only across
+    // keyframes; one picture buffer serves them all.
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
     std::lock_guard lock(g_thumbnailLock);
-    std::vector<std::unique_ptr<RgbFrame>> pictures(times.size());
     MediaProbe probe;
-    if (Failed(probe.Open(path)))
-        return pictures;
-    for (size_t i = 0; i < times.size(); ++i)
-        pictures[i] = FrameOfFile(probe, times[i]);
-    return pictures;
+    const bool opened = Succeeded(probe.Open(path));
+    RgbFrame picture;
+    for (int32_t timeMs : times)
+        made(timeMs, opened && FrameOfFile(probe, timeMs, picture) ? &picture : nullptr);
 }
 
 std::unique_ptr<RgbFrame> MediaInfoWorker::MakeRecordingFrame(const wxString& path)

@@ -50,9 +50,10 @@ protected:
     virtual bool Deliver(MediaInfoRequest& request);
     virtual std::unique_ptr<RgbFrame> MakeImage(const wxString& path);
     virtual std::unique_ptr<RgbFrame> MakeVideoFrame(const wxString& path, int32_t timeMs);
-    // Pictures for the times, in their order (null where none could be made).
-    virtual std::vector<std::unique_ptr<RgbFrame>> MakeVideoFrames(const wxString& path,
-                                                                   const std::vector<int32_t>& times);
+    // Makes the pictures for the times in time order through one open file and hands
+    // each to made (null where none could be made); the picture is valid during the call.
+    using FrameHandler = std::function<void(int32_t timeMs, const RgbFrame* picture)>;
+    virtual void MakeVideoFrames(const wxString& path, std::vector<int32_t> times, const FrameHandler& made);
     // The main video of a recording with its second video in the lower-right quarter.
     virtual std::unique_ptr<RgbFrame> MakeRecordingFrame(const wxString& path);
     // Kinds without a maker of their own (registered pictures, sound, others).

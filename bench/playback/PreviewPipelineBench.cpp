@@ -1,7 +1,7 @@
 // The preview pipeline on 1080p30 projects: frames per second it sustains while playing
 // (one clip; two clips with a cross-fade; a clip with a second video in picture-in-
 // picture and a caption), the time a seek takes to show its frame, and the time 100
-// thumbnails of one video take. Playback runs against a clock that moves one frame per
+// thumbnails of one video take; seeks and thumbnails on a 4-second and a 2-minute clip. Playback runs against a clock that moves one frame per
 // frame shown, so the figure is what the pipeline can deliver, not the clip's rate.
 #include <benchmark/benchmark.h>
 
@@ -51,6 +51,12 @@ wxString Clip(const char* name, int seconds, int width = kWidth, int height = kH
     return wxString::FromUTF8(path.string());
 }
 
+// The main clip of the projects: 4 seconds, or 2 minutes for seeks and thumbnails.
+wxString MainClip(int seconds)
+{
+    return Clip(seconds == 4 ? "main.mp4" : "long.mp4", seconds);
+}
+
 // Moves one frame each time a frame is shown; counts them and hears the end.
 class PacedSink : public PreviewFrameSink, public PlaybackClock {
 public:
@@ -95,20 +101,20 @@ private:
 struct Project {
     enum Kind { OneClip, CrossFade, PictureInPicture };
 
-    explicit Project(Kind kind)
+    explicit Project(Kind kind, int seconds = 4)
     {
         auto made = std::make_unique<TimelineRenderer>(&model, true, false);
         renderer = made.get();
         model.SetRenderer(std::move(made));
         model.SetFrameRate(kRate);
-        const wxString clip = Clip("main.mp4", 4);
+        const wxString clip = MainClip(seconds);
         if (kind == CrossFade) {
             Add(StreamMainVideo, 0, 3 * UnitsPerSecond, clip);
             Add(StreamTransition, 2 * UnitsPerSecond, 3 * UnitsPerSecond, {}).transitionType =
                 static_cast<int>(TransitionType::CrossFade);
             Add(StreamMainVideo, 2 * UnitsPerSecond, 4 * UnitsPerSecond, clip).reference = 1;
         } else {
-            Add(StreamMainVideo, 0, 4 * UnitsPerSecond, clip);
+            Add(StreamMainVideo, 0, seconds * UnitsPerSecond, clip);
         }
         if (kind == PictureInPicture) {
             int secondId = 0;
@@ -186,13 +192,17 @@ BENCHMARK(BM_PreviewPlayback)
 
 void BM_PreviewSeek(benchmark::State& state)
 {
-    Project project(Project::OneClip);
+    Project project(Project::OneClip, static_cast<int>(state.range(0)));
     PacedSink sink;
     PreviewPipeline pipeline(sink, sink);
     if (Failed(pipeline.Load(*project.renderer)))
         return state.SkipWithError("the project does not load");
     std::mt19937 random(24);
     std::uniform_int_distribution<int64_t> times(0, pipeline.Duration() - 1);
+    // The first frame opens the decoder; the figure is for seeks in an open preview.
+    pipeline.Seek(0);
+    if (!sink.WaitFor(1, false))
+        return state.SkipWithError("the preview showed nothing");
     for (auto _ : state) {
         sink.Restart();
         pipeline.Seek(times(random));
@@ -201,7 +211,7 @@ void BM_PreviewSeek(benchmark::State& state)
     }
     state.counters["seeks_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PreviewSeek)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewSeek)->ArgName("seconds")->Arg(4)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Thumbnails(benchmark::State& state)
 {
@@ -210,14 +220,15 @@ void BM_Thumbnails(benchmark::State& state)
     // The cache the main window keeps: frames queued for one file are made while it is
     // open, and their requests are then answered from the cache.
     TrimMediaInfoCache(500);
-    const wxString clip = Clip("main.mp4", 4);
+    const int seconds = static_cast<int>(state.range(0));
+    const wxString clip = MainClip(seconds);
     for (auto _ : state) {
         ClearMediaInfoCache();
         MediaInfoWorker worker;
         int made = 0;
         worker.SetResultHandler([&](std::unique_ptr<MediaInfoRequest> result) { made += result->bitmap ? 1 : 0; });
         for (int i = 0; i < 100; ++i)
-            worker.Enqueue(clip, i * 39, 0, 0);
+            worker.Enqueue(clip, i * (seconds * 10 - 1), 0, 0); // spread over the clip
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         while (made < 100 && std::chrono::steady_clock::now() < until)
             ui.DrainFor(std::chrono::milliseconds(5));
@@ -226,7 +237,7 @@ void BM_Thumbnails(benchmark::State& state)
     }
     SetUiDispatcher(nullptr);
 }
-BENCHMARK(BM_Thumbnails)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Thumbnails)->ArgName("seconds")->Arg(4)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -15,10 +15,12 @@ HResult VideoStreamReader::Open(const wxString& path, int threadCount)
         return result;
     }
     AVFormatContext* format = m_input.Format();
-    const AVStream* stream = format->streams[m_stream];
+    AVStream* stream = format->streams[m_stream];
     m_timeBase = stream->time_base;
     m_origin = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
     m_isPicture = m_input.IsPictureFile();
+    const AVIndexEntry* first = avformat_index_get_entry(stream, 0);
+    m_indexDelay = first ? std::max<int64_t>(0, m_origin - first->timestamp) : 0;
     AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     m_frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
     m_frameDuration = m_frameRate > 0.0 ? static_cast<int64_t>(10'000'000.0 / m_frameRate + 0.5) : 0;
@@ -83,6 +85,15 @@ bool VideoStreamReader::DecodeNext()
     return false;
 }
 
+bool VideoStreamReader::KeyframeBetween(int64_t after, int64_t mediaTime) const
+{
+    AVStream* stream = m_input.Format()->streams[m_stream];
+    const AVIndexEntry* keyframe = avformat_index_get_entry_from_timestamp(
+        stream, m_origin + av_rescale_q(mediaTime, kUnitBase, m_timeBase) - m_indexDelay, AVSEEK_FLAG_BACKWARD);
+    return keyframe && (keyframe->flags & AVINDEX_KEYFRAME) &&
+           ToMediaTime(keyframe->timestamp + m_indexDelay) > after;
+}
+
 HResult VideoStreamReader::SeekTo(int64_t mediaTime)
 {
     // Each try starts further back when the keyframe found lies after the target.
@@ -120,7 +131,7 @@ HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
     mediaTime = std::max<int64_t>(0, mediaTime);
     if (!m_started) {
         // The first request decodes from the start unless the target is far away.
-        if (mediaTime > kForwardDecodeLimit && !m_isPicture) {
+        if (!m_isPicture && (mediaTime > kForwardDecodeLimit || KeyframeBetween(0, mediaTime))) {
             if (Failed(SeekTo(mediaTime)))
                 return E_FAIL;
         } else {
@@ -128,7 +139,8 @@ HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
             DecodeNext();
         }
     } else if (m_currentTime >= 0 && !m_isPicture &&
-               (mediaTime < m_currentTime || mediaTime > m_currentTime + kForwardDecodeLimit)) {
+               (mediaTime < m_currentTime || mediaTime > m_currentTime + kForwardDecodeLimit ||
+                KeyframeBetween(std::max(m_currentTime, m_nextTime), mediaTime))) {
         if (Failed(SeekTo(mediaTime)))
             return E_FAIL;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Reads the pictures of a media file's video stream by media time (100-ns units from
 // the first picture). Requests that move forward decode on from where the last one
-// stopped; a step back or a long jump seeks to the keyframe before the target and
-// decodes forward to the exact picture. The current and the next decoded picture are
+// stopped unless a keyframe lies between; a step back, a jump past a keyframe or, in
+// files without a keyframe index, a long jump seeks to the keyframe before the target
+// and decodes forward to the exact picture. The current and the next decoded picture are
 // kept, so a picture asked for again (slow motion, repeated frames) costs nothing.
 #include <cstdint>
 
@@ -14,7 +15,8 @@
 
 class VideoStreamReader {
 public:
-    // Jumps forward by more than this seek instead of decoding through.
+    // Without a keyframe index, jumps forward by more than this seek instead of
+    // decoding through.
     static constexpr int64_t kForwardDecodeLimit = 20'000'000;
 
     // threadCount: decoder threads (0: automatic).
@@ -43,6 +45,9 @@ private:
     // Decodes the next picture into m_next; false at the end of the stream.
     bool DecodeNext();
     HResult SeekTo(int64_t mediaTime);
+    // True when the index holds a keyframe after media time `after` and at or before
+    // mediaTime: seeking there skips decoding the pictures in between.
+    bool KeyframeBetween(int64_t after, int64_t mediaTime) const;
     int64_t ToMediaTime(int64_t streamTimestamp) const;
 
     MediaInput m_input;
@@ -53,6 +58,9 @@ private:
     int m_stream = -1;
     AVRational m_timeBase{1, 1};
     int64_t m_origin = 0;      // stream timestamp of media time 0
+    // The index holds decoding times; a keyframe shows this much later (the delay of
+    // reordered pictures, found from the first entry).
+    int64_t m_indexDelay = 0;
     int64_t m_currentTime = -1; // -1: no current picture
     int64_t m_nextTime = -1;   // -1: no next picture decoded
     int64_t m_lastTimestamp = AV_NOPTS_VALUE;

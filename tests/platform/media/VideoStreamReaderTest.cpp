@@ -67,6 +67,35 @@ TEST_F(VideoStreamReaderTest, SequentialReadingNeverSeeks)
     EXPECT_EQ(0, slow.SeekCount());
 }
 
+// A short jump forward seeks only when a keyframe lies between the picture shown and
+// the target, and then still lands on the exact picture; so does a step back.
+TEST_F(VideoStreamReaderTest, ShortJumpsSeekOnlyAcrossKeyframes)
+{
+    struct Jump {
+        int from, to;
+        bool seeks;
+    };
+    const Jump jumps[] = {
+        {2, 11, false},  // keyframe 12 lies past the target: decode on
+        {2, 12, true},   // lands on the keyframe itself
+        {2, 13, true},   // one after it
+        {13, 23, false}, // the last keyframe is behind
+        {13, 37, true},  // two keyframes ahead
+        {37, 25, true},  // back to one after a keyframe
+        {25, 24, true},  // back onto the keyframe
+    };
+    VideoStreamReader reader;
+    ASSERT_EQ(S_OK, reader.Open((m_dir / "clip.mp4").string()));
+    const int64_t frame = 400'000;
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE(testing::Message() << jump.from << " -> " << jump.to);
+        ASSERT_EQ(jump.from, FrameNumberAt(reader, jump.from * frame));
+        const int seeks = reader.SeekCount();
+        EXPECT_EQ(jump.to, FrameNumberAt(reader, jump.to * frame + frame / 2));
+        EXPECT_EQ(jump.seeks, reader.SeekCount() > seeks);
+    }
+}
+
 TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
 {
     TempDir dir;
