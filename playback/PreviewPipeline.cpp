@@ -285,19 +285,36 @@ bool PreviewPipeline::WaitUntilDue(int64_t due, uint64_t generation)
 void PreviewPipeline::PresentLoop()
 {
     NameCurrentThread("fw-prev-present");
+    Picture lastDropped; // the newest late frame, held in case it is the final one
+    bool holdsDropped = false;
+    const auto forgetDropped = [&] {
+        if (holdsDropped)
+            m_frames.Give(std::move(lastDropped.main));
+        holdsDropped = false;
+    };
     while (std::optional<Picture> picture = m_composed.Pop()) {
+        if (picture->end && holdsDropped && lastDropped.generation == picture->generation &&
+            Present(lastDropped, false) == Presented::Shown) {
+            std::lock_guard lock(m_stateMutex);
+            --m_counts.dropped; // shown after all
+        }
+        forgetDropped();
         if (Present(*picture) == Presented::Dropped) {
             std::lock_guard lock(m_stateMutex);
             if (picture->generation == m_generation)
                 ++m_counts.dropped;
+            lastDropped = std::move(*picture);
+            holdsDropped = true;
+            continue;
         }
         m_frames.Give(std::move(picture->main));
     }
+    forgetDropped();
 }
 
-PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture)
+PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture, bool onTime)
 {
-    if (picture.streamed && !picture.end) {
+    if (onTime && picture.streamed && !picture.end) {
         int64_t due = 0;
         {
             std::lock_guard lock(m_stateMutex);

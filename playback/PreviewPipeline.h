@@ -87,7 +87,9 @@ private:
     void PresentLoop();
     enum class Presented { Shown, Stale, Dropped };
     // Waits for the picture's time and hands it to the sink when it is still current.
-    Presented Present(const Picture& picture);
+    // A late frame is dropped unless onTime is false: the last frame before the end is
+    // shown late rather than never, so playback always ends on its final picture.
+    Presented Present(const Picture& picture, bool onTime = true);
     bool IsCurrent(uint64_t generation) const;
     // Starts a new generation (state lock held): queued frames become stale.
     void NewGeneration();

@@ -166,18 +166,35 @@ TEST(PreviewPipeline, FramesLaterThanOneFrameAreDroppedNotShownLate)
     pipeline.Pause();
 }
 
-TEST(PreviewPipeline, SeekWhilePlayingNeverShowsAFrameFromBeforeTheSeek)
+TEST(PreviewPipeline, PlaybackThatFallsBehindStillEndsOnItsLastFrame)
 {
-    LoadedPipeline loaded(true);
+    LoadedPipeline loaded(false);
     auto& [project, clock, sink, pipeline] = loaded;
     ASSERT_TRUE(pipeline.Play());
-    ASSERT_TRUE(sink.WaitFor(3));
-    ASSERT_EQ(pipeline.Seek(15 * kFrame), S_OK);
-    const size_t afterSeek = sink.Size();
+    ASSERT_TRUE(sink.WaitFor(1));
+    clock.Advance(10 * kFrames * kFrame); // every later frame is late
     ASSERT_TRUE(sink.WaitFor(-1));
-    ASSERT_GT(sink.numbers.size(), afterSeek);
-    for (size_t i = afterSeek; i < sink.numbers.size(); ++i)
-        EXPECT_EQ(sink.numbers[i], static_cast<int>(15 + i - afterSeek)) << i;
+    ASSERT_EQ(sink.numbers.size(), 2u);
+    EXPECT_EQ(sink.numbers.back(), kFrames - 1) << "the final picture is shown, late";
+    EXPECT_EQ(sink.endedAt, (kFrames - 1) * kFrame);
+    EXPECT_EQ(pipeline.Statistics().dropped, kFrames - 2);
+}
+
+TEST(PreviewPipeline, SeekWhilePlayingNeverShowsAFrameFromBeforeTheSeek)
+{
+    LoadedPipeline loaded(false); // the test moves the clock: only frame 0 is due before the seek
+    auto& [project, clock, sink, pipeline] = loaded;
+    ASSERT_TRUE(pipeline.Play());
+    ASSERT_TRUE(sink.WaitFor(1));
+    ASSERT_EQ(pipeline.Seek(15 * kFrame), S_OK);
+    std::vector<int> expected = {0};
+    for (int frame = 15; frame < kFrames; ++frame) {
+        expected.push_back(frame);
+        ASSERT_TRUE(sink.WaitFor(static_cast<int>(expected.size()))) << frame;
+        clock.Advance(kFrame);
+    }
+    ASSERT_TRUE(sink.WaitFor(-1));
+    EXPECT_EQ(sink.numbers, expected);
 }
 
 TEST(PreviewPipeline, PauseStepAndPlayUntil)
