@@ -5,6 +5,8 @@
 // frame shown, so the figure is what the pipeline can deliver, not the clip's rate.
 #include <benchmark/benchmark.h>
 
+#include "bench/playback/CaptionedPictureInPicture.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -122,14 +124,7 @@ struct Project {
                 Add(StreamSecondVideo, 0, 4 * UnitsPerSecond, Clip("second.mp4", 4, 480, 270), &secondId);
             second.width = 480;
             second.height = 270;
-            renderer->MediaParamsFor(secondId).rect = {kWidth - 500, kHeight - 290, 480, 270};
-            settings.captionsEnabled = 1;
-            settings.captionAreaHeight = 80;
-            renderer->SetOutputType(&settings);
-            renderer->captionFontSize = 36;
-            CaptionRecord caption;
-            caption.text = wxT("A caption of a few words under the picture");
-            renderer->captions.push_back(caption);
+            PlaceSecondVideoAndCaption(*renderer, secondId, kWidth, kHeight, settings);
         }
         if (Failed(renderer->Update(0)))
             throw std::runtime_error("the project does not render");

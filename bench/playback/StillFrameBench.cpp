@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "bench/playback/CaptionedPictureInPicture.h"
 #include "model/OverlayObjectC.h"
 #include "model/OverlayObjectE.h"
 #include "model/StreamType.h"
@@ -52,14 +53,7 @@ struct Project {
         model.SetFrameRate(25.0);
         AddClip(model, StreamMainVideo, Clip(dir, "main.mp4", kWidth, kHeight), kWidth, kHeight);
         const int second = AddClip(model, StreamSecondVideo, Clip(dir, "second.mp4", 480, 270), 480, 270);
-        renderer->MediaParamsFor(second).rect = {kWidth - 500, kHeight - 290, 480, 270};
-        settings.captionsEnabled = 1;
-        settings.captionAreaHeight = 80;
-        renderer->SetOutputType(&settings);
-        renderer->captionFontSize = 36;
-        CaptionRecord caption;
-        caption.text = wxT("A caption of a few words under the picture");
-        renderer->captions.push_back(caption);
+        PlaceSecondVideoAndCaption(*renderer, second, kWidth, kHeight, settings);
         auto text = std::make_unique<OverlayObjectC>();
         text->id = 1;
         text->text = wxT("Overlay text");
