@@ -6,6 +6,7 @@
 
 #include "app/ApplicationObject.h"
 #include "app/StartupCommandLine.h"
+#include "platform/base/LocalTimeZone.h"
 #include "production/CommandLineProduction.h"
 #include "resources/StringTable.h"
 
@@ -35,6 +36,7 @@ const char* const kUsage =
 
 int main(int argc, char** argv)
 {
+    PinLocalTimeZone();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("framewright %s\n", FW_VERSION_TEXT);

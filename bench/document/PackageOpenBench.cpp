@@ -14,6 +14,7 @@
 #include "document/PackageManifest.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectPackages.h"
+#include "platform/base/LocalTimeZone.h"
 #include "platform/prompt/ScriptedPrompt.h"
 
 namespace {
@@ -88,3 +89,13 @@ void OpenPackage(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenPackage)->Arg(5'000)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The program pins the time zone at start-up; the benchmark opens packages as it does.
+int main(int argc, char** argv)
+{
+    PinLocalTimeZone();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

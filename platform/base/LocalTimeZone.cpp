@@ -1,0 +1,10 @@
+#include "platform/base/LocalTimeZone.h"
+
+#include <cstdlib>
+#include <ctime>
+
+void PinLocalTimeZone()
+{
+    ::setenv("TZ", ":/etc/localtime", /*overwrite=*/0);
+    ::tzset();
+}
