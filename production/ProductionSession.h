@@ -145,6 +145,9 @@ private:
     void WriteChapterDocuments();
     void WriteDescriptions();
     void WritePackagePicture();
+    // The player's picture when it is to be taken from the video: the project's
+    // picture at the start of the range, written beside the outputs.
+    void WritePictureFromVideo();
     void CopyChosenFile();
     void PublishToOutputList();
 

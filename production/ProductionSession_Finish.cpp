@@ -1,4 +1,5 @@
 // ProductionSession::Finish: what a production does after its last entry.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -8,9 +9,11 @@
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
+#include "document/OutputFileNames.h"
 #include "document/OutputNaming.h"
 #include "document/OutputPackager.h"
 #include "document/ProductionResult.h"
+#include "document/SettingsRoles.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ChapterDocuments.h"
@@ -128,12 +131,37 @@ void ProductionSession::WriteDescriptions()
     description.Write(&document, request);
 }
 
+namespace {
+
+// Whether the run gives the player a picture of its own: an add-in asks for one, or
+// the player goes in a package of its own.
+bool WantsPlayerPicture(const ProductionSettings& settings)
+{
+    const uint32_t type = OutputTypeOf(settings);
+    const bool packaged = SubFolderSwitchOn(settings) && PackageStreamOn(settings) &&
+                          (type == 9 || type == 14 || (type == 8 && FilePerSegmentOn(settings)));
+    return settings.general.runAddInOption || packaged;
+}
+
+} // namespace
+
+void ProductionSession::WritePictureFromVideo()
+{
+    if (!WantsPlayerPicture(*settings) || !exportJob->Renderer())
+        return;
+    const wxString fromVideo = LoadResourceString(IDS_PICTURE_FROM_VIDEO);
+    const bool fromTail = settings->general.runAddInOption && TailSwitch(*settings) == 1 &&
+                          NormalizePath(TailPath(*settings)) == fromVideo;
+    if (settings->output.pictureFile != fromVideo && !fromTail)
+        return;
+    // A picture that cannot be made leaves the player without one; the run goes on.
+    const int64_t start = std::max<int64_t>(0, settings->general.rangeStart);
+    exportJob->Renderer()->SaveFrameAsImage(start, outputFolder + OutputNames::kDefaultSkinName, false);
+}
+
 void ProductionSession::WritePackagePicture()
 {
-    const uint32_t type = OutputTypeOf(*settings);
-    const bool packaged = SubFolderSwitchOn(*settings) && PackageStreamOn(*settings) &&
-                          (type == 9 || type == 14 || (type == 8 && FilePerSegmentOn(*settings)));
-    if (!settings->general.runAddInOption && !packaged)
+    if (!WantsPlayerPicture(*settings))
         return;
     const wxString& picture = settings->output.pictureFile;
     // The choice that takes the picture from the video is handled by the run.

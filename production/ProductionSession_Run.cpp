@@ -427,6 +427,7 @@ int ProductionSession::Run(bool noDialog)
             return E_FAIL;
     }
     AppendEntries(lists, projectLength, stageCount);
+    WritePictureFromVideo();
     list.SetTotal(projectLength);
     list.SetWorker([this] { return BatchThread(); });
 

@@ -8,7 +8,10 @@
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRenderer.h"
+#include "document/OutputFileNames.h"
 #include "document/OutputTypeTable.h"
+#include "document/PictureImage.h"
+#include "production/FinishingIds.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"
@@ -239,6 +242,46 @@ TEST(ProductionSession, AddInFinishingRunsOnceAsTheLastEntry)
         const std::vector<wxString> steps = production.StepTexts();
         const bool last = steps.back() == LoadResourceString(IDS_ADDIN_FINISHING);
         EXPECT_EQ(last, !recorded);
+    }
+}
+
+// A player picture taken from the video is the project's picture at the range start,
+// written beside the outputs when the run is asked for one; any other choice of
+// picture is left to the finishing stage.
+TEST(ProductionSession, ThePictureFromTheVideoShowsTheRangeStart)
+{
+    for (const bool fromVideo : {true, false}) {
+        SCOPED_TRACE(fromVideo);
+        Production production(0, 20);
+        production.settings.general.runAddInOption = 1;
+        production.settings.general.rangeStart = 12 * Sec / 25;
+        production.settings.general.rangeEnd = 18 * Sec / 25;
+        production.settings.output.pictureFile =
+            fromVideo ? LoadResourceString(IDS_PICTURE_FROM_VIDEO) : wxString(wxT("elsewhere.png"));
+        ASSERT_EQ(production.session->Run(true), 1);
+        const std::filesystem::path picture = production.dir / OutputNames::kDefaultSkinName;
+        ASSERT_EQ(std::filesystem::exists(picture), fromVideo);
+        if (!fromVideo)
+            continue;
+        const std::filesystem::path atStart = production.dir / "at-start.png";
+        const std::filesystem::path atZero = production.dir / "at-zero.png";
+        TimelineRenderer& renderer = *production.job.Renderer();
+        ASSERT_EQ(renderer.SaveFrameAsImage(production.settings.general.rangeStart, Text(atStart), false), S_OK);
+        ASSERT_EQ(renderer.SaveFrameAsImage(0, Text(atZero), false), S_OK);
+        const auto written = PictureImage::FromFile(Text(picture));
+        const auto expected = PictureImage::FromFile(Text(atStart));
+        const auto first = PictureImage::FromFile(Text(atZero));
+        ASSERT_TRUE(written && expected && first);
+        ASSERT_EQ(written->Width(), expected->Width());
+        ASSERT_EQ(written->Height(), expected->Height());
+        bool sameAsStart = true, sameAsFirst = true;
+        for (int y = 0; y < written->Height(); ++y)
+            for (int x = 0; x < written->Width(); ++x) {
+                sameAsStart = sameAsStart && written->PixelAt(x, y) == expected->PixelAt(x, y);
+                sameAsFirst = sameAsFirst && written->PixelAt(x, y) == first->PixelAt(x, y);
+            }
+        EXPECT_TRUE(sameAsStart);
+        EXPECT_FALSE(sameAsFirst);
     }
 }
 
