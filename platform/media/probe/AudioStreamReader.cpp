@@ -5,6 +5,7 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
 }
 
 AudioStreamReader::~AudioStreamReader()
@@ -54,6 +55,10 @@ HResult AudioStreamReader::Resample(const AVFrame& decoded)
                                        static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate, 0, nullptr);
         av_channel_layout_uninit(&input);
         av_channel_layout_uninit(&output);
+        // A mix down to fewer channels is scaled so that no output channel can pass full
+        // scale: a stereo source heard in one channel is as loud as it was, not louder.
+        if (made >= 0)
+            made = av_opt_set_double(resampler, "rematrix_maxval", 1.0, 0);
         if (made < 0 || swr_init(resampler) < 0) {
             swr_free(&resampler);
             m_error = wxString::Format("The sound of %s cannot be converted.", m_input.Path());

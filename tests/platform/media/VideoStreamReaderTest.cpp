@@ -125,4 +125,29 @@ TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
         ASSERT_EQ(0.0f, s);
 }
 
+// Mixing down to fewer channels keeps the level: the same tone on both channels of a
+// loud stereo file is as loud in one channel, never pushed past full scale.
+TEST(AudioStreamReaderTest, MixingDownKeepsTheLevel)
+{
+    TempDir dir;
+    testmedia::ClipSpec spec;
+    spec.frameCount = 0;
+    spec.audioRate = 48000;
+    spec.audioChannels = 2;
+    spec.audioSeconds = 1.0;
+    spec.toneAmplitude = 0.9;
+    ASSERT_EQ("", testmedia::WriteClip(dir / "loud.wav", spec));
+    for (const int channels : {2, 1}) {
+        SCOPED_TRACE(channels);
+        AudioStreamReader reader;
+        ASSERT_EQ(S_OK, reader.Open((dir / "loud.wav").string(), 48000, channels));
+        std::vector<float> samples(4800 * static_cast<size_t>(channels));
+        ASSERT_EQ(S_OK, reader.Read(4800, 4800, samples.data()));
+        float peak = 0.0f;
+        for (float s : samples)
+            peak = std::max(peak, std::abs(s));
+        EXPECT_NEAR(0.9, peak, 0.03);
+    }
+}
+
 } // namespace
