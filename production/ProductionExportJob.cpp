@@ -7,6 +7,7 @@
 #include "platform/media/render/RenderEngine.h"
 #include "production/FileWriterSink.h"
 #include "production/ProductionFiles.h"
+#include "ui/toolkit/core/ExportFileList.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 // The renderer copy as the settings side sees it.
@@ -262,6 +263,8 @@ HResult ProductionExportJob::RenderRange(wxString& path)
         path = MakeTempFilePath(m_workingFolder, kRenderTempPrefix, IntermediateExtension(OutputType()));
     if (!m_renderer)
         return S_FALSE; // nothing to render: the entry still ends
+    if (batchFlags && batchFlags->GetFileInfo(segmentIndex).marked)
+        return S_FALSE; // a file the batch set aside
     int64_t start = 0, end = 0;
     RenderBounds(&start, &end);
     if (start >= end)

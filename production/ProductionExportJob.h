@@ -20,6 +20,7 @@
 #include "production/EncoderChoice.h"
 #include "ui/toolkit/core/ProgressOwner.h"
 
+class ExportFileList;
 class ProductionSettings;
 class ProgressTaskList;
 class RenderEngine;
@@ -58,6 +59,11 @@ public:
     // Kept by a preparation task, put back by the batch routine.
     std::unique_ptr<TimelineRenderer> savedRenderer;
     std::unique_ptr<TimelineModel> monoModel;
+    // A batch production of a file list: the list and the index of the file whose
+    // render is under way; a file the batch marked (a failed check, an empty timeline)
+    // is not rendered. Not owned; null outside a batch.
+    const ExportFileList* batchFlags = nullptr;
+    int segmentIndex = 0;
     // What failed last, for the message and the command line.
     wxString FailureText() const;
 

@@ -20,6 +20,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/production/CancelMidRender.h"
 #include "tests/production/OneClipTimeline.h"
+#include "ui/toolkit/core/ExportFileList.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
@@ -197,6 +198,24 @@ TEST(ProductionSession, EveryEntryEndsEvenWithNothingToRenderOrNoBackEnd)
     backwards.settings.general.rangeStart = 2 * Sec / 10;
     backwards.settings.general.rangeEnd = Sec / 10;
     EXPECT_EQ(backwards.session->Run(true), 1);
+
+    // A file its batch set aside is not rendered; the next file of the batch is.
+    struct Batch : ExportFileList {
+        int GetFileCount() const override { return 2; }
+        ExportFileInfo GetFileInfo(int index) const override
+        {
+            ExportFileInfo info;
+            info.marked = index == 0;
+            return info;
+        }
+    } batch;
+    for (const int file : {0, 1}) {
+        Production batched(0);
+        batched.job.batchFlags = &batch;
+        batched.job.segmentIndex = file;
+        EXPECT_EQ(batched.session->Run(true), 1);
+        EXPECT_EQ(batched.FilesInDir().empty(), file == 0);
+    }
 
     // No back end for the type: the run stops and says so instead of waiting.
     Production noBackEnd(12);
