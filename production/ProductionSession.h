@@ -149,6 +149,8 @@ private:
     // picture at the start of the range, written beside the outputs.
     void WritePictureFromVideo();
     void CopyChosenFile();
+    // The add-in's template file, copied beside the outputs.
+    void CopyTemplateFile();
     void PublishToOutputList();
 
     FrameExportRecord m_frameExportRecord;

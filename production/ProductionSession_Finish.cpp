@@ -181,6 +181,15 @@ void ProductionSession::CopyChosenFile()
     CopyOver(path, WithTrailingSeparator(folder) + GetFileNameOfPath(path));
 }
 
+void ProductionSession::CopyTemplateFile()
+{
+    if (!settings->general.runAddInOption || TailSwitch(*settings) != 1)
+        return;
+    const wxString path = NormalizePath(TailPath(*settings));
+    if (!path.empty())
+        CopyOver(path, outputFolder + GetFileNameOfPath(path));
+}
+
 void ProductionSession::PublishToOutputList()
 {
     const wxString listPath = outputFolder + subfolderName + kOutputListFileName;
@@ -249,6 +258,7 @@ void ProductionSession::Finish()
     const uint32_t type = OutputTypeOf(*settings);
     WriteChapterDocuments();
     WriteDescriptions();
+    CopyTemplateFile();
     WritePackagePicture();
     CopyChosenFile();
     if (ListingOn(*settings))

@@ -19,6 +19,7 @@
 #include "production/SessionRoles.h"
 #include "resources/StringTable.h"
 #include "tests/production/OneClipProject.h"
+#include "tests/support/TempDir.h"
 #include "ui/toolkit/core/FileSizeText.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
@@ -247,6 +248,23 @@ TEST(Finishing, PackagePictureIsFittedOrCopiedUnchanged)
     f.settings.output.pictureFile = LoadResourceString(IDS_PICTURE_FROM_VIDEO);
     f.session->Finish();
     EXPECT_FALSE(fs::exists(target));
+}
+
+// The add-in's template file goes beside the outputs only while the add-in asks for it.
+TEST(Finishing, TemplateFileIsCopiedBesideTheOutputsWhenTheAddInAsks)
+{
+    TempDir source;
+    const fs::path templ = source / "page-template.html";
+    std::ofstream(templ) << "<html></html>";
+    for (const int tailSwitch : {1, 0}) {
+        SCOPED_TRACE(tailSwitch);
+        Finishing f(0);
+        f.settings.general.runAddInOption = 1;
+        f.settings.tailOptions.addInFileEnabled = tailSwitch;
+        f.settings.tailOptions.addInSettingsName = Text(templ);
+        f.session->Finish();
+        EXPECT_EQ(Read(f.dir / "page-template.html") == "<html></html>", tailSwitch == 1);
+    }
 }
 
 // Publishing into the output list merges this production's entry; names in the list
