@@ -31,6 +31,11 @@ class TimelineModel;
 
 class ProductionSession : public TypeDefaultsSession {
 public:
+    // Where the profile keeps the most recent outputs, newest first.
+    static constexpr const char* kRecentOutputsSection = "RecentOutputs";
+    static constexpr const char* kRecentOutputsKey = "Paths";
+    static constexpr int kRecentOutputsMaximum = 50;
+
     ProductionSession(const wxString& outputPath, TimelineModel* model, ProductionExportJob* exportJob,
                       ProductionSettings* settings, const OutputFileSet* sourceFileSet = nullptr);
     ~ProductionSession() override;
@@ -151,6 +156,9 @@ private:
     void CopyChosenFile();
     // The add-in's template file, copied beside the outputs.
     void CopyTemplateFile();
+    // Outputs that can be played or published again go to the head of the profile's
+    // recent outputs: the description when there is one, else every output file.
+    void RememberRecentOutputs();
     void PublishToOutputList();
 
     FrameExportRecord m_frameExportRecord;

@@ -13,9 +13,12 @@
 #include "document/OutputNaming.h"
 #include "document/OutputPackager.h"
 #include "document/ProductionResult.h"
+#include "document/SettingsArchive.h"
 #include "document/SettingsRoles.h"
+#include "document/PathList.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/files/PathHelpers.h"
+#include "production/AddInHostCallbacks.h"
 #include "production/ChapterDocuments.h"
 #include "production/FinishingIds.h"
 #include "production/FittedImage.h"
@@ -190,6 +193,27 @@ void ProductionSession::CopyTemplateFile()
         CopyOver(path, outputFolder + GetFileNameOfPath(path));
 }
 
+void ProductionSession::RememberRecentOutputs()
+{
+    const uint32_t type = OutputTypeOf(*settings);
+    if (type != 7 && type != 8 && type != 9 && type != 12 && type != 14)
+        return;
+    PathList recent(kRecentOutputsMaximum);
+    SettingsArchive read(ArchiveMode::ReadProfile, kRecentOutputsSection);
+    read.VisitStringArray(kRecentOutputsKey, recent, wxString(), nullptr);
+    const AddInHostCallbacks outputs(this, fileSet.get());
+    const int description = AddInHostCallbacks::KindCodeOf(wxT("description"));
+    if (outputs.IsKindPresent(description)) {
+        recent.Add(outputs.KindFilePath(description, 0));
+    } else {
+        const std::vector<wxString> files = outputs.OutputFiles();
+        for (auto file = files.rbegin(); file != files.rend(); ++file)
+            recent.Add(*file);
+    }
+    SettingsArchive write(ArchiveMode::WriteProfile, kRecentOutputsSection);
+    write.VisitStringArray(kRecentOutputsKey, recent, wxString(), nullptr);
+}
+
 void ProductionSession::PublishToOutputList()
 {
     const wxString listPath = outputFolder + subfolderName + kOutputListFileName;
@@ -286,6 +310,7 @@ void ProductionSession::Finish()
         if (GetFileExtension(file).Lower() == kMetadataExtension && FileExists(path))
             RescaleMetadataNumbers(path, kMetadataNames[0], kMetadataNames[1], kMetadataDivisor);
     }
+    RememberRecentOutputs();
 }
 
 void ProductionSession::RunFinishingStage()

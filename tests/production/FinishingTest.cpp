@@ -6,9 +6,12 @@
 
 #include "document/OutputTypeTable.h"
 #include "document/OutputNaming.h"
+#include "document/PathList.h"
 #include "document/PictureImage.h"
+#include "document/SettingsArchive.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
+#include "platform/profile/ProfileStore.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "playback/TimelineRenderer.h"
@@ -265,6 +268,42 @@ TEST(Finishing, TemplateFileIsCopiedBesideTheOutputsWhenTheAddInAsks)
         f.session->Finish();
         EXPECT_EQ(Read(f.dir / "page-template.html") == "<html></html>", tailSwitch == 1);
     }
+}
+
+PathList RecentOutputs()
+{
+    PathList recent(ProductionSession::kRecentOutputsMaximum);
+    SettingsArchive read(ArchiveMode::ReadProfile, ProductionSession::kRecentOutputsSection);
+    read.VisitStringArray(ProductionSession::kRecentOutputsKey, recent, wxString(), nullptr);
+    return recent;
+}
+
+// A playable output goes to the head of the recent outputs; other types leave the
+// list as it was.
+TEST(Finishing, PlayableOutputsGoToTheHeadOfTheRecentOutputs)
+{
+    const std::unique_ptr<ProfileStore> profile = CreateMemoryProfile();
+    SetProfile(profile.get());
+    PathList earlier(ProductionSession::kRecentOutputsMaximum);
+    earlier.Add(wxT("/old/one.mp4"));
+    {
+        SettingsArchive write(ArchiveMode::WriteProfile, ProductionSession::kRecentOutputsSection);
+        write.VisitStringArray(ProductionSession::kRecentOutputsKey, earlier, wxString(), nullptr);
+    }
+    for (const uint32_t type : {0u, 12u}) {
+        SCOPED_TRACE(type);
+        Finishing f(type);
+        f.session->Finish();
+        const std::vector<wxString> entries = RecentOutputs().Entries();
+        if (type == 0) {
+            EXPECT_EQ(entries, earlier.Entries());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0], Text(f.output));
+        EXPECT_EQ(entries[1], wxT("/old/one.mp4"));
+    }
+    SetProfile(nullptr);
 }
 
 // Publishing into the output list merges this production's entry; names in the list
