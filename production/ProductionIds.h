@@ -25,6 +25,7 @@ inline constexpr int IDS_KEEP_PARTIAL = 298;              // keep what a stopped
 inline constexpr int IDS_OUTPUT_FOLDER_FAILED = 591;      // %s: the folder (the document's text)
 inline constexpr int IDS_RENDER_OUT_OF_MEMORY = 918;
 inline constexpr int IDS_RENDER_FAILED = 919;             // %s: what failed
+inline constexpr int IDS_ADDIN_NOT_INSTALLED = 1584;      // the add-in the settings name is missing
 
 // The command-line production.
 inline constexpr int IDS_PRODUCE_USAGE = 61400;           // --produce needs --output

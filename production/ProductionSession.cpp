@@ -3,6 +3,8 @@
 #include "document/OutputNaming.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "production/AddInHostCallbacks.h"
+#include "production/AddInManager.h"
 #include "production/ProductionExportJob.h"
 #include "production/SessionRoles.h"
 

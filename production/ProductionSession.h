@@ -20,10 +20,13 @@
 #include "document/OutputFileSet.h"
 #include "document/ProductionSettings.h"
 #include "document/TypeDefaultsSession.h"
+#include "platform/base/HResult.h"
 #include "production/ProductionBackEnds.h"
 #include "production/ResultReport.h"
 #include "ui/toolkit/core/ProgressDialogEntry.h"
 
+class AddInHostCallbacks;
+class AddInManager;
 class ProductionExportJob;
 class ProgressTaskList;
 class SummaryWriters;
@@ -55,6 +58,19 @@ public:
     // The result report names the preset in use.
     bool callerValue = false;
     bool recordedProduction = false;
+
+    // ----- Production add-ins -----
+    // The manager whose add-ins the production runs; the holder keeps it alive while
+    // the session holds it. giveCallbacks tells the manager about this production.
+    void SetAddInManager(AddInManager* manager, std::shared_ptr<AddInManager> holder, bool giveCallbacks);
+    // kinds: a bit set of AddInManager::Kind. S_OK when every add-in asked for ran (a
+    // recorded production runs none); E_FAIL without a manager, or when loading or a
+    // run failed.
+    HResult LoadAndRunAddIns(int kinds);
+    HResult RunAddIns(int kinds);
+    AddInManager* addInManager = nullptr; // not owned
+    std::shared_ptr<AddInManager> addInManagerHolder;
+    std::unique_ptr<AddInHostCallbacks> hostCallbacks;
 
     // Derives the title, the sub-folder and the effective output path; with create,
     // makes the sub-folder.
@@ -159,6 +175,9 @@ private:
     // Outputs that can be played or published again go to the head of the profile's
     // recent outputs: the description when there is one, else every output file.
     void RememberRecentOutputs();
+    // The add-ins the settings ask to finish the production with, when they run at
+    // the end of the production's own list.
+    void RunFinishingAddIns();
     void PublishToOutputList();
 
     FrameExportRecord m_frameExportRecord;

@@ -311,6 +311,7 @@ void ProductionSession::Finish()
             RescaleMetadataNumbers(path, kMetadataNames[0], kMetadataNames[1], kMetadataDivisor);
     }
     RememberRecentOutputs();
+    RunFinishingAddIns();
 }
 
 void ProductionSession::RunFinishingStage()

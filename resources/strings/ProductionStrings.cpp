@@ -54,6 +54,7 @@ std::span<const StringEntry> ProductionStrings()
         {1502, "%s: %d:%02d:%02d\n"},
         {1504, "%s: "},
         {1506, "Compression: %u"},
+        {1584, "The add-in chosen to finish this production is not installed, so it was not run."},
         {1508, " / %u\n"},
         {1510, "The chapter list could not be written: %s"},
         {1944, "companion video"},

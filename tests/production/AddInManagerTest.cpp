@@ -9,10 +9,12 @@
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/UiDispatcher.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/AddInManager.h"
 #include "production/AddInTexts.h"
 #include "production/HistoryIds.h"
+#include "production/ProductionIds.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "resources/StringTable.h"
@@ -159,6 +161,33 @@ TEST_F(AddInFixture, WizardOperationsAndFailingCallsAreReported)
     EXPECT_NE(Messages()[0].find("the poll broke"), wxString::npos);
     EXPECT_EQ(Messages()[1], FormatResourceString(IDS_ADDIN_NOT_CONFIGURABLE, manager.Path(wizard)));
     EXPECT_TRUE(manager.RunAddInCommand(wizard, 7)) << "still usable after a failure";
+}
+
+// The finishing stage runs the add-ins the settings ask for when they run in the
+// production's own list: a missing one is named in a message, a recorded production
+// runs none, and without a manager nothing runs.
+TEST_F(AddInFixture, TheFinishingStageRunsTheAddInsTheSettingsAskFor)
+{
+    AddInManager manager(nullptr, {Text(userFolder)}); // the finishing add-in only
+    ASSERT_TRUE(manager.LoadAddIns());
+    session->SetAddInManager(&manager, nullptr, true);
+    EXPECT_EQ(manager.Callbacks(), session->hostCallbacks.get());
+    settings.tailOptions.option5 = 5; // in the production's list
+    settings.general.runAddInOption = 1; // the wizard's add-in: not installed
+    settings.general.runSecondAddIn = 1; // the finishing add-in
+    session->Finish();
+    while (GetUiDispatcher().RunOnePending()) {
+    }
+    EXPECT_EQ(manager.Status().BeforeFirst(';'), "title=My clip");
+    EXPECT_EQ(manager.Title(), "configured");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], LoadResourceString(IDS_ADDIN_NOT_INSTALLED));
+
+    session->recordedProduction = true;
+    EXPECT_EQ(session->RunAddIns(AddInManager::KindFinishing), S_OK);
+    session->recordedProduction = false;
+    session->SetAddInManager(nullptr, nullptr, false);
+    EXPECT_EQ(session->RunAddIns(AddInManager::KindFinishing), E_FAIL);
 }
 
 TEST_F(AddInFixture, RefusesFilesOthersCouldHaveChanged)
