@@ -110,6 +110,13 @@ TrackPoint WxElementPainter::TextExtent(const wxString& text)
     return {size.x, size.y};
 }
 
+void WxElementPainter::SetTextBold(bool bold)
+{
+    wxFont font = m_dc.GetFont();
+    font.SetWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    m_dc.SetFont(font);
+}
+
 void WxElementPainter::DottedRect(const TrackRect& rect)
 {
     m_filling = false;

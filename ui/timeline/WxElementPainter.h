@@ -20,6 +20,7 @@ public:
     void HatchRect(const TrackRect& rect, TrackColour colour, int originX) override;
     void Text(TrackPoint at, const wxString& text, TrackColour colour) override;
     TrackPoint TextExtent(const wxString& text) override;
+    void SetTextBold(bool bold) override;
     void DottedRect(const TrackRect& rect) override;
     // Draws pictures made as WxThumbnailPicture; others leave an empty frame.
     void DrawPicture(const ThumbnailPicture& picture, const TrackRect& rect) override;

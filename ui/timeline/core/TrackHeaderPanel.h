@@ -33,6 +33,8 @@ public:
     void SetRedrawRequest(RedrawRequest redraw) { m_redraw = std::move(redraw); }
     void SetVerticalOffset(int offset) { m_verticalOffset = offset; }
     void SetPalette(const HeaderPalette& palette) { m_palette = palette; }
+    // Off where the window paints a background of its own under the rows.
+    void SetFillBackground(bool fill) { m_fillBackground = fill; }
 
     // ----- Rows -----
     TrackHeaderRow* AddRow(int group, TrackPaneBase* track, bool bold, int captionId, bool framed, bool linkShown,
@@ -101,6 +103,7 @@ private:
     TrackHeaderRow* m_pressedRow = nullptr;
     bool m_groupOpenAtPress = true;
     int m_verticalOffset = 0;
+    bool m_fillBackground = true;
     bool m_mainPairLinked = true;
     bool m_secondPairLinked = true;
 };

@@ -14,7 +14,8 @@ constexpr int kEdge = 2;
 
 void TrackHeaderPanel::Paint(ElementPainter& painter, const TrackRect& area)
 {
-    painter.FillRect(area, m_palette.normal);
+    if (m_fillBackground)
+        painter.FillRect(area, m_palette.normal);
     std::array<std::vector<TrackHeaderRow*>, kGroupCount> shown;
     for (const int group : {0, 1, 2, 3, 6, 4, 5, 7}) {
         std::vector<TrackHeaderRow*>& rows = shown[static_cast<size_t>(group)];

@@ -99,6 +99,7 @@ void TrackHeaderRow::Paint(ElementPainter& painter, const HeaderPalette& palette
         painter.FillRect(rect, down ? palette.latched : palette.normal);
     const int middle = (rect.top + rect.bottom) / 2;
     if (!m_caption.empty()) {
+        painter.SetTextBold(m_bold);
         const TrackPoint extent = painter.TextExtent(m_caption);
         m_textRect = {rect.left + kTextLeft, middle - extent.y / 2, rect.right - 5, middle - extent.y / 2 + extent.y};
         painter.PushClip(m_textRect);
