@@ -1,12 +1,18 @@
 // The time ruler, the timeline strip's column and the track header panel in real
 // windows, driven by real pointer input.
+#include "model/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
+#include "model/TimelineMarker.h"
+#include "model/StreamType.h"
+#include "tests/model/ModelFixtures.h"
+#include "tests/model/RendererFixture.h"
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/TimeReadout.h"
 #include "ui/timeline/TimeRulerWnd.h"
+#include "ui/timeline/TimelineStripWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/ReadoutLayout.h"
 #include "ui/timeline/core/RulerHandlesElement.h"
@@ -20,21 +26,23 @@
 
 namespace {
 
-constexpr int64_t Sec = UnitsPerSecond;
-
 class RulerListener : public TrackListener, public TrackEventSink {
 public:
     void OnRulerPressed() override { ++presses; }
-    bool OnTrackMouseButton(int kind, int itemId, int extra, bool isLeft, bool, bool isDown) override
+    bool OnTrackMouseButton(int kind, int itemId, int extra, bool isLeft, bool isDoubleClick, bool isDown) override
     {
-        if (isLeft && isDown)
+        if (isLeft && isDown && !isDoubleClick)
             clicks.push_back({kind, itemId, extra});
+        if (isDoubleClick)
+            doubleClicks.push_back({kind, itemId, extra});
         return true;
     }
     void OnTrackContextMenu(int, int, int, int, int) override {}
+    void CollectSnapTimes(std::vector<int64_t>* times) override { times->push_back(40 * Sec); }
 
     int presses = 0;
     std::vector<std::array<int, 3>> clicks;
+    std::vector<std::array<int, 3>> doubleClicks;
 };
 
 class HeaderListener : public TrackHeaderListener {
@@ -67,6 +75,19 @@ protected:
         m_ruler->SetEventSink(&m_listener);
         m_ruler->SetSize(95, 0, 600, TimeRulerWnd::kHeight);
         m_ruler->GetHeaderColumn()->SetPosition({0, 0});
+        auto mark = std::make_unique<TimelineMarker>();
+        mark->id = 7;
+        mark->time = 5 * Sec;
+        mark->ownerItemId = AddItem(m_model, StreamMainVideo, 0, 10 * Sec);
+        m_model.AddMarker(std::move(mark));
+        CaptionRecord caption;
+        caption.time = 2 * Sec;
+        caption.text = wxT("hello");
+        m_model.AddCaption(caption);
+        m_strip = new TimelineStripWnd(m_frame, &m_listener, &m_scale, wxT("marks"), &m_model);
+        m_strip->SetEventSink(&m_listener);
+        m_strip->SetSize(95, TimeRulerWnd::kHeight, 600, TimelineStripWnd::kHeight);
+        m_strip->GetHeaderColumn()->SetPosition({0, TimeRulerWnd::kHeight});
         m_video = new TrackWnd(m_frame, &m_listener, &m_scale, 30);
         m_video->SetSize(95, 40, 600, 30);
         m_music = new TrackWnd(m_frame, &m_listener, &m_scale, 30);
@@ -117,11 +138,14 @@ protected:
     }
     int64_t TimeAt(int x) const { return m_scale.XToTime(x); }
 
+    ModelWithRenderer m_world;
+    TimelineModel& m_model = *m_world.model;
     TimeScale m_scale;
     RulerListener m_listener;
     HeaderListener m_headerListener;
     wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "ruler");
     TimeRulerWnd* m_ruler = nullptr;
+    TimelineStripWnd* m_strip = nullptr;
     TrackWnd* m_video = nullptr;
     TrackWnd* m_music = nullptr;
     TrackHeaderWnd* m_header = nullptr;
@@ -225,6 +249,42 @@ TEST_F(RulerAndHeaderTest, HeaderRowsLockAndUnlockTheirTracks)
     EXPECT_EQ(m_headerListener.unlinks, 1);
     EXPECT_FALSE(m_header->GetPanel().IsMainPairLinked());
     EXPECT_TRUE(m_header->GetPanel().IsGroupOpen(0));
+}
+
+TEST_F(RulerAndHeaderTest, StripShowsMarksAnswersDoubleClicksAndCollectsSnapTimes)
+{
+    EXPECT_FALSE(m_strip->AddElementForMark(99)); // no such mark
+    ASSERT_TRUE(m_strip->AddElementForMark(7));
+    PumpFor(std::chrono::milliseconds(100));
+    m_frame->Raise();
+    MoveTo(m_strip, m_scale.TimeToX(5 * Sec), 7);
+    m_simulator.MouseDblClick();
+    PumpFor(std::chrono::milliseconds(150));
+    ASSERT_FALSE(m_listener.doubleClicks.empty());
+    EXPECT_EQ(m_listener.doubleClicks.back(), (std::array<int, 3>{8, -1, 7}));
+    // A single click on the strip is not reported.
+    EXPECT_TRUE(m_listener.clicks.empty());
+
+    m_strip->RefreshSnapLists();
+    const SnapTimeLists& lists = m_strip->GetSnapLists();
+    EXPECT_EQ(lists.markTimes, std::vector<int64_t>{5 * Sec});
+    EXPECT_EQ(lists.elementTimes, (std::vector<int64_t>{5 * Sec, 5 * Sec}));
+    EXPECT_EQ(lists.ownerTimes, std::vector<int64_t>{40 * Sec});
+    EXPECT_EQ(lists.captionTimes, std::vector<int64_t>{2 * Sec});
+    int markIndex = -1;
+    EXPECT_EQ(m_strip->SnapTime(5 * Sec + 30'000, SnapToMarks, &markIndex), 5 * Sec);
+    EXPECT_EQ(markIndex, 0);
+}
+
+TEST_F(RulerAndHeaderTest, LevelChangesRefreshMediaOnlyWhenAskedAndOnceForABurst)
+{
+    m_strip->OnMarkRangeChanged(1000, 3000); // start before end: a repaint only
+    EXPECT_FALSE(m_strip->IsMediaRefreshPending());
+    m_strip->OnMarkRangeChanged(3000, 1000);
+    m_strip->OnMarkRangeChanged(9000, 5000);
+    EXPECT_TRUE(m_strip->IsMediaRefreshPending());
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_FALSE(m_strip->IsMediaRefreshPending());
 }
 
 } // namespace
