@@ -15,15 +15,6 @@
 
 namespace {
 
-TrackColour Themed(wxSystemColour index, double towardsWhite = 0.0)
-{
-    const wxColour colour = wxSystemSettings::GetColour(index);
-    auto mix = [towardsWhite](unsigned char value) {
-        return static_cast<unsigned char>(value + (255 - value) * towardsWhite);
-    };
-    return WxElementPainter::FromWx(wxColour(mix(colour.Red()), mix(colour.Green()), mix(colour.Blue())));
-}
-
 // The band at the top of the ruler and the line under it.
 constexpr int kTopBand = 5;
 
@@ -34,9 +25,9 @@ TimeRulerWnd::TimeRulerWnd(wxWindow* parent, TrackListener* listener, TimeScale*
 {
     ReplaceSelectionBand(std::make_unique<RulerHandlesElement>(this, timeScale));
     TrackPalette palette = GetTrackPalette();
-    palette.background = Themed(wxSYS_COLOUR_HIGHLIGHT, 0.8);
-    palette.selectionFill = Themed(wxSYS_COLOUR_HIGHLIGHT, 0.55);
-    palette.text = Themed(wxSYS_COLOUR_BTNTEXT);
+    palette.background = WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT, 0.8);
+    palette.selectionFill = WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT, 0.55);
+    palette.text = WxElementPainter::Themed(wxSYS_COLOUR_BTNTEXT);
     SetTrackPalette(palette);
     SetFont(GetUiFont());
 
@@ -158,18 +149,18 @@ void TimeRulerWnd::UpdateReadout(int x, bool move)
 void TimeRulerWnd::DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox)
 {
     const TrackRect client = GetPaneRect();
-    const TrackColour face = Themed(wxSYS_COLOUR_BTNFACE, 0.3);
+    const TrackColour face = WxElementPainter::Themed(wxSYS_COLOUR_BTNFACE, 0.3);
     painter.FillRect(client, face);
     painter.FillRect({client.left, client.top, client.right, client.top + kTopBand},
-                     Themed(wxSYS_COLOUR_HIGHLIGHT, 0.7));
+                     WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT, 0.7));
     painter.Line({client.left, client.top + kTopBand}, {client.right, client.top + kTopBand},
-                 Themed(wxSYS_COLOUR_BTNSHADOW, 0.4));
+                 WxElementPainter::Themed(wxSYS_COLOUR_BTNSHADOW, 0.4));
     painter.FillRect({client.left, client.bottom - 2, client.right, client.bottom - 1},
-                     Themed(wxSYS_COLOUR_BTNSHADOW, 0.4));
-    painter.FillRect({client.left, client.bottom - 1, client.right, client.bottom}, Themed(wxSYS_COLOUR_HIGHLIGHT));
+                     WxElementPainter::Themed(wxSYS_COLOUR_BTNSHADOW, 0.4));
+    painter.FillRect({client.left, client.bottom - 1, client.right, client.bottom}, WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT));
     const int edge = m_readout->EdgeWidth();
     RulerTicks::Draw(painter, *GetTimeScale(), client, updateBox, edge, GetTrackPalette().text,
-                     Themed(wxSYS_COLOUR_WINDOWTEXT));
+                     WxElementPainter::Themed(wxSYS_COLOUR_WINDOWTEXT));
 }
 
 void TimeRulerWnd::PaintOverlay(wxDC& dc)

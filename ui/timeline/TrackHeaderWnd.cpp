@@ -16,15 +16,6 @@ TrackPoint PointOf(const wxMouseEvent& event)
     return {event.GetX(), event.GetY()};
 }
 
-TrackColour Themed(wxSystemColour index, double towardsWhite = 0.0)
-{
-    const wxColour colour = wxSystemSettings::GetColour(index);
-    auto mix = [towardsWhite](unsigned char value) {
-        return static_cast<unsigned char>(value + (255 - value) * towardsWhite);
-    };
-    return WxElementPainter::FromWx(wxColour(mix(colour.Red()), mix(colour.Green()), mix(colour.Blue())));
-}
-
 } // namespace
 
 TrackHeaderWnd::TrackHeaderWnd(wxWindow* parent, std::unique_ptr<TrackHeaderPanel> panel, bool columnBackground)
@@ -43,6 +34,11 @@ TrackHeaderWnd::TrackHeaderWnd(wxWindow* parent, std::unique_ptr<TrackHeaderPane
     Bind(wxEVT_MOTION, &TrackHeaderWnd::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &TrackHeaderWnd::OnLeave, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &TrackHeaderWnd::OnCaptureLost, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
+        ApplyThemeColours();
+        Refresh(false);
+        event.Skip();
+    });
     SharedTooltip::Attach();
 }
 
@@ -59,14 +55,14 @@ TrackHeaderWnd::~TrackHeaderWnd()
 void TrackHeaderWnd::ApplyThemeColours()
 {
     HeaderPalette palette;
-    palette.normal = Themed(wxSYS_COLOUR_HIGHLIGHT, 0.85);
-    palette.latched = Themed(wxSYS_COLOUR_BTNSHADOW, 0.5);
-    palette.text = Themed(wxSYS_COLOUR_WINDOWTEXT);
-    palette.greyText = Themed(wxSYS_COLOUR_GRAYTEXT);
-    palette.highlight = Themed(wxSYS_COLOUR_HIGHLIGHT, 0.3);
-    palette.separator = Themed(wxSYS_COLOUR_HIGHLIGHT, 0.5);
-    palette.light = Themed(wxSYS_COLOUR_HIGHLIGHTTEXT);
-    palette.shadow = Themed(wxSYS_COLOUR_BTNSHADOW);
+    palette.normal = WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT, 0.85);
+    palette.latched = WxElementPainter::Themed(wxSYS_COLOUR_BTNSHADOW, 0.5);
+    palette.text = WxElementPainter::Themed(wxSYS_COLOUR_WINDOWTEXT);
+    palette.greyText = WxElementPainter::Themed(wxSYS_COLOUR_GRAYTEXT);
+    palette.highlight = WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT, 0.3);
+    palette.separator = WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT, 0.5);
+    palette.light = WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    palette.shadow = WxElementPainter::Themed(wxSYS_COLOUR_BTNSHADOW);
     m_panel->SetPalette(palette);
 }
 

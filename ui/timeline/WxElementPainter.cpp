@@ -1,6 +1,7 @@
 #include "ui/timeline/WxElementPainter.h"
 
 #include "ui/timeline/WxThumbnailPicture.h"
+#include "ui/toolkit/UiColour.h"
 
 #include <algorithm>
 
@@ -159,4 +160,9 @@ void WxElementPainter::ApplyClip()
         return;
     const TrackRect& clip = m_clips.back();
     m_dc.SetClippingRegion(clip.left, clip.top, std::max(0, clip.Width()), std::max(0, clip.Height()));
+}
+
+TrackColour WxElementPainter::Themed(wxSystemColour index, double towardsWhite)
+{
+    return FromWx(DeriveUiColour(wxSystemSettings::GetColour(index), UiColourMode::Lighter, towardsWhite));
 }

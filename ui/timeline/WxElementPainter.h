@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/dc.h>
+#include <wx/settings.h>
 
 class WxElementPainter : public ElementPainter {
 public:
@@ -29,6 +30,8 @@ public:
 
     static wxColour ToWx(TrackColour colour);
     static TrackColour FromWx(const wxColour& colour);
+    // A system colour, taken towardsWhite of the way to white.
+    static TrackColour Themed(wxSystemColour index, double towardsWhite = 0.0);
 
 private:
     void ApplyClip();

@@ -21,6 +21,9 @@
 
 #include <map>
 
+#include "ui/toolkit/UiFont.h"
+
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -217,6 +220,35 @@ TEST_F(RulerAndHeaderTest, ReadoutFollowsThePointerAndFlipsNearTheRightEdge)
     MoveTo(m_frame, 5, 180); // out of the ruler
     EXPECT_FALSE(m_ruler->IsReadoutShown());
     EXPECT_FALSE(m_ruler->IsPointerShown());
+}
+
+TEST_F(RulerAndHeaderTest, ReadoutSizesToItsTextAndClipsItWhenDrawnNarrower)
+{
+    TimeReadout readout(m_frame);
+    readout.SetText(wxT("0:00:01.00\nsecond line"));
+    readout.FitToText(0, 0);
+    wxMemoryDC measure;
+    measure.SetFont(GetUiFont());
+    wxCoord width = 0;
+    wxCoord height = 0;
+    measure.GetMultiLineTextExtent(readout.GetText(), &width, &height);
+    const int edge = readout.EdgeWidth();
+    EXPECT_EQ(readout.GetSize(), wxSize(width + 3 * edge + 3, height + edge + 1));
+
+    // Drawn 20 pixels wide into a larger white bitmap: nothing lands right of the box.
+    wxBitmap bitmap(200, 60);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        readout.SetCentred(false);
+        readout.Draw(dc, wxRect(0, 0, 20, readout.GetSize().y));
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 20; x < 200; ++x)
+            ASSERT_EQ(image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y), 3 * 255) << x << "," << y;
+    }
 }
 
 TEST_F(RulerAndHeaderTest, WithoutRangeSelectionADragSetsNoRange)
