@@ -119,13 +119,11 @@ void TimelineStripWnd::EndDrag()
     const int64_t savedStart = marker->GetSavedStart();
     const bool moved = marker->GetStart() != savedStart;
     if (GetListener() != nullptr) {
+        // Where the marker stood when the drag began, in screen coordinates.
         const TrackRect rect = marker->GetRect();
-        const int x = GetTimeScale()->TimeToX(savedStart);
-        const TrackPoint topLeft = TrackPaneBase::GetWindow() != nullptr
-                                       ? TrackPoint{wxWindow::ClientToScreen(wxPoint(x - rect.Width() / 2, rect.top)).x,
-                                                    wxWindow::ClientToScreen(wxPoint(0, rect.top)).y}
-                                       : TrackPoint{x - rect.Width() / 2, rect.top};
-        const TrackRect saved{topLeft.x, topLeft.y, topLeft.x + rect.Width(), topLeft.y + rect.Height()};
+        const int x = GetTimeScale()->TimeToX(savedStart) - rect.Width() / 2;
+        const wxPoint corner = wxWindow::ClientToScreen(wxPoint(x, rect.top));
+        const TrackRect saved{corner.x, corner.y, corner.x + rect.Width(), corner.y + rect.Height()};
         GetListener()->OnStripRangeEdited(saved, saved);
     }
     TrackWnd::EndDrag();
