@@ -10,6 +10,17 @@
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 
+namespace {
+
+// Some themes give tool tips a translucent background; the box is drawn solid.
+wxColour SolidSystemColour(wxSystemColour index)
+{
+    const wxColour colour = wxSystemSettings::GetColour(index);
+    return {colour.Red(), colour.Green(), colour.Blue()};
+}
+
+} // namespace
+
 TimeReadout::TimeReadout(wxWindow* parent) : wxWindow(parent, 0, wxDefaultPosition, wxSize(0, 0))
 {
     Hide();
@@ -39,12 +50,12 @@ void TimeReadout::Draw(wxDC& dc, const wxRect& rect) const
 {
     const wxFont previousFont = dc.GetFont();
     dc.SetFont(GetUiFont());
-    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1));
-    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK)));
+    dc.SetPen(wxPen(SolidSystemColour(wxSYS_COLOUR_WINDOWTEXT), 1));
+    dc.SetBrush(wxBrush(SolidSystemColour(wxSYS_COLOUR_INFOBK)));
     dc.DrawRectangle(rect);
     const int edge = EdgeWidth();
     const wxRect inside = rect.Deflate(edge, 1);
-    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    dc.SetTextForeground(SolidSystemColour(wxSYS_COLOUR_INFOTEXT));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     wxDCClipper clip(dc, inside);
     // Lines are laid out one under the other, centred vertically as a block; never wrapped.

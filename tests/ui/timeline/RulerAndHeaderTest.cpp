@@ -24,7 +24,9 @@
 #include "ui/toolkit/UiFont.h"
 
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -140,6 +142,18 @@ protected:
         return {first, second};
     }
     int64_t TimeAt(int x) const { return m_scale.XToTime(x); }
+    // The pixels of rect of window as they stand on the screen.
+    static wxImage ScreenPixels(const wxWindow* window, const wxRect& rect)
+    {
+        wxBitmap bitmap(rect.GetSize());
+        {
+            wxMemoryDC memory(bitmap);
+            wxScreenDC screen;
+            const wxPoint origin = window->ClientToScreen(rect.GetPosition());
+            memory.Blit(0, 0, rect.width, rect.height, &screen, origin.x, origin.y);
+        }
+        return bitmap.ConvertToImage();
+    }
 
     ModelWithRenderer m_world;
     TimelineModel& m_model = *m_world.model;
@@ -212,6 +226,13 @@ TEST_F(RulerAndHeaderTest, ReadoutFollowsThePointerAndFlipsNearTheRightEdge)
     EXPECT_EQ(m_ruler->GetReadout().GetText(), ReadoutLayout::Text(TimeAt(120), false, 0, 0));
     EXPECT_EQ(m_ruler->GetReadoutRect().x, 120 + ReadoutLayout::kPointerGap);
     EXPECT_TRUE(m_ruler->IsPointerShown());
+    // The ruler paints the readout itself: a framed box in tool-tip colours.
+    const wxRect box = m_ruler->GetReadoutRect();
+    const wxImage shot = ScreenPixels(m_ruler, box);
+    EXPECT_EQ(shot.GetRed(0, box.height / 2), wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT).Red());
+    const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
+    EXPECT_EQ(wxColour(shot.GetRed(1, 1), shot.GetGreen(1, 1), shot.GetBlue(1, 1)),
+              wxColour(background.Red(), background.Green(), background.Blue()));
 
     MoveTo(m_ruler, 590, 12);
     const wxRect flipped = m_ruler->GetReadoutRect();
