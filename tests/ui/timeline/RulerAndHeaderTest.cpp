@@ -34,6 +34,7 @@ namespace {
 class RulerListener : public TrackListener, public TrackEventSink {
 public:
     void OnRulerPressed() override { ++presses; }
+    void OnAutoScrollRight() override { ++scrollsRight; }
     bool OnTrackMouseButton(int kind, int itemId, int extra, bool isLeft, bool isDoubleClick, bool isDown) override
     {
         if (isLeft && isDown && !isDoubleClick)
@@ -46,6 +47,7 @@ public:
     void CollectSnapTimes(std::vector<int64_t>* times) override { times->push_back(40 * Sec); }
 
     int presses = 0;
+    int scrollsRight = 0;
     std::vector<std::array<int, 3>> clicks;
     std::vector<std::array<int, 3>> doubleClicks;
 };
@@ -200,6 +202,23 @@ TEST_F(RulerAndHeaderTest, DraggingSelectsARangeAndShiftExtendsItFromItsOtherEnd
     m_simulator.KeyUp(WXK_SHIFT);
     PumpFor(std::chrono::milliseconds(150));
     EXPECT_EQ(Selection(), std::make_pair(TimeAt(100), TimeAt(400)));
+}
+
+TEST_F(RulerAndHeaderTest, HoldingADragPastTheRightEdgeScrollsOn)
+{
+    m_frame->Raise();
+    MoveTo(m_ruler, 500, 12);
+    m_simulator.MouseDown();
+    PumpFor(std::chrono::milliseconds(80));
+    MoveTo(m_ruler, 560, 12);
+    MoveTo(m_ruler, 610, 12); // past the ruler's right edge, still over the frame
+    PumpFor(std::chrono::milliseconds(450));
+    const int scrolled = m_listener.scrollsRight;
+    m_simulator.MouseUp();
+    PumpFor(std::chrono::milliseconds(250));
+    EXPECT_GE(scrolled, 2);
+    EXPECT_EQ(m_listener.scrollsRight, scrolled); // the release stops it
+    EXPECT_EQ(Selection(), std::make_pair(TimeAt(500), TimeAt(600)));
 }
 
 TEST_F(RulerAndHeaderTest, DraggingTheEndHandlePastTheStartSwapsTheEnds)
