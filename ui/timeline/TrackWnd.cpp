@@ -112,6 +112,7 @@ void TrackWnd::PaintRow(wxDC& dc, const wxRect& updateBox)
         selected->DrawFramed(painter, selected->GetRect());
     if ((GetStyle() & kStyleFramed) != 0)
         painter.FrameRect(GetPaneRect(), 1, GetTrackPalette().selection);
+    PaintOverlay(dc);
     RecordPaintedRanges(box);
 }
 

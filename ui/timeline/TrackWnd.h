@@ -17,6 +17,7 @@ public:
     using wxWindow::ScreenToClient;
 
     void SetEventSink(TrackEventSink* sink) { m_sink = sink; }
+    TrackEventSink* GetEventSink() const { return m_sink; }
     // The code the row reports its clicks with.
     virtual int GetTrackKind() const { return 0; }
     // The client rectangle of an element, for tests and tool tips.
@@ -28,6 +29,8 @@ protected:
     // A click offered to the owner first; false ends the row's own handling.
     virtual bool OnMouseButton(TrackPoint point, bool isLeft, bool isDoubleClick, bool isDown);
     virtual void RequestContextMenu(TrackPoint screenPoint);
+    // Drawn over the row at the end of each paint.
+    virtual void PaintOverlay(wxDC&) {}
 
 private:
     // PaneWindow

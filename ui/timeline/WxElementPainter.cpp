@@ -1,6 +1,7 @@
 #include "ui/timeline/WxElementPainter.h"
 
 #include "ui/timeline/WxThumbnailPicture.h"
+#include "ui/toolkit/UiColour.h"
 
 #include <algorithm>
 
@@ -110,6 +111,13 @@ TrackPoint WxElementPainter::TextExtent(const wxString& text)
     return {size.x, size.y};
 }
 
+void WxElementPainter::SetTextBold(bool bold)
+{
+    wxFont font = m_dc.GetFont();
+    font.SetWeight(bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    m_dc.SetFont(font);
+}
+
 void WxElementPainter::DottedRect(const TrackRect& rect)
 {
     m_filling = false;
@@ -152,4 +160,9 @@ void WxElementPainter::ApplyClip()
         return;
     const TrackRect& clip = m_clips.back();
     m_dc.SetClippingRegion(clip.left, clip.top, std::max(0, clip.Width()), std::max(0, clip.Height()));
+}
+
+TrackColour WxElementPainter::Themed(wxSystemColour index, double towardsWhite)
+{
+    return FromWx(DeriveUiColour(wxSystemSettings::GetColour(index), UiColourMode::Lighter, towardsWhite));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <wx/dc.h>
+#include <wx/settings.h>
 
 class WxElementPainter : public ElementPainter {
 public:
@@ -20,6 +21,7 @@ public:
     void HatchRect(const TrackRect& rect, TrackColour colour, int originX) override;
     void Text(TrackPoint at, const wxString& text, TrackColour colour) override;
     TrackPoint TextExtent(const wxString& text) override;
+    void SetTextBold(bool bold) override;
     void DottedRect(const TrackRect& rect) override;
     // Draws pictures made as WxThumbnailPicture; others leave an empty frame.
     void DrawPicture(const ThumbnailPicture& picture, const TrackRect& rect) override;
@@ -28,6 +30,8 @@ public:
 
     static wxColour ToWx(TrackColour colour);
     static TrackColour FromWx(const wxColour& colour);
+    // A system colour, taken towardsWhite of the way to white.
+    static TrackColour Themed(wxSystemColour index, double towardsWhite = 0.0);
 
 private:
     void ApplyClip();

@@ -29,6 +29,8 @@ public:
     virtual void HatchRect(const TrackRect& rect, TrackColour colour, int originX) = 0;
     virtual void Text(TrackPoint at, const wxString& text, TrackColour colour) = 0;
     virtual TrackPoint TextExtent(const wxString& text) = 0;
+    // Text drawn and measured from here on is bold or of normal weight.
+    virtual void SetTextBold(bool) {}
     virtual void DottedRect(const TrackRect& rect) = 0;
     // The picture scaled into rect.
     virtual void DrawPicture(const ThumbnailPicture& picture, const TrackRect& rect) = 0;

@@ -39,6 +39,7 @@ enum ElementTypeId : int {
     TypeIdNamedClip,
     TypeIdCaption,
     TypeIdAnnotation,
+    TypeIdRulerHandles,
 };
 
 // Whether Shift-drag ripple leaves elements of this kind alone.

@@ -117,6 +117,13 @@ void TrackRow::SetSelectionRange(int64_t start, int64_t end, bool propagate)
         GetListener()->OnElementMoving(this, &band);
 }
 
+void TrackRow::ReplaceSelectionBand(std::unique_ptr<SelectionRangeElement> band)
+{
+    band->SetStart(m_selectionBand->GetStart());
+    band->SetEnd(m_selectionBand->GetEnd());
+    m_selectionBand = std::move(band);
+}
+
 bool TrackRow::GetSelectionRange(int64_t* start, int64_t* end) const
 {
     *start = m_selectionBand->GetStart();
@@ -182,10 +189,15 @@ int64_t TrackRow::GetLastElementEnd() const
     return GetElementCount() > 0 ? GetElementAt(GetElementCount() - 1)->GetEnd() : 0;
 }
 
-void TrackRow::DrawRow(ElementPainter& painter, const TrackRect& updateBox)
+void TrackRow::DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox)
 {
     FillElementArea(painter, GetPaneRect(), true, 0);
     DrawCaptionText(painter, GetPaneRect(), updateBox);
+}
+
+void TrackRow::DrawRow(ElementPainter& painter, const TrackRect& updateBox)
+{
+    DrawRowBackground(painter, updateBox);
     m_selectionBand->Draw(painter);
     DrawElements(painter, updateBox);
     if (TrackElement* selected = GetSelectedElement(); selected != nullptr && selected != GetDraggedElement())

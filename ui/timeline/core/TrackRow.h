@@ -55,12 +55,18 @@ public:
     // The background, the band, the elements in two layers, the selected element on
     // top, then the pointer and play-position lines.
     void DrawRow(ElementPainter& painter, const TrackRect& updateBox);
+    // The first layer: the row's background and caption.
+    virtual void DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox);
 
     // ----- Time selection -----
     void OnSelectionChanged(int64_t start, int64_t end, int source) override;
     void OnPositionChanged(int64_t position) override { SetPlayPosition(position); }
     bool QueryTime(int64_t*) override { return false; }
     void OnModeChanged(int mode) override;
+
+protected:
+    // A row kind that draws the band its own way puts its band in place of the standard one.
+    void ReplaceSelectionBand(std::unique_ptr<SelectionRangeElement> band);
 
 private:
     template <typename Matches>

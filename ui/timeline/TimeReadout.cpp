@@ -1,0 +1,82 @@
+#include "ui/timeline/TimeReadout.h"
+
+#include "ui/timeline/core/ReadoutLayout.h"
+#include "ui/toolkit/UiFont.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+#include <wx/tokenzr.h>
+
+namespace {
+
+// Some themes give tool tips a translucent background; the box is drawn solid.
+wxColour SolidSystemColour(wxSystemColour index)
+{
+    const wxColour colour = wxSystemSettings::GetColour(index);
+    return {colour.Red(), colour.Green(), colour.Blue()};
+}
+
+} // namespace
+
+TimeReadout::TimeReadout(wxWindow* parent) : wxWindow(parent, 0, wxDefaultPosition, wxSize(0, 0))
+{
+    Hide();
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &TimeReadout::OnPaint, this);
+}
+
+int TimeReadout::EdgeWidth() const
+{
+    return std::max(1, wxSystemSettings::GetMetric(wxSYS_EDGE_Y, this));
+}
+
+void TimeReadout::FitToText(int x, int y)
+{
+    m_text = ReadoutLayout::ShortenFirstLine(m_text);
+    wxClientDC dc(this);
+    dc.SetFont(GetUiFont());
+    wxCoord width = 0;
+    wxCoord height = 0;
+    dc.GetMultiLineTextExtent(m_text, &width, &height);
+    const TrackPoint box = ReadoutLayout::BoxSize({width, height}, EdgeWidth());
+    SetSize(x, y, box.x, box.y);
+    Refresh();
+}
+
+void TimeReadout::Draw(wxDC& dc, const wxRect& rect) const
+{
+    const wxFont previousFont = dc.GetFont();
+    dc.SetFont(GetUiFont());
+    dc.SetPen(wxPen(SolidSystemColour(wxSYS_COLOUR_WINDOWTEXT), 1));
+    dc.SetBrush(wxBrush(SolidSystemColour(wxSYS_COLOUR_INFOBK)));
+    dc.DrawRectangle(rect);
+    const int edge = EdgeWidth();
+    const wxRect inside = rect.Deflate(edge, 1);
+    dc.SetTextForeground(SolidSystemColour(wxSYS_COLOUR_INFOTEXT));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    wxDCClipper clip(dc, inside);
+    // Lines are laid out one under the other, centred vertically as a block; never wrapped.
+    wxCoord blockWidth = 0;
+    wxCoord blockHeight = 0;
+    dc.GetMultiLineTextExtent(m_text, &blockWidth, &blockHeight);
+    int y = inside.y + (inside.height - blockHeight) / 2;
+    for (const wxString& line : wxSplit(m_text, wxT('\n'), 0)) {
+        const wxSize size = dc.GetTextExtent(line.empty() ? wxString(wxT(" ")) : line);
+        const int x = m_centred ? inside.x + (inside.width - size.x) / 2 : inside.x;
+        dc.DrawText(line, x, y);
+        y += size.y;
+    }
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+    if (previousFont.IsOk())
+        dc.SetFont(previousFont);
+}
+
+void TimeReadout::OnPaint(wxPaintEvent&)
+{
+    wxBufferedPaintDC dc(this);
+    Draw(dc, wxRect(GetClientSize()));
+}
