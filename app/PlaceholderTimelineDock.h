@@ -22,6 +22,7 @@ public:
     void SetEditAllowed(bool allowed) override { m_editAllowed = allowed; }
     void SwitchView(bool timeline) override { m_timelineView = timeline; }
     bool IsTimelineViewShown() const override { return m_timelineView; }
+    int GetSelectedItemId() const override { return m_selectedItem; }
     bool IsGroupOpen(int group) const override;
     void SetDocument(ProjectDocument* document) override { m_document = document; }
     int64_t GetVisibleSpan() const override { return 0; }
@@ -35,6 +36,7 @@ public:
     bool GetToolMode() const { return m_toolMode; }
     bool IsEditAllowed() const { return m_editAllowed; }
     void SetGroupOpen(int group, bool open);
+    void SelectItem(int id) { m_selectedItem = id; }
     ProjectDocument* GetDocument() const { return m_document; }
 
 private:
@@ -44,5 +46,6 @@ private:
     bool m_toolMode = true;
     bool m_editAllowed = true;
     bool m_timelineView = true;
+    int m_selectedItem = -1;
     ProjectDocument* m_document = nullptr;
 };

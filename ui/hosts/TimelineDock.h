@@ -20,6 +20,9 @@ public:
     // The timeline view (true) or the clip-strip view (false).
     virtual void SwitchView(bool timeline) = 0;
     virtual bool IsTimelineViewShown() const = 0;
+    // The id of the item selected in the timeline view (the first track in track
+    // order that has one); -1 when none.
+    virtual int GetSelectedItemId() const = 0;
     // Whether header group n shows its tracks.
     virtual bool IsGroupOpen(int group) const = 0;
     virtual void SetDocument(ProjectDocument* document) = 0;
