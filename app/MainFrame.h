@@ -104,6 +104,8 @@ public:
         CmdExtendToPreviousJunction,
         CmdToggleTimelineView,
         CmdDeleteAllMarkers,
+        CmdUnlinkSecondPair,
+        CmdSavePackage,
     };
     // Lets the user pick media files (filter: a file-dialog filter text) and adds them
     // to the media library; false without a project.
@@ -122,6 +124,10 @@ public:
     void StepToJunction(bool forward, bool extend);
     void ToggleTimelineView();
     void DeleteAllMarkers();
+    // Unlinks the second video from its audio on the timeline, after a question.
+    void ApplySecondBulkEdit();
+    // Saves the project with its media as one package file.
+    void SaveProjectPackage();
     int Begin(int kind) override;
     void GetFrameRect(ActivityRect* out, const RecordingInfo& recording) override;
     // The analysis's undo step; one that changed nothing is not kept.

@@ -34,7 +34,10 @@ const CommandRow kProjectMenu[] = {
     {MainFrame::CmdExtendToPreviousJunction, 27177},
     {MainFrame::CmdToggleTimelineView, 27178},
     {0, 0},
+    {MainFrame::CmdUnlinkSecondPair, 27182},
     {MainFrame::CmdDeleteAllMarkers, 27179},
+    {0, 0},
+    {MainFrame::CmdSavePackage, 27183},
 };
 
 } // namespace
@@ -62,6 +65,8 @@ void MainFrame::AddMediaAndNavigationCommands(wxMenuBar* bar)
     bind(CmdExtendToPreviousJunction, [this] { StepToJunction(false, true); });
     bind(CmdToggleTimelineView, [this] { ToggleTimelineView(); });
     bind(CmdDeleteAllMarkers, [this] { DeleteAllMarkers(); });
+    bind(CmdUnlinkSecondPair, [this] { ApplySecondBulkEdit(); });
+    bind(CmdSavePackage, [this] { SaveProjectPackage(); });
 
     m_analysisRetry.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AnalyzeQueuedRecordings(); });
     SetDropTarget(new MainFrameDropTarget(*this));

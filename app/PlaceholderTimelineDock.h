@@ -29,6 +29,7 @@ public:
     int64_t GetScrollPosition() const override { return 0; }
     void SaveLayout(MarkupDocument*) const override {}
     void Redraw() override { Refresh(); }
+    void ApplyBulkEdit(int which, int state) override { m_pairStates.at(static_cast<size_t>(which)) = state; }
     void AdaptBarToHeightChange(int) override {}
 
     bool IsTrackActive(int track) const;
@@ -37,6 +38,7 @@ public:
     bool IsEditAllowed() const { return m_editAllowed; }
     void SetGroupOpen(int group, bool open);
     void SelectItem(int id) { m_selectedItem = id; }
+    int GetPairState(int which) const { return m_pairStates.at(static_cast<size_t>(which)); }
     ProjectDocument* GetDocument() const { return m_document; }
 
 private:
@@ -47,5 +49,6 @@ private:
     bool m_editAllowed = true;
     bool m_timelineView = true;
     int m_selectedItem = -1;
+    std::array<int, 2> m_pairStates{1, 1};
     ProjectDocument* m_document = nullptr;
 };

@@ -27,6 +27,8 @@ std::span<const StringEntry> AppStrings()
         {1402, "%s is not a file this editor can open."},
         {1426, "Remove zoom regions"},
         {1456, "Replace the zoom regions found in the recordings before?"},
+        {1493, "Unlink second video"},
+        {1497, "Unlink the second video from its audio on the timeline? Each can then be edited alone."},
         {1602, "Close the item parameters before you change this track."},
         {1603, "Close the captions before you change them on the timeline."},
         {1604, "Close the annotations before you change the main video."},
@@ -73,6 +75,9 @@ std::span<const StringEntry> AppStrings()
         {27179, "&Delete all markers"},
         {27180, "Media files|*.mp4;*.MP4;*.avi;*.AVI;*.mov;*.MOV;*.mkv;*.webm;*.mpeg;*.mpg;*.wmv;*.gif;*.wav;*.mp3;*.m4a;*.png;*.jpg;*.jpeg;*.bmp;*.fwrec|All files (*)|*"},
         {27181, "Import media"},
+        {27182, "&Unlink the second video from its audio"},
+        {27183, "Save as &package..."},
+        {27184, "Project packages (*.fwpkg)|*.fwpkg"},
         {27200, "New project"},
         {27201, "Open a project"},
         {27202, "Record the screen"},
@@ -86,6 +91,7 @@ std::span<const StringEntry> AppStrings()
         {27210, "More ways to start..."},
         {27211, "Show this screen when the editor starts"},
         {27212, "Locate the companion program"},
+        {33053, "The package %s could not be written."},
     };
     return {entries.begin(), entries.end()};
 }

@@ -4,6 +4,7 @@
 #include <wx/uiaction.h>
 
 #include "app/AnalysisPreferences.h"
+#include "app/MediaLibraryImport.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "model/StreamType.h"
@@ -11,7 +12,9 @@
 #include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
 #include "model/ZoomKeyframe.h"
+#include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
+#include "resources/StringTable.h"
 #include "tests/analysis/SyntheticTraces.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/model/FakeRenderer.h"
@@ -277,6 +280,37 @@ TEST_F(MainFrameMediaTest, DeletingAllMarkersAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
     Undo(frame);
     EXPECT_EQ(ModelOf(frame).GetMarkerCount(), 2);
+}
+
+TEST_F(MainFrameMediaTest, UnlinkingTheSecondVideoAsksFirstAndIsOneUndoStep)
+{
+    MainFrame& frame = MakeFrame();
+    m_prompt.QueueAnswer(AnswerNo);
+    frame.ApplySecondBulkEdit();
+    EXPECT_EQ(frame.GetTimelineDock().GetPairState(1), 1);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 0);
+    m_prompt.QueueAnswer(AnswerYes);
+    frame.ApplySecondBulkEdit();
+    EXPECT_EQ(frame.GetTimelineDock().GetPairState(1), 0);
+    EXPECT_EQ(frame.GetTimelineDock().GetPairState(0), 1);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
+}
+
+TEST_F(MainFrameMediaTest, SavingAPackageAddsItsExtensionAndReportsAFailure)
+{
+    MainFrame& frame = MakeFrame();
+    AddFilesToLibrary(frame.GetDocument(), {MakeClip("clip.mp4")});
+    m_prompt.QueueFile(Path("show"));
+    frame.SaveProjectPackage();
+    EXPECT_TRUE(FileExists(Path("show.fwpkg")));
+    EXPECT_TRUE(m_prompt.Questions().empty());
+
+    const wxString unwritable = Path("missing/folder/show.fwpkg");
+    m_prompt.QueueFile(unwritable);
+    frame.SaveProjectPackage();
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_EQ(m_prompt.Questions().back().text, FormatResourceString(33053, unwritable));
+    EXPECT_FALSE(FileExists(unwritable));
 }
 
 TEST_F(MainFrameMediaTest, NavigationFollowsTheClipStripAndTheView)

@@ -30,6 +30,9 @@ public:
     virtual int64_t GetScrollPosition() const = 0;
     virtual void SaveLayout(MarkupDocument* out) const = 0;
     virtual void Redraw() = 0;
+    // Sets the link state of a track pair on the timeline (which 0: the main video
+    // and its audio, 1: the second video and its audio).
+    virtual void ApplyBulkEdit(int which, int state) = 0;
     // The main window's height changed by dy: the docked bar keeps within its limits.
     virtual void AdaptBarToHeightChange(int dy) = 0;
 
