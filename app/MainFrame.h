@@ -113,8 +113,8 @@ public:
     void AnalyzeProject();
     void AnalyzeClipAtPosition();
     // The timeline reports a new recording; it is analysed soon when the user asked
-    // for that.
-    void QueueRecordingForAnalysis(int itemId);
+    // for that. Safe from any thread.
+    void QueueRecordingForAnalysis(int itemId) override;
     // Before earlier zoom regions are replaced (replacing) or removed: asks, then
     // removes them; false when they stay.
     bool ConfirmReplaceAnalysis(bool replacing);

@@ -1,5 +1,6 @@
 // Files dropped on the main window, the media import, the input-activity analysis
 // commands and the whole-project navigation, in a real window.
+#include <wx/dialog.h>
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
 
@@ -122,6 +123,20 @@ TEST_F(MainFrameMediaTest, DroppedMediaJoinTheLibraryInOrderAndAProjectIsOpened)
     wxArrayString unusable;
     unusable.Add(Path("notes.txt"));
     EXPECT_FALSE(target->OnDropFiles(10, 10, unusable));
+
+    // While a modal dialog is open the drag gets the no-drop answer and a drop is refused.
+    wxDialog dialog(&frame, wxID_ANY, "modal");
+    wxDragResult answerDuringDialog = wxDragCopy;
+    bool takenDuringDialog = true;
+    frame.CallAfter([&] {
+        answerDuringDialog = target->OnDragOver(10, 10, wxDragCopy);
+        takenDuringDialog = target->OnDropFiles(10, 10, secondDrop);
+        dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(answerDuringDialog, wxDragNone);
+    EXPECT_FALSE(takenDuringDialog);
+    EXPECT_EQ(target->OnDragOver(10, 10, wxDragCopy), wxDragCopy);
 
     // A project among media files opens that project and adds nothing.
     frame.GetDocument().SetModified(false);
