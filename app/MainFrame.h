@@ -113,7 +113,7 @@ public:
     void AnalyzeProject();
     void AnalyzeClipAtPosition();
     // The timeline reports a new recording; it is analysed soon when the user asked
-    // for that. Safe from any thread.
+    // for that (on the window's thread; the queue itself takes entries from any thread).
     void QueueRecordingForAnalysis(int itemId) override;
     // Before earlier zoom regions are replaced (replacing) or removed: asks, then
     // removes them; false when they stay.
