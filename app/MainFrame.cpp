@@ -73,6 +73,7 @@ void MainFrame::BuildMenuBar()
     auto* bar = new wxMenuBar;
     bar->Append(file, LoadResourceString(kStrFileMenu));
     bar->Append(view, LoadResourceString(kStrViewMenu));
+    AddMediaAndNavigationCommands(bar);
     SetMenuBar(bar);
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

@@ -5,7 +5,15 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <wx/timer.h>
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/InputActivityAnalyzer.h"
+#include "app/AnalysisQueue.h"
+#include "app/DroppedFiles.h"
 #include "app/MainFrameBase.h"
+#include "app/SerialQueue.h"
+#include "model/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/hosts/AnnotationPaneHost.h"
 #include "ui/hosts/AudioRecordHost.h"
@@ -23,6 +31,7 @@
 #include "ui/hosts/TimelineHost.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 
+class wxMenuBar;
 class wxUpdateUIEvent;
 
 class MainFrame : public MainFrameBase,
@@ -41,7 +50,8 @@ class MainFrame : public MainFrameBase,
                   public ItemListHost,
                   public ObjectPropertiesHost,
                   public CaptionPaneHost,
-                  public TimeSelectionListener {
+                  public TimeSelectionListener,
+                  public AnalysisHost {
 public:
     // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
     enum Command : int {
@@ -82,6 +92,49 @@ public:
     // Whether the pane-opening command id may run now.
     bool IsPaneCommandEnabled(int id) const;
 
+    // ----- Drops and media import (MainFrame_Media.cpp), input-activity analysis
+    // (MainFrame_Analysis.cpp), whole-project navigation (MainFrame_Navigation.cpp) -----
+    enum MediaCommand : int {
+        CmdImportMedia = 20600,
+        CmdAnalyzeProject,
+        CmdAnalyzeClip,
+        CmdNextJunction,
+        CmdPreviousJunction,
+        CmdExtendToNextJunction,
+        CmdExtendToPreviousJunction,
+        CmdToggleTimelineView,
+        CmdDeleteAllMarkers,
+        CmdUnlinkSecondPair,
+        CmdSavePackage,
+    };
+    // Lets the user pick media files (filter: a file-dialog filter text) and adds them
+    // to the media library; false without a project.
+    bool OnImportMedia(const wxString& filter);
+    void AnalyzeProject();
+    void AnalyzeClipAtPosition();
+    // The timeline reports a new recording; it is analysed soon when the user asked
+    // for that (on the window's thread; the queue itself takes entries from any thread).
+    void QueueRecordingForAnalysis(int itemId) override;
+    // Before earlier zoom regions are replaced (replacing) or removed: asks, then
+    // removes them; false when they stay.
+    bool ConfirmReplaceAnalysis(bool replacing);
+    // The id of the clip the user means: the one selected on the timeline, or in the
+    // clip strip the main-video clip under the preview position; -1 when none.
+    int GetClipAtPosition() const;
+    void StepToJunction(bool forward, bool extend);
+    void ToggleTimelineView();
+    void DeleteAllMarkers();
+    // Unlinks the second video from its audio on the timeline, after a question.
+    void ApplySecondBulkEdit();
+    // Saves the project with its media as one package file.
+    void SaveProjectPackage();
+    int Begin(int kind) override;
+    void GetFrameRect(ActivityRect* out, const RecordingInfo& recording) override;
+    // The analysis's undo step; one that changed nothing is not kept.
+    void BeginStep(const wxString& name) override;
+    void End() override;
+    void AcceptNeededSize() override {}
+
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
     ProductionSettings* GetSettings(ProductionSettings** out) override;
@@ -119,6 +172,19 @@ public:
 
 private:
     void BuildMenuBar();
+    // Appends the Project menu and binds its commands, the drop target and the
+    // analysis queue's handler.
+    void AddMediaAndNavigationCommands(wxMenuBar* bar);
+    void HandleDrops();
+    void AnalyzeQueuedRecordings();
+    void PrepareAnalyzer();
+    SerialQueue<DroppedFiles> m_drops;
+    AnalysisQueue m_analysisQueue;
+    InputActivityAnalyzer m_analyzer;
+    wxTimer m_analysisRetry;
+    bool m_analysisRunning = false;
+    std::vector<ZoomKeyframe> m_regionsBeforeStep;
+
     void OnClose(wxCloseEvent& event);
     // Asks whether to save unsaved changes: false when the close must not go on.
     bool ConfirmDiscardOrSave();

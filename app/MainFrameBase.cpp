@@ -1,15 +1,14 @@
 #include "app/MainFrameBase.h"
 
-#include <wx/dialog.h>
 #include <wx/sizer.h>
 
 #include "app/AcceleratorTableBuilder.h"
 #include "app/FrameResize.h"
+#include "app/ModalDialogs.h"
 #include "app/PlaceholderPane.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/ProjectTitle.h"
-#include "app/WelcomeDialog.h"
 #include "app/WindowPlacement.h"
 #include "document/ProjectFormat.h"
 #include "document/UndoSnapshot.h"
@@ -30,19 +29,6 @@ constexpr int kStrLinksBar = 106;
 constexpr int kStrTimelineBar = 107;
 constexpr int kStrProjectFilter = 439;
 constexpr int kStrPreviewPaneBar = 1694;
-
-// While a modal dialog of the program is open, a hand-off is refused: the sender
-// learns that nothing was taken.
-bool IsModalDialogOpen()
-{
-    for (const wxWindow* window : wxTopLevelWindows) {
-        const auto* dialog = wxDynamicCast(window, wxDialog);
-        // The welcome dialog hands projects over itself, and takes hand-offs.
-        if (dialog && dialog->IsModal() && !dynamic_cast<const WelcomeDialog*>(dialog))
-            return true;
-    }
-    return false;
-}
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -218,6 +204,7 @@ void MainFrameBase::SaveWindowPlacement()
 
 bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
 {
+    // While a modal dialog is open the sender learns that nothing was taken.
     if (IsModalDialogOpen())
         return false;
     OpenRequest request;

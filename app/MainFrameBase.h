@@ -71,6 +71,7 @@ public:
 
     const wxString& GetProjectPath() const { return m_projectPath; }
     ProductionSettings& GetSettings() { return m_settings; }
+    ProfileStore& GetProfile() const { return m_profile; }
     HotkeyTable& GetHotkeys() { return m_hotkeys; }
     AutoSaveTimer& GetAutoSave() { return m_autoSave; }
     wxAuiManager& GetDockManager() { return m_dockManager; }

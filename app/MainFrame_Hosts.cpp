@@ -29,14 +29,6 @@ ProductionSettings* MainFrame::GetSettings(ProductionSettings** out)
     return &GetSettings();
 }
 
-bool MainFrame::OnFilesDropped(const std::vector<wxString>& paths)
-{
-    if (paths.empty())
-        return false;
-    RequestOpenFile({paths.front()});
-    return true;
-}
-
 ProjectDocument* MainFrame::TouchDocument()
 {
     GetDocument().SetModified(true);

@@ -13,7 +13,8 @@ public:
     void SetNavigationOverride(bool on) override { m_navigationOverride = on; }
     void SetLibraryShown(bool shown) override { m_libraryShown = shown; }
     int64_t GetPosition() const override { return m_position; }
-    void Stop() override {}
+    void Stop() override { m_playing = false; }
+    void Play() override { m_playing = true; }
     void SeekTo(int64_t time) override { m_position = time; }
     void ShowClipAt(int64_t time) override { m_position = time; }
     void Pause() override {}
@@ -23,6 +24,7 @@ public:
     void ApplyBarLimits(int dx) override { m_barWidthChange += dx; }
 
     bool IsLocked() const { return m_locked; }
+    bool IsPlaying() const { return m_playing; }
     bool IsNavigationBlocked() const { return m_navigationBlocked; }
     bool IsNavigationOverridden() const { return m_navigationOverride; }
     bool IsLibraryShown() const { return m_libraryShown; }
@@ -31,6 +33,7 @@ public:
 
 private:
     bool m_locked = false;
+    bool m_playing = false;
     bool m_navigationBlocked = false;
     bool m_navigationOverride = false;
     bool m_libraryShown = false;

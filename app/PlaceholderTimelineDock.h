@@ -22,12 +22,14 @@ public:
     void SetEditAllowed(bool allowed) override { m_editAllowed = allowed; }
     void SwitchView(bool timeline) override { m_timelineView = timeline; }
     bool IsTimelineViewShown() const override { return m_timelineView; }
+    int GetSelectedItemId() const override { return m_selectedItem; }
     bool IsGroupOpen(int group) const override;
     void SetDocument(ProjectDocument* document) override { m_document = document; }
     int64_t GetVisibleSpan() const override { return 0; }
     int64_t GetScrollPosition() const override { return 0; }
     void SaveLayout(MarkupDocument*) const override {}
     void Redraw() override { Refresh(); }
+    void ApplyBulkEdit(int which, int state) override { m_pairStates.at(static_cast<size_t>(which)) = state; }
     void AdaptBarToHeightChange(int) override {}
 
     bool IsTrackActive(int track) const;
@@ -35,6 +37,8 @@ public:
     bool GetToolMode() const { return m_toolMode; }
     bool IsEditAllowed() const { return m_editAllowed; }
     void SetGroupOpen(int group, bool open);
+    void SelectItem(int id) { m_selectedItem = id; }
+    int GetPairState(int which) const { return m_pairStates.at(static_cast<size_t>(which)); }
     ProjectDocument* GetDocument() const { return m_document; }
 
 private:
@@ -44,5 +48,7 @@ private:
     bool m_toolMode = true;
     bool m_editAllowed = true;
     bool m_timelineView = true;
+    int m_selectedItem = -1;
+    std::array<int, 2> m_pairStates{1, 1};
     ProjectDocument* m_document = nullptr;
 };

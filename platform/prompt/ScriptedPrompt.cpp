@@ -19,3 +19,13 @@ std::optional<wxString> ScriptedPrompt::ChooseFile(const FileChoice& choice)
     m_files.pop_front();
     return path;
 }
+
+std::vector<wxString> ScriptedPrompt::ChooseFiles(const FileChoice& choice)
+{
+    m_fileChoices.push_back(choice);
+    if (m_fileLists.empty())
+        return {};
+    std::vector<wxString> paths = std::move(m_fileLists.front());
+    m_fileLists.pop_front();
+    return paths;
+}

@@ -14,10 +14,13 @@ public:
 
     void QueueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
     void QueueFile(std::optional<wxString> path) { m_files.push_back(std::move(path)); }
+    // The files the next ChooseFiles returns (none: cancelled).
+    void QueueFiles(std::vector<wxString> paths) { m_fileLists.push_back(std::move(paths)); }
 
     // Answers the next scripted answer; with none left, the style's safe default.
     PromptAnswer Ask(const wxString& text, unsigned style) override;
     std::optional<wxString> ChooseFile(const FileChoice& choice) override;
+    std::vector<wxString> ChooseFiles(const FileChoice& choice) override;
 
     const std::vector<Question>& Questions() const { return m_questions; }
     const std::vector<FileChoice>& FileChoices() const { return m_fileChoices; }
@@ -25,6 +28,7 @@ public:
 private:
     std::deque<PromptAnswer> m_answers;
     std::deque<std::optional<wxString>> m_files;
+    std::deque<std::vector<wxString>> m_fileLists;
     std::vector<Question> m_questions;
     std::vector<FileChoice> m_fileChoices;
 };

@@ -55,3 +55,9 @@ void SetUserPrompt(UserPrompt* prompt)
 {
     g_installed.store(prompt, std::memory_order_release);
 }
+
+std::vector<wxString> UserPrompt::ChooseFiles(const FileChoice& choice)
+{
+    std::optional<wxString> chosen = ChooseFile(choice);
+    return chosen ? std::vector<wxString>{std::move(*chosen)} : std::vector<wxString>{};
+}

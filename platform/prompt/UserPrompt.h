@@ -53,6 +53,9 @@ public:
     virtual PromptAnswer Ask(const wxString& text, unsigned style) = 0;
     // A chosen path, or nothing when the user cancelled.
     virtual std::optional<wxString> ChooseFile(const FileChoice& choice) = 0;
+    // Several files chosen at once (an open dialog), in the dialog's order; none when
+    // the user cancelled. Without a dialog of its own, a prompt offers one file.
+    virtual std::vector<wxString> ChooseFiles(const FileChoice& choice);
 };
 
 // The answer a question gets when nobody is asked: the one that changes nothing

@@ -10,7 +10,8 @@ class ProjectDocument;
 
 class ClipBinHost : public SettingsHost {
 public:
-    // Opens the first of the dropped files; false when none was given.
+    // Takes files dropped on the window: opens a project among them, else adds the
+    // media files to the library; false when none of them can be used.
     virtual bool OnFilesDropped(const std::vector<wxString>& paths) = 0;
     // Marks the project modified; the document, or null without one.
     virtual ProjectDocument* TouchDocument() = 0;

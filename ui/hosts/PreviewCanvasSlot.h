@@ -16,6 +16,8 @@ public:
     // The current position in 100-ns units.
     virtual int64_t GetPosition() const = 0;
     virtual void Stop() = 0;
+    // Plays from the current position.
+    virtual void Play() = 0;
     virtual void SeekTo(int64_t time) = 0;
     // Shows the frame at time while playback moves the selection.
     virtual void ShowClipAt(int64_t time) = 0;

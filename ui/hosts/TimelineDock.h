@@ -20,6 +20,9 @@ public:
     // The timeline view (true) or the clip-strip view (false).
     virtual void SwitchView(bool timeline) = 0;
     virtual bool IsTimelineViewShown() const = 0;
+    // The id of the item selected in the timeline view (the first track in track
+    // order that has one); -1 when none.
+    virtual int GetSelectedItemId() const = 0;
     // Whether header group n shows its tracks.
     virtual bool IsGroupOpen(int group) const = 0;
     virtual void SetDocument(ProjectDocument* document) = 0;
@@ -27,6 +30,9 @@ public:
     virtual int64_t GetScrollPosition() const = 0;
     virtual void SaveLayout(MarkupDocument* out) const = 0;
     virtual void Redraw() = 0;
+    // Sets the link state of a track pair on the timeline (which 0: the main video
+    // and its audio, 1: the second video and its audio).
+    virtual void ApplyBulkEdit(int which, int state) = 0;
     // The main window's height changed by dy: the docked bar keeps within its limits.
     virtual void AdaptBarToHeightChange(int dy) = 0;
 

@@ -18,6 +18,8 @@ public:
     // The link of the main track pair (streams 0 and 1) and of the second pair (6, 7).
     virtual void SetMainPairLinked(bool linked) = 0;
     virtual void SetSecondPairLinked(bool linked) = 0;
+    // A recording was added as item itemId; the window may analyse its input activity.
+    virtual void QueueRecordingForAnalysis(int itemId) = 0;
 
 protected:
     ~TimelineHost() = default;

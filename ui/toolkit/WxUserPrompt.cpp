@@ -1,5 +1,7 @@
 #include "ui/toolkit/WxUserPrompt.h"
 
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -142,18 +144,43 @@ PromptAnswer WxUserPrompt::Ask(const wxString& text, unsigned style)
     });
 }
 
+namespace {
+
+// style adds to the dialog's own flags (wxFD_MULTIPLE for several files).
+std::unique_ptr<wxFileDialog> MakeFileDialog(const FileChoice& choice, long style)
+{
+    style |= choice.save ? wxFD_SAVE | (choice.confirmOverwrite ? wxFD_OVERWRITE_PROMPT : 0)
+                         : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+    return std::make_unique<wxFileDialog>(TopWindow(), choice.title, choice.folder, choice.fileName,
+                                          choice.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr)
+                                                                : choice.filter,
+                                          style);
+}
+
+} // namespace
+
 std::optional<wxString> WxUserPrompt::ChooseFile(const FileChoice& choice)
 {
     if (!wxTheApp)
         return std::nullopt;
     return OnUiThread<std::optional<wxString>>([&]() -> std::optional<wxString> {
-        const long style = choice.save ? wxFD_SAVE | (choice.confirmOverwrite ? wxFD_OVERWRITE_PROMPT : 0)
-                                       : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-        wxFileDialog dialog(TopWindow(), choice.title, choice.folder, choice.fileName,
-                            choice.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : choice.filter,
-                            style);
-        if (dialog.ShowModal() != wxID_OK)
+        const auto dialog = MakeFileDialog(choice, 0);
+        if (dialog->ShowModal() != wxID_OK)
             return std::nullopt;
-        return dialog.GetPath();
+        return dialog->GetPath();
+    });
+}
+
+std::vector<wxString> WxUserPrompt::ChooseFiles(const FileChoice& choice)
+{
+    if (!wxTheApp)
+        return {};
+    return OnUiThread<std::vector<wxString>>([&]() -> std::vector<wxString> {
+        const auto dialog = MakeFileDialog(choice, wxFD_MULTIPLE);
+        if (dialog->ShowModal() != wxID_OK)
+            return {};
+        wxArrayString paths;
+        dialog->GetPaths(paths);
+        return {paths.begin(), paths.end()};
     });
 }

@@ -1,0 +1,372 @@
+// Files dropped on the main window, the media import, the input-activity analysis
+// commands and the whole-project navigation, in a real window.
+#include <wx/dialog.h>
+#include <wx/dnd.h>
+#include <wx/uiaction.h>
+
+#include "app/AnalysisPreferences.h"
+#include "app/MediaLibraryImport.h"
+#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PlaceholderTimelineDock.h"
+#include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineMarker.h"
+#include "model/TimelineModel.h"
+#include "model/ZoomKeyframe.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/files/UserFolders.h"
+#include "resources/StringTable.h"
+#include "tests/analysis/SyntheticTraces.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/model/FakeRenderer.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+constexpr int64_t kSecond = 10'000'000;
+
+class MainFrameMediaTest : public MainFrameTestBase {
+protected:
+    MainFrameMediaTest()
+    {
+        // Region keyframes and markers live in the renderer's lists.
+        SetRendererFactory([](TimelineModel&) { return std::make_unique<FakeRenderer>(); });
+    }
+    ~MainFrameMediaTest() override { SetRendererFactory(nullptr); }
+
+    wxString Path(const char* name) const { return wxString::FromUTF8((m_dir / name).string()); }
+
+    wxString MakeClip(const char* name)
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 3;
+        EXPECT_EQ(testmedia::WriteClip(m_dir / name, spec), "");
+        return Path(name);
+    }
+
+    wxString MakePicture(const char* name)
+    {
+        EXPECT_EQ(testmedia::WritePicture(m_dir / name, 16, 16, 0xFF2060A0), "");
+        return Path(name);
+    }
+
+    static TimelineModel& ModelOf(MainFrame& frame) { return *frame.GetDocument().GetModel(); }
+
+    // A recording with clicks far apart, as a main-video clip of start..start+20 s.
+    int AddRecording(MainFrame& frame, const char* name, int64_t start)
+    {
+        const RecordingContent content =
+            TraceBuilder(TraceWidth, TraceHeight).Click(5000, 600, 400).Click(11000, 1500, 900).Build();
+        auto item = std::make_unique<TimelineItem>();
+        item->stream = StreamMainVideo;
+        item->start = start;
+        item->end = start + 20 * kSecond;
+        item->path = WriteTrace(wxString::FromUTF8(m_dir.Path().string()), name, content);
+        return ModelOf(frame).InsertItem(std::move(item));
+    }
+
+    static std::vector<ZoomKeyframe> RegionItems(MainFrame& frame)
+    {
+        return static_cast<FakeRenderer*>(ModelOf(frame).GetRenderer())->zoomKeyframes;
+    }
+
+    static int CountOwnedBy(const std::vector<ZoomKeyframe>& items, int owner)
+    {
+        return static_cast<int>(std::count_if(items.begin(), items.end(),
+                                              [&](const ZoomKeyframe& item) { return item.ownerItemId == owner; }));
+    }
+
+    // One undo: back to the state before the last step.
+    static void Undo(MainFrame& frame)
+    {
+        ProjectDocument& document = frame.GetDocument();
+        UndoSnapshot current;
+        frame.FillViewState(&current);
+        MarkupDocument layout;
+        int64_t start = 0, end = 0, span = 0, scroll = 0;
+        ASSERT_NE(document.RestoreSnapshot(document.GetHistoryPosition() - 1, &frame.GetSettings(), &layout, &current,
+                                           &start, &end, &span, &scroll),
+                  0);
+    }
+
+    void EnableAutomaticAnalysis(bool on)
+    {
+        AnalysisPreferences preferences;
+        preferences.automatic = on;
+        preferences.Save(*m_profile);
+    }
+};
+
+TEST_F(MainFrameMediaTest, DroppedMediaJoinTheLibraryInOrderAndAProjectIsOpened)
+{
+    MainFrame& frame = MakeFrame();
+    const wxString clip = MakeClip("first.mp4");
+    const wxString picture = MakePicture("second.png");
+    const wxString third = MakeClip("third.mkv");
+    auto* target = dynamic_cast<wxFileDropTarget*>(frame.GetDropTarget());
+    ASSERT_NE(target, nullptr);
+
+    // The second drop arrives before the first is handled: it waits its turn.
+    wxArrayString firstDrop, secondDrop;
+    firstDrop.Add(clip);
+    firstDrop.Add(Path("readme.txt"));
+    firstDrop.Add(picture);
+    secondDrop.Add(third);
+    EXPECT_TRUE(target->OnDropFiles(10, 10, firstDrop));
+    EXPECT_TRUE(target->OnDropFiles(10, 10, secondDrop));
+    const std::vector<wxString> expected = {clip, picture, third};
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetDocument().GetFileList().size() == 3; }));
+    EXPECT_EQ(frame.GetDocument().GetFileList(), expected);
+    EXPECT_TRUE(frame.GetDocument().IsModified());
+
+    // Nothing usable is refused.
+    wxArrayString unusable;
+    unusable.Add(Path("notes.txt"));
+    EXPECT_FALSE(target->OnDropFiles(10, 10, unusable));
+
+    // While a modal dialog is open the drag gets the no-drop answer and a drop is refused.
+    wxDialog dialog(&frame, wxID_ANY, "modal");
+    wxDragResult answerDuringDialog = wxDragCopy;
+    bool takenDuringDialog = true;
+    frame.CallAfter([&] {
+        answerDuringDialog = target->OnDragOver(10, 10, wxDragCopy);
+        takenDuringDialog = target->OnDropFiles(10, 10, secondDrop);
+        dialog.EndModal(wxID_CANCEL);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(answerDuringDialog, wxDragNone);
+    EXPECT_FALSE(takenDuringDialog);
+    EXPECT_EQ(target->OnDragOver(10, 10, wxDragCopy), wxDragCopy);
+
+    // A project among media files opens that project and adds nothing.
+    frame.GetDocument().SetModified(false);
+    const wxString project = MakeProject("dropped.fwp");
+    wxArrayString withProject;
+    withProject.Add(MakeClip("fourth.mp4"));
+    withProject.Add(project);
+    EXPECT_TRUE(target->OnDropFiles(10, 10, withProject));
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == project; }));
+    EXPECT_TRUE(frame.GetDocument().GetFileList().empty());
+}
+
+TEST_F(MainFrameMediaTest, ImportCommandAddsTheChosenFilesAndRemembersTheirFolder)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    frame.GetSettings().general.lastAddFolder.clear();
+    const std::vector<wxString> chosen = {MakeClip("b.mp4"), MakePicture("a.png"), MakeClip("c.mkv")};
+    m_prompt.QueueFiles(chosen);
+
+    // The Project menu from the keyboard: its first item is the import.
+    wxUIActionSimulator simulator;
+    for (int attempt = 0; attempt < 5 && m_prompt.FileChoices().empty(); ++attempt) {
+        frame.Raise();
+        frame.GetPaneWindow(SwitchablePane::ClipBin)->SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.Char('p', wxMOD_ALT);
+        PumpFor(std::chrono::milliseconds(200));
+        simulator.Char(WXK_RETURN);
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    ASSERT_EQ(m_prompt.FileChoices().size(), 1u);
+    EXPECT_EQ(m_prompt.FileChoices().front().folder, GetUserDocumentsFolder() + "Framewright");
+    EXPECT_EQ(frame.GetDocument().GetFileList(), chosen);
+    EXPECT_EQ(frame.GetSettings().general.lastAddFolder, wxString::FromUTF8(m_dir.Path().string()) + "/");
+
+    // The next import starts there; cancelling it adds nothing.
+    EXPECT_TRUE(frame.OnImportMedia("*"));
+    EXPECT_EQ(m_prompt.FileChoices().back().folder, frame.GetSettings().general.lastAddFolder);
+    EXPECT_EQ(frame.GetDocument().GetFileList(), chosen);
+}
+
+TEST_F(MainFrameMediaTest, QueuedRecordingsAreAnalysedInOrderEachInOneUndoStep)
+{
+    EnableAutomaticAnalysis(true);
+    MainFrame& frame = MakeFrame();
+    const int first = AddRecording(frame, "1", 0);
+    const int second = AddRecording(frame, "2", 20 * kSecond);
+    frame.QueueRecordingForAnalysis(first);
+    frame.QueueRecordingForAnalysis(second);
+    ASSERT_TRUE(RunLoopUntil([&] {
+        const auto items = RegionItems(frame);
+        return CountOwnedBy(items, first) > 0 && CountOwnedBy(items, second) > 0;
+    }));
+    const auto both = RegionItems(frame);
+    const int ofFirst = CountOwnedBy(both, first);
+    EXPECT_EQ(both.front().ownerItemId, first);
+    EXPECT_EQ(both.back().ownerItemId, second);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 2);
+    EXPECT_TRUE(m_prompt.Questions().empty()) << "the automatic analysis asks nothing";
+
+    // One undo takes back the second recording's regions only, the next the first's.
+    Undo(frame);
+    EXPECT_EQ(CountOwnedBy(RegionItems(frame), first), ofFirst);
+    EXPECT_EQ(CountOwnedBy(RegionItems(frame), second), 0);
+    Undo(frame);
+    EXPECT_TRUE(RegionItems(frame).empty());
+}
+
+TEST_F(MainFrameMediaTest, AQueuedRecordingWaitsForAReflowWithoutBlockingTheWindow)
+{
+    EnableAutomaticAnalysis(true);
+    MainFrame& frame = MakeFrame();
+    const int recording = AddRecording(frame, "1", 0);
+    ModelOf(frame).SetReflowBusy(true);
+    frame.QueueRecordingForAnalysis(recording);
+    // The reflow ends on the window's own thread, which must keep running meanwhile.
+    bool reflowEnded = false;
+    wxTimer endReflow;
+    endReflow.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        EXPECT_TRUE(RegionItems(frame).empty());
+        ModelOf(frame).SetReflowBusy(false);
+        reflowEnded = true;
+    });
+    endReflow.StartOnce(300);
+    ASSERT_TRUE(RunLoopUntil([&] { return !RegionItems(frame).empty(); }));
+    EXPECT_TRUE(reflowEnded);
+}
+
+TEST_F(MainFrameMediaTest, WithTheAutomaticAnalysisOffNewRecordingsAreLeftAlone)
+{
+    EnableAutomaticAnalysis(false);
+    MainFrame& frame = MakeFrame();
+    frame.QueueRecordingForAnalysis(AddRecording(frame, "1", 0));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(RegionItems(frame).empty());
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 0);
+}
+
+TEST_F(MainFrameMediaTest, ReplacingEarlierRegionsAsksAndTakesOneUndo)
+{
+    MainFrame& frame = MakeFrame();
+    const int recording = AddRecording(frame, "1", 0);
+    frame.AnalyzeProject();
+    const auto found = RegionItems(frame);
+    ASSERT_FALSE(found.empty());
+    ASSERT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
+
+    // No keeps the regions and the history.
+    m_prompt.QueueAnswer(AnswerNo);
+    frame.AnalyzeProject();
+    EXPECT_EQ(RegionItems(frame).size(), found.size());
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
+
+    // For a smaller output, Yes replaces them in one step: one undo brings the first
+    // result back.
+    frame.GetSettings().dimensions.width = 640;
+    frame.GetSettings().dimensions.height = 360;
+    m_prompt.QueueAnswer(AnswerYes);
+    frame.AnalyzeProject();
+    const auto replaced = RegionItems(frame);
+    ASSERT_GT(CountOwnedBy(replaced, recording), 0);
+    EXPECT_NE(replaced.front().right - replaced.front().left, found.front().right - found.front().left);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 2);
+    Undo(frame);
+    const auto restored = RegionItems(frame);
+    ASSERT_EQ(restored.size(), found.size());
+    EXPECT_EQ(restored.front().right - restored.front().left, found.front().right - found.front().left);
+    EXPECT_EQ(m_prompt.Questions().size(), 2u);
+}
+
+TEST_F(MainFrameMediaTest, DeletingAllMarkersAsksFirstAndIsOneUndoStep)
+{
+    MainFrame& frame = MakeFrame();
+    const int clip = AddRecording(frame, "1", 0);
+    // Without markers the question comes, but no step.
+    m_prompt.QueueAnswer(AnswerYes);
+    frame.DeleteAllMarkers();
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 0);
+
+    for (int id : {1, 2}) {
+        auto marker = std::make_unique<TimelineMarker>();
+        marker->id = id;
+        marker->ownerItemId = clip;
+        marker->time = id * 4 * kSecond;
+        ASSERT_EQ(ModelOf(frame).AddMarker(std::move(marker)), S_OK);
+    }
+    m_prompt.QueueAnswer(AnswerNo);
+    frame.DeleteAllMarkers();
+    EXPECT_EQ(ModelOf(frame).GetMarkerCount(), 2);
+    m_prompt.QueueAnswer(AnswerYes);
+    frame.DeleteAllMarkers();
+    EXPECT_EQ(ModelOf(frame).GetMarkerCount(), 0);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
+    Undo(frame);
+    EXPECT_EQ(ModelOf(frame).GetMarkerCount(), 2);
+}
+
+TEST_F(MainFrameMediaTest, UnlinkingTheSecondVideoAsksFirstAndIsOneUndoStep)
+{
+    MainFrame& frame = MakeFrame();
+    m_prompt.QueueAnswer(AnswerNo);
+    frame.ApplySecondBulkEdit();
+    EXPECT_EQ(frame.GetTimelineDock().GetPairState(1), 1);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 0);
+    m_prompt.QueueAnswer(AnswerYes);
+    frame.ApplySecondBulkEdit();
+    EXPECT_EQ(frame.GetTimelineDock().GetPairState(1), 0);
+    EXPECT_EQ(frame.GetTimelineDock().GetPairState(0), 1);
+    EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
+}
+
+TEST_F(MainFrameMediaTest, SavingAPackageAddsItsExtensionAndReportsAFailure)
+{
+    MainFrame& frame = MakeFrame();
+    AddFilesToLibrary(frame.GetDocument(), {MakeClip("clip.mp4")});
+    m_prompt.QueueFile(Path("show"));
+    frame.SaveProjectPackage();
+    EXPECT_TRUE(FileExists(Path("show.fwpkg")));
+    EXPECT_TRUE(m_prompt.Questions().empty());
+
+    const wxString unwritable = Path("missing/folder/show.fwpkg");
+    m_prompt.QueueFile(unwritable);
+    frame.SaveProjectPackage();
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_EQ(m_prompt.Questions().back().text, FormatResourceString(33053, unwritable));
+    EXPECT_FALSE(FileExists(unwritable));
+}
+
+TEST_F(MainFrameMediaTest, NavigationFollowsTheClipStripAndTheView)
+{
+    MainFrame& frame = MakeFrame();
+    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    PlaceholderPreviewCanvas& canvas = frame.GetPreviewCanvas();
+    const int first = AddRecording(frame, "1", 0);
+    const int second = AddRecording(frame, "2", 20 * kSecond);
+
+    g_timeSelection.SetSelection(5 * kSecond, 5 * kSecond, 0);
+    frame.StepToJunction(true, false);
+    int64_t start = 0, end = 0;
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 20 * kSecond);
+    EXPECT_EQ(end, 20 * kSecond);
+    frame.StepToJunction(true, true);
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 20 * kSecond) << "extending keeps the start";
+    EXPECT_EQ(end, 0) << "past the last clip the step wraps";
+
+    // The clip the user means: the selected one on the timeline, else the one under
+    // the preview position in the clip strip.
+    timeline.SelectItem(first);
+    canvas.SeekTo(25 * kSecond);
+    EXPECT_EQ(frame.GetClipAtPosition(), first);
+    frame.ToggleTimelineView();
+    EXPECT_FALSE(timeline.IsTimelineViewShown());
+    EXPECT_EQ(frame.GetClipAtPosition(), second);
+
+    // Back on the timeline while playing, playback goes on from the position it had.
+    g_timeSelection.SetMode(0);
+    g_timeSelection.SetPosition(7 * kSecond);
+    frame.ToggleTimelineView();
+    EXPECT_TRUE(timeline.IsTimelineViewShown());
+    EXPECT_EQ(canvas.GetPosition(), 7 * kSecond);
+    EXPECT_TRUE(canvas.IsPlaying());
+    canvas.Stop();
+    frame.ToggleTimelineView();
+    EXPECT_FALSE(canvas.IsPlaying()) << "going to the clip strip leaves playback alone";
+    g_timeSelection.SetMode(1);
+}
+
+} // namespace
