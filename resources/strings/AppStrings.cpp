@@ -27,8 +27,6 @@ std::span<const StringEntry> AppStrings()
         {1402, "%s is not a file this editor can open."},
         {1426, "Remove zoom regions"},
         {1456, "Replace the zoom regions found in the recordings before?"},
-        {1493, "Unlink second video"},
-        {1497, "Unlink the second video from its audio on the timeline? Each can then be edited alone."},
         {1602, "Close the item parameters before you change this track."},
         {1603, "Close the captions before you change them on the timeline."},
         {1604, "Close the annotations before you change the main video."},
