@@ -3,6 +3,8 @@
 #include <wx/menu.h>
 
 #include "app/PaneTimelineSetup.h"
+#include "app/TimelineEdits.h"
+#include "app/UndoableEdit.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "model/TimeSelectionModel.h"
@@ -73,6 +75,7 @@ void MainFrame::BuildMenuBar()
     auto* bar = new wxMenuBar;
     bar->Append(file, LoadResourceString(kStrFileMenu));
     bar->Append(view, LoadResourceString(kStrViewMenu));
+    BuildEditMenu(bar);
     SetMenuBar(bar);
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

@@ -5,6 +5,9 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <functional>
+#include <optional>
+
 #include "app/MainFrameBase.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/hosts/AnnotationPaneHost.h"
@@ -23,7 +26,13 @@
 #include "ui/hosts/TimelineHost.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 
+class wxMenu;
+class wxMenuBar;
 class wxUpdateUIEvent;
+class TimelineEdits;
+class UndoableEdit;
+struct EditState;
+struct HeaderState;
 
 class MainFrame : public MainFrameBase,
                   public ClipBinHost,
@@ -117,6 +126,22 @@ public:
     bool QueryTime(int64_t*) override { return false; }
     void OnModeChanged(int) override {}
 
+    // ----- Editing commands and item menus (MainFrame_Editing.cpp) -----
+    // Asks for a number (caption string id, limits, start value); none on Cancel.
+    using NumberAsker = std::function<std::optional<double>(int captionId, double minimum, double maximum, double value)>;
+    void SetNumberAsker(NumberAsker asker) { m_askNumber = std::move(asker); }
+    // A right click on a timeline item: shows its menu at the screen point and runs
+    // the chosen command on it.
+    void ShowItemContextMenu(int kind, int item, int extra, const wxPoint& screenPoint);
+    // The menu menuId with the commands of disabledIds grey; the caller owns it.
+    static wxMenu* BuildContextMenu(int menuId, const std::vector<int>& disabledIds);
+    // The command chosen from menuId at the screen point, 0 for none.
+    int ShowContextMenu(int menuId, const wxPoint& screenPoint, const std::vector<int>& disabledIds);
+    int GetLastContextMenu() const { return m_lastContextMenu; }
+    void SetCurrentItem(int id) { m_currentItem = id; }
+    int GetCurrentItem() const { return m_currentItem; }
+    EditState GetEditState() const;
+
 private:
     void BuildMenuBar();
     void OnClose(wxCloseEvent& event);
@@ -135,8 +160,23 @@ private:
     void OpenCaptions();
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
+    void BuildEditMenu(wxMenuBar* bar);
+    void OnEditCommand(wxCommandEvent& event);
+    void OnUpdateEditCommand(wxUpdateUIEvent& event);
+    void RunItemCommand(int kind, int command, int subject);
+    void ChangeItemLength(int id);
+    void SetClipSpeed(int id);
+    HeaderState GetHeaderState() const;
+    std::vector<int> SelectedStreams() const;
+    int ClipAtPosition() const;
 
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;
+    std::unique_ptr<UndoableEdit> m_undoableEdit;
+    std::unique_ptr<TimelineEdits> m_edits;
+    NumberAsker m_askNumber;
+    int m_currentItem = -1;
+    bool m_menuOpen = false;
+    int m_lastContextMenu = 0;
 };

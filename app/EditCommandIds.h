@@ -1,0 +1,52 @@
+#pragma once
+// Command ids of the editing commands: the item menus' choices and the frame's own
+// timeline commands, with the menu resources that offer them.
+
+namespace EditCommand {
+// Item menus and the common item commands.
+inline constexpr int DeleteItem = 1269;
+inline constexpr int DeleteSelectionRange = 32782;
+inline constexpr int ClipSpeed = 32909;
+inline constexpr int ItemLength = 32995;
+inline constexpr int RecordingLength = 33016;
+inline constexpr int DeleteMarker = 32983;
+inline constexpr int DeleteCaption = 33097;
+inline constexpr int DeleteAllCaptions = 33100;
+inline constexpr int MergeCaption = 33101;
+
+// The frame's own timeline commands (menu bar), kept below wx's menu id limit.
+inline constexpr int FadeIn = 20300;
+inline constexpr int FadeOut = 20301;
+inline constexpr int Silence = 20302;
+inline constexpr int ClipSpeedAtPosition = 20303;
+inline constexpr int LengthAtPosition = 20304;
+inline constexpr int DeleteCurrentItem = 20305;
+inline constexpr int NextJunction = 20306;
+inline constexpr int PreviousJunction = 20307;
+inline constexpr int ExtendToNextJunction = 20308;
+inline constexpr int ExtendToPreviousJunction = 20309;
+} // namespace EditCommand
+
+namespace ItemMenu {
+inline constexpr int AudioTrack = 1492;
+inline constexpr int LinkedAudio = 1493;
+inline constexpr int Clip = 1494;
+inline constexpr int SecondVideo = 1495;
+inline constexpr int Marker = 1595;
+inline constexpr int RecordingClip = 1598;
+inline constexpr int Caption = 1946;
+// The transition pop-up of a junction (built in code, not a resource).
+inline constexpr int Transition = 1;
+} // namespace ItemMenu
+
+// Item kinds as the timeline reports them.
+namespace ItemKind {
+inline constexpr int Clip = 0;
+inline constexpr int MainAudio = 1;
+inline constexpr int AudioTrack = 2;
+inline constexpr int SecondVideo = 6;
+inline constexpr int SecondAudio = 7;
+inline constexpr int Marker = 8;
+inline constexpr int Caption = 11;
+inline constexpr int ExtraAudioTrack = 12;
+} // namespace ItemKind
