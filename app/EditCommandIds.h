@@ -3,16 +3,18 @@
 // timeline commands, with the menu resources that offer them.
 
 namespace EditCommand {
-// Item menus and the common item commands.
+// Menus take ids below 0x7FFF only: the item commands have ids of their own in the
+// frame's range, and the hotkey of the range command keeps its number.
 inline constexpr int DeleteItem = 1269;
-inline constexpr int DeleteSelectionRange = 32782;
-inline constexpr int ClipSpeed = 32909;
-inline constexpr int ItemLength = 32995;
-inline constexpr int RecordingLength = 33016;
-inline constexpr int DeleteMarker = 32983;
-inline constexpr int DeleteCaption = 33097;
-inline constexpr int DeleteAllCaptions = 33100;
-inline constexpr int MergeCaption = 33101;
+inline constexpr int DeleteSelectionRange = 20311;
+inline constexpr int DeleteSelectionRangeHotkey = 32782;
+inline constexpr int ClipSpeed = 20312;
+inline constexpr int ItemLength = 20313;
+inline constexpr int RecordingLength = 20314;
+inline constexpr int DeleteMarker = 20315;
+inline constexpr int DeleteCaption = 20316;
+inline constexpr int DeleteAllCaptions = 20317;
+inline constexpr int MergeCaption = 20318;
 
 // The frame's own timeline commands (menu bar), kept below wx's menu id limit.
 inline constexpr int FadeIn = 20300;

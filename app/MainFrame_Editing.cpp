@@ -94,6 +94,12 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar)
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, row.command);
         Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateEditCommand, this, row.command);
     }
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        int64_t first = 0, last = 0;
+        g_timeSelection.GetOrderedSelection(&first, &last);
+        if (IsEditCommandEnabled(DeleteSelectionRange, GetEditState()))
+            m_edits->DeleteSelectionRange(first, last, SelectedStreams());
+    }, DeleteSelectionRangeHotkey);
 }
 
 HeaderState MainFrame::GetHeaderState() const
