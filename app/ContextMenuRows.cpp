@@ -16,6 +16,7 @@ constexpr ContextMenuRow kTrackItem[] = {{DeleteItem, 27611}, {0, 0}, {DeleteSel
 constexpr ContextMenuRow kMarker[] = {{DeleteMarker, 27616}};
 constexpr ContextMenuRow kCaption[] = {
     {DeleteCaption, 27617}, {MergeCaption, 27618}, {0, 0}, {DeleteAllCaptions, 27619}};
+constexpr ContextMenuRow kCaptionSpace[] = {{DeleteAllCaptions, 27619}};
 constexpr ContextMenuRow kTransition[] = {{DeleteItem, 27620}};
 
 } // namespace
@@ -29,7 +30,9 @@ std::span<const ContextMenuRow> ContextMenuRows(int menuId)
     case ItemMenu::LinkedAudio:
     case ItemMenu::SecondVideo: return kTrackItem;
     case ItemMenu::Marker: return kMarker;
-    case ItemMenu::Caption: return kCaption;
+    case ItemMenu::Caption:
+    case ItemMenu::CaptionPaneItem: return kCaption;
+    case ItemMenu::CaptionPaneSpace: return kCaptionSpace;
     case ItemMenu::Transition: return kTransition;
     default: return {};
     }

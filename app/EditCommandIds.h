@@ -37,6 +37,9 @@ inline constexpr int SecondVideo = 1495;
 inline constexpr int Marker = 1595;
 inline constexpr int RecordingClip = 1598;
 inline constexpr int Caption = 1946;
+// The caption pane's menus: on a caption and on empty space.
+inline constexpr int CaptionPaneItem = 3061;
+inline constexpr int CaptionPaneSpace = 1949;
 // The transition pop-up of a junction (built in code, not a resource).
 inline constexpr int Transition = 1;
 } // namespace ItemMenu

@@ -138,6 +138,16 @@ public:
     // The command chosen from menuId at the screen point, 0 for none.
     int ShowContextMenu(int menuId, const wxPoint& screenPoint, const std::vector<int>& disabledIds);
     int GetLastContextMenu() const { return m_lastContextMenu; }
+    // The gallery's apply: lays transition into the junction the user picks from a
+    // menu of the junctions, or into all of them.
+    void ShowJunctionMenu(const wxString& transition);
+    // The caption pane's menu for caption index (onItem) or for empty space.
+    void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem);
+    // The transition type the user applied last.
+    void OnTransitionTypeChosen(const wxString& name) { m_lastTransition = name; }
+    const wxString& GetLastTransition() const { return m_lastTransition; }
+    // The menu bar's text of command, trimmed as TrimCommandText does.
+    wxString GetCommandText(int command, bool dropAmpersand, bool dropShortcut, bool dropTail) const;
     void SetCurrentItem(int id) { m_currentItem = id; }
     int GetCurrentItem() const { return m_currentItem; }
     EditState GetEditState() const;
@@ -179,4 +189,6 @@ private:
     int m_currentItem = -1;
     bool m_menuOpen = false;
     int m_lastContextMenu = 0;
+    bool m_junctionMenuOpen = false;
+    wxString m_lastTransition;
 };

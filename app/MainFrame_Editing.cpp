@@ -3,10 +3,12 @@
 // enabled states.
 #include <wx/menu.h>
 
+#include "app/CommandText.h"
 #include "app/ContextMenuRows.h"
 #include "app/EditCommandIds.h"
 #include "app/EditCommandStates.h"
 #include "app/ItemMenuPlan.h"
+#include "app/JunctionMenuChoices.h"
 #include "app/JunctionSteps.h"
 #include "app/MainFrame.h"
 #include "app/PlaceholderPreviewCanvas.h"
@@ -18,6 +20,7 @@
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "model/TransitionTypeTable.h"
+#include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/NumberEntryDialog.h"
 
@@ -29,6 +32,7 @@ constexpr int kStrEditMenu = 27605;
 constexpr int kStrSpeedCaption = 27604;
 constexpr int kStrClipLength = 1416;
 constexpr int kStrRecordingLength = 953;
+constexpr int kStrNoTimelineView = 32999;
 constexpr double kMaxSpeedPercent = 1000.0;
 constexpr double kMinLengthSeconds = 0.1;
 constexpr double kMaxLengthSeconds = 3600.0;
@@ -172,7 +176,12 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     case FadeOut: m_edits->ApplyFade(TimelineEdits::Fade::Out, first, last, SelectedStreams()); break;
     case Silence: m_edits->ApplyFade(TimelineEdits::Fade::Silence, first, last, SelectedStreams()); break;
     case ClipSpeedAtPosition: SetClipSpeed(ClipAtPosition()); break;
-    case LengthAtPosition: ChangeItemLength(ClipAtPosition()); break;
+    case LengthAtPosition:
+        if (GetTimelineDock().IsTimelineViewShown())
+            ChangeItemLength(ClipAtPosition());
+        else
+            AskUser(PromptOk, kStrNoTimelineView);
+        break;
     case NextJunction:
     case PreviousJunction:
     case ExtendToNextJunction:
@@ -267,8 +276,8 @@ void MainFrame::RunItemCommand(int kind, int command, int subject)
         // 1 + index of a transition type.
         wxString name;
         GetTransitionTypeName(&name, static_cast<unsigned>(command - 1));
-        if (!name.empty())
-            m_edits->SetTransitionType(subject, name);
+        if (!name.empty() && m_edits->SetTransitionType(subject, name))
+            OnTransitionTypeChosen(name);
         return;
     }
     switch (command) {
@@ -289,4 +298,40 @@ void MainFrame::RunItemCommand(int kind, int command, int subject)
     default: break;
     }
     GetTimelineDock().Redraw();
+}
+
+void MainFrame::ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem)
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    if (!model || (onItem && (captionIndex < 0 || captionIndex >= model->GetCaptionCount())))
+        return;
+    m_currentItem = captionIndex;
+    const int command = ShowContextMenu(onItem ? ItemMenu::CaptionPaneItem : ItemMenu::CaptionPaneSpace, screenPoint, {});
+    if (command != 0)
+        RunItemCommand(ItemKind::Caption, command, captionIndex);
+    m_currentItem = -1;
+}
+
+void MainFrame::ShowJunctionMenu(const wxString& transition)
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    if (!model || m_junctionMenuOpen)
+        return;
+    const std::vector<JunctionChoice> choices = JunctionMenuChoices(*model);
+    if (choices.empty())
+        return;
+    m_junctionMenuOpen = true;
+    wxMenu menu;
+    for (const JunctionChoice& choice : choices)
+        menu.Append(choice.id, choice.text);
+    const int chosen = GetPopupMenuSelectionFromUser(menu);
+    if (chosen > 0 && m_edits->ApplyTransitionToJunctions(transition, chosen))
+        OnTransitionTypeChosen(transition);
+    m_junctionMenuOpen = false;
+}
+
+wxString MainFrame::GetCommandText(int command, bool dropAmpersand, bool dropShortcut, bool dropTail) const
+{
+    const wxMenuItem* item = GetMenuBar() ? GetMenuBar()->FindItem(command) : nullptr;
+    return item ? TrimCommandText(item->GetItemLabel(), dropAmpersand, dropShortcut, dropTail) : wxString();
 }

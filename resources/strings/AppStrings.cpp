@@ -87,6 +87,7 @@ std::span<const StringEntry> AppStrings()
         {1337, "Delete range"},
         {1339, "Transition type"},
         {1416, "Length of the clip"},
+        {32999, "Show the timeline to change the length of a clip."},
         {61251, "All junctions"},
         {27600, "Clip speed"},
         {27601, "A speed of 0 % would stop the clip for ever. Enter a speed above 0 %."},

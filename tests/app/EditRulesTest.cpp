@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLinkStates.h"
+#include "app/CommandText.h"
 #include "app/EditCommandIds.h"
 #include "app/EditCommandStates.h"
 #include "app/ItemMenuPlan.h"
@@ -201,6 +202,22 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlanItemMenu(c.kind, c.item, c.extra, c.facts), c.expected) << c.name;
+}
+
+TEST(CommandTextTest, DropsShortcutMnemonicAndTail)
+{
+    const struct {
+        const char* text;
+        bool ampersand, shortcut, tail;
+        const char* expected;
+    } cases[] = {
+        {"Clip &speed...\tCtrl+P", false, true, false, "Clip &speed..."},
+        {"Clip &speed...\tCtrl+P", true, true, true, "Clip speed"},
+        {"&Delete && go", true, false, false, "Delete && go"}, // only the first marker
+        {"Plain", true, true, true, "Plain"},                  // markers not found
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TrimCommandText(wxString::FromUTF8(c.text), c.ampersand, c.shortcut, c.tail), c.expected) << c.text;
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
+#include "model/TransitionTypeTable.h"
 #include "production/GeneratedProject.h"
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
@@ -125,6 +126,30 @@ TEST_F(MainFrameEditingTest, ClipMenuOffersItsItemsInOrder)
     EXPECT_EQ(m_frame->GetLastContextMenu(), ItemMenu::Clip);
     EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(m_frame->GetCurrentItem(), -1) << "the current item is set only for the time of the menu";
+
+    // The caption pane's menu on empty space.
+    m_keys->StartOnce(400);
+    m_frame->ShowCaptionMenu(-1, m_frame->ClientToScreen(wxPoint(200, 200)), false);
+    EXPECT_EQ(m_frame->GetLastContextMenu(), ItemMenu::CaptionPaneSpace);
+    EXPECT_EQ(m_frame->GetCurrentItem(), -1);
+}
+
+TEST_F(MainFrameEditingTest, TransitionIntoAllJunctionsFromTheJunctionMenuIsOneStep)
+{
+    OpenGeneratedProject();
+    wxString name;
+    GetTransitionTypeName(&name, 1);
+    // Two junctions, then "all junctions".
+    PressInMenuSoon(3);
+    m_frame->ShowJunctionMenu(name);
+    std::vector<int> transitions;
+    Model().ListItemIdsOfStream(StreamTransition, &transitions);
+    EXPECT_EQ(transitions.size(), 2u);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(m_frame->GetLastTransition(), name);
+    UndoOnce();
+    Model().ListItemIdsOfStream(StreamTransition, &transitions);
+    EXPECT_TRUE(transitions.empty());
 }
 
 TEST_F(MainFrameEditingTest, SplitDeleteAndSpeedFromTheClipMenuAreUndoneInOneStep)

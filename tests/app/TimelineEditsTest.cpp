@@ -2,6 +2,7 @@
 // one undo step, changes that change nothing leave none, and refusals are told.
 #include <gtest/gtest.h>
 
+#include "app/JunctionMenuChoices.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
 #include "document/ProjectDocument.h"
@@ -203,7 +204,13 @@ TEST_F(TimelineEditsTest, PointSelectionSplitsAndRangeIsRemoved)
 
 TEST_F(TimelineEditsTest, TransitionIntoEveryJunctionIsOneStep)
 {
-    AddMainClips();
+    const std::vector<int> clips = AddMainClips();
+    Item(clips[0]).path = wxT("/media/intro.mp4");
+    const std::vector<JunctionChoice> choices = JunctionMenuChoices(Model());
+    ASSERT_EQ(choices.size(), 3u) << "two junctions and every junction";
+    EXPECT_EQ(choices[0], (JunctionChoice{1, FormatResourceString(146, 1, wxT("intro.mp4"))}));
+    EXPECT_EQ(choices[2], (JunctionChoice{3, LoadResourceString(61251)}));
+
     wxString name;
     GetTransitionTypeName(&name, 3);
     ASSERT_TRUE(m_edits.ApplyTransitionToJunctions(name, 3));
