@@ -14,7 +14,7 @@ std::vector<LinkState> CommandLinkStates(const LinkInputs& in)
         {685, !in.Shown(P::Record) && anyAudioGroup},
         {688, !in.Shown(P::OverlayEditor) && mainVideoEditable},
         {687, !in.Shown(P::TransitionGallery) && mainVideoEditable},
-        {690, !in.transformPaneShown && mainVideoEditable},
+        {690, !in.Shown(P::Annotation) && mainVideoEditable},
         {691, in.Shown(P::ClipBin)},
         {1385, !in.Shown(P::RegionItem)},
         {745, !in.taskPanelShown && mainVideoEditable},
@@ -22,4 +22,15 @@ std::vector<LinkState> CommandLinkStates(const LinkInputs& in)
         {1942, !in.Shown(P::Caption) && in.hasMainClips && h.IsOpen(7)},
         {1212, !in.Shown(P::ItemParams) && in.hasMediaItems && levelsToEdit},
     };
+}
+
+bool HasPaneWindows(const LinkInputs& in)
+{
+    using P = SwitchablePane;
+    for (P pane : {P::Record, P::OverlayEditor, P::TransitionGallery, P::Annotation, P::AudioRecord, P::ItemList,
+                   P::ObjectProperties, P::RegionItem, P::Caption, P::ItemParams}) {
+        if (in.Shown(pane))
+            return false;
+    }
+    return !in.taskPanelShown;
 }

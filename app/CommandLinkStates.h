@@ -10,7 +10,6 @@
 struct LinkInputs {
     std::array<bool, 15> paneShown{}; // by SwitchablePane
     bool taskPanelShown = false;      // the shown pane is one of the task panels
-    bool transformPaneShown = false;  // the key-frame pane beside the switchable ones
     HeaderState header;
     bool hasMainClips = false;
     bool hasMediaItems = false;
@@ -30,3 +29,6 @@ struct LinkState {
 };
 
 std::vector<LinkState> CommandLinkStates(const LinkInputs& in);
+// Whether none of the panes that work on the timeline is shown (the library or
+// nothing at all is): the frame's own bars may then be switched.
+bool HasPaneWindows(const LinkInputs& in);

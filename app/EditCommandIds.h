@@ -27,6 +27,9 @@ inline constexpr int NextJunction = 20306;
 inline constexpr int PreviousJunction = 20307;
 inline constexpr int ExtendToNextJunction = 20308;
 inline constexpr int ExtendToPreviousJunction = 20309;
+inline constexpr int HalfLevel = 20319;
+inline constexpr int FullLevel = 20320;
+inline constexpr int CommandLinksBar = 20321;
 } // namespace EditCommand
 
 namespace ItemMenu {

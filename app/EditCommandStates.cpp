@@ -47,6 +47,8 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case FadeIn:
     case FadeOut:
     case Silence: return HasSelection(state);
+    case HalfLevel:
+    case FullLevel: return state.hasModel;
     case DeleteSelectionRange: return HasMainClips(state);
     case ClipSpeedAtPosition:
     case LengthAtPosition: return HasClipAtPosition(state);

@@ -32,6 +32,7 @@ class wxUpdateUIEvent;
 class TimelineEdits;
 class UndoableEdit;
 struct EditState;
+struct LinkInputs;
 struct HeaderState;
 
 class MainFrame : public MainFrameBase,
@@ -151,6 +152,7 @@ public:
     void SetCurrentItem(int id) { m_currentItem = id; }
     int GetCurrentItem() const { return m_currentItem; }
     EditState GetEditState() const;
+    LinkInputs GetLinkInputs() const;
 
 private:
     void BuildMenuBar();
@@ -175,6 +177,8 @@ private:
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
     void RunItemCommand(int kind, int command, int subject);
     void ChangeItemLength(int id);
+    void ApplyLevelPreset(int command);
+    void ToggleCommandLinks();
     void SetClipSpeed(int id);
     HeaderState GetHeaderState() const;
     std::vector<int> SelectedStreams() const;

@@ -3,6 +3,7 @@
 // enabled states.
 #include <wx/menu.h>
 
+#include "app/CommandLinkStates.h"
 #include "app/CommandText.h"
 #include "app/ContextMenuRows.h"
 #include "app/EditCommandIds.h"
@@ -22,6 +23,7 @@
 #include "model/TransitionTypeTable.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/NumberEntryDialog.h"
 
 namespace {
@@ -33,6 +35,11 @@ constexpr int kStrSpeedCaption = 27604;
 constexpr int kStrClipLength = 1416;
 constexpr int kStrRecordingLength = 953;
 constexpr int kStrNoTimelineView = 32999;
+constexpr int kStrLevelsFixed = 1349;
+constexpr int kStrCommandLinks = 106;
+constexpr int kHintMs = 3000;
+constexpr float kHalfLevel = 0.5f;
+constexpr float kFullLevel = 1.0f;
 constexpr double kMaxSpeedPercent = 1000.0;
 constexpr double kMinLengthSeconds = 0.1;
 constexpr double kMaxLengthSeconds = 3600.0;
@@ -41,6 +48,7 @@ constexpr double kMaxLengthSeconds = 3600.0;
 constexpr ContextMenuRow kEditMenu[] = {
     {DeleteSelectionRange, 27610}, {DeleteCurrentItem, 27626}, {0, 0},
     {FadeIn, 27606},               {FadeOut, 27607},           {Silence, 27608},
+    {HalfLevel, 27627},            {FullLevel, 27628},
     {0, 0},                        {ClipSpeedAtPosition, 27624}, {LengthAtPosition, 27625},
     {0, 0},                        {NextJunction, 27609},      {PreviousJunction, 27621},
     {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623},
@@ -98,6 +106,13 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar)
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, row.command);
         Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateEditCommand, this, row.command);
     }
+    wxMenu* view = bar->GetMenu(bar->GetMenuCount() - 1);
+    view->AppendCheckItem(CommandLinksBar, LoadResourceString(kStrCommandLinks));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleCommandLinks(); }, CommandLinksBar);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        event.Check(IsBarShown(kLinksBar));
+        event.Enable(HasPaneWindows(GetLinkInputs()));
+    }, CommandLinksBar);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         int64_t first = 0, last = 0;
         g_timeSelection.GetOrderedSelection(&first, &last);
@@ -175,6 +190,8 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     case FadeIn: m_edits->ApplyFade(TimelineEdits::Fade::In, first, last, SelectedStreams()); break;
     case FadeOut: m_edits->ApplyFade(TimelineEdits::Fade::Out, first, last, SelectedStreams()); break;
     case Silence: m_edits->ApplyFade(TimelineEdits::Fade::Silence, first, last, SelectedStreams()); break;
+    case HalfLevel:
+    case FullLevel: ApplyLevelPreset(command); break;
     case ClipSpeedAtPosition: SetClipSpeed(ClipAtPosition()); break;
     case LengthAtPosition:
         if (GetTimelineDock().IsTimelineViewShown())
@@ -196,6 +213,51 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     }
     default: break;
     }
+}
+
+LinkInputs MainFrame::GetLinkInputs() const
+{
+    LinkInputs in;
+    for (const SwitchablePaneRow& row : SwitchablePaneRows())
+        in.paneShown[static_cast<size_t>(row.pane)] = IsPaneVisible(row.pane);
+    in.taskPanelShown = IsTaskPanel(GetShownPane());
+    in.header = GetHeaderState();
+    if (const TimelineModel* model = GetDocument().GetModel()) {
+        in.hasMainClips = model->GetItemCount(StreamMainVideo) > 0;
+        in.hasSecondVideo = model->GetItemCount(StreamSecondVideo) > 0;
+        in.hasMainAudio = model->GetItemCount(StreamMainAudio) > 0;
+        in.hasSecondAudio = model->GetItemCount(StreamSecondAudio) > 0;
+        in.hasAudioTrack = model->GetItemCount(StreamAudio) > 0;
+        in.hasExtraAudio = model->GetItemCount(StreamExtraAudio) > 0;
+        in.hasMediaItems = !model->IsEmpty();
+    }
+    return in;
+}
+
+void MainFrame::ToggleCommandLinks()
+{
+    const bool shown = IsBarShown(kLinksBar);
+    m_linksHidden = shown;
+    ShowBar(kLinksBar, !shown);
+}
+
+void MainFrame::ApplyLevelPreset(int command)
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    if (!model)
+        return;
+    if (model->IsRendererFlagSet()) {
+        // The renderer plays its levels as they are: say so beside the pointer.
+        HintWindow& hint = GetHintWindow();
+        const wxPoint at = wxGetMousePosition();
+        hint.SetOffset(20, 20);
+        hint.SetPosition(at.x, at.y);
+        hint.Show(this, kStrLevelsFixed, kHintMs);
+        return;
+    }
+    int64_t first = 0, last = 0;
+    g_timeSelection.GetOrderedSelection(&first, &last);
+    m_edits->ApplyLevel(command == HalfLevel ? kHalfLevel : kFullLevel, first, last, SelectedStreams());
 }
 
 void MainFrame::ChangeItemLength(int id)

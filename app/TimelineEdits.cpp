@@ -134,6 +134,27 @@ bool TimelineEdits::SetLevelRamp(int64_t start, int64_t end, float from, float t
     });
 }
 
+int64_t TimelineEdits::SelectedAudioEnd(const std::vector<int>& streams) const
+{
+    int64_t end = 0;
+    for (int stream : streams) {
+        if (IsAudioStream(stream))
+            end = std::max(end, Model()->GetStreamEnd(stream));
+    }
+    return end;
+}
+
+bool TimelineEdits::ApplyLevel(float level, int64_t start, int64_t end, const std::vector<int>& streams)
+{
+    if (!Model())
+        return false;
+    if (start == end) {
+        start = 0;
+        end = SelectedAudioEnd(streams);
+    }
+    return end != start && SetLevelRamp(std::min(start, end), std::max(start, end), level, level, streams);
+}
+
 bool TimelineEdits::ApplyFade(Fade fade, int64_t start, int64_t end, const std::vector<int>& streams)
 {
     if (start == end) {

@@ -30,6 +30,11 @@ public:
     // A level ramp from one level to another (1.0 = full) over [start, end] on the
     // selected audio streams.
     bool SetLevelRamp(int64_t start, int64_t end, float from, float to, const std::vector<int>& streams);
+    // One level over [start, end], or over 0 to the end of the selected audio when
+    // the range is empty.
+    bool ApplyLevel(float level, int64_t start, int64_t end, const std::vector<int>& streams);
+    // The latest end among the selected audio streams, 0 without any.
+    int64_t SelectedAudioEnd(const std::vector<int>& streams) const;
     // A fade or silence over the selection; an empty selection is refused with a message.
     bool ApplyFade(Fade fade, int64_t start, int64_t end, const std::vector<int>& streams);
     // Removes the item; the audio of a linked pair follows its video and is not

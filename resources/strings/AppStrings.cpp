@@ -115,6 +115,9 @@ std::span<const StringEntry> AppStrings()
         {27624, "Clip speed at the position..."},
         {27625, "Clip length at the position..."},
         {27626, "Delete the current item"},
+        {27627, "&Half level"},
+        {27628, "&Full level"},
+        {1349, "The levels of this project are fixed and cannot be changed here."},
     };
     return {entries.begin(), entries.end()};
 }

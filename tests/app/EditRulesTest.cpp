@@ -162,6 +162,10 @@ TEST(CommandLinkStatesTest, LinksFollowPanesGroupsAndContent)
     };
     for (const auto& c : cases)
         EXPECT_EQ(LinkEnabled(c.in, c.link), c.enabled) << c.name;
+
+    EXPECT_TRUE(HasPaneWindows(project)) << "only the library is shown";
+    EXPECT_FALSE(HasPaneWindows(galleryShown));
+    EXPECT_FALSE(HasPaneWindows(taskPanel));
 }
 
 TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)

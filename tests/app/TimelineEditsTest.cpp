@@ -139,6 +139,21 @@ TEST_F(TimelineEditsTest, FadesNeedASelectionAndRecordOneStep)
     EXPECT_EQ(Steps(), 1u);
 }
 
+TEST_F(TimelineEditsTest, LevelOverAnEmptySelectionCoversTheSelectedAudio)
+{
+    const int early = Add(StreamAudio, 0, 4 * Sec);
+    const int late = Add(StreamExtraAudio, 5 * Sec, 6 * Sec);
+    const int unselected = Add(StreamMainAudio, 0, 9 * Sec);
+    EXPECT_EQ(m_edits.SelectedAudioEnd({StreamAudio, StreamExtraAudio}), 6 * Sec);
+    ASSERT_TRUE(m_edits.ApplyLevel(0.5f, 3 * Sec, 3 * Sec, {StreamAudio, StreamExtraAudio}));
+    EXPECT_EQ(Item(early).segments.size(), 1u);
+    EXPECT_EQ(Item(late).segments.size(), 1u) << "the range reaches the latest selected end";
+    EXPECT_TRUE(Item(unselected).segments.empty());
+    EXPECT_EQ(Steps(), 1u);
+    EXPECT_FALSE(m_edits.ApplyLevel(0.5f, 0, 0, {StreamSecondAudio})) << "no selected audio: nothing to cover";
+    EXPECT_EQ(Steps(), 1u);
+}
+
 TEST_F(TimelineEditsTest, ClipSpeedRefusesZeroAndRecordings)
 {
     const std::vector<int> clips = AddMainClips();
