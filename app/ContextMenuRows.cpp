@@ -17,7 +17,7 @@ constexpr ContextMenuRow kMarker[] = {{DeleteMarker, 27616}};
 constexpr ContextMenuRow kCaption[] = {
     {DeleteCaption, 27617}, {MergeCaption, 27618}, {0, 0}, {DeleteAllCaptions, 27619}};
 constexpr ContextMenuRow kCaptionSpace[] = {{DeleteAllCaptions, 27619}};
-constexpr ContextMenuRow kTransition[] = {{DeleteItem, 27620}};
+constexpr ContextMenuRow kTransition[] = {{DeleteItem, 27620}, {TransitionDuration, 27630}};
 
 } // namespace
 

@@ -15,6 +15,7 @@ inline constexpr int DeleteMarker = 20315;
 inline constexpr int DeleteCaption = 20316;
 inline constexpr int DeleteAllCaptions = 20317;
 inline constexpr int MergeCaption = 20318;
+inline constexpr int TransitionDuration = 20323;
 
 // The frame's own timeline commands (menu bar), kept below wx's menu id limit.
 inline constexpr int FadeIn = 20300;

@@ -19,7 +19,7 @@ ItemMenuPlan PlanItemMenu(int kind, int item, int extra, const ItemMenuFacts& fa
     switch (kind) {
     case ItemKind::Clip:
         if (extra != 0)
-            return Plan(ItemMenu::Transition, item, !facts.itemIsTransition, {DeleteItem});
+            return Plan(ItemMenu::Transition, item, !facts.itemIsTransition, {DeleteItem, TransitionDuration});
         return Plan(facts.itemIsRecording ? ItemMenu::RecordingClip : ItemMenu::Clip, item, none,
                     {DeleteItem, ClipSpeed, ItemLength, RecordingLength});
     case ItemKind::AudioTrack:

@@ -35,6 +35,7 @@ constexpr int kStrSpeedCaption = 27604;
 constexpr int kStrClipLength = 1416;
 constexpr int kStrRecordingLength = 953;
 constexpr int kStrNoTimelineView = 32999;
+constexpr int kStrTransitionDuration = 1491;
 constexpr int kStrLevelsFixed = 1349;
 constexpr int kStrCommandLinks = 106;
 constexpr int kHintMs = 3000;
@@ -351,6 +352,12 @@ void MainFrame::RunItemCommand(int kind, int command, int subject)
         break;
     case DeleteSelectionRange: m_edits->DeleteSelectionRange(first, last, SelectedStreams()); break;
     case ClipSpeed: SetClipSpeed(subject); break;
+    case TransitionDuration: {
+        const double seconds = static_cast<double>(GetDocument().GetModel()->GetItemLength(subject)) / UnitsPerSecond;
+        if (const auto chosen = m_askNumber(kStrTransitionDuration, kMinLengthSeconds, kMaxLengthSeconds, seconds))
+            m_edits->SetTransitionDuration(subject, *chosen);
+        break;
+    }
     case ItemLength:
     case RecordingLength: ChangeItemLength(subject); break;
     case DeleteMarker: m_edits->DeleteMarker(subject); break;

@@ -28,6 +28,7 @@ constexpr int kStrMergeCaptionUndo = 1294;
 constexpr int kStrDeleteAllCaptionsUndo = 1292;
 constexpr int kStrAskDeleteAllCaptions = 1075;
 constexpr int kStrAllJunctionsUndo = 61251;
+constexpr int kStrTransitionDurationUndo = 1309;
 constexpr int kStrSpeedUndo = 27600;
 constexpr int kStrZeroSpeed = 27601;
 constexpr int kStrDeleteItemUndo = 27602;
@@ -276,6 +277,19 @@ bool TimelineEdits::DeleteTransition(int id)
         const bool removed = Succeeded(model->RemoveItemById(id));
         Reflow();
         return removed;
+    });
+}
+
+bool TimelineEdits::SetTransitionDuration(int id, double seconds)
+{
+    TimelineModel* model = Model();
+    TimelineItem* item = nullptr;
+    if (!model || !model->IsItemOfStream(StreamTransition, id) || !model->FindItem(id, &item) || !(seconds > 0.0))
+        return false;
+    return m_undo.Run(kStrTransitionDurationUndo, [&] {
+        item->end = item->start + std::llround(seconds * UnitsPerSecond);
+        Reflow();
+        return true;
     });
 }
 

@@ -47,6 +47,8 @@ public:
     // into every junction when choice is n: one undo step either way.
     bool ApplyTransitionToJunctions(const wxString& transition, int choice);
     bool DeleteTransition(int id);
+    bool SetTransitionDuration(int id, double seconds);
+
     // A failed change leaves no step.
     bool SetTransitionType(int id, const wxString& name);
     bool DeleteMarker(int index);

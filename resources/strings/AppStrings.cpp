@@ -116,6 +116,9 @@ std::span<const StringEntry> AppStrings()
         {27625, "Clip length at the position..."},
         {27626, "Delete the current item"},
         {27627, "&Half level"},
+        {27630, "Transition &duration..."},
+        {1309, "Transition duration"},
+        {1491, "Length of the transition in seconds"},
         {27628, "&Full level"},
         {1349, "The levels of this project are fixed and cannot be changed here."},
     };

@@ -193,7 +193,7 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
          {ItemMenu::Clip, -1, {DeleteItem, ClipSpeed, ItemLength, RecordingLength}}},
         {"recording", ItemKind::Clip, 7, 0, recording, {ItemMenu::RecordingClip, 7, {}}},
         {"junction with a transition", ItemKind::Clip, 9, 1, transition, {ItemMenu::Transition, 9, {}}},
-        {"junction without one", ItemKind::Clip, 9, 1, plain, {ItemMenu::Transition, 9, {DeleteItem}}},
+        {"junction without one", ItemKind::Clip, 9, 1, plain, {ItemMenu::Transition, 9, {DeleteItem, TransitionDuration}}},
         {"audio track", ItemKind::ExtraAudioTrack, 3, 0, plain, {ItemMenu::AudioTrack, 3, {}}},
         {"linked main audio", ItemKind::MainAudio, 3, 0, linked, {ItemMenu::LinkedAudio, 3, {DeleteItem}}},
         {"second audio of an unlinked pair", ItemKind::SecondAudio, 3, 0, linked, {ItemMenu::LinkedAudio, 3, {}}},

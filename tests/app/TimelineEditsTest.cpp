@@ -254,6 +254,10 @@ TEST_F(TimelineEditsTest, FailedOrUnchangedTransitionTypeLeavesNoStep)
     EXPECT_EQ(Steps(), steps);
     EXPECT_TRUE(m_edits.SetTransitionType(transitions[0], second));
     EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_TRUE(m_edits.SetTransitionDuration(transitions[0], 0.5));
+    EXPECT_EQ(Item(transitions[0]).end - Item(transitions[0]).start, Sec / 2);
+    EXPECT_FALSE(m_edits.SetTransitionDuration(clips[0], 0.5)) << "not a transition";
+    EXPECT_EQ(Steps(), steps + 2);
 }
 
 // Captions live in the renderer's records: this project has a renderer.
