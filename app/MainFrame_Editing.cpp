@@ -1,6 +1,8 @@
 // The main window's editing commands: the Edit menu, the menus of timeline items
 // and the dispatch of their choices to the timeline edits, with the commands'
 // enabled states.
+#include <cmath>
+
 #include <wx/menu.h>
 
 #include "app/CommandLinkStates.h"

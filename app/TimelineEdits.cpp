@@ -1,5 +1,6 @@
 #include "app/TimelineEdits.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/UndoableEdit.h"
