@@ -2,6 +2,7 @@
 
 #include <wx/menu.h>
 
+#include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"

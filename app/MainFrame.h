@@ -5,9 +5,6 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
-#include <functional>
-#include <optional>
-
 #include "app/MainFrameBase.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/hosts/AnnotationPaneHost.h"
@@ -31,6 +28,7 @@ class wxMenuBar;
 class wxUpdateUIEvent;
 class TimelineEdits;
 class UndoableEdit;
+class EditDialogs;
 struct EditState;
 struct LinkInputs;
 struct HeaderState;
@@ -128,9 +126,8 @@ public:
     void OnModeChanged(int) override {}
 
     // ----- Editing commands and item menus (MainFrame_Editing.cpp) -----
-    // Asks for a number (caption string id, limits, start value); none on Cancel.
-    using NumberAsker = std::function<std::optional<double>(int captionId, double minimum, double maximum, double value)>;
-    void SetNumberAsker(NumberAsker asker) { m_askNumber = std::move(asker); }
+    // The questions of the editing commands (the frame's dialogs unless replaced).
+    void SetEditDialogs(std::unique_ptr<EditDialogs> dialogs);
     // A right click on a timeline item: shows its menu at the screen point and runs
     // the chosen command on it.
     void ShowItemContextMenu(int kind, int item, int extra, const wxPoint& screenPoint);
@@ -189,7 +186,7 @@ private:
     bool m_timelineWasVisible = true;
     std::unique_ptr<UndoableEdit> m_undoableEdit;
     std::unique_ptr<TimelineEdits> m_edits;
-    NumberAsker m_askNumber;
+    std::unique_ptr<EditDialogs> m_editDialogs;
     int m_currentItem = -1;
     bool m_menuOpen = false;
     int m_lastContextMenu = 0;

@@ -18,6 +18,7 @@
 #include "app/PlaceholderTimelineDock.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
+#include "app/WxEditDialogs.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -26,7 +27,6 @@
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/NumberEntryDialog.h"
 
 namespace {
 
@@ -37,6 +37,10 @@ constexpr int kStrSpeedCaption = 27604;
 constexpr int kStrClipLength = 1416;
 constexpr int kStrRecordingLength = 953;
 constexpr int kStrNoTimelineView = 32999;
+constexpr int kStrSpeedNoticeCaption = 897;
+constexpr int kStrSpeedNotice = 898;
+// The option bit that keeps the notice after a speed change shown.
+constexpr uint32_t kOptionSpeedNotice = 0x8;
 constexpr int kStrTransitionDuration = 1491;
 constexpr int kStrLevelsFixed = 1349;
 constexpr int kStrCommandLinks = 106;
@@ -82,14 +86,6 @@ void AppendTransitionTypes(wxMenu* menu)
         menu->Append(1 + index, wxString::FromUTF8(TransitionTypeTable[index].displayName));
 }
 
-std::optional<double> AskNumberInDialog(wxWindow* parent, int captionId, double minimum, double maximum, double value)
-{
-    NumberEntryDialog dialog(parent, minimum, maximum, value, LoadResourceString(captionId));
-    if (dialog.ShowModal() != wxID_OK)
-        return std::nullopt;
-    return dialog.Value();
-}
-
 } // namespace
 
 void MainFrame::BuildEditMenu(wxMenuBar* bar)
@@ -97,9 +93,7 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar)
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] { ArmAutoSaveIfNeeded(); });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
-    m_askNumber = [this](int captionId, double minimum, double maximum, double value) {
-        return AskNumberInDialog(this, captionId, minimum, maximum, value);
-    };
+    m_editDialogs = std::make_unique<WxEditDialogs>(this);
     auto* edit = new wxMenu;
     AppendRows(edit, kEditMenu);
     bar->Insert(1, edit, LoadResourceString(kStrEditMenu));
@@ -270,7 +264,7 @@ void MainFrame::ChangeItemLength(int id)
         return;
     const int caption = model->ItemByIdHasFlag4(id) ? kStrRecordingLength : kStrClipLength;
     const double seconds = static_cast<double>(model->GetItemLength(id)) / UnitsPerSecond;
-    if (const auto chosen = m_askNumber(caption, kMinLengthSeconds, kMaxLengthSeconds, seconds))
+    if (const auto chosen = m_editDialogs->AskNumber(caption, kMinLengthSeconds, kMaxLengthSeconds, seconds))
         m_edits->ChangeItemLength(id, *chosen, GetHeaderState());
 }
 
@@ -280,8 +274,17 @@ void MainFrame::SetClipSpeed(int id)
     double speed = 1.0;
     if (!model || !m_edits->CanChangeSpeed(id) || Failed(model->GetItemSpeed(id, &speed)))
         return;
-    if (const auto percent = m_askNumber(kStrSpeedCaption, 0.0, kMaxSpeedPercent, speed * 100.0))
-        m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent)));
+    const auto percent = m_editDialogs->AskNumber(kStrSpeedCaption, 0.0, kMaxSpeedPercent, speed * 100.0);
+    if (!percent || !m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent))))
+        return;
+    ProductionSettings& settings = GetSettings();
+    if ((settings.general.optionWord & kOptionSpeedNotice) && m_editDialogs->ShowOptionalNotice(kStrSpeedNoticeCaption, kStrSpeedNotice))
+        settings.SetOptionFlag(kOptionSpeedNotice, false);
+}
+
+void MainFrame::SetEditDialogs(std::unique_ptr<EditDialogs> dialogs)
+{
+    m_editDialogs = std::move(dialogs);
 }
 
 // ----- Item menus -----
@@ -356,7 +359,7 @@ void MainFrame::RunItemCommand(int kind, int command, int subject)
     case ClipSpeed: SetClipSpeed(subject); break;
     case TransitionDuration: {
         const double seconds = static_cast<double>(GetDocument().GetModel()->GetItemLength(subject)) / UnitsPerSecond;
-        if (const auto chosen = m_askNumber(kStrTransitionDuration, kMinLengthSeconds, kMaxLengthSeconds, seconds))
+        if (const auto chosen = m_editDialogs->AskNumber(kStrTransitionDuration, kMinLengthSeconds, kMaxLengthSeconds, seconds))
             m_edits->SetTransitionDuration(subject, *chosen);
         break;
     }

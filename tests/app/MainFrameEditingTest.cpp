@@ -9,6 +9,7 @@
 
 #include "app/ContextMenuRows.h"
 #include "app/EditCommandIds.h"
+#include "app/EditDialogs.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "document/UndoSnapshot.h"
 #include "model/StreamType.h"
@@ -24,6 +25,21 @@
 namespace {
 
 constexpr int64_t Sec = UnitsPerSecond;
+
+// Answers the editing questions in code: the number set, and the notice's check
+// box ticked.
+class ScriptedEditDialogs : public EditDialogs {
+public:
+    std::optional<double> AskNumber(int, double, double, double) override { return number; }
+    bool ShowOptionalNotice(int, int) override
+    {
+        ++notices;
+        return true;
+    }
+
+    std::optional<double> number;
+    int notices = 0;
+};
 
 class MainFrameEditingTest : public MainFrameTestBase {
 protected:
@@ -52,7 +68,9 @@ protected:
         ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
 
         m_frame = &MakeFrame();
-        m_frame->SetNumberAsker([this](int, double, double, double) { return m_number; });
+        auto dialogs = std::make_unique<ScriptedEditDialogs>();
+        m_dialogs = dialogs.get();
+        m_frame->SetEditDialogs(std::move(dialogs));
         m_frame->RequestOpenFile({path});
         ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
         m_frame->Show();
@@ -102,7 +120,7 @@ protected:
     }
 
     MainFrame* m_frame = nullptr;
-    std::optional<double> m_number;
+    ScriptedEditDialogs* m_dialogs = nullptr; // owned by the frame
     std::unique_ptr<wxTimer> m_keys;
 };
 
@@ -172,19 +190,23 @@ TEST_F(MainFrameEditingTest, SplitDeleteAndSpeedFromTheClipMenuAreUndoneInOneSte
     UndoOnce();
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3);
 
-    // Speed: the fourth item (after the separator); 150 %.
-    m_number = 150.0;
+    // Speed: the fourth item (after the separator); 150 %. The notice that follows
+    // is shown while its option bit is set, and its ticked box clears the bit.
+    m_dialogs->number = 150.0;
+    m_frame->GetSettings().SetOptionFlag(0x8, true);
     const int clip = Clip(2);
     ChooseFromClipMenu(2, 4);
     double speed = 0.0;
     ASSERT_EQ(Model().GetItemSpeed(clip, &speed), S_OK);
     EXPECT_DOUBLE_EQ(speed, 1.5);
+    EXPECT_EQ(m_dialogs->notices, 1);
+    EXPECT_EQ(m_frame->GetSettings().general.optionWord & 0x8, 0);
     UndoOnce();
     ASSERT_EQ(Model().GetItemSpeed(Clip(2), &speed), S_OK);
     EXPECT_DOUBLE_EQ(speed, 1.0);
 
     // A cancelled speed dialog records nothing.
-    m_number.reset();
+    m_dialogs->number.reset();
     const int steps = Steps();
     ChooseFromClipMenu(2, 4);
     EXPECT_EQ(Steps(), steps);
