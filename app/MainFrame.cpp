@@ -4,10 +4,10 @@
 
 #include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
-#include "app/TimelineEdits.h"
-#include "app/UndoableEdit.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/TimelineEdits.h"
+#include "app/UndoableEdit.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"

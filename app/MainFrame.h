@@ -148,6 +148,8 @@ public:
     wxString GetCommandText(int command, bool dropAmpersand, bool dropShortcut, bool dropTail) const;
     void SetCurrentItem(int id) { m_currentItem = id; }
     int GetCurrentItem() const { return m_currentItem; }
+    // Whether an item menu is up (the timeline holds its own menus back meanwhile).
+    bool IsItemMenuOpen() const { return m_menuOpen; }
     EditState GetEditState() const;
     LinkInputs GetLinkInputs() const;
 
