@@ -181,9 +181,14 @@ bool TimelineEdits::DeleteItem(int id, const HeaderState& header)
     if (!IsMediaStream(stream) || linkedAudio)
         return false;
     return m_undo.Run(kStrDeleteItemUndo, [&] {
-        // A main clip closes its gap; the other tracks keep their times.
-        const bool removed = stream == StreamMainVideo ? Succeeded(model->DeleteItem(0, id, 1, nullptr, 1))
-                                                       : Succeeded(model->RemoveItemById(id));
+        // A video clip goes with its transitions and the audio linked to it; a main
+        // clip closes its gap.
+        const bool video = stream == StreamMainVideo || stream == StreamSecondVideo;
+        if (video)
+            model->RemoveItemWithTransitions(id, 0, nullptr, 1);
+        else
+            model->RemoveItemById(id);
+        const bool removed = !model->HasItem(id);
         if (removed)
             Reflow();
         return removed;

@@ -192,11 +192,17 @@ TEST_F(TimelineEditsTest, LinkedAudioIsNotDeletedAlone)
     EXPECT_EQ(Steps(), 1u);
 }
 
-TEST_F(TimelineEditsTest, DeletingAMainClipClosesItsGap)
+TEST_F(TimelineEditsTest, DeletingAMainClipClosesItsGapAndTakesItsLinkedAudio)
 {
     const std::vector<int> clips = AddMainClips();
-    ASSERT_TRUE(m_edits.DeleteItem(clips[1], HeaderState{}));
+    const int linkedAudio = Add(StreamMainAudio, 10 * Sec, 20 * Sec);
+    Item(linkedAudio).lane = clips[1];
+    Model().SetStream1AsVideo(true);
+    HeaderState linked;
+    linked.mainPairLinked = true;
+    ASSERT_TRUE(m_edits.DeleteItem(clips[1], linked));
     EXPECT_FALSE(Model().HasItem(clips[1]));
+    EXPECT_FALSE(Model().HasItem(linkedAudio));
     EXPECT_EQ(Item(clips[2]).start, 10 * Sec);
     EXPECT_EQ(Model().GetDuration(), 20 * Sec);
 }
