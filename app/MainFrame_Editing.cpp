@@ -110,12 +110,7 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar)
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        int64_t first = 0, last = 0;
-        g_timeSelection.GetOrderedSelection(&first, &last);
-        if (IsEditCommandEnabled(DeleteSelectionRange, GetEditState()))
-            m_edits->DeleteSelectionRange(first, last, SelectedStreams());
-    }, DeleteSelectionRangeHotkey);
+    Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, DeleteSelectionRangeHotkey);
 }
 
 HeaderState MainFrame::GetHeaderState() const
@@ -182,6 +177,11 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     g_timeSelection.GetOrderedSelection(&first, &last);
     const int command = event.GetId();
     switch (command) {
+    case DeleteSelectionRangeHotkey:
+        // A key press is not greyed like the menu item.
+        if (!IsEditCommandEnabled(DeleteSelectionRange, GetEditState()))
+            break;
+        [[fallthrough]];
     case DeleteSelectionRange: m_edits->DeleteSelectionRange(first, last, SelectedStreams()); break;
     case DeleteCurrentItem: m_edits->DeleteItem(m_currentItem, GetHeaderState()); break;
     case FadeIn: m_edits->ApplyFade(TimelineEdits::Fade::In, first, last, SelectedStreams()); break;
