@@ -2,9 +2,12 @@
 
 #include <wx/menu.h>
 
+#include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/TimelineEdits.h"
+#include "app/UndoableEdit.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
@@ -74,6 +77,7 @@ void MainFrame::BuildMenuBar()
     bar->Append(file, LoadResourceString(kStrFileMenu));
     bar->Append(view, LoadResourceString(kStrViewMenu));
     AddMediaAndNavigationCommands(bar);
+    BuildEditMenu(bar);
     SetMenuBar(bar);
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

@@ -31,8 +31,15 @@
 #include "ui/hosts/TimelineHost.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 
+class wxMenu;
 class wxMenuBar;
 class wxUpdateUIEvent;
+class TimelineEdits;
+class UndoableEdit;
+class EditDialogs;
+struct EditState;
+struct LinkInputs;
+struct HeaderState;
 
 class MainFrame : public MainFrameBase,
                   public ClipBinHost,
@@ -98,10 +105,6 @@ public:
         CmdImportMedia = 20600,
         CmdAnalyzeProject,
         CmdAnalyzeClip,
-        CmdNextJunction,
-        CmdPreviousJunction,
-        CmdExtendToNextJunction,
-        CmdExtendToPreviousJunction,
         CmdToggleTimelineView,
         CmdDeleteAllMarkers,
         CmdUnlinkSecondPair,
@@ -170,6 +173,34 @@ public:
     bool QueryTime(int64_t*) override { return false; }
     void OnModeChanged(int) override {}
 
+    // ----- Editing commands and item menus (MainFrame_Editing.cpp) -----
+    // The questions of the editing commands (the frame's dialogs unless replaced).
+    void SetEditDialogs(std::unique_ptr<EditDialogs> dialogs);
+    // A right click on a timeline item: shows its menu at the screen point and runs
+    // the chosen command on it.
+    void ShowItemContextMenu(int kind, int item, int extra, const wxPoint& screenPoint);
+    // The menu menuId with the commands of disabledIds grey; the caller owns it.
+    static wxMenu* BuildContextMenu(int menuId, const std::vector<int>& disabledIds);
+    // The command chosen from menuId at the screen point, 0 for none.
+    int ShowContextMenu(int menuId, const wxPoint& screenPoint, const std::vector<int>& disabledIds);
+    int GetLastContextMenu() const { return m_lastContextMenu; }
+    // The gallery's apply: lays transition into the junction the user picks from a
+    // menu of the junctions, or into all of them.
+    void ShowJunctionMenu(const wxString& transition);
+    // The caption pane's menu for caption index (onItem) or for empty space.
+    void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem);
+    // The transition type the user applied last.
+    void OnTransitionTypeChosen(const wxString& name) { m_lastTransition = name; }
+    const wxString& GetLastTransition() const { return m_lastTransition; }
+    // The menu bar's text of command, trimmed as TrimCommandText does.
+    wxString GetCommandText(int command, bool dropAmpersand, bool dropShortcut, bool dropTail) const;
+    void SetCurrentItem(int id) { m_currentItem = id; }
+    int GetCurrentItem() const { return m_currentItem; }
+    // Whether an item menu is up (the timeline holds its own menus back meanwhile).
+    bool IsItemMenuOpen() const { return m_menuOpen; }
+    EditState GetEditState() const;
+    LinkInputs GetLinkInputs() const;
+
 private:
     void BuildMenuBar();
     // Appends the Project menu and binds its commands, the drop target and the
@@ -201,8 +232,27 @@ private:
     void OpenCaptions();
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
+    void BuildEditMenu(wxMenuBar* bar);
+    void OnEditCommand(wxCommandEvent& event);
+    void OnUpdateEditCommand(wxUpdateUIEvent& event);
+    void RunItemCommand(int kind, int command, int subject);
+    void ChangeItemLength(int id);
+    void ApplyLevelPreset(int command);
+    void ToggleCommandLinks();
+    void SetClipSpeed(int id);
+    HeaderState GetHeaderState() const;
+    std::vector<int> SelectedStreams() const;
+    int ClipAtPosition() const;
 
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;
+    std::unique_ptr<UndoableEdit> m_undoableEdit;
+    std::unique_ptr<TimelineEdits> m_edits;
+    std::unique_ptr<EditDialogs> m_editDialogs;
+    int m_currentItem = -1;
+    bool m_menuOpen = false;
+    int m_lastContextMenu = 0;
+    bool m_junctionMenuOpen = false;
+    wxString m_lastTransition;
 };

@@ -28,10 +28,6 @@ const CommandRow kProjectMenu[] = {
     {MainFrame::CmdAnalyzeProject, 27172},
     {MainFrame::CmdAnalyzeClip, 27173},
     {0, 0},
-    {MainFrame::CmdNextJunction, 27174},
-    {MainFrame::CmdPreviousJunction, 27175},
-    {MainFrame::CmdExtendToNextJunction, 27176},
-    {MainFrame::CmdExtendToPreviousJunction, 27177},
     {MainFrame::CmdToggleTimelineView, 27178},
     {0, 0},
     {MainFrame::CmdUnlinkSecondPair, 27182},
@@ -59,10 +55,6 @@ void MainFrame::AddMediaAndNavigationCommands(wxMenuBar* bar)
     bind(CmdImportMedia, [this] { OnImportMedia(LoadResourceString(kStrMediaFilter)); });
     bind(CmdAnalyzeProject, [this] { AnalyzeProject(); });
     bind(CmdAnalyzeClip, [this] { AnalyzeClipAtPosition(); });
-    bind(CmdNextJunction, [this] { StepToJunction(true, false); });
-    bind(CmdPreviousJunction, [this] { StepToJunction(false, false); });
-    bind(CmdExtendToNextJunction, [this] { StepToJunction(true, true); });
-    bind(CmdExtendToPreviousJunction, [this] { StepToJunction(false, true); });
     bind(CmdToggleTimelineView, [this] { ToggleTimelineView(); });
     bind(CmdDeleteAllMarkers, [this] { DeleteAllMarkers(); });
     bind(CmdUnlinkSecondPair, [this] { ApplySecondBulkEdit(); });

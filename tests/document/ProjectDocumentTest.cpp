@@ -376,3 +376,16 @@ TEST_F(ProjectDocumentTest, CrashBetweenWriteAndRenameLosesNothing)
     ASSERT_TRUE(recovered.OpenFile(copy, nullptr, {.fullLoad = true}));
     EXPECT_EQ(recovered.GetModel()->GetItemMap().size(), 4u);
 }
+
+TEST_F(ProjectDocumentTest, DiscardedPendingStepIsNeverCommitted)
+{
+    ProjectDocument document;
+    AddClips(document, 1);
+    UndoSnapshot view;
+    document.SetViewState(view, wxT("pending"), false);
+    document.DiscardPendingSnapshot();
+    // A later commit (another command ending its own step) finds nothing pending.
+    document.CommitPendingSnapshot();
+    EXPECT_EQ(document.GetHistorySize(), 0u);
+    EXPECT_FALSE(document.IsModified());
+}

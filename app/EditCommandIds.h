@@ -1,0 +1,61 @@
+#pragma once
+// Command ids of the editing commands: the item menus' choices and the frame's own
+// timeline commands, with the menu resources that offer them.
+
+namespace EditCommand {
+// Menus take ids below 0x7FFF only: the item commands have ids of their own in the
+// frame's range, and the hotkey of the range command keeps its number.
+inline constexpr int DeleteItem = 1269;
+inline constexpr int DeleteSelectionRange = 20311;
+inline constexpr int DeleteSelectionRangeHotkey = 32782;
+inline constexpr int ClipSpeed = 20312;
+inline constexpr int ItemLength = 20313;
+inline constexpr int RecordingLength = 20314;
+inline constexpr int DeleteMarker = 20315;
+inline constexpr int DeleteCaption = 20316;
+inline constexpr int DeleteAllCaptions = 20317;
+inline constexpr int MergeCaption = 20318;
+inline constexpr int TransitionDuration = 20323;
+
+// The frame's own timeline commands (menu bar), kept below wx's menu id limit.
+inline constexpr int FadeIn = 20300;
+inline constexpr int FadeOut = 20301;
+inline constexpr int Silence = 20302;
+inline constexpr int ClipSpeedAtPosition = 20303;
+inline constexpr int LengthAtPosition = 20304;
+inline constexpr int DeleteCurrentItem = 20305;
+inline constexpr int NextJunction = 20306;
+inline constexpr int PreviousJunction = 20307;
+inline constexpr int ExtendToNextJunction = 20308;
+inline constexpr int ExtendToPreviousJunction = 20309;
+inline constexpr int HalfLevel = 20319;
+inline constexpr int FullLevel = 20320;
+inline constexpr int CommandLinksBar = 20321;
+} // namespace EditCommand
+
+namespace ItemMenu {
+inline constexpr int AudioTrack = 1492;
+inline constexpr int LinkedAudio = 1493;
+inline constexpr int Clip = 1494;
+inline constexpr int SecondVideo = 1495;
+inline constexpr int Marker = 1595;
+inline constexpr int RecordingClip = 1598;
+inline constexpr int Caption = 1946;
+// The caption pane's menus: on a caption and on empty space.
+inline constexpr int CaptionPaneItem = 3061;
+inline constexpr int CaptionPaneSpace = 1949;
+// The transition pop-up of a junction (built in code, not a resource).
+inline constexpr int Transition = 1;
+} // namespace ItemMenu
+
+// Item kinds as the timeline reports them.
+namespace ItemKind {
+inline constexpr int Clip = 0;
+inline constexpr int MainAudio = 1;
+inline constexpr int AudioTrack = 2;
+inline constexpr int SecondVideo = 6;
+inline constexpr int SecondAudio = 7;
+inline constexpr int Marker = 8;
+inline constexpr int Caption = 11;
+inline constexpr int ExtraAudioTrack = 12;
+} // namespace ItemKind

@@ -1,0 +1,16 @@
+#pragma once
+// The editing commands' questions as modal dialogs over the main window.
+#include "app/EditDialogs.h"
+
+class wxWindow;
+
+class WxEditDialogs : public EditDialogs {
+public:
+    explicit WxEditDialogs(wxWindow* parent) : m_parent(parent) {}
+
+    std::optional<double> AskNumber(int captionId, double minimum, double maximum, double value) override;
+    bool ShowOptionalNotice(int captionId, int textId) override;
+
+private:
+    wxWindow* m_parent;
+};
