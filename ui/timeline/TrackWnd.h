@@ -17,6 +17,7 @@ public:
     using wxWindow::ScreenToClient;
 
     void SetEventSink(TrackEventSink* sink) { m_sink = sink; }
+    TrackEventSink* GetEventSink() const { return m_sink; }
     // The code the row reports its clicks with.
     virtual int GetTrackKind() const { return 0; }
     // The client rectangle of an element, for tests and tool tips.
