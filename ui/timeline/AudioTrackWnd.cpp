@@ -23,7 +23,7 @@ AudioTrackWnd::AudioTrackWnd(wxWindow* parent, TrackListener* listener, TimeScal
     SetPreferredHeight(kDefaultPaneHeight);
 }
 
-std::optional<ClipTrackWnd::Report> AudioTrackWnd::ClickReport(const TrackElement* hit) const
+std::optional<ClipTrackWnd::Report> AudioTrackWnd::ClipReport(const TrackElement* hit) const
 {
     if (hit == nullptr)
         return Report{};

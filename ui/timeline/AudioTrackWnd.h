@@ -17,7 +17,7 @@ protected:
     AudioTrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale, const wxString& caption,
                   int category);
     ClipTrackEditor& Editor() const override { return m_editor; }
-    std::optional<Report> ClickReport(const TrackElement* hit) const override;
+    std::optional<Report> ClipReport(const TrackElement* hit) const override;
     int ReportKind(const TrackElement* hit) const override;
 
 private:

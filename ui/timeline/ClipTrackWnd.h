@@ -1,12 +1,10 @@
 #pragma once
 // The window of a track that shows media clips (the video and audio tracks): it hands
 // the clip editing of its ClipTrackEditor to the owner's calls and to the row's drags
-// and removals, and reports clicks and context-menu requests on its clips.
+// and removals, and reports clicks and context-menu requests on its clips alike.
 #include "model/ItemHandle.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/core/ClipTrackEditor.h"
-
-#include <optional>
 
 class ClipTrackWnd : public TrackWnd, protected ClipTrackServices {
 public:
@@ -28,18 +26,16 @@ public:
     void EndDrag() override { Editor().EndDrag(); }
 
 protected:
-    // What a click or a context-menu request on an element (null: on no element) reports.
-    struct Report {
-        int itemId = -1;
-        int extra = 0;
-    };
     virtual ClipTrackEditor& Editor() const = 0;
-    virtual std::optional<Report> ClickReport(const TrackElement* hit) const = 0;
-    virtual std::optional<Report> MenuReport(const TrackElement* hit) const { return ClickReport(hit); }
-    // The track kind a report names.
-    virtual int ReportKind(const TrackElement*) const { return GetTrackKind(); }
+    // What a click on hit reports, whichever button and however pressed.
+    virtual std::optional<Report> ClipReport(const TrackElement* hit) const = 0;
+    std::optional<Report> ClickReport(const TrackElement* hit, bool, bool, bool) const override
+    {
+        return ClipReport(hit);
+    }
+    std::optional<Report> MenuReport(const TrackElement* hit) const override { return ClipReport(hit); }
+    // A clip being dragged still answers clicks.
+    bool ReportsDraggedElement() const override { return true; }
 
     int GetMediaKind(const wxString& path) override;
-    bool OnMouseButton(TrackPoint point, bool isLeft, bool isDoubleClick, bool isDown) override;
-    void RequestContextMenu(TrackPoint screenPoint) override;
 };

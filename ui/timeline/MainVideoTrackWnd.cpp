@@ -17,7 +17,7 @@ void MainVideoTrackWnd::SlideElement(TrackElement* element, int64_t time, int64_
     m_editor.SlideElement(element, time, true, pointerTime);
 }
 
-std::optional<ClipTrackWnd::Report> MainVideoTrackWnd::ClickReport(const TrackElement* hit) const
+std::optional<ClipTrackWnd::Report> MainVideoTrackWnd::ClipReport(const TrackElement* hit) const
 {
     if (hit == nullptr)
         return Report{};
@@ -30,5 +30,5 @@ std::optional<ClipTrackWnd::Report> MainVideoTrackWnd::MenuReport(const TrackEle
 {
     if (hit != nullptr && hit->ElementIsKindOf(TypeIdTransition))
         return Report{hit->GetItemId(), 1};
-    return ClickReport(hit);
+    return ClipReport(hit);
 }

@@ -18,7 +18,7 @@ public:
 
 protected:
     ClipTrackEditor& Editor() const override { return m_editor; }
-    std::optional<Report> ClickReport(const TrackElement* hit) const override;
+    std::optional<Report> ClipReport(const TrackElement* hit) const override;
     std::optional<Report> MenuReport(const TrackElement* hit) const override;
 
 private:

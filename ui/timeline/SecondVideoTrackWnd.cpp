@@ -17,7 +17,7 @@ void SecondVideoTrackWnd::SlideElement(TrackElement* element, int64_t time, int6
     DropElementAt(element, time, true, pointerTime);
 }
 
-std::optional<ClipTrackWnd::Report> SecondVideoTrackWnd::ClickReport(const TrackElement* hit) const
+std::optional<ClipTrackWnd::Report> SecondVideoTrackWnd::ClipReport(const TrackElement* hit) const
 {
     if (hit != nullptr && m_editor.IsClip(*hit))
         return Report{hit->GetItemId(), 0};
@@ -26,5 +26,5 @@ std::optional<ClipTrackWnd::Report> SecondVideoTrackWnd::ClickReport(const Track
 
 std::optional<ClipTrackWnd::Report> SecondVideoTrackWnd::MenuReport(const TrackElement* hit) const
 {
-    return hit == nullptr ? Report{} : ClickReport(hit);
+    return hit == nullptr ? Report{} : ClipReport(hit);
 }

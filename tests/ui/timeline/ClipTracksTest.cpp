@@ -7,9 +7,9 @@
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
-#include "tests/ui/timeline/RowScreenshot.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
+#include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/WxThumbnailPicture.h"
 #include "ui/timeline/core/ClipElements.h"
@@ -19,6 +19,7 @@
 #include <mutex>
 #include <set>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -167,12 +168,15 @@ TEST_F(ClipTracksTest, EveryClipShowsTheRecordingsFrameAtItsStart)
         EXPECT_LE(LargestDifference(picture, decoded), 1);
     }
 
-    // On the screen the second clip shows its picture, not the empty frame: the cells
-    // of its frame number (18) along its top are black and white.
-    PumpFor(std::chrono::milliseconds(200));
-    TempDir shots;
-    const wxImage row = RowScreenshot(m_track, shots);
-    ASSERT_TRUE(row.IsOk());
+    // The row as it paints shows the second clip's picture, not the empty frame: the
+    // cells of its frame number (18) along its top are black and white.
+    const wxSize size = m_track->GetClientSize();
+    wxBitmap painted(size);
+    {
+        wxMemoryDC dc(painted);
+        m_track->PaintRow(dc, wxRect(size));
+    }
+    const wxImage row = painted.ConvertToImage();
     const wxRect clip = m_track->GetElementRect(*m_clips[1]);
     std::set<int> greys;
     for (int x = clip.x + 4; x < clip.GetRight() - 4; ++x)
@@ -210,6 +214,56 @@ TEST_F(ClipTracksTest, TheTrackScrollsWhileItsPicturesAreStillBeingMade)
     worker->Open();
     ASSERT_TRUE(RunLoopUntil([&] { return AllClipsHavePictures(); }));
     EXPECT_EQ(worker->DecodingThreads().count(std::this_thread::get_id()), 0u);
+}
+
+// Keeps every report a track makes.
+class RecordingSink : public TrackEventSink {
+public:
+    struct Click {
+        int kind, itemId, extra;
+        bool isLeft;
+        bool operator==(const Click&) const = default;
+    };
+    bool OnTrackMouseButton(int kind, int itemId, int extra, bool isLeft, bool, bool) override
+    {
+        clicks.push_back({kind, itemId, extra, isLeft});
+        return true;
+    }
+    void OnTrackContextMenu(int, int, int, int, int) override {}
+    std::vector<Click> clicks;
+};
+
+TEST_F(ClipTracksTest, PressesOnTheVideoTracksAreReportedByTheirKindsRules)
+{
+    ShowTrack(MakeTrackThumbnailWorker);
+    auto* second = new SecondVideoTrackWnd(m_container->GetTrackParent(), m_container, &m_container->GetTimeScale(),
+                                           "Overlay");
+    const int overlay = AddItem(m_model, StreamSecondVideo, 0, kClipLength);
+    second->AddElementForItem(ItemHandle(&m_model, overlay, -1));
+    m_container->AppendChild(second, 0);
+    RecordingSink sink;
+    m_track->SetEventSink(&sink);
+    second->SetEventSink(&sink);
+    // Half the hour in view: the main track's clips end in the middle of the row.
+    m_container->GetTimeScale().SetVisibleSpan(2 * kClipCount * kClipLength);
+    m_container->InvalidateAll();
+    RunLoopUntil([&] { return second->IsShownOnScreen(); });
+    PumpFor(std::chrono::milliseconds(200));
+
+    auto press = [&](const TrackWnd* track, int x, int button) {
+        m_frame->Raise();
+        m_simulator.MouseMove(track->ClientToScreen(wxPoint(x, track->GetClientSize().y / 2)));
+        PumpFor(std::chrono::milliseconds(50));
+        m_simulator.MouseClick(button);
+        PumpFor(std::chrono::milliseconds(100));
+    };
+    const int emptyX = m_track->GetClientSize().x - 20;
+    const int clipX = m_track->GetElementRect(*m_clips[0]).x + 10;
+    press(m_track, emptyX, wxMOUSE_BTN_RIGHT); // an empty place: reported as no item
+    press(second, emptyX, wxMOUSE_BTN_RIGHT);  // the second track reports only its clips
+    press(second, clipX, wxMOUSE_BTN_RIGHT);
+    using Click = RecordingSink::Click;
+    EXPECT_EQ(sink.clicks, (std::vector<Click>{{0, -1, 0, false}, {6, overlay, 0, false}}));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
-#include "tests/ui/timeline/RowScreenshot.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/SharedTooltip.h"
 #include "ui/timeline/TrackContainerWnd.h"
@@ -16,6 +15,8 @@
 #include "ui/timeline/core/EntryElements.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
@@ -87,7 +88,23 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
     }
 
-    wxImage Screenshot(const TrackWnd* track, const TempDir& folder) const { return RowScreenshot(track, folder); }
+    // The row as it stands on the screen, saved as a PNG and read back.
+    wxImage Screenshot(const TrackWnd* track, const TempDir& folder) const
+    {
+        const wxSize size = track->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC memory(bitmap);
+            wxScreenDC screen;
+            const wxPoint origin = track->ClientToScreen(wxPoint(0, 0));
+            memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+        }
+        const wxString path = (folder / "row.png").string();
+        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
+            wxImage::AddHandler(new wxPNGHandler);
+        bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
+        return wxImage(path, wxBITMAP_TYPE_PNG);
+    }
 
     static TrackColour PixelAt(const wxImage& image, int x, int y)
     {
