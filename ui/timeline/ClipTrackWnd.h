@@ -14,8 +14,12 @@ public:
     TrackElement* AddElementForItem(const ItemHandle& item) { return Editor().AddElementForItem(item); }
     TrackElement* FindClipElement(int itemId) const { return Editor().FindClipElement(itemId); }
     int64_t RefreshTimes() { return Editor().RefreshTimes(); }
-    // ClipTrackEditor::SplitAt's flags and answers.
-    HResult SplitAt(int64_t t, int flags, int* newItemId) { return Editor().SplitAt(t, flags, newItemId); }
+    // ClipTrackEditor::SplitAt's flags and answers; createdValue goes to the listener
+    // with the new part's element.
+    HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0)
+    {
+        return Editor().SplitAt(t, flags, newItemId, createdValue);
+    }
     bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)
     {
         return Editor().RemoveTimeRange(start, end, reflow, shift, editFlag);

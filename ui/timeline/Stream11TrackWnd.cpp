@@ -23,6 +23,17 @@ bool Stream11TrackWnd::RemoveElement(TrackElement* element)
     return m_captions.RemoveElement(element);
 }
 
+TrackPaneBase* Stream11TrackWnd::DragStep(TrackPoint point, HitKind kind, int grabOffset, bool shiftDown)
+{
+    const TrackElement* dragged = GetDraggedElement();
+    const int64_t before = dragged != nullptr ? dragged->GetStart() : 0;
+    TrackPaneBase* owner = TrackWnd::DragStep(point, kind, grabOffset, shiftDown);
+    if (dragged != nullptr && dragged->ElementIsKindOf(TypeIdCaption) && GetDraggedElement() == dragged &&
+        dragged->GetStart() != before)
+        InvalidateAll();
+    return owner;
+}
+
 int Stream11TrackWnd::CaptionNumber(const TrackElement* hit)
 {
     return hit != nullptr && hit->ElementIsKindOf(TypeIdCaption) ? static_cast<const CaptionElement*>(hit)->GetEntryId()

@@ -13,6 +13,8 @@ public:
     CaptionTrack& GetCaptions() { return m_captions; }
     // A removed caption leaves the model, and the others are numbered again.
     bool RemoveElement(TrackElement* element) override;
+    // A dragged caption takes its label along: the labels are painted again.
+    TrackPaneBase* DragStep(TrackPoint point, HitKind kind, int grabOffset, bool shiftDown) override;
 
 protected:
     std::optional<Report> ClickReport(const TrackElement* hit, bool isLeft, bool isDoubleClick,

@@ -44,7 +44,8 @@ protected:
         RunLoopUntil([&] { return m_row->IsShownOnScreen(); });
         PumpFor(std::chrono::milliseconds(200));
     }
-    ~CaptionRowTest() override { m_frame->Destroy(); }
+    // The window goes at once, while the model its captions read still exists.
+    ~CaptionRowTest() override { delete m_frame; }
 
     ModelWithRenderer m_world;
     TimelineModel& m_model = *m_world.model;

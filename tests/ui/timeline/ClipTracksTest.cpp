@@ -95,7 +95,8 @@ protected:
         m_frame->SetSize(60, 60, 800, 200);
         m_container->SetSize(m_frame->GetClientSize());
     }
-    ~ClipTracksTest() override { m_frame->Destroy(); }
+    // The window goes at once, while the model its clips read still exists.
+    ~ClipTracksTest() override { delete m_frame; }
 
     // A main video track of 20 clips, each three minutes of the recording, one after
     // the other; factory makes its thumbnail worker.

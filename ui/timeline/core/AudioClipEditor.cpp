@@ -30,14 +30,9 @@ TrackElement* AudioClipEditor::AddElementForItem(const ItemHandle& item)
     if (media == S_OK)
         item.RefreshMedia(); // the media object was just made
     TrackRow& row = GetRow();
-    auto clip = std::make_unique<CategoryClipElement>(&row, row.GetTimeScale(), item, m_category);
-    int64_t start = 0;
-    int64_t end = 0;
-    item.GetTimes(&start, &end);
-    TrackElement* added = clip.get();
-    row.AddElement(std::move(clip), start, end);
+    TrackElement* added = row.AddElementAtItemTimes(
+        std::make_unique<CategoryClipElement>(&row, row.GetTimeScale(), item, m_category), item);
     SeparateOverlappingClips();
-    row.InvalidateAll();
     return added;
 }
 

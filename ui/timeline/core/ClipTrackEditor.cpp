@@ -183,6 +183,16 @@ void ClipTrackEditor::AfterDrag(const DragOutcome& outcome)
     Reflow(false);
 }
 
+TrackElement* ClipTrackEditor::AddVideoClip(std::unique_ptr<ItemElement> clip, const ItemHandle& item, int* mediaKind)
+{
+    wxString path;
+    item.GetTitle(&path);
+    *mediaKind = m_services.GetMediaKind(path);
+    if (IsPictureKind(*mediaKind))
+        clip->SetUnlimited(true);
+    return m_row.AddElementAtItemTimes(std::move(clip), item);
+}
+
 void ClipTrackEditor::SeparateOverlappingClips()
 {
     bool any = false;

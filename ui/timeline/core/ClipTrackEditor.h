@@ -67,6 +67,9 @@ protected:
     virtual void CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag) = 0;
     // Whether a new split part shows its pictures.
     virtual bool RequestsThumbnails() const { return false; }
+    // Adds a video clip over its item's range; a clip of a picture may be stretched
+    // freely. The trim-edge rule follows once the clip is placed.
+    TrackElement* AddVideoClip(std::unique_ptr<ItemElement> clip, const ItemHandle& item, int* mediaKind);
     // Moves each clip that starts before the previous one's end to start there.
     void SeparateOverlappingClips();
     // Splits clip's item at t and makes the element of the new part (both branches

@@ -13,18 +13,12 @@
 
 TrackElement* MainVideoEditor::AddElementForItem(const ItemHandle& item)
 {
-    TrackRow& row = GetRow();
-    auto clip = std::make_unique<ItemClipElement>(&row, row.GetTimeScale(), item);
-    const int mediaKind = Services().GetMediaKind(clip->GetText());
-    if (IsPictureKind(mediaKind))
-        clip->SetUnlimited(true);
-    int64_t start = 0;
-    int64_t end = 0;
-    item.GetTimes(&start, &end);
-    TrackElement* added = clip.get();
-    row.AddElement(std::move(clip), start, end);
+    int mediaKind = 0;
+    TrackElement* added =
+        AddVideoClip(std::make_unique<ItemClipElement>(&GetRow(), GetRow().GetTimeScale(), item), item, &mediaKind);
+    if (added == nullptr)
+        return nullptr;
     Repack();
-    row.InvalidateAll();
     ApplyTrimEdgeRule(*added, item, mediaKind);
     return added;
 }

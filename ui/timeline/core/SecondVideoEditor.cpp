@@ -4,20 +4,12 @@
 
 TrackElement* SecondVideoEditor::AddElementForItem(const ItemHandle& item)
 {
-    TrackRow& row = GetRow();
-    auto clip = std::make_unique<NamedClipElement>(&row, row.GetTimeScale(), item);
-    wxString path;
-    item.GetTitle(&path);
-    const int mediaKind = Services().GetMediaKind(path);
-    if (IsPictureKind(mediaKind))
-        clip->SetUnlimited(true);
-    int64_t start = 0;
-    int64_t end = 0;
-    item.GetTimes(&start, &end);
-    TrackElement* added = clip.get();
-    row.AddElement(std::move(clip), start, end);
+    int mediaKind = 0;
+    TrackElement* added =
+        AddVideoClip(std::make_unique<NamedClipElement>(&GetRow(), GetRow().GetTimeScale(), item), item, &mediaKind);
+    if (added == nullptr)
+        return nullptr;
     SeparateOverlappingClips();
-    row.InvalidateAll();
     ApplyTrimEdgeRule(*added, item, mediaKind);
     return added;
 }
