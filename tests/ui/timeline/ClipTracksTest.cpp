@@ -2,6 +2,7 @@
 // are the recording's frames at their times, made off the UI thread, and the track
 // scrolls while they are still being made.
 #include "model/StreamType.h"
+#include "playback/MediaInfoCache.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
@@ -188,6 +189,7 @@ TEST_F(ClipTracksTest, EveryClipShowsTheRecordingsFrameAtItsStart)
 
 TEST_F(ClipTracksTest, TheTrackScrollsWhileItsPicturesAreStillBeingMade)
 {
+    ClearMediaInfoCache(); // every picture is decoded, none answered from the cache
     GatedWorker* worker = nullptr;
     ShowTrack([&] {
         auto made = std::make_unique<GatedWorker>();
