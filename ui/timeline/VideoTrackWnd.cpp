@@ -1,6 +1,7 @@
 #include "ui/timeline/VideoTrackWnd.h"
 
 #include "model/TimeValues.h"
+#include "playback/ThumbnailPicture.h"
 #include "playback/view/FrameImage.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/timeline/WxThumbnailPicture.h"
@@ -61,10 +62,22 @@ void VideoTrackWnd::RequestElementThumbnail(TrackElement& element)
         m_infoWorker->Enqueue(clip_thumbnails::MediaPath(static_cast<ItemElement&>(element)), 0, -1, 0);
 }
 
+wxImage VideoTrackWnd::ThumbnailImage(const RgbFrame* picture) const
+{
+    if (picture == nullptr || picture->Empty())
+        return BlankFrame(GetTrackPalette().emptyFrame);
+    // A clip keeps its pictures as long as it lives: at most thumbnail size each.
+    int width = 0;
+    int height = 0;
+    thumbnail::FitSize(*picture, MediaInfoWorker::kCacheWidth, MediaInfoWorker::kCacheHeight, &width, &height);
+    if (width == picture->Width() && height == picture->Height())
+        return ImageOfFrame(*picture);
+    return ImageOfFrame(thumbnail::Scaled(*picture, width, height));
+}
+
 void VideoTrackWnd::OnThumbnailReady(std::unique_ptr<MediaInfoRequest> request)
 {
-    const wxImage image = request->bitmap && !request->bitmap->Empty() ? ImageOfFrame(*request->bitmap)
-                                                                      : BlankFrame(GetTrackPalette().emptyFrame);
+    const wxImage image = ThumbnailImage(request->bitmap.get());
     const int64_t itemTime = int64_t{request->timeMs} * UnitsPerMillisecond;
     for (int i = 0; i < GetElementCount(); ++i) {
         TrackElement* element = GetElementAt(i);

@@ -31,6 +31,9 @@ protected:
     void OnThumbnailReady(std::unique_ptr<MediaInfoRequest> request);
 
 private:
+    // The picture as the clips keep it, or a blank frame for none.
+    wxImage ThumbnailImage(const RgbFrame* picture) const;
+
     std::unique_ptr<MediaInfoWorker> m_infoWorker;
     std::unique_ptr<MediaInfoWorker> m_thumbnailWorker; // destroyed (and joined) first
 };
