@@ -16,32 +16,20 @@
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/TimeScale.h"
 
+#include "bench/timeline/BenchWxApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
-#include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 
 namespace {
 
 constexpr int kClipCount = 20;
 constexpr int64_t kClipLength = 2 * UnitsPerSecond;
-
-bool StartWx()
-{
-    static const bool started = [] {
-        wxApp::SetInstance(new wxApp);
-        int argc = 1;
-        char name[] = "fw_clip_thumbnails_bench";
-        char* argv[] = {name, nullptr};
-        return wxEntryStart(argc, argv);
-    }();
-    return started;
-}
 
 // 40 seconds of 1280 x 720 at 30 fps, made once.
 wxString Video(const TempDir& folder)
