@@ -16,6 +16,10 @@ public:
     void EndDrag() override;
 
 protected:
+    bool IsEntryElement(const TrackElement& element) const override
+    {
+        return element.ElementIsKindOf(TypeIdListEntry);
+    }
     std::optional<Report> ClickReport(const TrackElement* hit, bool isLeft, bool isDoubleClick,
                                       bool isDown) const override;
     std::optional<Report> MenuReport(const TrackElement* hit) const override;

@@ -17,6 +17,10 @@ public:
     TrackPaneBase* DragStep(TrackPoint point, HitKind kind, int grabOffset, bool shiftDown) override;
 
 protected:
+    bool IsEntryElement(const TrackElement& element) const override
+    {
+        return element.ElementIsKindOf(TypeIdCaption);
+    }
     std::optional<Report> ClickReport(const TrackElement* hit, bool isLeft, bool isDoubleClick,
                                       bool isDown) const override;
     std::optional<Report> MenuReport(const TrackElement* hit) const override;

@@ -47,6 +47,8 @@ protected:
     virtual int ReportKind(const TrackElement*) const { return GetTrackKind(); }
     // Whether a click may hit the element being dragged.
     virtual bool ReportsDraggedElement() const { return false; }
+    // Whether the pointer over element shows the hand of the row's own entries.
+    virtual bool IsEntryElement(const TrackElement&) const { return false; }
     // Draws what a kind shows over its row (after the elements, before the focus frame).
     virtual void DrawOverRow(ElementPainter&) {}
 

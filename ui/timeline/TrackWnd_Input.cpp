@@ -200,7 +200,9 @@ void TrackWnd::UpdateCursor(TrackPoint point)
     int index = -1;
     const TrackElement* element = HitTestElement(point, &index, false);
     wxStockCursor cursor = wxCURSOR_ARROW;
-    if (element != nullptr) {
+    if (element != nullptr && IsEntryElement(*element)) {
+        cursor = wxCURSOR_HAND;
+    } else if (element != nullptr) {
         const HitKind kind = GetHitKind(element, point, IsShiftDown());
         if (kind == HitKind::LeftEdge || kind == HitKind::RightEdge)
             cursor = wxCURSOR_SIZEWE;
