@@ -13,14 +13,14 @@
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TrackRow.h"
 
+#include "bench/timeline/BenchWxApp.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
 #include <wx/settings.h>
 
 namespace {
@@ -28,18 +28,6 @@ namespace {
 constexpr int kItemCount = 10'000;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 60;
-
-bool StartWx()
-{
-    static const bool started = [] {
-        wxApp::SetInstance(new wxApp);
-        int argc = 1;
-        char name[] = "fw_timeline_bench";
-        char* argv[] = {name, nullptr};
-        return wxEntryStart(argc, argv);
-    }();
-    return started;
-}
 
 // Counts the frames drawn, so a run can tell that the clips were painted.
 class CountingPainter : public WxElementPainter {

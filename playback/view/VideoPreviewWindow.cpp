@@ -1,26 +1,9 @@
 #include "playback/view/VideoPreviewWindow.h"
 
+#include "playback/view/FrameImage.h"
+
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
-
-namespace {
-
-wxImage ImageOf(const RgbFrame& frame)
-{
-    wxImage image(frame.Width(), frame.Height(), false);
-    unsigned char* rgb = image.GetData();
-    for (int y = 0; y < frame.Height(); ++y) {
-        const uint32_t* row = frame.Row(y);
-        for (int x = 0; x < frame.Width(); ++x, rgb += 3) {
-            rgb[0] = static_cast<unsigned char>(row[x] >> 16);
-            rgb[1] = static_cast<unsigned char>(row[x] >> 8);
-            rgb[2] = static_cast<unsigned char>(row[x]);
-        }
-    }
-    return image;
-}
-
-} // namespace
 
 VideoPreviewWindow::VideoPreviewWindow(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE)
@@ -70,7 +53,7 @@ void VideoPreviewWindow::OnPaint(wxPaintEvent&)
     if (area.Width() <= 0 || area.Height() <= 0)
         return;
     if (!m_scaled.IsOk() || m_scaled.GetWidth() != area.Width() || m_scaled.GetHeight() != area.Height()) {
-        wxImage image = ImageOf(*m_frame);
+        wxImage image = ImageOfFrame(*m_frame);
         if (image.GetWidth() != area.Width() || image.GetHeight() != area.Height())
             image.Rescale(area.Width(), area.Height(), wxIMAGE_QUALITY_BILINEAR);
         m_scaled = wxBitmap(image);

@@ -6,8 +6,11 @@
 std::span<const StringEntry> TimelineStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {154, "A clip cannot be split at its very start. Move the position into the clip and try again."},
         {235, "Transition: "},
         {253, "%s  %s"},
+        {289, "A clip cannot be split at its end. Move the position into the clip and try again."},
+        {290, "A transition cannot be split. Move the position into a clip and try again."},
         {495, "Start %s, end %s, duration %s"},
         {509, "Video"},
         {510, "Audio"},

@@ -107,6 +107,7 @@ void TrackWnd::PaintRow(wxDC& dc, const wxRect& updateBox)
     WxElementPainter painter(dc);
     const TrackRect box{updateBox.GetLeft(), updateBox.GetTop(), updateBox.GetRight() + 1, updateBox.GetBottom() + 1};
     DrawRow(painter, box);
+    DrawOverRow(painter);
     // The selected element shows where the keyboard is while the row has it.
     if (TrackElement* selected = GetSelectedElement(); selected != nullptr && HasFocus())
         selected->DrawFramed(painter, selected->GetRect());

@@ -5,6 +5,8 @@
 #include "ui/timeline/core/TrackRow.h"
 #include "ui/timeline/TrackEventSink.h"
 
+#include <optional>
+
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -26,11 +28,31 @@ public:
     void PaintRow(wxDC& dc, const wxRect& updateBox);
 
 protected:
+    // What a click or a context-menu request reports to the owner: the item of the
+    // element concerned (or -1) and a kind-specific extra value.
+    struct Report {
+        int itemId = -1;
+        int extra = 0;
+    };
     // A click offered to the owner first; false ends the row's own handling.
     virtual bool OnMouseButton(TrackPoint point, bool isLeft, bool isDoubleClick, bool isDown);
     virtual void RequestContextMenu(TrackPoint screenPoint);
     // Drawn over the row at the end of each paint.
     virtual void PaintOverlay(wxDC&) {}
+    // What a click on hit (null: on no element) reports; nothing when it is not reported.
+    // By default every click reports the element's item.
+    virtual std::optional<Report> ClickReport(const TrackElement* hit, bool isLeft, bool isDoubleClick,
+                                              bool isDown) const;
+    // What a context-menu request on hit reports; by default the selected element's item.
+    virtual std::optional<Report> MenuReport(const TrackElement* hit) const;
+    // The track kind a report names.
+    virtual int ReportKind(const TrackElement*) const { return GetTrackKind(); }
+    // Whether a click may hit the element being dragged.
+    virtual bool ReportsDraggedElement() const { return false; }
+    // Whether the pointer over element shows the hand of the row's own entries.
+    virtual bool IsEntryElement(const TrackElement&) const { return false; }
+    // Draws what a kind shows over its row (after the elements, before the focus frame).
+    virtual void DrawOverRow(ElementPainter&) {}
 
 private:
     // PaneWindow

@@ -33,18 +33,33 @@ bool TrackWnd::OnMouseButton(TrackPoint point, bool isLeft, bool isDoubleClick, 
     if (m_sink == nullptr)
         return true;
     int index = -1;
-    const TrackElement* element = HitTestElement(point, &index, false);
-    return m_sink->OnTrackMouseButton(GetTrackKind(), element != nullptr ? element->GetItemId() : -1, 0, isLeft,
-                                      isDoubleClick, isDown);
+    const TrackElement* hit = HitTestElement(point, &index, ReportsDraggedElement());
+    const std::optional<Report> report = ClickReport(hit, isLeft, isDoubleClick, isDown);
+    if (!report)
+        return true;
+    return m_sink->OnTrackMouseButton(ReportKind(hit), report->itemId, report->extra, isLeft, isDoubleClick, isDown);
 }
 
 void TrackWnd::RequestContextMenu(TrackPoint screenPoint)
 {
     if (m_sink == nullptr)
         return;
+    const wxPoint client = wxWindow::ScreenToClient(wxPoint(screenPoint.x, screenPoint.y));
+    int index = -1;
+    const TrackElement* hit = HitTestElement({client.x, client.y}, &index, ReportsDraggedElement());
+    if (const std::optional<Report> report = MenuReport(hit))
+        m_sink->OnTrackContextMenu(ReportKind(hit), report->itemId, report->extra, screenPoint.x, screenPoint.y);
+}
+
+std::optional<TrackWnd::Report> TrackWnd::ClickReport(const TrackElement* hit, bool, bool, bool) const
+{
+    return Report{hit != nullptr ? hit->GetItemId() : -1, 0};
+}
+
+std::optional<TrackWnd::Report> TrackWnd::MenuReport(const TrackElement*) const
+{
     const TrackElement* selected = GetSelectedElement();
-    m_sink->OnTrackContextMenu(GetTrackKind(), selected != nullptr ? selected->GetItemId() : -1, 0, screenPoint.x,
-                               screenPoint.y);
+    return Report{selected != nullptr ? selected->GetItemId() : -1, 0};
 }
 
 void TrackWnd::OnLeftDown(wxMouseEvent& event)
@@ -185,7 +200,9 @@ void TrackWnd::UpdateCursor(TrackPoint point)
     int index = -1;
     const TrackElement* element = HitTestElement(point, &index, false);
     wxStockCursor cursor = wxCURSOR_ARROW;
-    if (element != nullptr) {
+    if (element != nullptr && IsEntryElement(*element)) {
+        cursor = wxCURSOR_HAND;
+    } else if (element != nullptr) {
         const HitKind kind = GetHitKind(element, point, IsShiftDown());
         if (kind == HitKind::LeftEdge || kind == HitKind::RightEdge)
             cursor = wxCURSOR_SIZEWE;

@@ -11,6 +11,7 @@ public:
     explicit WxThumbnailPicture(wxImage image) : m_image(std::move(image)) {}
     int GetWidth() const override { return m_image.GetWidth(); }
     int GetHeight() const override { return m_image.GetHeight(); }
+    const wxImage& GetImage() const { return m_image; }
     // The picture scaled to size, made again only when the size changes.
     const wxBitmap& ScaledTo(wxSize size) const;
 

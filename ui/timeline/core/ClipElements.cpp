@@ -37,6 +37,28 @@ void ThumbnailClipElement::AddThumbnail(std::unique_ptr<ThumbnailPicture> pictur
     Invalidate();
 }
 
+void ThumbnailClipElement::RetainThumbnails(const std::function<bool(ThumbnailRecord&)>& keep)
+{
+    for (size_t i = m_thumbnails.size(); i-- > 0;) {
+        if (!keep(m_thumbnails[i]))
+            m_thumbnails.erase(m_thumbnails.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    Invalidate();
+}
+
+void ThumbnailClipElement::CutRange(int64_t from, int64_t to, int flags)
+{
+    RemoveRange(from, to);
+    m_item.AddCut(from, to, flags);
+}
+
+void ThumbnailClipElement::RemoveRange(int64_t from, int64_t to)
+{
+    Invalidate();
+    SetEnd(GetEnd() - (to - from));
+    Invalidate();
+}
+
 int ThumbnailClipElement::DrawThumbnails(ElementPainter& painter, const TrackRect& strip)
 {
     const TrackRect content = strip.Inflated(-kSystemEdge, -kSystemEdge);
@@ -113,6 +135,16 @@ void NamedClipElement::DrawContent(ElementPainter& painter, const TrackRect& rec
         ThumbnailClipElement::DrawContent(painter, inner);
 }
 
+void NamedClipElement::CutRange(int64_t from, int64_t to, int flags)
+{
+    int64_t start = 0;
+    int64_t end = 0;
+    m_item.GetTimes(&start, &end);
+    m_item.SetPipRange(start + from, start + to);
+    ThumbnailClipElement::CutRange(from, to, flags);
+    m_item.Resize(GetEnd(), 0);
+}
+
 TransitionElement::TransitionElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)
     : ThumbnailClipElement(owner, timeScale, item, kTransitionElementFlags)
 {
@@ -149,6 +181,14 @@ wxString CategoryClipElement::GetTooltipText() const
     wxString name;
     m_item.GetName(&name);
     return name + wxT("\n") + RangeTooltipLine();
+}
+
+void CategoryClipElement::ApplyEdit(int64_t from, int64_t to, int flags)
+{
+    Invalidate();
+    m_item.AddCut(from, to, flags);
+    SetEnd(GetEnd() - (to - from));
+    Invalidate();
 }
 
 PlainItemElement::PlainItemElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item,

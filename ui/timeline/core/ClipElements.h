@@ -3,6 +3,7 @@
 #include "ui/timeline/core/ItemElement.h"
 #include "ui/timeline/core/ThumbnailPicture.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,7 +28,16 @@ public:
     // replaces the first.
     void AddThumbnail(std::unique_ptr<ThumbnailPicture> picture, int64_t itemTime);
     const std::vector<ThumbnailRecord>& GetThumbnails() const { return m_thumbnails; }
+    // Visits the records from the last to the first (keep may bring a record's times
+    // up to date); a record keep refuses is destroyed with its picture.
+    void RetainThumbnails(const std::function<bool(ThumbnailRecord&)>& keep);
     void Draw(ElementPainter& painter) override;
+
+    // Takes [from, to) (relative to the clip's start) out of the clip and records it in
+    // the item as a cut with flags; the clip ends earlier by its length.
+    virtual void CutRange(int64_t from, int64_t to, int flags);
+    // The same without recording a cut.
+    void RemoveRange(int64_t from, int64_t to);
 
 protected:
     // How many pictures the strip shows: all, or only the first.
@@ -61,6 +71,8 @@ public:
         return id == TypeIdNamedClip || ThumbnailClipElement::ElementIsKindOf(id);
     }
     void DrawContent(ElementPainter& painter, const TrackRect& rect) override;
+    // The cut also becomes the item's picture-in-picture range.
+    void CutRange(int64_t from, int64_t to, int flags) override;
 };
 
 // A transition between two clips: it cannot be trimmed or moved, and writes every
@@ -92,6 +104,9 @@ public:
     }
     int GetCategory() const override { return m_category; }
     wxString GetTooltipText() const override;
+    // Takes [from, to) (relative to the clip's start) out of the clip as a cut with
+    // flags; the clip ends earlier by its length.
+    void ApplyEdit(int64_t from, int64_t to, int flags);
 
 protected:
     bool MovesItemWhileTrimmingLeft() const override { return true; }

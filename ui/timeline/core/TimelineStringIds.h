@@ -1,6 +1,9 @@
 #pragma once
 // String-table ids of the timeline editor's texts.
 
+inline constexpr int kStringSplitAtStart = 154;       // a clip cannot be split at its start
+inline constexpr int kStringSplitAtClipEnd = 289;     // nor at its end or the timeline's end
+inline constexpr int kStringSplitInTransition = 290;  // nor inside a transition
 inline constexpr int kStringTransitionTooltip = 235;   // "Transition: "
 inline constexpr int kStringMarkerTooltip = 253;       // time, name
 inline constexpr int kStringUnnamed = 431;             // an entry without a name

@@ -189,6 +189,27 @@ int64_t TrackRow::GetLastElementEnd() const
     return GetElementCount() > 0 ? GetElementAt(GetElementCount() - 1)->GetEnd() : 0;
 }
 
+TrackElement* TrackRow::AddElementAtItemTimes(std::unique_ptr<TrackElement> element, const ItemHandle& item)
+{
+    int64_t start = 0;
+    int64_t end = 0;
+    item.GetTimes(&start, &end);
+    TrackElement* added = element.get();
+    if (!AddElement(std::move(element), start, end))
+        return nullptr;
+    InvalidateAll();
+    return added;
+}
+
+TrackElement* TrackRow::AddPointElement(std::unique_ptr<TrackElement> element, int64_t time)
+{
+    TrackElement* added = element.get();
+    if (!AddElement(std::move(element), time, time))
+        return nullptr;
+    InvalidateAll();
+    return added;
+}
+
 void TrackRow::DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox)
 {
     FillElementArea(painter, GetPaneRect(), true, 0);

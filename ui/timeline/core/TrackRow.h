@@ -46,6 +46,9 @@ public:
     // Removes every element of the item id (or of the linked index); none is skipped.
     void DeleteElementsOfItem(int itemId);
     void DeleteElementsOfItemIndex(int linkedIndex);
+    // Adds element over the item's range, or as a point at time, and repaints the row.
+    TrackElement* AddElementAtItemTimes(std::unique_ptr<TrackElement> element, const ItemHandle& item);
+    TrackElement* AddPointElement(std::unique_ptr<TrackElement> element, int64_t time);
     // Appends every element's start and end, in element order.
     void CollectElementTimes(std::vector<int64_t>* times) const;
     // The end of the last element, for rows whose elements never overlap.

@@ -1,0 +1,7 @@
+#pragma once
+// The worker that makes the thumbnail series of the clips of a video track.
+#include "playback/MediaInfoWorker.h"
+
+#include <memory>
+
+std::unique_ptr<MediaInfoWorker> MakeTrackThumbnailWorker();

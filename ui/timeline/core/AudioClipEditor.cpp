@@ -1,0 +1,61 @@
+#include "ui/timeline/core/AudioClipEditor.h"
+
+#include "model/ItemSegment.h"
+#include "model/TimelineModel.h"
+#include "ui/timeline/core/ClipElements.h"
+
+#include <algorithm>
+
+AudioClipEditor::AudioClipEditor(TrackRow& row, ClipTrackServices& services, int category)
+    : ClipTrackEditor(row, services), m_category(category)
+{
+}
+
+bool AudioClipEditor::HasLevelSegment(const ItemHandle& item)
+{
+    TimelineItem* record = nullptr;
+    if (item.GetModel() == nullptr || !item.GetModel()->FindItem(item.GetId(), &record))
+        return false;
+    return std::any_of(record->segments.begin(), record->segments.end(),
+                       [](const auto& segment) { return segment->type == SegmentMedia; });
+}
+
+TrackElement* AudioClipEditor::AddElementForItem(const ItemHandle& item)
+{
+    if (IsCategoryTrack() && !HasLevelSegment(item))
+        return nullptr;
+    const HResult media = item.EnsureMedia(0);
+    if (media == E_FAIL && IsCategoryTrack())
+        return nullptr;
+    if (media == S_OK)
+        item.RefreshMedia(); // the media object was just made
+    TrackRow& row = GetRow();
+    TrackElement* added = row.AddElementAtItemTimes(
+        std::make_unique<CategoryClipElement>(&row, row.GetTimeScale(), item, m_category), item);
+    SeparateOverlappingClips();
+    return added;
+}
+
+bool AudioClipEditor::RemoveElement(TrackElement* element, bool)
+{
+    TrackRow& row = GetRow();
+    const TrackRect rect = element->GetRect();
+    const bool clip = IsClip(*element);
+    if (!row.TrackPaneBase::RemoveElement(element))
+        return false;
+    if (clip)
+        Reflow(true);
+    row.InvalidateRect(rect, true);
+    return true;
+}
+
+void AudioClipEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag)
+{
+    static_cast<CategoryClipElement&>(clip).ApplyEdit(from, to, editFlag);
+}
+
+void AudioClipEditor::AfterRangeRemoved(bool reflow)
+{
+    if (reflow)
+        Reflow(false);
+}
