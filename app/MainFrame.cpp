@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kStrSaveNewProject = 440;
-constexpr int kStrSaveProject = 441;
 constexpr int kStrFileMenu = 27040;
 constexpr int kStrViewMenu = 27041;
 constexpr int kStrExit = 27042;
@@ -60,6 +58,7 @@ MainFrame::~MainFrame()
 void MainFrame::BuildMenuBar()
 {
     auto* file = new wxMenu;
+    AddProjectCommands(file);
     file->Append(wxID_EXIT, LoadResourceString(kStrExit));
     auto* view = new wxMenu;
     for (const MenuRow& row : kViewMenu) {
@@ -116,16 +115,7 @@ SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
 
 bool MainFrame::ConfirmDiscardOrSave()
 {
-    const wxString& path = GetProjectPath();
-    const wxString question = path.empty() ? LoadResourceString(kStrSaveNewProject)
-                                           : FormatResourceString(kStrSaveProject, path);
-    switch (GetUserPrompt().Ask(question, PromptYesNoCancel | PromptIconQuestion)) {
-    case AnswerYes:
-        // A project that could not be saved keeps the window open, so nothing is lost.
-        return SaveProject();
-    case AnswerNo: return true;
-    default: return false;
-    }
+    return AskSaveChanges() != AnswerCancel;
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)

@@ -6,6 +6,8 @@
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
 #include "app/MainFrameBase.h"
+#include "app/RecentFilesMenu.h"
+#include "platform/prompt/UserPrompt.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/hosts/AnnotationPaneHost.h"
 #include "ui/hosts/AudioRecordHost.h"
@@ -23,6 +25,7 @@
 #include "ui/hosts/TimelineHost.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 
+class wxMenu;
 class wxUpdateUIEvent;
 
 class MainFrame : public MainFrameBase,
@@ -82,6 +85,34 @@ public:
     // Whether the pane-opening command id may run now.
     bool IsPaneCommandEnabled(int id) const;
 
+    // ----- Project commands (MainFrame_Project.cpp) -----
+    enum ProjectCommand : int {
+        CmdNewProject = 20400,
+        CmdOpenProject,
+        CmdSaveProject,
+        CmdSaveProjectAs,
+        CmdRecentProjects,
+        CmdRecentMedia,
+        CmdRecentProjectFirst = 20410, // one per entry of the recent projects
+        CmdRecentMediaFirst = 20420,   // one per entry of the recent media
+    };
+    // False when the user kept the open project (or no new one may start now).
+    bool NewProject(bool force);
+    void OnFileOpen();
+    // Opens the project file at path; false when it stays closed (a new empty
+    // project is then open).
+    bool LoadProject(const wxString& path);
+    // Saves to the project path, asking for one when there is none; true when saved.
+    bool SaveProject();
+    // Saves under a name the user chooses: AnswerOk once saved, else AnswerCancel.
+    PromptAnswer SaveProjectAs();
+    // Offers to save unsaved changes: AnswerYes once saved, AnswerNo to discard them,
+    // AnswerCancel to keep the project open (also when the save failed).
+    PromptAnswer AskSaveChanges();
+    void OnRecentProject(int index);
+    void UpdateRecentMenuA();
+    void UpdateRecentMenuB();
+
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
     ProductionSettings* GetSettings(ProductionSettings** out) override;
@@ -119,6 +150,15 @@ public:
 
 private:
     void BuildMenuBar();
+    void AddProjectCommands(wxMenu* file);
+    void OpenHandedProject(const wxString& path) override;
+    void AddHandedMedia(const wxString& path) override;
+    // Copies or moves the media into the folder of projectPath when the project
+    // gathers its media.
+    void GatherMedia(const wxString& projectPath);
+    // Saves an older project as a converted copy; the copy's path, or empty.
+    wxString ConvertOlderProject(const wxString& path);
+    void AddRecentProject(const wxString& path);
     void OnClose(wxCloseEvent& event);
     // Asks whether to save unsaved changes: false when the close must not go on.
     bool ConfirmDiscardOrSave();
@@ -136,6 +176,8 @@ private:
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
 
+    RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
+    RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;
