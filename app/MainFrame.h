@@ -93,6 +93,8 @@ public:
         CmdSaveProjectAs,
         CmdRecentProjects,
         CmdRecentMedia,
+        CmdUndo,
+        CmdRedo,
         CmdRecentProjectFirst = 20410, // one per entry of the recent projects
         CmdRecentMediaFirst = 20420,   // one per entry of the recent media
     };
@@ -112,6 +114,13 @@ public:
     void OnRecentProject(int index);
     void UpdateRecentMenuA();
     void UpdateRecentMenuB();
+    // Returns the project to step index of its history; false when refused.
+    bool RestoreHistoryState(int index);
+    void OnUndo();
+    void OnRedo();
+    // Whether undo and redo may run now.
+    bool CanUndo() const;
+    bool CanRedo() const;
 
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
@@ -159,6 +168,8 @@ private:
     // Saves an older project as a converted copy; the copy's path, or empty.
     wxString ConvertOlderProject(const wxString& path);
     void AddRecentProject(const wxString& path);
+    void BindHistoryCommands();
+    bool IsHistoryCommandAllowed() const;
     void OnClose(wxCloseEvent& event);
     // Asks whether to save unsaved changes: false when the close must not go on.
     bool ConfirmDiscardOrSave();

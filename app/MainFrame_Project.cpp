@@ -74,6 +74,7 @@ void MainFrame::AddProjectCommands(wxMenu* file)
         wxEVT_MENU,
         [this](wxCommandEvent& event) { OnRecentProject(m_recentProjectsMenu.IndexOfCommand(event.GetId())); },
         m_recentProjectsMenu.FirstCommandId(), m_recentProjectsMenu.LastCommandId());
+    BindHistoryCommands();
 }
 
 void MainFrame::UpdateRecentMenuA()

@@ -240,4 +240,34 @@ TEST_F(ProjectCommandsTest, RecentProjectsOpenFromTheirMenu)
         << "the menu follows the list";
 }
 
+TEST_F(ProjectCommandsTest, UndoAndRedoWalkTheHistory)
+{
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "clip.mp4", {.frameCount = 3}), "");
+    MainFrame& frame = MakeFrame();
+    EXPECT_FALSE(frame.CanUndo());
+    frame.RecordUndoPoint("add");
+    AddClip(frame.GetDocument(), PathOf("clip.mp4"));
+    EXPECT_TRUE(frame.CanUndo());
+    EXPECT_FALSE(frame.CanRedo()) << "nothing undone yet";
+    frame.OnRecordingStarted();
+    EXPECT_FALSE(frame.CanUndo()) << "not while recording";
+    frame.OnRecordingEnded();
+
+    const auto run = [&](int command) {
+        wxCommandEvent event(wxEVT_MENU, command);
+        frame.ProcessWindowEvent(event);
+    };
+    run(MainFrame::CmdUndo);
+    EXPECT_TRUE(frame.GetDocument().GetModel()->IsEmpty());
+    EXPECT_FALSE(frame.GetDocument().IsModified()) << "back at the start";
+    EXPECT_FALSE(frame.CanUndo());
+    EXPECT_TRUE(frame.CanRedo());
+
+    run(MainFrame::CmdRedo);
+    EXPECT_EQ(frame.GetDocument().GetModel()->GetItemMap().size(), 1u);
+    EXPECT_TRUE(frame.GetDocument().IsModified());
+    EXPECT_FALSE(frame.CanRedo()) << "at the last step";
+    EXPECT_FALSE(frame.RestoreHistoryState(5));
+}
+
 } // namespace
