@@ -122,6 +122,12 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
 
+    // ----- Preferences and the stored task template (MainFrame_Preferences.cpp) -----
+    // Takes the edited settings into the settings every pane holds, and applies them.
+    void ApplyPreferences(const ProductionSettings& edited);
+    bool SetTemplateEntry(int index, const AnnotationSubRecord& record) override;
+    bool GetTemplateEntry(int index, AnnotationSubRecord* out) override;
+
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
     ProductionSettings* GetSettings(ProductionSettings** out) override;

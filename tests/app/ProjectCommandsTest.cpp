@@ -270,4 +270,37 @@ TEST_F(ProjectCommandsTest, UndoAndRedoWalkTheHistory)
     EXPECT_FALSE(frame.RestoreHistoryState(5));
 }
 
+TEST_F(ProjectCommandsTest, PreferencesLandInTheSettingsThePanesHold)
+{
+    const wxString path = MakeProject("prefs.fwp");
+    MainFrame& frame = MakeFrame();
+    ASSERT_TRUE(frame.LoadProject(path));
+    ProductionSettings* held = frame.GetSettings(nullptr);
+
+    ProductionSettings edited = ProductionSettings::CopyConstruct(held);
+    edited.general.autoSaveEnabled = 1;
+    edited.general.autoSaveMinutes = 3;
+    edited.general.recentProjects.Add(PathOf("elsewhere.fwp"));
+    frame.ApplyPreferences(edited);
+    EXPECT_EQ(frame.GetSettings(nullptr), held);
+    EXPECT_EQ(held->general.autoSaveMinutes, 3);
+    EXPECT_TRUE(frame.GetAutoSave().IsArmed());
+    EXPECT_EQ(frame.GetAutoSave().GetIntervalMs(), 3 * 60000);
+    wxMenu* recent = frame.GetMenuBar()->GetMenu(0)->FindChildItem(MainFrame::CmdRecentProjects)->GetSubMenu();
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->FindItemByPosition(0)->GetItemLabel(), "&1 elsewhere.fwp");
+
+    // The task panels' template goes through the same settings.
+    TaskPanelAHost& panel = frame;
+    AnnotationSubRecord entry;
+    entry.texts[0] = "step";
+    EXPECT_TRUE(panel.SetTemplateEntry(0, entry));
+    EXPECT_FALSE(panel.SetTemplateEntry(5, entry));
+    AnnotationSubRecord read;
+    TaskEditorHost& editor = frame;
+    ASSERT_TRUE(editor.GetTemplateEntry(0, &read));
+    EXPECT_EQ(read.texts[0], "step");
+    EXPECT_FALSE(held->general.text48.empty());
+}
+
 } // namespace
