@@ -37,6 +37,7 @@ const MenuRow kViewMenu[] = {
 
 MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFrameBase(profile, std::move(clock))
 {
+    GetDocument().SetSettingsHost(this);
     BuildMenuBar();
     CreateStatusBar(1);
     BindPanesToDocument();

@@ -5,8 +5,11 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <functional>
+
 #include "app/MainFrameBase.h"
 #include "app/RecentFilesMenu.h"
+#include "document/ProjectSettingsHost.h"
 #include "platform/prompt/UserPrompt.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/hosts/AnnotationPaneHost.h"
@@ -44,6 +47,7 @@ class MainFrame : public MainFrameBase,
                   public ItemListHost,
                   public ObjectPropertiesHost,
                   public CaptionPaneHost,
+                  public ProjectSettingsHost,
                   public TimeSelectionListener {
 public:
     // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
@@ -122,11 +126,19 @@ public:
     bool CanUndo() const;
     bool CanRedo() const;
 
-    // ----- Preferences and the stored task template (MainFrame_Preferences.cpp) -----
+    // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
+    // Lets the user change the project's dimensions (in place); false on Cancel.
+    using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
+    void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
+    // Changes the project's frame size as the user chooses: one undo step unless the
+    // project had no size yet, and a notice when the size goes past the reference.
+    void OnProjectDimensions();
     // Takes the edited settings into the settings every pane holds, and applies them.
     void ApplyPreferences(const ProductionSettings& edited);
     bool SetTemplateEntry(int index, const AnnotationSubRecord& record) override;
     bool GetTemplateEntry(int index, AnnotationSubRecord* out) override;
+    // The settings whose project dimensions go into the project file and its steps.
+    ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
 
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
@@ -195,6 +207,7 @@ private:
 
     RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
+    DimensionsChooser m_chooseDimensions;
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;

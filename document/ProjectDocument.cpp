@@ -94,6 +94,11 @@ void ProjectDocument::CommitPendingSnapshot()
     m_pending.projectTree.SetText(wxString());
 }
 
+void ProjectDocument::DiscardPendingSnapshot()
+{
+    m_pending.projectTree.SetText(wxString());
+}
+
 bool ProjectDocument::TrimHistory(int position)
 {
     if (position < 0 || position > static_cast<int>(m_history.size()))

@@ -84,6 +84,8 @@ public:
                           bool includeRendererRecords);
     bool SetViewState(const UndoSnapshot& view, const wxString& description, bool includeRendererRecords);
     void CommitPendingSnapshot();
+    // Drops the pending step without recording it.
+    void DiscardPendingSnapshot();
     bool TrimHistory(int position);
     void ClearHistory();
     void GetUndoNames(std::vector<wxString>* out) const;

@@ -26,6 +26,7 @@ std::span<const StringEntry> AppStrings()
         {1334, "Recording"},
         {1341, "Captions"},
         {1402, "%s is not a file this editor can open."},
+        {1516, "Frames larger than %d x %d pixels make big files that play slowly on many computers. Show this notice again next time?"},
         {1602, "Close the item parameters before you change this track."},
         {1603, "Close the captions before you change them on the timeline."},
         {1604, "Close the annotations before you change the main video."},
@@ -79,6 +80,7 @@ std::span<const StringEntry> AppStrings()
         {27274, "Save project &as..."},
         {27275, "Recent &projects"},
         {27276, "Recent &media"},
+        {27277, "Project dimensions"},
         {32998, "The converted project was saved as %s."},
     };
     return {entries.begin(), entries.end()};

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 #include <fstream>
 #include <sstream>
 
@@ -301,6 +303,47 @@ TEST_F(ProjectCommandsTest, PreferencesLandInTheSettingsThePanesHold)
     ASSERT_TRUE(editor.GetTemplateEntry(0, &read));
     EXPECT_EQ(read.texts[0], "step");
     EXPECT_FALSE(held->general.text48.empty());
+}
+
+TEST_F(ProjectCommandsTest, ProjectDimensionsAreOneUndoStepOnceTheProjectHasASize)
+{
+    MainFrame& frame = MakeFrame();
+    std::optional<std::pair<uint32_t, uint32_t>> choice;
+    frame.SetDimensionsChooser([&](ProjectDimensions& dimensions) {
+        if (!choice)
+            return false;
+        std::tie(dimensions.width, dimensions.height) = *choice;
+        return true;
+    });
+    const ProjectDocument& document = frame.GetDocument();
+    frame.GetSettings().dimensions.width = frame.GetSettings().dimensions.height = 0;
+
+    choice = {640, 480};
+    frame.OnProjectDimensions();
+    EXPECT_EQ(document.GetHistorySize(), 0u) << "the first size is no step";
+    int width = 0, height = 0;
+    document.GetModel()->GetFrameSize(&width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+
+    choice.reset();
+    frame.OnProjectDimensions();
+    EXPECT_EQ(document.GetHistorySize(), 0u) << "Cancel leaves no step";
+
+    // Past the reference size the notice asks whether to show itself again.
+    frame.GetSettings().SetOptionFlag(0x80000, true);
+    choice = {1920, 1080};
+    m_prompt.QueueAnswer(AnswerNo);
+    frame.OnProjectDimensions();
+    EXPECT_EQ(document.GetHistorySize(), 1u);
+    EXPECT_EQ(frame.GetSettings().general.optionWord & 0x80000, 0);
+    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+    choice = {2560, 1440};
+    frame.OnProjectDimensions();
+    EXPECT_EQ(m_prompt.Questions().size(), 1u) << "not shown again";
+
+    EXPECT_TRUE(frame.RestoreHistoryState(0));
+    EXPECT_EQ(frame.GetSettings().dimensions.width, 640u) << "undo brings the size back";
 }
 
 } // namespace
