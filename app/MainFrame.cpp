@@ -133,6 +133,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
     GetPreviewCanvas().Stop();
     if (TimelineModel* model = GetDocument().GetModel())
         model->ReleaseAllMedia(false);
+    GetSettings().SaveAllToProfile();
     SaveWindowPlacement();
     Destroy();
 }

@@ -240,6 +240,15 @@ TEST_F(ProjectCommandsTest, RecentProjectsOpenFromTheirMenu)
     EXPECT_EQ(file->FindChildItem(MainFrame::CmdRecentProjects)->GetSubMenu()->FindItemByPosition(0)->GetItemLabel(),
               "&1 first.fwp")
         << "the menu follows the list";
+
+    frame.Close();
+
+    // The next start offers the same list.
+    MainFrame& next = MakeFrame();
+    wxMenu* kept = next.GetMenuBar()->GetMenu(0)->FindChildItem(MainFrame::CmdRecentProjects)->GetSubMenu();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetMenuItemCount(), 2u);
+    EXPECT_EQ(kept->FindItemByPosition(0)->GetItemLabel(), "&1 first.fwp");
 }
 
 TEST_F(ProjectCommandsTest, UndoAndRedoWalkTheHistory)
