@@ -116,6 +116,9 @@ public:
     // AnswerCancel to keep the project open (also when the save failed).
     PromptAnswer AskSaveChanges();
     void OnRecentProject(int index);
+    // Takes recent media file index into the media list again, or drops it from the
+    // list when it is gone.
+    void OnRecentMedia(int index);
     void UpdateRecentMenuA();
     void UpdateRecentMenuB();
     // Returns the project to step index of its history; false when refused.

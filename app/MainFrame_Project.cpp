@@ -31,6 +31,7 @@ constexpr int kStrConvertOlderProject = 552;
 constexpr int kStrChooseConvertedName = 553;
 constexpr int kStrConvertedCopyFailed = 554;
 constexpr int kStrConvertedProjectSaved = 32998;
+constexpr int kStrMissingFile = 1176;
 constexpr int kStrNewProject = 27271;
 constexpr int kStrOpenProject = 27272;
 constexpr int kStrSaveProjectCommand = 27273;
@@ -74,6 +75,9 @@ void MainFrame::AddProjectCommands(wxMenu* file)
         wxEVT_MENU,
         [this](wxCommandEvent& event) { OnRecentProject(m_recentProjectsMenu.IndexOfCommand(event.GetId())); },
         m_recentProjectsMenu.FirstCommandId(), m_recentProjectsMenu.LastCommandId());
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { OnRecentMedia(m_recentMediaMenu.IndexOfCommand(event.GetId())); },
+        m_recentMediaMenu.FirstCommandId(), m_recentMediaMenu.LastCommandId());
     BindHistoryCommands();
 }
 
@@ -176,6 +180,22 @@ void MainFrame::OnRecentProject(int index)
     if (GetDocument().IsModified() && AskSaveChanges() == AnswerCancel)
         return;
     LoadProject(wxString(entries[static_cast<size_t>(index)]));
+}
+
+void MainFrame::OnRecentMedia(int index)
+{
+    PathList& list = GetSettings().general.paths43;
+    if (index < 0 || index >= static_cast<int>(list.Entries().size()))
+        return;
+    const wxString path = list.Entries()[static_cast<size_t>(index)];
+    if (FileExists(path)) {
+        AddHandedMedia(path);
+        list.Add(path);
+    } else {
+        Tell(FormatResourceString(kStrMissingFile, path), PromptIconWarning);
+        list.Remove(path);
+    }
+    UpdateRecentMenuB();
 }
 
 bool MainFrame::LoadProject(const wxString& requested)

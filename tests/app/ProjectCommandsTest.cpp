@@ -251,6 +251,31 @@ TEST_F(ProjectCommandsTest, RecentProjectsOpenFromTheirMenu)
     EXPECT_EQ(kept->FindItemByPosition(0)->GetItemLabel(), "&1 first.fwp");
 }
 
+TEST_F(ProjectCommandsTest, RecentMediaReturnsToTheLibraryOrLeavesTheList)
+{
+    const wxString kept = PathOf("kept.mp4"), gone = PathOf("gone.mp4");
+    WriteBytes(kept, "media");
+    MainFrame& frame = MakeFrame();
+    PathList& list = frame.GetSettings().general.paths43;
+    list.Add(kept);
+    list.Add(gone);
+    frame.UpdateRecentMenuB();
+    const auto choose = [&](int position) {
+        wxMenu* menu = frame.GetMenuBar()->GetMenu(0)->FindChildItem(MainFrame::CmdRecentMedia)->GetSubMenu();
+        wxCommandEvent command(wxEVT_MENU, menu->FindItemByPosition(static_cast<size_t>(position))->GetId());
+        frame.ProcessWindowEvent(command);
+    };
+    choose(1);
+    EXPECT_EQ(frame.GetDocument().GetFileList(), std::vector<wxString>{kept});
+    EXPECT_EQ(list.Entries().front(), kept) << "moved to the front";
+    choose(1);
+    EXPECT_EQ(list.Entries(), std::vector<wxString>{kept}) << "a missing file leaves the list";
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(gone));
+    EXPECT_EQ(frame.GetMenuBar()->GetMenu(0)->FindChildItem(MainFrame::CmdRecentMedia)->GetSubMenu()->GetMenuItemCount(),
+              1u);
+}
+
 TEST_F(ProjectCommandsTest, UndoAndRedoWalkTheHistory)
 {
     ASSERT_EQ(testmedia::WriteClip(m_dir / "clip.mp4", {.frameCount = 3}), "");
