@@ -14,6 +14,7 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/MainFrameFixture.h"
+#include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 
 namespace fs = std::filesystem;
@@ -32,19 +33,6 @@ void WriteBytes(const wxString& path, const std::string& bytes)
 {
     fs::create_directories(ToFsPath(path).parent_path());
     std::ofstream(path.utf8_string(), std::ios::binary) << bytes;
-}
-
-// A clip of the main video that uses the media file at path.
-void AddClip(ProjectDocument& document, const wxString& path)
-{
-    auto item = std::make_unique<TimelineItem>();
-    const int reference = static_cast<int>(document.GetModel()->GetItemMap().size());
-    item->reference = reference;
-    item->start = reference * 10'000'000LL;
-    item->end = item->start + 10'000'000LL;
-    item->path = path;
-    item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
-    document.GetModel()->InsertItem(std::move(item));
 }
 
 class ProjectCommandsTest : public MainFrameTestBase {
@@ -76,7 +64,7 @@ TEST_F(ProjectCommandsTest, ClosingWithChangesFollowsTheAnswer)
         const wxString path = MakeProject("close.fwp");
         const std::string before = ReadBytes(path);
         MainFrame& frame = FrameWithChanges(path);
-        AddClip(frame.GetDocument(), PathOf("clip.avi"));
+        AddTestClip(frame.GetDocument(), PathOf("clip.avi"));
         wxWeakRef<MainFrame> alive(&frame);
         m_prompt.QueueAnswer(test.answer);
         frame.Close();
@@ -125,7 +113,7 @@ TEST_F(ProjectCommandsTest, NewProjectAsksFirstAndStartsEmpty)
 {
     const wxString path = MakeProject("old.fwp");
     MainFrame& frame = FrameWithChanges(path);
-    AddClip(frame.GetDocument(), PathOf("clip.avi"));
+    AddTestClip(frame.GetDocument(), PathOf("clip.avi"));
 
     m_prompt.QueueAnswer(AnswerCancel);
     EXPECT_FALSE(frame.NewProject(false));
@@ -149,7 +137,7 @@ TEST_F(ProjectCommandsTest, OpenAndSaveAs)
     const wxString first = PathOf("first.fwp");
     {
         ProjectDocument document;
-        AddClip(document, PathOf("media/clip.avi"));
+        AddTestClip(document, PathOf("media/clip.avi"));
         ASSERT_TRUE(document.SaveToFile(first, true, nullptr, true, false));
     }
     MainFrame& frame = MakeFrame();
@@ -282,7 +270,7 @@ TEST_F(ProjectCommandsTest, UndoAndRedoWalkTheHistory)
     MainFrame& frame = MakeFrame();
     EXPECT_FALSE(frame.CanUndo());
     frame.RecordUndoPoint("add");
-    AddClip(frame.GetDocument(), PathOf("clip.mp4"));
+    AddTestClip(frame.GetDocument(), PathOf("clip.mp4"));
     EXPECT_TRUE(frame.CanUndo());
     EXPECT_FALSE(frame.CanRedo()) << "nothing undone yet";
     frame.OnRecordingStarted();
