@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kStrSaveNewProject = 440;
-constexpr int kStrSaveProject = 441;
 constexpr int kStrFileMenu = 27040;
 constexpr int kStrViewMenu = 27041;
 constexpr int kStrExit = 27042;
@@ -42,6 +40,7 @@ const MenuRow kViewMenu[] = {
 
 MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFrameBase(profile, std::move(clock))
 {
+    GetDocument().SetSettingsHost(this);
     BuildMenuBar();
     CreateStatusBar(1);
     BindPanesToDocument();
@@ -63,6 +62,7 @@ MainFrame::~MainFrame()
 void MainFrame::BuildMenuBar()
 {
     auto* file = new wxMenu;
+    AddProjectCommands(file);
     file->Append(wxID_EXIT, LoadResourceString(kStrExit));
     auto* view = new wxMenu;
     for (const MenuRow& row : kViewMenu) {
@@ -121,16 +121,7 @@ SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
 
 bool MainFrame::ConfirmDiscardOrSave()
 {
-    const wxString& path = GetProjectPath();
-    const wxString question = path.empty() ? LoadResourceString(kStrSaveNewProject)
-                                           : FormatResourceString(kStrSaveProject, path);
-    switch (GetUserPrompt().Ask(question, PromptYesNoCancel | PromptIconQuestion)) {
-    case AnswerYes:
-        // A project that could not be saved keeps the window open, so nothing is lost.
-        return SaveProject();
-    case AnswerNo: return true;
-    default: return false;
-    }
+    return AskSaveChanges() != AnswerCancel;
 }
 
 void MainFrame::OnClose(wxCloseEvent& event)
@@ -147,6 +138,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
     GetPreviewCanvas().Stop();
     if (TimelineModel* model = GetDocument().GetModel())
         model->ReleaseAllMedia(false);
+    GetSettings().SaveAllToProfile();
     SaveWindowPlacement();
     Destroy();
 }

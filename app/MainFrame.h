@@ -5,6 +5,8 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <functional>
+
 #include <wx/timer.h>
 
 #include "analysis/AnalysisHost.h"
@@ -13,8 +15,11 @@
 #include "app/DroppedFiles.h"
 #include "app/MainFrameBase.h"
 #include "app/SerialQueue.h"
+#include "app/RecentFilesMenu.h"
+#include "document/ProjectSettingsHost.h"
 #include "model/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"
+#include "platform/prompt/UserPrompt.h"
 #include "ui/hosts/AnnotationPaneHost.h"
 #include "ui/hosts/AudioRecordHost.h"
 #include "ui/hosts/CaptionPaneHost.h"
@@ -57,6 +62,7 @@ class MainFrame : public MainFrameBase,
                   public ItemListHost,
                   public ObjectPropertiesHost,
                   public CaptionPaneHost,
+                  public ProjectSettingsHost,
                   public TimeSelectionListener,
                   public AnalysisHost {
 public:
@@ -137,6 +143,59 @@ public:
     void BeginStep(const wxString& name) override;
     void End() override;
     void AcceptNeededSize() override {}
+    // ----- Project commands (MainFrame_Project.cpp) -----
+    enum ProjectCommand : int {
+        CmdNewProject = 20400,
+        CmdOpenProject,
+        CmdSaveProject,
+        CmdSaveProjectAs,
+        CmdRecentProjects,
+        CmdRecentMedia,
+        CmdUndo,
+        CmdRedo,
+        CmdRecentProjectFirst = 20410, // one per entry of the recent projects
+        CmdRecentMediaFirst = 20420,   // one per entry of the recent media
+    };
+    // False when the user kept the open project (or no new one may start now).
+    bool NewProject(bool force);
+    void OnFileOpen();
+    // Opens the project file at path; false when it stays closed (a new empty
+    // project is then open).
+    bool LoadProject(const wxString& path);
+    // Saves to the project path, asking for one when there is none; true when saved.
+    bool SaveProject();
+    // Saves under a name the user chooses: AnswerOk once saved, else AnswerCancel.
+    PromptAnswer SaveProjectAs();
+    // Offers to save unsaved changes: AnswerYes once saved, AnswerNo to discard them,
+    // AnswerCancel to keep the project open (also when the save failed).
+    PromptAnswer AskSaveChanges();
+    void OnRecentProject(int index);
+    // Takes recent media file index into the media list again, or drops it from the
+    // list when it is gone.
+    void OnRecentMedia(int index);
+    void UpdateRecentMenuA();
+    void UpdateRecentMenuB();
+    // Returns the project to step index of its history; false when refused.
+    bool RestoreHistoryState(int index);
+    void OnUndo();
+    void OnRedo();
+    // Whether undo and redo may run now.
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
+    // Lets the user change the project's dimensions (in place); false on Cancel.
+    using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
+    void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
+    // Changes the project's frame size as the user chooses: one undo step unless the
+    // project had no size yet, and a notice when the size goes past the reference.
+    void OnProjectDimensions();
+    // Takes the edited settings into the settings every pane holds, and applies them.
+    void ApplyPreferences(const ProductionSettings& edited);
+    bool SetTemplateEntry(int index, const AnnotationSubRecord& record) override;
+    bool GetTemplateEntry(int index, AnnotationSubRecord* out) override;
+    // The settings whose project dimensions go into the project file and its steps.
+    ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
 
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
@@ -216,6 +275,17 @@ private:
     bool m_analysisRunning = false;
     std::vector<ZoomKeyframe> m_regionsBeforeStep;
 
+    void AddProjectCommands(wxMenu* file);
+    void OpenHandedProject(const wxString& path) override;
+    void AddHandedMedia(const wxString& path) override;
+    // Copies or moves the media into the folder of projectPath when the project
+    // gathers its media.
+    void GatherMedia(const wxString& projectPath);
+    // Saves an older project as a converted copy; the copy's path, or empty.
+    wxString ConvertOlderProject(const wxString& path);
+    void AddRecentProject(const wxString& path);
+    void BindHistoryCommands();
+    bool IsHistoryCommandAllowed() const;
     void OnClose(wxCloseEvent& event);
     // Asks whether to save unsaved changes: false when the close must not go on.
     bool ConfirmDiscardOrSave();
@@ -244,6 +314,9 @@ private:
     std::vector<int> SelectedStreams() const;
     int ClipAtPosition() const;
 
+    RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
+    RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
+    DimensionsChooser m_chooseDimensions;
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;

@@ -9,6 +9,8 @@
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/ProjectTitle.h"
+#include "app/SupportedMediaFile.h"
+#include "app/WelcomeDialog.h"
 #include "app/WindowPlacement.h"
 #include "document/ProjectFormat.h"
 #include "document/UndoSnapshot.h"
@@ -27,7 +29,6 @@ constexpr int kStrNotOpenable = 1402;
 constexpr int kStrPreviewBar = 104;
 constexpr int kStrLinksBar = 106;
 constexpr int kStrTimelineBar = 107;
-constexpr int kStrProjectFilter = 439;
 constexpr int kStrPreviewPaneBar = 1694;
 
 // A text hand-off is a mode prefix followed by an absolute path.
@@ -257,20 +258,17 @@ void MainFrameBase::Open(const OpenRequest& request)
         GetUserPrompt().Ask(FormatResourceString(kStrMissingFile, request.path), PromptOk | PromptIconWarning);
         return;
     }
+    if (IsSupportedMediaFile(request.path)) {
+        AddHandedMedia(request.path);
+        return;
+    }
     wxString name, extension;
     SplitFileTitle(request.path, &name, &extension);
     if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
         GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
         return;
     }
-    m_autoSave.Stop();
-    DiscardWorkingCopy(m_projectPath);
-    if (!m_document.OpenFile(request.path, &m_settings, {.fullLoad = true, .queueReflow = false, .refreshChangedMedia = true}))
-        return;
-    m_projectPath = request.path;
-    BindPanesToDocument();
-    RefreshTitle();
-    ApplyAutoSaveSetting();
+    OpenHandedProject(request.path);
 }
 
 void MainFrameBase::ApplyAutoSaveSetting()
@@ -311,27 +309,6 @@ void MainFrameBase::StopAutoSave()
     m_handOff.reset();
     m_autoSave.Stop();
     DiscardWorkingCopy(m_projectPath);
-}
-
-bool MainFrameBase::SaveProject()
-{
-    wxString path = m_projectPath;
-    if (path.empty()) {
-        FileChoice choice;
-        choice.save = true;
-        choice.filter = LoadResourceString(kStrProjectFilter);
-        const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
-        if (!chosen)
-            return false;
-        path = EnsureProjectExtension(*chosen);
-    }
-    // A failed write has told the user already and left the old file in place.
-    if (!m_document.SaveToFile(path, true, nullptr, true, false))
-        return false;
-    m_document.SetModified(false);
-    m_projectPath = path;
-    RefreshTitle();
-    return true;
 }
 
 void MainFrameBase::BindPanesToDocument()

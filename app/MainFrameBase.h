@@ -95,9 +95,11 @@ protected:
     bool IsBarShown(const wxString& name) const;
     // Whether the user keeps the command-links bar hidden.
     bool m_linksHidden = false;
-    // Saves the document to the project path (asking for one when there is none);
-    // false when nothing was saved.
-    bool SaveProject();
+    void SetProjectPath(const wxString& path) { m_projectPath = path; }
+    // Opens a project file handed over (after the user had the chance to save).
+    virtual void OpenHandedProject(const wxString& path) = 0;
+    // Takes a media file handed over into the media library.
+    virtual void AddHandedMedia(const wxString& path) = 0;
     void StopAutoSave();
     // Stores the project as it is now as one undo step; withRendererRecords keeps
     // the renderer's records too, so that going back restores them.

@@ -57,10 +57,11 @@ void ReadInt(const MarkupDocument& element, const wxString& name, int& field, in
 }
 
 // The seven texts of an annotation element, in stored order.
-std::array<wxString*, 7> TextsOf(AnnotationElement& element)
+template <class Element>
+auto TextsOf(Element& element)
 {
-    return {&element.text, &element.title, &element.description, &element.link,
-            &element.category, &element.style, &element.note};
+    return std::array{&element.text,     &element.title, &element.description, &element.link,
+                      &element.category, &element.style, &element.note};
 }
 
 void WriteSubRecord(MarkupDocument& out, const AnnotationSubRecord& record)
@@ -195,18 +196,38 @@ void ModelListSections::SaveAnnotationElements(const TimelineModel& model, Marku
     ListSection::SaveRendererList(model, &RendererSurface::annotationElements, out, ModelSection4Element,
                                   AnnotationElementName,
                                   [](MarkupDocument& out, const std::unique_ptr<AnnotationElement>& stored) {
-        AnnotationElement& element = *stored;
-        out.WriteValue(ItemIdValue, Int32, element.id);
-        out.WriteValue(OwnerValue, Int32, element.ownerItemId);
-        out.WriteValue(TimeValue, Int64, element.time);
-        out.WriteValue(LockedValue, Int32, element.locked);
-        out.WriteValue(WordValue, Int32, element.words[0]);
-        out.WriteValue(WordValue, Int32, element.words[1]);
-        for (const wxString* text : TextsOf(element))
-            out.WriteText(FieldValue, *text);
-        for (const AnnotationSubRecord& record : element.subRecords)
-            WriteSubRecord(out, record);
+        WriteAnnotationValues(out, *stored);
     });
+}
+
+void ModelListSections::WriteAnnotationValues(MarkupDocument& out, const AnnotationElement& element)
+{
+    out.WriteValue(ItemIdValue, Int32, element.id);
+    out.WriteValue(OwnerValue, Int32, element.ownerItemId);
+    out.WriteValue(TimeValue, Int64, element.time);
+    out.WriteValue(LockedValue, Int32, element.locked);
+    out.WriteValue(WordValue, Int32, element.words[0]);
+    out.WriteValue(WordValue, Int32, element.words[1]);
+    for (const wxString* text : TextsOf(element))
+        out.WriteText(FieldValue, *text);
+    for (const AnnotationSubRecord& record : element.subRecords)
+        WriteSubRecord(out, record);
+}
+
+void ModelListSections::ReadAnnotationValues(const MarkupDocument& stored, int& cursor, AnnotationElement& element)
+{
+    ReadInt(stored, ItemIdValue, element.id, cursor);
+    ReadInt(stored, OwnerValue, element.ownerItemId, cursor);
+    stored.ReadValue64(TimeValue, element.time, cursor);
+    ReadInt(stored, LockedValue, element.locked, cursor);
+    ReadInt(stored, WordValue, element.words[0], cursor);
+    ReadInt(stored, WordValue, element.words[1], cursor);
+    for (wxString* text : TextsOf(element))
+        stored.ReadText(FieldValue, *text, cursor);
+    MarkupDocument record;
+    int recordCursor = cursor;
+    while (stored.FindChild(SubRecordElement, record, recordCursor))
+        element.subRecords.push_back(ReadSubRecord(record));
 }
 
 HResult ModelListSections::LoadAnnotationElements(TimelineModel& model, const MarkupDocument& section)
@@ -214,18 +235,7 @@ HResult ModelListSections::LoadAnnotationElements(TimelineModel& model, const Ma
     return ListSection::LoadRendererList(model, &RendererSurface::annotationElements, section, AnnotationElementName,
                                          [&model](const MarkupDocument& stored, int& cursor) {
         auto element = std::make_unique<AnnotationElement>();
-        ReadInt(stored, ItemIdValue, element->id, cursor);
-        ReadInt(stored, OwnerValue, element->ownerItemId, cursor);
-        stored.ReadValue64(TimeValue, element->time, cursor);
-        ReadInt(stored, LockedValue, element->locked, cursor);
-        ReadInt(stored, WordValue, element->words[0], cursor);
-        ReadInt(stored, WordValue, element->words[1], cursor);
-        for (wxString* text : TextsOf(*element))
-            stored.ReadText(FieldValue, *text, cursor);
-        MarkupDocument record;
-        int recordCursor = cursor;
-        while (stored.FindChild(SubRecordElement, record, recordCursor))
-            element->subRecords.push_back(ReadSubRecord(record));
+        ReadAnnotationValues(stored, cursor, *element);
         element->host = &model;
         return element;
     });

@@ -5,6 +5,7 @@
 // that are negative or repeated get a fresh id, so no record hides another.
 #include "platform/base/HResult.h"
 
+class AnnotationElement;
 class MarkupDocument;
 class TimelineModel;
 
@@ -16,4 +17,8 @@ public:
     static HResult LoadMarkers(TimelineModel& model, const MarkupDocument& section);
     static void SaveAnnotationElements(const TimelineModel& model, MarkupDocument& out);
     static HResult LoadAnnotationElements(TimelineModel& model, const MarkupDocument& section);
+    // The values of one annotation element, inside an element the caller opened, and
+    // back; reading leaves what is missing as it was.
+    static void WriteAnnotationValues(MarkupDocument& out, const AnnotationElement& element);
+    static void ReadAnnotationValues(const MarkupDocument& stored, int& cursor, AnnotationElement& element);
 };

@@ -13,6 +13,8 @@ public:
 
     // Puts path at the head; an equal entry further down moves up instead.
     void Add(const wxString& path);
+    // Takes path out of the list.
+    void Remove(const wxString& path) { std::erase(m_entries, path); }
     // False when the list is empty.
     bool GetLatest(wxString& path) const;
     const std::vector<wxString>& Entries() const { return m_entries; }

@@ -1,5 +1,7 @@
 #include "document/ProductionSettings.h"
 
+#include "document/SettingsArchive.h"
+
 const wxString ProductionSettings::kSettingsSection = "Settings";
 const wxString ProductionSettings::kCompanionSection = "Companion";
 const wxString ProductionSettings::kCurrentVersion = "1.0";
@@ -84,18 +86,39 @@ void ProductionSettings::Serialize(SettingsArchive& archive, const ProductionSet
     archive.EndSection(kCompanionSection);
 }
 
-void ProductionSettings::LoadAllFromProfile()
+namespace {
+
+// Every group with the profile section it is kept in.
+template <class Visit>
+void ForEachProfileGroup(ProductionSettings& settings, Visit visit)
 {
     for (SettingsGroup* group : std::initializer_list<SettingsGroup*>{
-             &general, &output, &playerPage, &quickTime, &flagSet, &encoderDll, &screenCodec, &smallOptions,
-             &package, &sectionE8, &outputList, &tailOptions, &optionsA})
-        group->LoadFromProfile(sectionName);
-    const wxString companionSection = sectionName + "/" + kCompanionSection;
+             &settings.general, &settings.output, &settings.playerPage, &settings.quickTime, &settings.flagSet,
+             &settings.encoderDll, &settings.screenCodec, &settings.smallOptions, &settings.package,
+             &settings.sectionE8, &settings.outputList, &settings.tailOptions, &settings.optionsA})
+        visit(*group, settings.sectionName);
+    const wxString companionSection = settings.sectionName + "/" + ProductionSettings::kCompanionSection;
+    CompanionOutputSettings& companion = settings.companion;
     for (SettingsGroup* group : std::initializer_list<SettingsGroup*>{
              &companion.output, &companion.playerPage, &companion.quickTime, &companion.encoderDll,
              &companion.screenCodec, &companion.smallOptions, &companion.package, &companion.sectionE8,
              &companion.optionsA})
-        group->LoadFromProfile(companionSection);
+        visit(*group, companionSection);
+}
+
+} // namespace
+
+void ProductionSettings::LoadAllFromProfile()
+{
+    ForEachProfileGroup(*this, [](SettingsGroup& group, const wxString& section) { group.LoadFromProfile(section); });
+}
+
+void ProductionSettings::SaveAllToProfile()
+{
+    ForEachProfileGroup(*this, [](SettingsGroup& group, const wxString& section) {
+        SettingsArchive archive(ArchiveMode::WriteProfile, section);
+        group.Serialize(archive);
+    });
 }
 
 void ProductionSettings::SetOptionFlag(uint32_t mask, bool on)

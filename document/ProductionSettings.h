@@ -35,6 +35,8 @@ public:
     // Reads every group from the profile under the section name, the companion
     // groups from its companion sub-section.
     void LoadAllFromProfile();
+    // Writes every group back where LoadAllFromProfile reads it.
+    void SaveAllToProfile();
 
     void SetOptionFlag(uint32_t mask, bool on);
     // Makes width x height (the dimensions' default when either is 0) the current

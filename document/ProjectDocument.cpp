@@ -3,12 +3,35 @@
 #include "document/ProjectFormat.h"
 #include "model/TimelineModel.h"
 
+#include <utility>
+
 ProjectDocument::ProjectDocument()
     : m_savedVersion(ProjectFormat::CurrentProjectVersion), m_model(std::make_unique<TimelineModel>(true))
 {
 }
 
 ProjectDocument::~ProjectDocument() = default;
+
+void ProjectDocument::StartNew()
+{
+    auto fresh = std::make_unique<TimelineModel>(true);
+    std::unique_ptr<TimelineModel> previous;
+    {
+        std::lock_guard lock(m_lock);
+        previous = std::exchange(m_model, std::move(fresh));
+        m_fileList.clear();
+        m_chapters.clear();
+        m_singleMedia = false;
+        m_singleMediaPath.clear();
+        m_storedWorkingCopyPath.clear();
+        m_previewOption = 1;
+        m_previewOptionPresent = false;
+        m_fileVersion = ProjectFormat::CurrentProjectVersion;
+        m_savedVersion = ProjectFormat::CurrentProjectVersion;
+        m_modified = false;
+    }
+    ClearHistory();
+}
 
 bool ProjectDocument::GetMediaFiles(std::vector<wxString>* out) const
 {

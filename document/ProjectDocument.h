@@ -52,6 +52,9 @@ public:
     void SetSettingsHost(ProjectSettingsHost* host) { m_settingsHost = host; }
     // Every as-is item takes its frame size from its media again.
     void RefreshItemFrameSizes();
+    // Makes the document a new, empty project: a fresh model, no media list, chapters,
+    // undo history or single media file, and nothing unsaved.
+    void StartNew();
 
     // ----- Project file -----
     // Replaces out with the project tree; false when a section writer failed.

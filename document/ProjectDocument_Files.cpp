@@ -43,7 +43,7 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
             prompt.Ask(error.empty() ? unreadable : unreadable + wxT("\n\n") + error, PromptOk | PromptIconError);
         return false;
     }
-    if (m_fileVersion < CurrentProjectVersion &&
+    if (options.offerConvertedCopy && m_fileVersion < CurrentProjectVersion &&
         prompt.Ask(FormatResourceString(IDS_PROJECT_CONVERTED_COPY, path), PromptYesNo | PromptIconQuestion) == AnswerYes) {
         const wxFileName original(path);
         const wxString converted =

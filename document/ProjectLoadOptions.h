@@ -14,4 +14,7 @@ struct ProjectLoadOptions {
     wxString projectPath = wxString();
     // Only note where the tree's working copy lies; the open project stays as it is.
     bool peekOnly = false;
+    // Opening a file of an earlier version offers to save a converted copy beside it
+    // (false when the caller converts the project itself).
+    bool offerConvertedCopy = true;
 };

@@ -17,7 +17,10 @@ protected:
         setenv("XDG_RUNTIME_DIR", m_dir.Path().c_str(), 1);
         setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+        // The settings a frame loads and saves stay with this test.
+        SetProfile(m_profile.get());
     }
+    ~AppUiTest() override { SetProfile(nullptr); }
 
     // An empty project saved as name in the temporary folder; its path.
     wxString MakeProject(const char* name)

@@ -5,6 +5,7 @@
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestClips.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,20 +34,6 @@ std::string ReadBytes(const wxString& path)
 wxString Wx(const fs::path& path)
 {
     return wxString::FromUTF8(path.string());
-}
-
-TimelineItem* AddClip(ProjectDocument& document, const wxString& path)
-{
-    auto item = std::make_unique<TimelineItem>();
-    const int reference = static_cast<int>(document.GetModel()->GetItemMap().size());
-    item->reference = reference;
-    item->start = reference * 10'000'000LL;
-    item->end = item->start + 10'000'000LL;
-    item->path = path;
-    item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
-    TimelineItem* added = item.get();
-    document.GetModel()->InsertItem(std::move(item));
-    return added;
 }
 
 class MediaCopyTest : public ::testing::Test {
@@ -81,11 +68,11 @@ TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
     WriteBytes(m_root / "b" / "clip.avi", "second");
     WriteBytes(m_root / "project" / "clip.avi", "already in the folder");
     WriteBytes(m_root / "rec" / "take.fwrec", "recording");
-    AddClip(m_document, Wx(m_root / "a" / "clip.avi"));
-    AddClip(m_document, Wx(m_root / "b" / "clip.avi"));
-    AddClip(m_document, Wx(m_root / "a" / "clip.avi")); // the same source again
-    AddClip(m_document, Wx(m_root / "project" / "clip.avi"));
-    TimelineItem* marked = AddClip(m_document, MakeMediaSourcePath(Wx(m_root / "b" / "clip.avi"), wxT("part")));
+    AddTestClip(m_document, Wx(m_root / "a" / "clip.avi"));
+    AddTestClip(m_document, Wx(m_root / "b" / "clip.avi"));
+    AddTestClip(m_document, Wx(m_root / "a" / "clip.avi")); // the same source again
+    AddTestClip(m_document, Wx(m_root / "project" / "clip.avi"));
+    TimelineItem* marked = AddTestClip(m_document, MakeMediaSourcePath(Wx(m_root / "b" / "clip.avi"), wxT("part")));
     marked->flags |= ItemFlagMarkedPath;
     m_document.SetFileList({Wx(m_root / "rec" / "take.fwrec")});
 
@@ -129,10 +116,10 @@ TEST_F(MediaCopyTest, FailedTransfersKeepTheirReferencesAndAreListed)
     for (int index = 0; index < 23; ++index) {
         const fs::path path = m_root / "media" / ("clip" + std::to_string(index) + ".avi");
         WriteBytes(path, "bytes");
-        AddClip(m_document, Wx(path));
+        AddTestClip(m_document, Wx(path));
     }
     WriteBytes(m_root / "media" / "empty.avi", "");
-    AddClip(m_document, Wx(m_root / "media" / "empty.avi"));
+    AddTestClip(m_document, Wx(m_root / "media" / "empty.avi"));
     const std::vector<wxString> before = ItemPaths();
 
     EXPECT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), &m_settings), S_OK);
@@ -150,7 +137,7 @@ TEST_F(MediaCopyTest, RecordingRecordFilesFollowTheirCopies)
 {
     WriteBytes(m_root / "rec" / "4.fwrec", "numbered four");
     WriteBytes(m_root / "rec" / "5.fwrec", "numbered five");
-    TimelineItem* numbered = AddClip(m_document, Wx(m_root / "rec" / "4.fwrec"));
+    TimelineItem* numbered = AddTestClip(m_document, Wx(m_root / "rec" / "4.fwrec"));
     numbered->flags = ItemFlagRecording;
     TimelineModel& model = *m_document.GetModel();
     model.UpdateRecordingRecord({4, wxT("four"), 640, 480, wxString()}); // takes its item's file
