@@ -5,6 +5,8 @@
 #include "app/PaneTimelineSetup.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/WatchedFolder.h"
+#include "production/ProductionHistory.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
@@ -73,6 +75,7 @@ void MainFrame::BuildMenuBar()
     auto* bar = new wxMenuBar;
     bar->Append(file, LoadResourceString(kStrFileMenu));
     bar->Append(view, LoadResourceString(kStrViewMenu));
+    AppendProduceMenu(bar);
     SetMenuBar(bar);
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

@@ -23,6 +23,10 @@
 #include "ui/hosts/TimelineHost.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 
+class ProductionHistory;
+class TimelineModel;
+class WatchedFolder;
+class wxMenuBar;
 class wxUpdateUIEvent;
 
 class MainFrame : public MainFrameBase,
@@ -82,6 +86,24 @@ public:
     // Whether the pane-opening command id may run now.
     bool IsPaneCommandEnabled(int id) const;
 
+    // ----- Produce commands, frame image and quick export (MainFrame_Produce.cpp,
+    // MainFrame_Export.cpp); opening media from outside (MainFrame_OpenMedia.cpp) -----
+    enum ProduceCommand : int { CmdProduce = 20200, CmdProduceSelection, CmdQuickExport, CmdSaveFrameImage };
+    void OnProduce();
+    void ProduceSelection();
+    // Produces the production model (or the project) with the chosen preset into a new
+    // folder of the production history; false when nothing was produced.
+    bool ProduceProject(const wxString& outputName, bool hasContent, const std::vector<wxString>& mediaFiles);
+    void OnSaveFrameImage();
+    void OnQuickExport();
+    bool QuickExportTo(const wxString& path);
+    void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
+                            const wxString& modeArgument);
+    void OnHandOffText(const wxString& text);
+    // Watches folder for new recordings and produces each with the preset argument names.
+    bool SetWatchFolder(const wxString& folder, const wxString& argument);
+    bool IsProducing() const { return m_producing; }
+
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
     ProductionSettings* GetSettings(ProductionSettings** out) override;
@@ -135,8 +157,17 @@ private:
     void OpenCaptions();
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
+    void AppendProduceMenu(wxMenuBar* bar);
+    // The settings of the preset last chosen (the frame's own when it names none).
+    ProductionSettings ChosenPresetSettings(const wxString& presetArgument = wxString());
+    bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
+                           const wxString& modeArgument);
 
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;
+    bool m_producing = false;
+    TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
+    std::unique_ptr<ProductionHistory> m_history;
+    std::unique_ptr<WatchedFolder> m_watchedFolder;
 };

@@ -87,6 +87,7 @@ public:
     wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }
 
 protected:
+    ProfileStore& GetProfileStore() { return m_profile; }
     void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
     bool IsPaneVisible(SwitchablePane pane) const;
     // Shows or hides a docking bar (and lays the frame out again).

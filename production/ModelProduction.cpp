@@ -26,13 +26,19 @@ bool OutputTypeOfPath(const wxString& path, uint32_t* type)
     return false;
 }
 
+TimelineRenderer* UpToDateRenderer(TimelineModel* model)
+{
+    auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr;
+    if (renderer)
+        renderer->Update(0);
+    return renderer;
+}
+
 ModelProductionResult ProduceModelToFile(TimelineModel* model, ProductionSettings& settings,
                                          const wxString& outputPath, const ShowProduction& show)
 {
     ModelProductionResult result;
-    auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr;
-    if (renderer)
-        renderer->Update(0); // the renderer's timeline from the model's items
+    TimelineRenderer* renderer = UpToDateRenderer(model);
     if (!renderer || renderer->Timeline().Duration() <= 0) {
         result.outcome = ModelProductionResult::Outcome::EmptyTimeline;
         return result;

@@ -31,6 +31,10 @@ struct ModelProductionResult {
 // (.mp4: MP4 with H.264 and AAC, .mov, .avi, .wmv, .asf, .gif, .swf, .flv, .mp3).
 bool OutputTypeOfPath(const wxString& path, uint32_t* type);
 
+// The model's renderer with its timeline rebuilt from the model's items; null when the
+// model has none.
+class TimelineRenderer* UpToDateRenderer(TimelineModel* model);
+
 // Produces model into outputPath with settings (its output folder becomes the path's
 // folder; its type and range are the caller's). Produced only when the run succeeded
 // and the file exists; a cancelled or failed run leaves no output behind.
