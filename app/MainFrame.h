@@ -99,7 +99,7 @@ public:
     bool QuickExportTo(const wxString& path);
     void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
                             const wxString& modeArgument);
-    void OnHandOffText(const wxString& text);
+    void OnHandOffText(const wxString& text) override;
     // Watches folder for new recordings and produces each with the preset argument names.
     bool SetWatchFolder(const wxString& folder, const wxString& argument);
     bool IsProducing() const { return m_producing; }

@@ -54,6 +54,8 @@ public:
     bool AcceptHandOff(const CopyDataPacket& packet) override;
     // Queues an open of request.path; requests are opened one after another.
     void RequestOpenFile(OpenRequest request);
+    // A text hand-off: a mode character followed by the path of a media file.
+    virtual void OnHandOffText(const wxString&) {}
 
     // Starts or stops the auto-save as the settings say (a project with a path only).
     void ApplyAutoSaveSetting();
