@@ -1,0 +1,78 @@
+// A watch-mode main window on a temporary folder with real clips: each recording that
+// arrives is produced once with the named preset beside it, and the outputs that land
+// in the folder are never produced again.
+#include <gtest/gtest.h>
+
+#include "document/PresetEntry.h"
+#include "document/PresetList.h"
+#include "model/MediaFileInfo.h"
+#include "model/RendererSurface.h"
+#include "playback/TimelineRendererFactory.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WatchFolderProductionTest : public MainFrameTestBase {
+protected:
+    WatchFolderProductionTest()
+    {
+        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+        InstallTimelineRendererFactory();
+        std::filesystem::create_directories(m_dir / "watched");
+        std::filesystem::create_directories(m_dir / "outside");
+        // A preset of its own, chosen by name: an AVI of the project.
+        PresetList presets;
+        presets.LoadAll(0, false);
+        auto preset = std::make_unique<PresetEntry>();
+        preset->SetName("Watch test");
+        preset->Settings().output.format.outputType = 0;
+        presets.Add(std::move(preset));
+        EXPECT_EQ(presets.SaveAll(), 1);
+    }
+    ~WatchFolderProductionTest() override { SetRendererFactory(nullptr); }
+
+    static void WriteTestClip(const std::filesystem::path& path)
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 10;
+        spec.codec = testmedia::Codec::Png;
+        ASSERT_EQ(testmedia::WriteClip(path, spec), "");
+    }
+
+    std::filesystem::path Watched(const char* name) const { return m_dir / "watched" / name; }
+};
+
+} // namespace
+
+TEST_F(WatchFolderProductionTest, EachArrivingRecordingIsProducedOnceAndOutputsNever)
+{
+    MainFrame& frame = MakeFrame();
+    ASSERT_TRUE(frame.SetWatchFolder(wxString::FromUTF8(Watched("").string()), "Watch test"));
+
+    // One recording written in place, one moved in.
+    WriteTestClip(Watched("first.mkv"));
+    WriteTestClip(m_dir / "outside" / "second.mkv");
+    std::filesystem::rename(m_dir / "outside" / "second.mkv", Watched("second.mkv"));
+
+    ASSERT_TRUE(RunLoopUntil([&] {
+        return std::filesystem::exists(Watched("first-produced.avi")) &&
+               std::filesystem::exists(Watched("second-produced.avi")) && !frame.IsProducing();
+    })) << "both recordings produced";
+    for (const char* output : {"first-produced.avi", "second-produced.avi"}) {
+        MediaFileFacts facts;
+        EXPECT_GE(GetMediaFileInfo(wxString::FromUTF8(Watched(output).string()), &facts), 0) << output;
+        EXPECT_TRUE(facts.videoPresent) << output;
+    }
+
+    // The outputs sit in the watched folder: a few more polls must not produce them.
+    PumpFor(1500ms);
+    EXPECT_FALSE(std::filesystem::exists(Watched("first-produced-produced.avi")));
+    EXPECT_FALSE(std::filesystem::exists(Watched("second-produced-produced.avi")));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_dir / "watched"))
+        ++files;
+    EXPECT_EQ(files, 4u) << "the two recordings and their two outputs, nothing else";
+}
