@@ -80,12 +80,15 @@ bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelin
             model.AddItemCut(mainId, mark, main->mediaDuration, 0);
     }
     model.ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    const int64_t length = model.GetStreamLength(StreamMainVideo);
     for (const RecordingEntry& entry : recording.markers) {
         const int64_t time = static_cast<int64_t>(entry.timeMs) * kUnitsPerMs;
-        if (time < 0 || time > model.GetDuration())
+        if (mainId == -1 || time < 0 || time > length)
             continue;
         auto marker = std::make_unique<TimelineMarker>();
         marker->SetName(entry.text);
+        marker->host = &model;
+        marker->ownerItemId = mainId;
         marker->SetTime(time);
         model.AddMarker(std::move(marker));
     }
