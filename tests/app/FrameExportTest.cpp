@@ -3,24 +3,20 @@
 // the proposed name, the export a playable file made with the last preset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/PlaceholderPreviewCanvas.h"
 #include "model/MediaFileInfo.h"
-#include "model/RendererSurface.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/TimeSelectionModel.h"
+#include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "playback/TimelineRenderer.h"
-#include "playback/TimelineRendererFactory.h"
-#include "tests/app/MainFrameFixture.h"
-#include "platform/files/PathHelpers.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/app/ProductionFrameFixture.h"
 
 using namespace testmedia;
 
 namespace {
-
-constexpr int64_t kSecond = 10'000'000;
 
 RgbFrame ReadPicture(const wxString& path)
 {
@@ -31,39 +27,24 @@ RgbFrame ReadPicture(const wxString& path)
     return frame;
 }
 
-class FrameExportTest : public MainFrameTestBase {
+class FrameExportTest : public ProductionFrameTest {
 protected:
-    FrameExportTest()
+    // The production folders of the history, in name order.
+    std::vector<std::filesystem::path> Productions() const
     {
-        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
-        setenv("HOME", m_dir.Path().c_str(), 1);
-        InstallTimelineRendererFactory();
-    }
-    ~FrameExportTest() override { SetRendererFactory(nullptr); }
-
-    // A frame whose project holds a 2 s numbered clip of 64 × 48.
-    MainFrame& MakeFrameWithClip()
-    {
-        ClipSpec spec;
-        spec.frameCount = 50;
-        spec.codec = Codec::Png;
-        const auto clip = m_dir / "clip.mkv";
-        EXPECT_EQ(WriteClip(clip, spec), "");
-        MainFrame& frame = MakeFrame();
-        TimelineModel* model = frame.GetDocument().GetModel();
-        int id = -1;
-        EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
-        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        return frame;
+        std::vector<std::filesystem::path> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "data" / "framewright" / "history"))
+            folders.push_back(entry.path());
+        std::sort(folders.begin(), folders.end());
+        return folders;
     }
 
-    wxString Path(const char* name) const { return wxString::FromUTF8((m_dir / name).string()); }
-
-    void RunCommand(MainFrame& frame, int id)
+    static std::filesystem::path OutputIn(const std::filesystem::path& folder, const char* extension)
     {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(&frame);
-        frame.GetEventHandler()->ProcessEvent(command);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == extension)
+                return entry.path();
+        return {};
     }
 };
 
@@ -105,9 +86,10 @@ TEST_F(FrameExportTest, TheFrameImageIsThePreviewFrameSavedAsPngUnderTheProposed
     EXPECT_TRUE(FileExists(Path("second.jpg")));
 }
 
-TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndCancelLeavesNothing)
+TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndRemembersTheType)
 {
     MainFrame& frame = MakeFrameWithClip();
+    frame.GetSettings().output.format.presetIndex = AddPreset("Small", 12);
     m_prompt.QueueFile(Path("export")); // the default type: MP4
     RunCommand(frame, MainFrame::CmdQuickExport);
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u);
@@ -122,4 +104,33 @@ TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndCancelLeavesNoth
     m_prompt.QueueFile(std::nullopt);
     RunCommand(frame, MainFrame::CmdQuickExport);
     EXPECT_TRUE(m_prompt.FileChoices()[1].fileName.EndsWith(".mp4")) << "the type chosen last";
+}
+
+TEST_F(FrameExportTest, ProduceRecordsTheWholeProjectOrTheSelectionWithTheLastPreset)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    frame.GetSettings().output.format.presetIndex = AddPreset("Plain AVI", 0);
+    RunCommand(frame, MainFrame::CmdProduce);
+    std::vector<std::filesystem::path> productions = Productions();
+    ASSERT_EQ(productions.size(), 1u);
+    EXPECT_EQ(productions[0].filename().string().rfind("Untitled", 0), 0u) << "an unsaved project's name";
+    MediaFileFacts facts;
+    ASSERT_GE(GetMediaFileInfo(wxString::FromUTF8(OutputIn(productions[0], ".avi").string()), &facts), 0);
+    EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 2.0, 0.2);
+
+    g_timeSelection.SetSelection(3 * kSecond / 2, kSecond / 2, 0);
+    RunCommand(frame, MainFrame::CmdProduceSelection);
+    g_timeSelection.SetSelection(0, 0, 0);
+    EXPECT_EQ(frame.GetSettings().general.rangeStart, -1);
+    EXPECT_EQ(frame.GetSettings().general.rangeEnd, -1);
+    productions = Productions();
+    ASSERT_EQ(productions.size(), 2u);
+    std::vector<double> seconds;
+    for (const auto& folder : productions) {
+        ASSERT_GE(GetMediaFileInfo(wxString::FromUTF8(OutputIn(folder, ".avi").string()), &facts), 0);
+        seconds.push_back(static_cast<double>(facts.duration) / kSecond);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    EXPECT_NEAR(seconds[0], 1.0, 0.1) << "the selection only";
+    EXPECT_NEAR(seconds[1], 2.0, 0.2);
 }

@@ -3,43 +3,20 @@
 // in the folder are never produced again.
 #include <gtest/gtest.h>
 
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
 #include "model/MediaFileInfo.h"
-#include "model/RendererSurface.h"
-#include "playback/TimelineRendererFactory.h"
-#include "tests/app/MainFrameFixture.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/app/ProductionFrameFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class WatchFolderProductionTest : public MainFrameTestBase {
+class WatchFolderProductionTest : public ProductionFrameTest {
 protected:
     WatchFolderProductionTest()
     {
-        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
-        InstallTimelineRendererFactory();
         std::filesystem::create_directories(m_dir / "watched");
         std::filesystem::create_directories(m_dir / "outside");
-        // A preset of its own, chosen by name: an AVI of the project.
-        PresetList presets;
-        presets.LoadAll(0, false);
-        auto preset = std::make_unique<PresetEntry>();
-        preset->SetName("Watch test");
-        preset->Settings().output.format.outputType = 0;
-        presets.Add(std::move(preset));
-        EXPECT_EQ(presets.SaveAll(), 1);
-    }
-    ~WatchFolderProductionTest() override { SetRendererFactory(nullptr); }
-
-    static void WriteTestClip(const std::filesystem::path& path)
-    {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 10;
-        spec.codec = testmedia::Codec::Png;
-        ASSERT_EQ(testmedia::WriteClip(path, spec), "");
+        AddPreset("Watch test", 0); // AVI
     }
 
     std::filesystem::path Watched(const char* name) const { return m_dir / "watched" / name; }
@@ -53,8 +30,8 @@ TEST_F(WatchFolderProductionTest, EachArrivingRecordingIsProducedOnceAndOutputsN
     ASSERT_TRUE(frame.SetWatchFolder(wxString::FromUTF8(Watched("").string()), "Watch test"));
 
     // One recording written in place, one moved in.
-    WriteTestClip(Watched("first.mkv"));
-    WriteTestClip(m_dir / "outside" / "second.mkv");
+    WriteTestClip(Watched("first.mkv"), 10);
+    WriteTestClip(m_dir / "outside" / "second.mkv", 10);
     std::filesystem::rename(m_dir / "outside" / "second.mkv", Watched("second.mkv"));
 
     ASSERT_TRUE(RunLoopUntil([&] {
