@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kStrNoDataFolder = 519;
+constexpr int kStrFolderNotWatched = 27049;
 constexpr int kSplashTimeoutMs = 30000;
 const wxString kSplashImage = "splash.png";
 
@@ -117,7 +118,8 @@ void ApplicationObject::HandleFirstFile()
     if (file.empty())
         return;
     if (StartupModes::Is(m_commandLine.m_strMode, StartupModes::kWatch)) {
-        m_frame->SetWatchFolder(file, m_commandLine.m_strModeArgument);
+        if (!m_frame->SetWatchFolder(file, m_commandLine.m_strModeArgument))
+            GetUserPrompt().Ask(FormatResourceString(kStrFolderNotWatched, file), PromptOk | PromptIconError);
         return;
     }
     // Files go the way a second start's files go, so both are opened alike.

@@ -1,10 +1,12 @@
 #include "app/MainFrame.h"
 
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include "app/PaneTimelineSetup.h"
 #include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/MediaFolderWatch.h"
 #include "app/WatchedFolder.h"
 #include "production/ProductionHistory.h"
 #include "model/TimeSelectionModel.h"
@@ -44,6 +46,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     BuildMenuBar();
     CreateStatusBar(1);
     BindPanesToDocument();
+    StartMediaFolderWatch();
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
     g_timeSelection.AddListener(this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);

@@ -23,10 +23,12 @@
 #include "ui/hosts/TimelineHost.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 
+class MediaFolderWatch;
 class ProductionHistory;
 class TimelineModel;
 class WatchedFolder;
 class wxMenuBar;
+class wxTimer;
 class wxUpdateUIEvent;
 
 class MainFrame : public MainFrameBase,
@@ -103,6 +105,8 @@ public:
     // Watches folder for new recordings and produces each with the preset argument names.
     bool SetWatchFolder(const wxString& folder, const wxString& argument);
     bool IsProducing() const { return m_producing; }
+    // Carries media files moved, renamed or deleted outside the editor into the project.
+    void OnMediaFolderChanges();
 
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
@@ -159,7 +163,8 @@ private:
     bool HasItems(int stream) const;
     void AppendProduceMenu(wxMenuBar* bar);
     // The settings of the preset last chosen (the frame's own when it names none).
-    ProductionSettings ChosenPresetSettings(const wxString& presetArgument = wxString());
+    ProductionSettings ChosenPresetSettings();
+    void StartMediaFolderWatch();
     bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
                            const wxString& modeArgument);
 
@@ -170,4 +175,7 @@ private:
     TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
     std::unique_ptr<ProductionHistory> m_history;
     std::unique_ptr<WatchedFolder> m_watchedFolder;
+    std::unique_ptr<MediaFolderWatch> m_mediaWatch;
+    std::unique_ptr<wxTimer> m_mediaWatchTimer;
+    bool m_applyingMediaChanges = false;
 };

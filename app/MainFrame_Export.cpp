@@ -1,8 +1,11 @@
 // Files the main window writes without the production wizard: the frame under the
 // preview position as a picture, and the whole project rendered once into a file.
+#include <optional>
+#include <span>
+
 #include "app/ExportFileNames.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/MainFrame.h"
+#include "app/PlaceholderPreviewCanvas.h"
 #include "app/ProductionProgress.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
@@ -27,22 +30,51 @@ constexpr int kStrFrameOutOfMemory = 1930;
 constexpr int kStrExportFailed = 27048;
 
 const wxString kProfileSection = wxT("Export");
-const wxString kLastPictureExtension = wxT("lastPictureExtension");
-const wxString kLastExportExtension = wxT("lastExportExtension");
 
-// The folder a proposed name starts in: the project's, or the documents folder.
-wxString StartFolder(const wxString& projectPath)
+// A kind of file the frame writes: its types, the default one, where the type chosen
+// last is kept, and the dialog's title and filter.
+struct ExportFileKind {
+    std::span<const wxString> extensions;
+    int defaultIndex;
+    const char* profileEntry;
+    int titleId;
+    int filterId;
+};
+
+const ExportFileKind kPictureFile{ExportFileNames::kPictureExtensions, 4, "lastPictureExtension",
+                                  kStrFrameImageTitle, kStrPictureFilter};
+const ExportFileKind kExportFile{ExportFileNames::kExportExtensions, 1, "lastExportExtension", kStrQuickExportTitle,
+                                 kStrExportFilter};
+
+// Asks where to write a file of kind, proposing name (without extension) in the
+// project's folder (or the documents folder) with the type chosen last; remembers the
+// type of the answer. Nothing when the user cancelled.
+std::optional<wxString> ChooseExportFile(ProfileStore& profile, const ExportFileKind& kind, const wxString& name,
+                                         const wxString& projectPath)
 {
+    using namespace ExportFileNames;
+    const wxString last = profile.GetString(kProfileSection, kind.profileEntry, wxString());
+    const int filterIndex = FilterIndexOf(last, kind.extensions, kind.defaultIndex);
     wxString folder;
     SplitFolderAndName(projectPath, &folder, nullptr);
-    return WithTrailingSeparator(folder.empty() ? GetUserDocumentsFolder() : folder);
+    FileChoice choice;
+    choice.save = true;
+    choice.title = LoadResourceString(kind.titleId);
+    choice.folder = WithTrailingSeparator(folder.empty() ? GetUserDocumentsFolder() : folder);
+    choice.fileName = name + kind.extensions[filterIndex - 1];
+    choice.filter = LoadResourceString(kind.filterId);
+    const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
+    if (!chosen)
+        return std::nullopt;
+    const wxString path = WithChosenExtension(*chosen, kind.extensions, filterIndex);
+    profile.WriteString(kProfileSection, kind.profileEntry, ExtensionOf(path, kind.extensions));
+    return path;
 }
 
 } // namespace
 
 void MainFrame::OnSaveFrameImage()
 {
-    using namespace ExportFileNames;
     TimelineRenderer* renderer = UpToDateRenderer(GetDocument().GetModel());
     if (!renderer)
         return;
@@ -50,44 +82,19 @@ void MainFrame::OnSaveFrameImage()
     wxString title = LoadResourceString(kStrUntitled);
     if (!GetProjectPath().empty())
         SplitFileTitle(GetFileNameOfPath(GetProjectPath()), &title, nullptr);
-    const wxString extension = GetProfileStore().GetString(kProfileSection, kLastPictureExtension,
-                                                           std::end(kPictureExtensions)[-1]);
-    const int filterIndex = FilterIndexOf(extension, kPictureExtensions, std::size(kPictureExtensions));
-
-    FileChoice choice;
-    choice.save = true;
-    choice.title = LoadResourceString(kStrFrameImageTitle);
-    choice.folder = StartFolder(GetProjectPath());
-    choice.fileName = FormatResourceString(kStrFrameImageName, title, TimeForFileName(time, g_currentFrameRate)) +
-                      kPictureExtensions[filterIndex - 1];
-    choice.filter = LoadResourceString(kStrPictureFilter);
-    const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
-    if (!chosen)
-        return;
-    const wxString path = WithChosenExtension(*chosen, kPictureExtensions, filterIndex);
-    GetProfileStore().WriteString(kProfileSection, kLastPictureExtension, ExtensionOf(path, kPictureExtensions));
-    if (renderer->SaveFrameAsImage(time, path, true) == E_OUTOFMEMORY)
+    const wxString name =
+        FormatResourceString(kStrFrameImageName, title, ExportFileNames::TimeForFileName(time, g_currentFrameRate));
+    const std::optional<wxString> path = ChooseExportFile(GetProfileStore(), kPictureFile, name, GetProjectPath());
+    if (path && renderer->SaveFrameAsImage(time, *path, true) == E_OUTOFMEMORY)
         GetUserPrompt().Ask(LoadResourceString(kStrFrameOutOfMemory), PromptOk | PromptIconError);
 }
 
 void MainFrame::OnQuickExport()
 {
-    using namespace ExportFileNames;
-    const wxString extension =
-        GetProfileStore().GetString(kProfileSection, kLastExportExtension, kExportExtensions[0]);
-    const int filterIndex = FilterIndexOf(extension, kExportExtensions, 1);
-    FileChoice choice;
-    choice.save = true;
-    choice.title = LoadResourceString(kStrQuickExportTitle);
-    choice.folder = StartFolder(GetProjectPath());
-    choice.fileName = LoadResourceString(kStrUntitled) + kExportExtensions[filterIndex - 1];
-    choice.filter = LoadResourceString(kStrExportFilter);
-    const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
-    if (!chosen)
-        return;
-    const wxString path = WithChosenExtension(*chosen, kExportExtensions, filterIndex);
-    GetProfileStore().WriteString(kProfileSection, kLastExportExtension, ExtensionOf(path, kExportExtensions));
-    QuickExportTo(path);
+    const std::optional<wxString> path =
+        ChooseExportFile(GetProfileStore(), kExportFile, LoadResourceString(kStrUntitled), GetProjectPath());
+    if (path)
+        QuickExportTo(*path);
 }
 
 bool MainFrame::QuickExportTo(const wxString& path)

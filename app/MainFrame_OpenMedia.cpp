@@ -1,10 +1,14 @@
 // Media named from outside the window (the command line, a text hand-off, the watched
 // folder): opened by its mode text into a private timeline that is produced with the
 // production road or unattended with a preset.
+#include <wx/timer.h>
+
 #include "app/MainFrame.h"
+#include "app/MediaFolderWatch.h"
 #include "app/MediaOpenModes.h"
 #include "app/MediaTimeline.h"
 #include "app/PlaceholderPreviewCanvas.h"
+#include "app/PlaceholderTimelineDock.h"
 #include "app/ProductionProgress.h"
 #include "app/WatchedFolder.h"
 #include "document/OutputTypeTable.h"
@@ -16,7 +20,9 @@
 
 namespace {
 
+constexpr int kStrMediaMoved = 151;
 constexpr int kStrProductionRunning = 972;
+constexpr int kMediaWatchIntervalMs = 500;
 constexpr int kStrProducing = 499;
 constexpr int kStrProductionTitle = 500;
 // What an unattended output's name adds to the title of its source.
@@ -122,4 +128,28 @@ bool MainFrame::ProduceUnattended(TimelineModel* model, const wxString& path, co
             m_watchedFolder->IgnoreOwnFile(file.StartsWith("/") ? file : WithTrailingSeparator(folder) + file);
     }
     return result.Produced();
+}
+
+void MainFrame::StartMediaFolderWatch()
+{
+    m_mediaWatch = std::make_unique<MediaFolderWatch>();
+    m_mediaWatchTimer = std::make_unique<wxTimer>();
+    m_mediaWatchTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnMediaFolderChanges(); });
+    m_mediaWatchTimer->Start(kMediaWatchIntervalMs);
+}
+
+void MainFrame::OnMediaFolderChanges()
+{
+    TimelineModel* model = GetDocument().GetModel();
+    // While a production runs or a change is being told, the changes wait their turn.
+    if (m_closing || m_producing || m_applyingMediaChanges || !model)
+        return;
+    m_applyingMediaChanges = true;
+    m_mediaWatch->Follow(*model);
+    const std::vector<wxString> changed = m_mediaWatch->Apply(*model);
+    for (const wxString& path : changed)
+        GetUserPrompt().Ask(FormatResourceString(kStrMediaMoved, path), PromptOk | PromptIconInformation);
+    if (!changed.empty())
+        GetTimelineDock().SetDocument(&GetDocument());
+    m_applyingMediaChanges = false;
 }

@@ -52,19 +52,11 @@ void MainFrame::AppendProduceMenu(wxMenuBar* bar)
          CmdSaveFrameImage);
 }
 
-ProductionSettings MainFrame::ChosenPresetSettings(const wxString& presetArgument)
+ProductionSettings MainFrame::ChosenPresetSettings()
 {
     PresetList presets;
     presets.LoadAll(0, false);
-    int index = GetSettings().output.format.presetIndex;
-    if (!presetArgument.empty()) {
-        // Digits give the index; any other text the preset of that name, else the first.
-        long number = 0;
-        if (presetArgument.IsNumber() && presetArgument.ToLong(&number))
-            index = static_cast<int>(number);
-        else
-            index = std::max(0, presets.FindIndexByName(presetArgument));
-    }
+    const int index = GetSettings().output.format.presetIndex;
     if (index >= 0 && index < presets.GetCount())
         return presets.GetAt(index)->Settings();
     return GetSettings();

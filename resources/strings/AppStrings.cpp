@@ -72,6 +72,7 @@ std::span<const StringEntry> AppStrings()
         {27046, "&Quick export..."},
         {27047, "Save the &frame as a picture..."},
         {27048, "%s could not be made:\n%s"},
+        {27049, "The folder %s cannot be watched for new recordings."},
         {27200, "New project"},
         {27201, "Open a project"},
         {27202, "Record the screen"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/MediaFileInfo.h"
+#include "model/TimelineItem.h"
 #include "tests/app/ProductionFrameFixture.h"
 
 namespace {
@@ -52,4 +53,23 @@ TEST_F(WatchFolderProductionTest, EachArrivingRecordingIsProducedOnceAndOutputsN
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_dir / "watched"))
         ++files;
     EXPECT_EQ(files, 4u) << "the two recordings and their two outputs, nothing else";
+}
+
+TEST_F(WatchFolderProductionTest, AMediaFileRenamedOutsideTheEditorIsFollowedAndTold)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    frame.OnMediaFolderChanges(); // the timer's first round: the clip's folder is watched
+    std::filesystem::rename(m_dir / "clip.mkv", m_dir / "renamed.mkv");
+    const wxString renamed = Path("renamed.mkv");
+    const TimelineModel& model = *frame.GetDocument().GetModel();
+    ASSERT_TRUE(RunLoopUntil([&] {
+        for (const auto& [id, item] : model.GetItemMap())
+            if (item->path == renamed)
+                return true;
+        return false;
+    })) << "the item follows its file";
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains("renamed.mkv") ||
+                m_prompt.Questions().back().text.Contains("clip.mkv"))
+        << m_prompt.Questions().back().text;
 }
