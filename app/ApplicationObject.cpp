@@ -16,6 +16,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/handoff/HandOffSocket.h"
 #include "platform/profile/ProfileStore.h"
+#include "playback/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/InactivityPoller.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kStrNoDataFolder = 519;
+constexpr int kStrFolderNotWatched = 27049;
 constexpr int kSplashTimeoutMs = 30000;
 const wxString kSplashImage = "splash.png";
 
@@ -57,6 +59,7 @@ bool ApplicationObject::OnInit()
     SetProfile(m_profile.get());
     CreateUiFont();
     InstallProgressDialogRuns();
+    InstallTimelineRendererFactory();
 
     const wxString& mode = m_commandLine.m_strMode;
     const bool unattended = StartupModes::IsUnattended(mode);
@@ -112,8 +115,13 @@ void ApplicationObject::ShowSplash()
 void ApplicationObject::HandleFirstFile()
 {
     const wxString file = m_commandLine.GetAbsoluteFileName();
-    if (file.empty() || StartupModes::Is(m_commandLine.m_strMode, StartupModes::kWatch))
+    if (file.empty())
         return;
+    if (StartupModes::Is(m_commandLine.m_strMode, StartupModes::kWatch)) {
+        if (!m_frame->SetWatchFolder(file, m_commandLine.m_strModeArgument))
+            GetUserPrompt().Ask(FormatResourceString(kStrFolderNotWatched, file), PromptOk | PromptIconError);
+        return;
+    }
     // Files go the way a second start's files go, so both are opened alike.
     m_frame->RequestOpenFile({file, m_commandLine.m_bFollowUpProduce, m_commandLine.m_bFollowUpHelper});
 }

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
@@ -8,6 +9,9 @@
 #include "app/PlaceholderTimelineDock.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
+#include "app/MediaFolderWatch.h"
+#include "app/WatchedFolder.h"
+#include "production/ProductionHistory.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
@@ -44,6 +48,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     BuildMenuBar();
     CreateStatusBar(1);
     BindPanesToDocument();
+    StartMediaFolderWatch();
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
     g_timeSelection.AddListener(this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
@@ -76,8 +81,9 @@ void MainFrame::BuildMenuBar()
     auto* bar = new wxMenuBar;
     bar->Append(file, LoadResourceString(kStrFileMenu));
     bar->Append(view, LoadResourceString(kStrViewMenu));
+    BuildEditMenu(bar, view);
     AddMediaAndNavigationCommands(bar);
-    BuildEditMenu(bar);
+    AppendProduceMenu(bar);
     SetMenuBar(bar);
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

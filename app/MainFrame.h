@@ -38,6 +38,11 @@
 
 class wxMenu;
 class wxMenuBar;
+class MediaFolderWatch;
+class ProductionHistory;
+class TimelineModel;
+class WatchedFolder;
+class wxTimer;
 class wxUpdateUIEvent;
 class TimelineEdits;
 class UndoableEdit;
@@ -196,6 +201,25 @@ public:
     bool GetTemplateEntry(int index, AnnotationSubRecord* out) override;
     // The settings whose project dimensions go into the project file and its steps.
     ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
+    // ----- Produce commands, frame image and quick export (MainFrame_Produce.cpp,
+    // MainFrame_Export.cpp); opening media from outside (MainFrame_OpenMedia.cpp) -----
+    enum ProduceCommand : int { CmdProduce = 20200, CmdProduceSelection, CmdQuickExport, CmdSaveFrameImage };
+    void OnProduce();
+    void ProduceSelection();
+    // Produces the production model (or the project) with the chosen preset into a new
+    // folder of the production history; false when nothing was produced.
+    bool ProduceProject(const wxString& outputName, bool hasContent, const std::vector<wxString>& mediaFiles);
+    void OnSaveFrameImage();
+    void OnQuickExport();
+    bool QuickExportTo(const wxString& path);
+    void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
+                            const wxString& modeArgument);
+    void OnHandOffText(const wxString& text) override;
+    // Watches folder for new recordings and produces each with the preset argument names.
+    bool SetWatchFolder(const wxString& folder, const wxString& argument);
+    bool IsProducing() const { return m_producing; }
+    // Carries media files moved, renamed or deleted outside the editor into the project.
+    void OnMediaFolderChanges();
 
     // ----- Host operations (frame side) -----
     using MainFrameBase::GetSettings;
@@ -302,7 +326,7 @@ private:
     void OpenCaptions();
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
-    void BuildEditMenu(wxMenuBar* bar);
+    void BuildEditMenu(wxMenuBar* bar, wxMenu* view);
     void OnEditCommand(wxCommandEvent& event);
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
     void RunItemCommand(int kind, int command, int subject);
@@ -313,6 +337,12 @@ private:
     HeaderState GetHeaderState() const;
     std::vector<int> SelectedStreams() const;
     int ClipAtPosition() const;
+    void AppendProduceMenu(wxMenuBar* bar);
+    // The settings of the preset last chosen (the frame's own when it names none).
+    ProductionSettings ChosenPresetSettings();
+    void StartMediaFolderWatch();
+    bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
+                           const wxString& modeArgument);
 
     RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
@@ -328,4 +358,11 @@ private:
     int m_lastContextMenu = 0;
     bool m_junctionMenuOpen = false;
     wxString m_lastTransition;
+    bool m_producing = false;
+    TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
+    std::unique_ptr<ProductionHistory> m_history;
+    std::unique_ptr<WatchedFolder> m_watchedFolder;
+    std::unique_ptr<MediaFolderWatch> m_mediaWatch;
+    std::unique_ptr<wxTimer> m_mediaWatchTimer;
+    bool m_applyingMediaChanges = false;
 };

@@ -214,9 +214,9 @@ bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
         break;
     case HandOffKind::TextCommand: {
         const auto text = packet.GetText();
-        if (!text)
+        if (!text || PathOfHandOffText(*text).empty())
             return false;
-        request.path = PathOfHandOffText(*text);
+        CallAfter([this, text = *text] { OnHandOffText(text); });
         break;
     }
     case HandOffKind::OpenFile: {

@@ -54,6 +54,8 @@ public:
     bool AcceptHandOff(const CopyDataPacket& packet) override;
     // Queues an open of request.path; requests are opened one after another.
     void RequestOpenFile(OpenRequest request);
+    // A text hand-off: a mode character followed by the path of a media file.
+    virtual void OnHandOffText(const wxString&) {}
 
     // Starts or stops the auto-save as the settings say (a project with a path only).
     void ApplyAutoSaveSetting();
@@ -88,6 +90,7 @@ public:
     wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }
 
 protected:
+    ProfileStore& GetProfileStore() { return m_profile; }
     void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
     bool IsPaneVisible(SwitchablePane pane) const;
     // Shows or hides a docking bar (and lays the frame out again).

@@ -32,6 +32,8 @@ namespace {
 using namespace EditCommand;
 
 constexpr int kStrEditMenu = 27605;
+constexpr int kStrUndo = 27633;
+constexpr int kStrRedo = 27634;
 constexpr int kStrSpeedCaption = 27604;
 constexpr int kStrClipLength = 1416;
 constexpr int kStrRecordingLength = 953;
@@ -87,13 +89,16 @@ void AppendTransitionTypes(wxMenu* menu)
 
 } // namespace
 
-void MainFrame::BuildEditMenu(wxMenuBar* bar)
+void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
 {
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] { ArmAutoSaveIfNeeded(); });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
     auto* edit = new wxMenu;
+    edit->Append(CmdUndo, LoadResourceString(kStrUndo));
+    edit->Append(CmdRedo, LoadResourceString(kStrRedo));
+    edit->AppendSeparator();
     AppendRows(edit, kEditMenu);
     bar->Insert(1, edit, LoadResourceString(kStrEditMenu));
     for (const ContextMenuRow& row : kEditMenu) {
@@ -102,7 +107,6 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar)
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, row.command);
         Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateEditCommand, this, row.command);
     }
-    wxMenu* view = bar->GetMenu(bar->GetMenuCount() - 1);
     view->AppendCheckItem(CommandLinksBar, LoadResourceString(kStrCommandLinks));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleCommandLinks(); }, CommandLinksBar);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {

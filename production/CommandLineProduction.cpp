@@ -8,15 +8,14 @@
 #include "document/PresetList.h"
 #include "document/ProjectDocument.h"
 #include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
+#include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionRenderers.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
-#include "production/StreamedBackEnds.h"
 #include "production/TerminalProgress.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
@@ -29,25 +28,6 @@ extern "C" void OnInterrupt(int)
 {
     if (CommandLineProduction* production = g_running.load())
         production->Cancel();
-}
-
-// The output type an output file's extension asks for; false for one we cannot write.
-bool OutputTypeOfPath(const wxString& path, uint32_t* type)
-{
-    wxString extension;
-    SplitFileTitle(path, nullptr, &extension);
-    extension.MakeLower();
-    const struct {
-        const char* extension;
-        uint32_t type;
-    } kTypes[] = {{"mp4", 12}, {"mov", 7}, {"avi", 0}, {"wmv", 3}, {"asf", 4},
-                  {"gif", 5},  {"swf", 8}, {"flv", 9}, {"mp3", 13}};
-    for (const auto& entry : kTypes)
-        if (extension == entry.extension) {
-            *type = entry.type;
-            return true;
-        }
-    return false;
 }
 
 void DrainDispatcher()
@@ -160,61 +140,55 @@ int CommandLineProduction::Produce()
         settings = preset->Settings();
     }
     settings.output.format.outputType = type;
-    settings.output.format.outputFolder = outputName.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
     settings.general.rangeStart = settings.general.rangeEnd = -1;
 
-    TimelineModel* model = document.GetModel();
-    auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr;
-    if (renderer)
-        renderer->Update(0); // the renderer's timeline from the loaded items
-    if (!renderer || renderer->Timeline().Duration() <= 0) {
+    const ModelProductionResult produced = ProduceModelToFile(
+        document.GetModel(), settings, outputPath, [this](ProductionExportJob& job, ProductionSession& session) {
+            auto list = std::make_shared<ProgressTaskList>(&job);
+            session.progressDialog = list.get();
+            session.runModal = [this, &job](ProgressTaskList& tasks) { ShowOnTerminal(tasks, job); };
+            return std::shared_ptr<void>(std::move(list));
+        });
+    DrainDispatcher();
+    if (produced.outcome == ModelProductionResult::Outcome::EmptyTimeline) {
         Say(IDS_PRODUCE_EMPTY, m_request.project);
         return kExitFailed;
     }
-
-    ProductionExportJob job;
-    job.SetRenderer(renderer);
-    job.SetWorkingFolder(settings.output.format.outputFolder);
-    ProgressTaskList list(&job);
-    StreamedBackEnds backEnds;
-    ProductionSession session(outputPath, model, &job, &settings);
-    session.progressDialog = &list;
-    session.backEnds = &backEnds;
-    session.runModal = [this, &job](ProgressTaskList& tasks) {
-        TerminalProgress progress(m_terminal);
-        const double rate = job.GetFrameRate();
-        const auto show = [&](bool force) {
-            int64_t position = 0;
-            job.GetProgress(position);
-            progress.Update(tasks.CurrentDisplay().overallPercent,
-                            static_cast<int64_t>(static_cast<double>(position) * rate / 1e7), force);
-        };
-        tasks.Start();
-        while (!tasks.HasRunEnded()) {
-            DrainDispatcher();
-            if (m_cancel)
-                tasks.RequestStop();
-            tasks.OnTimerTick();
-            show(false);
-            tasks.WaitForRunEnd(std::chrono::milliseconds(100));
-        }
-        DrainDispatcher();
-        show(true);
-        progress.End();
-    };
-    const int result = session.Run(false);
-    DrainDispatcher();
     if (m_cancel) {
         Say(IDS_PRODUCE_CANCELLED);
         return kExitCancelled;
     }
-    if (result != 1 || job.failed || !FileExists(outputPath)) {
-        const wxString failure = job.FailureText().empty() ? backEnds.FailureText() : job.FailureText();
+    if (!produced.Produced()) {
+        const wxString& failure = produced.failureText;
         Say(IDS_PRODUCE_FAILED, failure.empty() ? outputPath : outputPath + ": " + failure);
         return kExitFailed;
     }
     Say(IDS_PRODUCE_DONE, outputPath);
     return kExitSuccess;
+}
+
+void CommandLineProduction::ShowOnTerminal(ProgressTaskList& tasks, ProductionExportJob& job)
+{
+    TerminalProgress progress(m_terminal);
+    const double rate = job.GetFrameRate();
+    const auto show = [&](bool force) {
+        int64_t position = 0;
+        job.GetProgress(position);
+        progress.Update(tasks.CurrentDisplay().overallPercent,
+                        static_cast<int64_t>(static_cast<double>(position) * rate / 1e7), force);
+    };
+    tasks.Start();
+    while (!tasks.HasRunEnded()) {
+        DrainDispatcher();
+        if (m_cancel)
+            tasks.RequestStop();
+        tasks.OnTimerTick();
+        show(false);
+        tasks.WaitForRunEnd(std::chrono::milliseconds(100));
+    }
+    DrainDispatcher();
+    show(true);
+    progress.End();
 }
 
 std::optional<int> RunProduceCommand(int argc, char** argv)

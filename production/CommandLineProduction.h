@@ -44,6 +44,8 @@ public:
 
 private:
     int Produce();
+    // Drives the run and shows its progress line until it has ended.
+    void ShowOnTerminal(class ProgressTaskList& tasks, class ProductionExportJob& job);
     void Say(int stringId, const wxString& argument = wxString()) const;
 
     const ProduceRequest m_request;

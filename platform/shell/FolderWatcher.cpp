@@ -81,7 +81,7 @@ void FolderWatcher::ReadEvents(std::vector<FolderChange>* out)
                     out->push_back({FolderChangeKind::Renamed, from->second, path});
                     m_pendingMoves.erase(from);
                 } else {
-                    out->push_back({FolderChangeKind::Created, path, {}});
+                    out->push_back({FolderChangeKind::Created, path, {}, true});
                 }
             } else if (event->mask & IN_CREATE) {
                 out->push_back({FolderChangeKind::Created, path, {}});

@@ -22,6 +22,9 @@ struct FolderChange {
     FolderChangeKind kind;
     wxString path;
     wxString newPath;
+    // Created by a move from outside the watched folders: the file is complete, and
+    // no close-write follows.
+    bool movedIn = false;
 };
 
 class FolderWatcher {

@@ -1,7 +1,8 @@
-// The watched folder on real inotify events in a temporary folder, with a steady
-// clock the test moves: written files open once, files moved in open once they have
-// settled, files of sub-folders never, and files arriving during an open wait.
+// The watched folder on real inotify events in a temporary folder: a file is taken in
+// once, after it is closed or moved in; files of sub-folders never; the outputs a
+// production writes into the folder never; files arriving during a production after it.
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -31,75 +32,87 @@ protected:
         std::filesystem::create_directories(m_dir / "outside");
     }
 
-    // Polls until count files were opened (or a second passed).
-    void PollUntil(WatchedFolder& folder, size_t count)
+    // Polls for a while (the inotify events need a moment), stopping early once count
+    // files were opened.
+    void PollFor(size_t count)
     {
-        for (int i = 0; i < 100 && m_opened.size() < count; ++i) {
-            folder.Poll();
+        for (int i = 0; i < 30 && m_opened.size() < count; ++i) {
+            m_folder.Poll();
             std::this_thread::sleep_for(10ms);
         }
-        folder.Poll();
+        m_folder.Poll();
     }
 
-    WatchedFolder MakeFolder()
-    {
-        return WatchedFolder(Wx(m_dir / "watched"), "2",
-                             [this](const wxString& path, const wxString& mode, const wxString& argument) {
-                                 m_opened.push_back(path + " " + mode + " " + argument);
-                                 if (m_onOpen)
-                                     m_onOpen();
-                             },
-                             [this] { return m_start + m_elapsed; });
-    }
+    wxString Watched(const char* name) const { return Wx(m_dir / "watched" / name); }
 
     TempDir m_dir;
     std::vector<wxString> m_opened;
-    std::function<void()> m_onOpen;
-    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
-    std::chrono::milliseconds m_elapsed{0};
+    std::function<void(const wxString& path)> m_produce;
+    WatchedFolder m_folder{Wx(m_dir / "watched"), "2", [this](const wxString& path, const wxString& mode,
+                                                             const wxString& argument) {
+                               m_opened.push_back(path + " " + mode + " " + argument);
+                               if (m_produce)
+                                   m_produce(path);
+                           }};
 };
 
 } // namespace
 
-TEST_F(WatchedFolderTest, ANewRecordingIsOpenedOnceInFolderMode)
+TEST_F(WatchedFolderTest, AFileIsTakenInOnceAfterItIsClosedOrMovedIn)
 {
-    WatchedFolder folder = MakeFolder();
-    ASSERT_TRUE(folder.Start());
+    ASSERT_TRUE(m_folder.Start());
     Write(m_dir / "watched" / "sub" / "deeper.avi", "not here");
-    Write(m_dir / "watched" / "rec1.avi", "recording");
-    PollUntil(folder, 1);
-    ASSERT_EQ(m_opened, std::vector<wxString>{Wx(m_dir / "watched" / "rec1.avi") + " F 2"});
+    {
+        // A recorder writing slowly: nothing happens while the file is open.
+        std::ofstream slow(m_dir / "watched" / "rec1.avi");
+        for (int chunk = 0; chunk < 3; ++chunk) {
+            slow << "recording chunk " << chunk;
+            slow.flush();
+            PollFor(1);
+            ASSERT_TRUE(m_opened.empty()) << "taken in while still written, after chunk " << chunk;
+        }
+    }
+    PollFor(1);
+    ASSERT_EQ(m_opened, std::vector<wxString>{Watched("rec1.avi") + " F 2"});
 
-    // Moved in: opened once its size has stayed the same for the settle time.
+    // Moved in from elsewhere: complete, taken in at once.
     Write(m_dir / "outside" / "rec2.avi", "recording two");
     std::filesystem::rename(m_dir / "outside" / "rec2.avi", m_dir / "watched" / "rec2.avi");
-    PollUntil(folder, 2);
-    EXPECT_EQ(m_opened.size(), 1u) << "not settled yet";
-    m_elapsed = WatchedFolder::kSettleTime;
-    folder.Poll();
+    PollFor(2);
     ASSERT_EQ(m_opened.size(), 2u);
-    EXPECT_EQ(m_opened[1], Wx(m_dir / "watched" / "rec2.avi") + " F 2");
+    EXPECT_EQ(m_opened[1], Watched("rec2.avi") + " F 2");
 
     Write(m_dir / "watched" / "rec1.avi", "written again");
-    PollUntil(folder, 3);
-    EXPECT_EQ(m_opened.size(), 2u) << "each file is opened once";
+    std::filesystem::create_directories(m_dir / "watched" / "newsub");
+    PollFor(3);
+    EXPECT_EQ(m_opened.size(), 2u) << "each file once; sub-folders and their files never";
 }
 
-TEST_F(WatchedFolderTest, FilesArrivingDuringAnOpenWaitTheirTurn)
+TEST_F(WatchedFolderTest, OutputsAreNotTakenInAndArrivalsWaitForTheProduction)
 {
-    WatchedFolder folder = MakeFolder();
-    ASSERT_TRUE(folder.Start());
-    m_onOpen = [&] {
-        if (m_opened.size() == 1) {
-            // While the first is produced, a second arrives and the timer polls again.
+    ASSERT_TRUE(m_folder.Start());
+    bool producing = false;
+    m_produce = [&](const wxString& path) {
+        EXPECT_FALSE(producing) << "no production inside another";
+        producing = true;
+        // The production writes its output beside the recording (the name is known
+        // before the run) and a companion it names only afterwards; meanwhile a new
+        // recording arrives and the timer polls.
+        const wxString output = path.BeforeLast('.') + "-produced.mp4";
+        m_folder.IgnoreOwnFile(output);
+        std::ofstream(output.utf8_string()) << "video";
+        if (m_opened.size() == 1)
             Write(m_dir / "watched" / "b.avi", "second");
-            std::this_thread::sleep_for(50ms);
-            folder.Poll();
-            EXPECT_EQ(m_opened.size(), 1u) << "no open inside another";
-        }
+        const wxString companion = path.BeforeLast('.') + "-produced.html";
+        std::ofstream(companion.utf8_string()) << "page";
+        std::this_thread::sleep_for(50ms);
+        m_folder.Poll();
+        m_folder.IgnoreOwnFile(companion);
+        producing = false;
     };
     Write(m_dir / "watched" / "a.avi", "first");
-    PollUntil(folder, 2);
+    PollFor(3);
     ASSERT_EQ(m_opened.size(), 2u);
-    EXPECT_TRUE(m_opened[1].StartsWith(Wx(m_dir / "watched" / "b.avi")));
+    EXPECT_EQ(m_opened[0], Watched("a.avi") + " F 2");
+    EXPECT_EQ(m_opened[1], Watched("b.avi") + " F 2") << "produced after the first";
 }

@@ -70,6 +70,25 @@ TEST(FolderWatcherTest, AMoveOutOfTheWatchedFoldersReadsAsDeleted)
     EXPECT_EQ(changes[0].path, Text(watched / "a.wav"));
 }
 
+TEST(FolderWatcherTest, AMoveIntoTheWatchedFolderReadsAsCreatedAndMovedIn)
+{
+    TempDir watched, elsewhere;
+    Write(elsewhere / "b.wav", "data");
+    FolderWatcher watcher;
+    ASSERT_EQ(watcher.AddFolder(Text(watched.Path())), S_OK);
+
+    Write(watched / "written.wav", "data");
+    std::filesystem::rename(elsewhere / "b.wav", watched / "b.wav");
+
+    const std::vector<FolderChange> changes = Collect(watcher, 3);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[0].kind, FolderChangeKind::Created);
+    EXPECT_FALSE(changes[0].movedIn) << "created here: a close-write follows";
+    EXPECT_EQ(changes[2].kind, FolderChangeKind::Created);
+    EXPECT_TRUE(changes[2].movedIn);
+    EXPECT_EQ(changes[2].path, Text(watched / "b.wav"));
+}
+
 TEST(FolderWatcherTest, RefusesAFolderThatDoesNotExistAndStaysQuietWithoutChanges)
 {
     TempDir folder;

@@ -1,0 +1,155 @@
+// Media named from outside the window (the command line, a text hand-off, the watched
+// folder): opened by its mode text into a private timeline that is produced with the
+// production road or unattended with a preset.
+#include <wx/timer.h>
+
+#include "app/MainFrame.h"
+#include "app/MediaFolderWatch.h"
+#include "app/MediaOpenModes.h"
+#include "app/MediaTimeline.h"
+#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PlaceholderTimelineDock.h"
+#include "app/ProductionProgress.h"
+#include "app/WatchedFolder.h"
+#include "document/OutputTypeTable.h"
+#include "document/PresetList.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int kStrMediaMoved = 151;
+constexpr int kStrProductionRunning = 972;
+constexpr int kMediaWatchIntervalMs = 500;
+constexpr int kStrProducing = 499;
+constexpr int kStrProductionTitle = 500;
+// What an unattended output's name adds to the title of its source.
+const wxString kUnattendedOutputSuffix = wxT("-produced");
+
+// The preset an unattended production uses: the first for an empty argument, the
+// number for digits, else the one of that name or the first.
+int PresetIndexOfArgument(const wxString& argument, const PresetList& presets)
+{
+    long number = 0;
+    if (!argument.empty() && argument.IsNumber() && argument.ToLong(&number))
+        return static_cast<int>(std::min<long>(number, presets.GetCount()));
+    return std::max(0, argument.empty() ? 0 : presets.FindIndexByName(argument));
+}
+
+} // namespace
+
+bool MainFrame::SetWatchFolder(const wxString& folder, const wxString& argument)
+{
+    m_watchedFolder = std::make_unique<WatchedFolder>(
+        folder, argument, [this](const wxString& path, const wxString& mode, const wxString& modeArgument) {
+            OpenMediaAsProject(path, wxString(), mode, modeArgument);
+        });
+    return m_watchedFolder->Start();
+}
+
+void MainFrame::OnHandOffText(const wxString& text)
+{
+    if (const std::optional<MediaOpenRequest> request = TakeHandOffText(text)) {
+        OpenMediaAsProject(request->path, wxString(), request->mode, wxString());
+        Raise();
+    }
+}
+
+void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
+                                   const wxString& modeArgument)
+{
+    if (GetShownPane() != SwitchablePane::ClipBin)
+        BackToLibrary();
+    GetPreviewCanvas().Stop();
+    const MediaOpenPlan plan = PlanMediaOpen(mode);
+    if (!plan.privateTimeline)
+        return;
+    if (m_producing) {
+        GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
+        return;
+    }
+    TimelineModel model(true);
+    MediaTimelineContent content;
+    if (!BuildMediaTimeline(model, path, &content))
+        return;
+    wxString title;
+    SplitFileTitle(GetFileNameOfPath(path), &title, nullptr);
+    if (plan.then == MediaOpenPlan::Then::ProductionWizard) {
+        m_productionModel = &model;
+        ProduceProject(title, content.hasContent, content.mediaFiles);
+        m_productionModel = nullptr;
+        return;
+    }
+    ProduceUnattended(&model, path, secondFile, modeArgument);
+    if (plan.closesFrame) {
+        GetDocument().SetModified(false);
+        CallAfter([this] { Close(); });
+    }
+}
+
+bool MainFrame::ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
+                                  const wxString& modeArgument)
+{
+    PresetList presets;
+    presets.LoadAll(0, false);
+    const int index = PresetIndexOfArgument(modeArgument, presets);
+    if (index >= presets.GetCount()) {
+        // No such preset: nothing is produced and the unattended editor ends.
+        CallAfter([this] { Close(); });
+        return false;
+    }
+    ProductionSettings settings = presets.GetAt(index)->Settings();
+    settings.general.rangeStart = settings.general.rangeEnd = -1;
+    wxString outputPath = secondFile;
+    if (outputPath.empty()) {
+        wxString folder, title;
+        SplitFolderAndName(path, &folder, nullptr);
+        SplitFileTitle(GetFileNameOfPath(path), &title, nullptr);
+        outputPath = WithTrailingSeparator(folder) + title + kUnattendedOutputSuffix + "." +
+                     OutputExtension(settings.output.format.outputType);
+    } else {
+        wxString folder;
+        SplitFolderAndName(outputPath, &folder, nullptr);
+        CreateFolderPath(folder);
+    }
+    // The outputs land beside the recording, maybe in the watched folder: never taken in.
+    if (m_watchedFolder)
+        m_watchedFolder->IgnoreOwnFile(outputPath);
+    m_producing = true;
+    const ModelProductionResult result =
+        ProduceModelToFile(model, settings, outputPath, ShowInProgressDialog(this, kStrProductionTitle, kStrProducing));
+    m_producing = false;
+    if (m_watchedFolder) {
+        wxString folder;
+        SplitFolderAndName(outputPath, &folder, nullptr);
+        for (const wxString& file : result.files)
+            m_watchedFolder->IgnoreOwnFile(file.StartsWith("/") ? file : WithTrailingSeparator(folder) + file);
+    }
+    return result.Produced();
+}
+
+void MainFrame::StartMediaFolderWatch()
+{
+    m_mediaWatch = std::make_unique<MediaFolderWatch>();
+    m_mediaWatchTimer = std::make_unique<wxTimer>();
+    m_mediaWatchTimer->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnMediaFolderChanges(); });
+    m_mediaWatchTimer->Start(kMediaWatchIntervalMs);
+}
+
+void MainFrame::OnMediaFolderChanges()
+{
+    TimelineModel* model = GetDocument().GetModel();
+    // While a production runs or a change is being told, the changes wait their turn.
+    if (m_closing || m_producing || m_applyingMediaChanges || !model)
+        return;
+    m_applyingMediaChanges = true;
+    m_mediaWatch->Follow(*model);
+    const std::vector<wxString> changed = m_mediaWatch->Apply(*model);
+    for (const wxString& path : changed)
+        GetUserPrompt().Ask(FormatResourceString(kStrMediaMoved, path), PromptOk | PromptIconInformation);
+    if (!changed.empty())
+        GetTimelineDock().SetDocument(&GetDocument());
+    m_applyingMediaChanges = false;
+}

@@ -1,0 +1,116 @@
+// The produce commands of the main window. Until the production wizard exists they
+// produce with the preset chosen last, into a new folder of the production history.
+#include <wx/menu.h>
+
+#include "app/MainFrame.h"
+#include "app/PlaceholderPreviewCanvas.h"
+#include "app/ProductionProgress.h"
+#include "document/PresetList.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/prompt/UserPrompt.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionHistory.h"
+#include "production/ProductionSession.h"
+#include "production/StreamedBackEnds.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int kStrUntitled = 215;
+constexpr int kStrProducing = 499;
+constexpr int kStrProductionTitle = 500;
+constexpr int kStrProduceMenu = 27043;
+
+struct ProduceMenuRow {
+    int command;
+    int textId;
+};
+
+const ProduceMenuRow kProduceMenu[] = {
+    {MainFrame::CmdProduce, 27044},
+    {MainFrame::CmdProduceSelection, 27045},
+    {MainFrame::CmdQuickExport, 27046},
+    {MainFrame::CmdSaveFrameImage, 27047},
+};
+
+} // namespace
+
+void MainFrame::AppendProduceMenu(wxMenuBar* bar)
+{
+    auto* menu = new wxMenu;
+    for (const ProduceMenuRow& row : kProduceMenu)
+        menu->Append(row.command, LoadResourceString(row.textId));
+    bar->Append(menu, LoadResourceString(kStrProduceMenu));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduce(); }, CmdProduce);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ProduceSelection(); }, CmdProduceSelection);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnQuickExport(); }, CmdQuickExport);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSaveFrameImage(); }, CmdSaveFrameImage);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
+         CmdSaveFrameImage);
+}
+
+ProductionSettings MainFrame::ChosenPresetSettings()
+{
+    PresetList presets;
+    presets.LoadAll(0, false);
+    const int index = GetSettings().output.format.presetIndex;
+    if (index >= 0 && index < presets.GetCount())
+        return presets.GetAt(index)->Settings();
+    return GetSettings();
+}
+
+void MainFrame::OnProduce()
+{
+    if (m_producing)
+        return;
+    wxString outputName;
+    SplitFileTitle(GetFileNameOfPath(GetProjectPath().empty() ? LoadResourceString(kStrUntitled) : GetProjectPath()),
+                   &outputName, nullptr);
+    std::vector<wxString> mediaFiles;
+    GetDocument().GetMediaFiles(&mediaFiles);
+    ProduceProject(outputName, GetDocument().HasContent(), mediaFiles);
+    if (!IsShown())
+        Show();
+}
+
+void MainFrame::ProduceSelection()
+{
+    GeneralSettings& general = GetSettings().general;
+    g_timeSelection.GetOrderedSelection(&general.rangeStart, &general.rangeEnd);
+    OnProduce();
+    general.rangeStart = general.rangeEnd = -1;
+}
+
+bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vector<wxString>&)
+{
+    GetPreviewCanvas().Stop();
+    TimelineModel* model = m_productionModel ? m_productionModel : GetDocument().GetModel();
+    TimelineRenderer* renderer = UpToDateRenderer(model);
+    // An empty timeline has nothing to produce.
+    if (!renderer || renderer->Timeline().Duration() <= 0)
+        return false;
+    ProductionSettings settings = ChosenPresetSettings();
+    settings.general.rangeStart = GetSettings().general.rangeStart;
+    settings.general.rangeEnd = GetSettings().general.rangeEnd;
+
+    m_producing = true;
+    if (!m_history)
+        m_history = std::make_unique<ProductionHistory>(ProductionHistory::DefaultFolder());
+    ProductionExportJob job;
+    job.SetRenderer(renderer);
+    job.SetWorkingFolder(settings.general.workFolder);
+    StreamedBackEnds backEnds;
+    std::shared_ptr<void> view; // released before the job
+    const ShowProduction show = ShowInProgressDialog(this, kStrProductionTitle, kStrProducing);
+    const bool produced =
+        m_history->ProduceAndRecord(outputName, settings, model, job, [&](ProductionSession& session) {
+            session.backEnds = &backEnds;
+            view = show(job, session);
+        });
+    view.reset();
+    m_producing = false;
+    return produced;
+}

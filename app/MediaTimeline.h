@@ -1,0 +1,27 @@
+#pragma once
+// The private timeline of a file opened from outside the window for production: a
+// screen recording gives its main video (with its sound), its second video (with its
+// sound) or its separate sound file, its markers and, when its last marker lies before
+// the end of the screen video, the end cut one frame before that marker; any other
+// media file gives its video and sound.
+#include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
+
+class TimelineModel;
+
+struct MediaTimelineContent {
+    bool hasContent = false;
+    std::vector<wxString> mediaFiles; // the recording's title, when it has one
+    wxString mainPart;                // the screen video (or the file itself)
+    bool hasSecondPart = false;
+};
+
+// Fills the (empty) model from path; false when nothing could be placed.
+bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelineContent* content);
+
+// Where a recording's screen video ends: one frame (at frameRate, taken as at least 1)
+// before its last marker. -1 when nothing is to be cut: the mark does not lie above 0
+// or the video does not reach beyond it.
+int64_t RecordingEndMark(int64_t lastMarkerMs, double frameRate, int64_t mediaDuration);

@@ -1,0 +1,72 @@
+#pragma once
+// Main-window tests that produce: a data folder of their own (presets, production
+// history), timeline renderers for new models, real clips and the frame's commands.
+#include <gtest/gtest.h>
+
+#include "document/PresetEntry.h"
+#include "document/PresetList.h"
+#include "model/RendererSurface.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "playback/TimelineRendererFactory.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/support/media/TestClip.h"
+
+class ProductionFrameTest : public MainFrameTestBase {
+protected:
+    static constexpr int64_t kSecond = 10'000'000;
+
+    ProductionFrameTest()
+    {
+        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+        setenv("HOME", m_dir.Path().c_str(), 1);
+        InstallTimelineRendererFactory();
+    }
+    ~ProductionFrameTest() override { SetRendererFactory(nullptr); }
+
+    // Adds a preset of outputType to the user's presets; its index in the list.
+    static int AddPreset(const wxString& name, uint32_t outputType)
+    {
+        PresetList presets;
+        presets.LoadAll(0, false);
+        auto preset = std::make_unique<PresetEntry>();
+        preset->SetName(name);
+        preset->Settings().output.format.outputType = outputType;
+        presets.Add(std::move(preset));
+        EXPECT_EQ(presets.SaveAll(), 1);
+        presets.LoadAll(0, false);
+        return presets.FindIndexByName(name);
+    }
+
+    // A numbered clip of 64 × 48 at 25 frames per second, losslessly coded.
+    static void WriteTestClip(const std::filesystem::path& path, int frameCount)
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = frameCount;
+        spec.codec = testmedia::Codec::Png;
+        ASSERT_EQ(testmedia::WriteClip(path, spec), "");
+    }
+
+    // A frame whose project holds a 2 s clip.
+    MainFrame& MakeFrameWithClip()
+    {
+        const auto clip = m_dir / "clip.mkv";
+        WriteTestClip(clip, 50);
+        MainFrame& frame = MakeFrame();
+        TimelineModel* model = frame.GetDocument().GetModel();
+        int id = -1;
+        EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
+        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        return frame;
+    }
+
+    wxString Path(const char* name) const { return wxString::FromUTF8((m_dir / name).string()); }
+
+    // A menu command of the frame, as its menu item sends it.
+    static void RunCommand(MainFrame& frame, int id)
+    {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(&frame);
+        frame.GetEventHandler()->ProcessEvent(command);
+    }
+};

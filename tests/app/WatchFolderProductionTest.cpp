@@ -1,0 +1,75 @@
+// A watch-mode main window on a temporary folder with real clips: each recording that
+// arrives is produced once with the named preset beside it, and the outputs that land
+// in the folder are never produced again.
+#include <gtest/gtest.h>
+
+#include "model/MediaFileInfo.h"
+#include "model/TimelineItem.h"
+#include "tests/app/ProductionFrameFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WatchFolderProductionTest : public ProductionFrameTest {
+protected:
+    WatchFolderProductionTest()
+    {
+        std::filesystem::create_directories(m_dir / "watched");
+        std::filesystem::create_directories(m_dir / "outside");
+        AddPreset("Watch test", 0); // AVI
+    }
+
+    std::filesystem::path Watched(const char* name) const { return m_dir / "watched" / name; }
+};
+
+} // namespace
+
+TEST_F(WatchFolderProductionTest, EachArrivingRecordingIsProducedOnceAndOutputsNever)
+{
+    MainFrame& frame = MakeFrame();
+    ASSERT_TRUE(frame.SetWatchFolder(wxString::FromUTF8(Watched("").string()), "Watch test"));
+
+    // One recording written in place, one moved in.
+    WriteTestClip(Watched("first.mkv"), 10);
+    WriteTestClip(m_dir / "outside" / "second.mkv", 10);
+    std::filesystem::rename(m_dir / "outside" / "second.mkv", Watched("second.mkv"));
+
+    ASSERT_TRUE(RunLoopUntil([&] {
+        return std::filesystem::exists(Watched("first-produced.avi")) &&
+               std::filesystem::exists(Watched("second-produced.avi")) && !frame.IsProducing();
+    })) << "both recordings produced";
+    for (const char* output : {"first-produced.avi", "second-produced.avi"}) {
+        MediaFileFacts facts;
+        EXPECT_GE(GetMediaFileInfo(wxString::FromUTF8(Watched(output).string()), &facts), 0) << output;
+        EXPECT_TRUE(facts.videoPresent) << output;
+    }
+
+    // The outputs sit in the watched folder: a few more polls must not produce them.
+    PumpFor(1500ms);
+    EXPECT_FALSE(std::filesystem::exists(Watched("first-produced-produced.avi")));
+    EXPECT_FALSE(std::filesystem::exists(Watched("second-produced-produced.avi")));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_dir / "watched"))
+        ++files;
+    EXPECT_EQ(files, 4u) << "the two recordings and their two outputs, nothing else";
+}
+
+TEST_F(WatchFolderProductionTest, AMediaFileRenamedOutsideTheEditorIsFollowedAndTold)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    frame.OnMediaFolderChanges(); // the timer's first round: the clip's folder is watched
+    std::filesystem::rename(m_dir / "clip.mkv", m_dir / "renamed.mkv");
+    const wxString renamed = Path("renamed.mkv");
+    const TimelineModel& model = *frame.GetDocument().GetModel();
+    ASSERT_TRUE(RunLoopUntil([&] {
+        for (const auto& [id, item] : model.GetItemMap())
+            if (item->path == renamed)
+                return true;
+        return false;
+    })) << "the item follows its file";
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains("renamed.mkv") ||
+                m_prompt.Questions().back().text.Contains("clip.mkv"))
+        << m_prompt.Questions().back().text;
+}
