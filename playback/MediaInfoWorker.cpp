@@ -14,13 +14,13 @@ namespace {
 // Held by every picture maker, so that one picture is made at a time in the process.
 std::mutex g_thumbnailLock;
 
-bool FrameOfFile(MediaProbe& probe, int32_t timeMs, RgbFrame& out)
+bool FrameOfFile(MediaProbe& probe, int32_t timeMs, int maxWidth, int maxHeight, RgbFrame& out)
 {
     const int64_t time = static_cast<int64_t>(timeMs) * 10'000;
     // A still picture has no length; a time past a video's end has no picture.
     if (!probe.Facts().hasVideo || (probe.Facts().duration > 0 && time > probe.Facts().duration))
         return false;
-    return Succeeded(probe.FrameAt(time, out)) && !out.Empty();
+    return Succeeded(probe.ThumbnailAt(time, maxWidth, maxHeight, out)) && !out.Empty();
 }
 } // namespace
 
@@ -110,7 +110,9 @@ void MediaInfoWorker::CachePicture(const MediaInfoRequest& request, const RgbFra
         return;
     int width = 0, height = 0;
     thumbnail::FitSize(picture, kCacheWidth, kCacheHeight, &width, &height);
-    g_mediaInfoCache.Add(request, thumbnail::Scaled(picture, width, height));
+    g_mediaInfoCache.Add(request, width == picture.Width() && height == picture.Height()
+                                      ? picture
+                                      : thumbnail::Scaled(picture, width, height));
 }
 
 void MediaInfoWorker::Serve(std::unique_ptr<MediaInfoRequest> request, const std::vector<int32_t>& otherTimes)
@@ -171,6 +173,12 @@ void MediaInfoWorker::Serve(std::unique_ptr<MediaInfoRequest> request, const std
     });
 }
 
+void MediaInfoWorker::SetPictureLimit(int width, int height)
+{
+    m_pictureWidth = std::max(width, 1);
+    m_pictureHeight = std::max(height, 1);
+}
+
 MediaKind MediaInfoWorker::KindOf(const wxString& path)
 {
     return GetMediaFileKind(path);
@@ -211,12 +219,13 @@ void MediaInfoWorker::MakeVideoFrames(const wxString& path, std::vector<int32_t>
     // keyframes; one picture buffer serves them all.
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());
+    const int maxWidth = m_pictureWidth, maxHeight = m_pictureHeight;
     std::lock_guard lock(g_thumbnailLock);
     MediaProbe probe;
     const bool opened = Succeeded(probe.Open(path));
     RgbFrame picture;
     for (int32_t timeMs : times)
-        made(timeMs, opened && FrameOfFile(probe, timeMs, picture) ? &picture : nullptr);
+        made(timeMs, opened && FrameOfFile(probe, timeMs, maxWidth, maxHeight, picture) ? &picture : nullptr);
 }
 
 std::unique_ptr<RgbFrame> MediaInfoWorker::MakeRecordingFrame(const wxString& path)

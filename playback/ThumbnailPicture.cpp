@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/FitWithin.h"
+
 namespace thumbnail {
 
 RgbFrame Scaled(const RgbFrame& picture, int width, int height)
@@ -35,16 +37,9 @@ RgbFrame Scaled(const RgbFrame& picture, int width, int height)
 
 void FitSize(const RgbFrame& picture, int maxWidth, int maxHeight, int* width, int* height)
 {
-    *width = picture.Width();
-    *height = picture.Height();
-    if (picture.Empty())
-        return;
-    const double scale = std::min(static_cast<double>(maxWidth) / picture.Width(),
-                                  static_cast<double>(maxHeight) / picture.Height());
-    if (scale >= 1.0)
-        return;
-    *width = std::max(1, static_cast<int>(picture.Width() * scale));
-    *height = std::max(1, static_cast<int>(picture.Height() * scale));
+    const FittedSize fitted = FitWithin(picture.Width(), picture.Height(), maxWidth, maxHeight);
+    *width = fitted.width;
+    *height = fitted.height;
 }
 
 void Tint(RgbFrame& picture, uint32_t colour1, uint32_t colour2)
