@@ -41,8 +41,6 @@ void MediaInfoWorker::SetResultHandler(ResultHandler handler)
 bool MediaInfoWorker::Enqueue(const wxString& path, int32_t timeMs, int32_t extra, int32_t option,
                               uint32_t colour1, uint32_t colour2)
 {
-    if (path.empty())
-        return false;
     auto request = std::make_unique<MediaInfoRequest>();
     request->path = path;
     request->timeMs = timeMs;
@@ -50,6 +48,13 @@ bool MediaInfoWorker::Enqueue(const wxString& path, int32_t timeMs, int32_t extr
     request->option = option;
     request->colour1 = colour1;
     request->colour2 = colour2;
+    return Queue(std::move(request));
+}
+
+bool MediaInfoWorker::Queue(std::unique_ptr<MediaInfoRequest> request)
+{
+    if (request->path.empty())
+        return false;
     std::lock_guard lock(m_queueMutex);
     if (m_stopRequested)
         return false;
@@ -108,11 +113,7 @@ void MediaInfoWorker::CachePicture(const MediaInfoRequest& request, const RgbFra
 {
     if (g_mediaInfoCache.Limit() <= 0)
         return;
-    int width = 0, height = 0;
-    thumbnail::FitSize(picture, kCacheWidth, kCacheHeight, &width, &height);
-    g_mediaInfoCache.Add(request, width == picture.Width() && height == picture.Height()
-                                      ? picture
-                                      : thumbnail::Scaled(picture, width, height));
+    g_mediaInfoCache.Add(request, thumbnail::ShrunkToFit(picture, kCacheWidth, kCacheHeight));
 }
 
 void MediaInfoWorker::Serve(std::unique_ptr<MediaInfoRequest> request, const std::vector<int32_t>& otherTimes)

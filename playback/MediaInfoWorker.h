@@ -46,6 +46,8 @@ public:
     void Stop();
 
 protected:
+    // Queues a request built by a derived worker; as Enqueue.
+    bool Queue(std::unique_ptr<MediaInfoRequest> request);
     // Largest picture the makers make (owner's thread; read by the worker thread).
     void SetPictureLimit(int width, int height);
     // The kind that chooses the maker.

@@ -8,6 +8,7 @@
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/playback/WorkerResults.h"
 
 namespace {
 
@@ -37,32 +38,7 @@ const ThumbnailMedia& Media()
     return media;
 }
 
-// A worker whose results are collected from the test's UI queue.
-struct Thumbnails {
-    explicit Thumbnails(int cacheLimit)
-    {
-        SetUiDispatcher(&ui);
-        TrimMediaInfoCache(cacheLimit);
-        ClearMediaInfoCache();
-        worker.SetResultHandler([this](std::unique_ptr<MediaInfoRequest> result) { results.push_back(std::move(result)); });
-    }
-    ~Thumbnails()
-    {
-        worker.Stop();
-        SetUiDispatcher(nullptr);
-        TrimMediaInfoCache(0);
-    }
-    bool WaitFor(size_t count)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (results.size() < count && std::chrono::steady_clock::now() < until)
-            ui.DrainFor(std::chrono::milliseconds(50));
-        return results.size() >= count;
-    }
-    QueueDispatcher ui;
-    MediaInfoWorker worker;
-    std::vector<std::unique_ptr<MediaInfoRequest>> results;
-};
+using Thumbnails = WorkerResults<MediaInfoWorker>;
 
 TEST(MediaInfoWorker, MakesFramesAndPicturesAndAnErrorResultForUnreadableFiles)
 {
