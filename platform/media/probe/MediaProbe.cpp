@@ -118,29 +118,29 @@ HResult MediaProbe::EnsureReader()
     return S_OK;
 }
 
-HResult MediaProbe::FrameAt(int64_t time, RgbFrame& out)
+HResult MediaProbe::DecodedPicture(int64_t time, bool keyframe, const AVFrame*& frame)
 {
     if (const HResult ready = EnsureReader(); Failed(ready))
         return ready;
-    const AVFrame* frame = nullptr;
-    const HResult found = m_reader->FrameAt(time, frame);
-    if (Failed(found)) {
+    const HResult found = keyframe ? m_reader->KeyFrameAt(time, frame) : m_reader->FrameAt(time, frame);
+    if (Failed(found))
         m_error = m_reader->ErrorText();
+    return found;
+}
+
+HResult MediaProbe::FrameAt(int64_t time, RgbFrame& out)
+{
+    const AVFrame* frame = nullptr;
+    if (const HResult found = DecodedPicture(time, false, frame); Failed(found))
         return found;
-    }
     return m_converter.ConvertWhole(*frame, out);
 }
 
 HResult MediaProbe::ThumbnailAt(int64_t time, int maxWidth, int maxHeight, RgbFrame& out)
 {
-    if (const HResult ready = EnsureReader(); Failed(ready))
-        return ready;
     const AVFrame* frame = nullptr;
-    const HResult found = m_reader->KeyFrameAt(time, frame);
-    if (Failed(found)) {
-        m_error = m_reader->ErrorText();
+    if (const HResult found = DecodedPicture(time, true, frame); Failed(found))
         return found;
-    }
     const FittedSize size = FitWithin(frame->width, frame->height, maxWidth, maxHeight);
     out.Allocate(size.width, size.height);
     return m_converter.Convert(*frame, {0, 0, frame->width, frame->height}, out, {0, 0, size.width, size.height});

@@ -49,6 +49,8 @@ public:
 private:
     // The reader, opened on the first request.
     HResult EnsureReader();
+    // The decoded picture at time, or the keyframe at or before it.
+    HResult DecodedPicture(int64_t time, bool keyframe, const AVFrame*& frame);
 
     wxString m_path;
     MediaFacts m_facts;

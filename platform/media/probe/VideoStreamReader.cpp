@@ -34,6 +34,10 @@ HResult VideoStreamReader::Open(const wxString& path, int threadCount)
     m_started = false;
     m_demuxerDone = m_decoderDone = false;
     m_lastTimestamp = AV_NOPTS_VALUE;
+    av_packet_unref(m_keyPacket.get());
+    av_packet_unref(m_heldPacket.get());
+    m_heldTime = -1;
+    m_readingKeyframes = false;
     m_seekCount = 0;
     return S_OK;
 }
