@@ -30,7 +30,9 @@ public:
     static constexpr int kCacheWidth = 320, kCacheHeight = 240;
 
     MediaInfoWorker();
-    virtual ~MediaInfoWorker(); // stops and joins the thread
+    // Stops and joins the thread. A derived worker whose makers the thread calls stops
+    // it in its own destructor, before its part of the object goes.
+    virtual ~MediaInfoWorker();
     MediaInfoWorker(const MediaInfoWorker&) = delete;
     MediaInfoWorker& operator=(const MediaInfoWorker&) = delete;
 
