@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace {
+size_t PixelBytes(const RgbFrame& picture)
+{
+    return static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height()) * 4;
+}
+} // namespace
+
 MediaInfoCache g_mediaInfoCache;
 
 void TrimMediaInfoCache(int limit)
@@ -44,6 +51,7 @@ void MediaInfoCache::Add(const MediaInfoRequest& request, RgbFrame picture)
     entry.key.colour1 = request.colour1;
     entry.key.colour2 = request.colour2;
     entry.picture = std::move(picture);
+    m_bytes += PixelBytes(entry.picture);
     m_entries.push_back(std::move(entry));
     DropAboveLimit();
 }
@@ -55,16 +63,45 @@ void MediaInfoCache::Trim(int limit)
     DropAboveLimit();
 }
 
+void MediaInfoCache::SetMemoryLimit(size_t bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_memoryLimit = bytes;
+    DropAboveLimit();
+}
+
+size_t MediaInfoCache::MemoryBytes()
+{
+    std::lock_guard lock(m_mutex);
+    return m_bytes;
+}
+
 void MediaInfoCache::DropAboveLimit()
 {
-    if (m_entries.size() > static_cast<size_t>(m_limit))
-        m_entries.erase(m_entries.begin(), m_entries.end() - m_limit);
+    size_t dropped = 0;
+    while (dropped < m_entries.size() &&
+           (m_entries.size() - dropped > static_cast<size_t>(m_limit) || m_bytes > m_memoryLimit)) {
+        m_bytes -= PixelBytes(m_entries[dropped].picture);
+        ++dropped;
+    }
+    m_entries.erase(m_entries.begin(), m_entries.begin() + static_cast<ptrdiff_t>(dropped));
+}
+
+void MediaInfoCache::RemoveFirstOf(const wxString& path)
+{
+    std::lock_guard lock(m_mutex);
+    auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.key.path == path; });
+    if (found == m_entries.end())
+        return;
+    m_bytes -= PixelBytes(found->picture);
+    m_entries.erase(found);
 }
 
 void MediaInfoCache::Clear()
 {
     std::lock_guard lock(m_mutex);
     m_entries.clear();
+    m_bytes = 0;
 }
 
 int MediaInfoCache::Limit()

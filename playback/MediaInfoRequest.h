@@ -19,7 +19,8 @@ struct MediaInfoRequest {
     int32_t timeMs = 0;
     uint32_t colour1 = kNoTint;
     uint32_t colour2 = kNoTint;
-    int32_t extra = 0; // the requester's, passed through
+    int32_t extra = 0;  // the requester's, passed through
+    int32_t extra2 = 0; // the requester's second number, passed through
 
     bool SameAs(const MediaInfoRequest& other) const
     {

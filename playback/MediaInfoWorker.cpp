@@ -14,13 +14,13 @@ namespace {
 // Held by every picture maker, so that one picture is made at a time in the process.
 std::mutex g_thumbnailLock;
 
-bool FrameOfFile(MediaProbe& probe, int32_t timeMs, RgbFrame& out)
+bool FrameOfFile(MediaProbe& probe, int32_t timeMs, int maxWidth, int maxHeight, RgbFrame& out)
 {
     const int64_t time = static_cast<int64_t>(timeMs) * 10'000;
     // A still picture has no length; a time past a video's end has no picture.
     if (!probe.Facts().hasVideo || (probe.Facts().duration > 0 && time > probe.Facts().duration))
         return false;
-    return Succeeded(probe.FrameAt(time, out)) && !out.Empty();
+    return Succeeded(probe.ThumbnailAt(time, maxWidth, maxHeight, out)) && !out.Empty();
 }
 } // namespace
 
@@ -41,8 +41,6 @@ void MediaInfoWorker::SetResultHandler(ResultHandler handler)
 bool MediaInfoWorker::Enqueue(const wxString& path, int32_t timeMs, int32_t extra, int32_t option,
                               uint32_t colour1, uint32_t colour2)
 {
-    if (path.empty())
-        return false;
     auto request = std::make_unique<MediaInfoRequest>();
     request->path = path;
     request->timeMs = timeMs;
@@ -50,6 +48,13 @@ bool MediaInfoWorker::Enqueue(const wxString& path, int32_t timeMs, int32_t extr
     request->option = option;
     request->colour1 = colour1;
     request->colour2 = colour2;
+    return Queue(std::move(request));
+}
+
+bool MediaInfoWorker::Queue(std::unique_ptr<MediaInfoRequest> request)
+{
+    if (request->path.empty())
+        return false;
     std::lock_guard lock(m_queueMutex);
     if (m_stopRequested)
         return false;
@@ -108,9 +113,7 @@ void MediaInfoWorker::CachePicture(const MediaInfoRequest& request, const RgbFra
 {
     if (g_mediaInfoCache.Limit() <= 0)
         return;
-    int width = 0, height = 0;
-    thumbnail::FitSize(picture, kCacheWidth, kCacheHeight, &width, &height);
-    g_mediaInfoCache.Add(request, thumbnail::Scaled(picture, width, height));
+    g_mediaInfoCache.Add(request, thumbnail::ShrunkToFit(picture, kCacheWidth, kCacheHeight));
 }
 
 void MediaInfoWorker::Serve(std::unique_ptr<MediaInfoRequest> request, const std::vector<int32_t>& otherTimes)
@@ -171,6 +174,12 @@ void MediaInfoWorker::Serve(std::unique_ptr<MediaInfoRequest> request, const std
     });
 }
 
+void MediaInfoWorker::SetPictureLimit(int width, int height)
+{
+    m_pictureWidth = std::max(width, 1);
+    m_pictureHeight = std::max(height, 1);
+}
+
 MediaKind MediaInfoWorker::KindOf(const wxString& path)
 {
     return GetMediaFileKind(path);
@@ -211,12 +220,13 @@ void MediaInfoWorker::MakeVideoFrames(const wxString& path, std::vector<int32_t>
     // keyframes; one picture buffer serves them all.
     std::sort(times.begin(), times.end());
     times.erase(std::unique(times.begin(), times.end()), times.end());
+    const int maxWidth = m_pictureWidth, maxHeight = m_pictureHeight;
     std::lock_guard lock(g_thumbnailLock);
     MediaProbe probe;
     const bool opened = Succeeded(probe.Open(path));
     RgbFrame picture;
     for (int32_t timeMs : times)
-        made(timeMs, opened && FrameOfFile(probe, timeMs, picture) ? &picture : nullptr);
+        made(timeMs, opened && FrameOfFile(probe, timeMs, maxWidth, maxHeight, picture) ? &picture : nullptr);
 }
 
 std::unique_ptr<RgbFrame> MediaInfoWorker::MakeRecordingFrame(const wxString& path)

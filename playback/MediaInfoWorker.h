@@ -1,6 +1,8 @@
 #pragma once
-// Makes pictures of media files in the background for the thumbnail views: a frame of
-// a video at a time, a still picture, the two videos of a recording in one picture.
+// Makes pictures of media files in the background for the thumbnail views: the
+// keyframe picture of a video at or before a time, a still picture, the two videos of
+// a recording in one picture. Pictures are scaled straight from the decoded frame to
+// at most the picture limit (the cached size unless a derived worker asks for more).
 // Requests queue (an equal request already queued is dropped); one worker thread per
 // worker serves them one at a time, keeps a scaled copy of each new picture in the
 // process-wide cache, and posts every result to the UI thread with ownership. A file
@@ -9,6 +11,7 @@
 // Threads: Enqueue, ClearQueue, Stop and the destructor run on the owner's thread; the
 // makers run on the worker thread, one picture at a time in the whole process; the
 // result handler runs on the UI thread and is not called once the worker is gone.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -27,7 +30,9 @@ public:
     static constexpr int kCacheWidth = 320, kCacheHeight = 240;
 
     MediaInfoWorker();
-    virtual ~MediaInfoWorker(); // stops and joins the thread
+    // Stops and joins the thread. A derived worker whose makers the thread calls stops
+    // it in its own destructor, before its part of the object goes.
+    virtual ~MediaInfoWorker();
     MediaInfoWorker(const MediaInfoWorker&) = delete;
     MediaInfoWorker& operator=(const MediaInfoWorker&) = delete;
 
@@ -43,6 +48,10 @@ public:
     void Stop();
 
 protected:
+    // Queues a request built by a derived worker; as Enqueue.
+    bool Queue(std::unique_ptr<MediaInfoRequest> request);
+    // Largest picture the makers make (owner's thread; read by the worker thread).
+    void SetPictureLimit(int width, int height);
     // The kind that chooses the maker.
     virtual MediaKind KindOf(const wxString& path);
     // Called on the worker thread for each result; the worker's own tints and turns
@@ -72,6 +81,7 @@ private:
     std::deque<std::unique_ptr<MediaInfoRequest>> m_queue;
     bool m_stopRequested = false;
     std::thread m_thread; // started by the first accepted request; owner's thread
+    std::atomic<int> m_pictureWidth{kCacheWidth}, m_pictureHeight{kCacheHeight};
     ResultHandler m_handler; // set before requests are queued
     // Cleared when the worker goes, so results still posted are dropped.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/FitWithin.h"
+
 namespace thumbnail {
 
 RgbFrame Scaled(const RgbFrame& picture, int width, int height)
@@ -31,20 +33,6 @@ RgbFrame Scaled(const RgbFrame& picture, int width, int height)
         }
     }
     return out;
-}
-
-void FitSize(const RgbFrame& picture, int maxWidth, int maxHeight, int* width, int* height)
-{
-    *width = picture.Width();
-    *height = picture.Height();
-    if (picture.Empty())
-        return;
-    const double scale = std::min(static_cast<double>(maxWidth) / picture.Width(),
-                                  static_cast<double>(maxHeight) / picture.Height());
-    if (scale >= 1.0)
-        return;
-    *width = std::max(1, static_cast<int>(picture.Width() * scale));
-    *height = std::max(1, static_cast<int>(picture.Height() * scale));
 }
 
 void Tint(RgbFrame& picture, uint32_t colour1, uint32_t colour2)
@@ -95,17 +83,32 @@ RgbFrame RotateFlip(const RgbFrame& picture, int code)
 
 void DrawScaled(RgbFrame& target, const RgbFrame& source, int x, int y, int width, int height)
 {
-    const RgbFrame scaled = Scaled(source, width, height);
-    for (int row = 0; row < scaled.Height(); ++row) {
-        const int ty = y + row;
-        if (ty < 0 || ty >= target.Height())
-            continue;
-        for (int column = 0; column < scaled.Width(); ++column) {
-            const int tx = x + column;
-            if (tx >= 0 && tx < target.Width())
-                target.Row(ty)[tx] = scaled.Pixel(column, row);
-        }
-    }
+    Draw(target, Scaled(source, width, height), x, y);
+}
+
+void Draw(RgbFrame& target, const RgbFrame& source, int x, int y)
+{
+    const int left = std::max(0, -x), right = std::min(source.Width(), target.Width() - x);
+    if (right <= left)
+        return;
+    for (int row = std::max(0, -y); row < source.Height() && y + row < target.Height(); ++row)
+        std::copy(source.Row(row) + left, source.Row(row) + right, target.Row(y + row) + x + left);
+}
+
+RgbFrame ShrunkToFit(const RgbFrame& picture, int width, int height)
+{
+    const FittedSize fitted = FitWithin(picture.Width(), picture.Height(), width, height);
+    if (fitted.width == picture.Width() && fitted.height == picture.Height())
+        return picture;
+    return Scaled(picture, fitted.width, fitted.height);
+}
+
+RgbFrame CentredOnBlack(const RgbFrame& picture, int width, int height)
+{
+    RgbFrame box(width, height);
+    box.Fill(0xFF000000);
+    Draw(box, picture, (width - picture.Width()) / 2, (height - picture.Height()) / 2);
+    return box;
 }
 
 } // namespace thumbnail

@@ -9,9 +9,6 @@ namespace thumbnail {
 // The picture scaled (by area averaging when shrinking) to width × height; empty for
 // an empty picture or size.
 RgbFrame Scaled(const RgbFrame& picture, int width, int height);
-// The largest size within maxWidth × maxHeight with the picture's aspect, never larger
-// than the picture itself.
-void FitSize(const RgbFrame& picture, int maxWidth, int maxHeight, int* width, int* height);
 // Maps each colour channel v (0 to 1) to c1 + v × (c2 − c1), by the red, green and blue
 // of the two colours; nothing when all six are 0.
 void Tint(RgbFrame& picture, uint32_t colour1, uint32_t colour2);
@@ -19,5 +16,11 @@ void Tint(RgbFrame& picture, uint32_t colour1, uint32_t colour2);
 RgbFrame RotateFlip(const RgbFrame& picture, int code);
 // Draws source scaled into the rectangle (x, y, width, height) of target, clipped.
 void DrawScaled(RgbFrame& target, const RgbFrame& source, int x, int y, int width, int height);
+// Copies source into target with its top-left corner at (x, y), clipped.
+void Draw(RgbFrame& target, const RgbFrame& source, int x, int y);
+// The picture shrunk to fit width × height with its aspect (never enlarged).
+RgbFrame ShrunkToFit(const RgbFrame& picture, int width, int height);
+// The picture centred on opaque black of exactly width × height.
+RgbFrame CentredOnBlack(const RgbFrame& picture, int width, int height);
 
 } // namespace thumbnail

@@ -1,8 +1,10 @@
 // The preview pipeline on 1080p30 projects: frames per second it sustains while playing
 // (one clip; two clips with a cross-fade; a clip with a second video in picture-in-
-// picture and a caption), the time a seek takes to show its frame, and the time 100
-// thumbnails of one video take; seeks and thumbnails on a 4-second and a 2-minute clip. Playback runs against a clock that moves one frame per
-// frame shown, so the figure is what the pipeline can deliver, not the clip's rate.
+// picture and a caption), the time a seek takes to show its frame, the time 100
+// thumbnails of one video take (seeks and thumbnails on a 4-second and a 2-minute
+// clip), and the time until a visible track of 20 clips has its thumbnails. Playback
+// runs against a clock that moves one frame per frame shown, so the figure is what the
+// pipeline can deliver, not the clip's rate.
 #include <benchmark/benchmark.h>
 
 #include "bench/playback/CaptionedPictureInPicture.h"
@@ -19,6 +21,7 @@
 #include "playback/MediaInfoCache.h"
 #include "playback/MediaInfoWorker.h"
 #include "playback/PreviewPipeline.h"
+#include "playback/ThumbnailWorker.h"
 #include "playback/TimelineRenderer.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/thread/QueueDispatcher.h"
@@ -208,6 +211,15 @@ void BM_PreviewSeek(benchmark::State& state)
 }
 BENCHMARK(BM_PreviewSeek)->ArgName("seconds")->Arg(4)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Drains the UI queue until made reaches count; false after a minute.
+bool WaitForPictures(QueueDispatcher& ui, const int& made, int count)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (made < count && std::chrono::steady_clock::now() < until)
+        ui.DrainFor(std::chrono::milliseconds(1));
+    return made >= count;
+}
+
 void BM_Thumbnails(benchmark::State& state)
 {
     QueueDispatcher ui;
@@ -224,15 +236,49 @@ void BM_Thumbnails(benchmark::State& state)
         worker.SetResultHandler([&](std::unique_ptr<MediaInfoRequest> result) { made += result->bitmap ? 1 : 0; });
         for (int i = 0; i < 100; ++i)
             worker.Enqueue(clip, i * (seconds * 10 - 1), 0, 0); // spread over the clip
-        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (made < 100 && std::chrono::steady_clock::now() < until)
-            ui.DrainFor(std::chrono::milliseconds(5));
-        if (made < 100)
+        if (!WaitForPictures(ui, made, 100))
             state.SkipWithError("not every thumbnail was made");
     }
     SetUiDispatcher(nullptr);
 }
 BENCHMARK(BM_Thumbnails)->ArgName("seconds")->Arg(4)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RequestThumbnail(MediaInfoWorker& worker, const wxString& path, int32_t positionMs, int32_t clip)
+{
+    worker.Enqueue(path, positionMs, clip, 0);
+}
+
+void RequestThumbnail(ThumbnailWorker& worker, const wxString& path, int32_t positionMs, int32_t clip)
+{
+    worker.Request(path, positionMs, clip, 0, 0xFFFFFF);
+}
+
+// A visible clip track: 20 clips cut from the 2-minute 1080p clip, each asking for the
+// picture at its source start (between keyframes) from a cold cache, through the
+// plain picture worker and through the track's thumbnail worker. Done when every clip
+// has its picture.
+template <class Worker>
+void BM_TrackThumbnails(benchmark::State& state)
+{
+    constexpr int kClips = 20;
+    QueueDispatcher ui;
+    SetUiDispatcher(&ui);
+    TrimMediaInfoCache(500);
+    const wxString clip = MainClip(120);
+    for (auto _ : state) {
+        ClearMediaInfoCache();
+        Worker worker;
+        int made = 0;
+        worker.SetResultHandler([&](std::unique_ptr<MediaInfoRequest> result) { made += result->bitmap ? 1 : 0; });
+        for (int i = 0; i < kClips; ++i)
+            RequestThumbnail(worker, clip, i * 6000 + 1500, i);
+        if (!WaitForPictures(ui, made, kClips))
+            state.SkipWithError("not every clip got its thumbnail");
+    }
+    SetUiDispatcher(nullptr);
+}
+BENCHMARK_TEMPLATE(BM_TrackThumbnails, MediaInfoWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_TrackThumbnails, ThumbnailWorker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -8,10 +8,12 @@
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/playback/WorkerResults.h"
 
 namespace {
 
-// A numbered 640 × 480 video of 1 s at 25 fps, a 16 × 16 picture and a damaged file.
+// A numbered 640 × 480 video of 1 s at 25 fps with a keyframe every 5 frames, a
+// 16 × 16 picture and a damaged file.
 struct ThumbnailMedia {
     ThumbnailMedia()
     {
@@ -20,6 +22,7 @@ struct ThumbnailMedia {
         spec.height = 480;
         spec.frameCount = 25;
         spec.codec = testmedia::Codec::Ffv1;
+        spec.keyframeInterval = 5;
         EXPECT_EQ(testmedia::WriteClip(dir / "video.mkv", spec), "");
         EXPECT_EQ(testmedia::WritePicture(dir / "picture.png", 16, 16, 0xFF2040C0), "");
         std::ofstream damaged(dir / "damaged.mkv", std::ios::binary);
@@ -35,32 +38,7 @@ const ThumbnailMedia& Media()
     return media;
 }
 
-// A worker whose results are collected from the test's UI queue.
-struct Thumbnails {
-    explicit Thumbnails(int cacheLimit)
-    {
-        SetUiDispatcher(&ui);
-        TrimMediaInfoCache(cacheLimit);
-        ClearMediaInfoCache();
-        worker.SetResultHandler([this](std::unique_ptr<MediaInfoRequest> result) { results.push_back(std::move(result)); });
-    }
-    ~Thumbnails()
-    {
-        worker.Stop();
-        SetUiDispatcher(nullptr);
-        TrimMediaInfoCache(0);
-    }
-    bool WaitFor(size_t count)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (results.size() < count && std::chrono::steady_clock::now() < until)
-            ui.DrainFor(std::chrono::milliseconds(50));
-        return results.size() >= count;
-    }
-    QueueDispatcher ui;
-    MediaInfoWorker worker;
-    std::vector<std::unique_ptr<MediaInfoRequest>> results;
-};
+using Thumbnails = WorkerResults<MediaInfoWorker>;
 
 TEST(MediaInfoWorker, MakesFramesAndPicturesAndAnErrorResultForUnreadableFiles)
 {
@@ -70,8 +48,9 @@ TEST(MediaInfoWorker, MakesFramesAndPicturesAndAnErrorResultForUnreadableFiles)
         int32_t timeMs;
         int width, height, frame; // width 0: no picture
     } const cases[] = {
-        {"video.mkv", 400, 640, 480, 10},
-        {"video.mkv", 0, 640, 480, 0},
+        // The keyframe at or before the time, at most the cached size.
+        {"video.mkv", 480, 320, 240, 10},
+        {"video.mkv", 0, 320, 240, 0},
         {"video.mkv", 5000, 0, 0, -1}, // past the end
         {"picture.png", 0, 16, 16, -1},
         {"damaged.mkv", 0, 0, 0, -1},
@@ -120,7 +99,7 @@ TEST(MediaInfoWorker, CacheAnswersWithTheScaledCopyAndEvictsTheLeastRecentlyUsed
 {
     Thumbnails thumbnails(2);
     const wxString video = Media().Path("video.mkv");
-    for (int32_t time : {0, 40, 80}) {
+    for (int32_t time : {0, 200, 400}) {
         ASSERT_TRUE(thumbnails.worker.Enqueue(video, time, 0, 0));
         ASSERT_TRUE(thumbnails.WaitFor(thumbnails.results.size() + 1));
     }
@@ -128,21 +107,44 @@ TEST(MediaInfoWorker, CacheAnswersWithTheScaledCopyAndEvictsTheLeastRecentlyUsed
     MediaInfoRequest first;
     first.path = video;
     EXPECT_FALSE(g_mediaInfoCache.Contains(first)); // the oldest went
-    first.timeMs = 80;
+    first.timeMs = 400;
     ASSERT_TRUE(g_mediaInfoCache.Contains(first));
 
-    ASSERT_TRUE(thumbnails.worker.Enqueue(video, 80, 0, 0));
+    ASSERT_TRUE(thumbnails.worker.Enqueue(video, 400, 0, 0));
     ASSERT_TRUE(thumbnails.WaitFor(4));
     const RgbFrame& cached = *thumbnails.results.back()->bitmap;
     EXPECT_EQ(cached.Width(), MediaInfoWorker::kCacheWidth);
     EXPECT_EQ(cached.Height(), MediaInfoWorker::kCacheHeight);
-    EXPECT_EQ(testmedia::ReadFrameNumber(cached), 2);
+    EXPECT_EQ(testmedia::ReadFrameNumber(cached), 10);
 
     TrimMediaInfoCache(0);
     EXPECT_EQ(g_mediaInfoCache.Size(), 0u);
     ASSERT_TRUE(thumbnails.worker.Enqueue(video, 120, 0, 0));
     ASSERT_TRUE(thumbnails.WaitFor(5));
     EXPECT_EQ(g_mediaInfoCache.Size(), 0u);
+}
+
+TEST(MediaInfoCache, MemoryLimitEvictsTheLeastRecentlyUsedWhateverTheCount)
+{
+    MediaInfoCache cache;
+    cache.Trim(10);
+    const size_t pictureBytes = 8 * 8 * 4;
+    cache.SetMemoryLimit(3 * pictureBytes);
+    MediaInfoRequest request;
+    for (int32_t time : {0, 1, 2, 3}) {
+        request.timeMs = time;
+        cache.Add(request, RgbFrame(8, 8));
+    }
+    EXPECT_EQ(cache.Size(), 3u);
+    EXPECT_EQ(cache.MemoryBytes(), 3 * pictureBytes);
+    request.timeMs = 0;
+    EXPECT_FALSE(cache.Contains(request));
+    cache.SetMemoryLimit(pictureBytes);
+    EXPECT_EQ(cache.Size(), 1u);
+    request.timeMs = 3;
+    EXPECT_TRUE(cache.Contains(request));
+    cache.RemoveFirstOf(request.path);
+    EXPECT_EQ(cache.MemoryBytes(), 0u);
 }
 
 // Registered pictures and other kinds are made but never cached.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/FitWithin.h"
+
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
@@ -100,24 +102,46 @@ HResult MediaProbe::Open(const wxString& path)
     return S_OK;
 }
 
-HResult MediaProbe::FrameAt(int64_t time, RgbFrame& out)
+HResult MediaProbe::EnsureReader()
 {
     if (!m_facts.videoUsable)
         return E_FAIL;
-    if (!m_reader) {
-        auto reader = std::make_unique<VideoStreamReader>();
-        const HResult opened = reader->Open(m_path, 1);
-        if (Failed(opened)) {
-            m_error = reader->ErrorText();
-            return opened;
-        }
-        m_reader = std::move(reader);
+    if (m_reader)
+        return S_OK;
+    auto reader = std::make_unique<VideoStreamReader>();
+    const HResult opened = reader->Open(m_path, 1);
+    if (Failed(opened)) {
+        m_error = reader->ErrorText();
+        return opened;
     }
-    const AVFrame* frame = nullptr;
-    const HResult found = m_reader->FrameAt(time, frame);
-    if (Failed(found)) {
+    m_reader = std::move(reader);
+    return S_OK;
+}
+
+HResult MediaProbe::DecodedPicture(int64_t time, bool keyframe, const AVFrame*& frame)
+{
+    if (const HResult ready = EnsureReader(); Failed(ready))
+        return ready;
+    const HResult found = keyframe ? m_reader->KeyFrameAt(time, frame) : m_reader->FrameAt(time, frame);
+    if (Failed(found))
         m_error = m_reader->ErrorText();
+    return found;
+}
+
+HResult MediaProbe::FrameAt(int64_t time, RgbFrame& out)
+{
+    const AVFrame* frame = nullptr;
+    if (const HResult found = DecodedPicture(time, false, frame); Failed(found))
         return found;
-    }
     return m_converter.ConvertWhole(*frame, out);
+}
+
+HResult MediaProbe::ThumbnailAt(int64_t time, int maxWidth, int maxHeight, RgbFrame& out)
+{
+    const AVFrame* frame = nullptr;
+    if (const HResult found = DecodedPicture(time, true, frame); Failed(found))
+        return found;
+    const FittedSize size = FitWithin(frame->width, frame->height, maxWidth, maxHeight);
+    out.Allocate(size.width, size.height);
+    return m_converter.Convert(*frame, {0, 0, frame->width, frame->height}, out, {0, 0, size.width, size.height});
 }

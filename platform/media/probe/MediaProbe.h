@@ -40,10 +40,18 @@ public:
 
     // The picture at time (100-ns units from the start), at the file's own size.
     HResult FrameAt(int64_t time, RgbFrame& out);
+    // The keyframe picture at or before time, scaled in one pass from the decoded
+    // picture to the largest size within maxWidth × maxHeight (never enlarged).
+    HResult ThumbnailAt(int64_t time, int maxWidth, int maxHeight, RgbFrame& out);
 
     const wxString& ErrorText() const { return m_error; }
 
 private:
+    // The reader, opened on the first request.
+    HResult EnsureReader();
+    // The decoded picture at time, or the keyframe at or before it.
+    HResult DecodedPicture(int64_t time, bool keyframe, const AVFrame*& frame);
+
     wxString m_path;
     MediaFacts m_facts;
     std::unique_ptr<VideoStreamReader> m_reader; // opened on the first FrameAt

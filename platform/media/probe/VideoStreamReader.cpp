@@ -34,6 +34,10 @@ HResult VideoStreamReader::Open(const wxString& path, int threadCount)
     m_started = false;
     m_demuxerDone = m_decoderDone = false;
     m_lastTimestamp = AV_NOPTS_VALUE;
+    av_packet_unref(m_keyPacket.get());
+    av_packet_unref(m_heldPacket.get());
+    m_heldTime = -1;
+    m_readingKeyframes = false;
     m_seekCount = 0;
     return S_OK;
 }
@@ -94,25 +98,38 @@ bool VideoStreamReader::KeyframeBetween(int64_t after, int64_t mediaTime) const
            ToMediaTime(keyframe->timestamp + m_indexDelay) > after;
 }
 
+namespace {
+// Each try of a seek starts further back when the keyframe found lies after the target.
+constexpr int64_t kSeekBackoff[] = {0, 10'000'000, 50'000'000, -1};
+}
+
+bool VideoStreamReader::SeekDemuxer(int64_t target, bool fromStart)
+{
+    ++m_seekCount;
+    int sought = av_seek_frame(m_input.Format(), m_stream, m_origin + av_rescale_q(target, kUnitBase, m_timeBase),
+                               AVSEEK_FLAG_BACKWARD);
+    if (sought < 0 && fromStart)
+        sought = avformat_seek_file(m_input.Format(), -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BYTE);
+    if (sought < 0)
+        return false;
+    avcodec_flush_buffers(m_decoder.get());
+    m_demuxerDone = m_decoderDone = false;
+    m_lastTimestamp = AV_NOPTS_VALUE;
+    av_frame_unref(m_current.get());
+    av_frame_unref(m_next.get());
+    m_currentTime = m_nextTime = -1;
+    av_packet_unref(m_heldPacket.get());
+    m_heldTime = -1;
+    m_readingKeyframes = false;
+    return true;
+}
+
 HResult VideoStreamReader::SeekTo(int64_t mediaTime)
 {
-    // Each try starts further back when the keyframe found lies after the target.
-    static constexpr int64_t kBackoff[] = {0, 10'000'000, 50'000'000, -1};
-    for (int64_t backoff : kBackoff) {
+    for (int64_t backoff : kSeekBackoff) {
         const bool fromStart = backoff < 0 || mediaTime - backoff <= 0;
-        const int64_t target = fromStart ? 0 : mediaTime - backoff;
-        ++m_seekCount;
-        int sought = av_seek_frame(m_input.Format(), m_stream,
-                                   m_origin + av_rescale_q(target, kUnitBase, m_timeBase), AVSEEK_FLAG_BACKWARD);
-        if (sought < 0 && fromStart)
-            sought = avformat_seek_file(m_input.Format(), -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BYTE);
-        if (sought < 0)
+        if (!SeekDemuxer(fromStart ? 0 : mediaTime - backoff, fromStart))
             continue;
-        avcodec_flush_buffers(m_decoder.get());
-        m_demuxerDone = m_decoderDone = false;
-        m_lastTimestamp = AV_NOPTS_VALUE;
-        av_frame_unref(m_current.get());
-        m_currentTime = -1;
         m_started = true;
         if (!DecodeNext())
             continue;
@@ -123,6 +140,104 @@ HResult VideoStreamReader::SeekTo(int64_t mediaTime)
     return E_FAIL;
 }
 
+int64_t VideoStreamReader::PacketTime(const AVPacket& packet) const
+{
+    const int64_t timestamp = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    return timestamp == AV_NOPTS_VALUE ? -1 : std::max<int64_t>(0, ToMediaTime(timestamp));
+}
+
+bool VideoStreamReader::ReadKeyPackets(int64_t mediaTime)
+{
+    bool found = false;
+    while (true) {
+        if (!m_heldPacket->data) {
+            if (av_read_frame(m_input.Format(), m_heldPacket.get()) < 0) {
+                m_demuxerDone = true;
+                m_heldTime = -1;
+                return found;
+            }
+            const bool key = m_heldPacket->stream_index == m_stream && (m_heldPacket->flags & AV_PKT_FLAG_KEY);
+            m_heldTime = key ? PacketTime(*m_heldPacket) : -1;
+            if (!key || m_heldTime < 0) {
+                av_packet_unref(m_heldPacket.get());
+                continue;
+            }
+        }
+        if (m_heldTime > mediaTime)
+            return found || m_keyPacket->data != nullptr;
+        av_packet_unref(m_keyPacket.get());
+        av_packet_move_ref(m_keyPacket.get(), m_heldPacket.get());
+        found = true;
+    }
+}
+
+HResult VideoStreamReader::SeekToKeyPacket(int64_t mediaTime)
+{
+    for (int64_t backoff : kSeekBackoff) {
+        const bool fromStart = backoff < 0 || mediaTime - backoff <= 0;
+        if (!SeekDemuxer(fromStart ? 0 : mediaTime - backoff, fromStart))
+            continue;
+        av_packet_unref(m_keyPacket.get());
+        // From the start the first keyframe serves even when it shows after the time.
+        if (ReadKeyPackets(mediaTime) || (fromStart && m_heldPacket->data)) {
+            if (!m_keyPacket->data)
+                av_packet_move_ref(m_keyPacket.get(), m_heldPacket.get());
+            return S_OK;
+        }
+    }
+    m_error = wxString::Format("The pictures of %s cannot be reached.", m_input.Path());
+    return E_FAIL;
+}
+
+HResult VideoStreamReader::DecodeKeyPacket()
+{
+    avcodec_flush_buffers(m_decoder.get());
+    av_frame_unref(m_current.get());
+    m_currentTime = -1;
+    const int64_t packetTime = PacketTime(*m_keyPacket);
+    AvPacketPtr packet = MakeAvPacket();
+    if (av_packet_ref(packet.get(), m_keyPacket.get()) < 0)
+        return E_OUTOFMEMORY;
+    avcodec_send_packet(m_decoder.get(), packet.get());
+    avcodec_send_packet(m_decoder.get(), nullptr); // drain: the picture comes out at once
+    const int received = avcodec_receive_frame(m_decoder.get(), m_current.get());
+    avcodec_flush_buffers(m_decoder.get());
+    if (received < 0) {
+        m_error = wxString::Format("No picture of %s can be decoded.", m_input.Path());
+        return E_FAIL;
+    }
+    const int64_t timestamp = m_current->best_effort_timestamp;
+    m_currentTime = timestamp != AV_NOPTS_VALUE ? std::max<int64_t>(0, ToMediaTime(timestamp)) : packetTime;
+    return S_OK;
+}
+
+HResult VideoStreamReader::KeyFrameAt(int64_t mediaTime, const AVFrame*& out)
+{
+    out = nullptr;
+    if (!m_decoder)
+        return E_UNEXPECTED;
+    if (m_isPicture)
+        return FrameAt(mediaTime, out);
+    mediaTime = std::max<int64_t>(0, mediaTime);
+    const bool onwards = m_readingKeyframes && m_currentTime >= 0 && mediaTime >= m_currentTime;
+    if (onwards && (m_heldTime < 0 || mediaTime < m_heldTime)) {
+        out = m_current.get(); // no keyframe lies between the last picture and the time
+        return S_OK;
+    }
+    const bool readOn = onwards && !KeyframeBetween(m_heldTime, mediaTime) &&
+                        mediaTime - m_heldTime <= kForwardDecodeLimit;
+    if (readOn ? !ReadKeyPackets(mediaTime) : Failed(SeekToKeyPacket(mediaTime)))
+        return E_FAIL;
+    const HResult decoded = DecodeKeyPacket();
+    // Decoding for FrameAt starts again with a seek.
+    m_readingKeyframes = true;
+    m_started = false;
+    if (Failed(decoded))
+        return decoded;
+    out = m_current.get();
+    return S_OK;
+}
+
 HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
 {
     out = nullptr;
@@ -131,7 +246,7 @@ HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
     mediaTime = std::max<int64_t>(0, mediaTime);
     if (!m_started) {
         // The first request decodes from the start unless the target is far away.
-        if (!m_isPicture && (mediaTime > kForwardDecodeLimit || KeyframeBetween(0, mediaTime))) {
+        if (!m_isPicture && (m_readingKeyframes || mediaTime > kForwardDecodeLimit || KeyframeBetween(0, mediaTime))) {
             if (Failed(SeekTo(mediaTime)))
                 return E_FAIL;
         } else {

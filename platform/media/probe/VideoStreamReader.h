@@ -34,7 +34,12 @@ public:
     // first picture for earlier times, the last one after the end). The frame stays
     // valid until the next call. E_FAIL when no picture can be decoded.
     HResult FrameAt(int64_t mediaTime, const AVFrame*& out);
-    // Media time of the picture FrameAt returned last.
+    // The keyframe picture at or before mediaTime (the first picture for earlier
+    // times), found by reading packets and decoding that keyframe alone: one decoded
+    // picture per thumbnail. Requests that move forward read on from the last one
+    // unless the index knows a keyframe further on. FrameAt may follow (it seeks).
+    HResult KeyFrameAt(int64_t mediaTime, const AVFrame*& out);
+    // Media time of the picture FrameAt or KeyFrameAt returned last.
     int64_t CurrentFrameTime() const { return m_currentTime; }
 
     // Counts of seeks done, for tests that check that sequential reading never seeks.
@@ -45,6 +50,19 @@ private:
     // Decodes the next picture into m_next; false at the end of the stream.
     bool DecodeNext();
     HResult SeekTo(int64_t mediaTime);
+    // Moves the demuxer to the keyframe at or before target (the start when fromStart)
+    // and forgets the decoder's state; false when the container cannot seek there.
+    bool SeekDemuxer(int64_t target, bool fromStart);
+    // Seeks and reads packets to the last keyframe at or before mediaTime.
+    HResult SeekToKeyPacket(int64_t mediaTime);
+    // Reads on from m_heldPacket: m_keyPacket becomes the last keyframe packet at or
+    // before mediaTime, m_heldPacket the keyframe after it (empty at the end). False
+    // when no keyframe at or before mediaTime was read (the seek landed too late).
+    bool ReadKeyPackets(int64_t mediaTime);
+    // Decodes m_keyPacket on its own into m_current.
+    HResult DecodeKeyPacket();
+    // Media time of a packet: its presentation time, else its decoding time.
+    int64_t PacketTime(const AVPacket& packet) const;
     // True when the index holds a keyframe after media time `after` and at or before
     // mediaTime: seeking there skips decoding the pictures in between.
     bool KeyframeBetween(int64_t after, int64_t mediaTime) const;
@@ -55,6 +73,11 @@ private:
     AvPacketPtr m_packet = MakeAvPacket();
     AvFramePtr m_current = MakeAvFrame();
     AvFramePtr m_next = MakeAvFrame();
+    // Keyframe reading: the keyframe decoded last and the one read after it.
+    AvPacketPtr m_keyPacket = MakeAvPacket();
+    AvPacketPtr m_heldPacket = MakeAvPacket();
+    int64_t m_heldTime = -1; // media time of m_heldPacket; -1: none (end of stream)
+    bool m_readingKeyframes = false; // the last request was KeyFrameAt
     int m_stream = -1;
     AVRational m_timeBase{1, 1};
     int64_t m_origin = 0;      // stream timestamp of media time 0

@@ -96,6 +96,41 @@ TEST_F(VideoStreamReaderTest, ShortJumpsSeekOnlyAcrossKeyframes)
     }
 }
 
+// Thumbnails take the keyframe at or before the time, in any order of requests; times
+// that stay behind the next keyframe reuse the picture, and FrameAt afterwards is still
+// exact. Also on a container whose index lists fewer keyframes than the stream has.
+TEST_F(VideoStreamReaderTest, KeyFramesAtOrBeforeTheTime)
+{
+    testmedia::ClipSpec sparse = m_spec;
+    sparse.keyframeInterval = 5;
+    sparse.codec = testmedia::Codec::Ffv1;
+    ASSERT_EQ("", testmedia::WriteClip(m_dir / "sparse.mkv", sparse));
+    struct Request {
+        int frame; // the time asked for, in frames plus a half
+        int keyframe;
+    };
+    const int64_t frame = 400'000;
+    for (const auto& [name, interval] : {std::pair{"clip.mp4", 12}, std::pair{"sparse.mkv", 5}}) {
+        SCOPED_TRACE(name);
+        VideoStreamReader reader;
+        ASSERT_EQ(S_OK, reader.Open((m_dir / name).string()));
+        const int asked[] = {0, 3, 13, 14, 40, 119, 300, 7, 61, 62, 26};
+        for (int at : asked) {
+            SCOPED_TRACE(at);
+            const AVFrame* picture = nullptr;
+            ASSERT_EQ(S_OK, reader.KeyFrameAt(at * frame + frame / 2, picture));
+            RgbFrame rgb;
+            FrameConverter converter;
+            converter.ConvertWhole(*picture, rgb);
+            const int keyframe = std::min(at, 119) / interval * interval;
+            EXPECT_EQ(keyframe, testmedia::ReadFrameNumber(rgb));
+            EXPECT_EQ(keyframe * frame, reader.CurrentFrameTime());
+        }
+        EXPECT_EQ(9, FrameNumberAt(reader, 9 * frame));
+        EXPECT_EQ(10, FrameNumberAt(reader, 10 * frame));
+    }
+}
+
 TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
 {
     TempDir dir;

@@ -218,6 +218,10 @@ bool HasH264Encoder() { return avcodec_find_encoder_by_name("libx264") != nullpt
 RgbFrame PatternFrame(const ClipSpec& spec, int index)
 {
     RgbFrame frame(spec.width, spec.height);
+    if (index < spec.blackFrames) {
+        frame.Fill(Rgb(0, 0, 0));
+        return frame;
+    }
     if (spec.pattern == Pattern::Solid) {
         frame.Fill(spec.colour);
         return frame;

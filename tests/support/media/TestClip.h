@@ -34,6 +34,7 @@ struct ClipSpec {
     Codec codec = Codec::Default;
     Pattern pattern = Pattern::Numbered;
     uint32_t colour = 0xFF808080; // 0xAARRGGBB, for Pattern::Solid
+    int blackFrames = 0; // the first frames are plain black (a video that fades in)
     int keyframeInterval = 12;
     bool bt709 = false;    // colour matrix of the YUV pictures (BT.601 otherwise)
     bool fullRange = false; // YUV range (limited otherwise)
