@@ -16,6 +16,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/handoff/HandOffSocket.h"
 #include "platform/profile/ProfileStore.h"
+#include "playback/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/InactivityPoller.h"
@@ -57,6 +58,7 @@ bool ApplicationObject::OnInit()
     SetProfile(m_profile.get());
     CreateUiFont();
     InstallProgressDialogRuns();
+    InstallTimelineRendererFactory();
 
     const wxString& mode = m_commandLine.m_strMode;
     const bool unattended = StartupModes::IsUnattended(mode);

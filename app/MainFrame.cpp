@@ -3,8 +3,8 @@
 #include <wx/menu.h>
 
 #include "app/PaneTimelineSetup.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/PreviewCanvasBinding.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
@@ -83,7 +83,7 @@ void MainFrame::BuildMenuBar()
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
 {
     PlaceholderTimelineDock& timeline = GetTimelineDock();
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     const TimelineModel* model = GetDocument().GetModel();
     const PaneTimelineSetup setup = TimelineSetupForPane(pane, model && model->IsStream7Linked());
     if (setup.tracks != PaneTimelineSetup::Tracks::Unchanged) {

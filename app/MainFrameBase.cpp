@@ -6,8 +6,8 @@
 #include "app/AcceleratorTableBuilder.h"
 #include "app/FrameResize.h"
 #include "app/PlaceholderPane.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/ProjectTitle.h"
 #include "app/WelcomeDialog.h"
 #include "app/WindowPlacement.h"
@@ -15,9 +15,11 @@
 #include "document/UndoSnapshot.h"
 #include "document/WorkingCopies.h"
 #include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
+#include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/DockingBar.h"
 
@@ -75,6 +77,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 
 MainFrameBase::~MainFrameBase()
 {
+    m_canvas.reset();
     m_handOff.reset();
     m_dockManager.UnInit();
 }
@@ -114,10 +117,13 @@ void MainFrameBase::BuildDockingBars()
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
     m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
-    m_canvas = new PlaceholderPreviewCanvas(this, LoadResourceString(kStrPreviewBar));
+    m_canvasWindow = new PreviewCanvas(this);
+    m_canvas = std::make_unique<PreviewCanvasBinding>(
+        *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
+        [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
     m_timeline = new PlaceholderTimelineDock(this, LoadResourceString(kStrTimelineBar));
     m_previewPane = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrPreviewPaneBar));
-    wxWindow* const windows[] = {m_links, m_canvas, m_timeline, m_previewPane};
+    wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         sizes.LoadState(m_profile, kBarSection, bar.id);
@@ -256,6 +262,14 @@ void MainFrameBase::RequestOpenFile(OpenRequest request)
         CallAfter(&MainFrameBase::OpenNext);
 }
 
+bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
+{
+    if (paths.empty())
+        return false;
+    RequestOpenFile({paths.front()});
+    return true;
+}
+
 void MainFrameBase::OpenNext()
 {
     while (const auto request = m_openRequests.TakeNext()) {
@@ -278,10 +292,17 @@ void MainFrameBase::Open(const OpenRequest& request)
     }
     m_autoSave.Stop();
     DiscardWorkingCopy(m_projectPath);
-    if (!m_document.OpenFile(request.path, &m_settings, {.fullLoad = true, .queueReflow = false, .refreshChangedMedia = true}))
+    // The preview lets go of the old model's renderer while the new model comes in.
+    m_canvas->BeginUpdate();
+    const bool opened = m_document.OpenFile(request.path, &m_settings,
+                                            {.fullLoad = true, .queueReflow = false, .refreshChangedMedia = true});
+    if (opened) {
+        m_projectPath = request.path;
+        BindPanesToDocument();
+    }
+    m_canvas->EndUpdate();
+    if (!opened)
         return;
-    m_projectPath = request.path;
-    BindPanesToDocument();
     RefreshTitle();
     ApplyAutoSaveSetting();
 }
@@ -349,6 +370,9 @@ bool MainFrameBase::SaveProject()
 
 void MainFrameBase::BindPanesToDocument()
 {
+    // The renderer's timeline is built from the model's items before anything shows it.
+    if (TimelineModel* model = m_document.GetModel())
+        model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
     m_timeline->SetDocument(&m_document);
 }
@@ -398,7 +422,7 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
         // change as they share the width; any other resize goes to the canvas.
         const bool restoring = m_wasMaximised && !IsMaximized();
         const wxWindow* library = GetPaneWindow(SwitchablePane::ClipBin);
-        const int canvasChange = restoring ? CanvasShareOfWidthChange(m_canvas->GetSize().x, library->GetSize().x, dx)
+        const int canvasChange = restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx)
                                            : dx;
         m_canvas->ApplyBarLimits(canvasChange);
         m_timeline->AdaptBarToHeightChange(dy);
@@ -426,7 +450,7 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;
         wxWindow* docked[] = {m_timeline,
-                              m_canvas,
+                              m_canvasWindow,
                               GetPaneWindow(SwitchablePane::ClipBin),
                               GetPaneWindow(SwitchablePane::OverlayEditor),
                               GetPaneWindow(SwitchablePane::RegionItem),

@@ -22,8 +22,9 @@
 #include "document/ProjectDocument.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
-class PlaceholderPreviewCanvas;
 class PlaceholderTimelineDock;
+class PreviewCanvas;
+class PreviewCanvasBinding;
 class ProfileStore;
 struct UndoSnapshot;
 
@@ -54,6 +55,8 @@ public:
     bool AcceptHandOff(const CopyDataPacket& packet) override;
     // Queues an open of request.path; requests are opened one after another.
     void RequestOpenFile(OpenRequest request);
+    // Opens the first of several dropped files; false when there is none.
+    bool OpenFirstDroppedFile(const std::vector<wxString>& paths);
 
     // Starts or stops the auto-save as the settings say (a project with a path only).
     void ApplyAutoSaveSetting();
@@ -77,7 +80,8 @@ public:
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
     PlaceholderTimelineDock& GetTimelineDock() const { return *m_timeline; }
-    PlaceholderPreviewCanvas& GetPreviewCanvas() const { return *m_canvas; }
+    PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
+    PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
@@ -132,7 +136,8 @@ private:
     std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     PlaceholderTimelineDock* m_timeline = nullptr;
-    PlaceholderPreviewCanvas* m_canvas = nullptr;
+    PreviewCanvas* m_canvasWindow = nullptr;
+    std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;
     wxWindow* m_previewPane = nullptr;
     wxWindow* m_rememberedFocus = nullptr; // compared and handed on only

@@ -6,8 +6,8 @@
 
 #include "app/EditPermission.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -31,10 +31,7 @@ ProductionSettings* MainFrame::GetSettings(ProductionSettings** out)
 
 bool MainFrame::OnFilesDropped(const std::vector<wxString>& paths)
 {
-    if (paths.empty())
-        return false;
-    RequestOpenFile({paths.front()});
-    return true;
+    return OpenFirstDroppedFile(paths);
 }
 
 ProjectDocument* MainFrame::TouchDocument()
@@ -157,7 +154,7 @@ void MainFrame::OnSelectionChanged(int64_t, int64_t end, int source)
 
 void MainFrame::OnGalleryClosed()
 {
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.ShowProjectPreview(false);
     canvas.Pause();
     canvas.SetNavigationBlocked(false);
@@ -209,9 +206,12 @@ void MainFrame::OnItemParamsClosed(bool keep)
     FillViewState(&current);
     MarkupDocument layout;
     int64_t start = 0, end = 0, span = 0, scroll = 0;
+    // Restoring replaces the model: the preview lets go of its renderer meanwhile.
+    GetPreviewCanvas().BeginUpdate();
     if (document.RestoreSnapshot(document.GetHistoryPosition() - 1, &GetSettings(), &layout, &current, &start, &end,
                                  &span, &scroll) != 0)
         BindPanesToDocument();
+    GetPreviewCanvas().EndUpdate();
 }
 
 void MainFrame::OnAudioRecordClosed()

@@ -1,12 +1,14 @@
 #pragma once
 // What the application's UI tests share: the wx services, a temporary folder that
-// stands in for the user's runtime and state folders, and a saved empty project.
+// stands in for the user's runtime and state folders, the renderer of project models,
+// and a saved empty project.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "document/ProjectDocument.h"
 #include "platform/profile/ProfileStore.h"
+#include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
@@ -17,6 +19,8 @@ protected:
         setenv("XDG_RUNTIME_DIR", m_dir.Path().c_str(), 1);
         setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
         setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+        // As the program does at start-up: every project model gets its renderer.
+        InstallTimelineRendererFactory();
     }
 
     // An empty project saved as name in the temporary folder; its path.

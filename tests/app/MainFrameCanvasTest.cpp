@@ -1,0 +1,161 @@
+// The preview canvas in the main window: it shows the project the frame opens, plays it
+// through its own buttons and follows the time selection.
+#include <wx/uiaction.h>
+
+#include "app/PreviewCanvasBinding.h"
+#include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "playback/view/PreviewCanvas.h"
+#include "production/GeneratedProject.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/playback/view/PreviewPictures.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+constexpr int64_t kSecond = 10'000'000;
+
+class MainFrameCanvasTest : public MainFrameTestBase {
+protected:
+    // A project of two seconds of red, then two of blue, written to the temporary folder.
+    wxString WriteTwoColourProject()
+    {
+        GeneratedProject project;
+        project.frameRate = 25.0;
+        for (const auto& [name, colour, start] : {std::tuple{"red.mkv", 0xFFFF0000u, int64_t{0}},
+                                                  std::tuple{"blue.mkv", 0xFF0000FFu, 2 * kSecond}}) {
+            testmedia::ClipSpec clip;
+            clip.frameCount = 50;
+            clip.pattern = testmedia::Pattern::Solid;
+            clip.colour = colour;
+            clip.codec = testmedia::Codec::Ffv1;
+            EXPECT_EQ(testmedia::WriteClip(m_dir / name, clip), "");
+            project.clips.push_back({StreamMainVideo, start, start + 2 * kSecond,
+                                     wxString::FromUTF8((m_dir / name).string()), clip.width, clip.height, false, {}});
+        }
+        const wxString path = wxString::FromUTF8((m_dir / "colours.fwp").string());
+        wxString error;
+        EXPECT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
+        // Writing it put the program's renderer factory aside.
+        InstallTimelineRendererFactory();
+        return path;
+    }
+
+    // A shown frame with the project open and its first picture in the canvas.
+    MainFrame& OpenProject(const wxString& path)
+    {
+        MainFrame& frame = MakeFrame();
+        frame.RestoreWindowPlacement();
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        Reopen(frame, path);
+        return frame;
+    }
+    void Reopen(MainFrame& frame, const wxString& path)
+    {
+        frame.RequestOpenFile({path});
+        EXPECT_TRUE(RunLoopUntil([&] {
+            return frame.GetProjectPath() == path && frame.GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
+        }));
+    }
+
+    // Moves the time selection to time and waits until the canvas shows its picture.
+    static void ShowTime(MainFrame& frame, int64_t time)
+    {
+        g_timeSelection.SetSelection(time, time, 0);
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewCanvasWindow().ProjectPreview().ShownTime() == time; }))
+            << time;
+        PumpFor(std::chrono::milliseconds(100));
+    }
+
+    static void Click(PreviewCanvas& canvas, int id)
+    {
+        wxWindow* control = canvas.Control(id);
+        ASSERT_TRUE(control && control->IsShown() && control->IsEnabled()) << id;
+        const wxRect rect = control->GetScreenRect();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        PumpFor(std::chrono::milliseconds(50));
+        mouse.MouseClick();
+        PumpFor(std::chrono::milliseconds(150));
+    }
+};
+
+TEST_F(MainFrameCanvasTest, ShowsTheOpenedProjectAsTheStillFramePathDrawsIt)
+{
+    const wxString path = WriteTwoColourProject();
+    MainFrame& frame = OpenProject(path);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    EXPECT_TRUE(canvas.Transport().IsProjectPreviewActive());
+    EXPECT_EQ(frame.GetPreviewCanvas().GetProjectDuration(), 4 * kSecond);
+    // Opening the project again swaps the model under the preview, which follows.
+    for (const bool reopen : {false, true}) {
+        if (reopen)
+            Reopen(frame, path);
+        auto* renderer = dynamic_cast<TimelineRenderer*>(frame.GetDocument().GetModel()->GetRenderer());
+        ASSERT_NE(renderer, nullptr);
+        for (const int64_t time : {kSecond, 3 * kSecond}) {
+            ShowTime(frame, time);
+            const RgbFrame still = StillFrame(*renderer, time);
+            const uint32_t expected = still.Pixel(still.Width() / 2, still.Height() / 2);
+            const wxRect area = canvas.VideoArea();
+            const uint32_t shown = ScreenPixel(canvas, wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+            EXPECT_TRUE(testmedia::ColourNear(shown, expected, 16)) << std::hex << shown << " vs " << expected;
+        }
+    }
+}
+
+TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, 0);
+    Click(canvas, PreviewCanvas::kPlay);
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetPreviewPosition() > 300 * 10'000; }));
+    EXPECT_TRUE(canvas.Control(PreviewCanvas::kPause)->IsShown());
+    // Playback moves the selection's position with it.
+    EXPECT_TRUE(RunLoopUntil([&] { return g_timeSelection.GetPosition() > 0; }));
+
+    Click(canvas, PreviewCanvas::kPause);
+    EXPECT_FALSE(canvas.Transport().IsPlaying());
+    const int64_t pausedAt = frame.GetPreviewPosition();
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(frame.GetPreviewPosition(), pausedAt);
+    EXPECT_TRUE(canvas.Control(PreviewCanvas::kPlay)->IsShown());
+}
+
+TEST_F(MainFrameCanvasTest, PreviewFollowsTheSelectionWithinTheProject)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    g_timeSelection.SetSelection(0, 4 * kSecond, 0);
+    const int64_t end = frame.GetPreviewPosition(); // the last frame's time
+    EXPECT_GT(end, 3 * kSecond);
+    g_timeSelection.SetSelection(0, 2 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), 2 * kSecond);
+    g_timeSelection.SetSelection(kSecond, 9 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), end) << "clamped to the project's end";
+    // While the recording pane records, the selection leaves the preview alone.
+    frame.OnRecordingStarted();
+    EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked());
+    g_timeSelection.SetSelection(0, 3 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), end);
+    frame.OnRecordingEnded();
+    EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked());
+    g_timeSelection.SetSelection(0, 3 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), 3 * kSecond);
+}
+
+TEST_F(MainFrameCanvasTest, CanvasBarTakesTheFramesWidthChange)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    PumpFor(std::chrono::milliseconds(100));
+    const int before = frame.GetPreviewCanvasWindow().GetSize().x;
+    const wxSize size = frame.GetSize();
+    frame.SetSize(size.x + 120, size.y);
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewCanvasWindow().GetSize().x == before + 120; }))
+        << frame.GetPreviewCanvasWindow().GetSize().x << " from " << before;
+}
+
+} // namespace
