@@ -8,6 +8,7 @@
 #include "app/PlaceholderPane.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/PreviewCanvasBinding.h"
+#include "app/PreviewPaneBinding.h"
 #include "app/ProjectTitle.h"
 #include "app/WelcomeDialog.h"
 #include "app/WindowPlacement.h"
@@ -20,6 +21,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/DockingBar.h"
 
@@ -77,6 +79,8 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 
 MainFrameBase::~MainFrameBase()
 {
+    m_canvasWindow->ProjectPreview().SetMirror(nullptr);
+    m_paneBinding.reset();
     m_canvas.reset();
     m_handOff.reset();
     m_dockManager.UnInit();
@@ -122,7 +126,8 @@ void MainFrameBase::BuildDockingBars()
         *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
         [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
     m_timeline = new PlaceholderTimelineDock(this, LoadResourceString(kStrTimelineBar));
-    m_previewPane = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrPreviewPaneBar));
+    m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
+    m_previewLayout.Load(m_profile, kBarSection);
     wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
@@ -136,6 +141,8 @@ void MainFrameBase::BuildDockingBars()
     }
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
     m_dockManager.Update();
+    m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
+    m_previewPane->InitialUpdate();
 }
 
 void MainFrameBase::BuildSwitchablePanes()
@@ -156,6 +163,8 @@ void MainFrameBase::BuildSwitchablePanes()
 
 void MainFrameBase::SaveDockingBars()
 {
+    m_previewPane->SaveLayout();
+    m_previewLayout.Save(m_profile, kBarSection);
     for (const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
@@ -375,6 +384,13 @@ void MainFrameBase::BindPanesToDocument()
         model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
     m_timeline->SetDocument(&m_document);
+    // The preview pane shows the project's video as the canvas gets it.
+    VideoDisplaySurface& surface = m_previewPane->Surface();
+    surface.SetModel(m_document.GetModel());
+    m_canvasWindow->ProjectPreview().SetMirror(&surface.VideoWindow());
+    if (m_previewLayout.paneShown)
+        m_previewPane->ShowPane(true, false);
+    surface.Relayout();
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const

@@ -20,11 +20,14 @@
 #include "document/HotkeyTable.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
+#include "playback/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class PlaceholderTimelineDock;
 class PreviewCanvas;
 class PreviewCanvasBinding;
+class PreviewPane;
+class PreviewPaneBinding;
 class ProfileStore;
 struct UndoSnapshot;
 
@@ -82,6 +85,8 @@ public:
     PlaceholderTimelineDock& GetTimelineDock() const { return *m_timeline; }
     PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
     PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
+    PreviewPane& GetPreviewPane() const { return *m_previewPane; }
+    PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
@@ -139,7 +144,9 @@ private:
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;
-    wxWindow* m_previewPane = nullptr;
+    PreviewPane* m_previewPane = nullptr;
+    PreviewLayout m_previewLayout;
+    std::unique_ptr<PreviewPaneBinding> m_paneBinding; // let go before the windows
     wxWindow* m_rememberedFocus = nullptr; // compared and handed on only
     wxSize m_previousClientSize;
     bool m_wasMaximised = false;

@@ -1,5 +1,8 @@
-// The preview canvas in the main window: it shows the project the frame opens, plays it
-// through its own buttons and follows the time selection.
+// The preview windows in the main window: the canvas shows the project the frame opens,
+// plays it through its own buttons and follows the time selection; the floating preview
+// pane shows and hides and keeps its size between runs.
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
 #include <wx/uiaction.h>
 
 #include "app/PreviewCanvasBinding.h"
@@ -7,6 +10,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/playback/view/PreviewPictures.h"
@@ -156,6 +160,42 @@ TEST_F(MainFrameCanvasTest, CanvasBarTakesTheFramesWidthChange)
     frame.SetSize(size.x + 120, size.y);
     EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewCanvasWindow().GetSize().x == before + 120; }))
         << frame.GetPreviewCanvasWindow().GetSize().x << " from " << before;
+}
+
+TEST_F(MainFrameCanvasTest, PreviewPaneShowsHidesAndKeepsItsSizeBetweenRuns)
+{
+    const wxString path = WriteTwoColourProject();
+    {
+        MainFrame& frame = OpenProject(path);
+        PreviewPane& pane = frame.GetPreviewPane();
+        EXPECT_FALSE(pane.IsPaneShown());
+        EXPECT_TRUE(pane.ShowPane(true, true));
+        EXPECT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
+        EXPECT_EQ(frame.GetPreviewLayout().paneShown, 1);
+        // The project has no second video: the pane says so instead of showing black.
+        EXPECT_TRUE(pane.Surface().OverlayButton().IsShown());
+
+        wxCommandEvent large(wxEVT_MENU, PreviewPane::kSizeLarge);
+        pane.GetEventHandler()->ProcessEvent(large);
+        EXPECT_EQ(frame.GetPreviewLayout().previewSizeIndex, 2);
+        const wxAuiPaneInfo& bar = frame.GetDockManager().GetPane(MainFrame::kPreviewPaneBar);
+        ASSERT_TRUE(bar.IsFloating() && bar.frame);
+        EXPECT_EQ(bar.frame->GetClientSize(), wxSize(640 + PreviewPane::kFrameMargin, 480 + PreviewPane::kFrameMargin));
+
+        wxCommandEvent hide(wxEVT_MENU, PreviewPane::kHide);
+        pane.GetEventHandler()->ProcessEvent(hide);
+        EXPECT_FALSE(pane.IsPaneShown());
+        EXPECT_EQ(frame.GetPreviewLayout().paneShown, 0);
+        EXPECT_TRUE(pane.ShowPane(true, true));
+        frame.GetDocument().SetModified(false);
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+    MainFrame& again = OpenProject(path);
+    EXPECT_EQ(again.GetPreviewLayout().previewSizeIndex, 2);
+    EXPECT_TRUE(RunLoopUntil([&] { return again.GetPreviewPane().IsShownOnScreen(); })) << "it was shown on closing";
+    EXPECT_EQ(again.GetDockManager().GetPane(MainFrame::kPreviewPaneBar).floating_size,
+              wxSize(640 + PreviewPane::kFrameMargin, 480 + PreviewPane::kFrameMargin));
 }
 
 } // namespace
