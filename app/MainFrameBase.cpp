@@ -20,6 +20,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
+#include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
@@ -79,6 +80,8 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 
 MainFrameBase::~MainFrameBase()
 {
+    m_fullScreenPopup->SetCanvas(nullptr);
+    m_canvasWindow->SetFullScreenPopup(nullptr);
     m_canvasWindow->ProjectPreview().SetMirror(nullptr);
     m_paneBinding.reset();
     m_canvas.reset();
@@ -143,6 +146,10 @@ void MainFrameBase::BuildDockingBars()
     m_dockManager.Update();
     m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
     m_previewPane->InitialUpdate();
+    m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
+    m_fullScreenPopup = new FullScreenPopup(this);
+    m_fullScreenPopup->SetCanvas(m_canvasWindow);
+    m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
 }
 
 void MainFrameBase::BuildSwitchablePanes()
@@ -164,6 +171,7 @@ void MainFrameBase::BuildSwitchablePanes()
 void MainFrameBase::SaveDockingBars()
 {
     m_previewPane->SaveLayout();
+    m_canvasWindow->SaveLayout(m_previewLayout.canvas);
     m_previewLayout.Save(m_profile, kBarSection);
     for (const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];

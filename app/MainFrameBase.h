@@ -24,6 +24,7 @@
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class PlaceholderTimelineDock;
+class FullScreenPopup;
 class PreviewCanvas;
 class PreviewCanvasBinding;
 class PreviewPane;
@@ -86,6 +87,7 @@ public:
     PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
     PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
     PreviewPane& GetPreviewPane() const { return *m_previewPane; }
+    FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
     PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;
     PreviewPane* m_previewPane = nullptr;
+    FullScreenPopup* m_fullScreenPopup = nullptr; // a top-level child of the frame
     PreviewLayout m_previewLayout;
     std::unique_ptr<PreviewPaneBinding> m_paneBinding; // let go before the windows
     wxWindow* m_rememberedFocus = nullptr; // compared and handed on only

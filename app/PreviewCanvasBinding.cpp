@@ -118,14 +118,18 @@ void PreviewCanvasBinding::SetProject(ProjectDocument* document)
     m_canvas.Transport().ShowProjectPreview(false);
 }
 
+int PreviewCanvasBinding::MaxBarWidth() const
+{
+    const wxWindow* frame = m_bars.GetManagedWindow();
+    return std::max(kMinBarWidth, frame ? frame->GetClientSize().x - kMinPanesWidth : kMinBarWidth);
+}
+
 void PreviewCanvasBinding::ApplyBarLimits(int dx)
 {
     wxAuiPaneInfo& bar = m_bars.GetPane(m_barName);
-    wxWindow* frame = m_bars.GetManagedWindow();
-    if (!bar.IsOk() || !frame || !bar.IsShown() || bar.IsFloating() || dx == 0)
+    if (!bar.IsOk() || !bar.IsShown() || bar.IsFloating() || dx == 0)
         return;
-    const int maxWidth = std::max(kMinBarWidth, frame->GetClientSize().x - kMinPanesWidth);
-    const int width = std::clamp(m_canvas.GetSize().x + dx, kMinBarWidth, maxWidth);
+    const int width = std::clamp(m_canvas.GetSize().x + dx, kMinBarWidth, MaxBarWidth());
     if (width == m_canvas.GetSize().x)
         return;
     // A docked bar keeps the width of its row: a minimum of the new width makes the row

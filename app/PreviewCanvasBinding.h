@@ -38,6 +38,8 @@ public:
     PreviewCanvas& Canvas() { return m_canvas; }
     bool IsLibraryShown() const { return m_libraryShown; }
     ProjectDocument* GetProject() const { return m_document; }
+    // The widest the canvas's bar may be docked: what the panes beside it leave.
+    int MaxBarWidth() const;
     // Freeze the project preview while the document's model is replaced; nest as pairs.
     void BeginUpdate();
     void EndUpdate();

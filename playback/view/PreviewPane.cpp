@@ -7,7 +7,7 @@
 
 #include "model/TimelineModel.h"
 #include "playback/PreviewLayout.h"
-#include "playback/view/VirtualScreen.h"
+#include "playback/view/DockedBarLayout.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/PreviewPaneHost.h"
 
@@ -102,16 +102,8 @@ void PreviewPane::ShowContextMenu(wxContextMenuEvent& event)
 
 void PreviewPane::SaveLayout()
 {
-    PreviewLayout* layout = m_host ? m_host->GetPreviewLayout() : nullptr;
-    const wxAuiPaneInfo& bar = m_bars.GetPane(m_barName);
-    if (!layout || !bar.IsOk())
-        return;
-    const wxPoint position = bar.floating_pos;
-    const wxSize size = bar.floating_size;
-    layout->pane.floating = {position.x, position.y, position.x + size.x, position.y + size.y};
-    layout->pane.docked = !bar.IsFloating();
-    if (!bar.IsFloating())
-        layout->pane.dockedWidth = GetSize().x;
+    if (PreviewLayout* layout = m_host ? m_host->GetPreviewLayout() : nullptr)
+        CaptureBarLayout(m_bars.GetPane(m_barName), layout->pane);
 }
 
 void PreviewPane::RestoreFloatingPosition()
@@ -120,14 +112,10 @@ void PreviewPane::RestoreFloatingPosition()
     wxAuiPaneInfo& bar = m_bars.GetPane(m_barName);
     if (!bar.IsOk())
         return;
-    const std::optional<PixelRect> stored =
-        layout ? UsableFloatingRect(layout->pane.floating, VirtualScreenRect()) : std::nullopt;
-    if (stored) {
-        bar.FloatingSize(stored->width, stored->height);
-        FloatAt({stored->x, stored->y});
-    } else {
+    if (layout && RestoreFloatingPlace(bar, layout->pane))
+        FloatAt(bar.floating_pos);
+    else
         FloatAt(m_host ? m_host->GetDefaultFloatPosition() : bar.floating_pos);
-    }
     // Hidden until the project is bound; whether the user had it shown stays stored.
     m_surface.Show(false, false);
 }

@@ -44,6 +44,8 @@ std::span<const StringEntry> PlaybackStrings()
         {410704, "Large"},
         {410705, "Hide"},
         {410706, "Full-screen preview"},
+        {410707, "\u26f6"},
+        {410708, "\u29c9"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -2,6 +2,7 @@
 // plays it through its own buttons and follows the time selection; the floating preview
 // pane shows and hides and keeps its size between runs.
 #include <wx/aui/framemanager.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -9,6 +10,7 @@
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
+#include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "production/GeneratedProject.h"
@@ -160,6 +162,81 @@ TEST_F(MainFrameCanvasTest, CanvasBarTakesTheFramesWidthChange)
     frame.SetSize(size.x + 120, size.y);
     EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewCanvasWindow().GetSize().x == before + 120; }))
         << frame.GetPreviewCanvasWindow().GetSize().x << " from " << before;
+}
+
+TEST_F(MainFrameCanvasTest, FullScreenTogglesWhilePlaybackContinues)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    wxTheApp->SetTopWindow(&frame);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    FullScreenPopup& popup = frame.GetFullScreenPopup();
+    // Only the project preview and the clip player go full screen.
+    canvas.Transport().SetMode(PreviewCanvasTransport::ModeEmpty, false);
+    canvas.ToggleFullScreen();
+    EXPECT_FALSE(canvas.IsFullScreen());
+    // Back to the project: its closed graph opens again on the renderer.
+    frame.GetPreviewCanvas().ShowProjectPreview(false);
+    ShowTime(frame, 0);
+    Click(canvas, PreviewCanvas::kPlay);
+    ASSERT_TRUE(canvas.Transport().IsPlaying());
+
+    Click(canvas, PreviewCanvas::kFullScreen);
+    ASSERT_TRUE(RunLoopUntil([&] { return popup.IsShownOnScreen(); }));
+    EXPECT_TRUE(canvas.IsFullScreen());
+    EXPECT_FALSE(frame.IsShown());
+    EXPECT_EQ(canvas.ProjectPreview().GetParent(), &popup);
+    EXPECT_EQ(popup.GetRect(), wxDisplay(0u).GetGeometry()) << "the whole monitor";
+    EXPECT_EQ(canvas.ProjectPreview().GetSize(), popup.GetClientSize());
+    const int64_t entered = canvas.Transport().GetPosition();
+    EXPECT_TRUE(RunLoopUntil([&] { return canvas.Transport().GetPosition() > entered; })) << "still playing";
+
+    wxUIActionSimulator keys;
+    for (int attempt = 0; attempt < 5 && canvas.IsFullScreen(); ++attempt) {
+        popup.Raise();
+        canvas.ProjectPreview().SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        keys.Char(WXK_ESCAPE);
+        PumpFor(std::chrono::milliseconds(200));
+    }
+    EXPECT_FALSE(canvas.IsFullScreen());
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen() && !popup.IsShown(); }));
+    EXPECT_EQ(canvas.ProjectPreview().GetParent(), &canvas);
+    EXPECT_EQ(canvas.ProjectPreview().GetRect(), canvas.VideoArea());
+    EXPECT_TRUE(canvas.Transport().IsPlaying());
+    // Stopping leaves full screen too.
+    canvas.ToggleFullScreen();
+    ASSERT_TRUE(canvas.IsFullScreen());
+    frame.GetPreviewCanvas().Stop();
+    EXPECT_FALSE(canvas.IsFullScreen());
+    EXPECT_TRUE(frame.IsShown());
+}
+
+TEST_F(MainFrameCanvasTest, CanvasFloatsDocksBackAndFloatsAgainNextTime)
+{
+    const wxString path = WriteTwoColourProject();
+    wxPoint floatedAt;
+    {
+        MainFrame& frame = OpenProject(path);
+        PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+        ASSERT_TRUE(canvas.IsDocked());
+        Click(canvas, PreviewCanvas::kToggleDocking);
+        ASSERT_TRUE(RunLoopUntil([&] { return !canvas.IsDocked() && canvas.IsShownOnScreen(); }));
+        // Its button docks it back from the floating frame.
+        Click(canvas, PreviewCanvas::kToggleDocking);
+        EXPECT_TRUE(RunLoopUntil([&] { return canvas.IsDocked(); }));
+        EXPECT_EQ(canvas.GetParent(), &frame);
+
+        canvas.ToggleDocking();
+        ASSERT_FALSE(canvas.IsDocked());
+        PumpFor(std::chrono::milliseconds(100));
+        floatedAt = frame.GetDockManager().GetPane(MainFrame::kPreviewBar).floating_pos;
+        frame.GetDocument().SetModified(false);
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+    MainFrame& again = OpenProject(path);
+    EXPECT_FALSE(again.GetPreviewCanvasWindow().IsDocked());
+    EXPECT_EQ(again.GetDockManager().GetPane(MainFrame::kPreviewBar).floating_pos, floatedAt);
 }
 
 TEST_F(MainFrameCanvasTest, PreviewPaneShowsHidesAndKeepsItsSizeBetweenRuns)
