@@ -211,6 +211,33 @@ TEST_F(MainFrameCanvasTest, FullScreenTogglesWhilePlaybackContinues)
     EXPECT_TRUE(frame.IsShown());
 }
 
+// A whole session, for the sanitizer builds to look for leaks and stale pointers:
+// open, play, seek about while playing, go full screen and back, close.
+TEST_F(MainFrameCanvasTest, ScriptedSessionEndsCleanly)
+{
+    const wxString path = WriteTwoColourProject();
+    MainFrame& frame = OpenProject(path);
+    wxTheApp->SetTopWindow(&frame);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, 0);
+    Click(canvas, PreviewCanvas::kPlay);
+    for (int seek = 0; seek < 20; ++seek) {
+        g_timeSelection.SetSelection(0, (seek % 8) * kSecond / 2, 0);
+        if (seek % 5 == 0)
+            canvas.Transport().Play(false, true);
+        if (seek % 10 == 9)
+            canvas.ToggleFullScreen();
+        PumpFor(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(canvas.IsFullScreen()) << "toggled an even number of times";
+    Reopen(frame, path);
+    canvas.Transport().Play(false, true);
+    PumpFor(std::chrono::milliseconds(200));
+    frame.GetDocument().SetModified(false);
+    frame.Close();
+    EXPECT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+}
+
 TEST_F(MainFrameCanvasTest, CanvasFloatsDocksBackAndFloatsAgainNextTime)
 {
     const wxString path = WriteTwoColourProject();
