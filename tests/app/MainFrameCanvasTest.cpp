@@ -24,20 +24,22 @@ constexpr int64_t kSecond = 10'000'000;
 
 class MainFrameCanvasTest : public MainFrameTestBase {
 protected:
-    // A project of two seconds of red, then two of blue, written to the temporary folder.
-    wxString WriteTwoColourProject()
+    // A project of red, then blue (secondsEach seconds of each), written to the
+    // temporary folder.
+    wxString WriteTwoColourProject(int secondsEach = 2)
     {
+        const int64_t length = secondsEach * kSecond;
         GeneratedProject project;
         project.frameRate = 25.0;
         for (const auto& [name, colour, start] : {std::tuple{"red.mkv", 0xFFFF0000u, int64_t{0}},
-                                                  std::tuple{"blue.mkv", 0xFF0000FFu, 2 * kSecond}}) {
+                                                  std::tuple{"blue.mkv", 0xFF0000FFu, length}}) {
             testmedia::ClipSpec clip;
-            clip.frameCount = 50;
+            clip.frameCount = 25 * secondsEach;
             clip.pattern = testmedia::Pattern::Solid;
             clip.colour = colour;
             clip.codec = testmedia::Codec::Ffv1;
             EXPECT_EQ(testmedia::WriteClip(m_dir / name, clip), "");
-            project.clips.push_back({StreamMainVideo, start, start + 2 * kSecond,
+            project.clips.push_back({StreamMainVideo, start, start + length,
                                      wxString::FromUTF8((m_dir / name).string()), clip.width, clip.height, false, {}});
         }
         const wxString path = wxString::FromUTF8((m_dir / "colours.fwp").string());
@@ -166,7 +168,8 @@ TEST_F(MainFrameCanvasTest, CanvasBarTakesTheFramesWidthChange)
 
 TEST_F(MainFrameCanvasTest, FullScreenTogglesWhilePlaybackContinues)
 {
-    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    // Long enough to be still playing on a busy machine.
+    MainFrame& frame = OpenProject(WriteTwoColourProject(30));
     wxTheApp->SetTopWindow(&frame);
     PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
     FullScreenPopup& popup = frame.GetFullScreenPopup();
