@@ -446,8 +446,8 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
         // change as they share the width; any other resize goes to the canvas.
         const bool restoring = m_wasMaximised && !IsMaximized();
         const wxWindow* library = GetPaneWindow(SwitchablePane::ClipBin);
-        const int canvasChange = restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx)
-                                           : dx;
+        const int canvasChange =
+            restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx) : dx;
         m_canvas->ApplyBarLimits(canvasChange);
         m_timeline->AdaptBarToHeightChange(dy);
     }

@@ -70,7 +70,8 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     AddButton(kJumpBack, kStrJumpBack);
     AddButton(kJumpForward, kStrJumpForward);
     m_pause->Hide();
-    for (const auto& [id, textId] : {std::pair{kToggleDocking, kStrToggleDocking}, std::pair{kFullScreen, kStrFullScreen}})
+    for (const auto& [id, textId] :
+         {std::pair{kToggleDocking, kStrToggleDocking}, std::pair{kFullScreen, kStrFullScreen}})
         new wxButton(this, id, LoadResourceString(textId), wxDefaultPosition, wxSize(kTopStripHeight, kTopStripHeight),
                      wxBU_EXACTFIT | wxBORDER_NONE);
     m_sizeLabel = new wxButton(this, kSizeLabel, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
