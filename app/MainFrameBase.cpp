@@ -41,7 +41,7 @@ constexpr int kStrPreviewPaneBar = 1694;
 bool IsModalDialogOpen()
 {
     for (const wxWindow* window : wxTopLevelWindows) {
-        const auto* dialog = wxDynamicCast(window, wxDialog);
+        const auto* dialog = dynamic_cast<const wxDialog*>(window);
         // The welcome dialog hands projects over itself, and takes hand-offs.
         if (dialog && dialog->IsModal() && !dynamic_cast<const WelcomeDialog*>(dialog))
             return true;
@@ -468,7 +468,8 @@ bool MainFrameBase::TryBefore(wxEvent& event)
     const wxEventType type = event.GetEventType();
     // Only commands of the frame itself (menus, accelerators, their update
     // handlers): a child's own commands have passed their window already.
-    const auto* origin = wxDynamicCast(event.GetEventObject(), wxWindow);
+    // The object may be a menu: dynamic_cast, since the wx cast macro downcasts first.
+    const auto* origin = dynamic_cast<const wxWindow*>(event.GetEventObject());
     if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this)) {
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
