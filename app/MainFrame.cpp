@@ -5,13 +5,13 @@
 
 #include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
 #include "app/MediaFolderWatch.h"
 #include "app/WatchedFolder.h"
 #include "production/ProductionHistory.h"
+#include "app/PreviewCanvasBinding.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
@@ -94,7 +94,7 @@ void MainFrame::BuildMenuBar()
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
 {
     PlaceholderTimelineDock& timeline = GetTimelineDock();
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     const TimelineModel* model = GetDocument().GetModel();
     const PaneTimelineSetup setup = TimelineSetupForPane(pane, model && model->IsStream7Linked());
     if (setup.tracks != PaneTimelineSetup::Tracks::Unchanged) {

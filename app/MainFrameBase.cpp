@@ -6,8 +6,9 @@
 #include "app/FrameResize.h"
 #include "app/ModalDialogs.h"
 #include "app/PlaceholderPane.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/PreviewCanvasBinding.h"
+#include "app/PreviewPaneBinding.h"
 #include "app/ProjectTitle.h"
 #include "app/SupportedMediaFile.h"
 #include "app/WelcomeDialog.h"
@@ -16,9 +17,13 @@
 #include "document/UndoSnapshot.h"
 #include "document/WorkingCopies.h"
 #include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
+#include "playback/view/FullScreenPopup.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/DockingBar.h"
 
@@ -62,6 +67,11 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 
 MainFrameBase::~MainFrameBase()
 {
+    m_fullScreenPopup->SetCanvas(nullptr);
+    m_canvasWindow->SetFullScreenPopup(nullptr);
+    m_canvasWindow->ProjectPreview().SetMirror(nullptr);
+    m_paneBinding.reset();
+    m_canvas.reset();
     m_handOff.reset();
     m_dockManager.UnInit();
 }
@@ -101,10 +111,14 @@ void MainFrameBase::BuildDockingBars()
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
     m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
-    m_canvas = new PlaceholderPreviewCanvas(this, LoadResourceString(kStrPreviewBar));
+    m_canvasWindow = new PreviewCanvas(this);
+    m_canvas = std::make_unique<PreviewCanvasBinding>(
+        *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
+        [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
     m_timeline = new PlaceholderTimelineDock(this, LoadResourceString(kStrTimelineBar));
-    m_previewPane = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrPreviewPaneBar));
-    wxWindow* const windows[] = {m_links, m_canvas, m_timeline, m_previewPane};
+    m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
+    m_previewLayout.Load(m_profile, kBarSection);
+    wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         sizes.LoadState(m_profile, kBarSection, bar.id);
@@ -117,6 +131,12 @@ void MainFrameBase::BuildDockingBars()
     }
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
     m_dockManager.Update();
+    m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
+    m_previewPane->InitialUpdate();
+    m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
+    m_fullScreenPopup = new FullScreenPopup(this);
+    m_fullScreenPopup->SetCanvas(m_canvasWindow);
+    m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
 }
 
 void MainFrameBase::BuildSwitchablePanes()
@@ -137,6 +157,9 @@ void MainFrameBase::BuildSwitchablePanes()
 
 void MainFrameBase::SaveDockingBars()
 {
+    m_previewPane->SaveLayout();
+    m_canvasWindow->SaveLayout(m_previewLayout.canvas);
+    m_previewLayout.Save(m_profile, kBarSection);
     for (const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
@@ -244,6 +267,14 @@ void MainFrameBase::RequestOpenFile(OpenRequest request)
         CallAfter(&MainFrameBase::OpenNext);
 }
 
+bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
+{
+    if (paths.empty())
+        return false;
+    RequestOpenFile({paths.front()});
+    return true;
+}
+
 void MainFrameBase::OpenNext()
 {
     while (const auto request = m_openRequests.TakeNext()) {
@@ -313,8 +344,18 @@ void MainFrameBase::StopAutoSave()
 
 void MainFrameBase::BindPanesToDocument()
 {
+    // The renderer's timeline is built from the model's items before anything shows it.
+    if (TimelineModel* model = m_document.GetModel())
+        model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
     m_timeline->SetDocument(&m_document);
+    // The preview pane shows the project's video as the canvas gets it.
+    VideoDisplaySurface& surface = m_previewPane->Surface();
+    surface.SetModel(m_document.GetModel());
+    m_canvasWindow->ProjectPreview().SetMirror(&surface.VideoWindow());
+    if (m_previewLayout.paneShown)
+        m_previewPane->ShowPane(true, false);
+    surface.Relayout();
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const
@@ -362,8 +403,8 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
         // change as they share the width; any other resize goes to the canvas.
         const bool restoring = m_wasMaximised && !IsMaximized();
         const wxWindow* library = GetPaneWindow(SwitchablePane::ClipBin);
-        const int canvasChange = restoring ? CanvasShareOfWidthChange(m_canvas->GetSize().x, library->GetSize().x, dx)
-                                           : dx;
+        const int canvasChange =
+            restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx) : dx;
         m_canvas->ApplyBarLimits(canvasChange);
         m_timeline->AdaptBarToHeightChange(dy);
     }
@@ -384,13 +425,14 @@ bool MainFrameBase::TryBefore(wxEvent& event)
     const wxEventType type = event.GetEventType();
     // Only commands of the frame itself (menus, accelerators, their update
     // handlers): a child's own commands have passed their window already.
-    const auto* origin = wxDynamicCast(event.GetEventObject(), wxWindow);
+    // The object may be a menu: dynamic_cast, since the wx cast macro downcasts first.
+    const auto* origin = dynamic_cast<const wxWindow*>(event.GetEventObject());
     if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this)) {
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;
         wxWindow* docked[] = {m_timeline,
-                              m_canvas,
+                              m_canvasWindow,
                               GetPaneWindow(SwitchablePane::ClipBin),
                               GetPaneWindow(SwitchablePane::OverlayEditor),
                               GetPaneWindow(SwitchablePane::RegionItem),

@@ -20,10 +20,15 @@
 #include "document/HotkeyTable.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
+#include "playback/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
-class PlaceholderPreviewCanvas;
 class PlaceholderTimelineDock;
+class FullScreenPopup;
+class PreviewCanvas;
+class PreviewCanvasBinding;
+class PreviewPane;
+class PreviewPaneBinding;
 class ProfileStore;
 struct UndoSnapshot;
 
@@ -56,6 +61,8 @@ public:
     void RequestOpenFile(OpenRequest request);
     // A text hand-off: a mode character followed by the path of a media file.
     virtual void OnHandOffText(const wxString&) {}
+    // Opens the first of several dropped files; false when there is none.
+    bool OpenFirstDroppedFile(const std::vector<wxString>& paths);
 
     // Starts or stops the auto-save as the settings say (a project with a path only).
     void ApplyAutoSaveSetting();
@@ -80,7 +87,11 @@ public:
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
     PlaceholderTimelineDock& GetTimelineDock() const { return *m_timeline; }
-    PlaceholderPreviewCanvas& GetPreviewCanvas() const { return *m_canvas; }
+    PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
+    PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
+    PreviewPane& GetPreviewPane() const { return *m_previewPane; }
+    FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
+    PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
@@ -138,9 +149,13 @@ private:
     std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     PlaceholderTimelineDock* m_timeline = nullptr;
-    PlaceholderPreviewCanvas* m_canvas = nullptr;
+    PreviewCanvas* m_canvasWindow = nullptr;
+    std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;
-    wxWindow* m_previewPane = nullptr;
+    PreviewPane* m_previewPane = nullptr;
+    FullScreenPopup* m_fullScreenPopup = nullptr; // a top-level child of the frame
+    PreviewLayout m_previewLayout;
+    std::unique_ptr<PreviewPaneBinding> m_paneBinding; // let go before the windows
     wxWindow* m_rememberedFocus = nullptr; // compared and handed on only
     wxSize m_previousClientSize;
     bool m_wasMaximised = false;

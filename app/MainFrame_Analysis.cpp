@@ -6,7 +6,7 @@
 
 #include "app/AnalysisPreferences.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"

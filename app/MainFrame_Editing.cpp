@@ -13,7 +13,7 @@
 #include "app/ItemMenuPlan.h"
 #include "app/JunctionMenuChoices.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"

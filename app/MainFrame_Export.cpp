@@ -5,7 +5,7 @@
 
 #include "app/ExportFileNames.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/ProductionProgress.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "app/MainFrame.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "document/UndoSnapshot.h"
 #include "model/TimeSelectionModel.h"
@@ -20,13 +21,18 @@ bool MainFrame::RestoreHistoryState(int index)
     FillViewState(&current);
     MarkupDocument layout;
     int64_t start = 0, end = 0, span = 0, scroll = 0;
-    const int pane =
-        document.RestoreSnapshot(index, &GetSettings(), &layout, &current, &start, &end, &span, &scroll);
-    // Every step names the pane shown when it was taken; none means the step could
-    // not be read back, and the project stays as it was.
+    int pane = 0;
+    {
+        // Restoring replaces the model: the preview lets go of its renderer meanwhile.
+        const PreviewUpdateHold hold(GetPreviewCanvas());
+        pane = document.RestoreSnapshot(index, &GetSettings(), &layout, &current, &start, &end, &span, &scroll);
+        // Every step names the pane shown when it was taken; none means the step
+        // could not be read back, and the project stays as it was.
+        if (pane != 0)
+            BindPanesToDocument();
+    }
     if (pane == 0)
         return false;
-    BindPanesToDocument();
     if (pane - 1 == static_cast<int>(SwitchablePane::ClipBin))
         ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
     g_timeSelection.SetSelection(start, end, 0);

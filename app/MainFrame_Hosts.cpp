@@ -6,8 +6,8 @@
 
 #include "app/EditPermission.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -149,7 +149,7 @@ void MainFrame::OnSelectionChanged(int64_t, int64_t end, int source)
 
 void MainFrame::OnGalleryClosed()
 {
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.ShowProjectPreview(false);
     canvas.Pause();
     canvas.SetNavigationBlocked(false);
@@ -201,6 +201,8 @@ void MainFrame::OnItemParamsClosed(bool keep)
     FillViewState(&current);
     MarkupDocument layout;
     int64_t start = 0, end = 0, span = 0, scroll = 0;
+    // Restoring replaces the model: the preview lets go of its renderer meanwhile.
+    const PreviewUpdateHold hold(GetPreviewCanvas());
     if (document.RestoreSnapshot(document.GetHistoryPosition() - 1, &GetSettings(), &layout, &current, &start, &end,
                                  &span, &scroll) != 0)
         BindPanesToDocument();

@@ -5,7 +5,7 @@
 #include "app/DroppedFiles.h"
 #include "app/JunctionStep.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "document/ProjectPackages.h"
 #include "model/StreamType.h"

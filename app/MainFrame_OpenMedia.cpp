@@ -7,7 +7,7 @@
 #include "app/MediaFolderWatch.h"
 #include "app/MediaOpenModes.h"
 #include "app/MediaTimeline.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/ProductionProgress.h"
 #include "app/WatchedFolder.h"

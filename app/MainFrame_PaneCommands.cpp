@@ -4,8 +4,8 @@
 #include <wx/event.h>
 
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
+#include "app/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -124,7 +124,7 @@ void MainFrame::OnTransitionGallery()
 
 void MainFrame::OpenOverlayEditor()
 {
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.LockCommands(false);
     canvas.SetNavigationOverride(true);
     canvas.ShowProjectPreview(false);

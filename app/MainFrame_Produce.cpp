@@ -3,7 +3,7 @@
 #include <wx/menu.h>
 
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "app/ProductionProgress.h"
 #include "document/PresetList.h"
 #include "model/TimeSelectionModel.h"

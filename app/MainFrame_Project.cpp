@@ -3,13 +3,16 @@
 // gathered into the project's folder, the question before unsaved changes are
 // dropped, and the recent-files menus.
 #include <algorithm>
+#include <optional>
 
 #include <wx/menu.h>
 #include <wx/utils.h>
 
 #include "app/ConvertedProjectCopy.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderPreviewCanvas.h"
+
+#include <optional>
+#include "app/PreviewCanvasBinding.h"
 #include "app/PlaceholderTimelineDock.h"
 #include "app/ProjectTitle.h"
 #include "document/MediaCopy.h"
@@ -120,11 +123,14 @@ bool MainFrame::NewProject(bool force)
     GetSettings().dimensions = ProjectDimensions();
     m_linksHidden = false;
     ActivatePane(SwitchablePane::ClipBin, true);
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.Stop();
     canvas.SeekTo(0);
-    GetDocument().StartNew();
-    BindPanesToDocument();
+    {
+        const PreviewUpdateHold hold(canvas);
+        GetDocument().StartNew();
+        BindPanesToDocument();
+    }
     canvas.Reset();
     SetProjectPath(wxString());
     RefreshTitle();
@@ -206,6 +212,8 @@ bool MainFrame::LoadProject(const wxString& requested)
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
     GetPreviewCanvas().Stop();
     ProjectDocument& document = GetDocument();
+    // Opening replaces the model: the preview lets go of its renderer meanwhile.
+    std::optional<PreviewUpdateHold> hold(std::in_place, GetPreviewCanvas());
     if (!document.OpenFile(path, &GetSettings(),
                            {.fullLoad = true,
                             .queueReflow = false,
@@ -226,8 +234,9 @@ bool MainFrame::LoadProject(const wxString& requested)
     SetProjectPath(path);
     AddRecentProject(path);
     BindPanesToDocument();
+    hold.reset();
     document.ClearHistory();
-    PlaceholderPreviewCanvas& canvas = GetPreviewCanvas();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.ShowProjectPreview(false);
     canvas.SeekTo(0);
     canvas.Pause();

@@ -7,7 +7,8 @@
 bool IsModalDialogOpen()
 {
     for (const wxWindow* window : wxTopLevelWindows) {
-        const auto* dialog = wxDynamicCast(window, wxDialog);
+        // The welcome dialog hands projects over itself, and takes hand-offs.
+        const auto* dialog = dynamic_cast<const wxDialog*>(window);
         if (dialog && dialog->IsModal() && !dynamic_cast<const WelcomeDialog*>(dialog))
             return true;
     }

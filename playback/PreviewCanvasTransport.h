@@ -94,6 +94,9 @@ public:
     void LockCommands(bool locked) { m_commandsLocked = locked; }
     void SetNavigationBlocked(bool blocked) { m_navigationBlocked = blocked; }
     void SetNavigationOverride(bool on) { m_navigationOverride = on; }
+    bool AreCommandsLocked() const { return m_commandsLocked; }
+    bool IsNavigationBlocked() const { return m_navigationBlocked; }
+    bool IsNavigationOverridden() const { return m_navigationOverride; }
     void RefreshFrame();
     bool RouteKeyToSource(int keyCode);
     void ShutDownPreviews();

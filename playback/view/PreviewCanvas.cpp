@@ -15,6 +15,7 @@ constexpr int kStrFitPrefix = 727, kStrActualPrefix = 1182;
 constexpr int kStrSizeText = 410601, kStrPlay = 410602, kStrPause = 410603, kStrStepBack = 410604,
               kStrStepForward = 410605, kStrJumpBack = 410606, kStrJumpForward = 410607, kStrScaleToFit = 410608,
               kStrActualSize = 410609;
+constexpr int kStrFullScreen = 410707, kStrToggleDocking = 410708;
 constexpr int kButtonWidth = 40, kReadoutWidth = 130;
 
 // How far left of the centred play button each navigation button sits, in button widths.
@@ -69,6 +70,10 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     AddButton(kJumpBack, kStrJumpBack);
     AddButton(kJumpForward, kStrJumpForward);
     m_pause->Hide();
+    for (const auto& [id, textId] :
+         {std::pair{kToggleDocking, kStrToggleDocking}, std::pair{kFullScreen, kStrFullScreen}})
+        new wxButton(this, id, LoadResourceString(textId), wxDefaultPosition, wxSize(kTopStripHeight, kTopStripHeight),
+                     wxBU_EXACTFIT | wxBORDER_NONE);
     m_sizeLabel = new wxButton(this, kSizeLabel, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
     m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxSize(kReadoutWidth, -1),
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
@@ -153,10 +158,14 @@ void PreviewCanvas::LayOut()
     m_slider->SetSize(edge, cy + edge - kBottomStripHeight, cx - 2 * edge, sliderHeight);
     m_readout->SetSize(cx - 3 * edge - kReadoutWidth, cy - 3 * edge - 24, kReadoutWidth, 24);
     m_sizeLabel->SetSize(edge + 2, 2, m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
+    // The two top buttons at the right end of the top strip.
+    FindWindow(kFullScreen)->SetSize(cx - kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
+    FindWindow(kToggleDocking)->SetSize(cx - 2 * kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
     const wxRect video = VideoArea();
     for (wxWindow* window : {static_cast<wxWindow*>(m_monitor), static_cast<wxWindow*>(m_project),
                              static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_transition), m_empty})
-        window->SetSize(video);
+        if (window->GetParent() == this) // not the one in full screen
+            window->SetSize(video);
     Refresh();
 }
 
@@ -218,8 +227,9 @@ void PreviewCanvas::UpdateControls()
     for (const NavigationPlace& place : kNavigationPlaces)
         FindWindow(place.id)->Enable(m_transport->IsNavigationAvailable(static_cast<unsigned>(place.id)));
     m_slider->Enable(current->CanSeek());
-    const bool sized = current == &m_project->Source() || current == &m_player->Source();
+    const bool sized = CurrentVideoWindow() != nullptr;
     m_sizeLabel->Enable(sized);
+    FindWindow(kFullScreen)->Enable(sized && m_popup);
 }
 
 void PreviewCanvas::OnButton(wxCommandEvent& event)
@@ -228,6 +238,8 @@ void PreviewCanvas::OnButton(wxCommandEvent& event)
     case kPlay: m_transport->Play(false, false); break;
     case kPause: m_transport->Pause(); break;
     case kSizeLabel: ShowSizeMenu(); break;
+    case kFullScreen: ToggleFullScreen(); break;
+    case kToggleDocking: ToggleDocking(); break;
     default: m_transport->NavigateCommand(static_cast<unsigned>(event.GetId()), true, false); break;
     }
     UpdateControls();

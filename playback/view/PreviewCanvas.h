@@ -13,11 +13,14 @@
 #include <wx/timer.h>
 
 #include "playback/PreviewCanvasTransport.h"
+#include "playback/PreviewLayout.h"
 #include "playback/PreviewMediaOpeners.h"
 #include "playback/view/AudioLevelMonitor.h"
 #include "playback/view/PreviewPlayerWnd.h"
 #include "playback/view/ProjectPreviewWnd.h"
 #include "playback/view/TransitionPreviewWnd.h"
+
+class FullScreenPopup;
 
 class PreviewCanvas : public wxPanel, public PreviewCanvasView, private PreviewMediaOpeners {
 public:
@@ -30,6 +33,8 @@ public:
         kJumpForward = 1006,
         kPause = 1007,
         kTimeLabel = 1008,
+        kFullScreen = 1009,
+        kToggleDocking = 1010,
         kSizeLabel = 1012,
         kSlider = 1151,
         kScaleToFit = 1013,
@@ -54,14 +59,30 @@ public:
     // The canvas's window with this control id (null: none).
     wxWindow* Control(int id) const { return FindWindow(id); }
 
+    // ----- Full screen and docking -----
+    // The popup the video moves to in full screen (the main window's; null: none).
+    void SetFullScreenPopup(FullScreenPopup* popup) { m_popup = popup; }
+    // Moves the project preview's or the clip player's video over a whole monitor and
+    // hides the main window, or back; a playing video keeps playing.
+    void ToggleFullScreen();
+    // Places the current video window over the video area (the popup in full screen).
+    void FitVideoArea();
+    // Floats the canvas's bar, or docks it back where it was.
+    void ToggleDocking();
+    bool IsDocked() const;
+    // The bar's floating place, docked state and docked width, kept by the main window;
+    // a restored docked width is at most maxDockedWidth.
+    void SaveLayout(PreviewBarLayout& layout) const;
+    void RestoreLayout(const PreviewBarLayout& layout, int maxDockedWidth);
+
     // PreviewCanvasView
     void ShowPreviewWindow(int mode) override;
     void SetSlider(int64_t rangeMs, int64_t positionMs) override;
     void SetReadout(const wxString& text) override;
     void SetCaption(const wxString& text) override;
     void UpdateSizeLabel() override;
-    bool IsFullScreen() override { return false; }
-    void LeaveFullScreen() override {}
+    bool IsFullScreen() override { return m_fullScreen; }
+    void LeaveFullScreen() override;
 
 private:
     // PreviewMediaOpeners
@@ -78,6 +99,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnButton(wxCommandEvent& event);
     void ShowSizeMenu();
+    // The window of the current source when it is the project preview or the clip
+    // player (the ones that go full screen); null otherwise.
+    VideoPreviewWindow* CurrentVideoWindow() const;
 
     AudioLevelMonitor* m_monitor;
     ProjectPreviewWnd* m_project;
@@ -95,4 +119,6 @@ private:
     int m_projectWidth = 0, m_projectHeight = 0;
     int64_t m_selectionEnd = 0;
     bool m_sliderDragging = false;
+    FullScreenPopup* m_popup = nullptr; // not owned
+    bool m_fullScreen = false;
 };

@@ -19,6 +19,12 @@ public:
     void SetEmptyRequest(PreviewCanvasEmptyRequest* request) { m_emptyRequest = request; }
     void SetEvents(PreviewSourceEvents* events) { m_source.SetEvents(events); }
     PreviewSource& Source() { return m_source; }
+    // A second window that shows the same frames (the floating preview pane); null: none.
+    void SetMirror(VideoFrameTarget* mirror);
+
+    // VideoFrameTarget
+    void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) override;
+    void ClearFrame() override;
 
 private:
     void Rebind();
@@ -27,4 +33,5 @@ private:
     TimelineRenderer* m_renderer = nullptr;
     int m_updateDepth = 0;
     PreviewCanvasEmptyRequest* m_emptyRequest = nullptr;
+    VideoFrameTarget* m_mirror = nullptr;
 };

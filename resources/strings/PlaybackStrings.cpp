@@ -38,6 +38,14 @@ std::span<const StringEntry> PlaybackStrings()
         {410607, "\u23ed"},
         {410608, "Scale to fit"},
         {410609, "Actual size"},
+        {410701, "No second video to show"},
+        {410702, "Small"},
+        {410703, "Medium"},
+        {410704, "Large"},
+        {410705, "Hide"},
+        {410706, "Full-screen preview"},
+        {410707, "\u26f6"},
+        {410708, "\u29c9"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -1,12 +1,14 @@
 #pragma once
 // What the application's UI tests share: the wx services, a temporary folder that
-// stands in for the user's runtime and state folders, and a saved empty project.
+// stands in for the user's runtime and state folders, the renderer of project models,
+// and a saved empty project.
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 #include "document/ProjectDocument.h"
 #include "platform/profile/ProfileStore.h"
+#include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
@@ -19,6 +21,8 @@ protected:
         setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
         // The settings a frame loads and saves stay with this test.
         SetProfile(m_profile.get());
+        // As the program does at start-up: every project model gets its renderer.
+        InstallTimelineRendererFactory();
     }
     ~AppUiTest() override { SetProfile(nullptr); }
 

@@ -10,7 +10,7 @@
 #include "app/ContextMenuRows.h"
 #include "app/EditCommandIds.h"
 #include "app/EditDialogs.h"
-#include "app/PlaceholderPreviewCanvas.h"
+#include "app/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"

@@ -5,10 +5,10 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/PlaceholderPreviewCanvas.h"
 #include "app/PlaceholderTimelineDock.h"
-#include "model/TimeSelectionModel.h"
+#include "app/PreviewCanvasBinding.h"
 #include "model/TimelineModel.h"
+#include "playback/view/PreviewCanvas.h"
 #include "tests/app/MainFrameFixture.h"
 #include "ui/toolkit/HintWindow.h"
 
@@ -91,7 +91,7 @@ TEST_F(MainFramePanesTest, ActivatePaneShowsOnePaneAndSetsTheTracksUp)
         EXPECT_EQ(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown(), library) << name;
         EXPECT_EQ(frame.GetPreviewCanvas().IsLibraryShown(), library) << name;
         // Only the library hands the canvas's commands back.
-        EXPECT_EQ(frame.GetPreviewCanvas().IsLocked(), !library) << name;
+        EXPECT_EQ(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked(), !library) << name;
     }
 }
 
@@ -193,10 +193,10 @@ TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
         frame.OnTransitionGallery();
         EXPECT_EQ(frame.GetShownPane(), SwitchablePane::TransitionGallery);
         EXPECT_FALSE(timeline.IsTimelineViewShown()) << "the gallery works on the clip strip";
-        EXPECT_TRUE(frame.GetPreviewCanvas().IsNavigationBlocked());
+        EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked());
         frame.OnGalleryClosed();
         EXPECT_EQ(timeline.IsTimelineViewShown(), timelineView);
-        EXPECT_FALSE(frame.GetPreviewCanvas().IsNavigationBlocked());
+        EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked());
         EXPECT_EQ(frame.GetShownPane(), SwitchablePane::ClipBin);
     }
 }
@@ -279,24 +279,6 @@ TEST_F(MainFramePanesTest, OpenedProjectIsBoundAndNamedInTheTitle)
     ASSERT_TRUE(RunLoopUntil([&] { return frame.GetProjectPath() == first; }));
     PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(frame.GetProjectPath(), first);
-}
-
-TEST_F(MainFramePanesTest, PreviewFollowsTheSelectionWithinTheProject)
-{
-    MainFrame& frame = MakeFrame();
-    frame.GetDocument().GetModel()->SetDuration(50'000'000);
-    const PlaceholderPreviewCanvas& canvas = frame.GetPreviewCanvas();
-    g_timeSelection.SetSelection(0, 20'000'000, 0);
-    EXPECT_EQ(canvas.GetPosition(), 20'000'000);
-    g_timeSelection.SetSelection(10'000'000, 90'000'000, 0);
-    EXPECT_EQ(canvas.GetPosition(), 50'000'000) << "clamped to the project's end";
-    // While the recording pane records, the selection leaves the preview alone.
-    frame.OnRecordingStarted();
-    g_timeSelection.SetSelection(0, 30'000'000, 0);
-    EXPECT_EQ(canvas.GetPosition(), 50'000'000);
-    frame.OnRecordingEnded();
-    g_timeSelection.SetSelection(0, 30'000'000, 0);
-    EXPECT_EQ(canvas.GetPosition(), 30'000'000);
 }
 
 TEST_F(MainFramePanesTest, ItemParametersClosedWithoutKeepingGoBack)

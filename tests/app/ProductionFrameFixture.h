@@ -57,6 +57,7 @@ protected:
         int id = -1;
         EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
         model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        frame.BindPanesToDocument(); // the preview shows the project as it is now
         return frame;
     }
 

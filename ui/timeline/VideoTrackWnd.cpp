@@ -67,12 +67,7 @@ wxImage VideoTrackWnd::ThumbnailImage(const RgbFrame* picture) const
     if (picture == nullptr || picture->Empty())
         return BlankFrame(GetTrackPalette().emptyFrame);
     // A clip keeps its pictures as long as it lives: at most thumbnail size each.
-    int width = 0;
-    int height = 0;
-    thumbnail::FitSize(*picture, MediaInfoWorker::kCacheWidth, MediaInfoWorker::kCacheHeight, &width, &height);
-    if (width == picture->Width() && height == picture->Height())
-        return ImageOfFrame(*picture);
-    return ImageOfFrame(thumbnail::Scaled(*picture, width, height));
+    return ImageOfFrame(thumbnail::ShrunkToFit(*picture, MediaInfoWorker::kCacheWidth, MediaInfoWorker::kCacheHeight));
 }
 
 void VideoTrackWnd::OnThumbnailReady(std::unique_ptr<MediaInfoRequest> request)

@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
 #include "model/StreamType.h"
-#include "platform/media/probe/MediaProbe.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/playback/PlaybackFixtures.h"
 #include "tests/playback/PreviewCanvasFakes.h"
+#include "tests/playback/view/PreviewPictures.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {
@@ -28,33 +26,6 @@ struct TwoColourProject : RenderedModel {
         EXPECT_EQ(renderer->Update(0), S_OK);
     }
 };
-
-// The still-frame path's picture at time, read back from the file it writes.
-RgbFrame StillFrame(TimelineRenderer& renderer, int64_t time)
-{
-    TempDir dir;
-    const wxString path = wxString::FromUTF8((dir / "still.png").string());
-    EXPECT_EQ(renderer.SaveFrameAsImage(time, path, true), S_OK);
-    MediaProbe probe;
-    RgbFrame frame;
-    EXPECT_EQ(probe.Open(path), S_OK) << probe.ErrorText();
-    EXPECT_EQ(probe.FrameAt(0, frame), S_OK);
-    return frame;
-}
-
-// The screen's colour at a point of the window.
-uint32_t ScreenPixel(wxWindow& window, wxPoint at)
-{
-    wxBitmap shot(1, 1);
-    {
-        wxMemoryDC memory(shot);
-        wxClientDC screen(&window);
-        memory.Blit(0, 0, 1, 1, &screen, at.x, at.y);
-    }
-    const wxImage image = shot.ConvertToImage();
-    return 0xFF000000u | (uint32_t{image.GetRed(0, 0)} << 16) | (uint32_t{image.GetGreen(0, 0)} << 8) |
-           image.GetBlue(0, 0);
-}
 
 class PreviewCanvasTest : public WxServicesTest {
 protected:

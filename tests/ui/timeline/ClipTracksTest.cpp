@@ -29,13 +29,15 @@ namespace {
 constexpr int kClipCount = 20;
 constexpr int64_t kClipLength = 180 * Sec;
 
-// One hour of a numbered pattern, one frame every 10 s, a keyframe every 12 frames.
+// One hour of a numbered pattern, one frame every 10 s, a keyframe every 6 frames, so
+// that every clip (18 frames) starts on a keyframe.
 struct Recording {
     Recording()
     {
         spec.rateNumerator = 1;
         spec.rateDenominator = 10;
         spec.frameCount = 360;
+        spec.keyframeInterval = 6;
         spec.codec = testmedia::Codec::Mpeg4;
         EXPECT_EQ(testmedia::WriteClip(folder / "hour.mp4", spec), "");
     }
@@ -162,7 +164,9 @@ TEST_F(ClipTracksTest, EveryClipShowsTheRecordingsFrameAtItsStart)
         const auto& record = m_clips[i]->GetThumbnails().front();
         EXPECT_EQ(record.itemTime, i * kClipLength);
         RgbFrame decoded;
-        ASSERT_TRUE(Succeeded(probe.FrameAt(i * kClipLength, decoded)));
+        // Thumbnails show the key frame at or before the time, no larger than the cache's size.
+        ASSERT_TRUE(Succeeded(
+            probe.ThumbnailAt(i * kClipLength, MediaInfoWorker::kCacheWidth, MediaInfoWorker::kCacheHeight, decoded)));
         EXPECT_EQ(testmedia::ReadFrameNumber(decoded), i * 18); // 180 s at one frame per 10 s
         const wxImage& picture = static_cast<const WxThumbnailPicture&>(*record.picture).GetImage();
         ASSERT_EQ(picture.GetWidth(), decoded.Width());

@@ -1,0 +1,29 @@
+#pragma once
+// The main window's side of the floating preview pane: where it floats first, the
+// layout values it keeps, and closing it from its frame or its menu.
+#include "ui/hosts/PreviewPaneHost.h"
+
+class MainFrameBase;
+class PreviewPane;
+class wxAuiManagerEvent;
+
+class PreviewPaneBinding : public PreviewPaneHost {
+public:
+    PreviewPaneBinding(MainFrameBase& frame, PreviewPane& pane, PreviewLayout& layout);
+    ~PreviewPaneBinding();
+    PreviewPaneBinding(const PreviewPaneBinding&) = delete;
+    PreviewPaneBinding& operator=(const PreviewPaneBinding&) = delete;
+
+    // PreviewPaneHost
+    wxPoint GetDefaultFloatPosition() override;
+    PreviewLayout* GetPreviewLayout() override { return &m_layout; }
+    void OnFrameCloseRequest() override;
+    void OnPaneCommand(int id) override;
+
+private:
+    void OnBarClosed(wxAuiManagerEvent& event);
+
+    MainFrameBase& m_frame;
+    PreviewPane& m_pane;
+    PreviewLayout& m_layout;
+};

@@ -1,0 +1,308 @@
+// The preview windows in the main window: the canvas shows the project the frame opens,
+// plays it through its own buttons and follows the time selection; the floating preview
+// pane shows and hides and keeps its size between runs.
+#include <wx/aui/framemanager.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "app/PreviewCanvasBinding.h"
+#include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "playback/view/FullScreenPopup.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
+#include "production/GeneratedProject.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/playback/view/PreviewPictures.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+constexpr int64_t kSecond = 10'000'000;
+
+class MainFrameCanvasTest : public MainFrameTestBase {
+protected:
+    // A project of red, then blue (secondsEach seconds of each), written to the
+    // temporary folder.
+    wxString WriteTwoColourProject(int secondsEach = 2)
+    {
+        const int64_t length = secondsEach * kSecond;
+        GeneratedProject project;
+        project.frameRate = 25.0;
+        for (const auto& [name, colour, start] : {std::tuple{"red.mkv", 0xFFFF0000u, int64_t{0}},
+                                                  std::tuple{"blue.mkv", 0xFF0000FFu, length}}) {
+            testmedia::ClipSpec clip;
+            clip.frameCount = 25 * secondsEach;
+            clip.pattern = testmedia::Pattern::Solid;
+            clip.colour = colour;
+            clip.codec = testmedia::Codec::Ffv1;
+            EXPECT_EQ(testmedia::WriteClip(m_dir / name, clip), "");
+            project.clips.push_back({StreamMainVideo, start, start + length,
+                                     wxString::FromUTF8((m_dir / name).string()), clip.width, clip.height, false, {}});
+        }
+        const wxString path = wxString::FromUTF8((m_dir / "colours.fwp").string());
+        wxString error;
+        EXPECT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
+        // Writing it put the program's renderer factory aside.
+        InstallTimelineRendererFactory();
+        return path;
+    }
+
+    // A shown frame with the project open and its first picture in the canvas.
+    MainFrame& OpenProject(const wxString& path)
+    {
+        MainFrame& frame = MakeFrame();
+        frame.RestoreWindowPlacement();
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        Reopen(frame, path);
+        return frame;
+    }
+    void Reopen(MainFrame& frame, const wxString& path)
+    {
+        frame.RequestOpenFile({path});
+        EXPECT_TRUE(RunLoopUntil([&] {
+            return frame.GetProjectPath() == path && frame.GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
+        }));
+    }
+
+    // Moves the time selection to time and waits until the canvas shows its picture.
+    static void ShowTime(MainFrame& frame, int64_t time)
+    {
+        g_timeSelection.SetSelection(time, time, 0);
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewCanvasWindow().ProjectPreview().ShownTime() == time; }))
+            << time;
+        PumpFor(std::chrono::milliseconds(100));
+    }
+
+    static void Click(PreviewCanvas& canvas, int id)
+    {
+        wxWindow* control = canvas.Control(id);
+        ASSERT_TRUE(control && control->IsShown() && control->IsEnabled()) << id;
+        const wxRect rect = control->GetScreenRect();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        PumpFor(std::chrono::milliseconds(50));
+        mouse.MouseClick();
+        PumpFor(std::chrono::milliseconds(150));
+    }
+};
+
+TEST_F(MainFrameCanvasTest, ShowsTheOpenedProjectAsTheStillFramePathDrawsIt)
+{
+    const wxString path = WriteTwoColourProject();
+    MainFrame& frame = OpenProject(path);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    EXPECT_TRUE(canvas.Transport().IsProjectPreviewActive());
+    EXPECT_EQ(frame.GetPreviewCanvas().GetProjectDuration(), 4 * kSecond);
+    // Opening the project again swaps the model under the preview, which follows.
+    for (const bool reopen : {false, true}) {
+        if (reopen)
+            Reopen(frame, path);
+        auto* renderer = dynamic_cast<TimelineRenderer*>(frame.GetDocument().GetModel()->GetRenderer());
+        ASSERT_NE(renderer, nullptr);
+        for (const int64_t time : {kSecond, 3 * kSecond}) {
+            ShowTime(frame, time);
+            const RgbFrame still = StillFrame(*renderer, time);
+            const uint32_t expected = still.Pixel(still.Width() / 2, still.Height() / 2);
+            const wxRect area = canvas.VideoArea();
+            const uint32_t shown = ScreenPixel(canvas, wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+            EXPECT_TRUE(testmedia::ColourNear(shown, expected, 16)) << std::hex << shown << " vs " << expected;
+        }
+    }
+}
+
+TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, 0);
+    Click(canvas, PreviewCanvas::kPlay);
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetPreviewPosition() > 300 * 10'000; }));
+    EXPECT_TRUE(canvas.Control(PreviewCanvas::kPause)->IsShown());
+    // Playback moves the selection's position with it.
+    EXPECT_TRUE(RunLoopUntil([&] { return g_timeSelection.GetPosition() > 0; }));
+
+    Click(canvas, PreviewCanvas::kPause);
+    EXPECT_FALSE(canvas.Transport().IsPlaying());
+    const int64_t pausedAt = frame.GetPreviewPosition();
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(frame.GetPreviewPosition(), pausedAt);
+    EXPECT_TRUE(canvas.Control(PreviewCanvas::kPlay)->IsShown());
+}
+
+TEST_F(MainFrameCanvasTest, PreviewFollowsTheSelectionWithinTheProject)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    g_timeSelection.SetSelection(0, 4 * kSecond, 0);
+    const int64_t end = frame.GetPreviewPosition(); // the last frame's time
+    EXPECT_GT(end, 3 * kSecond);
+    g_timeSelection.SetSelection(0, 2 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), 2 * kSecond);
+    g_timeSelection.SetSelection(kSecond, 9 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), end) << "clamped to the project's end";
+    // While the recording pane records, the selection leaves the preview alone.
+    frame.OnRecordingStarted();
+    EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked());
+    g_timeSelection.SetSelection(0, 3 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), end);
+    frame.OnRecordingEnded();
+    EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked());
+    g_timeSelection.SetSelection(0, 3 * kSecond, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), 3 * kSecond);
+}
+
+TEST_F(MainFrameCanvasTest, CanvasBarTakesTheFramesWidthChange)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    PumpFor(std::chrono::milliseconds(100));
+    const int before = frame.GetPreviewCanvasWindow().GetSize().x;
+    const wxSize size = frame.GetSize();
+    frame.SetSize(size.x + 120, size.y);
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewCanvasWindow().GetSize().x == before + 120; }))
+        << frame.GetPreviewCanvasWindow().GetSize().x << " from " << before;
+}
+
+TEST_F(MainFrameCanvasTest, FullScreenTogglesWhilePlaybackContinues)
+{
+    // Long enough to be still playing on a busy machine.
+    MainFrame& frame = OpenProject(WriteTwoColourProject(30));
+    wxTheApp->SetTopWindow(&frame);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    FullScreenPopup& popup = frame.GetFullScreenPopup();
+    // Only the project preview and the clip player go full screen.
+    canvas.Transport().SetMode(PreviewCanvasTransport::ModeEmpty, false);
+    canvas.ToggleFullScreen();
+    EXPECT_FALSE(canvas.IsFullScreen());
+    // Back to the project: its closed graph opens again on the renderer.
+    frame.GetPreviewCanvas().ShowProjectPreview(false);
+    ShowTime(frame, 0);
+    Click(canvas, PreviewCanvas::kPlay);
+    ASSERT_TRUE(canvas.Transport().IsPlaying());
+
+    Click(canvas, PreviewCanvas::kFullScreen);
+    ASSERT_TRUE(RunLoopUntil([&] { return popup.IsShownOnScreen(); }));
+    EXPECT_TRUE(canvas.IsFullScreen());
+    EXPECT_FALSE(frame.IsShown());
+    EXPECT_EQ(canvas.ProjectPreview().GetParent(), &popup);
+    EXPECT_EQ(popup.GetRect(), wxDisplay(0u).GetGeometry()) << "the whole monitor";
+    EXPECT_EQ(canvas.ProjectPreview().GetSize(), popup.GetClientSize());
+    const int64_t entered = canvas.Transport().GetPosition();
+    EXPECT_TRUE(RunLoopUntil([&] { return canvas.Transport().GetPosition() > entered; })) << "still playing";
+
+    wxUIActionSimulator keys;
+    for (int attempt = 0; attempt < 5 && canvas.IsFullScreen(); ++attempt) {
+        popup.Raise();
+        canvas.ProjectPreview().SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        keys.Char(WXK_ESCAPE);
+        PumpFor(std::chrono::milliseconds(200));
+    }
+    EXPECT_FALSE(canvas.IsFullScreen());
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen() && !popup.IsShown(); }));
+    EXPECT_EQ(canvas.ProjectPreview().GetParent(), &canvas);
+    EXPECT_EQ(canvas.ProjectPreview().GetRect(), canvas.VideoArea());
+    EXPECT_TRUE(canvas.Transport().IsPlaying());
+    // Stopping leaves full screen too.
+    canvas.ToggleFullScreen();
+    ASSERT_TRUE(canvas.IsFullScreen());
+    frame.GetPreviewCanvas().Stop();
+    EXPECT_FALSE(canvas.IsFullScreen());
+    EXPECT_TRUE(frame.IsShown());
+}
+
+// A whole session, for the sanitizer builds to look for leaks and stale pointers:
+// open, play, seek about while playing, go full screen and back, close.
+TEST_F(MainFrameCanvasTest, ScriptedSessionEndsCleanly)
+{
+    const wxString path = WriteTwoColourProject();
+    MainFrame& frame = OpenProject(path);
+    wxTheApp->SetTopWindow(&frame);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, 0);
+    Click(canvas, PreviewCanvas::kPlay);
+    for (int seek = 0; seek < 20; ++seek) {
+        g_timeSelection.SetSelection(0, (seek % 8) * kSecond / 2, 0);
+        if (seek % 5 == 0)
+            canvas.Transport().Play(false, true);
+        if (seek % 10 == 9)
+            canvas.ToggleFullScreen();
+        PumpFor(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(canvas.IsFullScreen()) << "toggled an even number of times";
+    Reopen(frame, path);
+    canvas.Transport().Play(false, true);
+    PumpFor(std::chrono::milliseconds(200));
+    frame.GetDocument().SetModified(false);
+    frame.Close();
+    EXPECT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+}
+
+TEST_F(MainFrameCanvasTest, CanvasFloatsDocksBackAndFloatsAgainNextTime)
+{
+    const wxString path = WriteTwoColourProject();
+    wxPoint floatedAt;
+    {
+        MainFrame& frame = OpenProject(path);
+        PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+        ASSERT_TRUE(canvas.IsDocked());
+        Click(canvas, PreviewCanvas::kToggleDocking);
+        ASSERT_TRUE(RunLoopUntil([&] { return !canvas.IsDocked() && canvas.IsShownOnScreen(); }));
+        // Its button docks it back from the floating frame.
+        Click(canvas, PreviewCanvas::kToggleDocking);
+        EXPECT_TRUE(RunLoopUntil([&] { return canvas.IsDocked(); }));
+        EXPECT_EQ(canvas.GetParent(), &frame);
+
+        canvas.ToggleDocking();
+        ASSERT_FALSE(canvas.IsDocked());
+        PumpFor(std::chrono::milliseconds(100));
+        floatedAt = frame.GetDockManager().GetPane(MainFrame::kPreviewBar).floating_pos;
+        frame.GetDocument().SetModified(false);
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+    MainFrame& again = OpenProject(path);
+    EXPECT_FALSE(again.GetPreviewCanvasWindow().IsDocked());
+    EXPECT_EQ(again.GetDockManager().GetPane(MainFrame::kPreviewBar).floating_pos, floatedAt);
+}
+
+TEST_F(MainFrameCanvasTest, PreviewPaneShowsHidesAndKeepsItsSizeBetweenRuns)
+{
+    const wxString path = WriteTwoColourProject();
+    {
+        MainFrame& frame = OpenProject(path);
+        PreviewPane& pane = frame.GetPreviewPane();
+        EXPECT_FALSE(pane.IsPaneShown());
+        EXPECT_TRUE(pane.ShowPane(true, true));
+        EXPECT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
+        EXPECT_EQ(frame.GetPreviewLayout().paneShown, 1);
+        // The project has no second video: the pane says so instead of showing black.
+        EXPECT_TRUE(pane.Surface().OverlayButton().IsShown());
+
+        wxCommandEvent large(wxEVT_MENU, PreviewPane::kSizeLarge);
+        pane.GetEventHandler()->ProcessEvent(large);
+        EXPECT_EQ(frame.GetPreviewLayout().previewSizeIndex, 2);
+        const wxAuiPaneInfo& bar = frame.GetDockManager().GetPane(MainFrame::kPreviewPaneBar);
+        ASSERT_TRUE(bar.IsFloating() && bar.frame);
+        EXPECT_EQ(bar.frame->GetClientSize(), wxSize(640 + PreviewPane::kFrameMargin, 480 + PreviewPane::kFrameMargin));
+
+        wxCommandEvent hide(wxEVT_MENU, PreviewPane::kHide);
+        pane.GetEventHandler()->ProcessEvent(hide);
+        EXPECT_FALSE(pane.IsPaneShown());
+        EXPECT_EQ(frame.GetPreviewLayout().paneShown, 0);
+        EXPECT_TRUE(pane.ShowPane(true, true));
+        frame.GetDocument().SetModified(false);
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+    MainFrame& again = OpenProject(path);
+    EXPECT_EQ(again.GetPreviewLayout().previewSizeIndex, 2);
+    EXPECT_TRUE(RunLoopUntil([&] { return again.GetPreviewPane().IsShownOnScreen(); })) << "it was shown on closing";
+    EXPECT_EQ(again.GetDockManager().GetPane(MainFrame::kPreviewPaneBar).floating_size,
+              wxSize(640 + PreviewPane::kFrameMargin, 480 + PreviewPane::kFrameMargin));
+}
+
+} // namespace
