@@ -90,11 +90,13 @@ struct BarRow {
     int titleId;
     int side;     // 0: floating
     bool shown;   // at the first start
+    int width = 0; // docked at a side, at the first start; 0: the bars' default
 };
 
 const BarRow kBars[] = {
     {&MainFrameBase::kLinksBar, 1, kStrLinksBar, wxAUI_DOCK_LEFT, true},
-    {&MainFrameBase::kPreviewBar, 2, kStrPreviewBar, wxAUI_DOCK_RIGHT, true},
+    // Wide enough for the canvas's controls and readout side by side.
+    {&MainFrameBase::kPreviewBar, 2, kStrPreviewBar, wxAUI_DOCK_RIGHT, true, PreviewCanvasBinding::kMinBarWidth},
     {&MainFrameBase::kTimelineBar, 3, kStrTimelineBar, wxAUI_DOCK_BOTTOM, true},
     {&MainFrameBase::kPreviewPaneBar, 4, kStrPreviewPaneBar, 0, false},
 };
@@ -121,6 +123,8 @@ void MainFrameBase::BuildDockingBars()
     wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
+        if (bar.width > 0)
+            sizes.vertical.x = bar.width;
         sizes.LoadState(m_profile, kBarSection, bar.id);
         wxAuiPaneInfo info = MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId),
                                                 bar.side ? bar.side : wxAUI_DOCK_RIGHT, sizes);
