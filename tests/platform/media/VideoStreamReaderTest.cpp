@@ -131,16 +131,31 @@ TEST_F(VideoStreamReaderTest, KeyFramesAtOrBeforeTheTime)
     }
 }
 
+// A sound-only clip: the same sine tone on both channels.
+testmedia::ClipSpec StereoTone(int rate, double seconds, double amplitude)
+{
+    testmedia::ClipSpec spec;
+    spec.frameCount = 0;
+    spec.audioRate = rate;
+    spec.audioChannels = 2;
+    spec.audioSeconds = seconds;
+    spec.toneAmplitude = amplitude;
+    return spec;
+}
+
+float Peak(const std::vector<float>& samples)
+{
+    float peak = 0.0f;
+    for (float s : samples)
+        peak = std::max(peak, std::abs(s));
+    return peak;
+}
+
 TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
 {
     TempDir dir;
-    testmedia::ClipSpec spec;
-    spec.frameCount = 0;
-    spec.audioRate = 44100;
-    spec.audioChannels = 2;
-    spec.audioSeconds = 3.0;
+    testmedia::ClipSpec spec = StereoTone(44100, 3.0, 0.5);
     spec.toneHz = 1000.0;
-    spec.toneAmplitude = 0.5;
     ASSERT_EQ("", testmedia::WriteClip(dir / "tone.wav", spec));
     AudioStreamReader reader;
     ASSERT_EQ(S_OK, reader.Open((dir / "tone.wav").string(), 48000, 2));
@@ -149,10 +164,7 @@ TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
     for (int64_t first : {0LL, 4800LL, 9600LL, 96000LL, 2400LL}) {
         SCOPED_TRACE(first);
         ASSERT_EQ(S_OK, reader.Read(first, 4800, samples.data()));
-        float peak = 0.0f;
-        for (float s : samples)
-            peak = std::max(peak, std::abs(s));
-        EXPECT_NEAR(0.5, peak, 0.03);
+        EXPECT_NEAR(0.5, Peak(samples), 0.03);
     }
     // Past the end is silence.
     ASSERT_EQ(S_OK, reader.Read(48000 * 4, 4800, samples.data()));
@@ -165,23 +177,14 @@ TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
 TEST(AudioStreamReaderTest, MixingDownKeepsTheLevel)
 {
     TempDir dir;
-    testmedia::ClipSpec spec;
-    spec.frameCount = 0;
-    spec.audioRate = 48000;
-    spec.audioChannels = 2;
-    spec.audioSeconds = 1.0;
-    spec.toneAmplitude = 0.9;
-    ASSERT_EQ("", testmedia::WriteClip(dir / "loud.wav", spec));
+    ASSERT_EQ("", testmedia::WriteClip(dir / "loud.wav", StereoTone(48000, 1.0, 0.9)));
     for (const int channels : {2, 1}) {
         SCOPED_TRACE(channels);
         AudioStreamReader reader;
         ASSERT_EQ(S_OK, reader.Open((dir / "loud.wav").string(), 48000, channels));
         std::vector<float> samples(4800 * static_cast<size_t>(channels));
         ASSERT_EQ(S_OK, reader.Read(4800, 4800, samples.data()));
-        float peak = 0.0f;
-        for (float s : samples)
-            peak = std::max(peak, std::abs(s));
-        EXPECT_NEAR(0.9, peak, 0.03);
+        EXPECT_NEAR(0.9, Peak(samples), 0.03);
     }
 }
 
