@@ -8,6 +8,7 @@
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
 #include "platform/movie/MovieSession.h"
+#include "production/format/MovieExportSettingsAtoms.h"
 #include "production/ProductionIds.h"
 #include "resources/StringTable.h"
 
@@ -27,6 +28,31 @@ void UseMp3(EncoderSettings& settings, int sampleRate)
     settings.audioCodec = "libmp3lame";
     settings.audioBitRate = kMp3BitRate;
     settings.outputSampleRate = sampleRate;
+}
+
+// The movie exporter's stored settings, when the user made some: picture quality or a
+// data rate, key-frame spacing, frame rate, and whether and how sound goes in.
+void UseStoredMovieOptions(const ProductionSettings* productionSettings, EncoderSettings& settings)
+{
+    MovieEncoderOptions options;
+    if (!productionSettings || Failed(MovieExportSettingsAtoms::Apply(productionSettings->quickTime, options)))
+        return;
+    if (options.dataRate > 0) {
+        settings.videoQuality = -1;
+        settings.videoBitRate = static_cast<int64_t>(options.dataRate) * 8;
+    } else {
+        settings.videoQuality = options.ConstantRateFactor();
+    }
+    settings.keyFrameInterval = static_cast<int>(std::min<uint32_t>(options.keyFrameRate, INT32_MAX));
+    if (options.frameRateFixed > 0)
+        ChooseFrameRate(nullptr, options.FrameRate(), &settings.rateNumerator, &settings.rateDenominator);
+    settings.withAudio = settings.withAudio && options.soundEnabled;
+    if (options.SampleRate() > 0)
+        settings.outputSampleRate = options.SampleRate();
+    if (options.channels == 1 || options.channels == 2)
+        settings.outputChannels = options.channels;
+    if (options.audioKbps > 0)
+        settings.audioBitRate = static_cast<int64_t>(options.audioKbps) * 1000;
 }
 
 } // namespace
@@ -80,6 +106,7 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.videoQuality = kMovieQuality;
         settings.audioCodec = "aac";
         settings.audioBitRate = kAacBitRate;
+        UseStoredMovieOptions(productionSettings, settings);
         return true;
     case 0: {
         settings.container = "avi";

@@ -147,7 +147,7 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
     AVDictionary* options = nullptr;
     if (!settings.videoPreset.empty())
         av_dict_set(&options, "preset", settings.videoPreset.utf8_string().c_str(), 0);
-    if (settings.videoQuality > 0)
+    if (settings.videoQuality >= 0)
         av_dict_set_int(&options, "crf", settings.videoQuality, 0);
     video.thread_count = 0; // the codec's own choice
     int code = avcodec_open2(&video, videoCodec, &options);
@@ -181,7 +181,8 @@ HResult MediaFileEncoder::OpenAudio(const EncoderSettings& settings)
     AVCodecContext& audio = *s.audio;
     audio.sample_fmt = ChooseSampleFormat(audioCodec);
     audio.sample_rate = settings.outputSampleRate > 0 ? settings.outputSampleRate : settings.sampleRate;
-    av_channel_layout_default(&audio.ch_layout, settings.channels);
+    const int outputChannels = settings.outputChannels > 0 ? settings.outputChannels : settings.channels;
+    av_channel_layout_default(&audio.ch_layout, outputChannels);
     audio.time_base = AVRational{1, audio.sample_rate};
     if (settings.audioBitRate > 0)
         audio.bit_rate = settings.audioBitRate;
@@ -204,7 +205,7 @@ HResult MediaFileEncoder::OpenAudio(const EncoderSettings& settings)
     s.resampler.reset(resampler);
     if (code < 0 || (code = swr_init(resampler)) < 0)
         return Fail("The audio converter could not be set up", code);
-    s.fifo.reset(av_audio_fifo_alloc(audio.sample_fmt, settings.channels, s.audioFrameSize));
+    s.fifo.reset(av_audio_fifo_alloc(audio.sample_fmt, audio.ch_layout.nb_channels, s.audioFrameSize));
     s.audioFrame->format = audio.sample_fmt;
     s.audioFrame->nb_samples = s.audioFrameSize;
     s.audioFrame->sample_rate = audio.sample_rate;

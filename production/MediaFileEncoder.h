@@ -21,14 +21,15 @@ struct EncoderSettings {
     int rateNumerator = 30;
     int rateDenominator = 1;
     wxString videoPreset; // the encoder's speed preset, when it has one
-    int videoQuality = 0; // constant-quality factor where the codec has one (0: its default)
+    int videoQuality = -1; // constant-quality factor where the codec has one (-1: its default)
     int64_t videoBitRate = 0;
     int keyFrameInterval = 0; // 0: the codec's default
     bool withAudio = false;
     wxString audioCodec;  // "aac", "pcm_s16le"
     int sampleRate = 44100;       // of the samples handed in
     int outputSampleRate = 0;     // of the file, where the format fixes one (0: sampleRate)
-    int channels = 2;
+    int channels = 2;             // of the samples handed in
+    int outputChannels = 0;       // of the file (0: channels)
     int64_t audioBitRate = 0;
 };
 

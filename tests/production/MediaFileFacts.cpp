@@ -33,6 +33,8 @@ MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path)
             facts.frameRate = rate.den > 0 ? av_q2d(rate) : 0.0;
         } else if (parameters->codec_type == AVMEDIA_TYPE_AUDIO && facts.audioCodec.empty()) {
             facts.audioCodec = name;
+            facts.sampleRate = parameters->sample_rate;
+            facts.channels = parameters->ch_layout.nb_channels;
         }
     }
     // Duration from the packets: from the first to the end of the last picture, or sound
@@ -42,8 +44,10 @@ MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path)
     while (av_read_frame(format, packet) >= 0) {
         const AVStream* stream = format->streams[packet->stream_index];
         const bool counted = video < 0 || packet->stream_index == video;
-        if (packet->stream_index == video)
+        if (packet->stream_index == video) {
             ++facts.videoFrames;
+            facts.keyFrames += (packet->flags & AV_PKT_FLAG_KEY) != 0;
+        }
         if (counted && packet->pts != AV_NOPTS_VALUE) {
             int64_t length = packet->duration;
             if (length <= 0 && packet->stream_index == video && facts.frameRate > 0.0)

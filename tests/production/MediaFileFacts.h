@@ -1,7 +1,7 @@
 #pragma once
 // What a test needs to know of a produced file, read with libavformat itself (any
 // demuxer, unlike the program's guarded media input): container, codecs, duration,
-// picture size and the number of video packets.
+// picture size, the number of video packets and key frames, and the sound format.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -13,6 +13,8 @@ struct MediaFileFacts {
     int width = 0, height = 0;
     double frameRate = 0.0; // of the first video stream
     int videoFrames = 0;
+    int keyFrames = 0;              // video packets marked as key frames
+    int sampleRate = 0, channels = 0; // of the first sound stream
 };
 
 MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path);
