@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "document/media/RecordingFileWriter.h"
+#include "model/StreamType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/ClipPreviewPlayer.h"
@@ -94,6 +96,66 @@ TEST_F(ClipPreviewPlayerTest, AnUnreadableFileIsRefusedWithItsNameShownAsIs)
     EXPECT_NE(prompt.Questions()[0].text.Find(wxT("bad %s %n.mkv")), wxNOT_FOUND);
     EXPECT_FALSE(player.HasContent());
     EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST_F(ClipPreviewPlayerTest, ARecordingPlaysItsPartsWithTheirSound)
+{
+    testmedia::ClipSpec withTone;
+    withTone.frameCount = 10;
+    withTone.codec = testmedia::Codec::Ffv1;
+    withTone.audioRate = 48000;
+    ASSERT_EQ(testmedia::WriteClip(dir / "screen.mkv", withTone), "");
+    testmedia::ClipSpec tone;
+    tone.frameCount = 0;
+    tone.audioRate = 48000;
+    tone.audioSeconds = 0.4;
+    ASSERT_EQ(testmedia::WriteClip(dir / "voice.wav", tone), "");
+
+    struct Case {
+        const char *main, *second, *sound;
+        int mainSound, secondVideo, secondSound;
+    } const cases[] = {
+        // The main video's sound and the recorded voice both play with the main video.
+        {"screen.mkv", "clip.mkv", "voice.wav", 2, 1, 0},
+        // A silent main video, no second video, no voice.
+        {"clip.mkv", "", "", 0, 0, 0},
+        {"clip.mkv", "screen.mkv", "", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.main) + " " + c.second + " " + c.sound);
+        RecordingContent content;
+        content.parts[0] = Path(c.main);
+        content.parts[1] = *c.second ? Path(c.second) : wxString();
+        content.parts[2] = *c.sound ? Path(c.sound) : wxString();
+        const wxString recording = wxString::FromUTF8((dir / "take.fwrec").string());
+        ASSERT_EQ(RecordingFileWriter::Write(recording, content), S_OK);
+        player.OpenMedia(recording);
+        player.ServeRequests();
+        ASSERT_TRUE(player.HasContent());
+        EXPECT_FALSE(player.IsStillPicture());
+        TimelineModel& model = player.Model();
+        EXPECT_EQ(model.GetItemCount(StreamMainVideo), 1);
+        EXPECT_EQ(model.GetItemCount(StreamMainAudio), c.mainSound);
+        EXPECT_EQ(model.GetItemCount(StreamSecondVideo), c.secondVideo);
+        EXPECT_EQ(model.GetItemCount(StreamSecondAudio), c.secondSound);
+        player.Close();
+    }
+}
+
+TEST_F(ClipPreviewPlayerTest, AVideoWithSoundPlaysItsSound)
+{
+    testmedia::ClipSpec withTone;
+    withTone.frameCount = 10;
+    withTone.codec = testmedia::Codec::Ffv1;
+    withTone.audioRate = 48000;
+    ASSERT_EQ(testmedia::WriteClip(dir / "toned.mkv", withTone), "");
+    for (const auto& [file, sounds] : {std::pair{"toned.mkv", 1}, std::pair{"clip.mkv", 0}}) {
+        player.OpenMedia(Path(file));
+        player.ServeRequests();
+        ASSERT_TRUE(player.HasContent()) << file;
+        EXPECT_EQ(player.Model().GetItemCount(StreamMainAudio), sounds) << file;
+        player.Close();
+    }
 }
 
 } // namespace
