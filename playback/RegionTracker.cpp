@@ -11,11 +11,6 @@ constexpr double kRounding = 0.5;
 // so that the region grows from its middle.
 constexpr double kCentreShare = 0.5;
 
-bool InBox(int x, int y, int left, int top, int size)
-{
-    return x >= left && x < left + size && y >= top && y < top + size;
-}
-
 bool MovesLeftEdge(int hit)
 {
     return hit == RegionTracker::kTopLeft || hit == RegionTracker::kBottomLeft || hit == RegionTracker::kLeft;
@@ -96,23 +91,26 @@ FrameRegion RegionTracker::GetFrameRect() const
     return {left, top, static_cast<int>(ToFrameX(m_rect.right)) - left, static_cast<int>(ToFrameY(m_rect.bottom)) - top};
 }
 
+VideoRect RegionTracker::HandleBox(int hit) const
+{
+    const VideoRect& r = m_rect;
+    const int s = kHandleSize;
+    const int middleX = (r.left + r.right) / 2 - s / 2, middleY = (r.top + r.bottom) / 2 - s / 2;
+    const int left = MovesLeftEdge(hit) ? r.left : MovesRightEdge(hit) ? r.right - s : middleX;
+    const int top = MovesTopEdge(hit) ? r.top : MovesBottomEdge(hit) ? r.bottom - s : middleY;
+    return {left, top, left + s, top + s};
+}
+
 int RegionTracker::HitTest(int x, int y) const
 {
     const VideoRect& r = m_rect;
     if (r.Width() <= 0 || r.Height() <= 0)
         return kNothing;
-    const int s = kHandleSize;
-    const int middleX = (r.left + r.right) / 2 - s / 2, middleY = (r.top + r.bottom) / 2 - s / 2;
-    const struct {
-        int hit, left, top;
-    } handles[] = {
-        {kTopLeft, r.left, r.top},       {kTopRight, r.right - s, r.top},   {kBottomRight, r.right - s, r.bottom - s},
-        {kBottomLeft, r.left, r.bottom - s}, {kTop, middleX, r.top},        {kRight, r.right - s, middleY},
-        {kBottom, middleX, r.bottom - s}, {kLeft, r.left, middleY},
-    };
-    for (const auto& handle : handles)
-        if (InBox(x, y, handle.left, handle.top, s))
-            return handle.hit;
+    for (int hit = kTopLeft; hit <= kLeft; ++hit) {
+        const VideoRect box = HandleBox(hit);
+        if (x >= box.left && x < box.right && y >= box.top && y < box.bottom)
+            return hit;
+    }
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom ? kInside : kNothing;
 }
 

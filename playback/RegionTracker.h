@@ -45,6 +45,8 @@ public:
     // The region in view pixels (right and bottom exclusive).
     const VideoRect& ViewRect() const { return m_rect; }
 
+    // The view box of a sizing handle (kTopLeft to kLeft), inside the region.
+    VideoRect HandleBox(int hit) const;
     int HitTest(int x, int y) const;
     // Whether a drag may start at that hit: never locked, only inside when move-only.
     bool AllowsHit(int hit) const;

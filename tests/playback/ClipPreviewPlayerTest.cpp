@@ -190,3 +190,22 @@ TEST(VideoPlacement, FitsCentresAndNeverDividesByAZeroSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST(VideoPlacement, ScrollingKeepsTheViewOverTheVideo)
+{
+    struct Case {
+        int position, content, view, expected;
+    } const cases[] = {
+        {50, 800, 400, 50},   // within the range
+        {500, 800, 400, 400}, // past the far end
+        {-20, 800, 400, 0},
+        {30, 300, 400, 0},    // the video fits: no scrolling
+        {30, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClampScrollPosition(c.position, c.content, c.view), c.expected) << c.position << " " << c.content;
+}
+
+} // namespace
