@@ -32,18 +32,41 @@ RegionSelectionView::RegionSelectionView(wxWindow* host) : m_host(host), m_repai
     host->Bind(wxEVT_MOTION, &RegionSelectionView::OnMotion, this);
     host->Bind(wxEVT_LEFT_UP, &RegionSelectionView::OnLeftUp, this);
     host->Bind(wxEVT_SET_CURSOR, &RegionSelectionView::OnSetCursor, this);
-    host->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { FinishDrag(); });
-    host->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
-        if (!HandleKey(event.GetKeyCode()))
-            event.Skip();
-    });
-    host->Bind(
-        wxEVT_TIMER,
-        [this](wxTimerEvent&) {
-            m_host->Refresh(true);
-            m_host->Update();
-        },
-        m_repaintTimer.GetId());
+    host->Bind(wxEVT_MOUSE_CAPTURE_LOST, &RegionSelectionView::OnCaptureLost, this);
+    host->Bind(wxEVT_KEY_DOWN, &RegionSelectionView::OnKeyDown, this);
+    host->Bind(wxEVT_TIMER, &RegionSelectionView::OnRepaintTimer, this, m_repaintTimer.GetId());
+}
+
+RegionSelectionView::~RegionSelectionView()
+{
+    // The host outlives this view by its own destruction: nothing may reach it then.
+    m_repaintTimer.Stop();
+    if (m_host->HasCapture())
+        m_host->ReleaseMouse();
+    m_host->Unbind(wxEVT_LEFT_DOWN, &RegionSelectionView::OnLeftDown, this);
+    m_host->Unbind(wxEVT_MOTION, &RegionSelectionView::OnMotion, this);
+    m_host->Unbind(wxEVT_LEFT_UP, &RegionSelectionView::OnLeftUp, this);
+    m_host->Unbind(wxEVT_SET_CURSOR, &RegionSelectionView::OnSetCursor, this);
+    m_host->Unbind(wxEVT_MOUSE_CAPTURE_LOST, &RegionSelectionView::OnCaptureLost, this);
+    m_host->Unbind(wxEVT_KEY_DOWN, &RegionSelectionView::OnKeyDown, this);
+    m_host->Unbind(wxEVT_TIMER, &RegionSelectionView::OnRepaintTimer, this, m_repaintTimer.GetId());
+}
+
+void RegionSelectionView::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    FinishDrag();
+}
+
+void RegionSelectionView::OnKeyDown(wxKeyEvent& event)
+{
+    if (!HandleKey(event.GetKeyCode()))
+        event.Skip();
+}
+
+void RegionSelectionView::OnRepaintTimer(wxTimerEvent&)
+{
+    m_host->Refresh(true);
+    m_host->Update();
 }
 
 void RegionSelectionView::AddListener(wxWindow* window)

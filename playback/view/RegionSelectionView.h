@@ -30,6 +30,9 @@ public:
     // Takes the host's mouse, cursor and repaint timer events while active; lives as
     // long as the host.
     explicit RegionSelectionView(wxWindow* host);
+    ~RegionSelectionView();
+    RegionSelectionView(const RegionSelectionView&) = delete;
+    RegionSelectionView& operator=(const RegionSelectionView&) = delete;
 
     // Adds a window unless it is listed; a destroyed listener is passed over.
     void AddListener(wxWindow* window);
@@ -52,6 +55,9 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnSetCursor(wxSetCursorEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnRepaintTimer(wxTimerEvent& event);
     void FinishDrag();
     void Edited();
 
