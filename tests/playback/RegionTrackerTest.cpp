@@ -106,17 +106,31 @@ TEST(RegionTracker, DragsStayInsideThePictureAndAboveTheMinimumSize)
 
 TEST(RegionTracker, SizingKeepsTheAspectRatioWithinTheBounds)
 {
-    for (const auto& [dx, dy] : {std::pair{20, 45}, std::pair{1000, 1000}, std::pair{1000, 10}, std::pair{-300, -300}}) {
+    struct Case {
+        int hit, dx, dy;
+        bool keepsLeft, keepsTop;
+    } const cases[] = {
+        {RegionTracker::kBottomRight, 20, 45, true, true},
+        {RegionTracker::kBottomRight, 1000, 1000, true, true},
+        {RegionTracker::kBottomRight, 1000, 10, true, true},
+        {RegionTracker::kBottomRight, -300, -300, true, true},
+        {RegionTracker::kTopLeft, -1000, -1000, false, false},
+        {RegionTracker::kRight, 60, 0, true, false}, // grows about its middle vertically
+        {RegionTracker::kBottom, 0, 1000, false, true},
+    };
+    for (const Case& c : cases) {
         RegionTracker tracker = HalfSizeTracker({320, 180, 320, 180}); // 16:9
-        const VideoRect start = tracker.ViewRect();
-        ASSERT_TRUE(tracker.BeginDrag(start.right - 1, start.bottom - 1));
-        tracker.DragTo(start.right - 1 + dx, start.bottom - 1 + dy);
-        tracker.EndDrag();
+        const VideoRect box = tracker.HandleBox(c.hit);
+        ASSERT_TRUE(tracker.BeginDrag(box.left + 2, box.top + 2));
+        tracker.DragTo(box.left + 2 + c.dx, box.top + 2 + c.dy);
+        EXPECT_TRUE(tracker.EndDrag());
         const FrameRegion region = tracker.GetFrameRect();
-        SCOPED_TRACE(Text(region));
-        EXPECT_EQ(region.left, 320);
-        EXPECT_EQ(region.top, 180);
+        SCOPED_TRACE(std::to_string(c.hit) + ": " + Text(region));
+        EXPECT_EQ(region.left == 320, c.keepsLeft);
+        EXPECT_EQ(region.top == 180, c.keepsTop);
         EXPECT_NEAR(region.width * 9.0 / 16.0, region.height, 2.0);
+        EXPECT_GE(region.left, 0);
+        EXPECT_GE(region.top, 0);
         EXPECT_LE(region.left + region.width, 1280);
         EXPECT_LE(region.top + region.height, 720);
         EXPECT_GE(region.width, 2 * tracker.minimumSize);
