@@ -152,6 +152,21 @@ TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheW
     EXPECT_EQ(window->GetScrollThumb(wxHORIZONTAL), client.x);
     EXPECT_LE(window->GetScrollRange(wxVERTICAL), client.y); // fits: nothing to scroll
     EXPECT_EQ(window->VideoArea().left, 0);
+
+    // Drag the scroll bar's thumb with the mouse, below the client area.
+    wxUIActionSimulator input;
+    const wxPoint bar = window->GetScreenPosition() + wxPoint(0, (client.y + window->GetSize().y) / 2);
+    input.MouseMove(bar + wxPoint(40, 0));
+    PumpFor(std::chrono::milliseconds(300));
+    input.MouseDown();
+    for (int step = 1; step <= 10; ++step) {
+        input.MouseMove(bar + wxPoint(40 + 30 * step, 0));
+        PumpFor(std::chrono::milliseconds(30));
+    }
+    input.MouseUp();
+    ASSERT_TRUE(RunLoopUntil([&] { return window->ScrollOffset().x > 0; }));
+    EXPECT_LE(window->ScrollOffset().x, 640 - client.x);
+    EXPECT_EQ(window->VideoArea().left, -window->ScrollOffset().x);
     window->SetScrolling(false);
     EXPECT_LE(window->GetScrollRange(wxHORIZONTAL), client.x);
     EXPECT_EQ(window->ScrollOffset(), wxPoint(0, 0));
