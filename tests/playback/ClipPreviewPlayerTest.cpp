@@ -45,6 +45,15 @@ protected:
         SetUiDispatcher(nullptr);
     }
     wxString Path(const char* name) const { return wxString::FromUTF8((dir / name).string()); }
+    // Ten frames with a tone under them.
+    std::string WriteTonedClip(const char* name) const
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 10;
+        spec.codec = testmedia::Codec::Ffv1;
+        spec.audioRate = 48000;
+        return testmedia::WriteClip(dir / name, spec);
+    }
     bool DrainUntil(const std::function<bool()>& done)
     {
         for (int i = 0; i < 400 && !done(); ++i)
@@ -100,11 +109,7 @@ TEST_F(ClipPreviewPlayerTest, AnUnreadableFileIsRefusedWithItsNameShownAsIs)
 
 TEST_F(ClipPreviewPlayerTest, ARecordingPlaysItsPartsWithTheirSound)
 {
-    testmedia::ClipSpec withTone;
-    withTone.frameCount = 10;
-    withTone.codec = testmedia::Codec::Ffv1;
-    withTone.audioRate = 48000;
-    ASSERT_EQ(testmedia::WriteClip(dir / "screen.mkv", withTone), "");
+    ASSERT_EQ(WriteTonedClip("screen.mkv"), "");
     testmedia::ClipSpec tone;
     tone.frameCount = 0;
     tone.audioRate = 48000;
@@ -144,11 +149,7 @@ TEST_F(ClipPreviewPlayerTest, ARecordingPlaysItsPartsWithTheirSound)
 
 TEST_F(ClipPreviewPlayerTest, AVideoWithSoundPlaysItsSound)
 {
-    testmedia::ClipSpec withTone;
-    withTone.frameCount = 10;
-    withTone.codec = testmedia::Codec::Ffv1;
-    withTone.audioRate = 48000;
-    ASSERT_EQ(testmedia::WriteClip(dir / "toned.mkv", withTone), "");
+    ASSERT_EQ(WriteTonedClip("toned.mkv"), "");
     for (const auto& [file, sounds] : {std::pair{"toned.mkv", 1}, std::pair{"clip.mkv", 0}}) {
         player.OpenMedia(Path(file));
         player.ServeRequests();
