@@ -1,5 +1,7 @@
 #include "playback/ClipPreviewPlayer.h"
 
+#include <tuple>
+
 #include "document/media/RecordingFileReader.h"
 #include "model/ModelIds.h"
 #include "model/StreamType.h"
@@ -98,25 +100,38 @@ HResult ClipPreviewPlayer::LoadPicture()
     return ShowLoaded(false);
 }
 
+void ClipPreviewPlayer::AddWithSound(int videoStream, int soundStream, const wxString& path, int64_t end,
+                                     const MediaFileFacts& facts)
+{
+    m_timeline.AddClip(videoStream, path, 0, end, facts);
+    if (facts.hasAudio)
+        m_timeline.AddClip(soundStream, path, 0, end, facts);
+}
+
 HResult ClipPreviewPlayer::AddRecording(const wxString& path, double* frameRate)
 {
     RecordingFileReader reader;
     if (HResult result = reader.Open(path); Failed(result))
         return result;
-    wxString main, second;
+    wxString main, second, sound;
     reader.GetPart1(&main);
     reader.GetPart2(&second);
-    for (const auto& [part, stream] : {std::pair{main, StreamMainVideo}, std::pair{second, StreamSecondVideo}}) {
+    reader.GetPart3(&sound);
+    for (const auto& [part, videoStream, soundStream] :
+         {std::tuple{main, StreamMainVideo, StreamMainAudio}, std::tuple{second, StreamSecondVideo, StreamSecondAudio}}) {
         MediaFileFacts facts;
         if (part.empty() || GetMediaFileInfo(part, &facts) < 0 || !facts.videoUsable)
             continue;
-        m_timeline.AddClip(stream, part, 0, facts.duration, facts);
-        if (stream == StreamMainVideo) {
+        AddWithSound(videoStream, soundStream, part, facts.duration, facts);
+        if (videoStream == StreamMainVideo) {
             *frameRate = facts.frameRate;
             m_videoWidth = facts.width;
             m_videoHeight = facts.height;
         }
     }
+    // The recorded sound of its own plays with the main video.
+    if (MediaFileFacts facts; !sound.empty() && GetMediaFileInfo(sound, &facts) >= 0 && facts.hasAudio)
+        m_timeline.AddClip(StreamMainAudio, sound, 0, facts.duration, facts);
     m_stillPicture = false;
     return main.empty() ? E_FAIL : S_OK;
 }
@@ -143,7 +158,10 @@ HResult ClipPreviewPlayer::LoadMedia()
             return E_FAIL;
         }
         const bool video = facts.videoPresent && facts.duration > 0;
-        m_timeline.AddClip(StreamMainVideo, m_path, 0, video ? facts.duration : kStillLength, facts);
+        if (video)
+            AddWithSound(StreamMainVideo, StreamMainAudio, m_path, facts.duration, facts);
+        else
+            m_timeline.AddClip(StreamMainVideo, m_path, 0, kStillLength, facts);
         m_stillPicture = !video;
         frameRate = facts.frameRate;
         m_videoWidth = facts.width;

@@ -51,6 +51,10 @@ private:
     void Post(int request, const wxString& path);
     // Shows the model's renderer; when it cannot, closes. Plays when asked and able.
     HResult ShowLoaded(bool play);
+    // A video item of path over [0, end) and, when the file has sound, a sound item.
+    void AddWithSound(int videoStream, int soundStream, const wxString& path, int64_t end, const MediaFileFacts& facts);
+    // The recording's parts: the main and second video, each with its sound, and the
+    // sound recorded on its own.
     HResult AddRecording(const wxString& path, double* frameRate);
     void Refuse(const wxString& text);
 

@@ -11,7 +11,6 @@
 #include "platform/thread/UiDispatcher.h"
 
 namespace {
-// Held by every picture maker, so that one picture is made at a time in the process.
 std::mutex g_thumbnailLock;
 
 bool FrameOfFile(MediaProbe& probe, int32_t timeMs, int maxWidth, int maxHeight, RgbFrame& out)
@@ -25,6 +24,11 @@ bool FrameOfFile(MediaProbe& probe, int32_t timeMs, int maxWidth, int maxHeight,
 } // namespace
 
 MediaInfoWorker::MediaInfoWorker() = default;
+
+std::mutex& MediaInfoWorker::PictureMakingLock()
+{
+    return g_thumbnailLock;
+}
 
 MediaInfoWorker::~MediaInfoWorker()
 {
@@ -249,11 +253,6 @@ std::unique_ptr<RgbFrame> MediaInfoWorker::MakeRecordingFrame(const wxString& pa
         thumbnail::DrawScaled(*picture, *inset, w - w / 2, h - h / 2, w / 2, h / 2);
     }
     return picture;
-}
-
-std::unique_ptr<RgbFrame> MediaInfoWorker::MakeForKind(MediaKind, const wxString&)
-{
-    return nullptr;
 }
 
 std::unique_ptr<RgbFrame> MediaInfoWorker::MakeFallback(const wxString&)

@@ -28,6 +28,8 @@ public:
     using ResultHandler = std::function<void(std::unique_ptr<MediaInfoRequest>)>;
     // Largest cached picture.
     static constexpr int kCacheWidth = 320, kCacheHeight = 240;
+    // Largest side of a drawn object file's picture.
+    static constexpr int kMaxObjectSide = 4096;
 
     MediaInfoWorker();
     // Stops and joins the thread. A derived worker whose makers the thread calls stops
@@ -65,8 +67,20 @@ protected:
     virtual void MakeVideoFrames(const wxString& path, std::vector<int32_t> times, const FrameHandler& made);
     // The main video of a recording with its second video in the lower-right quarter.
     virtual std::unique_ptr<RgbFrame> MakeRecordingFrame(const wxString& path);
-    // Kinds without a maker of their own (registered pictures, sound, others).
+    // Kinds without a maker of their own: catalogued recordings from the working
+    // folder, object files drawn; none for sound and the rest.
     virtual std::unique_ptr<RgbFrame> MakeForKind(MediaKind kind, const wxString& path);
+    // The first frame of the file of path's name in the working folder. Only the name
+    // counts; a name that is no plain file name, or a file that is not there, gives
+    // none. Nothing is created.
+    virtual std::unique_ptr<RgbFrame> MakeWorkingFolderFrame(const wxString& path);
+    // The object an object file describes, drawn on a transparent picture of its area
+    // (the cached size for an object that covers the whole frame); none for a file
+    // that describes no object or an area beyond kMaxObjectSide.
+    virtual std::unique_ptr<RgbFrame> MakeObjectPicture(const wxString& path);
+    // The folder MakeWorkingFolderFrame looks in; empty for the program's default. Set
+    // before requests are queued.
+    void SetWorkingFolder(const wxString& folder);
     // Runs when a kind's maker made nothing; its pictures are not cached.
     virtual std::unique_ptr<RgbFrame> MakeFallback(const wxString& path);
     static void PostProcess(RgbFrame& picture, int32_t option, uint32_t colour1, uint32_t colour2);
@@ -75,6 +89,8 @@ private:
     void Run();
     void Serve(std::unique_ptr<MediaInfoRequest> request, const std::vector<int32_t>& otherTimes);
     static void CachePicture(const MediaInfoRequest& request, const RgbFrame& picture);
+    // Held by every picture maker, so that one picture is made at a time in the process.
+    static std::mutex& PictureMakingLock();
 
     std::mutex m_queueMutex; // guards the fields down to m_stopRequested
     std::condition_variable m_queueChanged;
@@ -83,6 +99,7 @@ private:
     std::thread m_thread; // started by the first accepted request; owner's thread
     std::atomic<int> m_pictureWidth{kCacheWidth}, m_pictureHeight{kCacheHeight};
     ResultHandler m_handler; // set before requests are queued
+    wxString m_workingFolder; // guarded by m_queueMutex
     // Cleared when the worker goes, so results still posted are dropped.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 };

@@ -40,10 +40,11 @@ public:
     void Draw(int64_t time, RgbFrame& frame) const;
     // Whether the object is shown at time.
     static bool IsShownAt(const OverlayObject& object, int64_t time);
+    // Draws one object as it shows at time into area of the canvas.
+    static void DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas);
 
 private:
     RectF AreaOf(const OverlayObject& object, const RgbFrame& frame) const;
-    static void DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas);
 
     int64_t m_sourceOffset = 0;
     bool m_drawObjects = true;

@@ -19,6 +19,7 @@ int PreviewModel::AddClip(int stream, const wxString& path, int64_t start, int64
     item->height = facts.height;
     item->frameRate = facts.frameRate;
     item->mediaDuration = facts.duration;
+    item->hasAudio = facts.hasAudio;
     return m_model->InsertItem(std::move(item));
 }
 

@@ -20,7 +20,7 @@ public:
     TimelineRenderer& Renderer() { return *m_renderer; }
 
     // Adds an item of the file on the stream over [start, end), with the picture size,
-    // rate and length the probe found; its id.
+    // rate, length and sound the probe found; its id.
     int AddClip(int stream, const wxString& path, int64_t start, int64_t end, const MediaFileFacts& facts);
     // Mirrors the items into the renderer's timeline at the frame rate.
     HResult Update(double frameRate);

@@ -184,8 +184,12 @@ std::unique_ptr<RgbFrame> ThumbnailWorker::MakeForKind(MediaKind kind, const wxS
     switch (kind) {
     case MediaKind::Audio: return MakeAudioPicture(path);
     case MediaKind::RegisteredPicture:
-    case MediaKind::NeverAccepted:
-    case MediaKind::Other: return std::make_unique<RgbFrame>(thumbnail::FileGlyph());
+    case MediaKind::Other:
+        // A catalogued recording or an object file that cannot be shown gets a glyph.
+        if (auto picture = MediaInfoWorker::MakeForKind(kind, path))
+            return picture;
+        return std::make_unique<RgbFrame>(thumbnail::FileGlyph());
+    case MediaKind::NeverAccepted: return std::make_unique<RgbFrame>(thumbnail::FileGlyph());
     default: return MediaInfoWorker::MakeForKind(kind, path);
     }
 }

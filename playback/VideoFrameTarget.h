@@ -12,4 +12,6 @@ public:
     virtual void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) = 0;
     // Nothing to show any more.
     virtual void ClearFrame() = 0;
+    // A key pressed over the preview; true when the window consumed it.
+    virtual bool HandleKey(int /*keyCode*/) { return false; }
 };

@@ -19,3 +19,8 @@ VideoRect PlaceVideo(int clientWidth, int clientHeight, int nativeWidth, int nat
     const int top = height < clientHeight ? (clientHeight - height) / 2 : 0;
     return {left, top, left + width, top + height};
 }
+
+int ClampScrollPosition(int position, int contentExtent, int viewExtent)
+{
+    return std::clamp(position, 0, std::max(contentExtent - viewExtent, 0));
+}

@@ -11,3 +11,7 @@ struct VideoRect {
 
 VideoRect PlaceVideo(int clientWidth, int clientHeight, int nativeWidth, int nativeHeight, bool scaleToFit,
                      double scale = 1.0);
+
+// A scroll position along one axis that keeps the view over the content: 0 when the
+// content fits the view.
+int ClampScrollPosition(int position, int contentExtent, int viewExtent);

@@ -57,6 +57,8 @@ public:
     void StepBack() override { m_pipeline.StepBack(); }
     bool CanStepBack() override { return HasContent(); }
     void GetFrameRate(double* out) override;
+    // The window showing the frames decides (its region view takes the arrow keys).
+    bool HandleKey(int keyCode) override { return m_target && m_target->HandleKey(keyCode); }
 
 private:
     // PreviewFrameSink, on the present thread

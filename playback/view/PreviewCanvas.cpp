@@ -128,8 +128,12 @@ void PreviewCanvas::SetProjectSize(int width, int height)
 
 void PreviewCanvas::SetFitToWindow(bool fit)
 {
-    m_project->SetScaleToFit(fit);
-    m_player->SetScaleToFit(fit);
+    // Scroll bars only for a video at its own size inside the canvas.
+    const bool scrolling = !fit && !m_fullScreen;
+    for (VideoPreviewWindow* video : {static_cast<VideoPreviewWindow*>(m_project), static_cast<VideoPreviewWindow*>(m_player)}) {
+        video->SetScaleToFit(fit);
+        video->SetScrolling(scrolling);
+    }
     UpdateSizeLabel();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A window that paints the newest frame its preview source gave it, scaled to fit (the
-// aspect ratio kept, black around it) or at its own size. The windows of the project
-// preview, the clip player and the transition preview are these.
+// aspect ratio kept, black around it) or at its own size, scrolled when scrolling is on
+// and the video is larger than the window. A region view lies over the picture. The
+// windows of the project preview, the clip player and the transition preview are these.
 #include <memory>
 
 #include <wx/bitmap.h>
@@ -9,28 +10,43 @@
 
 #include "playback/VideoFrameTarget.h"
 #include "playback/VideoPlacement.h"
+#include "playback/view/RegionSelectionView.h"
 
 class VideoPreviewWindow : public wxWindow, public VideoFrameTarget {
 public:
+    static constexpr int kScrollLine = 16;
+
     VideoPreviewWindow(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     void SetScaleToFit(bool on);
     bool IsScaleToFit() const { return m_scaleToFit; }
+    // Scroll bars for a video larger than the window (at its own size).
+    void SetScrolling(bool on);
+    bool IsScrolling() const { return m_scrolling; }
+    wxPoint ScrollOffset() const { return {m_scrollX, m_scrollY}; }
     // Where the video shows in the window now.
     VideoRect VideoArea() const;
     // The frame shown and its time (-1: none).
     std::shared_ptr<const RgbFrame> ShownFrame() const { return m_frame; }
     int64_t ShownTime() const { return m_time; }
+    RegionSelectionView& Region() { return m_region; }
 
     // VideoFrameTarget
     void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) override;
     void ClearFrame() override;
+    bool HandleKey(int keyCode) override { return m_region.HandleKey(keyCode); }
 
 private:
     void OnPaint(wxPaintEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    // The scroll bars and the region follow the video's place.
+    void Relayout();
 
     std::shared_ptr<const RgbFrame> m_frame;
     int64_t m_time = -1;
     wxBitmap m_scaled; // the frame at the size painted last
     bool m_scaleToFit = true;
+    bool m_scrolling = false;
+    int m_scrollX = 0, m_scrollY = 0;
+    RegionSelectionView m_region{this};
 };

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "document/media/RecordingFileWriter.h"
+#include "model/StreamType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/ClipPreviewPlayer.h"
@@ -43,6 +45,15 @@ protected:
         SetUiDispatcher(nullptr);
     }
     wxString Path(const char* name) const { return wxString::FromUTF8((dir / name).string()); }
+    // Ten frames with a tone under them.
+    std::string WriteTonedClip(const char* name) const
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 10;
+        spec.codec = testmedia::Codec::Ffv1;
+        spec.audioRate = 48000;
+        return testmedia::WriteClip(dir / name, spec);
+    }
     bool DrainUntil(const std::function<bool()>& done)
     {
         for (int i = 0; i < 400 && !done(); ++i)
@@ -96,6 +107,58 @@ TEST_F(ClipPreviewPlayerTest, AnUnreadableFileIsRefusedWithItsNameShownAsIs)
     EXPECT_FALSE(player.IsPlaying());
 }
 
+TEST_F(ClipPreviewPlayerTest, ARecordingPlaysItsPartsWithTheirSound)
+{
+    ASSERT_EQ(WriteTonedClip("screen.mkv"), "");
+    testmedia::ClipSpec tone;
+    tone.frameCount = 0;
+    tone.audioRate = 48000;
+    tone.audioSeconds = 0.4;
+    ASSERT_EQ(testmedia::WriteClip(dir / "voice.wav", tone), "");
+
+    struct Case {
+        const char *main, *second, *sound;
+        int mainSound, secondVideo, secondSound;
+    } const cases[] = {
+        // The main video's sound and the recorded voice both play with the main video.
+        {"screen.mkv", "clip.mkv", "voice.wav", 2, 1, 0},
+        // A silent main video, no second video, no voice.
+        {"clip.mkv", "", "", 0, 0, 0},
+        {"clip.mkv", "screen.mkv", "", 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.main) + " " + c.second + " " + c.sound);
+        RecordingContent content;
+        content.parts[0] = Path(c.main);
+        content.parts[1] = *c.second ? Path(c.second) : wxString();
+        content.parts[2] = *c.sound ? Path(c.sound) : wxString();
+        const wxString recording = wxString::FromUTF8((dir / "take.fwrec").string());
+        ASSERT_EQ(RecordingFileWriter::Write(recording, content), S_OK);
+        player.OpenMedia(recording);
+        player.ServeRequests();
+        ASSERT_TRUE(player.HasContent());
+        EXPECT_FALSE(player.IsStillPicture());
+        TimelineModel& model = player.Model();
+        EXPECT_EQ(model.GetItemCount(StreamMainVideo), 1);
+        EXPECT_EQ(model.GetItemCount(StreamMainAudio), c.mainSound);
+        EXPECT_EQ(model.GetItemCount(StreamSecondVideo), c.secondVideo);
+        EXPECT_EQ(model.GetItemCount(StreamSecondAudio), c.secondSound);
+        player.Close();
+    }
+}
+
+TEST_F(ClipPreviewPlayerTest, AVideoWithSoundPlaysItsSound)
+{
+    ASSERT_EQ(WriteTonedClip("toned.mkv"), "");
+    for (const auto& [file, sounds] : {std::pair{"toned.mkv", 1}, std::pair{"clip.mkv", 0}}) {
+        player.OpenMedia(Path(file));
+        player.ServeRequests();
+        ASSERT_TRUE(player.HasContent()) << file;
+        EXPECT_EQ(player.Model().GetItemCount(StreamMainAudio), sounds) << file;
+        player.Close();
+    }
+}
+
 } // namespace
 
 #include "playback/VideoPlacement.h"
@@ -125,6 +188,25 @@ TEST(VideoPlacement, FitsCentresAndNeverDividesByAZeroSize)
         EXPECT_EQ(placed.right, c.expected.right) << c.nativeW << "x" << c.nativeH;
         EXPECT_EQ(placed.bottom, c.expected.bottom) << c.nativeW << "x" << c.nativeH;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(VideoPlacement, ScrollingKeepsTheViewOverTheVideo)
+{
+    struct Case {
+        int position, content, view, expected;
+    } const cases[] = {
+        {50, 800, 400, 50},   // within the range
+        {500, 800, 400, 400}, // past the far end
+        {-20, 800, 400, 0},
+        {30, 300, 400, 0},    // the video fits: no scrolling
+        {30, 0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClampScrollPosition(c.position, c.content, c.view), c.expected) << c.position << " " << c.content;
 }
 
 } // namespace

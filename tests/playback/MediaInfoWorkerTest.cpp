@@ -5,6 +5,11 @@
 
 #include "playback/MediaInfoCache.h"
 #include "playback/MediaInfoWorker.h"
+#include "document/MarkupDocument.h"
+#include "document/MarkupFiles.h"
+#include "document/media/OverlayObjectElements.h"
+#include "model/OverlayObjectE.h"
+#include "playback/OverlayRenderer.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
@@ -208,6 +213,94 @@ TEST(MediaInfoWorker, TintAndTurnThePicture)
     RgbFrame mirrored = picture;
     Helper::PostProcess(mirrored, 4, 0xFF000000, 0xFF000000);
     EXPECT_EQ(mirrored.Pixel(0, 0), 0xFFFFFFFF);
+}
+
+// Every request is of one kind; the working folder is the test's.
+class OneKindWorker : public MediaInfoWorker {
+public:
+    MediaKind kind = MediaKind::RegisteredPicture;
+    using MediaInfoWorker::SetWorkingFolder;
+
+protected:
+    MediaKind KindOf(const wxString&) override { return kind; }
+};
+
+std::vector<std::filesystem::path> FilesUnder(const std::filesystem::path& root)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(MediaInfoWorker, CataloguedRecordingsAreTakenFromTheWorkingFolderByTheirNameAlone)
+{
+    TempDir root;
+    std::filesystem::create_directory(root / "work");
+    std::filesystem::copy_file(std::filesystem::path(Media().Path("video.mkv").ToStdString()), root / "work" / "take.mkv");
+    std::filesystem::copy_file(std::filesystem::path(Media().Path("video.mkv").ToStdString()), root / "outside.mkv");
+    const auto before = FilesUnder(root.Path());
+    WorkerResults<OneKindWorker> thumbnails(0);
+    thumbnails.worker.SetWorkingFolder(wxString::FromUTF8((root / "work").string()));
+    struct Case {
+        const char* request;
+        bool picture;
+    } const cases[] = {
+        {"take.mkv", true},
+        {"/some/other/folder/take.mkv", true}, // only the name counts
+        {"../outside.mkv", false},             // the name is looked for in the working folder only
+        {"..", false},
+        {".", false},
+        {"work\\..\\outside.mkv", false},      // another system's separators
+        {"missing.mkv", false},                // not created to be read
+        {"folder/", false},
+    };
+    for (const Case& c : cases)
+        ASSERT_TRUE(thumbnails.worker.Enqueue(wxString::FromUTF8(c.request), 0, 0, 0));
+    ASSERT_TRUE(thumbnails.WaitFor(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].request);
+        ASSERT_EQ(thumbnails.results[i]->bitmap != nullptr, cases[i].picture);
+        if (cases[i].picture) {
+            EXPECT_EQ(testmedia::ReadFrameNumber(*thumbnails.results[i]->bitmap), 0);
+        }
+    }
+    EXPECT_EQ(FilesUnder(root.Path()), before);
+
+    // A working folder that is not there stays so.
+    WorkerResults<OneKindWorker> missingFolder(0);
+    missingFolder.worker.SetWorkingFolder(wxString::FromUTF8((root / "gone").string()));
+    ASSERT_TRUE(missingFolder.worker.Enqueue(wxT("take.mkv"), 0, 0, 0));
+    ASSERT_TRUE(missingFolder.WaitFor(1));
+    EXPECT_FALSE(missingFolder.results[0]->bitmap);
+    EXPECT_EQ(FilesUnder(root.Path()), before);
+}
+
+TEST(MediaInfoWorker, ObjectFilesAreDrawnOnATransparentPicture)
+{
+    TempDir dir;
+    OverlayObjectE shape;
+    shape.coreEnd = 10'000'000;
+    MarkupDocument document;
+    WriteOverlayObject(shape, document);
+    const wxString shapeFile = wxString::FromUTF8((dir / "shape.fwobj").string());
+    ASSERT_TRUE(WriteFileText(shapeFile, document.Text()));
+    const wxString emptyFile = wxString::FromUTF8(dir.MakeFile("empty.fwobj", "").string());
+
+    WorkerResults<OneKindWorker> thumbnails(0);
+    thumbnails.worker.kind = MediaKind::Other;
+    ASSERT_TRUE(thumbnails.worker.Enqueue(shapeFile, 0, 0, 0));
+    ASSERT_TRUE(thumbnails.worker.Enqueue(emptyFile, 0, 0, 0));
+    ASSERT_TRUE(thumbnails.WaitFor(2));
+    ASSERT_TRUE(thumbnails.results[0]->bitmap);
+    const RgbFrame& drawn = *thumbnails.results[0]->bitmap;
+    // A shape that covers the frame is outlined round the picture of the cached size.
+    EXPECT_EQ(drawn.Width(), MediaInfoWorker::kCacheWidth);
+    EXPECT_EQ(drawn.Height(), MediaInfoWorker::kCacheHeight);
+    EXPECT_EQ(drawn.Pixel(1, drawn.Height() / 2), OverlayRenderer::kShapeColour);
+    EXPECT_EQ(drawn.Pixel(drawn.Width() / 2, drawn.Height() / 2) >> 24, 0u);
+    EXPECT_FALSE(thumbnails.results[1]->bitmap);
 }
 
 } // namespace

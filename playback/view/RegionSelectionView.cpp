@@ -1,0 +1,207 @@
+#include "playback/view/RegionSelectionView.h"
+
+#include <algorithm>
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+wxDEFINE_EVENT(EVT_REGION_VIEW, wxCommandEvent);
+
+namespace {
+
+wxStockCursor CursorForHit(int hit)
+{
+    switch (hit) {
+    case RegionTracker::kTopLeft:
+    case RegionTracker::kBottomRight: return wxCURSOR_SIZENWSE;
+    case RegionTracker::kTopRight:
+    case RegionTracker::kBottomLeft: return wxCURSOR_SIZENESW;
+    case RegionTracker::kTop:
+    case RegionTracker::kBottom: return wxCURSOR_SIZENS;
+    case RegionTracker::kLeft:
+    case RegionTracker::kRight: return wxCURSOR_SIZEWE;
+    default: return wxCURSOR_SIZING;
+    }
+}
+
+} // namespace
+
+RegionSelectionView::RegionSelectionView(wxWindow* host) : m_host(host), m_repaintTimer(host)
+{
+    host->Bind(wxEVT_LEFT_DOWN, &RegionSelectionView::OnLeftDown, this);
+    host->Bind(wxEVT_MOTION, &RegionSelectionView::OnMotion, this);
+    host->Bind(wxEVT_LEFT_UP, &RegionSelectionView::OnLeftUp, this);
+    host->Bind(wxEVT_SET_CURSOR, &RegionSelectionView::OnSetCursor, this);
+    host->Bind(wxEVT_MOUSE_CAPTURE_LOST, &RegionSelectionView::OnCaptureLost, this);
+    host->Bind(wxEVT_KEY_DOWN, &RegionSelectionView::OnKeyDown, this);
+    host->Bind(wxEVT_TIMER, &RegionSelectionView::OnRepaintTimer, this, m_repaintTimer.GetId());
+}
+
+RegionSelectionView::~RegionSelectionView()
+{
+    // The host outlives this view by its own destruction: nothing may reach it then.
+    m_repaintTimer.Stop();
+    if (m_host->HasCapture())
+        m_host->ReleaseMouse();
+    m_host->Unbind(wxEVT_LEFT_DOWN, &RegionSelectionView::OnLeftDown, this);
+    m_host->Unbind(wxEVT_MOTION, &RegionSelectionView::OnMotion, this);
+    m_host->Unbind(wxEVT_LEFT_UP, &RegionSelectionView::OnLeftUp, this);
+    m_host->Unbind(wxEVT_SET_CURSOR, &RegionSelectionView::OnSetCursor, this);
+    m_host->Unbind(wxEVT_MOUSE_CAPTURE_LOST, &RegionSelectionView::OnCaptureLost, this);
+    m_host->Unbind(wxEVT_KEY_DOWN, &RegionSelectionView::OnKeyDown, this);
+    m_host->Unbind(wxEVT_TIMER, &RegionSelectionView::OnRepaintTimer, this, m_repaintTimer.GetId());
+}
+
+void RegionSelectionView::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    FinishDrag();
+}
+
+void RegionSelectionView::OnKeyDown(wxKeyEvent& event)
+{
+    if (!HandleKey(event.GetKeyCode()))
+        event.Skip();
+}
+
+void RegionSelectionView::OnRepaintTimer(wxTimerEvent&)
+{
+    m_host->Refresh(true);
+    m_host->Update();
+}
+
+void RegionSelectionView::AddListener(wxWindow* window)
+{
+    if (!window)
+        return;
+    if (std::none_of(m_listeners.begin(), m_listeners.end(), [&](const auto& listed) { return listed.get() == window; }))
+        m_listeners.emplace_back(window);
+}
+
+size_t RegionSelectionView::ListenerCount() const
+{
+    return static_cast<size_t>(
+        std::count_if(m_listeners.begin(), m_listeners.end(), [](const auto& listed) { return listed.get() != nullptr; }));
+}
+
+void RegionSelectionView::NotifyListeners(int message, int wParam, long lParam)
+{
+    for (const auto& listener : m_listeners) {
+        if (!listener)
+            continue;
+        auto* event = new wxCommandEvent(EVT_REGION_VIEW, message);
+        event->SetInt(wParam);
+        event->SetExtraLong(lParam);
+        wxQueueEvent(listener.get(), event);
+    }
+}
+
+void RegionSelectionView::SetActive(bool active)
+{
+    if (!active)
+        FinishDrag();
+    m_active = active;
+    m_host->Refresh(false);
+}
+
+void RegionSelectionView::SetPictureBounds(const VideoRect& bounds)
+{
+    const VideoRect& old = Bounds();
+    if (old.left == bounds.left && old.top == bounds.top && old.right == bounds.right && old.bottom == bounds.bottom)
+        return;
+    SetBounds(bounds);
+    NotifyListeners(kRegionShownAgain);
+}
+
+bool RegionSelectionView::HandleKey(int keyCode)
+{
+    if (!m_active)
+        return false;
+    Arrow arrow;
+    switch (keyCode) {
+    case WXK_LEFT: arrow = Arrow::Left; break;
+    case WXK_UP: arrow = Arrow::Up; break;
+    case WXK_RIGHT: arrow = Arrow::Right; break;
+    case WXK_DOWN: arrow = Arrow::Down; break;
+    default: return false;
+    }
+    if (HandleArrow(arrow))
+        Edited();
+    return true;
+}
+
+void RegionSelectionView::Edited()
+{
+    NotifyListeners(kRegionEdited, kEditedByUser);
+    m_host->Refresh(false);
+}
+
+void RegionSelectionView::OnLeftDown(wxMouseEvent& event)
+{
+    if (!m_active || !BeginDrag(event.GetX(), event.GetY())) {
+        event.Skip();
+        return;
+    }
+    m_host->CaptureMouse();
+    if (!m_repaintTimer.IsRunning())
+        m_repaintTimer.Start(kRepaintIntervalMs);
+    m_host->SetFocus();
+}
+
+void RegionSelectionView::OnMotion(wxMouseEvent& event)
+{
+    if (!IsDragging()) {
+        event.Skip();
+        return;
+    }
+    DragTo(event.GetX(), event.GetY());
+}
+
+void RegionSelectionView::OnLeftUp(wxMouseEvent& event)
+{
+    if (!IsDragging()) {
+        event.Skip();
+        return;
+    }
+    DragTo(event.GetX(), event.GetY());
+    FinishDrag();
+}
+
+void RegionSelectionView::FinishDrag()
+{
+    m_repaintTimer.Stop();
+    if (m_host->HasCapture())
+        m_host->ReleaseMouse();
+    if (EndDrag())
+        Edited();
+    else
+        m_host->Refresh(false);
+}
+
+void RegionSelectionView::OnSetCursor(wxSetCursorEvent& event)
+{
+    const int hit = m_active ? HitTest(event.GetX(), event.GetY()) : kNothing;
+    if (!AllowsHit(hit)) {
+        event.Skip();
+        return;
+    }
+    event.SetCursor(wxCursor(CursorForHit(hit)));
+}
+
+void RegionSelectionView::Draw(wxDC& dc) const
+{
+    const VideoRect& r = ViewRect();
+    if (!m_active || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    const wxColour frameColour((kFrameColour >> 16) & 0xFF, (kFrameColour >> 8) & 0xFF, kFrameColour & 0xFF);
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(frameColour, 2));
+    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+    if (locked || moveOnly)
+        return;
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.SetBrush(wxBrush(frameColour));
+    for (int hit = kTopLeft; hit <= kLeft; ++hit) {
+        const VideoRect box = HandleBox(hit);
+        dc.DrawRectangle(box.left, box.top, box.Width(), box.Height());
+    }
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "document/media/RecordingFileWriter.h"
+#include "playback/view/PreviewPlayerWnd.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
+
+namespace {
+
+class RegionSelectionViewTest : public WxServicesTest {
+protected:
+    RegionSelectionViewTest()
+    {
+        m_frame->SetSize(100, 100, 400, 300);
+        m_frame->Show();
+        RunLoopUntil([&] { return m_frame->IsShownOnScreen(); });
+    }
+    ~RegionSelectionViewTest() override { m_frame->Destroy(); }
+
+    // A recording whose main video is 2 s of solid blue at 64 × 48 (or the size given).
+    wxString WriteRecording(int width = 64, int height = 48)
+    {
+        testmedia::ClipSpec blue;
+        blue.width = width;
+        blue.height = height;
+        blue.frameCount = 50;
+        blue.pattern = testmedia::Pattern::Solid;
+        blue.colour = 0xFF0000FF;
+        blue.codec = testmedia::Codec::Ffv1;
+        EXPECT_EQ(testmedia::WriteClip(m_dir / "screen.mkv", blue), "");
+        RecordingContent content;
+        content.parts[0] = wxString::FromUTF8((m_dir / "screen.mkv").string());
+        const wxString path = wxString::FromUTF8((m_dir / "take.fwrec").string());
+        EXPECT_EQ(RecordingFileWriter::Write(path, content), S_OK);
+        return path;
+    }
+
+    // A player over the whole frame showing the recording, stopped.
+    PreviewPlayerWnd* OpenPlayer(const wxString& recording)
+    {
+        auto* window = new PreviewPlayerWnd(m_frame);
+        window->SetSize(m_frame->GetClientSize());
+        window->Player().OpenMedia(recording);
+        EXPECT_TRUE(RunLoopUntil([&] { return window->ShownFrame() != nullptr; }));
+        window->Player().Stop();
+        return window;
+    }
+
+    static bool IsGreenAt(wxWindow& window, int x, int y)
+    {
+        wxClientDC dc(&window);
+        wxColour colour;
+        dc.GetPixel(x, y, &colour);
+        return colour.Green() > 200 && colour.Red() < 60 && colour.Blue() < 60;
+    }
+
+    TempDir m_dir;
+    wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "region");
+};
+
+std::string Text(const FrameRegion& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+TEST_F(RegionSelectionViewTest, TheMouseDragsTheRegionOverARecordingAndTheListenersHearIt)
+{
+    PreviewPlayerWnd* window = OpenPlayer(WriteRecording());
+    RegionSelectionView& region = window->Region();
+    auto* listener = new wxWindow(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(1, 1));
+    std::map<int, int> heard; // message -> count
+    std::vector<int> editedHow;
+    listener->Bind(EVT_REGION_VIEW, [&](wxCommandEvent& event) {
+        ++heard[event.GetId()];
+        if (event.GetId() == RegionSelectionView::kRegionEdited)
+            editedHow.push_back(event.GetInt());
+    });
+    region.AddListener(listener);
+    region.AddListener(listener);
+    EXPECT_EQ(region.ListenerCount(), 1u);
+
+    // The 64 × 48 picture fills the 4:3 window: a frame pixel is 6.25 view pixels.
+    ASSERT_EQ(window->GetClientSize(), wxSize(400, 300));
+    region.SetFrameRect({16, 12, 32, 24});
+    region.SetActive(true);
+    EXPECT_EQ(region.ViewRect().left, 100);
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(IsGreenAt(*window, 100, 120)); // the region is drawn over the picture
+
+    wxUIActionSimulator input;
+    const wxPoint start = window->ClientToScreen(wxPoint(200, 150));
+    input.MouseMove(start);
+    PumpFor(std::chrono::milliseconds(50));
+    input.MouseDown();
+    PumpFor(std::chrono::milliseconds(50));
+    EXPECT_TRUE(region.IsDragging());
+    EXPECT_TRUE(region.IsRepainting());
+    for (int step = 1; step <= 4; ++step) {
+        input.MouseMove(start + wxPoint(10 * step, 8 * step));
+        PumpFor(std::chrono::milliseconds(30));
+    }
+    input.MouseUp();
+    ASSERT_TRUE(RunLoopUntil([&] { return heard[RegionSelectionView::kRegionEdited] == 1; }));
+    EXPECT_FALSE(region.IsRepainting());
+    EXPECT_EQ(editedHow, std::vector<int>{RegionSelectionView::kEditedByUser});
+    // Moved by 40 × 32 view pixels, rounded to frame pixels; a move keeps the size.
+    EXPECT_EQ(Text(region.GetFrameRect()), Text({22, 17, 32, 24}));
+    PumpFor(std::chrono::milliseconds(100));
+    const VideoRect moved = region.ViewRect();
+    EXPECT_TRUE(IsGreenAt(*window, moved.left, moved.top + 15));
+    EXPECT_FALSE(IsGreenAt(*window, 100, 120)); // the old place was painted over
+
+    // The arrow keys move it by a whole frame pixel.
+    window->SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    input.Char(WXK_RIGHT);
+    ASSERT_TRUE(RunLoopUntil([&] { return heard[RegionSelectionView::kRegionEdited] == 2; }));
+    EXPECT_EQ(Text(region.GetFrameRect()), Text({23, 17, 32, 24}));
+
+    // A new window size places the picture again; the listeners are told to show it.
+    window->SetSize(wxSize(200, 300));
+    ASSERT_TRUE(RunLoopUntil([&] { return heard[RegionSelectionView::kRegionShownAgain] >= 1; }));
+    EXPECT_EQ(Text(region.GetFrameRect()), Text({23, 17, 32, 24}));
+
+    // Inactive, a click leaves the region alone.
+    region.SetActive(false);
+    input.MouseMove(window->ClientToScreen(wxPoint(100, 150)));
+    input.MouseClick();
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(heard[RegionSelectionView::kRegionEdited], 2);
+    listener->Destroy();
+    PumpFor(std::chrono::milliseconds(20));
+    EXPECT_EQ(region.ListenerCount(), 0u); // a destroyed listener is passed over
+    region.NotifyListeners(RegionSelectionView::kRegionShownAgain);
+}
+
+TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheWindow)
+{
+    PreviewPlayerWnd* window = OpenPlayer(WriteRecording(640, 240));
+    window->SetScaleToFit(false);
+    window->SetScrolling(true);
+    const wxSize client = window->GetClientSize();
+    EXPECT_EQ(window->GetScrollRange(wxHORIZONTAL), 640);
+    EXPECT_EQ(window->GetScrollThumb(wxHORIZONTAL), client.x);
+    EXPECT_LE(window->GetScrollRange(wxVERTICAL), client.y); // fits: nothing to scroll
+    EXPECT_EQ(window->VideoArea().left, 0);
+
+    // Drag the scroll bar's thumb with the mouse, below the client area.
+    wxUIActionSimulator input;
+    const wxPoint bar = window->GetScreenPosition() + wxPoint(0, (client.y + window->GetSize().y) / 2);
+    input.MouseMove(bar + wxPoint(40, 0));
+    PumpFor(std::chrono::milliseconds(300));
+    input.MouseDown();
+    for (int step = 1; step <= 10; ++step) {
+        input.MouseMove(bar + wxPoint(40 + 30 * step, 0));
+        PumpFor(std::chrono::milliseconds(30));
+    }
+    input.MouseUp();
+    ASSERT_TRUE(RunLoopUntil([&] { return window->ScrollOffset().x > 0; }));
+    EXPECT_LE(window->ScrollOffset().x, 640 - client.x);
+    EXPECT_EQ(window->VideoArea().left, -window->ScrollOffset().x);
+    window->SetScrolling(false);
+    EXPECT_LE(window->GetScrollRange(wxHORIZONTAL), client.x);
+    EXPECT_EQ(window->ScrollOffset(), wxPoint(0, 0));
+}
+
+} // namespace
