@@ -50,6 +50,9 @@ std::span<const StringEntry> HistoryStrings()
         {61423, "Delete"},
         {61424, "Take over settings"},
         {61425, "Compare"},
+        {61530, "Production &history..."},
+        {1350, "Only a production that made audio alone can be taken over here."},
+        {1351, "This production made audio alone; its settings cannot be taken over here."},
     };
     return {entries.begin(), entries.end()};
 }

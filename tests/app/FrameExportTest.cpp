@@ -27,26 +27,7 @@ RgbFrame ReadPicture(const wxString& path)
     return frame;
 }
 
-class FrameExportTest : public ProductionFrameTest {
-protected:
-    // The production folders of the history, in name order.
-    std::vector<std::filesystem::path> Productions() const
-    {
-        std::vector<std::filesystem::path> folders;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "data" / "framewright" / "history"))
-            folders.push_back(entry.path());
-        std::sort(folders.begin(), folders.end());
-        return folders;
-    }
-
-    static std::filesystem::path OutputIn(const std::filesystem::path& folder, const char* extension)
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == extension)
-                return entry.path();
-        return {};
-    }
-};
+class FrameExportTest : public ProductionFrameTest {};
 
 } // namespace
 
