@@ -48,6 +48,8 @@ inline constexpr int IDS_ADDIN_NO_UPDATE_QUERY = 61303;
 inline constexpr int IDS_ADDINS_NOT_LOADED = 61304;
 inline constexpr int IDS_ADDIN_NOT_CONFIGURABLE = 61305;
 inline constexpr int IDS_ADDIN_REFUSED = 61421; // %s: the file, %s: why
+inline constexpr int IDS_ADDIN_NOT_COPIED = 61531; // %s: the file, %s: why
+inline constexpr int IDS_ADDIN_PROGRESS_TITLE = 61532;
 
 // Dialog templates and controls.
 inline constexpr int IDD_PRODUCTION_HISTORY = 3045;

@@ -8,6 +8,11 @@
 
 #include "production/AddInProtocol.h"
 
+#ifdef FW_TEST_ADDIN_VERSION_NUMBERS
+#define FW_TEST_ADDIN_VERSION(...) FW_ADDIN_VERSION(__VA_ARGS__)
+FW_TEST_ADDIN_VERSION(FW_TEST_ADDIN_VERSION_NUMBERS);
+#endif
+
 namespace {
 
 FwAddInHost* g_host = nullptr;
@@ -125,7 +130,22 @@ __attribute__((visibility("default"))) int32_t fw_addin_run_report()
     return 1;
 }
 
-#ifndef FW_TEST_ADDIN_WIZARD
+#ifdef FW_TEST_ADDIN_WIZARD
+// Its settings: a title, two name and value pairs, a name without a value, a summary.
+__attribute__((visibility("default"))) uint8_t fw_addin_read_settings(char16_t* buffer, int32_t* capacity)
+{
+    const std::u16string text = u"<v n=\"Title\" t=\"1\">Upload</v>"
+                                u"<v n=\"Name\" t=\"1\">server</v><v n=\"Value\" t=\"1\">example.org</v>"
+                                u"<v n=\"Name\" t=\"1\">user</v><v n=\"Value\" t=\"1\">me &amp; you</v>"
+                                u"<v n=\"Name\" t=\"1\">dangling</v>"
+                                u"<v n=\"Summary\" t=\"1\">To example.org</v>";
+    const auto needed = static_cast<int32_t>(text.size() + 1);
+    if (buffer)
+        Copy(text, buffer, *capacity < needed ? *capacity : needed);
+    *capacity = needed;
+    return 1;
+}
+#else
 __attribute__((visibility("default"))) void fw_addin_configure()
 {
     const std::u16string title = u"configured";
