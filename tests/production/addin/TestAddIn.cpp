@@ -1,6 +1,7 @@
 // A production add-in for the add-in manager's tests, built once per kind. Its run
 // asks the host for what a finishing add-in needs and reports what it got as its
 // status text, so that the test can check the host's answers.
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -91,8 +92,10 @@ extern "C" {
 
 __attribute__((visibility("default"))) void fw_addin_kind(char16_t* buffer, int32_t capacity)
 {
-#ifdef FW_TEST_ADDIN_WIZARD
+#if defined(FW_TEST_ADDIN_WIZARD)
     Copy(u"wizard", buffer, capacity);
+#elif defined(FW_TEST_ADDIN_PUBLISHING)
+    Copy(u"publishing", buffer, capacity);
 #else
     Copy(u"finishing", buffer, capacity);
 #endif
@@ -123,11 +126,14 @@ __attribute__((visibility("default"))) void fw_addin_run()
     });
 }
 
+// Fails when FW_TEST_ADDIN_FAIL is set; leaves a mark file when FW_TEST_ADDIN_MARK names one.
 __attribute__((visibility("default"))) int32_t fw_addin_run_report()
 {
     SayStatus(Report());
+    if (const char* mark = std::getenv("FW_TEST_ADDIN_MARK"))
+        std::fclose(std::fopen(mark, "w"));
     g_host->table->NotifyDone(g_host);
-    return 1;
+    return std::getenv("FW_TEST_ADDIN_FAIL") ? 0 : 1;
 }
 
 #ifdef FW_TEST_ADDIN_WIZARD
