@@ -13,6 +13,7 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
+#include "production/AddInHostCallbacks.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionOutputSize.h"
 #include "production/ProductionSession.h"
@@ -70,6 +71,52 @@ Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t to
 }
 
 } // namespace
+
+void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
+{
+    // What the production writes, as its add-ins learn it.
+    const AddInHostCallbacks host(&m_session, m_session.fileSet.get());
+    doc.BeginElement("Properties");
+    for (const wxString& name : host.PropertyNames()) {
+        doc.BeginElement("Property");
+        doc.WriteText("Name", name);
+        doc.WriteText("Value", host.PropertyText(name));
+        doc.EndElement("Property");
+    }
+    doc.EndElement("Properties");
+
+    const std::vector<int> kinds = host.PresentKinds();
+    doc.WriteValue("OutputKindCount", Type::Int32, static_cast<int64_t>(kinds.size()));
+    doc.BeginElement("OutputKinds");
+    for (const int code : kinds) {
+        doc.BeginElement("OutputKind");
+        doc.WriteText(KindValueName, AddInHostCallbacks::KindNames()[static_cast<size_t>(code)]);
+        doc.EndElement("OutputKind");
+    }
+    doc.EndElement("OutputKinds");
+    doc.WriteValue("OutputFileCount", Type::Int32, host.OutputFileCount());
+    doc.BeginElement("OutputFiles");
+    for (const int code : kinds) {
+        const int count = host.KindFileCount(code);
+        for (int index = 0; index < count; ++index) {
+            doc.BeginElement("OutputFile");
+            doc.WriteText("Path", host.KindFilePath(code, index));
+            doc.WriteText("Size", wxString::Format("%lld", static_cast<long long>(host.KindFileSize(code, index))));
+            doc.WriteText(KindValueName, AddInHostCallbacks::KindNames()[static_cast<size_t>(code)]);
+            doc.WriteValue("Index", Type::Int32, index);
+            doc.WriteValue("Count", Type::Int32, count);
+            doc.EndElement("OutputFile");
+        }
+    }
+    doc.EndElement("OutputFiles");
+    wxString typeName;
+    host.OutputTypeName(&typeName);
+    doc.WriteText("OutputFolder", host.OutputFolder());
+    doc.WriteText("OutputTypeName", typeName);
+    doc.WriteText("SegmentCount", wxString::Format("%d", host.SegmentCount()));
+    doc.WriteText("SegmentFileCount", wxString::Format("%d", host.SegmentFileCount()));
+    doc.WriteText("TotalOutputSize", wxString::Format("%lld", static_cast<long long>(host.TotalOutputSize())));
+}
 
 wxString ProductionDescription::SavedPath(const wxString& outputPath) const
 {
@@ -223,6 +270,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     }
     doc.EndElement("Captions");
 
+    WriteOutputs(doc);
     doc.WriteText("WorkFolder", settings.general.workFolder);
     doc.WriteValue("OutputType", Type::Int32, static_cast<int64_t>(type));
     doc.EndElement(RootElement);
