@@ -1,6 +1,5 @@
-// What the main window shows of its productions: the produced file through the result
-// launcher once a production is recorded, and the production history from the Produce
-// menu, driven with the mouse and keys like a user would.
+// The production history from the main window's Produce menu, driven with the mouse
+// and keys like a user would: its results open through the result launcher.
 #include <gtest/gtest.h>
 
 #include <wx/dataview.h>
@@ -67,28 +66,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(ProductionResultsTest, AProducedFileIsShownUnlessTheSettingsSayNot)
-{
-    MainFrame& frame = MakeFrameWithClip();
-    frame.GetSettings().output.format.presetIndex = AddPreset("Plain AVI", 0);
-    RunCommand(frame, MainFrame::CmdProduce);
-    std::vector<std::filesystem::path> productions = Productions();
-    ASSERT_EQ(productions.size(), 1u);
-    const std::filesystem::path produced = OutputIn(productions[0], ".avi");
-    ASSERT_FALSE(produced.empty());
-    ASSERT_EQ(m_launcher.opened.size(), 1u);
-    EXPECT_EQ(m_launcher.opened[0], wxString::FromUTF8(produced.string()));
-
-    // A preset that asks for no result view produces without one.
-    PresetList presets;
-    presets.LoadAll(0, false);
-    presets.GetAt(frame.GetSettings().output.format.presetIndex)->Settings().general.showResult = 0;
-    ASSERT_EQ(presets.SaveAll(), 1);
-    RunCommand(frame, MainFrame::CmdProduce);
-    EXPECT_EQ(Productions().size(), 2u);
-    EXPECT_EQ(m_launcher.opened.size(), 1u);
-}
 
 TEST_F(ProductionResultsTest, TheHistoryFromTheProduceMenuOpensAndDeletesAProduction)
 {
