@@ -265,6 +265,7 @@ bool AddInManager::RunAddIn(int index, ProgressTaskList* list)
         return RunWithProgress(index, run, list);
     // A window of the manager's own while the add-in works on a worker thread.
     m_ownRun.reset();
+    m_ownRunCancelled = false;
     m_ownRun = CreateModalProgressRun();
     ProgressTaskList& tasks = m_ownRun->Tasks();
     const wxString title = Title();
@@ -275,6 +276,8 @@ bool AddInManager::RunAddIn(int index, ProgressTaskList* list)
         return 0u;
     });
     m_ownRun->RunModal();
+    // An add-in still at work after the user cancelled learns it from IsCancelled.
+    m_ownRunCancelled = tasks.IsStopRequested();
     return true;
 }
 
@@ -461,5 +464,5 @@ void AddInManager::SetStatus(const wxString& status)
 bool AddInManager::IsCancelled() const
 {
     ProgressTaskList* list = m_list;
-    return list && list->IsStopRequested();
+    return m_ownRunCancelled || (list && list->IsStopRequested());
 }

@@ -151,6 +151,7 @@ private:
     InterfaceRecord<FwAddInHost> m_hostFace;
     InterfaceRecord<FwProductionInfo> m_infoFace;
     std::unique_ptr<class ModalProgressRun> m_ownRun; // the last run's window, kept until the next
+    std::atomic<bool> m_ownRunCancelled{false};       // the user cancelled that run
 };
 
 // The function tables of the two interfaces (AddInManager_Interfaces.cpp).

@@ -1,6 +1,7 @@
 // A production add-in for the add-in manager's tests, built once per kind. Its run
 // asks the host for what a finishing add-in needs and reports what it got as its
 // status text, so that the test can check the host's answers.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -121,6 +122,12 @@ __attribute__((visibility("default"))) void fw_addin_run()
         g_worker.thread.join();
     g_worker.thread = std::thread([] {
         SayStatus(Report());
+        // Works as long as FW_TEST_ADDIN_DELAY_MS says, unless the host cancels.
+        const char* delay = std::getenv("FW_TEST_ADDIN_DELAY_MS");
+        for (int waited = 0; delay && waited < std::atoi(delay) && !g_host->table->IsCancelled(g_host); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (g_host->table->IsCancelled(g_host))
+            SayStatus("cancelled");
         g_host->table->SetProgress(g_host, 50.0f);
         g_host->table->NotifyDone(g_host);
     });
