@@ -97,3 +97,24 @@ TEST_F(ProductionResultsTest, TheHistoryFromTheProduceMenuOpensAndDeletesAProduc
     EXPECT_TRUE(std::filesystem::exists(m_dir / "clip.mkv")) << "only the production's own folder goes";
     EXPECT_EQ(frame.GetSettings().output.format.presetIndex, preset) << "nothing was taken over";
 }
+
+// Settings taken over from the history become the project's, and the next production
+// uses them instead of the preset chosen before.
+TEST_F(ProductionResultsTest, SettingsTakenOverFromTheHistoryReplaceThePreset)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    frame.GetSettings().output.format.presetIndex = AddPreset("Plain AVI", 0);
+    frame.Show();
+    RunCommand(frame, MainFrame::CmdProduce);
+    ASSERT_EQ(Productions().size(), 1u);
+    frame.GetSettings().output.format.outputType = 12;
+
+    WithHistoryDialog(frame, [&](ProductionHistoryDialog& dialog) {
+        ClickRow(dialog.List(), 0);
+        m_prompt.QueueAnswer(AnswerYes);
+        ClickButton(&dialog, IDC_HISTORY_TAKE_OVER);
+        EXPECT_FALSE(dialog.IsModal()) << "taking over closes the dialog";
+    });
+    EXPECT_EQ(frame.GetSettings().output.format.outputType, 0u);
+    EXPECT_EQ(frame.GetSettings().output.format.presetIndex, -1);
+}
