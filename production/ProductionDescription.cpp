@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <wx/datetime.h>
+
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
@@ -71,6 +73,26 @@ Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t to
 }
 
 } // namespace
+
+void ProductionDescription::WriteOptions(MarkupDocument& doc) const
+{
+    // The production options the player page reads.
+    const ProductionSettings& s = *m_session.settings;
+    const auto flag = [&](const char* name, bool on) { doc.WriteValue(name, Type::Int32, on ? 1 : 0); };
+    flag("CompanionVideo", CompanionVideoOn(s));
+    flag("ExcludeSecondVideo", ExcludeSecondVideoOn(s));
+    flag("SinglePage", SinglePageOn(s));
+    flag("PerItemNames", PerItemNamesOn(s));
+    doc.WriteValue("IndexFileVariant", Type::Int32, IndexFileVariant(s));
+    doc.WriteText("ProducedOn", wxDateTime::Now().FormatISODate());
+    doc.WriteValue("ListingMode", Type::Int32, ListingMode(s));
+    flag("ExtraMpeg4Output", ExtraMpeg4OutputOn(s));
+    flag("ExtraAudioOutput", ExtraAudioOutputOn(s));
+    flag("ExtraFile", ExtraFileOn(s));
+    doc.WriteText("ExtraFilePath", s.output.extraFilePath);
+    doc.WriteValue("PageStyle", Type::Int32, PageStyle(s));
+    flag("PlayerPage", IsPlayerOutputType(OutputTypeOf(s)) && PlayerPageOn(s));
+}
 
 void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
 {
@@ -272,6 +294,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
 
     WriteOutputs(doc);
     doc.WriteText("WorkFolder", settings.general.workFolder);
+    WriteOptions(doc);
     doc.WriteValue("OutputType", Type::Int32, static_cast<int64_t>(type));
     doc.EndElement(RootElement);
     *document = std::move(doc);

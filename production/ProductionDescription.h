@@ -45,6 +45,8 @@ public:
 private:
     // The properties, output kinds and files the production writes.
     void WriteOutputs(MarkupDocument& doc) const;
+    // The production options the player page reads.
+    void WriteOptions(MarkupDocument& doc) const;
 
     const ProductionSession& m_session;
 };

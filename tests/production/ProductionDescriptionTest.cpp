@@ -180,6 +180,9 @@ TEST(ProductionDescription, ListingPageEscapesEverythingItNames)
     ASSERT_TRUE(ReadFileText(wxString::FromUTF8((project.dir / OutputNames::kDescriptionFileName).string()), text));
     description.SetText(text);
     EXPECT_EQ(Int(description, "OutputKindCount"), 3) << "the video, the settings and the player page";
+    EXPECT_EQ(Int(description, "PageStyle"), 2);
+    EXPECT_EQ(Int(description, "PlayerPage"), 1);
+    EXPECT_EQ(Int(description, "ExtraFile"), 0);
     MarkupDocument files;
     int cursor = 0;
     ASSERT_TRUE(description.FindChild("OutputFiles", files, cursor));
