@@ -203,7 +203,13 @@ public:
     ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
     // ----- Produce commands, frame image and quick export (MainFrame_Produce.cpp,
     // MainFrame_Export.cpp); opening media from outside (MainFrame_OpenMedia.cpp) -----
-    enum ProduceCommand : int { CmdProduce = 20200, CmdProduceSelection, CmdQuickExport, CmdSaveFrameImage };
+    enum ProduceCommand : int {
+        CmdProduce = 20200,
+        CmdProduceSelection,
+        CmdQuickExport,
+        CmdSaveFrameImage,
+        CmdProductionHistory
+    };
     void OnProduce();
     void ProduceSelection();
     // Produces the production model (or the project) with the chosen preset into a new
@@ -338,6 +344,10 @@ private:
     std::vector<int> SelectedStreams() const;
     int ClipAtPosition() const;
     void AppendProduceMenu(wxMenuBar* bar);
+    // The production history, read when first needed.
+    ProductionHistory& History();
+    // Lists the recorded productions; settings taken over become the project's.
+    void ShowProductionHistory();
     // The settings of the preset last chosen (the frame's own when it names none).
     ProductionSettings ChosenPresetSettings();
     void StartMediaFolderWatch();

@@ -1,10 +1,14 @@
 // The produce commands of the main window. Until the production wizard exists they
-// produce with the preset chosen last, into a new folder of the production history.
+// produce with the preset chosen last, into a new folder of the production history,
+// and show what was made; the history lists every recorded production.
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
 #include "app/ProductionProgress.h"
+#include "document/ProductionResult.h"
+#include "document/view/DesktopResultLauncher.h"
 #include "document/PresetList.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
@@ -12,9 +16,11 @@
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
+#include "production/HistoryIds.h"
 #include "production/ProductionHistory.h"
 #include "production/ProductionSession.h"
 #include "production/StreamedBackEnds.h"
+#include "production/view/ProductionHistoryDialog.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -34,7 +40,24 @@ const ProduceMenuRow kProduceMenu[] = {
     {MainFrame::CmdProduceSelection, 27045},
     {MainFrame::CmdQuickExport, 27046},
     {MainFrame::CmdSaveFrameImage, 27047},
+    {MainFrame::CmdProductionHistory, IDS_PRODUCTION_HISTORY_MENU},
 };
+
+// Results open in their desktop programs or the result popup, unless a launcher of
+// its own was set.
+void UseDesktopResultLauncher()
+{
+    static DesktopResultLauncher launcher;
+    SetDefaultResultLauncher(&launcher);
+}
+
+wxString ProjectOutputName(const wxString& projectPath)
+{
+    wxString name;
+    SplitFileTitle(GetFileNameOfPath(projectPath.empty() ? LoadResourceString(kStrUntitled) : projectPath), &name,
+                   nullptr);
+    return name;
+}
 
 } // namespace
 
@@ -48,8 +71,31 @@ void MainFrame::AppendProduceMenu(wxMenuBar* bar)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ProduceSelection(); }, CmdProduceSelection);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnQuickExport(); }, CmdQuickExport);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSaveFrameImage(); }, CmdSaveFrameImage);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowProductionHistory(); }, CmdProductionHistory);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
-         CmdSaveFrameImage);
+         CmdProductionHistory);
+    UseDesktopResultLauncher();
+}
+
+ProductionHistory& MainFrame::History()
+{
+    if (!m_history)
+        m_history = std::make_unique<ProductionHistory>(ProductionHistory::DefaultFolder());
+    return *m_history;
+}
+
+void MainFrame::ShowProductionHistory()
+{
+    ProductionHistory& history = History();
+    {
+        wxBusyCursor reading;
+        history.WaitForLoad();
+    }
+    ProductionHistoryDialog dialog(this, GetSettings(), history, ProjectOutputName(GetProjectPath()));
+    dialog.ShowModal();
+    // Settings taken over are what the next production uses, not the preset of before.
+    if (dialog.SettingsApplied())
+        GetSettings().output.format.presetIndex = -1;
 }
 
 ProductionSettings MainFrame::ChosenPresetSettings()
@@ -66,12 +112,9 @@ void MainFrame::OnProduce()
 {
     if (m_producing)
         return;
-    wxString outputName;
-    SplitFileTitle(GetFileNameOfPath(GetProjectPath().empty() ? LoadResourceString(kStrUntitled) : GetProjectPath()),
-                   &outputName, nullptr);
     std::vector<wxString> mediaFiles;
     GetDocument().GetMediaFiles(&mediaFiles);
-    ProduceProject(outputName, GetDocument().HasContent(), mediaFiles);
+    ProduceProject(ProjectOutputName(GetProjectPath()), GetDocument().HasContent(), mediaFiles);
     if (!IsShown())
         Show();
 }
@@ -97,19 +140,29 @@ bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vect
     settings.general.rangeEnd = GetSettings().general.rangeEnd;
 
     m_producing = true;
-    if (!m_history)
-        m_history = std::make_unique<ProductionHistory>(ProductionHistory::DefaultFolder());
+    ProductionHistory& history = History();
     ProductionExportJob job;
     job.SetRenderer(renderer);
     job.SetWorkingFolder(settings.general.workFolder);
     StreamedBackEnds backEnds;
     std::shared_ptr<void> view; // released before the job
     const ShowProduction show = ShowInProgressDialog(this, kStrProductionTitle, kStrProducing);
-    const bool produced =
-        m_history->ProduceAndRecord(outputName, settings, model, job, [&](ProductionSession& session) {
+    // The produced output with every file the production made beside it.
+    const auto showResult = [&history](const wxString& path, const ProductionSettings& produced) {
+        if (!produced.general.showResult)
+            return;
+        std::vector<wxString> files;
+        for (const ProducedFileEntry& file : history.current.files)
+            files.push_back(file.path);
+        ShowProductionResult(path, &produced, files);
+    };
+    const bool produced = history.ProduceAndRecord(
+        outputName, settings, model, job,
+        [&](ProductionSession& session) {
             session.backEnds = &backEnds;
             view = show(job, session);
-        });
+        },
+        showResult);
     view.reset();
     m_producing = false;
     return produced;

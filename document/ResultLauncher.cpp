@@ -5,6 +5,7 @@
 namespace {
 
 ResultLauncher* g_launcher = nullptr;
+ResultLauncher* g_defaultLauncher = nullptr;
 
 } // namespace
 
@@ -19,8 +20,12 @@ bool DesktopOpener::StartProgram(const wxString& program, const std::vector<wxSt
 
 void SetResultLauncher(ResultLauncher* launcher) { g_launcher = launcher; }
 
+void SetDefaultResultLauncher(ResultLauncher* launcher) { g_defaultLauncher = launcher; }
+
 ResultLauncher& GetResultLauncher()
 {
     static DesktopOpener opener;
-    return g_launcher ? *g_launcher : opener;
+    if (g_launcher)
+        return *g_launcher;
+    return g_defaultLauncher ? *g_defaultLauncher : opener;
 }

@@ -31,6 +31,9 @@ public:
     void ShowPopup(const wxString&, int, int, const std::vector<wxString>&) override {}
 };
 
-// The launcher in use (not owned); null restores the desktop opener.
+// The launcher in use (not owned); null restores the default one.
 void SetResultLauncher(ResultLauncher* launcher);
+// The launcher used while none is set (not owned): the program with windows installs
+// its own; null restores the desktop opener.
+void SetDefaultResultLauncher(ResultLauncher* launcher);
 ResultLauncher& GetResultLauncher();

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The package page of a production, beside its output.
+constexpr const char* kPackagePageSuffix = "_description.html";
+
 // Kinds by code. Stored by add-ins: never renamed or reordered.
 const std::array<const char*, AddInHostCallbacks::kKindCount> kKindNames = {
     "video",         "segment-video",  "segment-audio", "audio",          "type-output",   "thumbnail",
@@ -31,6 +34,7 @@ enum KindCode : int {
     KindPlayerPage = 8,
     KindMpeg4Copy = 12,
     KindSegmentMpeg4 = 13,
+    KindPackagePage = 14,
     KindSettings = 21,
     KindExtraFile = 22,
 };
@@ -185,6 +189,8 @@ bool AddInHostCallbacks::IsKindPresent(int code) const
         return PerItemNamesOn(s) && ExtraMpeg4OutputOn(s);
     case KindExtraFile:
         return ExtraFileOn(s);
+    case KindPackagePage: // a player output's pages beside it, not in a sub-folder
+        return IsPlayerOutputType(type) && !SubFolderSwitchOn(s) && PageStyle(s) == 2;
     default:
         return false;
     }
@@ -242,6 +248,8 @@ wxString AddInHostCallbacks::KindFilePath(int code, int index) const
         return folder + MakePageFileName(title, s);
     case KindSettings:
         return folder + title + "_settings.xml";
+    case KindPackagePage:
+        return folder + title + kPackagePageSuffix;
     default:
         return folder + title + "_" + kKindNames[code];
     }

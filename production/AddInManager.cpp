@@ -8,11 +8,14 @@
 #include <exception>
 #include <filesystem>
 
+#include "document/MarkupDocument.h"
+#include "document/ModalProgressRun.h"
 #include "platform/dynlib/TrustedLibrary.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
+#include "production/AddInSupply.h"
 #include "production/AddInTexts.h"
 #include "production/HistoryIds.h"
 #include "resources/StringTable.h"
@@ -35,22 +38,12 @@ const char* const kQueryTextExport = "fw_addin_query_text";
 const char* const kPassTextExport = "fw_addin_pass_text";
 const char* const kCommandExport = "fw_addin_command";
 const char* const kPollExport = "fw_addin_poll";
+const char* const kReadSettingsExport = "fw_addin_read_settings";
 
-const char* const kLibraryExtension = ".so";
 const char* const kAddInFolderName = "addins/";
+const char* const kUpdateFolderName = "addin-updates/";
 // The longest description of an exception shown to the user.
 constexpr size_t kLongestFailureText = 260;
-
-std::vector<fs::path> LibrariesIn(const wxString& folder)
-{
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator it(ToFsPath(folder), error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == kLibraryExtension)
-            files.push_back(it->path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 std::u16string ToUnits(const wxString& text)
 {
@@ -74,17 +67,23 @@ void ReportAddInProblem(const wxString& text)
         dispatcher.Post(show);
 }
 
-AddInManager::AddInManager(AddInHostCallbacks* callbacks, std::vector<wxString> folders)
+AddInManager::AddInManager(AddInHostCallbacks* callbacks, Folders folders)
     : m_callbacks(callbacks), m_folders(std::move(folders)), m_hostFace{{AddInHostTable()}, this},
       m_infoFace{{AddInInfoTable()}, this}
 {
 }
 
-AddInManager::~AddInManager() { UnloadAll(); }
-
-std::vector<wxString> AddInManager::DefaultFolders()
+AddInManager::~AddInManager()
 {
-    return {GetDataFolder() + kAddInFolderName, GetShippedDataFolder() + kAddInFolderName};
+    m_ownRun.reset(); // its worker has returned from the add-in before it unloads
+    UnloadAll();
+}
+
+AddInManager::Folders AddInManager::DefaultFolders()
+{
+    return {{GetDataFolder() + kAddInFolderName, GetShippedDataFolder() + kAddInFolderName},
+            GetShippedDataFolder(),
+            GetDataFolder() + kUpdateFolderName};
 }
 
 void AddInManager::UnloadAll() { m_addIns.clear(); }
@@ -114,10 +113,17 @@ bool AddInManager::LoadAddIns()
 {
     if (m_loaded)
         return true;
-    if (!m_folders.empty() && !FolderExists(m_folders.front()))
-        ::mkdir(m_folders.front().utf8_string().c_str(), 0700) == 0 || CreateFolderPath(m_folders.front());
+    const std::vector<wxString>& scanned = m_folders.scanned;
+    if (!scanned.empty()) {
+        if (!FolderExists(scanned.front()))
+            ::mkdir(scanned.front().utf8_string().c_str(), 0700) == 0 || CreateFolderPath(scanned.front());
+        const AddInSupply supply(scanned.front(), m_folders.program, m_folders.updates);
+        for (const auto& problems : {supply.CopyHelperLibraries(), supply.InstallUpdates()})
+            for (const wxString& problem : problems)
+                ReportAddInProblem(problem);
+    }
     bool allAnswered = true;
-    for (const wxString& folder : m_folders)
+    for (const wxString& folder : scanned)
         LoadFolder(folder, &allAnswered);
     m_loaded = true;
     return allAnswered;
@@ -125,10 +131,12 @@ bool AddInManager::LoadAddIns()
 
 void AddInManager::LoadFolder(const wxString& folder, bool* allAnswered)
 {
-    for (const fs::path& file : LibrariesIn(folder)) {
+    for (const fs::path& file : AddInSupply::LibraryFiles(folder)) {
+        if (AddInSupply::IsExcluded(wxString::FromUTF8(file.filename().string())))
+            continue;
         const wxString path = wxString::FromUTF8(file.string());
         wxString reason;
-        std::unique_ptr<TrustedLibrary> library = TrustedLibrary::Load(path, m_folders, &reason);
+        std::unique_ptr<TrustedLibrary> library = TrustedLibrary::Load(path, m_folders.scanned, &reason);
         auto* kindQuery = library ? library->Find<void(char16_t*, int32_t)>(kKindExport) : nullptr;
         if (library && !kindQuery)
             reason = "it is not an add-in";
@@ -253,6 +261,28 @@ bool AddInManager::RunAddIn(int index, ProgressTaskList* list)
     auto* run = m_addIns[static_cast<size_t>(index)].library->Find<void()>(kRunExport);
     if (!run)
         return false;
+    if (list || !GetUiDispatcher().IsUiThread())
+        return RunWithProgress(index, run, list);
+    // A window of the manager's own while the add-in works on a worker thread.
+    m_ownRun.reset();
+    m_ownRunCancelled = false;
+    m_ownRun = CreateModalProgressRun();
+    ProgressTaskList& tasks = m_ownRun->Tasks();
+    const wxString title = Title();
+    tasks.SetTitle(title.empty() ? LoadResourceString(IDS_ADDIN_PROGRESS_TITLE) : title);
+    tasks.SetStatusText(Status());
+    tasks.SetWorker([this, index, run, &tasks] {
+        RunWithProgress(index, run, &tasks);
+        return 0u;
+    });
+    m_ownRun->RunModal();
+    // An add-in still at work after the user cancelled learns it from IsCancelled.
+    m_ownRunCancelled = tasks.IsStopRequested();
+    return true;
+}
+
+bool AddInManager::RunWithProgress(int index, void (*run)(), ProgressTaskList* list)
+{
     m_list = list;
     if (list) {
         list->SetTotal(100);
@@ -355,6 +385,39 @@ bool AddInManager::PollAddIn(int index)
     return poll && Guarded(index, [&] { result = poll(); }) && result != 0;
 }
 
+bool AddInManager::ReadAddInSettings(int index, AddInSettings* out)
+{
+    if (index == -1 || index != FindByKind(KindWizard) || !out)
+        return false;
+    using Read = uint8_t(char16_t*, int32_t*);
+    auto* read = m_addIns[static_cast<size_t>(index)].library->Find<Read>(kReadSettingsExport);
+    if (!read)
+        return false;
+    uint8_t answered = 0;
+    std::vector<char16_t> buffer;
+    const bool called = Guarded(index, [&] {
+        int32_t length = 0;
+        read(nullptr, &length);
+        constexpr int32_t kLongestSettings = 1 << 20;
+        buffer.assign(static_cast<size_t>(std::clamp(length, 1, kLongestSettings)), 0);
+        int32_t size = static_cast<int32_t>(buffer.size());
+        answered = read(buffer.data(), &size);
+    });
+    if (!called)
+        return false;
+    buffer.back() = 0;
+    const MarkupDocument document = MarkupDocument::FromText(TextFromAddIn(buffer.data()));
+    int cursor = 0;
+    const bool hasTitle = document.ReadText(TextFromAddIn(FW_ADDIN_SETTINGS_TITLE), out->title, cursor);
+    const wxString name = TextFromAddIn(FW_ADDIN_SETTINGS_NAME), value = TextFromAddIn(FW_ADDIN_SETTINGS_VALUE);
+    std::pair<wxString, wxString> pair;
+    while (document.ReadText(name, pair.first, cursor) && document.ReadText(value, pair.second, cursor))
+        out->values.push_back(pair);
+    cursor = 0;
+    const bool hasSummary = document.ReadText(TextFromAddIn(FW_ADDIN_SETTINGS_SUMMARY), out->summary, cursor);
+    return hasTitle && answered != 0 && hasSummary;
+}
+
 wxString AddInManager::Title() const
 {
     std::lock_guard lock(m_textMutex);
@@ -401,5 +464,5 @@ void AddInManager::SetStatus(const wxString& status)
 bool AddInManager::IsCancelled() const
 {
     ProgressTaskList* list = m_list;
-    return list && list->IsStopRequested();
+    return m_ownRunCancelled || (list && list->IsStopRequested());
 }

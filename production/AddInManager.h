@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -28,17 +29,33 @@ public:
     // The kinds FindByKind knows.
     enum Kind : int { KindWizard = 1, KindFinishing = 2, KindPublishing = 4 };
 
-    // Searches folders in order; the default: the user's add-in folder, then the installed one.
-    explicit AddInManager(AddInHostCallbacks* callbacks = nullptr, std::vector<wxString> folders = DefaultFolders());
+    // Where add-ins are found and where the first of those folders is supplied from.
+    struct Folders {
+        // Searched in order: the user's add-in folder first.
+        std::vector<wxString> scanned;
+        // Helper libraries are shipped in sub-folders of this one; empty: none copied.
+        wxString program;
+        // Add-ins waiting to be installed; empty: none.
+        wxString updates;
+    };
+    // The user's add-in folder, the installed one, the shipped data and the user's
+    // update folder.
+    static Folders DefaultFolders();
+
+    explicit AddInManager(AddInHostCallbacks* callbacks = nullptr, Folders folders = DefaultFolders());
+    // Only the scanned folders: nothing is copied into the first.
+    AddInManager(AddInHostCallbacks* callbacks, std::vector<wxString> scanned)
+        : AddInManager(callbacks, Folders{std::move(scanned), {}, {}})
+    {
+    }
     ~AddInManager();
     AddInManager(const AddInManager&) = delete;
     AddInManager& operator=(const AddInManager&) = delete;
 
-    // $XDG_DATA_HOME/framewright/addins/ and the shipped data's addins/.
-    static std::vector<wxString> DefaultFolders();
-
-    // Loads every add-in once; true when every file found answered. Refused and
-    // failing files are reported and skipped.
+    // Loads every add-in once, after copying the helper libraries and updates into
+    // the user's add-in folder; true when every file found answered. Refused and
+    // failing files are reported and skipped, and helper libraries never load as
+    // add-ins.
     bool LoadAddIns();
     void UnloadAll();
     int Count() const { return static_cast<int>(m_addIns.size()); }
@@ -48,9 +65,11 @@ public:
     int FindByKind(int kind) const;
     bool HasKind(int kind) const { return FindByKind(kind) != -1; }
 
-    // Runs add-in index and waits until it says it is done (or the list is stopped);
-    // progress goes to list when given. True when index is out of range or the run
-    // ended; false when the add-in cannot run.
+    // Runs add-in index and waits until it says it is done (or the list is stopped).
+    // With a list, on the calling thread, its progress going to that list; without,
+    // on the UI thread the add-in runs on a worker behind a progress window of the
+    // manager's own (see document/ModalProgressRun), elsewhere on the calling thread.
+    // True when index is out of range or the run ended; false when the add-in cannot run.
     bool RunAddIn(int index, ProgressTaskList* list = nullptr);
     // The run-and-report export of add-in index, then the wait; its result (0 when missing).
     int LoadAndRun(int index);
@@ -61,6 +80,14 @@ public:
     bool PassTextToAddIn(int index, const wxString& text);
     bool RunAddInCommand(int index, int command);
     bool PollAddIn(int index);
+    // The settings a kind-1 add-in reports: its title, name and value pairs and summary.
+    struct AddInSettings {
+        wxString title;
+        std::vector<std::pair<wxString, wxString>> values;
+        wxString summary;
+    };
+    // True when the add-in answered with both texts.
+    bool ReadAddInSettings(int index, AddInSettings* out);
 
     // The production the add-ins are told about; not owned.
     void SetCallbacks(AddInHostCallbacks* callbacks) { m_callbacks = callbacks; }
@@ -107,9 +134,11 @@ private:
     template <typename Call>
     bool Guarded(int index, Call call);
     bool WaitForDone();
+    // Calls run (then waits for done) with its progress going to list.
+    bool RunWithProgress(int index, void (*run)(), ProgressTaskList* list);
 
     AddInHostCallbacks* m_callbacks; // not owned
-    const std::vector<wxString> m_folders;
+    const Folders m_folders;
     std::vector<AddIn> m_addIns; // UI thread
     bool m_loaded = false;
     int m_selected = -1;
@@ -121,6 +150,8 @@ private:
     wxString m_title, m_status; // guarded by m_textMutex
     InterfaceRecord<FwAddInHost> m_hostFace;
     InterfaceRecord<FwProductionInfo> m_infoFace;
+    std::unique_ptr<class ModalProgressRun> m_ownRun; // the last run's window, kept until the next
+    std::atomic<bool> m_ownRunCancelled{false};       // the user cancelled that run
 };
 
 // The function tables of the two interfaces (AddInManager_Interfaces.cpp).

@@ -37,6 +37,22 @@ typedef struct FwProductionInfo FwProductionInfo;
 #define FW_ADDIN_KIND_FINISHING u"finishing" /* kind 2: works on the outputs */
 #define FW_ADDIN_KIND_PUBLISHING u"publishing" /* kind 4: hands the outputs on */
 
+/* An add-in's version, read from its file without loading it: an update replaces an
+ * installed add-in of the same file name only when its version is the same or newer.
+ * Four numbers, most significant first; write FW_ADDIN_VERSION(1, 2, 0, 0); once in
+ * the add-in. An add-in without one is never replaced from the update folder. */
+#define FW_ADDIN_VERSION_SECTION "fw_addin_version"
+#define FW_ADDIN_VERSION(major, minor, patch, build)                                                              \
+    __attribute__((used, section(FW_ADDIN_VERSION_SECTION))) static const uint16_t fw_addin_version_numbers[4] = { \
+        (major), (minor), (patch), (build)}
+
+/* The settings text of a kind-1 add-in (settings export): values of one element-tree
+ * document, <v n="name" t="1">text</v>. */
+#define FW_ADDIN_SETTINGS_TITLE u"Title"     /* the first text */
+#define FW_ADDIN_SETTINGS_SUMMARY u"Summary" /* the second text */
+#define FW_ADDIN_SETTINGS_NAME u"Name"       /* name and value pairs, in order */
+#define FW_ADDIN_SETTINGS_VALUE u"Value"
+
 /* The longest text the host lends an add-in for the kind and update queries. */
 #define FW_ADDIN_TEXT_CAPACITY 260
 

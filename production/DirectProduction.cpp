@@ -93,6 +93,13 @@ int RunDirectProduction(const wxString& name, const ProductionSettings& source, 
     session.progressDialog = run.progress;
     session.backEnds = run.backEnds;
     session.runModal = run.runModal;
+    // The manager lives as long as the session holds it; problems loading an add-in
+    // are told per file and stop nothing unless a kind-4 add-in fails.
+    auto addIns = std::make_shared<AddInManager>(nullptr, run.addInFolders);
+    session.SetAddInManager(addIns.get(), addIns, true);
+    addIns->LoadAddIns();
+    if (addIns->HasKind(AddInManager::KindPublishing) && session.LoadAndRunAddIns(AddInManager::KindPublishing) != S_OK)
+        return 0;
     if (withMarkers)
         ExportMarkerList(*model, markerPath, settings.general.rangeStart, settings.general.rangeEnd);
     const int result = session.Run(false);

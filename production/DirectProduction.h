@@ -2,10 +2,12 @@
 // Producing the open project straight away, without the production wizard: a plain
 // render of the whole project (output type 0) into the working folder, under the first
 // numbered name whose files do not exist yet, with the project's marker list beside
-// it when markers lie in the production range.
+// it when markers lie in the production range. Installed add-ins of kind 4 run first.
 #include <functional>
 
 #include <wx/string.h>
+
+#include "production/AddInManager.h"
 
 class ProductionBackEnds;
 class ProductionExportJob;
@@ -17,6 +19,9 @@ struct DirectProductionRun {
     ProgressTaskList* progress = nullptr;             // runs the entries; required
     ProductionBackEnds* backEnds = nullptr;           // none needed for type 0
     std::function<void(ProgressTaskList&)> runModal; // shows the list; none: without a window
+    // Where the add-ins that hand outputs on (kind 4) are found; they run before the
+    // production, and one that fails stops it.
+    AddInManager::Folders addInFolders = AddInManager::DefaultFolders();
 };
 
 // The numbers tried for a free output name before giving up.

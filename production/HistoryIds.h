@@ -28,6 +28,9 @@ inline constexpr int IDS_SELECT_A_PRODUCTION = 1252;
 inline constexpr int IDS_ALL_PRODUCTIONS = 1253;
 inline constexpr int IDS_TAKE_OVER_SETTINGS = 1254;
 inline constexpr int IDS_DELETE_PRODUCTIONS = 1318;
+inline constexpr int IDS_ONLY_AUDIO_ACCEPTED = 1350;
+inline constexpr int IDS_AUDIO_ONLY_REFUSED = 1351;
+inline constexpr int IDS_PRODUCTION_HISTORY_MENU = 61530;
 inline constexpr int IDS_HISTORY_DAMAGED = 61420; // %s: the record file, %s: why
 // Button texts of the history dialog.
 inline constexpr int IDS_OPEN_RESULTS = 61422;
@@ -45,6 +48,8 @@ inline constexpr int IDS_ADDIN_NO_UPDATE_QUERY = 61303;
 inline constexpr int IDS_ADDINS_NOT_LOADED = 61304;
 inline constexpr int IDS_ADDIN_NOT_CONFIGURABLE = 61305;
 inline constexpr int IDS_ADDIN_REFUSED = 61421; // %s: the file, %s: why
+inline constexpr int IDS_ADDIN_NOT_COPIED = 61531; // %s: the file, %s: why
+inline constexpr int IDS_ADDIN_PROGRESS_TITLE = 61532;
 
 // Dialog templates and controls.
 inline constexpr int IDD_PRODUCTION_HISTORY = 3045;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <wx/datetime.h>
+
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
@@ -13,6 +15,7 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
+#include "production/AddInHostCallbacks.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionOutputSize.h"
 #include "production/ProductionSession.h"
@@ -70,6 +73,72 @@ Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t to
 }
 
 } // namespace
+
+void ProductionDescription::WriteOptions(MarkupDocument& doc) const
+{
+    // The production options the player page reads.
+    const ProductionSettings& s = *m_session.settings;
+    const auto flag = [&](const char* name, bool on) { doc.WriteValue(name, Type::Int32, on ? 1 : 0); };
+    flag("CompanionVideo", CompanionVideoOn(s));
+    flag("ExcludeSecondVideo", ExcludeSecondVideoOn(s));
+    flag("SinglePage", SinglePageOn(s));
+    flag("PerItemNames", PerItemNamesOn(s));
+    doc.WriteValue("IndexFileVariant", Type::Int32, IndexFileVariant(s));
+    doc.WriteText("ProducedOn", wxDateTime::Now().FormatISODate());
+    doc.WriteValue("ListingMode", Type::Int32, ListingMode(s));
+    flag("ExtraMpeg4Output", ExtraMpeg4OutputOn(s));
+    flag("ExtraAudioOutput", ExtraAudioOutputOn(s));
+    flag("ExtraFile", ExtraFileOn(s));
+    doc.WriteText("ExtraFilePath", s.output.extraFilePath);
+    doc.WriteValue("PageStyle", Type::Int32, PageStyle(s));
+    flag("PlayerPage", IsPlayerOutputType(OutputTypeOf(s)) && PlayerPageOn(s));
+}
+
+void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
+{
+    // What the production writes, as its add-ins learn it.
+    const AddInHostCallbacks host(&m_session, m_session.fileSet.get());
+    doc.BeginElement("Properties");
+    for (const wxString& name : host.PropertyNames()) {
+        doc.BeginElement("Property");
+        doc.WriteText("Name", name);
+        doc.WriteText("Value", host.PropertyText(name));
+        doc.EndElement("Property");
+    }
+    doc.EndElement("Properties");
+
+    const std::vector<int> kinds = host.PresentKinds();
+    doc.WriteValue("OutputKindCount", Type::Int32, static_cast<int64_t>(kinds.size()));
+    doc.BeginElement("OutputKinds");
+    for (const int code : kinds) {
+        doc.BeginElement("OutputKind");
+        doc.WriteText(KindValueName, AddInHostCallbacks::KindNames()[static_cast<size_t>(code)]);
+        doc.EndElement("OutputKind");
+    }
+    doc.EndElement("OutputKinds");
+    doc.WriteValue("OutputFileCount", Type::Int32, host.OutputFileCount());
+    doc.BeginElement("OutputFiles");
+    for (const int code : kinds) {
+        const int count = host.KindFileCount(code);
+        for (int index = 0; index < count; ++index) {
+            doc.BeginElement("OutputFile");
+            doc.WriteText("Path", host.KindFilePath(code, index));
+            doc.WriteText("Size", wxString::Format("%lld", static_cast<long long>(host.KindFileSize(code, index))));
+            doc.WriteText(KindValueName, AddInHostCallbacks::KindNames()[static_cast<size_t>(code)]);
+            doc.WriteValue("Index", Type::Int32, index);
+            doc.WriteValue("Count", Type::Int32, count);
+            doc.EndElement("OutputFile");
+        }
+    }
+    doc.EndElement("OutputFiles");
+    wxString typeName;
+    host.OutputTypeName(&typeName);
+    doc.WriteText("OutputFolder", host.OutputFolder());
+    doc.WriteText("OutputTypeName", typeName);
+    doc.WriteText("SegmentCount", wxString::Format("%d", host.SegmentCount()));
+    doc.WriteText("SegmentFileCount", wxString::Format("%d", host.SegmentFileCount()));
+    doc.WriteText("TotalOutputSize", wxString::Format("%lld", static_cast<long long>(host.TotalOutputSize())));
+}
 
 wxString ProductionDescription::SavedPath(const wxString& outputPath) const
 {
@@ -223,7 +292,9 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     }
     doc.EndElement("Captions");
 
+    WriteOutputs(doc);
     doc.WriteText("WorkFolder", settings.general.workFolder);
+    WriteOptions(doc);
     doc.WriteValue("OutputType", Type::Int32, static_cast<int64_t>(type));
     doc.EndElement(RootElement);
     *document = std::move(doc);

@@ -29,6 +29,8 @@ public:
     static constexpr const char* RootElement = "ProductionDescription";
     static constexpr const char* VersionName = "DescriptionVersion";
     static constexpr const char* VersionText = "6.0.2";
+    // The name of each output kind's value, as the add-ins' kind lists name it.
+    static constexpr const char* KindValueName = "Kind";
     // Without a frame rate anywhere, the player runs at this rate.
     static constexpr double DefaultFrameRate = 15.0;
 
@@ -41,5 +43,10 @@ public:
     wxString SavedPath(const wxString& outputPath) const;
 
 private:
+    // The properties, output kinds and files the production writes.
+    void WriteOutputs(MarkupDocument& doc) const;
+    // The production options the player page reads.
+    void WriteOptions(MarkupDocument& doc) const;
+
     const ProductionSession& m_session;
 };

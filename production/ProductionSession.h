@@ -165,6 +165,11 @@ private:
     // Finish's steps.
     void WriteChapterDocuments();
     void WriteDescriptions();
+    // The listing page of a player output whose pages the production writes, beside
+    // its description (in the sub-folder).
+    void WriteListingPage(const MarkupDocument& description, const wxString& path);
+    // The package page of a production that has one among its outputs.
+    void WriteTransformedDescription();
     void WritePackagePicture();
     // The player's picture when it is to be taken from the video: the project's
     // picture at the start of the range, written beside the outputs.

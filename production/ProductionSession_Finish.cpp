@@ -20,8 +20,10 @@
 #include "platform/files/PathHelpers.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/ChapterDocuments.h"
+#include "production/DescriptionTransform.h"
 #include "production/FinishingIds.h"
 #include "production/FittedImage.h"
+#include "production/PageTemplate.h"
 #include "production/ProductionDescription.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
@@ -132,6 +134,42 @@ void ProductionSession::WriteDescriptions()
     }
     request.outputPath = outputPath;
     description.Write(&document, request);
+    WriteListingPage(document, outputPath);
+}
+
+void ProductionSession::WriteListingPage(const MarkupDocument& description, const wxString& path)
+{
+    if (!IsPlayerOutputType(OutputTypeOf(*settings)) || PageStyle(*settings) != 2)
+        return;
+    wxString folder, title, prefix;
+    SplitFolderAndName(path, &folder, nullptr);
+    SplitOutputPath(path, &title, &prefix, settings);
+    const wxString base = NormalizePath(WithTrailingSeparator(folder)) + subfolderName + title;
+    const wxString playerPage = base + OutputNames::kPageSuffixA;
+    const wxString configPage = base + OutputNames::kPageSuffixB;
+    const wxString page = DescriptionTransform::ListingPage(description, outputFolder + subfolderName + kOutputListFileName,
+                                                            GetPlayerTemplatePath(settings), GetPlayerTemplateFolder());
+    wxString target;
+    DescribeOutputTarget(&target, nullptr, path, settings);
+    // The two pages lie side by side: each names the other by file name alone.
+    WriteFileText(playerPage, PageTemplate::Fill(page, {{"target", target}, {"prefix", prefix}},
+                                                 {{"player_page", PageTemplate::EscapeAddress(GetFileNameOfPath(playerPage))},
+                                                  {"config_page", PageTemplate::EscapeAddress(GetFileNameOfPath(configPage))}}));
+}
+
+void ProductionSession::WriteTransformedDescription()
+{
+    const AddInHostCallbacks host(this, fileSet.get());
+    const int packagePage = AddInHostCallbacks::KindCodeOf(wxT("description"));
+    if (!host.IsKindPresent(packagePage))
+        return;
+    MarkupDocument document;
+    DescriptionRequest request;
+    request.outputPath = outputPath;
+    request.renderer = exportJob->Renderer();
+    request.option10 = 160;
+    ProductionDescription(*this).Write(&document, request);
+    WriteFileText(host.KindFilePath(packagePage, 0), DescriptionTransform::PackagePage(document, GetPlayerTemplateFolder()));
 }
 
 namespace {
@@ -282,6 +320,8 @@ void ProductionSession::Finish()
     const uint32_t type = OutputTypeOf(*settings);
     WriteChapterDocuments();
     WriteDescriptions();
+    if (!SubFolderSwitchOn(*settings))
+        WriteTransformedDescription();
     CopyTemplateFile();
     WritePackagePicture();
     CopyChosenFile();

@@ -88,6 +88,11 @@ TrustedLibrary::~TrustedLibrary()
         ::close(m_descriptor);
 }
 
+int TrustedLibrary::OpenFile(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason)
+{
+    return OpenTrusted(path, allowedFolders, reason);
+}
+
 bool TrustedLibrary::CheckFile(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason)
 {
     const int descriptor = OpenTrusted(path, allowedFolders, reason);

@@ -21,6 +21,9 @@ public:
                                                 wxString* reason);
     // Whether path may be loaded (the same checks without loading); false with the reason.
     static bool CheckFile(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason);
+    // The file opened for reading after the same checks, so that what is read is what
+    // was checked; -1 with the reason. The caller closes it.
+    static int OpenFile(const wxString& path, const std::vector<wxString>& allowedFolders, wxString* reason);
 
     // The address of an exported symbol, or null.
     void* Symbol(const char* name) const;

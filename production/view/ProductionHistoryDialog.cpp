@@ -8,8 +8,8 @@
 #include <wx/dataview.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
-#include <wx/utils.h>
 
+#include "document/ProductionResult.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/HistoryIds.h"
 #include "production/HistorySettingsRoles.h"
@@ -47,7 +47,7 @@ ProductionHistoryDialog::ProductionHistoryDialog(wxWindow* parent, ProductionSet
       m_settings(settings), m_history(history)
 {
     m_history.WaitForLoad();
-    openResult = [](const wxString& path, const ProductionSettings&) { wxLaunchDefaultApplication(path); };
+    openResult = [](const wxString& path, const ProductionSettings& settings) { ShowProductionResult(path, &settings); };
     showCompare = [](ProductionCompareDialog& dialog) { dialog.ShowModal(); };
 
     m_nameFilter = new wxComboBox(this, IDC_HISTORY_FILTER, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,

@@ -29,6 +29,11 @@ public:
     // Set when the user took a production's settings over.
     bool SettingsApplied() const { return m_settingsApplied; }
 
+    // Which recorded productions the caller can take over: audio-only ones and the
+    // others. One that does not fit is refused with a message.
+    bool acceptsAudioOnly = true;
+    bool acceptsOtherOutputs = true;
+
     // How results are opened and comparisons shown; tests replace them.
     std::function<void(const wxString& path, const ProductionSettings& settings)> openResult;
     std::function<void(ProductionCompareDialog& dialog)> showCompare;

@@ -60,6 +60,11 @@ void ProductionHistoryDialog::OnApplySettings()
     if (items.empty() || Ask(IDS_TAKE_OVER_SETTINGS, PromptYesNo | PromptIconQuestion) != AnswerYes)
         return;
     const ProductionRecord record = m_history.GetRecord(RecordOfRow(m_list->ItemToRow(items.front())));
+    const bool audioOnly = record.settings.output.format.outputType == 13;
+    if (audioOnly ? !acceptsAudioOnly : !acceptsOtherOutputs) {
+        Ask(audioOnly ? IDS_AUDIO_ONLY_REFUSED : IDS_ONLY_AUDIO_ACCEPTED, PromptOk | PromptIconWarning);
+        return;
+    }
     TakeOverSettings(record.settings, m_settings);
     m_settingsApplied = true;
     EndModal(wxID_OK);

@@ -50,6 +50,11 @@ std::span<const StringEntry> HistoryStrings()
         {61423, "Delete"},
         {61424, "Take over settings"},
         {61425, "Compare"},
+        {61530, "Production &history..."},
+        {61531, "%s was not copied into the add-in folder: %s"},
+        {61532, "Add-in"},
+        {1350, "Only a production that made audio alone can be taken over here."},
+        {1351, "This production made audio alone; its settings cannot be taken over here."},
     };
     return {entries.begin(), entries.end()};
 }

@@ -9,6 +9,7 @@
 #include "document/ProjectDocument.h"
 #include "platform/profile/ProfileStore.h"
 #include "playback/TimelineRendererFactory.h"
+#include "tests/document/view/ScriptedResultLauncher.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
@@ -23,8 +24,14 @@ protected:
         SetProfile(m_profile.get());
         // As the program does at start-up: every project model gets its renderer.
         InstallTimelineRendererFactory();
+        // Results of productions are recorded, never opened on the desktop.
+        SetResultLauncher(&m_launcher);
     }
-    ~AppUiTest() override { SetProfile(nullptr); }
+    ~AppUiTest() override
+    {
+        SetResultLauncher(nullptr);
+        SetProfile(nullptr);
+    }
 
     // An empty project saved as name in the temporary folder; its path.
     wxString MakeProject(const char* name)
@@ -37,4 +44,5 @@ protected:
 
     TempDir m_dir;
     std::unique_ptr<ProfileStore> m_profile = CreateMemoryProfile();
+    ScriptedResultLauncher m_launcher;
 };

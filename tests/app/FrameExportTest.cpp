@@ -27,26 +27,7 @@ RgbFrame ReadPicture(const wxString& path)
     return frame;
 }
 
-class FrameExportTest : public ProductionFrameTest {
-protected:
-    // The production folders of the history, in name order.
-    std::vector<std::filesystem::path> Productions() const
-    {
-        std::vector<std::filesystem::path> folders;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "data" / "framewright" / "history"))
-            folders.push_back(entry.path());
-        std::sort(folders.begin(), folders.end());
-        return folders;
-    }
-
-    static std::filesystem::path OutputIn(const std::filesystem::path& folder, const char* extension)
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.path().extension() == extension)
-                return entry.path();
-        return {};
-    }
-};
+class FrameExportTest : public ProductionFrameTest {};
 
 } // namespace
 
@@ -106,18 +87,27 @@ TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndRemembersTheType
     EXPECT_TRUE(m_prompt.FileChoices()[1].fileName.EndsWith(".mp4")) << "the type chosen last";
 }
 
+// Each production is recorded and its file shown through the result launcher, unless
+// the preset asks for no result view.
 TEST_F(FrameExportTest, ProduceRecordsTheWholeProjectOrTheSelectionWithTheLastPreset)
 {
     MainFrame& frame = MakeFrameWithClip();
-    frame.GetSettings().output.format.presetIndex = AddPreset("Plain AVI", 0);
+    const int preset = AddPreset("Plain AVI", 0);
+    frame.GetSettings().output.format.presetIndex = preset;
     RunCommand(frame, MainFrame::CmdProduce);
     std::vector<std::filesystem::path> productions = Productions();
     ASSERT_EQ(productions.size(), 1u);
     EXPECT_EQ(productions[0].filename().string().rfind("Untitled", 0), 0u) << "an unsaved project's name";
+    const wxString produced = wxString::FromUTF8(OutputIn(productions[0], ".avi").string());
     MediaFileFacts facts;
-    ASSERT_GE(GetMediaFileInfo(wxString::FromUTF8(OutputIn(productions[0], ".avi").string()), &facts), 0);
+    ASSERT_GE(GetMediaFileInfo(produced, &facts), 0);
     EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 2.0, 0.2);
+    EXPECT_EQ(m_launcher.opened, std::vector<wxString>{produced});
 
+    PresetList presets;
+    presets.LoadAll(0, false);
+    presets.GetAt(preset)->Settings().general.showResult = 0;
+    ASSERT_EQ(presets.SaveAll(), 1);
     g_timeSelection.SetSelection(3 * kSecond / 2, kSecond / 2, 0);
     RunCommand(frame, MainFrame::CmdProduceSelection);
     g_timeSelection.SetSelection(0, 0, 0);
@@ -133,4 +123,5 @@ TEST_F(FrameExportTest, ProduceRecordsTheWholeProjectOrTheSelectionWithTheLastPr
     std::sort(seconds.begin(), seconds.end());
     EXPECT_NEAR(seconds[0], 1.0, 0.1) << "the selection only";
     EXPECT_NEAR(seconds[1], 2.0, 0.2);
+    EXPECT_EQ(m_launcher.opened.size(), 1u) << "no result view asked for";
 }

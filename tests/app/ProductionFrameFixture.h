@@ -1,6 +1,10 @@
 #pragma once
 // Main-window tests that produce: a data folder of their own (presets, production
 // history), timeline renderers for new models, real clips and the frame's commands.
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "document/PresetEntry.h"
@@ -59,6 +63,24 @@ protected:
         model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
         frame.BindPanesToDocument(); // the preview shows the project as it is now
         return frame;
+    }
+
+    // The production folders of the history, in name order.
+    std::vector<std::filesystem::path> Productions() const
+    {
+        std::vector<std::filesystem::path> folders;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "data" / "framewright" / "history"))
+            folders.push_back(entry.path());
+        std::sort(folders.begin(), folders.end());
+        return folders;
+    }
+
+    static std::filesystem::path OutputIn(const std::filesystem::path& folder, const char* extension)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == extension)
+                return entry.path();
+        return {};
     }
 
     wxString Path(const char* name) const { return wxString::FromUTF8((m_dir / name).string()); }

@@ -4,14 +4,21 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "model/StreamType.h"
+#include "platform/dynlib/LibraryVersion.h"
+#include "platform/dynlib/TrustedLibrary.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/AddInManager.h"
+#include "production/AddInSupply.h"
 #include "production/AddInTexts.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionIds.h"
@@ -161,6 +168,17 @@ TEST_F(AddInFixture, WizardOperationsAndFailingCallsAreReported)
     EXPECT_NE(Messages()[0].find("the poll broke"), wxString::npos);
     EXPECT_EQ(Messages()[1], FormatResourceString(IDS_ADDIN_NOT_CONFIGURABLE, manager.Path(wizard)));
     EXPECT_TRUE(manager.RunAddInCommand(wizard, 7)) << "still usable after a failure";
+
+    // Its settings: both texts and the complete pairs, in order.
+    AddInManager::AddInSettings read;
+    ASSERT_TRUE(manager.ReadAddInSettings(wizard, &read));
+    EXPECT_EQ(read.title, "Upload");
+    EXPECT_EQ(read.summary, "To example.org");
+    const std::vector<std::pair<wxString, wxString>> pairs = {{"server", "example.org"}, {"user", "me & you"}};
+    EXPECT_EQ(read.values, pairs);
+    AddInManager::AddInSettings none;
+    EXPECT_FALSE(manager.ReadAddInSettings(finishing, &none)) << "a kind-1 operation";
+    EXPECT_TRUE(none.values.empty());
 }
 
 // The finishing stage runs the add-ins the settings ask for when they run in the
@@ -264,6 +282,130 @@ TEST_F(AddInFixture, UpdatesOnlyFromTheAddInsOwnFolder)
     EXPECT_EQ(messages[messages.size() - 2],
               FormatResourceString(IDS_ADDIN_REFUSED, Text(userFolder / "update.bin"), "other users may change the file"));
     EXPECT_EQ(messages.back(), FormatResourceString(IDS_ADDIN_UPDATE_FAILED, "finishing"));
+}
+
+ino_t Inode(const fs::path& path)
+{
+    struct stat status = {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+std::string Bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Helper libraries come from the program's folder by their fixed names, overwrite
+// older copies, are never loaded as add-ins even when they are valid ones, and are
+// refused like add-ins when others could have changed them.
+TEST_F(AddInFixture, HelperLibrariesAreCopiedInButNeverLoaded)
+{
+    const fs::path program = addIns / "program";
+    const auto helper = [&](size_t n) {
+        const AddInSupply::HelperLibrary& library = AddInSupply::HelperLibraries().at(n);
+        return std::pair{program / library.subFolder / library.fileName, userFolder / library.fileName};
+    };
+    const auto [markup, markupCopy] = helper(0);
+    const auto [archive, archiveCopy] = helper(1);
+    for (const fs::path& file : {markup, archive}) {
+        fs::create_directories(file.parent_path());
+        Install(FW_TEST_ADDIN_FINISHING, file); // a valid add-in, under a helper's name
+    }
+    fs::permissions(archive, fs::perms(0777));
+    std::ofstream(markupCopy) << "an older copy";
+
+    AddInManager manager(callbacks.get(), AddInManager::Folders{{Text(userFolder), Text(shippedFolder)}, Text(program), {}});
+    EXPECT_TRUE(manager.LoadAddIns());
+    EXPECT_EQ(Bytes(markupCopy), Bytes(markup)) << "copied over the older one";
+    EXPECT_EQ(fs::status(markupCopy).permissions() & (fs::perms::group_write | fs::perms::others_write),
+              fs::perms::none);
+    EXPECT_FALSE(fs::exists(archiveCopy));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], FormatResourceString(IDS_ADDIN_NOT_COPIED, Text(archive), "other users may change the file"));
+    ASSERT_EQ(manager.Count(), 2) << "the helper is not an add-in here";
+    for (int i = 0; i < manager.Count(); ++i)
+        EXPECT_NE(manager.Path(i), Text(markupCopy));
+}
+
+// An update replaces the installed add-in of its name when its version is the same or
+// newer; an older one, or one of the two without a version, leaves it; a new name is
+// installed; one others could have changed is refused.
+TEST_F(AddInFixture, UpdatesReplaceAnAddInOnlyByTheSameOrANewerVersion)
+{
+    struct Case {
+        const char* name;
+        const char* installed; // null: none of that name
+        const char* update;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"older", FW_TEST_ADDIN_FINISHING, FW_TEST_ADDIN_OLDER, false},
+        {"the same", FW_TEST_ADDIN_FINISHING, FW_TEST_ADDIN_FINISHING, true},
+        {"newer", FW_TEST_ADDIN_FINISHING, FW_TEST_ADDIN_NEWER, true},
+        {"update without a version", FW_TEST_ADDIN_FINISHING, FW_TEST_ADDIN_WIZARD, false},
+        {"installed without a version", FW_TEST_ADDIN_WIZARD, FW_TEST_ADDIN_NEWER, false},
+        {"not installed yet", nullptr, FW_TEST_ADDIN_OLDER, true},
+    };
+    const fs::path updates = addIns / "updates";
+    fs::create_directories(updates);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path installed = userFolder / "c-updated.so";
+        fs::remove(installed);
+        if (c.installed)
+            Install(c.installed, installed);
+        const ino_t before = Inode(installed);
+        Install(c.update, updates / "c-updated.so");
+        AddInManager manager(nullptr, AddInManager::Folders{{Text(userFolder)}, {}, Text(updates)});
+        manager.LoadAddIns();
+        ASSERT_TRUE(fs::exists(installed));
+        EXPECT_EQ(Bytes(installed), Bytes(c.replaced ? c.update : c.installed));
+        if (c.installed) {
+            EXPECT_EQ(Inode(installed) != before, c.replaced) << "the same version is copied again";
+        }
+    }
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    fs::remove(userFolder / "c-updated.so");
+    fs::permissions(updates / "c-updated.so", fs::perms(0757));
+    AddInManager manager(nullptr, AddInManager::Folders{{Text(userFolder)}, {}, Text(updates)});
+    manager.LoadAddIns();
+    EXPECT_FALSE(fs::exists(userFolder / "c-updated.so"));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], FormatResourceString(IDS_ADDIN_NOT_COPIED, Text(updates / "c-updated.so"),
+                                                  "other users may change the file"));
+}
+
+// Versions are read from the file without loading it; anything that is not a whole
+// ELF file of this machine, or lacks the section, has none.
+TEST(LibraryVersion, ReadsTheSectionOfWholeLibrariesOnly)
+{
+    TempDir dir;
+    const std::string library = Bytes(FW_TEST_ADDIN_NEWER);
+    std::string farSections = library;
+    farSections[0x28] = '\x7f'; // e_shoff far past the end
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<LibraryVersion> expected;
+    };
+    const Case cases[] = {
+        {"versioned", library, LibraryVersion{{2, 0, 0, 0}}},
+        {"no version", Bytes(FW_TEST_ADDIN_WIZARD), std::nullopt},
+        {"truncated", library.substr(0, library.size() / 2), std::nullopt},
+        {"sections past the end", farSections, std::nullopt},
+        {"not a library", "#!/bin/sh\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "file.so";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        const int descriptor = ::open(file.c_str(), O_RDONLY);
+        ASSERT_GE(descriptor, 0);
+        EXPECT_EQ(ReadLibraryVersion(descriptor, FW_ADDIN_VERSION_SECTION), c.expected);
+        ::close(descriptor);
+    }
 }
 
 TEST(AddInHostCallbacks, KindNamesAndAnswersWithoutAProduction)

@@ -39,15 +39,22 @@ struct Project : OneClipProject {
     }
     ~Project() { SetUserPrompt(nullptr); }
 
+    // A run whose add-ins come from this project's own add-in folder.
+    DirectProductionRun Run(ProgressTaskList* list) const
+    {
+        DirectProductionRun run;
+        run.progress = list;
+        run.addInFolders = {{Text(addIns)}, {}, {}};
+        return run;
+    }
     int Produce(wxString* path)
     {
         ProgressTaskList list(&job);
-        DirectProductionRun run;
-        run.progress = &list;
-        return RunDirectProduction("take", source, &model, &job, run, path);
+        return RunDirectProduction("take", source, &model, &job, Run(&list), path);
     }
 
     fs::path working = dir / "work";
+    fs::path addIns = dir / "addins";
     ProductionSettings source;
     ScriptedPrompt prompt;
 };
@@ -90,9 +97,34 @@ TEST(DirectProduction, MarkerListOnlyForMarkersInRangeAndNeverLeftByAFailedRun)
     }
     {
         Project project; // nothing produced: the list written for it goes again
-        EXPECT_EQ(RunDirectProduction("take", project.source, &project.model, &project.job, {}, nullptr), 0);
+        EXPECT_EQ(RunDirectProduction("take", project.source, &project.model, &project.job, project.Run(nullptr),
+                                      nullptr),
+                  0);
         EXPECT_FALSE(fs::exists(project.working / "take_0.markers.xml"));
     }
+}
+
+// An installed add-in that hands outputs on runs before the production and learns its
+// output; when it fails nothing is produced and no marker list is left.
+TEST(DirectProduction, RunsTheHandingOnAddInsFirstAndStopsWhenOneFails)
+{
+    Project project;
+    fs::create_directories(project.addIns);
+    fs::copy_file(FW_TEST_ADDIN_PUBLISHING, project.addIns / "publish.so");
+    fs::permissions(project.addIns / "publish.so", fs::perms(0755));
+    const fs::path mark = project.dir / "published";
+    setenv("FW_TEST_ADDIN_MARK", mark.c_str(), 1);
+    ASSERT_EQ(project.Produce(nullptr), 1) << project.job.FailureText();
+    EXPECT_TRUE(fs::exists(mark));
+    EXPECT_TRUE(fs::exists(project.working / "take_0.avi"));
+
+    setenv("FW_TEST_ADDIN_FAIL", "1", 1);
+    EXPECT_EQ(project.Produce(nullptr), 0);
+    unsetenv("FW_TEST_ADDIN_FAIL");
+    unsetenv("FW_TEST_ADDIN_MARK");
+    EXPECT_FALSE(fs::exists(project.working / "take_1.avi"));
+    EXPECT_FALSE(fs::exists(project.working / "take_1.markers.xml"));
+    EXPECT_TRUE(project.prompt.Questions().empty());
 }
 
 } // namespace

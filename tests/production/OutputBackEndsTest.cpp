@@ -110,12 +110,14 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
         EXPECT_LE(std::llabs(facts.duration - kLength), kSecond / 10) << facts.duration; // codec padding
     }
     // Nothing but the output, its note or player page, and a player output's
-    // description is left in the folder.
+    // description and listing page is left in the folder.
     std::set<std::string> expected = {c.file};
     if (*c.beside)
         expected.insert(c.beside);
-    if (IsPlayerOutputType(c.type))
+    if (IsPlayerOutputType(c.type)) {
         expected.insert(OutputNames::kDescriptionFileName);
+        expected.insert(std::string("out") + OutputNames::kPageSuffixA);
+    }
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(out.Path()))
         files.insert(entry.path().filename().string());

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "document/MarkupDocument.h"
+#include "document/MarkupFiles.h"
+#include "document/OutputFileNames.h"
+#include "production/DescriptionTransform.h"
+#include "production/PageTemplate.h"
 #include "production/ProductionDescription.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
@@ -128,6 +133,89 @@ TEST(ProductionDescription, FinishingSavesItForPlayerOutputsOnly)
         session.Finish();
         EXPECT_EQ(fs::exists(project.dir / "description.xml"), type == 9) << type;
     }
+}
+
+TEST(PageTemplate, FillsEachTagOnceWithEscapedTexts)
+{
+    struct Case {
+        const char* name;
+        wxString text;
+        PageTemplate::UnknownTags unknown;
+        wxString expected;
+    };
+    const PageTemplate::Values texts = {{"title", "<b>Tom & \"Jerry\"</b>"}, {"trick", "{{list}}"}};
+    const PageTemplate::Values markup = {{"list", "<li>a</li>"}};
+    const Case cases[] = {
+        {"texts escaped, markup as it is", "<h1>{{title}}</h1><ul>{{list}}</ul>", PageTemplate::UnknownTags::Drop,
+         "<h1>&lt;b&gt;Tom &amp; &quot;Jerry&quot;&lt;/b&gt;</h1><ul><li>a</li></ul>"},
+        {"a value is never read as a tag", "{{trick}}|{{ missing }}", PageTemplate::UnknownTags::Keep,
+         "&#123;&#123;list}}|{{ missing }}"},
+        {"unknown tags dropped", "a{{missing}}b", PageTemplate::UnknownTags::Drop, "ab"},
+        {"an unclosed tag is text", "a{{title", PageTemplate::UnknownTags::Drop, "a{{title"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageTemplate::Fill(c.text, texts, markup, c.unknown), c.expected) << c.name;
+    EXPECT_EQ(PageTemplate::EscapeAddress(wxString::FromUTF8("my clip\xC3\xA9.flv")), "my%20clip%C3%A9.flv");
+}
+
+// A production named with markup, in a folder whose output list holds a listed
+// production, one whose name leaves the folder, and markup in a title: the listing
+// page lists the files and the listed production with every name escaped, and the
+// description names the kinds and files the production writes.
+TEST(ProductionDescription, ListingPageEscapesEverythingItNames)
+{
+    Described project;
+    project.settings.playerPage.pageStyle = 2;
+    const fs::path output = project.dir / "a<b>&c.flv";
+    std::ofstream(project.dir / "outputs.xml")
+        << "<outputs><entry main=\"earlier.flv\" title=\"&lt;script&gt;x\"/>"
+           "<entry main=\"../../etc/passwd\" title=\"away\"/></outputs>";
+    ProductionSession session(wxString::FromUTF8(output.string()), &project.model, &project.job, &project.settings);
+    ProgressTaskList list(&project.job);
+    session.progressDialog = &list;
+    session.Finish();
+
+    MarkupDocument description;
+    wxString text;
+    ASSERT_TRUE(ReadFileText(wxString::FromUTF8((project.dir / OutputNames::kDescriptionFileName).string()), text));
+    description.SetText(text);
+    EXPECT_EQ(Int(description, "OutputKindCount"), 3) << "the video, the settings and the player page";
+    EXPECT_EQ(Int(description, "PageStyle"), 2);
+    EXPECT_EQ(Int(description, "PlayerPage"), 1);
+    EXPECT_EQ(Int(description, "ExtraFile"), 0);
+    MarkupDocument files;
+    int cursor = 0;
+    ASSERT_TRUE(description.FindChild("OutputFiles", files, cursor));
+    wxString path;
+    cursor = 0;
+    ASSERT_TRUE(files.ReadText("Path", path, cursor));
+    EXPECT_EQ(path, wxString::FromUTF8(output.string()));
+
+    wxString page;
+    ASSERT_TRUE(ReadFileText(wxString::FromUTF8((project.dir / (std::string("a<b>&c") + OutputNames::kPageSuffixA)).string()), page));
+    EXPECT_NE(page.find("<title>a&lt;b&gt;&amp;c</title>"), wxString::npos) << page;
+    EXPECT_NE(page.find("href=\"a%3Cb%3E%26c.flv\""), wxString::npos) << page;
+    EXPECT_NE(page.find("href=\"earlier.flv\">earlier.flv</a> &lt;script&gt;x"), wxString::npos) << page;
+    EXPECT_EQ(page.find("passwd"), wxString::npos) << "a name leaving the folder is not listed";
+    EXPECT_EQ(page.find("<b>"), wxString::npos);
+    EXPECT_EQ(page.find("{{"), wxString::npos) << "every tag filled";
+}
+
+// Without a sub-folder, a player output with pages gets its package page beside it.
+TEST(ProductionDescription, PackagePageBesideAPlayerOutputWithoutSubFolder)
+{
+    Described project;
+    project.settings.playerPage.pageStyle = 2;
+    project.settings.outputList.outputSubFolder = 0;
+    const fs::path output = project.dir / "show.flv";
+    ProductionSession session(wxString::FromUTF8(output.string()), &project.model, &project.job, &project.settings);
+    ProgressTaskList list(&project.job);
+    session.progressDialog = &list;
+    session.Finish();
+    wxString page;
+    ASSERT_TRUE(ReadFileText(wxString::FromUTF8((project.dir / "show_description.html").string()), page));
+    EXPECT_NE(page.find("<h1>show</h1>"), wxString::npos) << page;
+    EXPECT_FALSE(fs::exists(project.dir / OutputNames::kDescriptionFileName)) << "no sub-folder: no description file";
 }
 
 } // namespace

@@ -9,21 +9,10 @@
 #include "document/view/DesktopResultLauncher.h"
 #include "document/view/ResultPopupWindow.h"
 #include "resources/StringTable.h"
+#include "tests/document/view/ScriptedResultLauncher.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {
-
-// The desktop launcher with its popup, but files recorded instead of opened.
-class ScriptedLauncher : public DesktopResultLauncher {
-public:
-    bool OpenFile(const wxString& path) override
-    {
-        opened.push_back(path);
-        return openSucceeds;
-    }
-    std::vector<wxString> opened;
-    bool openSucceeds = true;
-};
 
 class ResultPopupTest : public WxServicesTest {
 protected:
@@ -43,7 +32,7 @@ protected:
         SetResultLauncher(nullptr);
     }
 
-    ScriptedLauncher m_launcher;
+    ScriptedResultLauncher m_launcher;
     ProductionSettings m_settings;
 };
 

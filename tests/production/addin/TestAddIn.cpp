@@ -1,12 +1,19 @@
 // A production add-in for the add-in manager's tests, built once per kind. Its run
 // asks the host for what a finishing add-in needs and reports what it got as its
 // status text, so that the test can check the host's answers.
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "production/AddInProtocol.h"
+
+#ifdef FW_TEST_ADDIN_VERSION_NUMBERS
+#define FW_TEST_ADDIN_VERSION(...) FW_ADDIN_VERSION(__VA_ARGS__)
+FW_TEST_ADDIN_VERSION(FW_TEST_ADDIN_VERSION_NUMBERS);
+#endif
 
 namespace {
 
@@ -86,8 +93,10 @@ extern "C" {
 
 __attribute__((visibility("default"))) void fw_addin_kind(char16_t* buffer, int32_t capacity)
 {
-#ifdef FW_TEST_ADDIN_WIZARD
+#if defined(FW_TEST_ADDIN_WIZARD)
     Copy(u"wizard", buffer, capacity);
+#elif defined(FW_TEST_ADDIN_PUBLISHING)
+    Copy(u"publishing", buffer, capacity);
 #else
     Copy(u"finishing", buffer, capacity);
 #endif
@@ -113,19 +122,43 @@ __attribute__((visibility("default"))) void fw_addin_run()
         g_worker.thread.join();
     g_worker.thread = std::thread([] {
         SayStatus(Report());
+        // Works as long as FW_TEST_ADDIN_DELAY_MS says, unless the host cancels.
+        const char* delay = std::getenv("FW_TEST_ADDIN_DELAY_MS");
+        for (int waited = 0; delay && waited < std::atoi(delay) && !g_host->table->IsCancelled(g_host); waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (g_host->table->IsCancelled(g_host))
+            SayStatus("cancelled");
         g_host->table->SetProgress(g_host, 50.0f);
         g_host->table->NotifyDone(g_host);
     });
 }
 
+// Fails when FW_TEST_ADDIN_FAIL is set; leaves a mark file when FW_TEST_ADDIN_MARK names one.
 __attribute__((visibility("default"))) int32_t fw_addin_run_report()
 {
     SayStatus(Report());
+    if (const char* mark = std::getenv("FW_TEST_ADDIN_MARK"))
+        std::fclose(std::fopen(mark, "w"));
     g_host->table->NotifyDone(g_host);
-    return 1;
+    return std::getenv("FW_TEST_ADDIN_FAIL") ? 0 : 1;
 }
 
-#ifndef FW_TEST_ADDIN_WIZARD
+#ifdef FW_TEST_ADDIN_WIZARD
+// Its settings: a title, two name and value pairs, a name without a value, a summary.
+__attribute__((visibility("default"))) uint8_t fw_addin_read_settings(char16_t* buffer, int32_t* capacity)
+{
+    const std::u16string text = u"<v n=\"Title\" t=\"1\">Upload</v>"
+                                u"<v n=\"Name\" t=\"1\">server</v><v n=\"Value\" t=\"1\">example.org</v>"
+                                u"<v n=\"Name\" t=\"1\">user</v><v n=\"Value\" t=\"1\">me &amp; you</v>"
+                                u"<v n=\"Name\" t=\"1\">dangling</v>"
+                                u"<v n=\"Summary\" t=\"1\">To example.org</v>";
+    const auto needed = static_cast<int32_t>(text.size() + 1);
+    if (buffer)
+        Copy(text, buffer, *capacity < needed ? *capacity : needed);
+    *capacity = needed;
+    return 1;
+}
+#else
 __attribute__((visibility("default"))) void fw_addin_configure()
 {
     const std::u16string title = u"configured";

@@ -196,6 +196,42 @@ TEST_F(HistoryDialogTest, DeletesTheSelectedProductionWithItsFolderOnly)
     EXPECT_EQ(m_dialog->Details()->GetValue(), LoadResourceString(IDS_SELECT_A_PRODUCTION));
 }
 
+TEST_F(HistoryDialogTest, TakesSettingsOverOnlyWhereTheCallerAcceptsTheirKind)
+{
+    struct Case {
+        bool acceptsAudioOnly, acceptsOthers;
+        uint32_t recordedType;
+        int refusalId; // 0: taken over
+    };
+    const Case cases[] = {{true, false, 12, IDS_ONLY_AUDIO_ACCEPTED},
+                          {false, true, 13, IDS_AUDIO_ONLY_REFUSED},
+                          {true, true, 13, 0}};
+    for (const Case& c : cases) {
+        ProductionRecord record = m_history->GetRecord(0);
+        record.settings.output.format.outputType = c.recordedType;
+        m_history->ClearRecords();
+        m_history->AppendRecord(record);
+        m_settings.output.format.outputType = 0;
+        auto* dialog = new ProductionHistoryDialog(nullptr, m_settings, *m_history, wxString());
+        dialog->acceptsAudioOnly = c.acceptsAudioOnly;
+        dialog->acceptsOtherOutputs = c.acceptsOthers;
+        dialog->List()->SelectRow(0);
+        m_prompt.QueueAnswer(AnswerYes);
+        if (c.refusalId) {
+            m_prompt.QueueAnswer(AnswerOk);
+            dialog->OnApplySettings();
+        } else { // taking over closes the dialog as OK does
+            dialog->CallAfter([dialog] { dialog->OnApplySettings(); });
+            EXPECT_EQ(dialog->ShowModal(), wxID_OK);
+        }
+        EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(c.refusalId ? c.refusalId : IDS_TAKE_OVER_SETTINGS))
+            << c.recordedType;
+        EXPECT_EQ(dialog->SettingsApplied(), c.refusalId == 0);
+        EXPECT_EQ(m_settings.output.format.outputType, c.refusalId ? 0u : c.recordedType) << "nothing changes on refusal";
+        Close(dialog);
+    }
+}
+
 TEST_F(HistoryDialogTest, KeepsTheChosenColumnsInTheSettings)
 {
     const size_t shown = m_dialog->Columns().size();
