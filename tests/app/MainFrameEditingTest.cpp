@@ -15,8 +15,10 @@
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
+#include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
 #include "model/TransitionTypeTable.h"
+#include "playback/view/PreviewCanvas.h"
 #include "production/GeneratedProject.h"
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
@@ -36,8 +38,11 @@ public:
         ++notices;
         return true;
     }
+    std::optional<wxString> AskName(int, const wxString&) override { return name; }
+    OptionalAnswer AskOptionalQuestion(int, int) override { return {true, false}; }
 
     std::optional<double> number;
+    std::optional<wxString> name;
     int notices = 0;
 };
 
@@ -66,6 +71,8 @@ protected:
         const wxString path = wxString::FromUTF8((m_dir / "Generated.fwp").string());
         wxString error;
         ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
+        // Writing it put the program's renderer factory aside.
+        InstallTimelineRendererFactory();
 
         m_frame = &MakeFrame();
         auto dialogs = std::make_unique<ScriptedEditDialogs>();
@@ -83,6 +90,16 @@ protected:
     int Clip(int index) const { return Model().GetNthItemIdOfStream(StreamMainVideo, index); }
     // Steps before the current state (undone ones are not counted).
     int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
+
+    // Moves the time selection to time once the preview shows the project, and waits
+    // until the play position is there.
+    void ShowTime(int64_t time)
+    {
+        PreviewCanvas& canvas = m_frame->GetPreviewCanvasWindow();
+        ASSERT_TRUE(RunLoopUntil([&] { return canvas.ProjectPreview().ShownFrame() != nullptr; }));
+        g_timeSelection.SetSelection(time, time, 0);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == time; }));
+    }
 
     // Goes back one undo step, as the undo command does.
     void UndoOnce()
@@ -132,7 +149,8 @@ TEST_F(MainFrameEditingTest, ClipMenuOffersItsItemsInOrder)
     for (const wxMenuItem* item : menu->GetMenuItems())
         shown.push_back(item->IsSeparator() ? 0 : item->GetId());
     const std::vector<int> expected = {EditCommand::DeleteSelectionRange, EditCommand::DeleteItem, 0,
-                                       EditCommand::ItemLength, EditCommand::ClipSpeed};
+                                       EditCommand::ItemLength, EditCommand::ClipSpeed, 0,
+                                       EditCommand::InsertTime, EditCommand::DeleteClipAnnotations};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(menu->IsEnabled(EditCommand::ClipSpeed));
 
@@ -238,6 +256,55 @@ TEST_F(MainFrameEditingTest, FadeInFromTheEditMenuIsUndoneInOneStep)
     UndoOnce();
     ASSERT_TRUE(Model().FindItem(Model().GetNthItemIdOfStream(StreamAudio, 0), &item));
     EXPECT_EQ(item->segments.size(), segments);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameEditingTest, InsertTimeFromTheClipMenuIsUndoneInOneStep)
+{
+    OpenGeneratedProject();
+    const int64_t at = Sec / 2;
+    ShowTime(at);
+
+    // Insert time: the fifth item, after the second separator; 1 s. The audio clip
+    // under the position splits there and its later part moves on by the second.
+    m_dialogs->number = 1.0;
+    ChooseFromClipMenu(0, 5);
+    ASSERT_EQ(Model().GetItemCount(StreamAudio), 2);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamAudio, 1, &start, &end);
+    EXPECT_EQ(start, at + Sec);
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3) << "the main clips stay together";
+    EXPECT_EQ(Steps(), 1);
+    UndoOnce();
+    EXPECT_EQ(Model().GetItemCount(StreamAudio), 1);
+}
+
+TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
+{
+    OpenGeneratedProject();
+    const int64_t at = Sec / 2;
+    ShowTime(at);
+    // A cancelled name adds nothing.
+    m_frame->AddMarkerAtPosition();
+    EXPECT_EQ(Model().GetMarkerCount(), 0);
+    m_dialogs->name = wxT("Opening");
+    m_frame->AddMarkerAtPosition();
+    ASSERT_EQ(Model().GetMarkerCount(), 1);
+    EXPECT_EQ(Model().GetMarkerAt(0)->GetTime(), at);
+    EXPECT_EQ(Steps(), 1);
+
+    // Rename: the second item of the marker's menu.
+    m_dialogs->name = wxT("Chapter one");
+    PressInMenuSoon(2);
+    m_frame->ShowItemContextMenu(ItemKind::Marker, 0, 0, m_frame->ClientToScreen(wxPoint(200, 200)));
+    EXPECT_EQ(m_frame->GetLastContextMenu(), ItemMenu::Marker);
+    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Chapter one"));
+    EXPECT_EQ(Steps(), 2);
+    UndoOnce();
+    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Opening"));
 }
 
 } // namespace
