@@ -52,6 +52,7 @@ class UndoableEdit;
 class EditDialogs;
 struct EditState;
 struct LinkInputs;
+struct ToggleInputs;
 struct HeaderState;
 
 class MainFrame : public MainFrameBase,
@@ -305,6 +306,11 @@ public:
     // Appends a recording at the end of the main clips; the time it went to, or -1.
     int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
 
+    // ----- Settings toggles (MainFrame_Settings.cpp) -----
+    ToggleInputs GetToggleInputs() const;
+    // Runs a toggle of the Options menu (when enabled) and saves the settings.
+    void RunSettingsToggle(int command);
+
 private:
     void BuildMenuBar();
     // Appends the Project menu and binds its commands, the drop target and the
@@ -349,6 +355,9 @@ private:
     bool HasItems(int stream) const;
     void BuildEditMenu(wxMenuBar* bar, wxMenu* view);
     void CreateItemOperations();
+    void BuildSettingsMenu(wxMenuBar* bar);
+    void OnSettingsToggle(wxCommandEvent& event);
+    void OnUpdateSettingsToggle(wxUpdateUIEvent& event);
     void OnEditCommand(wxCommandEvent& event);
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
     void RunItemCommand(int kind, int command, int subject);

@@ -107,6 +107,7 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
     edit->AppendSeparator();
     AppendRows(edit, kEditMenu);
     bar->Insert(1, edit, LoadResourceString(kStrEditMenu));
+    BuildSettingsMenu(bar);
     for (const ContextMenuRow& row : kEditMenu) {
         if (row.command == 0)
             continue;

@@ -11,6 +11,8 @@
 #include "app/EditCommandIds.h"
 #include "app/EditDialogs.h"
 #include "app/PreviewCanvasBinding.h"
+#include "app/SettingsToggles.h"
+#include "document/ProductionSettings.h"
 #include "document/UndoSnapshot.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -305,6 +307,36 @@ TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
     EXPECT_EQ(Steps(), 2);
     UndoOnce();
     EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Opening"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameEditingTest, SettingsToggleFromTheOptionsMenuIsTickedAndSaved)
+{
+    OpenGeneratedProject();
+    const int before = m_frame->GetSettings().general.option73;
+
+    // Alt+O opens the Options menu with its first item, the first timeline option,
+    // already selected.
+    wxUIActionSimulator simulator;
+    m_frame->Raise();
+    m_frame->SetFocus();
+    PumpFor(std::chrono::milliseconds(200));
+    simulator.Char('o', wxMOD_ALT);
+    PumpFor(std::chrono::milliseconds(300));
+    simulator.Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetSettings().general.option73 != before; }));
+
+    ProductionSettings stored;
+    stored.sectionName = m_frame->GetSettings().sectionName;
+    stored.LoadAllFromProfile();
+    EXPECT_EQ(stored.general.option73, m_frame->GetSettings().general.option73) << "saved at once";
+    m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    const wxMenuItem* item = m_frame->GetMenuBar()->FindItem(SettingsCommand::Word1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->IsChecked(), m_frame->GetSettings().general.option73 != 0);
 }
 
 } // namespace
