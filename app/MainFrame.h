@@ -303,6 +303,9 @@ public:
     void DuplicateSelectedRange();
     void DeleteAnnotationAfterAsking(int id);
     void SelectAnnotationItem(int id);
+    // A click on a timeline item of kind (the three flags as the timeline reports
+    // them): markers, overlay objects, task entries and captions act here. True.
+    bool OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context);
     // Appends a recording at the end of the main clips; the time it went to, or -1.
     int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
 

@@ -170,6 +170,39 @@ void MainFrame::SelectAnnotationItem(int id)
     g_timeSelection.SetSelection(time, time, 0);
 }
 
+bool MainFrame::OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context)
+{
+    switch (kind) {
+    case ItemKind::Marker: OpenMarker(item, pressed, doubleClick, context); break;
+    case ItemKind::OverlayObject:
+        // A context press opens the object editor: at once while it is shown, on a
+        // double click while it is hidden.
+        if (pressed && context && doubleClick != IsPaneVisible(SwitchablePane::OverlayEditor)) {
+            SetCurrentItem(item);
+            OnOverlayEditor();
+        }
+        break;
+    case ItemKind::TaskEntry:
+        if (pressed && context && doubleClick && !IsTaskPanel(GetShownPane()))
+            OnTaskPanelA();
+        break;
+    case ItemKind::Caption: {
+        const TimelineModel* model = GetDocument().GetModel();
+        if (!pressed || !doubleClick || !context || IsPaneVisible(SwitchablePane::TaskPanelA) || !model)
+            break;
+        // OnCaptions records its undo point before the caption pane opens.
+        OnCaptions();
+        if (item >= 0 && item < model->GetCaptionCount()) {
+            const int64_t time = model->GetCaptionTime(item);
+            g_timeSelection.SetSelection(time, time, 0);
+        }
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
 int64_t MainFrame::AppendRecordingToProject(const wxString& path, bool hasSecond)
 {
     const int64_t placedAt = m_stripEdits->AppendRecording(path, hasSecond, GetHeaderState());

@@ -307,6 +307,17 @@ TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
     EXPECT_EQ(Steps(), 2);
     UndoOnce();
     EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Opening"));
+
+    // A context press on the marker selects its time; a double one renames it.
+    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
+    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, false, true));
+    int64_t start = 0, end = 0;
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, at);
+    EXPECT_EQ(end, at);
+    m_dialogs->name = wxT("Renamed");
+    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, true, true));
+    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Renamed"));
 }
 
 } // namespace
