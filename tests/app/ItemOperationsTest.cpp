@@ -21,6 +21,9 @@
 #include "model/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/ProductionRenderers.h"
+#include "tests/app/TestTimelineItems.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -37,30 +40,9 @@ protected:
     }
 
     TimelineModel& Model() { return *m_document->GetModel(); }
-    int Add(int stream, int64_t start, int64_t end, int flags = 0)
-    {
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = stream;
-        item->start = start;
-        item->end = end;
-        item->flags = flags;
-        item->width = 64;
-        item->height = 48;
-        item->reference = Model().GetItemCount(stream);
-        return Model().InsertItem(std::move(item));
-    }
-    // Three main clips of 10 s each; their ids.
-    std::vector<int> AddMainClips()
-    {
-        return {Add(StreamMainVideo, 0, 10 * Sec), Add(StreamMainVideo, 10 * Sec, 20 * Sec),
-                Add(StreamMainVideo, 20 * Sec, 30 * Sec)};
-    }
-    TimelineItem& Item(int id)
-    {
-        TimelineItem* item = nullptr;
-        EXPECT_TRUE(Model().FindItem(id, &item));
-        return *item;
-    }
+    int Add(int stream, int64_t start, int64_t end, int flags = 0) { return AddTestItem(Model(), stream, start, end, flags); }
+    std::vector<int> AddMainClips() { return AddTestMainClips(Model()); }
+    TimelineItem& Item(int id) { return FindTestItem(Model(), id); }
     int Steps() const { return m_document->GetHistoryPosition(); }
     wxString ProjectText()
     {
@@ -272,7 +254,19 @@ TEST_F(ItemOperationsTest, AppendingARecordingFollowsTheOpenTracks)
     EXPECT_EQ(m_strips.AppendRecording(wxT("/no/such.mp4"), false, group0Closed), -1);
     EXPECT_EQ(LastMessage(), LoadResourceString(1514));
     EXPECT_EQ(Steps(), 0);
-    (void)second;
+
+    // A second video that ends with the main clips takes a recording with a second part.
+    Item(second).end = 30 * Sec;
+    TempDir dir;
+    testmedia::ClipSpec spec;
+    spec.frameCount = 25;
+    ASSERT_EQ(testmedia::WriteClip(dir / "next.mp4", spec), "");
+    EXPECT_EQ(m_strips.AppendRecording(wxString::FromUTF8((dir / "next.mp4").string()), true, HeaderState{}), 30 * Sec);
+    ASSERT_EQ(Model().GetItemCount(StreamMainVideo), 4);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamMainVideo, 3, &start, &end);
+    EXPECT_EQ(start, 30 * Sec);
+    EXPECT_EQ(Steps(), 1);
 }
 
 } // namespace

@@ -116,6 +116,16 @@ protected:
         m_frame->BindPanesToDocument();
     }
 
+    // Opens a menu of the menu bar with Alt and its mnemonic key.
+    void OpenMenuWithKey(char key)
+    {
+        m_frame->Raise();
+        m_frame->SetFocus();
+        PumpFor(std::chrono::milliseconds(200));
+        wxUIActionSimulator().Char(key, wxMOD_ALT);
+        PumpFor(std::chrono::milliseconds(300));
+    }
+
     // Presses Down `downs` times and Return once the pop-up menu is up: it runs
     // its own loop until a choice is made.
     void PressInMenuSoon(int downs)
@@ -243,11 +253,7 @@ TEST_F(MainFrameEditingTest, FadeInFromTheEditMenuIsUndoneInOneStep)
 
     // Alt+E opens the Edit menu; fade in is its third item.
     wxUIActionSimulator simulator;
-    m_frame->Raise();
-    m_frame->SetFocus();
-    PumpFor(std::chrono::milliseconds(200));
-    simulator.Char('e', wxMOD_ALT);
-    PumpFor(std::chrono::milliseconds(300));
+    OpenMenuWithKey('e');
     for (int press = 0; press < 3; ++press)
         simulator.Char(WXK_DOWN);
     simulator.Char(WXK_RETURN);
@@ -331,13 +337,8 @@ TEST_F(MainFrameEditingTest, SettingsToggleFromTheOptionsMenuIsTickedAndSaved)
 
     // Alt+O opens the Options menu with its first item, the first timeline option,
     // already selected.
-    wxUIActionSimulator simulator;
-    m_frame->Raise();
-    m_frame->SetFocus();
-    PumpFor(std::chrono::milliseconds(200));
-    simulator.Char('o', wxMOD_ALT);
-    PumpFor(std::chrono::milliseconds(300));
-    simulator.Char(WXK_RETURN);
+    OpenMenuWithKey('o');
+    wxUIActionSimulator().Char(WXK_RETURN);
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetSettings().general.option73 != before; }));
 
     ProductionSettings stored;
