@@ -25,7 +25,7 @@ constexpr ContextMenuRow kOverlayObject[] = {
     {0, 0},                   {ObjectToNewLane, 27734},  {ResetObjectLanes, 27735}};
 constexpr ContextMenuRow kTaskEntry[] = {{OpenTaskEntry, 27736}};
 constexpr ContextMenuRow kTimeRange[] = {
-    {ProduceRange, 27737}, {0, 0}, {DeleteSelectionRange, 27610}, {DuplicateSelection, 27738}};
+    {ProduceRange, 27737}, {0, 0}, {DeleteSelectionRange, 27610}, {InsertSpace, 27762}, {DuplicateSelection, 27738}};
 constexpr ContextMenuRow kCaption[] = {
     {DeleteCaption, 27617}, {MergeCaption, 27618}, {0, 0}, {DeleteAllCaptions, 27619}};
 constexpr ContextMenuRow kCaptionSpace[] = {{DeleteAllCaptions, 27619}};

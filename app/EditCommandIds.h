@@ -51,6 +51,7 @@ inline constexpr int FullLevel = 20320;
 inline constexpr int CommandLinksBar = 20321;
 inline constexpr int CloseGaps = 20324;
 inline constexpr int DuplicateSelection = 20325;
+inline constexpr int InsertSpace = 20326;
 } // namespace EditCommand
 
 namespace ItemMenu {

@@ -58,7 +58,8 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case DeleteClipAnnotations: return HasClipAtPosition(state) && state.clipAnnotationCount > 0;
     case PasteObject: return HasMainClips(state) && state.hasObjectClipboard;
     case CloseGaps: return HasMainClips(state) && state.mainClipCount > 1 && state.libraryShown;
-    case DuplicateSelection: return HasSelection(state);
+    case DuplicateSelection:
+    case InsertSpace: return HasSelection(state);
     case DeleteCurrentItem: return CanDeleteCurrentItem(state);
     case NextJunction:
     case ExtendToNextJunction: return HasMainClips(state) && state.junctionAfterSelection;

@@ -301,6 +301,8 @@ public:
     void CloseStripGaps();
     // Duplicates the selected range on the selected tracks and selects the copy.
     void DuplicateSelectedRange();
+    // Opens empty time over the selection on the selected tracks.
+    void InsertSpaceOverSelection();
     void DeleteAnnotationAfterAsking(int id);
     void SelectAnnotationItem(int id);
     // A click on a timeline item of kind (the three flags as the timeline reports

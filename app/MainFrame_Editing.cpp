@@ -63,7 +63,7 @@ constexpr ContextMenuRow kEditMenu[] = {
     {0, 0},                        {NextJunction, 27609},      {PreviousJunction, 27621},
     {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623},
     {0, 0},                        {AddMarker, 27739},          {InsertTime, 27740},
-    {CloseGaps, 27741},            {DuplicateSelection, 27738}, {AddAnnotation, 27742},
+    {CloseGaps, 27741},            {InsertSpace, 27762},        {DuplicateSelection, 27738}, {AddAnnotation, 27742},
     {DeleteClipAnnotations, 27721}, {PasteObject, 27733},
 };
 

@@ -53,6 +53,7 @@ bool MainFrame::RunItemOperation(int command, int subject)
     case InsertTime: InsertTimeAtPosition(); break;
     case CloseGaps: CloseStripGaps(); break;
     case DuplicateSelection: DuplicateSelectedRange(); break;
+    case InsertSpace: InsertSpaceOverSelection(); break;
     case AddAnnotation: m_recordEdits->AddAnnotationAt(GetPreviewPosition()); break;
     case DeleteAnnotation: DeleteAnnotationAfterAsking(subject); break;
     case DeleteClipAnnotations: m_recordEdits->DeleteClipAnnotations(ClipAtPosition()); break;
@@ -141,6 +142,13 @@ void MainFrame::DuplicateSelectedRange()
     g_timeSelection.GetOrderedSelection(&first, &last);
     if (m_stripEdits->DuplicateSelection(first, last, SelectedStreams(), &copyStart, &copyEnd))
         g_timeSelection.SetSelection(copyStart, copyEnd, 0);
+}
+
+void MainFrame::InsertSpaceOverSelection()
+{
+    int64_t first = 0, last = 0;
+    g_timeSelection.GetOrderedSelection(&first, &last);
+    m_stripEdits->InsertSpace(first, last, SelectedStreams());
 }
 
 void MainFrame::DeleteAnnotationAfterAsking(int id)

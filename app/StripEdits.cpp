@@ -22,6 +22,7 @@ constexpr int kStrDuplicateUndo = 1291;
 constexpr int kStrAskMainGroupClosed = 1514;
 constexpr int kStrAskSecondGroupClosed = 1513;
 constexpr int kStrAppendUndo = 27709;
+constexpr int kStrInsertSpaceUndo = 27763;
 
 // Streams whose items may stand apart, so that time can open between them.
 constexpr int kGapStreams[] = {StreamMainAudio, StreamAudio, StreamSecondVideo, StreamSecondAudio, StreamExtraAudio};
@@ -63,14 +64,39 @@ bool StripEdits::InsertTime(int64_t position, double seconds, const HeaderState&
     if (!CanInsertTimeAt(position) || !(seconds > 0.0))
         return false;
     const int64_t length = std::llround(seconds * UnitsPerSecond);
+    std::vector<int> streams;
+    for (int stream : kGapStreams) {
+        if (stream != StreamMainAudio || !header.mainPairLinked)
+            streams.push_back(stream);
+    }
     return m_undo.Run(kStrInsertTimeUndo, [&] {
-        for (int stream : kGapStreams) {
-            if (stream == StreamMainAudio && header.mainPairLinked)
-                continue;
-            SplitStreamAt(*model, stream, position);
-            model->ShiftStream(stream, position, length, 0);
-        }
+        OpenTime(position, length, streams);
         model->ShiftCaptions(position, length);
+        Reflow();
+        return true;
+    });
+}
+
+void StripEdits::OpenTime(int64_t position, int64_t length, const std::vector<int>& streams) const
+{
+    for (int stream : streams) {
+        SplitStreamAt(*Model(), stream, position);
+        Model()->ShiftStream(stream, position, length, 0);
+    }
+}
+
+bool StripEdits::InsertSpace(int64_t start, int64_t end, const std::vector<int>& streams)
+{
+    const int64_t first = std::min(start, end), last = std::max(start, end);
+    std::vector<int> open;
+    for (int stream : kGapStreams) {
+        if (Contains(streams, stream))
+            open.push_back(stream);
+    }
+    if (!Model() || first == last || open.empty())
+        return false;
+    return m_undo.Run(kStrInsertSpaceUndo, [&] {
+        OpenTime(first, last - first, open);
         Reflow();
         return true;
     });

@@ -24,6 +24,10 @@ public:
     // Opens seconds of time at position on every track that may hold gaps (the main
     // clips stay together, and so does their audio while linked); captions move too.
     bool InsertTime(int64_t position, double seconds, const HeaderState& header);
+    // Opens the selection's length of empty time at its start on the streams,
+    // moving what follows (a main-video selection makes no gap: the main clips stay
+    // together).
+    bool InsertSpace(int64_t start, int64_t end, const std::vector<int>& streams);
     // On the streams, closes the gap that each junction of the main clips falls in;
     // tells the user when there was none to close.
     bool CloseGaps(const std::vector<int>& streams);
@@ -40,6 +44,8 @@ public:
 private:
     TimelineModel* Model() const;
     void Reflow() const;
+    // Splits the streams' items at position and moves everything from there on by length.
+    void OpenTime(int64_t position, int64_t length, const std::vector<int>& streams) const;
 
     ProjectDocument& m_document;
     UndoableEdit& m_undo;

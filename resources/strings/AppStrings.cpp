@@ -222,6 +222,8 @@ std::span<const StringEntry> AppStrings()
         {27759, "&Object display switch"},
         {27760, "Show the &welcome screen..."},
         {27761, "&Options"},
+        {27762, "Insert &space over the selection"},
+        {27763, "Insert space"},
         {250, "The objects that clips own show differently while this switch is on."},
         {936, "The object could not be found. It may have been deleted."},
         {957, "Time cannot be inserted inside a recording's clip: its source times are used as they are. Move the play position off the recording and try again."},

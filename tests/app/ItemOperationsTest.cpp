@@ -135,6 +135,13 @@ TEST_F(ItemOperationsTest, EachOperationIsOneStepThatUndoBringsBack)
          [&] { EXPECT_EQ(Object(object)->lane, 0); }},
         {"insert time", [&] { return m_strips.InsertTime(13 * Sec, 2.0, HeaderState{}); },
          [&] { EXPECT_EQ(Model().GetItemCount(StreamAudio), 3) << "the item at the position is split"; }},
+        {"insert space", [&] { return m_strips.InsertSpace(15 * Sec, 13 * Sec, {StreamAudio, StreamMainVideo}); },
+         [&] {
+             int64_t start = 0, end = 0;
+             Model().GetNthItemTimes(StreamAudio, 1, &start, &end);
+             EXPECT_EQ(start, 15 * Sec) << "the item at the selection's start is split and moves on";
+             EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3);
+         }},
         {"close gaps", [&] { return m_strips.CloseGaps({StreamAudio}); },
          [&] {
              int64_t start = 0, end = 0;
@@ -189,6 +196,7 @@ TEST_F(ItemOperationsTest, RefusalsAndChangesThatChangeNothingLeaveNoStep)
         {"lanes that are all reset", [&] { return m_objects.ResetLanes(); }, 0},
         {"time inserted into a recording", [&] { return m_strips.InsertTime(35 * Sec, 1.0, HeaderState{}); }, 957},
         {"only time before the first item at a junction", [&] { return m_strips.CloseGaps({StreamAudio}); }, 1597},
+        {"space on the main clips alone", [&] { return m_strips.InsertSpace(4 * Sec, 6 * Sec, {StreamMainVideo}); }, 0},
         {"duplicate an empty selection", [&] {
              int64_t first = 0, last = 0;
              return m_strips.DuplicateSelection(4 * Sec, 4 * Sec, {StreamAudio}, &first, &last);
