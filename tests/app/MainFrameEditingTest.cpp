@@ -14,6 +14,7 @@
 #include "app/SettingsToggles.h"
 #include "document/ProductionSettings.h"
 #include "document/UndoSnapshot.h"
+#include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -349,6 +350,18 @@ TEST_F(MainFrameEditingTest, SettingsToggleFromTheOptionsMenuIsTickedAndSaved)
     const wxMenuItem* item = m_frame->GetMenuBar()->FindItem(SettingsCommand::Word1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->IsChecked(), m_frame->GetSettings().general.option73 != 0);
+
+    // Turning the object display switch on while a clip owns an object says so, once;
+    // turning it off says nothing.
+    auto object = std::make_unique<OverlayObjectA>(&Model(), Clip(0));
+    object->SetEnd(Sec / 2);
+    ASSERT_NE(Model().AddOverlayObjectWithItem(std::move(object)), nullptr);
+    m_frame->GetSettings().general.option79 = 0;
+    m_frame->RunSettingsToggle(SettingsCommand::Display);
+    m_frame->RunSettingsToggle(SettingsCommand::Display);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(250));
+    EXPECT_EQ(m_frame->GetSettings().general.option79, 0);
 }
 
 } // namespace
