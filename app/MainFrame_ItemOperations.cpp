@@ -30,6 +30,7 @@ constexpr int kStrDeleteAnnotationCaption = 547;
 constexpr int kStrAskDeleteAnnotation = 26042;
 // The option bit that keeps the question before an annotation is deleted.
 constexpr uint32_t kOptionConfirmAnnotationDelete = 0x8000;
+constexpr int kModePlaying = 0;
 constexpr int kModePaused = 2;
 constexpr double kInsertSecondsDefault = 1.0;
 constexpr double kInsertSecondsMin = 0.1;
@@ -85,13 +86,18 @@ void MainFrame::AddMarkerAtPosition()
     const int64_t position = GetPreviewPosition();
     if (!model)
         return;
-    // Without a clip the marker is refused before its name is asked for.
-    if (model->FindItemAtTime(StreamMainVideo, position) < 0) {
-        m_recordEdits->AddMarker(position, wxString());
+    // While the preview plays a refusal is only a beep. Without a clip the marker is
+    // refused before its name is asked for.
+    const bool playing = g_timeSelection.GetMode() == kModePlaying;
+    bool placed = false;
+    if (model->FindItemAtTime(StreamMainVideo, position) < 0)
+        placed = m_recordEdits->AddMarker(position, wxString(), playing);
+    else if (const auto name = m_editDialogs->AskName(kStrMarkerName, m_recordEdits->NewMarkerName()))
+        placed = m_recordEdits->AddMarker(position, *name, playing);
+    else
         return;
-    }
-    if (const auto name = m_editDialogs->AskName(kStrMarkerName, m_recordEdits->NewMarkerName()))
-        m_recordEdits->AddMarker(position, *name);
+    if (!placed && playing)
+        wxBell();
 }
 
 bool MainFrame::RenameMarkerAt(int index)

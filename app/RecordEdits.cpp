@@ -37,7 +37,7 @@ TimelineModel* RecordEdits::Model() const
     return m_document.GetModel();
 }
 
-bool RecordEdits::AddMarker(int64_t time, const wxString& name)
+bool RecordEdits::AddMarker(int64_t time, const wxString& name, bool quiet)
 {
     TimelineModel* model = Model();
     if (!model)
@@ -59,7 +59,7 @@ bool RecordEdits::AddMarker(int64_t time, const wxString& name)
             },
             true);
     }
-    if (!placed)
+    if (!placed && !quiet)
         AskUser(PromptOk, kStrMarkerNotPlaced);
     return placed;
 }

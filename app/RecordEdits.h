@@ -15,8 +15,8 @@ public:
     RecordEdits(ProjectDocument& document, UndoableEdit& undo);
 
     // A marker named name at time on the main clip there; false, after telling the
-    // user, when no clip lies there or another marker is too close.
-    bool AddMarker(int64_t time, const wxString& name);
+    // user (unless quiet), when no clip lies there or another marker is too close.
+    bool AddMarker(int64_t time, const wxString& name, bool quiet = false);
     bool RenameMarker(int index, const wxString& name);
     // The index of the marker at time (or one unit before it), -1 when none.
     int FindMarkerAt(int64_t time) const;

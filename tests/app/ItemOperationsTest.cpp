@@ -186,6 +186,7 @@ TEST_F(ItemOperationsTest, RefusalsAndChangesThatChangeNothingLeaveNoStep)
     } cases[] = {
         {"marker without a clip", [&] { return m_records.AddMarker(45 * Sec, wxT("Late")); }, 27701},
         {"marker too close to another", [&] { return m_records.AddMarker(2 * Sec + 1, wxT("Twin")); }, 27701},
+        {"marker refused quietly", [&] { return m_records.AddMarker(45 * Sec, wxT("Late"), true); }, 0},
         {"marker renamed to its name", [&] { return m_records.RenameMarker(0, wxT("Intro")); }, 0},
         {"marker renamed to nothing", [&] { return m_records.RenameMarker(0, wxString()); }, 0},
         {"annotation where one is", [&] { return m_records.AddAnnotationAt(5 * Sec); }, 237},
