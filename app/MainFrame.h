@@ -312,7 +312,7 @@ public:
     int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
 
     // ----- Settings toggles (MainFrame_Settings.cpp) -----
-    ToggleInputs GetToggleInputs() const;
+    ToggleInputs GetToggleInputs();
     // Runs a toggle of the Options menu (when enabled) and saves the settings.
     void RunSettingsToggle(int command);
 

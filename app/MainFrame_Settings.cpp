@@ -8,8 +8,8 @@
 #include "app/SettingsToggles.h"
 #include "app/WelcomeScreen.h"
 #include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
 #include "model/OverlayObject.h"
+#include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
@@ -45,10 +45,10 @@ void MainFrame::BuildSettingsMenu(wxMenuBar* bar)
     bar->Append(options, LoadResourceString(kStrOptionsMenu));
 }
 
-ToggleInputs MainFrame::GetToggleInputs() const
+ToggleInputs MainFrame::GetToggleInputs()
 {
     ToggleInputs inputs;
-    ReadToggleWords(const_cast<MainFrame*>(this)->GetSettings().general, &inputs);
+    ReadToggleWords(GetSettings().general, &inputs);
     inputs.fitToWindow = GetPreviewCanvasWindow().IsFitToWindow();
     inputs.overlayEditorShown = IsPaneVisible(SwitchablePane::OverlayEditor);
     return inputs;
