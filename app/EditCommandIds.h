@@ -16,6 +16,24 @@ inline constexpr int DeleteCaption = 20316;
 inline constexpr int DeleteAllCaptions = 20317;
 inline constexpr int MergeCaption = 20318;
 inline constexpr int TransitionDuration = 20323;
+inline constexpr int InsertTime = 20330;
+inline constexpr int DeleteClipAnnotations = 20331;
+inline constexpr int AddMarker = 20332;
+inline constexpr int RenameMarker = 20333;
+inline constexpr int GoToMarker = 20334;
+inline constexpr int AddAnnotation = 20335;
+inline constexpr int DeleteAnnotation = 20336;
+inline constexpr int AnalyzeAnnotations = 20337;
+inline constexpr int CopyObject = 20338;
+inline constexpr int PasteObject = 20339;
+inline constexpr int DeleteObject = 20340;
+inline constexpr int RenameObject = 20341;
+inline constexpr int ObjectToNewLane = 20342;
+inline constexpr int ResetObjectLanes = 20343;
+inline constexpr int OpenTaskEntry = 20344;
+inline constexpr int ProduceRange = 20345;
+inline constexpr int EditObject = 20346;
+inline constexpr int SelectAnnotation = 20347;
 
 // The frame's own timeline commands (menu bar), kept below wx's menu id limit.
 inline constexpr int FadeIn = 20300;
@@ -31,6 +49,9 @@ inline constexpr int ExtendToPreviousJunction = 20309;
 inline constexpr int HalfLevel = 20319;
 inline constexpr int FullLevel = 20320;
 inline constexpr int CommandLinksBar = 20321;
+inline constexpr int CloseGaps = 20324;
+inline constexpr int DuplicateSelection = 20325;
+inline constexpr int InsertSpace = 20326;
 } // namespace EditCommand
 
 namespace ItemMenu {
@@ -39,6 +60,10 @@ inline constexpr int LinkedAudio = 1493;
 inline constexpr int Clip = 1494;
 inline constexpr int SecondVideo = 1495;
 inline constexpr int Marker = 1595;
+inline constexpr int OverlayObject = 1597;
+inline constexpr int TaskEntry = 1711;
+inline constexpr int Annotation = 1496;
+inline constexpr int TimeRange = 1491;
 inline constexpr int RecordingClip = 1598;
 inline constexpr int Caption = 1946;
 // The caption pane's menus: on a caption and on empty space.
@@ -53,9 +78,13 @@ namespace ItemKind {
 inline constexpr int Clip = 0;
 inline constexpr int MainAudio = 1;
 inline constexpr int AudioTrack = 2;
+inline constexpr int Annotation = 3;
+inline constexpr int OverlayObject = 4;
 inline constexpr int SecondVideo = 6;
 inline constexpr int SecondAudio = 7;
 inline constexpr int Marker = 8;
+inline constexpr int TaskEntry = 9;
 inline constexpr int Caption = 11;
 inline constexpr int ExtraAudioTrack = 12;
+inline constexpr int TimeRange = 13;
 } // namespace ItemKind

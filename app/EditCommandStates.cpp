@@ -51,7 +51,15 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case FullLevel: return state.hasModel;
     case DeleteSelectionRange: return HasMainClips(state);
     case ClipSpeedAtPosition:
-    case LengthAtPosition: return HasClipAtPosition(state);
+    case LengthAtPosition:
+    case AddMarker:
+    case InsertTime:
+    case AddAnnotation: return HasClipAtPosition(state);
+    case DeleteClipAnnotations: return HasClipAtPosition(state) && state.clipAnnotationCount > 0;
+    case PasteObject: return HasMainClips(state) && state.hasObjectClipboard;
+    case CloseGaps: return HasMainClips(state) && state.mainClipCount > 1 && state.libraryShown;
+    case DuplicateSelection:
+    case InsertSpace: return HasSelection(state);
     case DeleteCurrentItem: return CanDeleteCurrentItem(state);
     case NextJunction:
     case ExtendToNextJunction: return HasMainClips(state) && state.junctionAfterSelection;

@@ -15,6 +15,8 @@ struct EditState {
     int currentItemId = -1;
     int currentItemStream = -1;
     bool clipAtPosition = false;
+    int clipAnnotationCount = 0; // of the clip at the position
+    bool hasObjectClipboard = false;
     bool overlayEditorShown = false;
     bool libraryShown = true;
     bool junctionAfterSelection = false;

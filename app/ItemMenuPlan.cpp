@@ -34,7 +34,24 @@ ItemMenuPlan PlanItemMenu(int kind, int item, int extra, const ItemMenuFacts& fa
         // An unknown marker ends the menu unless no marker was reported at all.
         if (extra >= 0 && !facts.markerExists)
             return {};
-        return Plan(ItemMenu::Marker, extra, !facts.markerExists, {DeleteMarker});
+        return Plan(ItemMenu::Marker, extra, !facts.markerExists, {DeleteMarker, RenameMarker, GoToMarker});
+    case ItemKind::OverlayObject:
+        // An unknown object ends the menu unless no object was reported at all.
+        if (!none && !facts.objectExists)
+            return {};
+        return Plan(ItemMenu::OverlayObject, item, none, {CopyObject, DeleteObject, EditObject, ObjectToNewLane});
+    case ItemKind::TaskEntry:
+        if (extra >= 0 && !facts.entryExists)
+            return {};
+        return Plan(ItemMenu::TaskEntry, extra, !facts.entryExists, {OpenTaskEntry});
+    case ItemKind::Annotation:
+        // The annotation pane offers these commands itself while it is shown.
+        if (facts.annotationPaneShown)
+            return {};
+        if (none)
+            return Plan(ItemMenu::Annotation, item, true, {DeleteAnnotation, SelectAnnotation});
+        return Plan(ItemMenu::Annotation, item, true, {AddAnnotation});
+    case ItemKind::TimeRange: return Plan(ItemMenu::TimeRange, item, false, {});
     case ItemKind::Caption:
         if (extra < 0 || extra >= facts.captionCount)
             return {};

@@ -9,6 +9,9 @@ struct ItemMenuFacts {
     bool itemIsRecording = false;  // a numbered recording's clip
     bool itemIsTransition = false; // the item at a junction is a transition
     bool markerExists = false;     // the reported marker index names a marker
+    bool objectExists = false;     // the reported item names an overlay object
+    bool entryExists = false;      // the reported task entry exists
+    bool annotationPaneShown = false;
     int captionCount = 0;
     HeaderState header;
 };
@@ -21,5 +24,5 @@ struct ItemMenuPlan {
 };
 
 // kind as the timeline reports it; item its id (-1 for none); extra the junction
-// flag of a clip, the marker index or the caption index.
+// flag of a clip, the marker, task entry or caption index.
 ItemMenuPlan PlanItemMenu(int kind, int item, int extra, const ItemMenuFacts& facts);

@@ -45,10 +45,14 @@ class WatchedFolder;
 class wxTimer;
 class wxUpdateUIEvent;
 class TimelineEdits;
+class RecordEdits;
+class OverlayEdits;
+class StripEdits;
 class UndoableEdit;
 class EditDialogs;
 struct EditState;
 struct LinkInputs;
+struct ToggleInputs;
 struct HeaderState;
 
 class MainFrame : public MainFrameBase,
@@ -290,6 +294,34 @@ public:
     EditState GetEditState() const;
     LinkInputs GetLinkInputs() const;
 
+    // ----- Item operations (MainFrame_ItemOperations.cpp) -----
+    // Runs an item operation's command on subject (item id or marker index); false
+    // for a command that is not one.
+    bool RunItemOperation(int command, int subject);
+    // A marker at the play position, named by the user.
+    void AddMarkerAtPosition();
+    bool RenameMarkerAt(int index);
+    // With act and confirmed: renames the marker (rename) or selects its time.
+    void OpenMarker(int index, bool act, bool rename, bool confirmed);
+    void InsertTimeAtPosition();
+    void CloseStripGaps();
+    // Duplicates the selected range on the selected tracks and selects the copy.
+    void DuplicateSelectedRange();
+    // Opens empty time over the selection on the selected tracks.
+    void InsertSpaceOverSelection();
+    void DeleteAnnotationAfterAsking(int id);
+    void SelectAnnotationItem(int id);
+    // A click on a timeline item of kind (the three flags as the timeline reports
+    // them): markers, overlay objects, task entries and captions act here. True.
+    bool OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context);
+    // Appends a recording at the end of the main clips; the time it went to, or -1.
+    int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
+
+    // ----- Settings toggles (MainFrame_Settings.cpp) -----
+    ToggleInputs GetToggleInputs();
+    // Runs a toggle of the Options menu (when enabled) and saves the settings.
+    void RunSettingsToggle(int command);
+
 private:
     void BuildMenuBar();
     // Appends the Project menu and binds its commands, the drop target and the
@@ -333,6 +365,10 @@ private:
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
     void BuildEditMenu(wxMenuBar* bar, wxMenu* view);
+    void CreateItemOperations();
+    void BuildSettingsMenu(wxMenuBar* bar);
+    void OnSettingsToggle(wxCommandEvent& event);
+    void OnUpdateSettingsToggle(wxUpdateUIEvent& event);
     void OnEditCommand(wxCommandEvent& event);
     void OnUpdateEditCommand(wxUpdateUIEvent& event);
     void RunItemCommand(int kind, int command, int subject);
@@ -362,6 +398,9 @@ private:
     bool m_timelineWasVisible = true;
     std::unique_ptr<UndoableEdit> m_undoableEdit;
     std::unique_ptr<TimelineEdits> m_edits;
+    std::unique_ptr<RecordEdits> m_recordEdits;
+    std::unique_ptr<OverlayEdits> m_overlayEdits;
+    std::unique_ptr<StripEdits> m_stripEdits;
     std::unique_ptr<EditDialogs> m_editDialogs;
     int m_currentItem = -1;
     bool m_menuOpen = false;

@@ -11,6 +11,8 @@
 #include "app/EditCommandIds.h"
 #include "app/EditCommandStates.h"
 #include "app/ItemMenuPlan.h"
+#include "app/OverlayEdits.h"
+#include "app/RecordEdits.h"
 #include "app/JunctionMenuChoices.h"
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
@@ -60,6 +62,9 @@ constexpr ContextMenuRow kEditMenu[] = {
     {0, 0},                        {ClipSpeedAtPosition, 27624}, {LengthAtPosition, 27625},
     {0, 0},                        {NextJunction, 27609},      {PreviousJunction, 27621},
     {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623},
+    {0, 0},                        {AddMarker, 27739},          {InsertTime, 27740},
+    {CloseGaps, 27741},            {InsertSpace, 27762},        {DuplicateSelection, 27738}, {AddAnnotation, 27742},
+    {DeleteClipAnnotations, 27721}, {PasteObject, 27733},
 };
 
 // Tracks of the timeline that hold a stream's items, by track index.
@@ -95,12 +100,14 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] { ArmAutoSaveIfNeeded(); });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
+    CreateItemOperations();
     auto* edit = new wxMenu;
     edit->Append(CmdUndo, LoadResourceString(kStrUndo));
     edit->Append(CmdRedo, LoadResourceString(kStrRedo));
     edit->AppendSeparator();
     AppendRows(edit, kEditMenu);
     bar->Insert(1, edit, LoadResourceString(kStrEditMenu));
+    BuildSettingsMenu(bar);
     for (const ContextMenuRow& row : kEditMenu) {
         if (row.command == 0)
             continue;
@@ -158,6 +165,8 @@ EditState MainFrame::GetEditState() const
     state.mainClipCount = model->GetItemCount(StreamMainVideo);
     state.captionCount = model->GetCaptionCount();
     state.clipAtPosition = ClipAtPosition() >= 0;
+    state.clipAnnotationCount = m_recordEdits->CountClipAnnotations(ClipAtPosition());
+    state.hasObjectClipboard = m_overlayEdits->HasClipboard();
     TimelineItem* item = nullptr;
     if (m_currentItem >= 0 && model->FindItem(m_currentItem, &item)) {
         state.currentItemId = m_currentItem;
@@ -206,8 +215,9 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
         StepToJunction(command == NextJunction || command == ExtendToNextJunction,
                        command == ExtendToNextJunction || command == ExtendToPreviousJunction);
         break;
-    default: break;
+    default: RunItemOperation(command, m_currentItem); break;
     }
+    GetTimelineDock().Redraw();
 }
 
 LinkInputs MainFrame::GetLinkInputs() const
@@ -319,6 +329,10 @@ void MainFrame::ShowItemContextMenu(int kind, int item, int extra, const wxPoint
     facts.itemIsRecording = item >= 0 && model->ItemByIdHasFlag4(item);
     facts.itemIsTransition = model->IsItemOfStream(StreamTransition, item);
     facts.markerExists = extra >= 0 && extra < model->GetMarkerCount();
+    OverlayObject* object = nullptr;
+    facts.objectExists = Succeeded(model->GetOverlayObject(item, &object));
+    facts.entryExists = model->GetAnnotationElementAt(extra) != nullptr;
+    facts.annotationPaneShown = IsPaneVisible(SwitchablePane::Annotation);
     facts.captionCount = model->GetCaptionCount();
     facts.header = GetHeaderState();
     const ItemMenuPlan plan = PlanItemMenu(kind, item, extra, facts);
@@ -367,7 +381,7 @@ void MainFrame::RunItemCommand(int kind, int command, int subject)
     case DeleteCaption: m_edits->DeleteCaption(subject, false); break;
     case MergeCaption: m_edits->DeleteCaption(subject, true); break;
     case DeleteAllCaptions: m_edits->DeleteAllCaptions(); break;
-    default: break;
+    default: RunItemOperation(command, subject); break;
     }
     GetTimelineDock().Redraw();
 }

@@ -22,20 +22,23 @@ bool HasSound(const wxString& path)
     return !path.empty() && GetMediaFileInfo(path, &facts) >= 0 && facts.hasAudio;
 }
 
-// The video of path on videoStream and, when it has sound, that on soundStream; the
-// video item's id, or -1.
-int PlaceVideoWithSound(TimelineModel& model, const wxString& path, int videoStream, int soundStream, bool* sound)
+} // namespace
+
+int PlaceVideoWithSound(TimelineModel& model, const wxString& path, int videoStream, int soundStream, bool* sound,
+                        int64_t start)
 {
     *sound = false;
     int id = -1;
-    if (path.empty() || !model.AddVideoItem(&id, videoStream, path, 0, 0, -1, -1, -1, 0))
+    if (path.empty() || !model.AddVideoItem(&id, videoStream, path, start, 0, -1, -1, -1, 0))
         return -1;
     if (HasSound(path)) {
         int soundId = -1;
-        *sound = model.AddMediaItem(&soundId, soundStream, path, 0, 0, 0) != 0;
+        *sound = model.AddMediaItem(&soundId, soundStream, path, start, 0, 0) != 0;
     }
     return id;
 }
+
+namespace {
 
 bool IsRecording(const wxString& path)
 {

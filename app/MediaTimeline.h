@@ -21,6 +21,11 @@ struct MediaTimelineContent {
 // Fills the (empty) model from path; false when nothing could be placed.
 bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelineContent* content);
 
+// The video of path on videoStream from start and, when it has sound, that on
+// soundStream; the video item's id, or -1.
+int PlaceVideoWithSound(TimelineModel& model, const wxString& path, int videoStream, int soundStream, bool* sound,
+                        int64_t start = 0);
+
 // Where a recording's screen video ends: one frame (at frameRate, taken as at least 1)
 // before its last marker. -1 when nothing is to be cut: the mark does not lie above 0
 // or the video does not reach beyond it.

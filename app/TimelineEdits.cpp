@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/StreamSplit.h"
 #include "app/UndoableEdit.h"
 #include "document/ProjectDocument.h"
 #include "model/ItemFlags.h"
@@ -195,17 +196,6 @@ bool TimelineEdits::DeleteItem(int id, const HeaderState& header)
     });
 }
 
-void TimelineEdits::SplitStreamAt(int stream, int64_t time) const
-{
-    std::vector<int> ids;
-    Model()->ListItemIdsOfStream(stream, &ids);
-    for (int id : ids) {
-        TimelineItem* item = nullptr;
-        if (Model()->FindItem(id, &item) && item->start < time && time < item->end)
-            Model()->SplitItem(nullptr, id, time);
-    }
-}
-
 bool TimelineEdits::DeleteSelectionRange(int64_t start, int64_t end, const std::vector<int>& streams)
 {
     TimelineModel* model = Model();
@@ -214,10 +204,10 @@ bool TimelineEdits::DeleteSelectionRange(int64_t start, int64_t end, const std::
     const int64_t first = std::min(start, end), last = std::max(start, end);
     return m_undo.Run(kStrDeleteRangeUndo, [&] {
         for (int stream : streams) {
-            SplitStreamAt(stream, first);
+            SplitStreamAt(*model, stream, first);
             if (first == last)
                 continue;
-            SplitStreamAt(stream, last);
+            SplitStreamAt(*model, stream, last);
             std::vector<int> ids;
             model->ListItemIdsOfStream(stream, &ids);
             for (int id : ids) {

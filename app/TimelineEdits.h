@@ -64,7 +64,6 @@ private:
     TimelineModel* Model() const;
     void Reflow() const;
     void ShiftLinked(const HeaderState& header, int64_t from, int64_t delta) const;
-    void SplitStreamAt(int stream, int64_t time) const;
 
     ProjectDocument& m_document;
     UndoableEdit& m_undo;

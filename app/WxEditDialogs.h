@@ -10,6 +10,8 @@ public:
 
     std::optional<double> AskNumber(int captionId, double minimum, double maximum, double value) override;
     bool ShowOptionalNotice(int captionId, int textId) override;
+    std::optional<wxString> AskName(int captionId, const wxString& name) override;
+    OptionalAnswer AskOptionalQuestion(int captionId, int textId) override;
 
 private:
     wxWindow* m_parent;

@@ -72,6 +72,15 @@ TEST(EditCommandStatesTest, CommandsFollowTheProjectState)
         {"delete linked second audio", DeleteCurrentItem, current(StreamSecondAudio, false, true), false},
         {"delete a transition", DeleteCurrentItem, current(StreamTransition, false, false), false},
         {"delete all captions without captions", DeleteAllCaptions, ProjectWithClips(), false},
+        {"marker at the position", AddMarker, ProjectWithClips(), true},
+        {"insert time without a clip at the position", InsertTime, noClipAtPosition, false},
+        {"clip annotations when the clip has none", DeleteClipAnnotations, ProjectWithClips(), false},
+        {"clip annotations", DeleteClipAnnotations, with([](EditState& s) { s.clipAnnotationCount = 2; }), true},
+        {"paste without an object copied", PasteObject, ProjectWithClips(), false},
+        {"paste an object", PasteObject, with([](EditState& s) { s.hasObjectClipboard = true; }), true},
+        {"close gaps of one clip", CloseGaps, with([](EditState& s) { s.mainClipCount = 1; }), false},
+        {"close gaps", CloseGaps, ProjectWithClips(), true},
+        {"duplicate a point", DuplicateSelection, pointSelection, false},
         {"a command that is not an edit", 20100, noModel, true},
     };
     for (const auto& c : cases)
@@ -155,6 +164,12 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
     marker.markerExists = true;
     ItemMenuFacts captions;
     captions.captionCount = 2;
+    ItemMenuFacts object;
+    object.objectExists = true;
+    ItemMenuFacts entry;
+    entry.entryExists = true;
+    ItemMenuFacts annotationPane;
+    annotationPane.annotationPaneShown = true;
     const struct {
         const char* name;
         int kind, item, extra;
@@ -172,10 +187,22 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
         {"second audio of an unlinked pair", ItemKind::SecondAudio, 3, 0, linked, {ItemMenu::LinkedAudio, 3, {}}},
         {"marker", ItemKind::Marker, 5, 2, marker, {ItemMenu::Marker, 2, {}}},
         {"unknown marker", ItemKind::Marker, 5, 2, plain, {}},
-        {"no marker", ItemKind::Marker, -1, -1, plain, {ItemMenu::Marker, -1, {DeleteMarker}}},
+        {"no marker", ItemKind::Marker, -1, -1, plain, {ItemMenu::Marker, -1, {DeleteMarker, RenameMarker, GoToMarker}}},
+        {"object", ItemKind::OverlayObject, 4, 0, object, {ItemMenu::OverlayObject, 4, {}}},
+        {"unknown object", ItemKind::OverlayObject, 4, 0, plain, {}},
+        {"no object", ItemKind::OverlayObject, -1, 0, plain,
+         {ItemMenu::OverlayObject, -1, {CopyObject, DeleteObject, EditObject, ObjectToNewLane}}},
+        {"task entry", ItemKind::TaskEntry, 2, 1, entry, {ItemMenu::TaskEntry, 1, {}}},
+        {"unknown task entry", ItemKind::TaskEntry, 2, 1, plain, {}},
+        {"no task entry", ItemKind::TaskEntry, -1, -1, plain, {ItemMenu::TaskEntry, -1, {OpenTaskEntry}}},
+        {"annotation", ItemKind::Annotation, 6, 0, plain, {ItemMenu::Annotation, 6, {AddAnnotation}}},
+        {"no annotation", ItemKind::Annotation, -1, 0, plain,
+         {ItemMenu::Annotation, -1, {DeleteAnnotation, SelectAnnotation}}},
+        {"annotation while its pane is shown", ItemKind::Annotation, 6, 0, annotationPane, {}},
+        {"time range", ItemKind::TimeRange, -1, 0, plain, {ItemMenu::TimeRange, -1, {}}},
         {"caption", ItemKind::Caption, 1, 1, captions, {ItemMenu::Caption, 1, {}}},
         {"caption past the last", ItemKind::Caption, 1, 2, captions, {}},
-        {"a kind without a menu here", 4, 1, 0, plain, {}},
+        {"a kind without a menu", StreamTransition, 1, 0, plain, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlanItemMenu(c.kind, c.item, c.extra, c.facts), c.expected) << c.name;

@@ -11,12 +11,17 @@
 #include "app/EditCommandIds.h"
 #include "app/EditDialogs.h"
 #include "app/PreviewCanvasBinding.h"
+#include "app/SettingsToggles.h"
+#include "document/ProductionSettings.h"
 #include "document/UndoSnapshot.h"
+#include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
+#include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
 #include "model/TransitionTypeTable.h"
+#include "playback/view/PreviewCanvas.h"
 #include "production/GeneratedProject.h"
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
@@ -36,8 +41,11 @@ public:
         ++notices;
         return true;
     }
+    std::optional<wxString> AskName(int, const wxString&) override { return name; }
+    OptionalAnswer AskOptionalQuestion(int, int) override { return {true, false}; }
 
     std::optional<double> number;
+    std::optional<wxString> name;
     int notices = 0;
 };
 
@@ -66,6 +74,8 @@ protected:
         const wxString path = wxString::FromUTF8((m_dir / "Generated.fwp").string());
         wxString error;
         ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
+        // Writing it put the program's renderer factory aside.
+        InstallTimelineRendererFactory();
 
         m_frame = &MakeFrame();
         auto dialogs = std::make_unique<ScriptedEditDialogs>();
@@ -84,6 +94,16 @@ protected:
     // Steps before the current state (undone ones are not counted).
     int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
 
+    // Moves the time selection to time once the preview shows the project, and waits
+    // until the play position is there.
+    void ShowTime(int64_t time)
+    {
+        PreviewCanvas& canvas = m_frame->GetPreviewCanvasWindow();
+        ASSERT_TRUE(RunLoopUntil([&] { return canvas.ProjectPreview().ShownFrame() != nullptr; }));
+        g_timeSelection.SetSelection(time, time, 0);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == time; }));
+    }
+
     // Goes back one undo step, as the undo command does.
     void UndoOnce()
     {
@@ -95,6 +115,16 @@ protected:
         document.RestoreSnapshot(document.GetHistoryPosition() - 1, &m_frame->GetSettings(), &layout, &current,
                                  &start, &end, &span, &scroll);
         m_frame->BindPanesToDocument();
+    }
+
+    // Opens a menu of the menu bar with Alt and its mnemonic key.
+    void OpenMenuWithKey(char key)
+    {
+        m_frame->Raise();
+        m_frame->SetFocus();
+        PumpFor(std::chrono::milliseconds(200));
+        wxUIActionSimulator().Char(key, wxMOD_ALT);
+        PumpFor(std::chrono::milliseconds(300));
     }
 
     // Presses Down `downs` times and Return once the pop-up menu is up: it runs
@@ -132,7 +162,8 @@ TEST_F(MainFrameEditingTest, ClipMenuOffersItsItemsInOrder)
     for (const wxMenuItem* item : menu->GetMenuItems())
         shown.push_back(item->IsSeparator() ? 0 : item->GetId());
     const std::vector<int> expected = {EditCommand::DeleteSelectionRange, EditCommand::DeleteItem, 0,
-                                       EditCommand::ItemLength, EditCommand::ClipSpeed};
+                                       EditCommand::ItemLength, EditCommand::ClipSpeed, 0,
+                                       EditCommand::InsertTime, EditCommand::DeleteClipAnnotations};
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(menu->IsEnabled(EditCommand::ClipSpeed));
 
@@ -223,11 +254,7 @@ TEST_F(MainFrameEditingTest, FadeInFromTheEditMenuIsUndoneInOneStep)
 
     // Alt+E opens the Edit menu; fade in is its third item.
     wxUIActionSimulator simulator;
-    m_frame->Raise();
-    m_frame->SetFocus();
-    PumpFor(std::chrono::milliseconds(200));
-    simulator.Char('e', wxMOD_ALT);
-    PumpFor(std::chrono::milliseconds(300));
+    OpenMenuWithKey('e');
     for (int press = 0; press < 3; ++press)
         simulator.Char(WXK_DOWN);
     simulator.Char(WXK_RETURN);
@@ -238,6 +265,103 @@ TEST_F(MainFrameEditingTest, FadeInFromTheEditMenuIsUndoneInOneStep)
     UndoOnce();
     ASSERT_TRUE(Model().FindItem(Model().GetNthItemIdOfStream(StreamAudio, 0), &item));
     EXPECT_EQ(item->segments.size(), segments);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameEditingTest, InsertTimeFromTheClipMenuIsUndoneInOneStep)
+{
+    OpenGeneratedProject();
+    const int64_t at = Sec / 2;
+    ShowTime(at);
+
+    // Insert time: the fifth item, after the second separator; 1 s. The audio clip
+    // under the position splits there and its later part moves on by the second.
+    m_dialogs->number = 1.0;
+    ChooseFromClipMenu(0, 5);
+    ASSERT_EQ(Model().GetItemCount(StreamAudio), 2);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamAudio, 1, &start, &end);
+    EXPECT_EQ(start, at + Sec);
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3) << "the main clips stay together";
+    EXPECT_EQ(Steps(), 1);
+    UndoOnce();
+    EXPECT_EQ(Model().GetItemCount(StreamAudio), 1);
+}
+
+TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
+{
+    OpenGeneratedProject();
+    const int64_t at = Sec / 2;
+    ShowTime(at);
+    // A cancelled name adds nothing.
+    m_frame->AddMarkerAtPosition();
+    EXPECT_EQ(Model().GetMarkerCount(), 0);
+    m_dialogs->name = wxT("Opening");
+    m_frame->AddMarkerAtPosition();
+    ASSERT_EQ(Model().GetMarkerCount(), 1);
+    EXPECT_EQ(Model().GetMarkerAt(0)->GetTime(), at);
+    EXPECT_EQ(Steps(), 1);
+
+    // Rename: the second item of the marker's menu.
+    m_dialogs->name = wxT("Chapter one");
+    PressInMenuSoon(2);
+    m_frame->ShowItemContextMenu(ItemKind::Marker, 0, 0, m_frame->ClientToScreen(wxPoint(200, 200)));
+    EXPECT_EQ(m_frame->GetLastContextMenu(), ItemMenu::Marker);
+    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Chapter one"));
+    EXPECT_EQ(Steps(), 2);
+    UndoOnce();
+    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Opening"));
+
+    // A context press on the marker selects its time; a double one renames it.
+    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
+    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, false, true));
+    int64_t start = 0, end = 0;
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, at);
+    EXPECT_EQ(end, at);
+    m_dialogs->name = wxT("Renamed");
+    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, true, true));
+    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Renamed"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameEditingTest, SettingsToggleFromTheOptionsMenuIsTickedAndSaved)
+{
+    OpenGeneratedProject();
+    const int before = m_frame->GetSettings().general.option73;
+
+    // Alt+O opens the Options menu with its first item, the first timeline option,
+    // already selected.
+    OpenMenuWithKey('o');
+    wxUIActionSimulator().Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetSettings().general.option73 != before; }));
+
+    ProductionSettings stored;
+    stored.sectionName = m_frame->GetSettings().sectionName;
+    stored.LoadAllFromProfile();
+    EXPECT_EQ(stored.general.option73, m_frame->GetSettings().general.option73) << "saved at once";
+    m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    const wxMenuItem* item = m_frame->GetMenuBar()->FindItem(SettingsCommand::Word1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->IsChecked(), m_frame->GetSettings().general.option73 != 0);
+
+    // Turning the object display switch on while a clip owns an object says so, once;
+    // turning it off says nothing.
+    auto object = std::make_unique<OverlayObjectA>(&Model(), Clip(0));
+    object->SetEnd(Sec / 2);
+    ASSERT_NE(Model().AddOverlayObjectWithItem(std::move(object)), nullptr);
+    m_frame->GetSettings().general.option79 = 0;
+    m_frame->RunSettingsToggle(SettingsCommand::Display);
+    m_frame->RunSettingsToggle(SettingsCommand::Display);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(250));
+    EXPECT_EQ(m_frame->GetSettings().general.option79, 0);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "model/TransitionTypeTable.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/ProductionRenderers.h"
+#include "tests/app/TestTimelineItems.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -26,29 +27,9 @@ protected:
 
     TimelineModel& Model() { return *m_document.GetModel(); }
 
-    int Add(int stream, int64_t start, int64_t end, int flags = 0)
-    {
-        auto item = std::make_unique<TimelineItem>();
-        item->stream = stream;
-        item->start = start;
-        item->end = end;
-        item->flags = flags;
-        item->hasAudio = IsAudioStream(stream) ? 1 : 0;
-        item->reference = Model().GetItemCount(stream);
-        return Model().InsertItem(std::move(item));
-    }
-    // Three main clips of 10 s each; their ids.
-    std::vector<int> AddMainClips()
-    {
-        return {Add(StreamMainVideo, 0, 10 * Sec), Add(StreamMainVideo, 10 * Sec, 20 * Sec),
-                Add(StreamMainVideo, 20 * Sec, 30 * Sec)};
-    }
-    TimelineItem& Item(int id)
-    {
-        TimelineItem* item = nullptr;
-        EXPECT_TRUE(Model().FindItem(id, &item));
-        return *item;
-    }
+    int Add(int stream, int64_t start, int64_t end, int flags = 0) { return AddTestItem(Model(), stream, start, end, flags); }
+    std::vector<int> AddMainClips() { return AddTestMainClips(Model()); }
+    TimelineItem& Item(int id) { return FindTestItem(Model(), id); }
     size_t Steps() const { return m_document.GetHistorySize(); }
     wxString LastMessage() const { return m_prompt.Questions().empty() ? wxString() : m_prompt.Questions().back().text; }
 
