@@ -175,9 +175,12 @@ void PreviewCanvas::LayOut()
                                       kButtonHeight);
     const int sliderHeight = m_slider->GetBestSize().y;
     m_slider->SetSize(edge, cy + edge - strip, cx - 2 * edge, sliderHeight);
-    const int readoutTop =
-        readoutBelow ? cy - edge - kReadoutHeight : buttonTop + (kButtonHeight - kReadoutHeight) / 2;
-    m_readout->SetSize(cx - 3 * edge - kReadoutWidth, readoutTop, kReadoutWidth, kReadoutHeight);
+    // Under the buttons the readout has the strip's width, so a long time never wraps.
+    if (readoutBelow)
+        m_readout->SetSize(edge, cy - edge - kReadoutHeight, cx - 4 * edge, kReadoutHeight);
+    else
+        m_readout->SetSize(cx - 3 * edge - kReadoutWidth, buttonTop + (kButtonHeight - kReadoutHeight) / 2,
+                           kReadoutWidth, kReadoutHeight);
     m_sizeLabel->SetSize(edge + 2, 2, m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
     // The two top buttons at the right end of the top strip.
     FindWindow(kFullScreen)->SetSize(cx - kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
