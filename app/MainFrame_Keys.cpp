@@ -5,6 +5,9 @@
 // floats.
 #include "app/MainFrameBase.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/PlaceholderTimelineDock.h"
 #include "playback/view/PreviewCanvas.h"
 
@@ -42,24 +45,13 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
 
 void MainFrameBase::MoveFocusRound(bool backwards)
 {
-    wxWindow* timeline = m_timeline;
-    wxWindow* shown = GetPaneWindow(m_shownPane);
-    wxWindow* links = IsBarShown(kLinksBar) ? m_links : nullptr;
-    wxWindow* target = nullptr;
-    if (!backwards) {
-        if (IsFocusWithin(timeline))
-            target = links ? links : shown;
-        else if (IsFocusWithin(m_links))
-            target = shown;
-        else
-            target = timeline;
-    } else {
-        if (IsFocusWithin(shown))
-            target = links ? links : timeline;
-        else if (IsFocusWithin(m_links))
-            target = timeline;
-        else
-            target = shown;
-    }
-    target->SetFocus();
+    std::vector<wxWindow*> ring{m_timeline};
+    if (IsBarShown(kLinksBar))
+        ring.push_back(m_links);
+    ring.push_back(GetPaneWindow(m_shownPane));
+    const auto focused = std::find_if(ring.begin(), ring.end(), IsFocusWithin);
+    // From outside the ring, forwards goes to the timeline and backwards to the pane.
+    const size_t count = ring.size();
+    const size_t from = focused != ring.end() ? static_cast<size_t>(focused - ring.begin()) : backwards ? 0 : count - 1;
+    ring[(backwards ? from + count - 1 : from + 1) % count]->SetFocus();
 }
