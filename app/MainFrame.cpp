@@ -3,6 +3,7 @@
 #include <wx/menu.h>
 #include <wx/timer.h>
 
+#include "app/CompanionPrograms.h"
 #include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
 #include "app/PlaceholderTimelineDock.h"
@@ -15,6 +16,7 @@
 #include "app/WatchedFolder.h"
 #include "production/ProductionHistory.h"
 #include "app/PreviewCanvasBinding.h"
+#include "app/ProgramLauncher.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
@@ -49,6 +51,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     BuildMenuBar();
+    BuildToolbar();
     CreateStatusBar(1);
     BindPanesToDocument();
     StartMediaFolderWatch();
@@ -138,7 +141,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
     if (m_closing)
         return;
     m_closing = true;
-    if (event.CanVeto() && GetDocument().IsModified() && !ConfirmDiscardOrSave()) {
+    if (event.CanVeto() && IsProjectModified() && !ConfirmDiscardOrSave()) {
         m_closing = false;
         event.Veto();
         return;

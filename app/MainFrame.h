@@ -11,6 +11,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/InputActivityAnalyzer.h"
+#include "app/CompanionLauncher.h"
 #include "app/AnalysisQueue.h"
 #include "app/DroppedFiles.h"
 #include "app/MainFrameBase.h"
@@ -37,8 +38,11 @@
 #include "ui/hosts/TransitionGalleryHost.h"
 
 class wxMenu;
+class wxAuiToolBarEvent;
 class wxMenuBar;
+class CompanionPrograms;
 class MediaFolderWatch;
+class ProgramLauncher;
 class ProductionHistory;
 class TimelineModel;
 class WatchedFolder;
@@ -73,7 +77,8 @@ class MainFrame : public MainFrameBase,
                   public CaptionPaneHost,
                   public ProjectSettingsHost,
                   public TimeSelectionListener,
-                  public AnalysisHost {
+                  public AnalysisHost,
+                  public CompanionHost {
 public:
     // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
     enum Command : int {
@@ -225,6 +230,12 @@ public:
     void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
                             const wxString& modeArgument);
     void OnHandOffText(const wxString& text) override;
+    // Runs the helper program on the project's first clip (nothing without one).
+    void LaunchHelperOnMedia();
+    // What starts the outside programs (the process launcher unless replaced).
+    void SetProgramLauncher(std::unique_ptr<ProgramLauncher> launcher);
+    void MinimizeFrame() override;
+    void ShowWaitCursor(bool wait) override;
     // Watches folder for new recordings and produces each with the preset argument names.
     bool SetWatchFolder(const wxString& folder, const wxString& argument);
     bool IsProducing() const { return m_producing; }
@@ -324,6 +335,9 @@ public:
 
 private:
     void BuildMenuBar();
+    void BuildToolbar();
+    // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
+    void OnToolbarDropDown(wxAuiToolBarEvent& event);
     // Appends the Project menu and binds its commands, the drop target and the
     // analysis queue's handler.
     void AddMediaAndNavigationCommands(wxMenuBar* bar);
@@ -338,7 +352,11 @@ private:
     std::vector<ZoomKeyframe> m_regionsBeforeStep;
 
     void AddProjectCommands(wxMenu* file);
-    void OpenHandedProject(const wxString& path) override;
+    bool OpenHandedProject(const wxString& path) override;
+    void RunOpenFollowUp(bool produce, bool helper) override;
+    // Where the project file dialogs start: the folder of the project opened last,
+    // else that of the newest recent project, else the documents folder.
+    wxString ProjectDialogFolder();
     void AddHandedMedia(const wxString& path) override;
     // Copies or moves the media into the folder of projectPath when the project
     // gathers its media.
@@ -412,6 +430,9 @@ private:
     std::unique_ptr<ProductionHistory> m_history;
     std::unique_ptr<WatchedFolder> m_watchedFolder;
     std::unique_ptr<MediaFolderWatch> m_mediaWatch;
+    std::unique_ptr<CompanionPrograms> m_companionPrograms;
+    std::unique_ptr<ProgramLauncher> m_programLauncher;
+    std::unique_ptr<CompanionLauncher> m_companion; // uses the two above
     std::unique_ptr<wxTimer> m_mediaWatchTimer;
     bool m_applyingMediaChanges = false;
 };

@@ -1,8 +1,10 @@
 #include "app/MainFrameBase.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/sizer.h>
 
 #include "app/AcceleratorTableBuilder.h"
+#include "app/ConvertibleFile.h"
 #include "app/FrameResize.h"
 #include "app/ModalDialogs.h"
 #include "app/PlaceholderPane.h"
@@ -49,6 +51,7 @@ const wxString MainFrameBase::kLinksBar = "links";
 const wxString MainFrameBase::kPreviewBar = "preview";
 const wxString MainFrameBase::kTimelineBar = "timeline";
 const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
+const wxString MainFrameBase::kToolbar = "toolbar";
 const wxString MainFrameBase::kBarSection = "MainWindow";
 
 MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
@@ -63,6 +66,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     Bind(wxEVT_MOVE, &MainFrameBase::OnMove, this);
     Bind(wxEVT_ACTIVATE, &MainFrameBase::OnActivate, this);
     Bind(wxEVT_IDLE, &MainFrameBase::OnIdle, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrameBase::OnCharHook, this);
 }
 
 MainFrameBase::~MainFrameBase()
@@ -159,6 +163,17 @@ void MainFrameBase::BuildSwitchablePanes()
     m_dockManager.AddPane(centre, wxAuiPaneInfo().Name("centre").CenterPane());
 }
 
+void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
+{
+    m_toolbar = bar;
+    m_dockManager.AddPane(bar, wxAuiPaneInfo()
+                                   .Name(kToolbar)
+                                   .ToolbarPane()
+                                   .Top()
+                                   .Show(m_profile.GetInt(kBarSection, ShownEntry(kToolbar), 1) != 0));
+    m_dockManager.Update();
+}
+
 void MainFrameBase::SaveDockingBars()
 {
     m_previewPane->SaveLayout();
@@ -173,6 +188,8 @@ void MainFrameBase::SaveDockingBars()
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
     }
     m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+    if (m_toolbar)
+        m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));
 }
 
 void MainFrameBase::ShowBar(const wxString& name, bool shown)
@@ -250,6 +267,13 @@ bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
         const auto record = packet.GetRecord();
         if (!record)
             return false;
+        if (record->path.empty())
+            return true;
+        if (record->switchS)
+            m_timeline->SwitchView(false);
+        // The media library converts these with its own command.
+        if (IsConvertibleFile(record->path))
+            return true;
         request = {record->path, record->followUpProduce, record->followUpHelper};
         break;
     }
@@ -303,7 +327,11 @@ void MainFrameBase::Open(const OpenRequest& request)
         GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
         return;
     }
-    OpenHandedProject(request.path);
+    // The follow-up runs once the opened project has settled; a refused open drops it.
+    if (OpenHandedProject(request.path) && (request.produceAfterOpen || request.helperAfterOpen))
+        CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
+            RunOpenFollowUp(produce, helper);
+        });
 }
 
 void MainFrameBase::ApplyAutoSaveSetting()
@@ -337,6 +365,31 @@ void MainFrameBase::AutoSaveNow()
     const wxString workingCopy = CreateWorkingCopyName(m_projectPath);
     if (!workingCopy.empty())
         m_document.SaveToFile(workingCopy, false, nullptr, false, false);
+}
+
+void MainFrameBase::RefreshWorkingCopyAfterSaveAs()
+{
+    // The working copy of the old name goes.
+    DiscardWorkingCopy(m_projectPath);
+    if (!m_settings.general.autoSaveEnabled) {
+        m_autoSave.Stop();
+        return;
+    }
+    AutoSaveNow();
+    ApplyAutoSaveSetting();
+    m_document.SaveToFile(m_projectPath, true, nullptr, true, false);
+}
+
+bool MainFrameBase::IsProjectModified() const
+{
+    // The renderer keeps no changes of its own apart from the document's.
+    return m_document.GetModel() && m_document.IsModified();
+}
+
+void MainFrameBase::RememberProjectFolder(const wxString& path)
+{
+    const size_t separator = path.find_last_of('/');
+    m_settings.general.lastProjectFolder = separator == wxString::npos ? wxString() : path.Left(separator + 1);
 }
 
 void MainFrameBase::StopAutoSave()
@@ -427,11 +480,11 @@ void MainFrameBase::OnActivate(wxActivateEvent& event)
 bool MainFrameBase::TryBefore(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
-    // Only commands of the frame itself (menus, accelerators, their update
-    // handlers): a child's own commands have passed their window already.
+    // Only commands of the frame itself (menus, accelerators, the toolbar, their
+    // update handlers): a child's own commands have passed their window already.
     // The object may be a menu: dynamic_cast, since the wx cast macro downcasts first.
     const auto* origin = dynamic_cast<const wxWindow*>(event.GetEventObject());
-    if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this)) {
+    if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this || origin == m_toolbar)) {
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;

@@ -24,6 +24,7 @@
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class PlaceholderTimelineDock;
+class wxAuiToolBar;
 class FullScreenPopup;
 class PreviewCanvas;
 class PreviewCanvasBinding;
@@ -39,6 +40,7 @@ public:
     static const wxString kPreviewBar;
     static const wxString kTimelineBar;
     static const wxString kPreviewPaneBar;
+    static const wxString kToolbar;
     // The profile section of the bars' sizes and states.
     static const wxString kBarSection;
     static constexpr int kPaneCount = 15;
@@ -69,6 +71,13 @@ public:
     // After an edit: starts the auto-save when it should run and does not yet.
     void ArmAutoSaveIfNeeded();
     void AutoSaveNow();
+    // After Save As: the working copy is made anew under the new name and the project
+    // file names it (with auto-save on).
+    void RefreshWorkingCopyAfterSaveAs();
+    // Whether closing the project would lose changes.
+    bool IsProjectModified() const;
+    // Keeps the folder of the project at path for the next file dialog.
+    void RememberProjectFolder(const wxString& path);
 
     // Gives the project document to every pane, the timeline and the canvas.
     void BindPanesToDocument();
@@ -92,6 +101,7 @@ public:
     PreviewPane& GetPreviewPane() const { return *m_previewPane; }
     FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
     PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
+    wxAuiToolBar* GetToolbar() const { return m_toolbar; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
@@ -110,8 +120,14 @@ protected:
     // Whether the user keeps the command-links bar hidden.
     bool m_linksHidden = false;
     void SetProjectPath(const wxString& path) { m_projectPath = path; }
-    // Opens a project file handed over (after the user had the chance to save).
-    virtual void OpenHandedProject(const wxString& path) = 0;
+    // Docks the toolbar above the panes, shown as the user left it.
+    void AddToolbar(wxAuiToolBar* bar);
+    // Opens a project file handed over (after the user had the chance to save); false
+    // when it was not opened.
+    virtual bool OpenHandedProject(const wxString& path) = 0;
+    // What the sender asked for after its project opened: produce it, or run the
+    // helper program on its media.
+    virtual void RunOpenFollowUp(bool produce, bool helper) = 0;
     // Takes a media file handed over into the media library.
     virtual void AddHandedMedia(const wxString& path) = 0;
     void StopAutoSave();
@@ -130,6 +146,11 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // The frame-wide keys (MainFrame_Keys.cpp).
+    void OnCharHook(wxKeyEvent& event);
+    // Moves the focus from the timeline to the command links (when shown) to the
+    // shown pane and back to the timeline; backwards the other way.
+    void MoveFocusRound(bool backwards);
     void OnIdle(wxIdleEvent& event);
     // Commands go to the shown pane first, then to the docked windows.
     bool TryBefore(wxEvent& event) override;
@@ -152,6 +173,7 @@ private:
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;
+    wxAuiToolBar* m_toolbar = nullptr;
     PreviewPane* m_previewPane = nullptr;
     FullScreenPopup* m_fullScreenPopup = nullptr; // a top-level child of the frame
     PreviewLayout m_previewLayout;

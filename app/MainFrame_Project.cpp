@@ -116,7 +116,7 @@ bool MainFrame::NewProject(bool force)
 {
     if (!force && GetDocument().GetModel() && GetDocument().GetModel()->IsReflowBusy())
         return false;
-    if (GetDocument().IsModified() && AskSaveChanges() == AnswerCancel)
+    if (IsProjectModified() && AskSaveChanges() == AnswerCancel)
         return false;
     GetAutoSave().Stop();
     DiscardWorkingCopy(wxString());
@@ -147,25 +147,35 @@ void MainFrame::OnFileOpen()
 {
     if (GetDocument().GetModel() && GetDocument().GetModel()->IsReflowBusy())
         return;
-    if (GetDocument().IsModified() && AskSaveChanges() == AnswerCancel)
+    if (IsProjectModified() && AskSaveChanges() == AnswerCancel)
         return;
     FileChoice choice;
     choice.filter = LoadResourceString(kStrOpenFilter);
-    wxString latest;
-    choice.folder = GetSettings().general.recentProjects.GetLatest(latest) ? FolderOf(latest)
-                                                                            : GetUserDocumentsFolder();
+    choice.folder = ProjectDialogFolder();
     const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
     if (!chosen)
         return;
     wxBusyCursor busy;
+    RememberProjectFolder(*chosen);
     LoadProject(*chosen);
 }
 
-void MainFrame::OpenHandedProject(const wxString& path)
+wxString MainFrame::ProjectDialogFolder()
 {
-    if (GetDocument().IsModified() && AskSaveChanges() == AnswerCancel)
-        return;
-    LoadProject(path);
+    const GeneralSettings& general = GetSettings().general;
+    if (!general.lastProjectFolder.empty() && FolderExists(general.lastProjectFolder))
+        return general.lastProjectFolder;
+    wxString latest;
+    return general.recentProjects.GetLatest(latest) ? FolderOf(latest) : GetUserDocumentsFolder();
+}
+
+bool MainFrame::OpenHandedProject(const wxString& path)
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    if ((model && model->IsReflowBusy()) || (IsProjectModified() && AskSaveChanges() == AnswerCancel))
+        return false;
+    RememberProjectFolder(path);
+    return LoadProject(path);
 }
 
 void MainFrame::AddHandedMedia(const wxString& path)
@@ -183,7 +193,7 @@ void MainFrame::OnRecentProject(int index)
     const std::vector<wxString>& entries = GetSettings().general.recentProjects.Entries();
     if (index < 0 || index >= static_cast<int>(entries.size()))
         return;
-    if (GetDocument().IsModified() && AskSaveChanges() == AnswerCancel)
+    if (IsProjectModified() && AskSaveChanges() == AnswerCancel)
         return;
     LoadProject(wxString(entries[static_cast<size_t>(index)]));
 }
@@ -312,9 +322,7 @@ PromptAnswer MainFrame::SaveProjectAs()
     FileChoice choice;
     choice.save = true;
     choice.filter = LoadResourceString(kStrSaveFilter);
-    wxString latest;
-    choice.folder = GetSettings().general.recentProjects.GetLatest(latest) ? FolderOf(latest)
-                                                                            : GetUserDocumentsFolder();
+    choice.folder = ProjectDialogFolder();
     if (!GetProjectPath().empty())
         choice.fileName = GetFileNameOfPath(GetProjectPath());
     const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
@@ -330,8 +338,7 @@ PromptAnswer MainFrame::SaveProjectAs()
         return AnswerCancel;
     SetProjectPath(path);
     GetDocument().SetModified(false);
-    DiscardWorkingCopy(wxString());
-    ApplyAutoSaveSetting();
+    RefreshWorkingCopyAfterSaveAs();
     AddRecentProject(path);
     RefreshTitle();
     return AnswerOk;

@@ -60,7 +60,7 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Int("CustomTotalHeight", &GeneralSettings::customTotalHeight, 600);
     fields.Int("Option36", &GeneralSettings::option36, 0);
     fields.Int("Option37", &GeneralSettings::option37, 0);
-    fields.Text("Text38", &GeneralSettings::text38, wxString());
+    fields.Text("Text38", &GeneralSettings::lastProjectFolder, wxString());
     fields.Int("Option39", &GeneralSettings::option39, 0);
     fields.Int("OptionWord", &GeneralSettings::optionWord, 0xFFFFFF);
     fields.Paths("OutputFolderHistory", &GeneralSettings::outputFolderHistory);

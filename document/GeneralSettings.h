@@ -69,7 +69,8 @@ public:
     int customTotalHeight = 0;
     int option36 = 0;
     int option37 = 0;
-    wxString text38;
+    // Row 38: the folder of the project opened last, ending in a separator
+    wxString lastProjectFolder;
     int option39 = 0;
     int optionWord = 0;
     PathList outputFolderHistory;

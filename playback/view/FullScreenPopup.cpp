@@ -37,9 +37,14 @@ void FullScreenPopup::FitToMonitor()
 
 void FullScreenPopup::OnKey(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE && m_canvas)
+    const int key = event.GetKeyCode();
+    if (!m_canvas)
+        event.Skip();
+    else if (key == WXK_ESCAPE)
         m_canvas->ToggleFullScreen();
-    else
+    else if (key == WXK_SPACE && event.GetModifiers() == wxMOD_NONE)
+        m_canvas->TogglePlayback();
+    else if (!m_canvas->HandleKey(key, event.GetModifiers(), true))
         event.Skip();
 }
 

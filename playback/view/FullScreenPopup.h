@@ -1,7 +1,7 @@
 #pragma once
 // The window the preview canvas shows its video in over a whole monitor: borderless,
 // above every other window, without a mouse cursor. Escape or closing it leaves full
-// screen. The main window makes one and hands it to the canvas. UI thread only.
+// screen; Space plays or pauses and the preview's keys reach the canvas. The main window makes one and hands it to the canvas. UI thread only.
 #include <wx/frame.h>
 
 class PreviewCanvas;

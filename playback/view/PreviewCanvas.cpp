@@ -16,7 +16,7 @@ constexpr int kStrSizeText = 410601, kStrPlay = 410602, kStrPause = 410603, kStr
               kStrStepForward = 410605, kStrJumpBack = 410606, kStrJumpForward = 410607, kStrScaleToFit = 410608,
               kStrActualSize = 410609;
 constexpr int kStrFullScreen = 410707, kStrToggleDocking = 410708;
-constexpr int kButtonWidth = 40, kReadoutWidth = 130;
+constexpr int kButtonWidth = 40, kReadoutWidth = 130, kReadoutHeight = 24, kReadoutGap = 4;
 
 // How far left of the centred play button each navigation button sits, in button widths.
 struct NavigationPlace {
@@ -137,11 +137,28 @@ void PreviewCanvas::SetFitToWindow(bool fit)
     UpdateSizeLabel();
 }
 
+bool PreviewCanvas::IsReadoutBelowButtons() const
+{
+    // The button row ends 2.2 button widths right of the centred play button.
+    const int width = GetClientSize().x;
+    const int rowRight = width / 2 - kButtonWidth / 2 + static_cast<int>(kButtonWidth * 2.2) + kButtonWidth;
+    const int readoutLeft = width - 3 * EdgeThickness(this) - kReadoutWidth;
+    return readoutLeft < rowRight + kReadoutGap;
+}
+
+int PreviewCanvas::BottomStripHeight() const
+{
+    // The slider above the buttons, as tall as the toolkit draws it.
+    const int edge = EdgeThickness(this);
+    const int rows = std::max(kBottomStripHeight, 3 * edge + m_slider->GetBestSize().y + kButtonHeight);
+    return rows + (IsReadoutBelowButtons() ? kReadoutHeight : 0);
+}
+
 wxRect PreviewCanvas::VideoArea() const
 {
     const wxSize client = GetClientSize();
     const int edge = EdgeThickness(this);
-    return wxRect(wxPoint(edge + 1, kTopStripHeight), wxPoint(client.x - edge - 1, client.y - kBottomStripHeight - 1));
+    return wxRect(wxPoint(edge + 1, kTopStripHeight), wxPoint(client.x - edge - 1, client.y - BottomStripHeight() - 1));
 }
 
 void PreviewCanvas::LayOut()
@@ -151,7 +168,9 @@ void PreviewCanvas::LayOut()
     const int edge = EdgeThickness(this);
     // Bottom row: play and pause centred, the navigation buttons around them. A canvas
     // narrower than its buttons still centres play (its x may go negative).
-    const int buttonTop = cy - 2 * edge - 30;
+    const int strip = BottomStripHeight();
+    const bool readoutBelow = IsReadoutBelowButtons();
+    const int buttonTop = cy - 2 * edge - kButtonHeight - (readoutBelow ? kReadoutHeight : 0);
     const int playX = cx / 2 - kButtonWidth / 2;
     m_play->SetSize(playX, buttonTop, kButtonWidth, kButtonHeight);
     m_pause->SetSize(playX, buttonTop, kButtonWidth, kButtonHeight);
@@ -159,8 +178,13 @@ void PreviewCanvas::LayOut()
         FindWindow(place.id)->SetSize(playX - static_cast<int>(kButtonWidth * place.factor), buttonTop, kButtonWidth,
                                       kButtonHeight);
     const int sliderHeight = m_slider->GetBestSize().y;
-    m_slider->SetSize(edge, cy + edge - kBottomStripHeight, cx - 2 * edge, sliderHeight);
-    m_readout->SetSize(cx - 3 * edge - kReadoutWidth, cy - 3 * edge - 24, kReadoutWidth, 24);
+    m_slider->SetSize(edge, cy + edge - strip, cx - 2 * edge, sliderHeight);
+    // Under the buttons the readout has the strip's width, so a long time never wraps.
+    if (readoutBelow)
+        m_readout->SetSize(edge, cy - edge - kReadoutHeight, cx - 4 * edge, kReadoutHeight);
+    else
+        m_readout->SetSize(cx - 3 * edge - kReadoutWidth, buttonTop + (kButtonHeight - kReadoutHeight) / 2,
+                           kReadoutWidth, kReadoutHeight);
     m_sizeLabel->SetSize(edge + 2, 2, m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
     // The two top buttons at the right end of the top strip.
     FindWindow(kFullScreen)->SetSize(cx - kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
@@ -249,6 +273,27 @@ void PreviewCanvas::OnButton(wxCommandEvent& event)
     UpdateControls();
 }
 
+void PreviewCanvas::TogglePlayback()
+{
+    if (m_transport->Current()->IsPlaying())
+        m_transport->Pause();
+    else
+        m_transport->Play(false, false);
+    UpdateControls();
+}
+
+bool PreviewCanvas::HandleKey(int keyCode, int modifiers, bool focused)
+{
+    if (focused && modifiers == wxMOD_NONE && (keyCode == WXK_LEFT || keyCode == WXK_RIGHT)) {
+        const int step = keyCode == WXK_LEFT ? kStepBack : kStepForward;
+        if (m_transport->IsNavigationAvailable(static_cast<unsigned>(step)))
+            m_transport->NavigateCommand(static_cast<unsigned>(step), true, false);
+        UpdateControls();
+        return true;
+    }
+    return m_transport->RouteKeyToSource(keyCode);
+}
+
 void PreviewCanvas::ShowSizeMenu()
 {
     wxMenu menu;
@@ -269,7 +314,8 @@ void PreviewCanvas::OnPaint(wxPaintEvent&)
     dc.DrawRectangle(wxRect(client));
     dc.SetBrush(wxBrush(canvas.ChangeLightness(80)));
     dc.DrawRectangle(0, 0, client.x, kTopStripHeight);
-    dc.DrawRectangle(0, client.y - kBottomStripHeight, client.x, kBottomStripHeight);
+    const int strip = BottomStripHeight();
+    dc.DrawRectangle(0, client.y - strip, client.x, strip);
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     font.SetPointSize(9);
     font.SetWeight(wxFONTWEIGHT_LIGHT);

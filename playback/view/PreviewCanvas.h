@@ -59,6 +59,14 @@ public:
     // The canvas's window with this control id (null: none).
     wxWindow* Control(int id) const { return FindWindow(id); }
 
+    // ----- Keys -----
+    // Pauses a playing preview, else plays it.
+    void TogglePlayback();
+    // A key for the preview: with the focus in the canvas (focused), Left and Right
+    // step a frame back or forward; any other key goes to the current source. True
+    // when taken.
+    bool HandleKey(int keyCode, int modifiers, bool focused);
+
     // ----- Full screen and docking -----
     // The popup the video moves to in full screen (the main window's; null: none).
     void SetFullScreenPopup(FullScreenPopup* popup) { m_popup = popup; }
@@ -94,6 +102,10 @@ private:
     void SetProjectSelectionEnd(int64_t end) override { m_selectionEnd = end; }
 
     wxButton* AddButton(int id, int labelId);
+    // On a canvas too narrow for the time readout beside the buttons, it sits under
+    // them, and the bottom strip grows by its height.
+    bool IsReadoutBelowButtons() const;
+    int BottomStripHeight() const;
     void LayOut();
     void UpdateControls();
     void OnPaint(wxPaintEvent& event);

@@ -1,11 +1,14 @@
 // The preview windows in the main window: the canvas shows the project the frame opens,
 // plays it through its own buttons and follows the time selection; the floating preview
 // pane shows and hides and keeps its size between runs.
+#include <functional>
+
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "app/PlaceholderTimelineDock.h"
 #include "app/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -212,6 +215,88 @@ TEST_F(MainFrameCanvasTest, FullScreenTogglesWhilePlaybackContinues)
     frame.GetPreviewCanvas().Stop();
     EXPECT_FALSE(canvas.IsFullScreen());
     EXPECT_TRUE(frame.IsShown());
+}
+
+// Presses key (with modifiers) in the frame until taken, with a retry in case the
+// display's keyboard focus was elsewhere at first.
+void PressUntil(MainFrame& frame, wxWindow& focus, int key, int modifiers, const std::function<bool()>& taken)
+{
+    wxUIActionSimulator keys;
+    for (int attempt = 0; attempt < 5 && !taken(); ++attempt) {
+        frame.Raise();
+        focus.SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        keys.Char(key, modifiers);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        RunLoopUntil([&] { return taken() || std::chrono::steady_clock::now() >= end; });
+    }
+}
+
+bool HasFocusWithin(const wxWindow* window)
+{
+    for (const wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
+        if (focus == window)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(MainFrameCanvasTest, SpaceInTheTimelinePlaysAndPausesWithoutModifiers)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject(30));
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, 0);
+    wxWindow& timeline = static_cast<wxWindow&>(frame.GetTimelineDock());
+    const auto playing = [&] { return canvas.Transport().IsPlaying(); };
+    PressUntil(frame, timeline, WXK_SPACE, wxMOD_NONE, playing);
+    EXPECT_TRUE(playing());
+    PressUntil(frame, timeline, WXK_SPACE, wxMOD_NONE, [&] { return !playing(); });
+    EXPECT_FALSE(playing());
+
+    for (const int modifiers : {wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT}) {
+        timeline.SetFocus();
+        PumpFor(std::chrono::milliseconds(50));
+        wxUIActionSimulator().Char(WXK_SPACE, modifiers);
+        PumpFor(std::chrono::milliseconds(300));
+        EXPECT_FALSE(playing()) << modifiers;
+    }
+
+    // With the focus in the canvas, Right steps a frame on.
+    const int64_t before = canvas.Transport().GetPosition();
+    PressUntil(frame, canvas, WXK_RIGHT, wxMOD_NONE, [&] { return canvas.Transport().GetPosition() > before; });
+    EXPECT_GT(canvas.Transport().GetPosition(), before);
+    EXPECT_FALSE(playing());
+}
+
+TEST_F(MainFrameCanvasTest, F6MovesTheFocusRoundThePanes)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    wxWindow& timeline = static_cast<wxWindow&>(frame.GetTimelineDock());
+    wxWindow* library = frame.GetPaneWindow(SwitchablePane::ClipBin);
+    wxWindow* links = frame.GetDockManager().GetPane(MainFrame::kLinksBar).window;
+    ASSERT_TRUE(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown());
+
+    // Forwards from the timeline: links, library, timeline; Shift+F6 goes back.
+    timeline.SetFocus();
+    PressUntil(frame, timeline, WXK_F6, wxMOD_NONE, [&] { return HasFocusWithin(links); });
+    EXPECT_TRUE(HasFocusWithin(links));
+    PressUntil(frame, *links, WXK_F6, wxMOD_NONE, [&] { return HasFocusWithin(library); });
+    EXPECT_TRUE(HasFocusWithin(library));
+    PressUntil(frame, *library, WXK_F6, wxMOD_NONE, [&] { return HasFocusWithin(&timeline); });
+    EXPECT_TRUE(HasFocusWithin(&timeline));
+    PressUntil(frame, timeline, WXK_F6, wxMOD_SHIFT, [&] { return HasFocusWithin(library); });
+    EXPECT_TRUE(HasFocusWithin(library));
+    PressUntil(frame, *library, WXK_F6, wxMOD_SHIFT, [&] { return HasFocusWithin(links); });
+    EXPECT_TRUE(HasFocusWithin(links));
+
+    // With the links hidden, the ring is the library and the timeline only.
+    frame.ActivatePane(SwitchablePane::ClipBin, false);
+    PressUntil(frame, timeline, WXK_F6, wxMOD_NONE, [&] { return HasFocusWithin(library); });
+    EXPECT_TRUE(HasFocusWithin(library));
+    PressUntil(frame, *library, WXK_F6, wxMOD_SHIFT, [&] { return HasFocusWithin(&timeline); });
+    EXPECT_TRUE(HasFocusWithin(&timeline));
 }
 
 // A whole session, for the sanitizer builds to look for leaks and stale pointers:

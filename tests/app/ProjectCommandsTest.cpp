@@ -10,7 +10,12 @@
 
 #include <wx/menu.h>
 
+#include "app/ConvertibleFile.h"
+#include "app/PlaceholderTimelineDock.h"
+#include "app/ProgramLauncher.h"
+#include "document/WorkingCopies.h"
 #include "platform/files/AtomicFileWriter.h"
+#include "platform/handoff/CopyDataPacket.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/MainFrameFixture.h"
@@ -366,6 +371,135 @@ TEST_F(ProjectCommandsTest, ProjectDimensionsAreOneUndoStepOnceTheProjectHasASiz
 
     EXPECT_TRUE(frame.RestoreHistoryState(0));
     EXPECT_EQ(frame.GetSettings().dimensions.width, 640u) << "undo brings the size back";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectCommandsTest, TheProjectFolderIsRememberedBetweenRuns)
+{
+    fs::create_directories(m_dir / "projects");
+    fs::create_directories(m_dir / "other");
+    const wxString chosen = PathOf("projects/a.fwp");
+    const wxString later = PathOf("other/b.fwp");
+    for (const wxString& path : {chosen, later})
+        ASSERT_TRUE(ProjectDocument().SaveToFile(path, false, nullptr, false, false));
+    {
+        MainFrame& frame = MakeFrame();
+        EXPECT_FALSE(frame.IsProjectModified());
+        m_prompt.QueueFile(chosen);
+        frame.OnFileOpen();
+        ASSERT_EQ(frame.GetProjectPath(), chosen);
+        // Opened from the recent list, the newest recent project lies elsewhere; the
+        // folder stays the one the user went to.
+        ASSERT_TRUE(frame.LoadProject(later));
+        frame.RecordUndoPoint("edit");
+        EXPECT_TRUE(frame.IsProjectModified());
+        ASSERT_TRUE(frame.SaveProject());
+        EXPECT_FALSE(frame.IsProjectModified());
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+    MainFrame& next = MakeFrame();
+    m_prompt.QueueFile(std::nullopt);
+    next.OnFileOpen();
+    m_prompt.QueueFile(std::nullopt);
+    next.SaveProjectAs();
+    ASSERT_EQ(m_prompt.FileChoices().size(), 3u);
+    EXPECT_EQ(m_prompt.FileChoices()[1].folder, PathOf("projects/"));
+    EXPECT_EQ(m_prompt.FileChoices()[2].folder, PathOf("projects/"));
+
+    // A folder that is gone gives way to the newest recent project's.
+    fs::remove_all(m_dir / "projects");
+    m_prompt.QueueFile(std::nullopt);
+    next.OnFileOpen();
+    EXPECT_EQ(m_prompt.FileChoices().back().folder, PathOf("other/"));
+}
+
+TEST_F(ProjectCommandsTest, SaveAsMakesTheWorkingCopyUnderTheNewName)
+{
+    const wxString first = MakeProject("first.fwp");
+    MainFrame& frame = MakeFrame();
+    frame.GetSettings().general.autoSaveEnabled = 1;
+    ASSERT_TRUE(frame.LoadProject(first));
+    frame.AutoSaveNow();
+    const wxString oldCopy = GetWorkingCopyPath();
+    ASSERT_TRUE(FileExists(oldCopy));
+
+    const wxString renamed = PathOf("renamed.fwp");
+    m_prompt.QueueFile(renamed);
+    ASSERT_EQ(frame.SaveProjectAs(), AnswerOk);
+    const wxString newCopy = GetWorkingCopyPath();
+    EXPECT_FALSE(FileExists(oldCopy));
+    EXPECT_TRUE(FileExists(newCopy));
+    EXPECT_TRUE(GetFileNameOfPath(newCopy).StartsWith("renamed")) << newCopy;
+    EXPECT_NE(ReadBytes(renamed).find(newCopy.utf8_string()), std::string::npos) << "the project names its copy";
+    EXPECT_TRUE(frame.GetAutoSave().IsArmed());
+}
+
+class RecordingLauncher : public ProgramLauncher {
+public:
+    explicit RecordingLauncher(std::vector<std::vector<wxString>>& runs) : m_runs(runs) {}
+    int Start(const wxString& program, const std::vector<wxString>& arguments) override
+    {
+        std::vector<wxString> run{program};
+        run.insert(run.end(), arguments.begin(), arguments.end());
+        m_runs.push_back(run);
+        return 0;
+    }
+
+private:
+    std::vector<std::vector<wxString>>& m_runs;
+};
+
+TEST_F(ProjectCommandsTest, HandOffRecordsActOnTheirSwitchesAndFollowUps)
+{
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "clip.mp4", {.frameCount = 3}), "");
+    const wxString project = PathOf("handed.fwp");
+    {
+        ProjectDocument document;
+        AddTestClip(document, PathOf("clip.mp4"));
+        ASSERT_TRUE(document.SaveToFile(project, true, nullptr, true, false));
+    }
+    const wxString capture = PathOf("take." + ConvertibleFileExtension.Upper().utf8_string());
+    WriteBytes(capture, "bundle");
+
+    MainFrame& frame = MakeFrame();
+    std::vector<std::vector<wxString>> runs;
+    frame.SetProgramLauncher(std::make_unique<RecordingLauncher>(runs));
+    const auto handOff = [&](const wxString& path, bool switchS, bool helper) {
+        HandOffRecord record;
+        record.path = path;
+        record.switchS = switchS;
+        record.followUpHelper = helper;
+        bool fits = false;
+        return frame.AcceptHandOff(CopyDataPacket::OpenFile(record, &fits));
+    };
+
+    // A capture bundle is taken but never opened; S shows the clip strip.
+    EXPECT_TRUE(handOff(capture, true, true));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_FALSE(frame.GetTimelineDock().IsTimelineViewShown());
+    EXPECT_TRUE(frame.GetProjectPath().empty());
+    EXPECT_TRUE(m_prompt.Questions().empty());
+
+    // A refused open drops its follow-up.
+    frame.RecordUndoPoint("edit");
+    m_prompt.QueueAnswer(AnswerCancel);
+    EXPECT_TRUE(handOff(project, false, true));
+    PumpFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(frame.GetProjectPath().empty());
+    EXPECT_TRUE(runs.empty());
+
+    // An opened project runs the helper on its first clip once it has settled.
+    frame.GetDocument().SetModified(false);
+    EXPECT_TRUE(handOff(project, false, true));
+    ASSERT_TRUE(RunLoopUntil([&] { return !runs.empty(); }));
+    EXPECT_EQ(frame.GetProjectPath(), project);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0][0].EndsWith("framewright-helper")) << runs[0][0];
+    EXPECT_EQ(runs[0][1], PathOf("clip.mp4"));
 }
 
 } // namespace

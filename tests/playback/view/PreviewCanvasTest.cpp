@@ -156,4 +156,32 @@ TEST_F(PreviewCanvasTest, PlayStaysCentredInACanvasNarrowerThanItsButtons)
     EXPECT_EQ(m_canvas->Control(PreviewCanvas::kPause)->GetRect(), play);
 }
 
+TEST_F(PreviewCanvasTest, NoControlsOverlapFromTheNarrowestBarUp)
+{
+    const int ids[] = {PreviewCanvas::kJumpBack,   PreviewCanvas::kStepBack,    PreviewCanvas::kPlay,
+                       PreviewCanvas::kStepForward, PreviewCanvas::kJumpForward, PreviewCanvas::kTimeLabel,
+                       PreviewCanvas::kSlider,     PreviewCanvas::kSizeLabel,   PreviewCanvas::kToggleDocking,
+                       PreviewCanvas::kFullScreen};
+    ShowProject();
+    m_canvas->SetProjectSize(1920, 1080);
+    // 320 is the narrowest the main window lets the preview bar be.
+    for (const int width : {320, 400, 500, 640}) {
+        SCOPED_TRACE(width);
+        m_canvas->SetSize(width, 360);
+        std::vector<wxRect> rects;
+        for (const int id : ids)
+            rects.push_back(m_canvas->Control(id)->GetRect());
+        rects.push_back(m_canvas->VideoArea());
+        for (size_t first = 0; first < rects.size(); ++first) {
+            EXPECT_TRUE(wxRect(m_canvas->GetClientSize()).Contains(rects[first])) << first;
+            for (size_t second = first + 1; second < rects.size(); ++second)
+                EXPECT_FALSE(rects[first].Intersects(rects[second])) << first << " and " << second;
+        }
+    }
+    // Wide enough, the readout sits beside the buttons.
+    const wxRect readout = m_canvas->Control(PreviewCanvas::kTimeLabel)->GetRect();
+    const wxRect play = m_canvas->Control(PreviewCanvas::kPlay)->GetRect();
+    EXPECT_LT(readout.y, play.GetBottom());
+}
+
 } // namespace
