@@ -10,10 +10,10 @@
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
+#include "ui/timeline/core/SelectionScrollGate.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/core/TrackHeaderListener.h"
 
-#include <chrono>
 #include <map>
 #include <vector>
 
@@ -157,6 +157,13 @@ private:
     // the host where it was and is.
     void ScrollViewTo(int64_t x, bool tellHost);
     int ClientWidth() const;
+    // The hint over an empty timeline: shown while a model without items is attached.
+    bool IsTimelineEmpty() const;
+    void UpdateEmptyHint();
+    void CheckEmptyHintAfterPaint();
+    // Draws the hint centred over the track area into dc of window.
+    void PaintEmptyHint(wxDC& dc, const wxWindow& window) const;
+    void OnViewportPaint(wxPaintEvent& event);
     std::vector<TrackWnd*> Children() const;
     // -1 for a pane that is no fixed track.
     int TrackIdOf(const TrackPaneBase* track) const;
@@ -177,7 +184,7 @@ private:
     // header groups and links say.
     void RereadDependentTracks();
 
-    std::chrono::steady_clock::time_point m_lastScroll; // when a selection last scrolled the view
+    SelectionScrollGate m_selectionScrollGate;
     std::map<int, TrackWnd*> m_tracksById;
     MainVideoTrackWnd* m_mainVideoTrack = nullptr;
     MainAudioTrackWnd* m_mainAudioTrack = nullptr;
@@ -196,4 +203,5 @@ private:
     bool m_deleteEnabled = true;
     wxFont m_hintFont;
     bool m_emptyHintShown = false;
+    bool m_emptyHintCheckPosted = false;
 };

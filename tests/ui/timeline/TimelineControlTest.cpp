@@ -12,7 +12,9 @@
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TrackHeaderPanel.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -66,9 +68,37 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
         g_timeSelection.SetSelection(0, 0, 0);
     }
-    ~TimelineControlTest() override { m_frame->Destroy(); }
+    ~TimelineControlTest() override
+    {
+        // Gone before the model it shows.
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     TrackWnd& Track(int id) const { return *m_control->FindTrack(id); }
+
+    // Pure red pixels in the shown tracks as they paint themselves now.
+    int RedPixelsInTracks() const
+    {
+        int count = 0;
+        for (int id = 0; id < kTimelineTrackCount; ++id) {
+            if (!m_control->IsTrackVisible(id))
+                continue;
+            TrackWnd& track = Track(id);
+            const wxSize size = track.GetClientSize();
+            wxBitmap bitmap(size);
+            {
+                wxMemoryDC memory(bitmap);
+                track.PaintRow(memory, wxRect(wxPoint(0, 0), size));
+            }
+            const wxImage image = bitmap.ConvertToImage();
+            for (int y = 0; y < image.GetHeight(); ++y) {
+                for (int x = 0; x < image.GetWidth(); ++x)
+                    count += image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 0;
+            }
+        }
+        return count;
+    }
 
     void ClickAt(const TrackWnd& track, wxPoint point)
     {
@@ -161,6 +191,22 @@ TEST_F(TimelineControlTest, MainVideoClipsAreMirroredAndTheirRemovalTakesTheItem
         EXPECT_NE(Track(id).GetElementAt(1)->GetItemId(), m_clipIds[1]);
     }
     EXPECT_EQ(m_listener.removed, std::vector<int>{m_clipIds[1]});
+}
+
+TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
+{
+    EXPECT_EQ(RedPixelsInTracks(), 0);
+    ModelWithRenderer empty;
+    m_control->ReloadProject(empty.model.get());
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_GT(RedPixelsInTracks(), 100);
+
+    // The next paint finds the item and takes the hint away.
+    AddItem(*empty.model, StreamAudio, 0, 2 * Sec);
+    m_control->InvalidateAllTracks();
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(RedPixelsInTracks(), 0);
+    m_control->ReloadProject(&m_model);
 }
 
 } // namespace
