@@ -184,9 +184,7 @@ void TimelineControl::FillTracksFromModel()
             m_mainVideoTrack->RequestClipThumbnails(*clip);
         AddMirroredElements(item);
     });
-    for (ClipTrackWnd* track : {static_cast<ClipTrackWnd*>(m_mainAudioTrack), static_cast<ClipTrackWnd*>(m_secondVideoTrack),
-                                static_cast<ClipTrackWnd*>(m_secondAudioTrack), static_cast<ClipTrackWnd*>(m_audioTrack),
-                                static_cast<ClipTrackWnd*>(m_extraAudioTrack)}) {
+    for (ClipTrackWnd* track : OtherClipTracks()) {
         forEachItem(track->GetTrack(), [&](const ItemHandle& item) { track->AddElementForItem(item); });
         track->RefreshTimes();
     }
@@ -206,6 +204,11 @@ void TimelineControl::RemoveMirroredElements(int itemId)
 {
     m_stream3Track->DeleteElementsOfItem(itemId);
     m_stripTrack->DeleteElementsOfItem(itemId);
+}
+
+std::vector<ClipTrackWnd*> TimelineControl::OtherClipTracks() const
+{
+    return {m_mainAudioTrack, m_audioTrack, m_extraAudioTrack, m_secondVideoTrack, m_secondAudioTrack};
 }
 
 // ----- Tracks by id -----

@@ -20,6 +20,7 @@
 #include <wx/font.h>
 
 class AudioTrackWnd;
+class ClipTrackWnd;
 class MainAudioTrackWnd;
 class MainVideoTrackWnd;
 class MarkupDocument;
@@ -88,7 +89,15 @@ public:
     void LoadLayout(const MarkupDocument& document);
     void SetDeleteEnabled(bool enabled) { m_deleteEnabled = enabled; }
 
-    // ----- Element services -----
+    // ----- Element services (TimelineControl_Elements.cpp) -----
+    // Asks every video clip for its pictures again (second-video recordings excepted).
+    void RefreshVideoClips();
+    // Transitions show their type's name.
+    void RefreshTransitionCaptions();
+    // Main-video recordings show their display name and pictures again.
+    void RefreshFlaggedClipCaptions();
+    // The transition at the item's start ends with the item; the tracks re-read their times.
+    void UpdateTransitionsOfItem(const ItemHandle& item);
     void ForwardPositionTime(int64_t time);
     void RemovePositionElementA();
     void RemovePositionElementB();
@@ -157,6 +166,8 @@ private:
     // the host where it was and is.
     void ScrollViewTo(int64_t x, bool tellHost);
     int ClientWidth() const;
+    // The clip tracks besides the main video: both audio pairs' tracks and the second video.
+    std::vector<ClipTrackWnd*> OtherClipTracks() const;
     // The hint over an empty timeline: shown while a model without items is attached.
     bool IsTimelineEmpty() const;
     void UpdateEmptyHint();

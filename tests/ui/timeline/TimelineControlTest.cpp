@@ -109,6 +109,24 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
     }
 
+    // Presses at from in one track, moves to to in another in small steps and releases there.
+    void Drag(const TrackWnd& from, wxPoint start, const TrackWnd& to, wxPoint end)
+    {
+        m_frame->Raise();
+        const wxPoint first = from.ClientToScreen(start);
+        const wxPoint last = to.ClientToScreen(end);
+        m_simulator.MouseMove(first);
+        PumpFor(std::chrono::milliseconds(100));
+        m_simulator.MouseDown();
+        PumpFor(std::chrono::milliseconds(100));
+        for (int step = 1; step <= 10; ++step) {
+            m_simulator.MouseMove(first + (last - first) * step / 10);
+            PumpFor(std::chrono::milliseconds(30));
+        }
+        m_simulator.MouseUp();
+        PumpFor(std::chrono::milliseconds(200));
+    }
+
     ModelWithRenderer m_world;
     TimelineModel& m_model = *m_world.model;
     std::vector<int> m_clipIds;
@@ -191,6 +209,32 @@ TEST_F(TimelineControlTest, MainVideoClipsAreMirroredAndTheirRemovalTakesTheItem
         EXPECT_NE(Track(id).GetElementAt(1)->GetItemId(), m_clipIds[1]);
     }
     EXPECT_EQ(m_listener.removed, std::vector<int>{m_clipIds[1]});
+}
+
+TEST_F(TimelineControlTest, AnAudioClipDraggedToAnotherTrackChangesStreamUnlessTheTrackBelongsToALinkedPair)
+{
+    const int music = AddItem(m_model, StreamAudio, 1 * Sec, 2 * Sec);
+    m_control->ReloadProject(&m_model);
+    PumpFor(std::chrono::milliseconds(100));
+    TrackWnd& audio = Track(TrackIdAudio);
+    ASSERT_EQ(audio.GetElementCount(), 1);
+    const wxRect clip = audio.GetElementRect(*audio.GetElementAt(0));
+    const wxPoint grip(clip.x + clip.width / 2, clip.y + clip.height / 2);
+    ASSERT_TRUE(m_control->GetHeaderPanel().IsMainPairLinked());
+
+    // The main audio track belongs to the linked main pair: the clip stays.
+    const TrackWnd& mainAudio = Track(TrackIdMainAudio);
+    Drag(audio, grip, mainAudio, wxPoint(grip.x, mainAudio.GetClientSize().y / 2));
+    EXPECT_EQ(ItemOf(m_model, music).stream, StreamAudio);
+    EXPECT_EQ(mainAudio.GetElementCount(), 0);
+
+    PumpFor(std::chrono::milliseconds(800)); // no double click
+    TrackWnd& extra = Track(TrackIdExtraAudio);
+    Drag(audio, grip, extra, wxPoint(grip.x, extra.GetClientSize().y / 2));
+    EXPECT_EQ(ItemOf(m_model, music).stream, StreamExtraAudio);
+    ASSERT_EQ(extra.GetElementCount(), 1);
+    EXPECT_EQ(extra.GetElementAt(0)->GetItemId(), music);
+    EXPECT_EQ(audio.GetElementCount(), 0);
 }
 
 TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
