@@ -71,10 +71,6 @@ TimelineControl::TimelineControl(wxWindow* parent)
         event.Skip();
     });
     GetTrackParent()->Bind(wxEVT_PAINT, &TimelineControl::OnViewportPaint, this);
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() != WXK_DELETE || !DeleteSelectedLaneObject())
-            event.Skip();
-    });
     g_timeSelection.AddListener(this);
     m_hintFont = wxFont(wxFontInfo(30).Bold().AntiAliased(false));
 }

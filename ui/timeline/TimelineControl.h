@@ -191,11 +191,6 @@ private:
     std::vector<int> EditStreams() const;
     void RemoveMainVideoClipItem(const TrackElement& clip, const ItemHandle& item);
     void RemoveClipObjectsFromLanes(int clipItemId);
-    // Takes the object of a lane's element out of its lane and the model; whether it did.
-    bool RemoveLaneObject(TrackElement* object);
-    // The Delete key over the control: the selected object of the first lane that has
-    // one leaves after a question; false when no lane has a selected object.
-    bool DeleteSelectedLaneObject();
     // The tracks that follow a recording's clip read their times again, as their
     // header groups and links say.
     void RereadDependentTracks();

@@ -6,7 +6,6 @@
 #include "ui/timeline/TimelineControl.h"
 
 #include "model/TimeSelectionModel.h"
-#include "resources/AskUser.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineMarker.h"
 #include "model/AnnotationElement.h"
@@ -21,7 +20,6 @@
 #include "ui/timeline/core/AudioClipEditor.h"
 #include "ui/timeline/core/ItemElement.h"
 #include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TrackHeaderPanel.h"
 #include "ui/timeline/core/TrackMoveRules.h"
 
@@ -338,32 +336,6 @@ void TimelineControl::RemoveMainVideoClipItem(const TrackElement& clip, const It
 void TimelineControl::RemoveClipObjectsFromLanes(int)
 {
     // The overlay objects of a removed clip leave the object lanes here.
-}
-
-bool TimelineControl::RemoveLaneObject(TrackElement*)
-{
-    // The lane's own removal (RemoveObject with notification) takes the object out here.
-    return false;
-}
-
-bool TimelineControl::DeleteSelectedLaneObject()
-{
-    for (TrackWnd* lane : m_objectLanes) {
-        TrackElement* selected = lane->GetSelectedElement();
-        if (selected == nullptr || !IsObject(*selected))
-            continue;
-        if (!m_deleteEnabled || !lane->IsActive()) {
-            wxBell();
-            return true;
-        }
-        if (AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, kStringDeleteObject) != AnswerYes)
-            return true;
-        BeginEdit(LoadResourceString(kStringDeleteObjectEdit));
-        if (RemoveLaneObject(selected))
-            EndEdit();
-        return true;
-    }
-    return false;
 }
 
 void TimelineControl::RereadDependentTracks()
