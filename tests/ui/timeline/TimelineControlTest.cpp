@@ -237,6 +237,34 @@ TEST_F(TimelineControlTest, AnAudioClipDraggedToAnotherTrackChangesStreamUnlessT
     EXPECT_EQ(audio.GetElementCount(), 0);
 }
 
+TEST_F(TimelineControlTest, ThePlayPositionStaysInViewUntilTheUserScrollsAndAgainOnceTheModeChanges)
+{
+    TimeScale& scale = m_control->GetTimeScale();
+    ASSERT_TRUE(m_control->IsHorizontalBarShown());
+    g_timeSelection.SetMode(TimeSelectionModel::ModePlaying);
+    g_timeSelection.SetPosition(95 * Sec / 10);
+    EXPECT_GT(scale.GetScrollOffset(), 0);
+
+    // The user takes the bar back to the start.
+    const wxRect bar = m_control->GetHorizontalBar()->GetScreenRect();
+    m_frame->Raise();
+    m_simulator.MouseMove(wxPoint(bar.GetLeft() + 4, bar.GetTop() + bar.GetHeight() / 2));
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseClick();
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_FALSE(m_control->IsFollowingPosition());
+    const int scrolled = scale.GetScrollOffset();
+    g_timeSelection.SetPosition(96 * Sec / 10);
+    EXPECT_EQ(scale.GetScrollOffset(), scrolled);
+
+    g_timeSelection.SetMode(TimeSelectionModel::ModePlaying);
+    g_timeSelection.SetPosition(97 * Sec / 10);
+    EXPECT_TRUE(m_control->IsFollowingPosition());
+    EXPECT_LE(scale.XToTime(0), 97 * Sec / 10);
+    EXPECT_GT(scale.XToTime(m_control->GetTrackParent()->GetClientSize().x), 97 * Sec / 10);
+    g_timeSelection.SetMode(TimeSelectionModel::ModeStopped);
+}
+
 TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
 {
     EXPECT_EQ(RedPixelsInTracks(), 0);
