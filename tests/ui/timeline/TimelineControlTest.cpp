@@ -191,6 +191,25 @@ TEST_F(TimelineControlTest, ClickingAClipMovesTheTimeSelectionToItsStart)
     EXPECT_EQ(m_control->GetSelectedItemId(), m_clipIds[1]);
 }
 
+TEST_F(TimelineControlTest, TrimmingAClipsRightEdgeMovesTheTimeSelectionToItsNewEnd)
+{
+    m_control->LoadLayout(MarkupDocument());
+    PumpFor(std::chrono::milliseconds(100));
+    TrackWnd& video = Track(TrackIdMainVideo);
+    TrackElement& first = *video.GetElementAt(0);
+    const wxRect clip = video.GetElementRect(first);
+    const wxPoint edge(clip.GetRight() - 1, clip.y + clip.height / 2);
+    Drag(video, edge, video, edge - wxPoint(50, 0));
+
+    const int64_t end = first.GetEnd();
+    ASSERT_LT(end, 3 * Sec);
+    int64_t start = -1;
+    int64_t selectionEnd = -1;
+    g_timeSelection.GetSelection(&start, &selectionEnd);
+    EXPECT_EQ(start, end);
+    EXPECT_EQ(selectionEnd, end);
+}
+
 TEST_F(TimelineControlTest, MainVideoClipsAreMirroredAndTheirRemovalTakesTheItemAndTheMirrorsAway)
 {
     m_control->LoadLayout(MarkupDocument());
