@@ -284,6 +284,26 @@ TEST_F(TimelineControlTest, ThePlayPositionStaysInViewUntilTheUserScrollsAndAgai
     g_timeSelection.SetMode(TimeSelectionModel::ModeStopped);
 }
 
+TEST_F(TimelineControlTest, ATimelineThatGetsShorterPullsTheTimeSelectionBackInside)
+{
+    g_timeSelection.SetSelection(5 * Sec, 9 * Sec, 0);
+    TrackWnd& video = Track(TrackIdMainVideo);
+    video.RemoveElement(video.GetElementAt(2));
+    ASSERT_EQ(m_control->GetTimeScale().GetEndTime(), 6 * Sec);
+    int64_t start = -1;
+    int64_t end = -1;
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 5 * Sec);
+    EXPECT_EQ(end, 6 * Sec);
+
+    // A selection wholly beyond the new end closes at it.
+    g_timeSelection.SetSelection(5 * Sec + Sec / 2, 5 * Sec + Sec / 2, 0);
+    video.RemoveElement(video.GetElementAt(1));
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 3 * Sec);
+    EXPECT_EQ(end, 3 * Sec);
+}
+
 TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
 {
     EXPECT_EQ(RedPixelsInTracks(), 0);
