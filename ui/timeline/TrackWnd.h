@@ -5,6 +5,7 @@
 #include "ui/timeline/core/TrackRow.h"
 #include "ui/timeline/TrackEventSink.h"
 
+#include <functional>
 #include <optional>
 
 #include <wx/timer.h>
@@ -20,6 +21,9 @@ public:
 
     void SetEventSink(TrackEventSink* sink) { m_sink = sink; }
     TrackEventSink* GetEventSink() const { return m_sink; }
+    // What the owner draws over every paint of the row, last (a hint across its rows).
+    using OwnerOverlay = std::function<void(wxDC& dc, const TrackWnd& row)>;
+    void SetOwnerOverlay(OwnerOverlay overlay) { m_ownerOverlay = std::move(overlay); }
     // The code the row reports its clicks with.
     virtual int GetTrackKind() const { return 0; }
     // The client rectangle of an element, for tests and tool tips.
@@ -87,6 +91,7 @@ private:
     void UpdateTooltip(TrackPoint point);
 
     TrackEventSink* m_sink = nullptr;
+    OwnerOverlay m_ownerOverlay;
     wxTimer m_trimTimer; // both timers handle their own events
     wxTimer m_edgeTimer;
     TrackPoint m_lastPoint;
