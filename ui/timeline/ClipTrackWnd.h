@@ -20,6 +20,10 @@ public:
     {
         return Editor().SplitAt(t, flags, newItemId, createdValue);
     }
+    bool InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo)
+    {
+        return Editor().InsertTimeSpan(time, length, keepWithVideo);
+    }
     bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)
     {
         return Editor().RemoveTimeRange(start, end, reflow, shift, editFlag);

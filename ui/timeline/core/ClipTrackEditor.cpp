@@ -94,6 +94,16 @@ HResult ClipTrackEditor::SplitClip(TrackElement& clip, int64_t t, int flags, int
     return S_OK;
 }
 
+bool ClipTrackEditor::InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo)
+{
+    const TrackHandle& track = m_row.GetTrack();
+    TimelineModel* model = track.GetModel();
+    if (model == nullptr || !model->ShiftStream(track.GetStream(), time, length, keepWithVideo ? 0 : 1))
+        return false;
+    RefreshTimes();
+    return true;
+}
+
 bool ClipTrackEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)
 {
     if (end <= start)

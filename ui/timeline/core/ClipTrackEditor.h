@@ -39,6 +39,11 @@ public:
     // (the user is told why unless silent or testing). createdValue goes to the
     // listener's OnElementCreated with the new element.
     virtual HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0);
+    // Opens length of time at time in the track's stream, moving the later items, and
+    // reads the clips' times again. Moved with the video (keepWithVideo) the items keep
+    // their places relative to it; moved alone, gaps after time take the stretch up.
+    // False when the model refuses (a locked stream).
+    bool InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo);
     // Cuts [start, end) out of the track's clips; with shift the later clips close the gap.
     virtual bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag);
     // Removes a clip the user deleted and brings the model up to date.

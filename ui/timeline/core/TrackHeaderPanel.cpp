@@ -274,7 +274,8 @@ void TrackHeaderPanel::OnLinkClicked(TrackHeaderRow& row)
             m_listener->UnlinkMainPair(true, IsGroupOpen(kMainAudioGroup));
         m_listener->EndEdit();
     }
-    RedrawRow(row);
+    // The listener may have put new rows in place of this one.
+    RequestRedraw();
 }
 
 void TrackHeaderPanel::RedrawRow(TrackHeaderRow&)
