@@ -322,6 +322,20 @@ TEST_F(OtherClipTracksTest, AnInsertedStretchMovesTheLaterClipsUnlessTheStreamIs
     EXPECT_EQ(m_plainRow.GetElementAt(1)->GetStart(), 12 * Sec);
 }
 
+TEST_F(OtherClipTracksTest, ASplitAudioPartFollowsTheItemItIsGiven)
+{
+    m_plainRow.SetTrack(TrackHandle(&m_model, StreamAudio));
+    AudioClipEditor editor(m_plainRow, m_services, 0);
+    editor.AddElementForItem(ItemHandle(&m_model, AddItem(m_model, StreamAudio, 0, 4 * Sec), -1));
+    int newPart = -1;
+    ASSERT_EQ(editor.SplitAt(1 * Sec, ClipTrackEditor::SplitNoReflow, &newPart, StreamAudio, 42), S_OK);
+    ASSERT_EQ(editor.SplitAt(2 * Sec, ClipTrackEditor::SplitNoReflow, nullptr), S_OK);
+    ASSERT_EQ(m_plainRow.GetElementCount(), 3);
+    EXPECT_EQ(ItemOf(m_model, newPart).lane, 42);
+    EXPECT_EQ(m_plainRow.GetElementAt(1)->GetLinkedItemId(), 42);
+    EXPECT_EQ(m_plainRow.GetElementAt(2)->GetLinkedItemId(), -1) << "a part split without a link follows nothing";
+}
+
 TEST_F(OtherClipTracksTest, MainAudioShowsOnlyItemsWithALevelSegment)
 {
     m_plainRow.SetTrack(TrackHandle(&m_model, StreamMainAudio));
