@@ -5,6 +5,7 @@
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
+#include "ui/timeline/ExtraAudioTrackWnd.h"
 #include "ui/timeline/MainAudioTrackWnd.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/SecondAudioTrackWnd.h"
@@ -108,7 +109,7 @@ void TimelineControl::CreateTracks()
     AddTrack(TrackIdMainAudio, m_mainAudioTrack);
     m_audioTrack = new AudioTrackWnd(parent, this, scale, caption(kAudioCaption));
     AddTrack(TrackIdAudio, m_audioTrack);
-    m_extraAudioTrack = new AudioTrackWnd(parent, this, scale, caption(kExtraAudioCaption));
+    m_extraAudioTrack = new ExtraAudioTrackWnd(parent, this, scale, caption(kExtraAudioCaption));
     AddTrack(TrackIdExtraAudio, m_extraAudioTrack);
     m_secondVideoTrack = new SecondVideoTrackWnd(parent, this, scale, caption(kSecondVideoCaption));
     AddTrack(TrackIdSecondVideo, m_secondVideoTrack);

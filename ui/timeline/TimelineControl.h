@@ -7,9 +7,11 @@
 // (TimelineControl_Events.cpp) and reports edits to its owner's TimelineEditListener.
 #include "model/ModelHandle.h"
 #include "model/TimeSelectionListener.h"
+#include "model/TrackHandle.h"
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
+#include "ui/timeline/core/HeaderPairRows.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/core/TrackHeaderListener.h"
 
@@ -20,6 +22,7 @@
 #include <wx/font.h>
 
 class AudioTrackWnd;
+class ClipTrackWnd;
 class MainAudioTrackWnd;
 class MainVideoTrackWnd;
 class MarkupDocument;
@@ -30,6 +33,8 @@ class Stream11TrackWnd;
 class TimelineModel;
 class TrackHeaderPanel;
 class TrackHeaderWnd;
+class VideoTrackWnd;
+class wxImage;
 struct TimelineLayout;
 
 class TimelineControl : public TrackContainerWnd,
@@ -140,6 +145,69 @@ public:
     void OnLaneObjectGrabbed(int objectId) override;
     void OnViewChanged() override;
     void RecalcLayout() override;
+
+    // ----- Operations by stream (TimelineControl_Operations.cpp) -----
+    // An insertion answers false, and leaves every track as it was, when the model
+    // refuses it; otherwise the new clip is shown and selected.
+    // A picture on the main video, as long as the host says pictures of its kind last.
+    bool InsertMainVideoMedia(const wxString& path, int64_t time, const wxImage* image, int firstRate, bool reflow);
+    // A video file, or the part of it range names, on the main video.
+    bool InsertStream0Video(const wxString& path, int64_t time, const wxImage* image, int probeOption,
+                            int* newItemId, const TrackHandle::VideoClipRange& range = {}, bool reflow = true);
+    // A picture or a video on the second video; false for a file that becomes an object.
+    bool InsertSecondVideoMedia(const wxString& path, int64_t time, const wxImage* image, int probeOption,
+                                int* newItemId, bool reflow);
+    // A transition of type and length at the main-video item, replacing one there;
+    // streams are the streams that move with it.
+    bool InsertTransition(int itemId, int type, const std::vector<int>& streams, int64_t length, bool reflow);
+    // A sound file on the audio track trackId (1, 2, 6 or 9), following linkedItemId
+    // (or nothing, -1); time becomes the new item's start, outEnd its element's end. The
+    // audio of a linked pair follows its video and is not selected.
+    bool InsertItem(const wxString& path, int64_t* time, int probeOption, int64_t* outEnd, int trackId,
+                    int linkedItemId);
+    // Opens length of time at time on the tracks of the listed streams; whether any did.
+    bool InsertItems(int64_t time, int64_t length, const std::vector<int>& streams, bool reflow);
+    // Splits the listed streams' tracks at time; whether any split.
+    bool SplitAt(int64_t time, const std::vector<int>& streams, int flags, bool notify);
+    // Each removes the item's clip, and so the item, inside an undo step named for it;
+    // false without a clip for the item, while the track is already removing one, or
+    // when the clip may not be deleted.
+    bool DeleteMainVideoItem(int itemId);
+    bool DeleteSecondVideoItem(int itemId);
+    // The audio track when onAudioTrack, else the extra audio track.
+    bool DeleteAudioItem(int itemId, bool onAudioTrack);
+    // Audio streams only (1, 2, 7, 12).
+    bool DeleteItemOfStream(int itemId, int stream);
+    // Removes the clip without an undo step; the audio tracks read their times again.
+    void RemoveMainVideoElement(int itemId);
+    void SetMainVideoTitleStrip(bool show, int itemId);
+    // The time at x on the stream's track, drawn to an element edge near it; 0 for a
+    // stream without a clip track.
+    int64_t SnapToStream(int stream, int x) const;
+    // The track of a media stream reads its clips' times from the model again.
+    void RefreshStreamTimes(int stream);
+    void AddListEntryElement(int entryId);
+    void AddCaptionElement(int index);
+    void UpdateCaption(int index);
+    void RebuildStream11Elements();
+    bool IsMainPairLinked() const;
+    bool IsSecondPairLinked() const;
+    bool IsGroupOpen(int group) const;
+    void OpenAllHeaderGroups();
+    // Puts the linked main audio row after rows added to its group since.
+    void RelinkMainAudioRow();
+
+private:
+    // The clip track of a media stream (0, 1, 2, 6, 7, 12), else null.
+    ClipTrackWnd* ClipTrackOfStream(int stream) const;
+    // Shows the new item's clip on the main video and on the tracks that mirror it.
+    void ShowNewMainVideoClip(int itemId, const wxImage* image);
+    // The clip shows image as its first picture; without one it asks for its pictures.
+    static void ShowClipPicture(VideoTrackWnd& track, TrackElement& clip, const wxImage* image);
+    HeaderPairRows PairRows(HeaderPairRows::Pair pair) const;
+    // The header's pair handlers: the rows move, and the editing listener hears of it
+    // (notify) or the header keeps the link flag.
+    void SetPairRowsLinked(HeaderPairRows::Pair pair, bool linked, bool notify, bool audioGroupOpen);
 
 private:
     void CreateTracks();
