@@ -13,6 +13,7 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/ClipTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/core/ElementTypes.h"
 #include "ui/timeline/core/TrackHeaderPanel.h"
 
 #include <wx/frame.h>
@@ -143,6 +144,55 @@ TEST_F(TrackOperationsTest, SplittingTheMainPairSplitsBothAndKeepsThemLinked)
     ASSERT_TRUE(m_control->SplitAt(end / 4, {StreamMainVideo, StreamMainAudio}, 0, true));
     ASSERT_EQ(audio.GetElementCount(), 3);
     EXPECT_EQ(audio.GetElementAt(1)->GetLinkedItemId(), -1);
+}
+
+TEST_F(TrackOperationsTest, SoundGoesOnItsTrackAndAnOpenedStretchMovesTheLaterClips)
+{
+    testmedia::ClipSpec tone;
+    tone.frameCount = 0;
+    tone.audioRate = 22050;
+    tone.audioSeconds = 1.0;
+    ASSERT_EQ(testmedia::WriteClip(m_folder / "tone.wav", tone), "");
+    const wxString sound = wxString::FromUTF8((m_folder / "tone.wav").string());
+
+    int64_t time = 2 * Sec;
+    int64_t end = 0;
+    ASSERT_TRUE(m_control->InsertItem(sound, &time, 0, &end, TrackIdAudio, -1));
+    ClipTrackWnd& music = Clips(TrackIdAudio);
+    ASSERT_EQ(music.GetElementCount(), 1);
+    EXPECT_EQ(time, 2 * Sec);
+    EXPECT_EQ(end, music.GetElementAt(0)->GetEnd());
+    EXPECT_GT(end, time);
+    EXPECT_EQ(music.GetSelectedElement(), music.GetElementAt(0));
+    int64_t elsewhere = 0;
+    EXPECT_FALSE(m_control->InsertItem(sound, &elsewhere, 0, nullptr, TrackIdStream3, -1));
+    EXPECT_TRUE(m_control->InsertItem(sound, &elsewhere, 0, nullptr, TrackIdExtraAudio, -1));
+    EXPECT_EQ(Clips(TrackIdExtraAudio).GetElementCount(), 1);
+
+    // Opening [1 s, 4 s) on the audio alone moves the music only as far as the range
+    // needs (the second of silence before it takes one of the three), on the track and
+    // in the model; the extra audio at 0 stays.
+    ASSERT_TRUE(m_control->InsertItems(1 * Sec, 3 * Sec, {StreamAudio}, true));
+    EXPECT_EQ(music.GetElementAt(0)->GetStart(), 4 * Sec);
+    EXPECT_EQ(ItemOf(m_model, music.GetElementAt(0)->GetItemId()).start, 4 * Sec);
+    EXPECT_EQ(Clips(TrackIdExtraAudio).GetElementAt(0)->GetStart(), 0);
+}
+
+TEST_F(TrackOperationsTest, ATransitionGoesInBetweenTwoClipsAndIsSelected)
+{
+    int first = -1;
+    int second = -1;
+    ASSERT_TRUE(m_control->InsertStream0Video(m_path, 0, nullptr, 0, &first));
+    ASSERT_TRUE(m_control->InsertStream0Video(m_path, ItemOf(m_model, first).end, nullptr, 0, &second));
+    EXPECT_FALSE(m_control->InsertTransition(second + 100, 1, {}, Sec / 2, true));
+
+    ASSERT_TRUE(m_control->InsertTransition(second, 1, {}, Sec / 2, true));
+    ClipTrackWnd& video = Clips(TrackIdMainVideo);
+    const TrackElement* selected = video.GetSelectedElement();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_TRUE(selected->ElementIsKindOf(TypeIdTransition));
+    EXPECT_EQ(selected->GetEnd() - selected->GetStart(), Sec / 2);
+    EXPECT_EQ(m_model.GetItemCount(StreamTransition), 1);
 }
 
 } // namespace
