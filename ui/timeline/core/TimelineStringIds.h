@@ -17,6 +17,7 @@ inline constexpr int kStringDeleteSecondVideoClip = 3078;
 inline constexpr int kStringDeleteMainVideoClip = 3081;
 inline constexpr int kStringEntriesTooClose = 1612;    // a dropped entry too close to another
 inline constexpr int kStringDeleteElement = 3080;      // undo text of the Delete key
+inline constexpr int kStringEmptyTimeline = 1251;      // the hint over an empty timeline
 inline constexpr int kStringMainVideoRow = 509;      // header row captions
 inline constexpr int kStringMainAudioRow = 510;
 inline constexpr int kStringAudioRow = 511;
