@@ -6,8 +6,10 @@
 std::span<const StringEntry> TimelineStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
+        {147, "Zoom region: drag to move it to another time"},
         {154, "A clip cannot be split at its very start. Move the position into the clip and try again."},
         {235, "Transition: "},
+        {238, "Two zoom regions cannot start this close to each other."},
         {253, "%s  %s"},
         {289, "A clip cannot be split at its end. Move the position into the clip and try again."},
         {290, "A transition cannot be split. Move the position into a clip and try again."},
@@ -18,6 +20,7 @@ std::span<const StringEntry> TimelineStrings()
         {512, "Zoom"},
         {514, "Objects"},
         {526, "Marks"},
+        {547, "Delete this zoom region?"},
         {757, "Delete this entry?"},
         {1045, "%s (%s)"},
         {1047, "Delete this caption?"},

@@ -36,6 +36,8 @@ public:
     // Also stores the new lane's value with the object. A drag handed over to another
     // lane goes on there without telling that lane of a new grab.
     void SetOwner(TrackPaneBase* owner) override;
+    // The row never drops an object on its own: the control removes it, asking first.
+    bool DeleteFromModel() override { return false; }
 
     TrackRect GetRect() const override;
     TrackRect GetBodyRect() const override;
