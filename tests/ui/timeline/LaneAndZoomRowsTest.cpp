@@ -53,7 +53,13 @@ protected:
         RunLoopUntil([&] { return m_lane->IsShownOnScreen(); });
         PumpFor(std::chrono::milliseconds(200));
     }
-    ~LaneAndZoomRowsTest() override { m_frame->Destroy(); }
+    ~LaneAndZoomRowsTest() override
+    {
+        // The frame goes at the next idle time, after the model: its rows let go now.
+        m_lane->DeleteAllElements();
+        m_zoom->DeleteAllElements();
+        m_frame->Destroy();
+    }
 
     ObjectElement* AddObject(int64_t start, int64_t end)
     {
