@@ -28,6 +28,8 @@ public:
     explicit ObjectLaneSet(const Surroundings& surroundings) : m_with(surroundings) {}
 
     void SetModel(TimelineModel* model) { m_model = model; }
+    // Where lane rows go once the header panel stands.
+    void SetHeader(TrackHeaderPanel* header) { m_with.header = header; }
     // A disabled main video track disables the lanes made from now on.
     void SetMainVideoTrack(const TrackPaneBase* track) { m_mainVideo = track; }
 

@@ -4,6 +4,7 @@
 inline constexpr int kStringSplitAtStart = 154;       // a clip cannot be split at its start
 inline constexpr int kStringSplitAtClipEnd = 289;     // nor at its end or the timeline's end
 inline constexpr int kStringSplitInTransition = 290;  // nor inside a transition
+inline constexpr int kStringDeleteObject = 145;        // asked before a lane object is deleted
 inline constexpr int kStringZoomKeyframeTooltip = 147; // a zoom region's mark
 inline constexpr int kStringTransitionTooltip = 235;
 inline constexpr int kStringZoomKeyframesTooClose = 238; // a dropped zoom region too close to another   // "Transition: "
@@ -16,6 +17,7 @@ inline constexpr int kStringCaptionTooltip = 1045;     // text, time
 inline constexpr int kStringDeleteCaption = 1047;      // asked before a caption is deleted
 inline constexpr int kStringClipEdit = 1333;           // undo text of a clip pressed for an edit
 inline constexpr int kStringEntriesTooClose = 1612;    // a dropped entry too close to another
+inline constexpr int kStringDeleteObjectEdit = 3079;   // undo text of deleting a lane object
 inline constexpr int kStringDeleteElement = 3080;      // undo text of the Delete key
 inline constexpr int kStringMainVideoRow = 509;      // header row captions
 inline constexpr int kStringMainAudioRow = 510;
