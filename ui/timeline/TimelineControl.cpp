@@ -3,6 +3,7 @@
 #include "document/MarkupDocument.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
+#include "model/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
 #include "ui/timeline/MainAudioTrackWnd.h"
@@ -11,6 +12,7 @@
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
+#include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/TimelineLayout.h"
@@ -21,7 +23,6 @@
 namespace {
 
 constexpr int kTrackGap = 2;
-constexpr int kStream3Height = 20;
 
 // Track captions, written across each row.
 constexpr int kStream11Caption = 61241;
@@ -97,8 +98,7 @@ void TimelineControl::CreateTracks()
     AddTrack(TrackIdStream11, m_stream11Track);
     m_mainVideoTrack = new MainVideoTrackWnd(parent, this, scale, caption(kMainVideoCaption));
     AddTrack(TrackIdMainVideo, m_mainVideoTrack);
-    m_stream3Track = new TrackWnd(parent, this, scale, kStream3Height);
-    m_stream3Track->SetCaption(caption(kStream3Caption));
+    m_stream3Track = new Stream3TrackWnd(parent, this, scale, caption(kStream3Caption));
     AddTrack(TrackIdStream3, m_stream3Track);
     m_stripTrack = new Stream0StripTrackWnd(parent, this, scale, caption(kStripCaption));
     AddTrack(TrackIdStrip, m_stripTrack);
@@ -177,13 +177,16 @@ void TimelineControl::FillTracksFromModel()
     }
     forEachItem(TrackHandle(m_model.GetModel(), 5),
                 [&](const ItemHandle& item) { m_mainVideoTrack->GetSequence().AddTransitionElement(item); });
+    for (int i = 0; i < m_model.GetZoomKeyframeCount(); ++i) {
+        if (const ZoomKeyframe* region = m_model.GetZoomKeyframeAt(i))
+            m_stream3Track->AddElementForAnnotation(region->id);
+    }
     RecreateObjectLanes();
 }
 
 void TimelineControl::AddMirroredElements(const ItemHandle& item)
 {
-    m_stream3Track->AddElementAtItemTimes(
-        std::make_unique<PlainItemElement>(m_stream3Track, &GetTimeScale(), item, TypeIdPlainItemA), item);
+    m_stream3Track->AddElementForItem(item);
     m_stripTrack->AddElementForItem(item);
 }
 

@@ -29,6 +29,7 @@ class SecondAudioTrackWnd;
 class SecondVideoTrackWnd;
 class Stream0StripTrackWnd;
 class Stream11TrackWnd;
+class Stream3TrackWnd;
 class TimelineModel;
 class TrackHeaderPanel;
 class TrackHeaderWnd;
@@ -212,7 +213,7 @@ private:
     SecondAudioTrackWnd* m_secondAudioTrack = nullptr;
     AudioTrackWnd* m_audioTrack = nullptr;
     AudioTrackWnd* m_extraAudioTrack = nullptr;
-    TrackWnd* m_stream3Track = nullptr;
+    Stream3TrackWnd* m_stream3Track = nullptr;
     Stream0StripTrackWnd* m_stripTrack = nullptr;
     Stream11TrackWnd* m_stream11Track = nullptr;
     TrackHeaderWnd* m_headerWnd = nullptr; // a child window; owns the panel

@@ -17,6 +17,7 @@
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
+#include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/core/AudioClipEditor.h"
 #include "ui/timeline/core/ItemElement.h"
 #include "ui/timeline/core/TimeScale.h"

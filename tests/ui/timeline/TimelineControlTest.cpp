@@ -66,7 +66,12 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
         g_timeSelection.SetSelection(0, 0, 0);
     }
-    ~TimelineControlTest() override { m_frame->Destroy(); }
+    ~TimelineControlTest() override
+    {
+        // The frame goes at the next idle time, after the model: it lets go of it now.
+        m_control->ReloadProject(nullptr);
+        m_frame->Destroy();
+    }
 
     TrackWnd& Track(int id) const { return *m_control->FindTrack(id); }
 
