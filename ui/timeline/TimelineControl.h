@@ -8,6 +8,7 @@
 #include "model/ModelHandle.h"
 #include "model/TimeSelectionListener.h"
 #include "model/TrackHandle.h"
+#include "ui/timeline/ObjectLaneSet.h"
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
@@ -17,6 +18,7 @@
 #include "ui/timeline/core/TrackHeaderListener.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/font.h>
@@ -30,6 +32,7 @@ class SecondAudioTrackWnd;
 class SecondVideoTrackWnd;
 class Stream0StripTrackWnd;
 class Stream11TrackWnd;
+class Stream3TrackWnd;
 class TimelineModel;
 class TrackHeaderPanel;
 class TrackHeaderWnd;
@@ -73,7 +76,31 @@ public:
     int GetSelectedItemId() const;
     TrackHeaderPanel& GetHeaderPanel() const;
     // The object lane windows, topmost first.
-    const std::vector<TrackWnd*>& GetObjectLanes() const { return m_objectLanes; }
+    const std::vector<ObjectLaneTrackWnd*>& GetObjectLanes() const { return m_lanes->GetLanes(); }
+    ObjectLaneSet& GetObjectLaneSet() { return *m_lanes; }
+
+    // ----- Object lanes (TimelineControl_Lanes.cpp) -----
+    void AddObjectLane();
+    void CreateLanes(bool visible);
+    void RemoveAllLanes();
+    bool RemoveEmptyLanes(bool apply);
+    // All lanes made again from the model's objects.
+    void RecreateObjectLanes();
+    // An index past the lanes throws std::out_of_range; a negative one picks a free lane.
+    bool PlaceObjectInLane(int objectRef, int laneIndex);
+    // With notify the editing listener hears that the object was removed.
+    bool RemoveObject(int objectRef, bool notify);
+    void RebuildObjectLanes();
+    void RefreshLaneElements();
+    void ActivateObjectLanes();
+    int CountObjectsInLaneOf(int objectRef) const;
+    void PurgeStaleObjectElements();
+    wxRect GetLaneRect(int index) const;
+    int LaneIndexOf(const TrackPaneBase* lane) const;
+    // The Delete key on a lane's selected object: asks, then removes it as one undo
+    // step; only a beep while deleting is off or the lane is inactive. False when no
+    // lane has a selected object.
+    bool DeleteSelectedLaneObject();
 
     // ----- Zoom and scrolling -----
     void ZoomIn(int64_t centre);
@@ -145,7 +172,8 @@ public:
     void ReSync(int linkAudio) override;
     void CollectSnapTimes(std::vector<int64_t>* times) override;
     void CollectSecondSnapTimes(std::vector<int64_t>* times) override;
-    void OnLanePointer(int a, int b, int c, int64_t time) override;
+    void OnLanePointer(int reference, int64_t time, int64_t pointerTime, int mode) override;
+    int GetObjectLaneValue(const TrackPaneBase* pane) override;
     void OnElementAction(int action, TrackElement* element, int value) override;
     void OnTrackEdited() override;
     void OnEditCommitted() override;
@@ -270,11 +298,11 @@ private:
     SecondAudioTrackWnd* m_secondAudioTrack = nullptr;
     AudioTrackWnd* m_audioTrack = nullptr;
     AudioTrackWnd* m_extraAudioTrack = nullptr;
-    TrackWnd* m_stream3Track = nullptr;
+    Stream3TrackWnd* m_stream3Track = nullptr;
     Stream0StripTrackWnd* m_stripTrack = nullptr;
     Stream11TrackWnd* m_stream11Track = nullptr;
     TrackHeaderWnd* m_headerWnd = nullptr; // a child window; owns the panel
-    std::vector<TrackWnd*> m_objectLanes; // topmost first; children of the container
+    std::unique_ptr<ObjectLaneSet> m_lanes; // made with the fixed tracks
     ModelHandle m_model;
     TimelineEditListener* m_editListener = nullptr;
     bool m_followPosition = true;

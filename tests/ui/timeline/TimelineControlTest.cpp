@@ -70,7 +70,8 @@ protected:
     }
     ~TimelineControlTest() override
     {
-        // Gone before the model it shows.
+        // The control lets go of the model, and the frame goes before the model does.
+        m_control->ReloadProject(nullptr);
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
     }
