@@ -223,6 +223,8 @@ public:
     // The track of a media stream reads its clips' times from the model again.
     void RefreshStreamTimes(int stream);
     void AddListEntryElement(int entryId);
+    // The zoom row's mark for the zoom region keyframeId.
+    void AddAnnotationElement(int keyframeId);
     void AddCaptionElement(int index);
     void UpdateCaption(int index);
     void RebuildStream11Elements();

@@ -17,6 +17,7 @@
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
+#include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/WxThumbnailPicture.h"
 #include "ui/timeline/core/ClipElements.h"
@@ -301,6 +302,11 @@ void TimelineControl::RefreshStreamTimes(int stream)
 void TimelineControl::AddListEntryElement(int entryId)
 {
     m_stripTrack->AddElementForListEntry(entryId);
+}
+
+void TimelineControl::AddAnnotationElement(int keyframeId)
+{
+    m_stream3Track->AddElementForAnnotation(keyframeId);
 }
 
 void TimelineControl::AddCaptionElement(int index)
