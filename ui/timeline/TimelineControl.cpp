@@ -190,6 +190,7 @@ void TimelineControl::FillTracksFromModel()
             m_stream3Track->AddElementForAnnotation(region->id);
     }
     RecreateObjectLanes();
+    RelinkMainAudioRow();
 }
 
 void TimelineControl::AddMirroredElements(const ItemHandle& item)
