@@ -15,10 +15,13 @@
 #include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/TimeVisibility.h"
 #include "ui/timeline/core/TimelineLayout.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>
+
+#include <wx/dcclient.h>
 
 namespace {
 
@@ -48,7 +51,7 @@ constexpr TrackStream kTrackStreams[] = {
 } // namespace
 
 TimelineControl::TimelineControl(wxWindow* parent)
-    : TrackContainerWnd(parent, StyleFollowContent), m_lastScroll(std::chrono::steady_clock::now())
+    : TrackContainerWnd(parent, StyleFollowContent), m_selectionScrollGate(SelectionScrollGate::Clock::now())
 {
     CreateTracks();
     m_headerWnd = new TrackHeaderWnd(this, std::make_unique<TrackHeaderPanel>(), false);
@@ -68,6 +71,7 @@ TimelineControl::TimelineControl(wxWindow* parent)
         m_followPosition = false;
         event.Skip();
     });
+    GetTrackParent()->Bind(wxEVT_PAINT, &TimelineControl::OnViewportPaint, this);
     g_timeSelection.AddListener(this);
     m_hintFont = wxFont(wxFontInfo(30).Bold().AntiAliased(false));
 }
@@ -84,6 +88,10 @@ TimelineControl::~TimelineControl()
 void TimelineControl::AddTrack(int id, TrackWnd* track)
 {
     track->SetEventSink(this);
+    track->SetOwnerOverlay([this](wxDC& dc, const TrackWnd& row) {
+        PaintEmptyHint(dc, row);
+        CheckEmptyHintAfterPaint();
+    });
     AppendChild(track, kTrackGap);
     m_tracksById[id] = track;
 }
@@ -153,6 +161,7 @@ void TimelineControl::ReloadProject(TimelineModel* model)
     RecalcLayout();
     UpdateScrollRange();
     RefreshChildren();
+    UpdateEmptyHint();
 }
 
 void TimelineControl::FillTracksFromModel()
@@ -169,9 +178,7 @@ void TimelineControl::FillTracksFromModel()
             m_mainVideoTrack->RequestClipThumbnails(*clip);
         AddMirroredElements(item);
     });
-    for (ClipTrackWnd* track : {static_cast<ClipTrackWnd*>(m_mainAudioTrack), static_cast<ClipTrackWnd*>(m_secondVideoTrack),
-                                static_cast<ClipTrackWnd*>(m_secondAudioTrack), static_cast<ClipTrackWnd*>(m_audioTrack),
-                                static_cast<ClipTrackWnd*>(m_extraAudioTrack)}) {
+    for (ClipTrackWnd* track : OtherClipTracks()) {
         forEachItem(track->GetTrack(), [&](const ItemHandle& item) { track->AddElementForItem(item); });
         track->RefreshTimes();
     }
@@ -194,6 +201,11 @@ void TimelineControl::RemoveMirroredElements(int itemId)
 {
     m_stream3Track->DeleteElementsOfItem(itemId);
     m_stripTrack->DeleteElementsOfItem(itemId);
+}
+
+std::vector<ClipTrackWnd*> TimelineControl::OtherClipTracks() const
+{
+    return {m_mainAudioTrack, m_audioTrack, m_extraAudioTrack, m_secondVideoTrack, m_secondAudioTrack};
 }
 
 // ----- Tracks by id -----
@@ -345,33 +357,71 @@ void TimelineControl::ScrollViewTo(int64_t x, bool tellHost)
 
 void TimelineControl::CenterOnTime(int64_t time)
 {
-    const TimeScale& scale = GetTimeScale();
-    const int width = ClientWidth();
-    const int64_t x = scale.TimeToAbsoluteX(time) - width / 2;
-    int64_t limit = scale.TimeToAbsoluteX(scale.GetEndTime()) - width;
-    if (limit < 1)
-        limit = 0;
-    ScrollViewTo(x < 1 ? 0 : std::min(x, limit), false);
+    ScrollViewTo(CenteredScroll(GetTimeScale(), time, ClientWidth()), false);
 }
 
 void TimelineControl::EnsureTimeVisible(int64_t time, bool force)
 {
-    const TimeScale& scale = GetTimeScale();
-    const int width = ClientWidth();
-    const bool left = scale.XToTime(0) > time;
-    const bool right = scale.XToTime(width) - scale.GetUnitsPerPixel() <= time;
-    if (!left && !right)
-        return;
-    const int64_t x = force || right ? scale.TimeToAbsoluteX(time) - width / 15
-                                     : scale.TimeToAbsoluteX(time) - width + width / 15;
-    const int64_t limit = scale.TimeToAbsoluteX(scale.GetEndTime()) - width;
-    ScrollViewTo(std::min(x, limit), true);
+    if (const std::optional<int64_t> position = ScrollToShowTime(GetTimeScale(), time, ClientWidth(), force))
+        ScrollViewTo(*position, true);
 }
 
 void TimelineControl::InvalidateAllTracks()
 {
     RefreshChildren();
     Refresh();
+}
+
+// ----- Empty-timeline hint -----
+
+bool TimelineControl::IsTimelineEmpty() const
+{
+    const TimelineModel* model = m_model.GetModel();
+    return model != nullptr && model->IsEmpty();
+}
+
+void TimelineControl::UpdateEmptyHint()
+{
+    const bool empty = IsTimelineEmpty();
+    if (empty == m_emptyHintShown)
+        return;
+    m_emptyHintShown = empty;
+    GetTrackParent()->Refresh();
+    RefreshChildren();
+}
+
+void TimelineControl::CheckEmptyHintAfterPaint()
+{
+    // Repainting from inside a paint would be lost: the check runs once the paints are done.
+    if (m_emptyHintCheckPosted || IsTimelineEmpty() == m_emptyHintShown)
+        return;
+    m_emptyHintCheckPosted = true;
+    CallAfter([this] {
+        m_emptyHintCheckPosted = false;
+        UpdateEmptyHint();
+    });
+}
+
+void TimelineControl::PaintEmptyHint(wxDC& dc, const wxWindow& window) const
+{
+    if (!m_emptyHintShown)
+        return;
+    const wxWindow* area = GetTrackParent();
+    const wxPoint offset = area->GetScreenPosition() - window.GetScreenPosition();
+    dc.SetFont(m_hintFont);
+    dc.SetTextForeground(*wxRED);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawLabel(LoadResourceString(kStringEmptyTimeline), wxRect(offset, area->GetClientSize()),
+                 wxALIGN_CENTER);
+}
+
+void TimelineControl::OnViewportPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(GetTrackParent());
+    dc.SetBackground(wxBrush(GetTrackParent()->GetBackgroundColour()));
+    dc.Clear();
+    PaintEmptyHint(dc, *GetTrackParent());
+    CheckEmptyHintAfterPaint();
 }
 
 // ----- Layout -----
@@ -438,15 +488,8 @@ void TimelineControl::RemovePositionElementB()
 
 void TimelineControl::OnSelectionChanged(int64_t start, int64_t, int flags)
 {
-    // A selection made inside the tracks is in view already; others scroll at most
-    // once per 100 ms, so that a stream of changes does not shake the view.
-    if ((flags & 4) != 0)
-        return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastScroll <= std::chrono::milliseconds(100))
-        return;
-    EnsureTimeVisible(start, (flags & 1) != 0);
-    m_lastScroll = now;
+    if (m_selectionScrollGate.Admit(flags, SelectionScrollGate::Clock::now()))
+        EnsureTimeVisible(start, (flags & 1) != 0);
 }
 
 void TimelineControl::OnPositionChanged(int64_t position)

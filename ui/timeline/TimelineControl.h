@@ -11,10 +11,10 @@
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
+#include "ui/timeline/core/SelectionScrollGate.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/core/TrackHeaderListener.h"
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,6 +22,7 @@
 #include <wx/font.h>
 
 class AudioTrackWnd;
+class ClipTrackWnd;
 class MainAudioTrackWnd;
 class MainVideoTrackWnd;
 class MarkupDocument;
@@ -115,7 +116,15 @@ public:
     void LoadLayout(const MarkupDocument& document);
     void SetDeleteEnabled(bool enabled) { m_deleteEnabled = enabled; }
 
-    // ----- Element services -----
+    // ----- Element services (TimelineControl_Elements.cpp) -----
+    // Asks every video clip for its pictures again (second-video recordings excepted).
+    void RefreshVideoClips();
+    // Transitions show their type's name.
+    void RefreshTransitionCaptions();
+    // Main-video recordings show their display name and pictures again.
+    void RefreshFlaggedClipCaptions();
+    // The transition at the item's start ends with the item; the tracks re-read their times.
+    void UpdateTransitionsOfItem(const ItemHandle& item);
     void ForwardPositionTime(int64_t time);
     void RemovePositionElementA();
     void RemovePositionElementB();
@@ -185,6 +194,15 @@ private:
     // the host where it was and is.
     void ScrollViewTo(int64_t x, bool tellHost);
     int ClientWidth() const;
+    // The clip tracks besides the main video: both audio pairs' tracks and the second video.
+    std::vector<ClipTrackWnd*> OtherClipTracks() const;
+    // The hint over an empty timeline: shown while a model without items is attached.
+    bool IsTimelineEmpty() const;
+    void UpdateEmptyHint();
+    void CheckEmptyHintAfterPaint();
+    // Draws the hint centred over the track area into dc of window.
+    void PaintEmptyHint(wxDC& dc, const wxWindow& window) const;
+    void OnViewportPaint(wxPaintEvent& event);
     std::vector<TrackWnd*> Children() const;
     // -1 for a pane that is no fixed track.
     int TrackIdOf(const TrackPaneBase* track) const;
@@ -205,7 +223,7 @@ private:
     // header groups and links say.
     void RereadDependentTracks();
 
-    std::chrono::steady_clock::time_point m_lastScroll; // when a selection last scrolled the view
+    SelectionScrollGate m_selectionScrollGate;
     std::map<int, TrackWnd*> m_tracksById;
     MainVideoTrackWnd* m_mainVideoTrack = nullptr;
     MainAudioTrackWnd* m_mainAudioTrack = nullptr;
@@ -224,4 +242,5 @@ private:
     bool m_deleteEnabled = true;
     wxFont m_hintFont;
     bool m_emptyHintShown = false;
+    bool m_emptyHintCheckPosted = false;
 };

@@ -19,6 +19,7 @@ inline constexpr int kStringClipEdit = 1333;           // undo text of a clip pr
 inline constexpr int kStringEntriesTooClose = 1612;    // a dropped entry too close to another
 inline constexpr int kStringDeleteObjectEdit = 3079;   // undo text of deleting a lane object
 inline constexpr int kStringDeleteElement = 3080;      // undo text of the Delete key
+inline constexpr int kStringEmptyTimeline = 1251;      // the hint over an empty timeline
 inline constexpr int kStringMainVideoRow = 509;      // header row captions
 inline constexpr int kStringMainAudioRow = 510;
 inline constexpr int kStringAudioRow = 511;
