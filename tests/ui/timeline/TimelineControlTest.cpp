@@ -70,8 +70,7 @@ protected:
     }
     ~TimelineControlTest() override
     {
-        // The control lets go of the model, and the frame goes before the model does.
-        m_control->ReloadProject(nullptr);
+        // Gone before the model it shows.
         m_frame->Destroy();
         wxTheApp->ProcessIdle();
     }
