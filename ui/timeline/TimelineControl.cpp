@@ -3,14 +3,17 @@
 #include "document/MarkupDocument.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
+#include "model/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
+#include "ui/timeline/ExtraAudioTrackWnd.h"
 #include "ui/timeline/MainAudioTrackWnd.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/SecondAudioTrackWnd.h"
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
+#include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/TimeVisibility.h"
@@ -24,7 +27,6 @@
 namespace {
 
 constexpr int kTrackGap = 2;
-constexpr int kStream3Height = 20;
 
 // Track captions, written across each row.
 constexpr int kStream11Caption = 61241;
@@ -79,7 +81,6 @@ TimelineControl::~TimelineControl()
 {
     g_timeSelection.RemoveListener(this);
     GetHeaderPanel().SetListener(nullptr);
-    m_objectLanes.clear();
     m_tracksById.clear();
 }
 
@@ -106,8 +107,7 @@ void TimelineControl::CreateTracks()
     AddTrack(TrackIdStream11, m_stream11Track);
     m_mainVideoTrack = new MainVideoTrackWnd(parent, this, scale, caption(kMainVideoCaption));
     AddTrack(TrackIdMainVideo, m_mainVideoTrack);
-    m_stream3Track = new TrackWnd(parent, this, scale, kStream3Height);
-    m_stream3Track->SetCaption(caption(kStream3Caption));
+    m_stream3Track = new Stream3TrackWnd(parent, this, scale, caption(kStream3Caption));
     AddTrack(TrackIdStream3, m_stream3Track);
     m_stripTrack = new Stream0StripTrackWnd(parent, this, scale, caption(kStripCaption));
     AddTrack(TrackIdStrip, m_stripTrack);
@@ -116,18 +116,12 @@ void TimelineControl::CreateTracks()
     AddTrack(TrackIdMainAudio, m_mainAudioTrack);
     m_audioTrack = new AudioTrackWnd(parent, this, scale, caption(kAudioCaption));
     AddTrack(TrackIdAudio, m_audioTrack);
-    m_extraAudioTrack = new AudioTrackWnd(parent, this, scale, caption(kExtraAudioCaption));
+    m_extraAudioTrack = new ExtraAudioTrackWnd(parent, this, scale, caption(kExtraAudioCaption));
     AddTrack(TrackIdExtraAudio, m_extraAudioTrack);
     m_secondVideoTrack = new SecondVideoTrackWnd(parent, this, scale, caption(kSecondVideoCaption));
     AddTrack(TrackIdSecondVideo, m_secondVideoTrack);
     m_secondAudioTrack = new SecondAudioTrackWnd(parent, this, scale, caption(kSecondAudioCaption));
     AddTrack(TrackIdSecondAudio, m_secondAudioTrack);
-}
-
-void TimelineControl::CreateObjectLanes()
-{
-    // The object lanes join here, between the strip and the main audio track; the
-    // first lane is filed under TrackIdObjectLanes.
 }
 
 void TimelineControl::AddHeaderRows()
@@ -137,8 +131,8 @@ void TimelineControl::AddHeaderRows()
     panel.AddRow(0, m_mainVideoTrack, true, kStringMainVideoRow, true, true, false);
     panel.AddRow(0, m_stream3Track, false, kStringStream3Row, true, false, false);
     panel.AddRow(0, m_stripTrack, false, kStringStripRow, true, false, false);
-    if (!m_objectLanes.empty())
-        panel.AddLaneRow(m_objectLanes.front());
+    panel.AddLaneRow(GetObjectLanes().front());
+    m_lanes->SetHeader(&panel);
     panel.AddRow(0, m_mainAudioTrack, true, kStringMainAudioRow, true, false, false);
     panel.AddRow(4, m_audioTrack, true, kStringAudioRow, true, false, false);
     panel.AddRow(5, m_extraAudioTrack, true, kStringExtraAudioRow, true, false, false);
@@ -156,6 +150,7 @@ TrackHeaderPanel& TimelineControl::GetHeaderPanel() const
 void TimelineControl::SetProject(TimelineModel* model)
 {
     m_model.Attach(model);
+    m_lanes->SetModel(model);
     for (const TrackStream& binding : kTrackStreams)
         m_tracksById.at(binding.trackId)->SetTrack(TrackHandle(model, binding.stream));
 }
@@ -190,13 +185,17 @@ void TimelineControl::FillTracksFromModel()
     }
     forEachItem(TrackHandle(m_model.GetModel(), 5),
                 [&](const ItemHandle& item) { m_mainVideoTrack->GetSequence().AddTransitionElement(item); });
-    // The object lanes are rebuilt from the model's objects here.
+    for (int i = 0; i < m_model.GetZoomKeyframeCount(); ++i) {
+        if (const ZoomKeyframe* region = m_model.GetZoomKeyframeAt(i))
+            m_stream3Track->AddElementForAnnotation(region->id);
+    }
+    RecreateObjectLanes();
+    RelinkMainAudioRow();
 }
 
 void TimelineControl::AddMirroredElements(const ItemHandle& item)
 {
-    m_stream3Track->AddElementAtItemTimes(
-        std::make_unique<PlainItemElement>(m_stream3Track, &GetTimeScale(), item, TypeIdPlainItemA), item);
+    m_stream3Track->AddElementForItem(item);
     m_stripTrack->AddElementForItem(item);
 }
 
@@ -215,6 +214,8 @@ std::vector<ClipTrackWnd*> TimelineControl::OtherClipTracks() const
 
 TrackWnd* TimelineControl::FindTrack(int id) const
 {
+    if (id == TrackIdObjectLanes)
+        return m_lanes->GetFirstLane();
     const auto found = m_tracksById.find(id);
     return found == m_tracksById.end() ? nullptr : found->second;
 }
@@ -238,10 +239,8 @@ void TimelineControl::ToggleTrackVisible(int id)
     if (track == nullptr)
         return;
     const bool show = !track->IsShown();
-    if (id == TrackIdObjectLanes) {
-        for (TrackWnd* lane : m_objectLanes)
-            lane->Show(show);
-    }
+    if (id == TrackIdObjectLanes)
+        m_lanes->ShowLanes(show);
     track->Show(show);
     const wxPoint before = GetScrollPosition();
     RecalcLayout();
@@ -274,7 +273,7 @@ void TimelineControl::SetTrackHighlight(int id, bool highlight)
 {
     std::vector<TrackWnd*> tracks;
     if (id == TrackIdObjectLanes) {
-        tracks.assign(m_objectLanes.begin(), m_objectLanes.end());
+        tracks.assign(GetObjectLanes().begin(), GetObjectLanes().end());
     } else if (TrackWnd* track = FindTrack(id)) {
         tracks.push_back(track);
     }
