@@ -232,7 +232,7 @@ std::span<const StringEntry> AppStrings()
         {1184, "Delete the clip's annotations"},
         {237, "There is an annotation at this position already."},
         {258, "Annotations go on a clip. Move the play position onto a clip and try again."},
-        {238, "The annotation could not be added."},
+        {238, "The annotation could not be placed here: another one starts too close to it."},
         {1302, "Rename marker"},
         {1287, "Reset object lanes"},
         {1424, "Rename object"},
@@ -241,7 +241,7 @@ std::span<const StringEntry> AppStrings()
         {1311, "Close gaps"},
         {1514, "The main video track is closed. Add the recording to it anyway?"},
         {1513, "The second video track is closed. Add the recording's second video to it anyway?"},
-        {547, "Delete annotation"},
+        {547, "Delete this annotation?"},
         {26042, "Delete this annotation?"},
     };
     return {entries.begin(), entries.end()};
