@@ -55,10 +55,9 @@ protected:
     }
     ~LaneAndZoomRowsTest() override
     {
-        // The frame goes at the next idle time, after the model: its rows let go now.
-        m_lane->DeleteAllElements();
-        m_zoom->DeleteAllElements();
+        // Gone before the model it shows.
         m_frame->Destroy();
+        wxTheApp->ProcessIdle();
     }
 
     ObjectElement* AddObject(int64_t start, int64_t end)

@@ -50,9 +50,9 @@ protected:
     }
     ~TimelineLanesTest() override
     {
-        // The frame goes at the next idle time, after the model: it lets go of it now.
-        m_control->ReloadProject(nullptr);
+        // Gone before the model it shows.
         m_frame->Destroy();
+        wxTheApp->ProcessIdle();
     }
 
     // An overlay object of clip over [start, end) on the timeline; its reference.
