@@ -55,10 +55,9 @@ protected:
     }
     ~LaneAndZoomRowsTest() override
     {
-        // The frame goes at the next idle time, after the model: its rows let go now.
-        m_lane->DeleteAllElements();
-        m_zoom->DeleteAllElements();
+        // Gone before the model it shows.
         m_frame->Destroy();
+        wxTheApp->ProcessIdle();
     }
 
     ObjectElement* AddObject(int64_t start, int64_t end)
@@ -124,16 +123,7 @@ TEST_F(LaneAndZoomRowsTest, AnObjectDraggedOntoTheSecondHalfOfAnotherLandsAfterI
     const wxPoint from = ScreenAt(m_lane, 5 * Sec + Sec / 2);
     const wxPoint to = ScreenAt(m_lane, 2 * Sec + 7 * Sec / 10); // the object's start just past 2 s
     m_frame->Raise();
-    m_simulator.MouseMove(from);
-    PumpFor(std::chrono::milliseconds(100));
-    m_simulator.MouseDown();
-    PumpFor(std::chrono::milliseconds(100));
-    for (int step = 1; step <= 10; ++step) {
-        m_simulator.MouseMove(from + (to - from) * step / 10);
-        PumpFor(std::chrono::milliseconds(30));
-    }
-    m_simulator.MouseUp();
-    PumpFor(std::chrono::milliseconds(200));
+    DragPointer(m_simulator, from, to);
     EXPECT_EQ(moved->GetStart(), first->GetEnd());
     int64_t start = 0;
     int64_t end = 0;

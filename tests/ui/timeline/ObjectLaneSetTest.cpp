@@ -48,9 +48,9 @@ protected:
     }
     ~ObjectLaneSetTest() override
     {
-        for (ObjectLaneTrackWnd* lane : m_lanes->GetLanes())
-            lane->DeleteAllElements();
+        // Gone before the model it shows.
         m_frame->Destroy();
+        wxTheApp->ProcessIdle();
     }
 
     // An object of clip over [start, end) on the timeline; its reference.

@@ -110,7 +110,12 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
         g_timeSelection.SetSelection(0, 0, 0);
     }
-    ~RulerAndHeaderTest() override { m_frame->Destroy(); }
+    ~RulerAndHeaderTest() override
+    {
+        // Gone before the time scale it paints with.
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     void MoveTo(const wxWindow* window, int x, int y)
     {

@@ -50,9 +50,9 @@ protected:
     }
     ~TimelineLanesTest() override
     {
-        // The frame goes at the next idle time, after the model: it lets go of it now.
-        m_control->ReloadProject(nullptr);
+        // Gone before the model it shows.
         m_frame->Destroy();
+        wxTheApp->ProcessIdle();
     }
 
     // An overlay object of clip over [start, end) on the timeline; its reference.
@@ -149,16 +149,7 @@ TEST_F(TimelineLanesTest, AnObjectDraggedIntoAnotherLaneMovesThereWhereItFits)
     const wxPoint from = ScreenAt(m_control->GetObjectLanes()[0], 5 * Sec);
     const wxPoint to(from.x, ScreenAt(bottom, 5 * Sec).y);
     m_frame->Raise();
-    m_simulator.MouseMove(from);
-    PumpFor(std::chrono::milliseconds(100));
-    m_simulator.MouseDown();
-    PumpFor(std::chrono::milliseconds(100));
-    for (int step = 1; step <= 8; ++step) {
-        m_simulator.MouseMove(from + (to - from) * step / 8);
-        PumpFor(std::chrono::milliseconds(40));
-    }
-    m_simulator.MouseUp();
-    PumpFor(std::chrono::milliseconds(200));
+    DragPointer(m_simulator, from, to);
     EXPECT_EQ(LaneOf(moved), 1);
     EXPECT_EQ(m_model.GetObjectLane(moved), 0);
     ExpectLanesInOrder();

@@ -66,7 +66,12 @@ protected:
         RunLoopUntil([&] { return m_clips->IsShownOnScreen(); });
         PumpFor(std::chrono::milliseconds(200));
     }
-    ~TrackWindowsTest() override { m_frame->Destroy(); }
+    ~TrackWindowsTest() override
+    {
+        // Gone before the model it shows.
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     TrackElement& Clip(int index) const { return *m_clips->GetElementAt(index); }
     wxPoint ScreenPoint(const TrackWnd* track, int x, int y) const { return track->ClientToScreen(wxPoint(x, y)); }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/uiaction.h>
 
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
@@ -40,6 +41,22 @@ inline void PumpFor(std::chrono::milliseconds duration)
 {
     const auto end = std::chrono::steady_clock::now() + duration;
     RunLoopUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
+// Presses the left button at screen point from, moves to to in ten steps and releases
+// it there.
+inline void DragPointer(wxUIActionSimulator& simulator, wxPoint from, wxPoint to)
+{
+    simulator.MouseMove(from);
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseDown();
+    PumpFor(std::chrono::milliseconds(100));
+    for (int step = 1; step <= 10; ++step) {
+        simulator.MouseMove(from + (to - from) * step / 10);
+        PumpFor(std::chrono::milliseconds(30));
+    }
+    simulator.MouseUp();
+    PumpFor(std::chrono::milliseconds(200));
 }
 
 class WxServicesTest : public ::testing::Test {
