@@ -19,6 +19,7 @@ std::span<const StringEntry> TimelineStrings()
         {514, "Objects"},
         {526, "Marks"},
         {757, "Delete this entry?"},
+        {837, "Transitions"},
         {1045, "%s (%s)"},
         {1047, "Delete this caption?"},
         {1333, "Edit clip"},
