@@ -5,7 +5,8 @@
 
 #include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TransitionGalleryPane.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
 #include "app/MediaFolderWatch.h"
@@ -45,6 +46,8 @@ const MenuRow kViewMenu[] = {
 MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFrameBase(profile, std::move(clock))
 {
     GetDocument().SetSettingsHost(this);
+    GetTransitionGallery().SetListener(this);
+    GetTimelineDock().SetListener(this);
     BuildMenuBar();
     CreateStatusBar(1);
     BindPanesToDocument();
@@ -93,7 +96,7 @@ void MainFrame::BuildMenuBar()
 
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
 {
-    PlaceholderTimelineDock& timeline = GetTimelineDock();
+    TimelinePane& timeline = GetTimelineDock();
     PreviewCanvasBinding& canvas = GetPreviewCanvas();
     const TimelineModel* model = GetDocument().GetModel();
     const PaneTimelineSetup setup = TimelineSetupForPane(pane, model && model->IsStream7Linked());

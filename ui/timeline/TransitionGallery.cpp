@@ -2,6 +2,7 @@
 
 #include <wx/dnd.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 
 #include "model/TransitionTypeTable.h"
@@ -17,7 +18,9 @@ wxBitmap LoadThumbnail(const wxString& path)
     if (!wxFileExists(path))
         return {};
     wxLogNull quiet; // an unreadable picture leaves its row out, without a message
-    wxImage image(path, wxBITMAP_TYPE_ANY);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image(path, wxBITMAP_TYPE_PNG);
     if (!image.IsOk())
         return {};
     if (image.GetWidth() != TransitionGallery::kThumbnailWidth ||
