@@ -1,6 +1,8 @@
 #pragma once
 // What the track container tells the pane that hosts it: scrolling, layout,
-// selections, the Ctrl-wheel zoom requests and Tab focus moves. Neutral defaults.
+// selections, the Ctrl-wheel zoom requests and Tab focus moves, and what the timeline
+// control adds: undo snapshots around its edits and the edits it made. Neutral defaults.
+#include <wx/string.h>
 
 class TrackElement;
 class TrackPaneBase;
@@ -8,6 +10,9 @@ class TrackPaneBase;
 class TimelineHostListener {
 public:
     virtual ~TimelineHostListener() = default;
+    // True while the host keeps the timeline's end as it is (a track's new content
+    // end then changes neither the range nor the time selection).
+    virtual bool KeepsContentEnd() { return false; }
     virtual void OnHorizontalScroll(int, int) {}
     virtual void OnVerticalScroll(int) {}
     virtual void OnTrackLayoutChanged() {}
@@ -18,4 +23,12 @@ public:
     virtual void OnCtrlShiftWheelDown() {}
     virtual void OnCtrlShiftWheelUp() {}
     virtual void MoveFocus(bool) {}
+    // An edit of the model starts: an undo step described by the text is taken.
+    virtual void TakeUndoSnapshot(const wxString&) {}
+    virtual void OnEditFinished() {}
+    // An element's item left the model or changed track.
+    virtual void OnTimelineEdited() {}
+    // The strip track refreshed its elements.
+    virtual void OnStripRefreshed() {}
+    virtual void OnModelChanged() {}
 };

@@ -29,6 +29,11 @@ public:
     wxWindow* GetTrackParent() const { return m_viewport; }
     TimeScale& GetTimeScale() { return m_timeScale; }
     void SetHost(TimelineHostListener* host) { m_host = host; }
+    TimelineHostListener* GetHost() const { return m_host; }
+    // A strip of this width at the left edge is left to the owner (the track headers):
+    // the rows and both bars stand to its right.
+    void SetLeftInset(int pixels);
+    int GetLeftInset() const { return m_leftInset; }
 
     // ----- Rows -----
     bool AppendChild(TrackWnd* track, int gap);
@@ -99,6 +104,7 @@ private:
     std::vector<ChildRecord> m_children;
     TimeScale m_timeScale;
     int m_styleFlags;
+    int m_leftInset = 0;
     TimelineHostListener* m_host = nullptr;
     wxWindow* m_viewport;
     wxScrollBar* m_horizontalBar;

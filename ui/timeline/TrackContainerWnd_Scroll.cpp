@@ -36,13 +36,22 @@ void TrackContainerWnd::PlaceBars()
     const int border = (m_styleFlags & StyleBorder) != 0 ? 1 : 0;
     const int barHeight = m_horizontalBar->IsShown() ? m_horizontalBar->GetBestSize().y : 0;
     const int barWidth = m_verticalBar->IsShown() ? m_verticalBar->GetBestSize().x : 0;
-    const int width = std::max(0, client.x - 2 * border - barWidth);
+    const int left = border + m_leftInset;
+    const int width = std::max(0, client.x - left - border - barWidth);
     const int height = std::max(0, client.y - 2 * border - barHeight);
-    m_viewport->SetSize(border, border, width, height);
+    m_viewport->SetSize(left, border, width, height);
     if (barHeight > 0)
-        m_horizontalBar->SetSize(border, border + height, width, barHeight);
+        m_horizontalBar->SetSize(left, border + height, width, barHeight);
     if (barWidth > 0)
-        m_verticalBar->SetSize(border + width, border, barWidth, height);
+        m_verticalBar->SetSize(left + width, border, barWidth, height);
+}
+
+void TrackContainerWnd::SetLeftInset(int pixels)
+{
+    m_leftInset = pixels;
+    PlaceBars();
+    m_timeScale.SetWidth(m_viewport->GetClientSize().x);
+    RecalcLayout();
 }
 
 wxPoint TrackContainerWnd::GetScrollPosition() const
@@ -90,7 +99,7 @@ void TrackContainerWnd::SetScrollSizes(int contentWidth, int contentHeight)
         if (child.window->IsDragging() && child.window->GetSelectedElement() != nullptr)
             return;
     }
-    const wxSize client = GetClientSize();
+    const wxSize client = GetClientSize() - wxSize(m_leftInset, 0);
     const int barHeight = m_horizontalBar->GetBestSize().y;
     const int barWidth = m_verticalBar->GetBestSize().x;
     const ScrollBarNeeds needs =

@@ -17,6 +17,9 @@ public:
     // whose audio cannot be opened there.
     TrackElement* AddElementForItem(const ItemHandle& item) override;
     bool RemoveElement(TrackElement* element, bool updateModel) override;
+    // Whether the item carries a level segment (only such items show on the main and
+    // second audio tracks and own their track's media).
+    static bool HasLevelSegment(const ItemHandle& item);
 
 protected:
     void CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag) override;
@@ -24,7 +27,6 @@ protected:
 
 private:
     bool IsCategoryTrack() const { return m_category != 0; }
-    static bool HasLevelSegment(const ItemHandle& item);
 
     int m_category;
 };
