@@ -34,7 +34,7 @@ protected:
         RunLoopUntil([&] { return m_pane->IsShownOnScreen(); });
         PumpFor(std::chrono::milliseconds(150));
     }
-    ~TimelinePaneTest() override { m_frame->Destroy(); }
+    ~TimelinePaneTest() override { delete m_frame; } // before the model it shows
 
     // A point in the middle of track id, in pane coordinates.
     wxPoint MiddleOf(int id) const
