@@ -75,9 +75,16 @@ int TrackHandle::AddMedia(int* outId, const wxString& path, int64_t start, int r
 
 int TrackHandle::AddVideoAndReflow(int* outId, const wxString& path, int64_t start, int reflow) const
 {
+    return AddVideoAndReflow(outId, path, start, 0, VideoClipRange{}, reflow);
+}
+
+int TrackHandle::AddVideoAndReflow(int* outId, const wxString& path, int64_t start, int probeOption,
+                                   const VideoClipRange& range, int reflow) const
+{
     if (!m_model)
         return 0;
-    const int result = m_model->AddVideoItem(outId, m_stream, path, start, 0, -1, -1, -1, 0);
+    const int result = m_model->AddVideoItem(outId, m_stream, path, start, probeOption, range.end, range.mediaIn,
+                                             range.mediaOut, range.asIs);
     if (reflow)
         m_model->ReflowTimeline({.refreshFormat = true});
     return result;

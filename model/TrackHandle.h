@@ -36,6 +36,16 @@ public:
                       int reflow) const;
     int AddMedia(int* outId, const wxString& path, int64_t start, int reflow, int probeOption) const;
     int AddVideoAndReflow(int* outId, const wxString& path, int64_t start, int reflow) const;
+    // How much of a video file a new clip shows: -1 takes the whole media (end from the
+    // media's length); asIs keeps the source times as given.
+    struct VideoClipRange {
+        int64_t end = -1;
+        int64_t mediaIn = -1;
+        int64_t mediaOut = -1;
+        int asIs = 0;
+    };
+    int AddVideoAndReflow(int* outId, const wxString& path, int64_t start, int probeOption,
+                          const VideoClipRange& range, int reflow) const;
     int InsertMediaAtIndex(int* outId, const wxString& path, int index, int withAudio, int reflow) const;
     int InsertMedia(int* outId, const wxString& path, int64_t time, int64_t length, int firstRate,
                     const std::vector<int>* streams, int reflow) const;

@@ -15,10 +15,15 @@ public:
     TrackElement* FindClipElement(int itemId) const { return Editor().FindClipElement(itemId); }
     int64_t RefreshTimes() { return Editor().RefreshTimes(); }
     // ClipTrackEditor::SplitAt's flags and answers; createdValue goes to the listener
-    // with the new part's element.
-    HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0)
+    // with the new part's element, newPartLink names the item the new part follows.
+    HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0,
+                    std::optional<int> newPartLink = std::nullopt)
     {
-        return Editor().SplitAt(t, flags, newItemId, createdValue);
+        return Editor().SplitAt(t, flags, newItemId, createdValue, newPartLink);
+    }
+    bool InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo)
+    {
+        return Editor().InsertTimeSpan(time, length, keepWithVideo);
     }
     bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)
     {

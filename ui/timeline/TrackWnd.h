@@ -26,6 +26,9 @@ public:
     wxRect GetElementRect(const TrackElement& element) const;
     // Paints the row into dc as a paint of the whole client area would.
     void PaintRow(wxDC& dc, const wxRect& updateBox);
+    // Removes element inside an edit named description, unless a removal is already
+    // under way in this row or the element may not be deleted; whether it was removed.
+    bool RemoveElementInEdit(TrackElement* element, const wxString& description);
 
 protected:
     // What a click or a context-menu request reports to the owner: the item of the

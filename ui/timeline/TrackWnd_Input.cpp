@@ -277,3 +277,17 @@ void TrackWnd::OnKeyDown(wxKeyEvent& event)
     }
     event.Skip();
 }
+
+bool TrackWnd::RemoveElementInEdit(TrackElement* element, const wxString& description)
+{
+    if (element == nullptr || m_busy || !element->CanDelete())
+        return false;
+    if (GetListener() != nullptr)
+        GetListener()->BeginEdit(description);
+    m_busy = true;
+    const bool removed = RemoveElement(element);
+    if (removed && GetListener() != nullptr)
+        GetListener()->EndEdit();
+    m_busy = false;
+    return removed;
+}

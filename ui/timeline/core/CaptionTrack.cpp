@@ -1,6 +1,7 @@
 #include "ui/timeline/core/CaptionTrack.h"
 
 #include "model/ModelHandle.h"
+#include "model/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/EntryElements.h"
 #include "ui/timeline/core/TimeScale.h"
@@ -92,6 +93,16 @@ bool CaptionTrack::RemoveElement(TrackElement* element)
     RebuildCaptionElements();
     if (GetCaptionCount() == 0)
         Reflow();
+    return true;
+}
+
+bool CaptionTrack::InsertTimeSpan(int64_t time, int64_t length)
+{
+    TimelineModel* model = m_row.GetTrack().GetModel();
+    if (model == nullptr)
+        return false;
+    model->ShiftCaptions(time, length);
+    RebuildCaptionElements();
     return true;
 }
 

@@ -27,6 +27,8 @@ public:
     // Removes the element; a caption leaves the model too. The timeline is reflowed
     // when the last caption went.
     bool RemoveElement(TrackElement* element);
+    // Moves the captions from time on later by length; false without a model.
+    bool InsertTimeSpan(int64_t time, int64_t length);
     // Takes the captions inside [start, end) out and moves the later ones earlier.
     void RemoveTimeRange(int64_t start, int64_t end, bool reflow);
     // Writes each caption's label after its mark.

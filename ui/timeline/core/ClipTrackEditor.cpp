@@ -42,14 +42,15 @@ int64_t ClipTrackEditor::RefreshTimes()
     return end;
 }
 
-HResult ClipTrackEditor::SplitAt(int64_t t, int flags, int* newItemId, int createdValue)
+HResult ClipTrackEditor::SplitAt(int64_t t, int flags, int* newItemId, int createdValue,
+                                 std::optional<int> newPartLink)
 {
     for (int i = 0; i < m_row.GetElementCount(); ++i) {
         TrackElement* clip = m_row.GetElementAt(i);
         if (!IsClip(*clip))
             continue;
         if (clip->GetStart() < t && t < clip->GetEnd())
-            return (flags & SplitTestOnly) != 0 ? S_OK : SplitClip(*clip, t, flags, newItemId, createdValue);
+            return (flags & SplitTestOnly) != 0 ? S_OK : SplitClip(*clip, t, flags, newItemId, createdValue, newPartLink);
         if (t == clip->GetEnd()) {
             Tell(kStringSplitAtClipEnd, flags);
             return E_FAIL;
@@ -62,7 +63,8 @@ HResult ClipTrackEditor::SplitAt(int64_t t, int flags, int* newItemId, int creat
     return kNoClipAtTime;
 }
 
-HResult ClipTrackEditor::SplitClip(TrackElement& clip, int64_t t, int flags, int* newItemId, int createdValue)
+HResult ClipTrackEditor::SplitClip(TrackElement& clip, int64_t t, int flags, int* newItemId, int createdValue,
+                                   std::optional<int> newPartLink)
 {
     const ItemHandle item = static_cast<ItemElement&>(clip).GetItemHandle();
     int newId = -1;
@@ -70,6 +72,9 @@ HResult ClipTrackEditor::SplitClip(TrackElement& clip, int64_t t, int flags, int
         return E_FAIL;
     if (newItemId != nullptr)
         *newItemId = newId;
+    TimelineItem* newPart = nullptr;
+    if (newPartLink.has_value() && item.GetModel()->FindItem(newId, &newPart))
+        newPart->lane = *newPartLink;
     // The clip now shows the first part only.
     int64_t start = 0;
     int64_t end = 0;
@@ -92,6 +97,16 @@ HResult ClipTrackEditor::SplitClip(TrackElement& clip, int64_t t, int flags, int
     if ((flags & SplitNoReflow) == 0 && Reflow(false))
         RefreshTimes();
     return S_OK;
+}
+
+bool ClipTrackEditor::InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo)
+{
+    const TrackHandle& track = m_row.GetTrack();
+    TimelineModel* model = track.GetModel();
+    if (model == nullptr || !model->ShiftStream(track.GetStream(), time, length, keepWithVideo ? 0 : 1))
+        return false;
+    RefreshTimes();
+    return true;
 }
 
 bool ClipTrackEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)

@@ -12,6 +12,7 @@
 #include "ui/timeline/core/TrackRow.h"
 
 #include <cstdint>
+#include <optional>
 
 class ClipTrackEditor {
 public:
@@ -37,8 +38,15 @@ public:
     // Splits the clip that contains t. 0 after a split, or in test mode when a split is
     // possible; kNoClipAtTime when no clip contains t; E_FAIL when the split is refused
     // (the user is told why unless silent or testing). createdValue goes to the
-    // listener's OnElementCreated with the new element.
-    virtual HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0);
+    // listener's OnElementCreated with the new element. newPartLink, when given, becomes
+    // the item the new part's clip follows (an audio part the new part of its video).
+    virtual HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0,
+                            std::optional<int> newPartLink = std::nullopt);
+    // Opens length of time at time in the track's stream, moving the later items, and
+    // reads the clips' times again. Moved with the video (keepWithVideo) the items keep
+    // their places relative to it; moved alone, gaps after time take the stretch up.
+    // False when the model refuses (a locked stream).
+    bool InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo);
     // Cuts [start, end) out of the track's clips; with shift the later clips close the gap.
     virtual bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag);
     // Removes a clip the user deleted and brings the model up to date.
@@ -74,7 +82,8 @@ protected:
     void SeparateOverlappingClips();
     // Splits clip's item at t and makes the element of the new part (both branches
     // of SplitAt that do split).
-    HResult SplitClip(TrackElement& clip, int64_t t, int flags, int* newItemId, int createdValue);
+    HResult SplitClip(TrackElement& clip, int64_t t, int flags, int* newItemId, int createdValue,
+                      std::optional<int> newPartLink);
     // Shows string id unless the flags silence it; testing never shows anything.
     static void Tell(int stringId, int flags, bool evenWhenSilent = false);
     // Media kinds whose clips may be stretched freely.

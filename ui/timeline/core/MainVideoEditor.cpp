@@ -206,7 +206,8 @@ bool MainVideoEditor::FollowsModelTimes(const TrackElement& element) const
     return IsClip(element) || IsTransition(element);
 }
 
-HResult MainVideoEditor::SplitAt(int64_t t, int flags, int* newItemId, int createdValue)
+HResult MainVideoEditor::SplitAt(int64_t t, int flags, int* newItemId, int createdValue,
+                                 std::optional<int> newPartLink)
 {
     TrackRow& row = GetRow();
     const int64_t streamLength = row.GetTrack().GetLength();
@@ -226,7 +227,7 @@ HResult MainVideoEditor::SplitAt(int64_t t, int flags, int* newItemId, int creat
             return E_FAIL;
         }
         if (element->GetStart() < t && t < element->GetEnd())
-            return (flags & SplitTestOnly) != 0 ? S_OK : SplitClip(*element, t, flags, newItemId, createdValue);
+            return (flags & SplitTestOnly) != 0 ? S_OK : SplitClip(*element, t, flags, newItemId, createdValue, newPartLink);
         if (t == 0) {
             Tell(kStringSplitAtStart, flags);
             return E_FAIL;

@@ -24,7 +24,8 @@ public:
     // A drag step or a drop of element at time.
     void SlideElement(TrackElement* element, int64_t time, bool keep, int64_t pointerTime);
 
-    HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0) override;
+    HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0,
+                    std::optional<int> newPartLink = std::nullopt) override;
     // A clip the range leaves less than one frame of goes whole.
     bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag) override;
     bool RemoveElement(TrackElement* element, bool updateModel) override;

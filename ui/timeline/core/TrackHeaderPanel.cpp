@@ -22,8 +22,6 @@ constexpr PairLink kMainPair{0, kStringMainGroupClosed, kStringUnlinkMainPair, k
                              kStringMainPairUnlinked};
 constexpr PairLink kSecondPair{2, kStringSecondGroupClosed, kStringUnlinkSecondPair, kStringLinkSecondPairEdit,
                                kStringSecondPairUnlinked};
-constexpr int kMainAudioGroup = 1;
-constexpr int kSecondAudioGroup = 3;
 
 } // namespace
 
@@ -264,17 +262,20 @@ void TrackHeaderPanel::OnLinkClicked(TrackHeaderRow& row)
     linked = !linked;
     row.SetLinkShown(!row.IsLinkShown());
     if (m_listener != nullptr) {
+        // An unlinked audio row gets a group of its own, open: while linked it had none,
+        // and the audio the user just freed must not come out locked.
         if (second && linked)
             m_listener->LinkSecondPair(true);
         else if (second)
-            m_listener->UnlinkSecondPair(true, IsGroupOpen(kSecondAudioGroup));
+            m_listener->UnlinkSecondPair(true, true);
         else if (linked)
             m_listener->LinkMainPair(true);
         else
-            m_listener->UnlinkMainPair(true, IsGroupOpen(kMainAudioGroup));
+            m_listener->UnlinkMainPair(true, true);
         m_listener->EndEdit();
     }
-    RedrawRow(row);
+    // The listener may have put new rows in place of this one.
+    RequestRedraw();
 }
 
 void TrackHeaderPanel::RedrawRow(TrackHeaderRow&)

@@ -85,4 +85,13 @@ TEST_F(CaptionTrackTest, RemovingACaptionRenumbersTheOthers)
     EXPECT_EQ(m_model.GetCaptionCount(), 0);
 }
 
+TEST_F(CaptionTrackTest, AnInsertedStretchMovesTheLaterCaptionMarks)
+{
+    EXPECT_TRUE(m_captions.InsertTimeSpan(5 * Sec, 3 * Sec));
+    ASSERT_EQ(m_row.GetElementCount(), 2);
+    EXPECT_EQ(m_row.GetElementAt(0)->GetStart(), 2 * Sec);
+    EXPECT_EQ(m_row.GetElementAt(1)->GetStart(), 13 * Sec);
+    EXPECT_EQ(m_model.GetCaptionTime(1), 13 * Sec);
+}
+
 } // namespace

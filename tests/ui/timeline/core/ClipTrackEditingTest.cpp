@@ -304,6 +304,38 @@ TEST_F(OtherClipTracksTest, SecondVideoClipsArePushedOffTheirPredecessorAndCutIn
     EXPECT_EQ(Messages(), std::vector<wxString>{LoadResourceString(kStringSplitAtClipEnd)});
 }
 
+TEST_F(OtherClipTracksTest, AnInsertedStretchMovesTheLaterClipsUnlessTheStreamIsLocked)
+{
+    m_plainRow.SetTrack(TrackHandle(&m_model, StreamSecondVideo));
+    SecondVideoEditor editor(m_plainRow, m_services);
+    editor.AddElementForItem(ItemHandle(&m_model, AddItem(m_model, StreamSecondVideo, 1 * Sec, 4 * Sec), -1));
+    const int later = AddItem(m_model, StreamSecondVideo, 10 * Sec, 11 * Sec);
+    editor.AddElementForItem(ItemHandle(&m_model, later, -1));
+
+    EXPECT_TRUE(editor.InsertTimeSpan(5 * Sec, 2 * Sec, true));
+    EXPECT_EQ(m_plainRow.GetElementAt(0)->GetStart(), 1 * Sec);
+    EXPECT_EQ(m_plainRow.GetElementAt(1)->GetStart(), 12 * Sec);
+    EXPECT_EQ(ItemOf(m_model, later).start, 12 * Sec);
+
+    m_model.SetStreamLocked(StreamSecondVideo, 1);
+    EXPECT_FALSE(editor.InsertTimeSpan(5 * Sec, 2 * Sec, true));
+    EXPECT_EQ(m_plainRow.GetElementAt(1)->GetStart(), 12 * Sec);
+}
+
+TEST_F(OtherClipTracksTest, ASplitAudioPartFollowsTheItemItIsGiven)
+{
+    m_plainRow.SetTrack(TrackHandle(&m_model, StreamAudio));
+    AudioClipEditor editor(m_plainRow, m_services, 0);
+    editor.AddElementForItem(ItemHandle(&m_model, AddItem(m_model, StreamAudio, 0, 4 * Sec), -1));
+    int newPart = -1;
+    ASSERT_EQ(editor.SplitAt(1 * Sec, ClipTrackEditor::SplitNoReflow, &newPart, StreamAudio, 42), S_OK);
+    ASSERT_EQ(editor.SplitAt(2 * Sec, ClipTrackEditor::SplitNoReflow, nullptr), S_OK);
+    ASSERT_EQ(m_plainRow.GetElementCount(), 3);
+    EXPECT_EQ(ItemOf(m_model, newPart).lane, 42);
+    EXPECT_EQ(m_plainRow.GetElementAt(1)->GetLinkedItemId(), 42);
+    EXPECT_EQ(m_plainRow.GetElementAt(2)->GetLinkedItemId(), -1) << "a part split without a link follows nothing";
+}
+
 TEST_F(OtherClipTracksTest, MainAudioShowsOnlyItemsWithALevelSegment)
 {
     m_plainRow.SetTrack(TrackHandle(&m_model, StreamMainAudio));

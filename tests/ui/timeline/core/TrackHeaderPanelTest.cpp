@@ -124,6 +124,10 @@ TEST_F(TrackHeaderPanelTest, RefusedOrAbandonedClicksLeaveTheGroupOpen)
 
 TEST_F(TrackHeaderPanelTest, LinkIconAsksBeforeUnlinkingAndIsGoneAfterwards)
 {
+    // Linked, the audio row stands in the video's group and its own group is empty:
+    // the audio still comes out of the unlinking open.
+    m_panel.RemoveRow(1, Track(2));
+    m_panel.AddRow(0, Track(2), true, kStringMainAudioRow, true, false, false);
     m_prompt.QueueAnswer(AnswerNo);
     Click(LinkIcon(), LinkIcon());
     EXPECT_TRUE(m_panel.IsMainPairLinked());
