@@ -75,18 +75,6 @@ protected:
         return Pane().ScreenToClient(wxPoint(x, rect.y + rect.height / 2));
     }
 
-    void UndoOnce()
-    {
-        ProjectDocument& document = m_frame->GetDocument();
-        UndoSnapshot current;
-        m_frame->FillViewState(&current);
-        MarkupDocument layout;
-        int64_t start = 0, end = 0, span = 0, scroll = 0;
-        document.RestoreSnapshot(document.GetHistoryPosition() - 1, &m_frame->GetSettings(), &layout, &current,
-                                 &start, &end, &span, &scroll);
-        m_frame->BindPanesToDocument();
-    }
-
     std::filesystem::path m_video;
     MainFrame* m_frame = nullptr;
 };
@@ -124,7 +112,7 @@ TEST_F(MainFrameTimelineTest, AVideoDroppedOnTheMainTrackAsksAboutItsSoundAndUnd
     EXPECT_EQ(Elements(0), 3);
     EXPECT_EQ(Steps(), 1);
 
-    UndoOnce();
+    UndoLastStep(*m_frame);
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2);
     EXPECT_EQ(Elements(0), 2);
 }
@@ -165,7 +153,7 @@ TEST_F(MainFrameTimelineTest, ATransitionDraggedFromTheGalleryGoesBetweenTwoClip
     EXPECT_FALSE(Pane().GetMediaDropTarget().OnDropTransition(point.x, point.y, broken));
     EXPECT_EQ(Steps(), 1);
 
-    UndoOnce();
+    UndoLastStep(*m_frame);
     EXPECT_EQ(Model().GetItemCount(StreamTransition), 0);
 }
 

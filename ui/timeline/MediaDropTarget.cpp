@@ -22,7 +22,9 @@ wxDragResult MediaDropTarget::Evaluate(wxCoord x, wxCoord y, wxDragResult def)
         return m_owner->HitTest({x, y}) == MediaDrop::kMainVideo ? wxDragCopy : wxDragNone;
     // The file names of a drag are not known before the drop on every platform: a
     // drag of files is taken as video until the drop sorts each file by its kind.
-    return m_owner->HitTest({x, y}) >= 0 ? wxDragCopy : wxDragNone;
+    DragContents video;
+    video.Add(MediaKind::Video, false, false);
+    return m_owner->DragOver(video, {x, y}) ? wxDragCopy : wxDragNone;
 }
 
 wxDragResult MediaDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult def)

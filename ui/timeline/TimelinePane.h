@@ -111,6 +111,8 @@ public:
     // copy may drop there; highlights the receiving tracks and moves the selection to
     // the drop time.
     bool DragOverFiles(const std::vector<wxString>& paths, wxPoint point);
+    // The same for a drag known only by what it carries.
+    bool DragOver(const DragContents& contents, wxPoint point);
     void DragLeave();
     bool DropFiles(const std::vector<wxString>& paths, wxPoint point);
     // The transition drag bytes dropped at point: the transition goes to the clip

@@ -138,13 +138,17 @@ void TimelinePane::SetHighlight(const std::array<int, 2>& tracks)
 
 bool TimelinePane::DragOverFiles(const std::vector<wxString>& paths, wxPoint point)
 {
-    if (!HasDropTracks())
-        return false;
     DragContents contents;
     for (const wxString& path : paths)
         contents.Add(GetMediaFileKind(path), false, false);
-    const int over = HitTest(point);
-    const MediaDrop::Target target = MediaDrop::FindDropTarget(contents, over, DropConditions());
+    return DragOver(contents, point);
+}
+
+bool TimelinePane::DragOver(const DragContents& contents, wxPoint point)
+{
+    if (!HasDropTracks())
+        return false;
+    const MediaDrop::Target target = MediaDrop::FindDropTarget(contents, HitTest(point), DropConditions());
     if (target.revealAudioTrack && !IsTrackVisible(MediaDrop::kAudio))
         ShowTrack(MediaDrop::kAudio, true);
     if (!target.allowed) {

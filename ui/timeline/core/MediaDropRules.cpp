@@ -74,26 +74,18 @@ Target FindDropTarget(const DragContents& contents, int over, const Conditions& 
     if (!AllowedFor(contents, over, c))
         return target;
     target.allowed = true;
-    switch (over) {
-    case kMainVideo:
-        if (contents.hasObjectFile && !contents.hasVideo)
-            Highlight(&target, kLanes, kNoTrack, kNoTrack);
-        else
-            Highlight(&target, kMainVideo, c.mainPairLinked ? kMainAudio : kNoTrack, kMainVideo);
-        break;
-    case kMainAudio:
-        Highlight(&target, kMainAudio, c.mainPairLinked ? kMainVideo : kNoTrack,
-                  c.mainPairLinked ? kMainVideo : kMainAudio);
-        break;
-    case kSecondVideo:
-        Highlight(&target, kSecondVideo, c.secondPairLinked ? kSecondAudio : kNoTrack, kSecondVideo);
-        break;
-    case kSecondAudio:
-        Highlight(&target, kSecondAudio, c.secondPairLinked ? kSecondVideo : kNoTrack,
-                  c.secondPairLinked ? kSecondVideo : kSecondAudio);
-        break;
-    default: Highlight(&target, over, kNoTrack, over); break;
-    }
+    // A track of a linked pair lights up its partner too; the drop snaps on the video.
+    const auto pair = [&target](int track, int video, int audio, bool linked) {
+        Highlight(&target, track, linked ? (track == video ? audio : video) : kNoTrack, linked ? video : track);
+    };
+    if (over == kMainVideo && contents.hasObjectFile && !contents.hasVideo)
+        Highlight(&target, kLanes, kNoTrack, kNoTrack);
+    else if (over == kMainVideo || over == kMainAudio)
+        pair(over, kMainVideo, kMainAudio, c.mainPairLinked);
+    else if (over == kSecondVideo || over == kSecondAudio)
+        pair(over, kSecondVideo, kSecondAudio, c.secondPairLinked);
+    else
+        Highlight(&target, over, kNoTrack, over);
     return target;
 }
 
