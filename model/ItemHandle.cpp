@@ -1,5 +1,6 @@
 #include "model/ItemHandle.h"
 
+#include "model/OverlayObject.h"
 #include "model/TimelineModel.h"
 
 bool ItemHandle::IsFlag2OrNotFlag1() const
@@ -203,6 +204,38 @@ void ItemHandle::SetObjectMark(int value) const
 {
     if (m_model)
         m_model->SetItemObjectMark(m_id, value);
+}
+
+OverlayObject* ItemHandle::FindObject() const
+{
+    OverlayObject* object = nullptr;
+    if (m_model && Failed(m_model->GetOverlayObject(m_model->GetItemReference(m_id), &object)))
+        object = nullptr;
+    return m_model != nullptr && m_model->HasItem(m_id) ? object : nullptr;
+}
+
+int ItemHandle::GetObjectLane() const
+{
+    const OverlayObject* object = FindObject();
+    return object ? object->lane : -1;
+}
+
+void ItemHandle::SetObjectLane(int lane) const
+{
+    if (const OverlayObject* object = FindObject())
+        m_model->SetOverlayObjectLane(object->id, lane);
+}
+
+bool ItemHandle::IsObjectOfType2() const
+{
+    return m_model && m_model->IsItemObjectOfType2(m_id);
+}
+
+void ItemHandle::GetObjectFades(int64_t* fadeIn, int64_t* fadeOut) const
+{
+    const OverlayObject* object = FindObject();
+    *fadeIn = object ? object->leadIn : 0;
+    *fadeOut = object ? object->tailLength : 0;
 }
 
 ItemHandle ItemHandle::FromItemId(int id) const

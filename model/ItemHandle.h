@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+class OverlayObject;
 class TimelineModel;
 
 class ItemHandle {
@@ -55,9 +56,19 @@ public:
     int64_t GetObjectStart() const;
     int64_t GetObjectEnd() const;
     void SetObjectMark(int value) const;
+    // The lane value stored for the item's overlay object; -1 when none.
+    int GetObjectLane() const;
+    void SetObjectLane(int lane) const;
+    bool IsObjectOfType2() const;
+    // The lengths of the overlay object's fade-in (lead-in) and fade-out (tail); 0 and 0
+    // when the item has no object.
+    void GetObjectFades(int64_t* fadeIn, int64_t* fadeOut) const;
     ItemHandle FromItemId(int id) const;
 
 private:
+    // The overlay object of an item of the object stream, or null.
+    OverlayObject* FindObject() const;
+
     TimelineModel* m_model = nullptr;
     int m_id = 0;
     int m_lane = -1;

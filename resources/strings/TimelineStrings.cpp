@@ -7,12 +7,14 @@ std::span<const StringEntry> TimelineStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
         {145, "Delete the selected object?"},
+        {147, "Zoom region: drag to move it to another time"},
         {154, "A clip cannot be split at its very start. Move the position into the clip and try again."},
         {157, "Audio"},
         {160, "Zoom"},
         {164, "Objects"},
         {168, "Music"},
         {235, "Transition: "},
+        {238, "Two zoom regions cannot start this close to each other."},
         {253, "%s  %s"},
         {289, "A clip cannot be split at its end. Move the position into the clip and try again."},
         {290, "A transition cannot be split. Move the position into a clip and try again."},
@@ -24,6 +26,7 @@ std::span<const StringEntry> TimelineStrings()
         {514, "Objects"},
         {526, "Marks"},
         {536, "Levels"},
+        {547, "Delete this zoom region?"},
         {548, "Video"},
         {757, "Delete this entry?"},
         {530, "Markers"},

@@ -3,25 +3,30 @@
 #include "document/MarkupDocument.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
+#include "model/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
+#include "ui/timeline/ExtraAudioTrackWnd.h"
 #include "ui/timeline/MainAudioTrackWnd.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/SecondAudioTrackWnd.h"
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
+#include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/TimeVisibility.h"
 #include "ui/timeline/core/TimelineLayout.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>
 
+#include <wx/dcclient.h>
+
 namespace {
 
 constexpr int kTrackGap = 2;
-constexpr int kStream3Height = 20;
 
 // Track captions, written across each row.
 constexpr int kStream11Caption = 61241;
@@ -47,7 +52,7 @@ constexpr TrackStream kTrackStreams[] = {
 } // namespace
 
 TimelineControl::TimelineControl(wxWindow* parent)
-    : TrackContainerWnd(parent, StyleFollowContent), m_lastScroll(std::chrono::steady_clock::now())
+    : TrackContainerWnd(parent, StyleFollowContent), m_selectionScrollGate(SelectionScrollGate::Clock::now())
 {
     CreateTracks();
     m_headerWnd = new TrackHeaderWnd(this, std::make_unique<TrackHeaderPanel>(), false);
@@ -67,6 +72,7 @@ TimelineControl::TimelineControl(wxWindow* parent)
         m_followPosition = false;
         event.Skip();
     });
+    GetTrackParent()->Bind(wxEVT_PAINT, &TimelineControl::OnViewportPaint, this);
     g_timeSelection.AddListener(this);
     m_hintFont = wxFont(wxFontInfo(30).Bold().AntiAliased(false));
 }
@@ -75,7 +81,6 @@ TimelineControl::~TimelineControl()
 {
     g_timeSelection.RemoveListener(this);
     GetHeaderPanel().SetListener(nullptr);
-    m_objectLanes.clear();
     m_tracksById.clear();
 }
 
@@ -84,6 +89,10 @@ TimelineControl::~TimelineControl()
 void TimelineControl::AddTrack(int id, TrackWnd* track)
 {
     track->SetEventSink(this);
+    track->SetOwnerOverlay([this](wxDC& dc, const TrackWnd& row) {
+        PaintEmptyHint(dc, row);
+        CheckEmptyHintAfterPaint();
+    });
     AppendChild(track, kTrackGap);
     m_tracksById[id] = track;
 }
@@ -98,8 +107,7 @@ void TimelineControl::CreateTracks()
     AddTrack(TrackIdStream11, m_stream11Track);
     m_mainVideoTrack = new MainVideoTrackWnd(parent, this, scale, caption(kMainVideoCaption));
     AddTrack(TrackIdMainVideo, m_mainVideoTrack);
-    m_stream3Track = new TrackWnd(parent, this, scale, kStream3Height);
-    m_stream3Track->SetCaption(caption(kStream3Caption));
+    m_stream3Track = new Stream3TrackWnd(parent, this, scale, caption(kStream3Caption));
     AddTrack(TrackIdStream3, m_stream3Track);
     m_stripTrack = new Stream0StripTrackWnd(parent, this, scale, caption(kStripCaption));
     AddTrack(TrackIdStrip, m_stripTrack);
@@ -108,18 +116,12 @@ void TimelineControl::CreateTracks()
     AddTrack(TrackIdMainAudio, m_mainAudioTrack);
     m_audioTrack = new AudioTrackWnd(parent, this, scale, caption(kAudioCaption));
     AddTrack(TrackIdAudio, m_audioTrack);
-    m_extraAudioTrack = new AudioTrackWnd(parent, this, scale, caption(kExtraAudioCaption));
+    m_extraAudioTrack = new ExtraAudioTrackWnd(parent, this, scale, caption(kExtraAudioCaption));
     AddTrack(TrackIdExtraAudio, m_extraAudioTrack);
     m_secondVideoTrack = new SecondVideoTrackWnd(parent, this, scale, caption(kSecondVideoCaption));
     AddTrack(TrackIdSecondVideo, m_secondVideoTrack);
     m_secondAudioTrack = new SecondAudioTrackWnd(parent, this, scale, caption(kSecondAudioCaption));
     AddTrack(TrackIdSecondAudio, m_secondAudioTrack);
-}
-
-void TimelineControl::CreateObjectLanes()
-{
-    // The object lanes join here, between the strip and the main audio track; the
-    // first lane is filed under TrackIdObjectLanes.
 }
 
 void TimelineControl::AddHeaderRows()
@@ -129,8 +131,8 @@ void TimelineControl::AddHeaderRows()
     panel.AddRow(0, m_mainVideoTrack, true, kStringMainVideoRow, true, true, false);
     panel.AddRow(0, m_stream3Track, false, kStringStream3Row, true, false, false);
     panel.AddRow(0, m_stripTrack, false, kStringStripRow, true, false, false);
-    if (!m_objectLanes.empty())
-        panel.AddLaneRow(m_objectLanes.front());
+    panel.AddLaneRow(GetObjectLanes().front());
+    m_lanes->SetHeader(&panel);
     panel.AddRow(0, m_mainAudioTrack, true, kStringMainAudioRow, true, false, false);
     panel.AddRow(4, m_audioTrack, true, kStringAudioRow, true, false, false);
     panel.AddRow(5, m_extraAudioTrack, true, kStringExtraAudioRow, true, false, false);
@@ -148,6 +150,7 @@ TrackHeaderPanel& TimelineControl::GetHeaderPanel() const
 void TimelineControl::SetProject(TimelineModel* model)
 {
     m_model.Attach(model);
+    m_lanes->SetModel(model);
     for (const TrackStream& binding : kTrackStreams)
         m_tracksById.at(binding.trackId)->SetTrack(TrackHandle(model, binding.stream));
 }
@@ -159,6 +162,7 @@ void TimelineControl::ReloadProject(TimelineModel* model)
     RecalcLayout();
     UpdateScrollRange();
     RefreshChildren();
+    UpdateEmptyHint();
 }
 
 void TimelineControl::FillTracksFromModel()
@@ -175,21 +179,23 @@ void TimelineControl::FillTracksFromModel()
             m_mainVideoTrack->RequestClipThumbnails(*clip);
         AddMirroredElements(item);
     });
-    for (ClipTrackWnd* track : {static_cast<ClipTrackWnd*>(m_mainAudioTrack), static_cast<ClipTrackWnd*>(m_secondVideoTrack),
-                                static_cast<ClipTrackWnd*>(m_secondAudioTrack), static_cast<ClipTrackWnd*>(m_audioTrack),
-                                static_cast<ClipTrackWnd*>(m_extraAudioTrack)}) {
+    for (ClipTrackWnd* track : OtherClipTracks()) {
         forEachItem(track->GetTrack(), [&](const ItemHandle& item) { track->AddElementForItem(item); });
         track->RefreshTimes();
     }
     forEachItem(TrackHandle(m_model.GetModel(), 5),
                 [&](const ItemHandle& item) { m_mainVideoTrack->GetSequence().AddTransitionElement(item); });
-    // The object lanes are rebuilt from the model's objects here.
+    for (int i = 0; i < m_model.GetZoomKeyframeCount(); ++i) {
+        if (const ZoomKeyframe* region = m_model.GetZoomKeyframeAt(i))
+            m_stream3Track->AddElementForAnnotation(region->id);
+    }
+    RecreateObjectLanes();
+    RelinkMainAudioRow();
 }
 
 void TimelineControl::AddMirroredElements(const ItemHandle& item)
 {
-    m_stream3Track->AddElementAtItemTimes(
-        std::make_unique<PlainItemElement>(m_stream3Track, &GetTimeScale(), item, TypeIdPlainItemA), item);
+    m_stream3Track->AddElementForItem(item);
     m_stripTrack->AddElementForItem(item);
 }
 
@@ -199,10 +205,17 @@ void TimelineControl::RemoveMirroredElements(int itemId)
     m_stripTrack->DeleteElementsOfItem(itemId);
 }
 
+std::vector<ClipTrackWnd*> TimelineControl::OtherClipTracks() const
+{
+    return {m_mainAudioTrack, m_audioTrack, m_extraAudioTrack, m_secondVideoTrack, m_secondAudioTrack};
+}
+
 // ----- Tracks by id -----
 
 TrackWnd* TimelineControl::FindTrack(int id) const
 {
+    if (id == TrackIdObjectLanes)
+        return m_lanes->GetFirstLane();
     const auto found = m_tracksById.find(id);
     return found == m_tracksById.end() ? nullptr : found->second;
 }
@@ -226,10 +239,8 @@ void TimelineControl::ToggleTrackVisible(int id)
     if (track == nullptr)
         return;
     const bool show = !track->IsShown();
-    if (id == TrackIdObjectLanes) {
-        for (TrackWnd* lane : m_objectLanes)
-            lane->Show(show);
-    }
+    if (id == TrackIdObjectLanes)
+        m_lanes->ShowLanes(show);
     track->Show(show);
     const wxPoint before = GetScrollPosition();
     RecalcLayout();
@@ -262,7 +273,7 @@ void TimelineControl::SetTrackHighlight(int id, bool highlight)
 {
     std::vector<TrackWnd*> tracks;
     if (id == TrackIdObjectLanes) {
-        tracks.assign(m_objectLanes.begin(), m_objectLanes.end());
+        tracks.assign(GetObjectLanes().begin(), GetObjectLanes().end());
     } else if (TrackWnd* track = FindTrack(id)) {
         tracks.push_back(track);
     }
@@ -348,33 +359,71 @@ void TimelineControl::ScrollViewTo(int64_t x, bool tellHost)
 
 void TimelineControl::CenterOnTime(int64_t time)
 {
-    const TimeScale& scale = GetTimeScale();
-    const int width = ClientWidth();
-    const int64_t x = scale.TimeToAbsoluteX(time) - width / 2;
-    int64_t limit = scale.TimeToAbsoluteX(scale.GetEndTime()) - width;
-    if (limit < 1)
-        limit = 0;
-    ScrollViewTo(x < 1 ? 0 : std::min(x, limit), false);
+    ScrollViewTo(CenteredScroll(GetTimeScale(), time, ClientWidth()), false);
 }
 
 void TimelineControl::EnsureTimeVisible(int64_t time, bool force)
 {
-    const TimeScale& scale = GetTimeScale();
-    const int width = ClientWidth();
-    const bool left = scale.XToTime(0) > time;
-    const bool right = scale.XToTime(width) - scale.GetUnitsPerPixel() <= time;
-    if (!left && !right)
-        return;
-    const int64_t x = force || right ? scale.TimeToAbsoluteX(time) - width / 15
-                                     : scale.TimeToAbsoluteX(time) - width + width / 15;
-    const int64_t limit = scale.TimeToAbsoluteX(scale.GetEndTime()) - width;
-    ScrollViewTo(std::min(x, limit), true);
+    if (const std::optional<int64_t> position = ScrollToShowTime(GetTimeScale(), time, ClientWidth(), force))
+        ScrollViewTo(*position, true);
 }
 
 void TimelineControl::InvalidateAllTracks()
 {
     RefreshChildren();
     Refresh();
+}
+
+// ----- Empty-timeline hint -----
+
+bool TimelineControl::IsTimelineEmpty() const
+{
+    const TimelineModel* model = m_model.GetModel();
+    return model != nullptr && model->IsEmpty();
+}
+
+void TimelineControl::UpdateEmptyHint()
+{
+    const bool empty = IsTimelineEmpty();
+    if (empty == m_emptyHintShown)
+        return;
+    m_emptyHintShown = empty;
+    GetTrackParent()->Refresh();
+    RefreshChildren();
+}
+
+void TimelineControl::CheckEmptyHintAfterPaint()
+{
+    // Repainting from inside a paint would be lost: the check runs once the paints are done.
+    if (m_emptyHintCheckPosted || IsTimelineEmpty() == m_emptyHintShown)
+        return;
+    m_emptyHintCheckPosted = true;
+    CallAfter([this] {
+        m_emptyHintCheckPosted = false;
+        UpdateEmptyHint();
+    });
+}
+
+void TimelineControl::PaintEmptyHint(wxDC& dc, const wxWindow& window) const
+{
+    if (!m_emptyHintShown)
+        return;
+    const wxWindow* area = GetTrackParent();
+    const wxPoint offset = area->GetScreenPosition() - window.GetScreenPosition();
+    dc.SetFont(m_hintFont);
+    dc.SetTextForeground(*wxRED);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawLabel(LoadResourceString(kStringEmptyTimeline), wxRect(offset, area->GetClientSize()),
+                 wxALIGN_CENTER);
+}
+
+void TimelineControl::OnViewportPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(GetTrackParent());
+    dc.SetBackground(wxBrush(GetTrackParent()->GetBackgroundColour()));
+    dc.Clear();
+    PaintEmptyHint(dc, *GetTrackParent());
+    CheckEmptyHintAfterPaint();
 }
 
 // ----- Layout -----
@@ -441,15 +490,8 @@ void TimelineControl::RemovePositionElementB()
 
 void TimelineControl::OnSelectionChanged(int64_t start, int64_t, int flags)
 {
-    // A selection made inside the tracks is in view already; others scroll at most
-    // once per 100 ms, so that a stream of changes does not shake the view.
-    if ((flags & 4) != 0)
-        return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - m_lastScroll <= std::chrono::milliseconds(100))
-        return;
-    EnsureTimeVisible(start, (flags & 1) != 0);
-    m_lastScroll = now;
+    if (m_selectionScrollGate.Admit(flags, SelectionScrollGate::Clock::now()))
+        EnsureTimeVisible(start, (flags & 1) != 0);
 }
 
 void TimelineControl::OnPositionChanged(int64_t position)

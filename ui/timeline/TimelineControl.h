@@ -7,19 +7,24 @@
 // (TimelineControl_Events.cpp) and reports edits to its owner's TimelineEditListener.
 #include "model/ModelHandle.h"
 #include "model/TimeSelectionListener.h"
+#include "model/TrackHandle.h"
+#include "ui/timeline/ObjectLaneSet.h"
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
+#include "ui/timeline/core/HeaderPairRows.h"
+#include "ui/timeline/core/SelectionScrollGate.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/core/TrackHeaderListener.h"
 
-#include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <wx/font.h>
 
 class AudioTrackWnd;
+class ClipTrackWnd;
 class MainAudioTrackWnd;
 class MainVideoTrackWnd;
 class MarkupDocument;
@@ -27,9 +32,12 @@ class SecondAudioTrackWnd;
 class SecondVideoTrackWnd;
 class Stream0StripTrackWnd;
 class Stream11TrackWnd;
+class Stream3TrackWnd;
 class TimelineModel;
 class TrackHeaderPanel;
 class TrackHeaderWnd;
+class VideoTrackWnd;
+class wxImage;
 struct TimelineLayout;
 
 class TimelineControl : public TrackContainerWnd,
@@ -68,7 +76,31 @@ public:
     int GetSelectedItemId() const;
     TrackHeaderPanel& GetHeaderPanel() const;
     // The object lane windows, topmost first.
-    const std::vector<TrackWnd*>& GetObjectLanes() const { return m_objectLanes; }
+    const std::vector<ObjectLaneTrackWnd*>& GetObjectLanes() const { return m_lanes->GetLanes(); }
+    ObjectLaneSet& GetObjectLaneSet() { return *m_lanes; }
+
+    // ----- Object lanes (TimelineControl_Lanes.cpp) -----
+    void AddObjectLane();
+    void CreateLanes(bool visible);
+    void RemoveAllLanes();
+    bool RemoveEmptyLanes(bool apply);
+    // All lanes made again from the model's objects.
+    void RecreateObjectLanes();
+    // An index past the lanes throws std::out_of_range; a negative one picks a free lane.
+    bool PlaceObjectInLane(int objectRef, int laneIndex);
+    // With notify the editing listener hears that the object was removed.
+    bool RemoveObject(int objectRef, bool notify);
+    void RebuildObjectLanes();
+    void RefreshLaneElements();
+    void ActivateObjectLanes();
+    int CountObjectsInLaneOf(int objectRef) const;
+    void PurgeStaleObjectElements();
+    wxRect GetLaneRect(int index) const;
+    int LaneIndexOf(const TrackPaneBase* lane) const;
+    // The Delete key on a lane's selected object: asks, then removes it as one undo
+    // step; only a beep while deleting is off or the lane is inactive. False when no
+    // lane has a selected object.
+    bool DeleteSelectedLaneObject();
 
     // ----- Zoom and scrolling -----
     void ZoomIn(int64_t centre);
@@ -88,7 +120,15 @@ public:
     void LoadLayout(const MarkupDocument& document);
     void SetDeleteEnabled(bool enabled) { m_deleteEnabled = enabled; }
 
-    // ----- Element services -----
+    // ----- Element services (TimelineControl_Elements.cpp) -----
+    // Asks every video clip for its pictures again (second-video recordings excepted).
+    void RefreshVideoClips();
+    // Transitions show their type's name.
+    void RefreshTransitionCaptions();
+    // Main-video recordings show their display name and pictures again.
+    void RefreshFlaggedClipCaptions();
+    // The transition at the item's start ends with the item; the tracks re-read their times.
+    void UpdateTransitionsOfItem(const ItemHandle& item);
     void ForwardPositionTime(int64_t time);
     void RemovePositionElementA();
     void RemovePositionElementB();
@@ -132,7 +172,8 @@ public:
     void ReSync(int linkAudio) override;
     void CollectSnapTimes(std::vector<int64_t>* times) override;
     void CollectSecondSnapTimes(std::vector<int64_t>* times) override;
-    void OnLanePointer(int a, int b, int c, int64_t time) override;
+    void OnLanePointer(int reference, int64_t time, int64_t pointerTime, int mode) override;
+    int GetObjectLaneValue(const TrackPaneBase* pane) override;
     void OnElementAction(int action, TrackElement* element, int value) override;
     void OnTrackEdited() override;
     void OnEditCommitted() override;
@@ -140,6 +181,71 @@ public:
     void OnLaneObjectGrabbed(int objectId) override;
     void OnViewChanged() override;
     void RecalcLayout() override;
+
+    // ----- Operations by stream (TimelineControl_Operations.cpp) -----
+    // An insertion answers false, and leaves every track as it was, when the model
+    // refuses it; otherwise the new clip is shown and selected.
+    // A picture on the main video, as long as the host says pictures of its kind last.
+    bool InsertMainVideoMedia(const wxString& path, int64_t time, const wxImage* image, int firstRate, bool reflow);
+    // A video file, or the part of it range names, on the main video.
+    bool InsertStream0Video(const wxString& path, int64_t time, const wxImage* image, int probeOption,
+                            int* newItemId, const TrackHandle::VideoClipRange& range = {}, bool reflow = true);
+    // A picture or a video on the second video; false for a file that becomes an object.
+    bool InsertSecondVideoMedia(const wxString& path, int64_t time, const wxImage* image, int probeOption,
+                                int* newItemId, bool reflow);
+    // A transition of type and length at the main-video item, replacing one there;
+    // streams are the streams that move with it.
+    bool InsertTransition(int itemId, int type, const std::vector<int>& streams, int64_t length, bool reflow);
+    // A sound file on the audio track trackId (1, 2, 6 or 9), following linkedItemId
+    // (or nothing, -1); time becomes the new item's start, outEnd its element's end. The
+    // audio of a linked pair follows its video and is not selected.
+    bool InsertItem(const wxString& path, int64_t* time, int probeOption, int64_t* outEnd, int trackId,
+                    int linkedItemId);
+    // Opens length of time at time on the tracks of the listed streams; whether any did.
+    bool InsertItems(int64_t time, int64_t length, const std::vector<int>& streams, bool reflow);
+    // Splits the listed streams' tracks at time; whether any split.
+    bool SplitAt(int64_t time, const std::vector<int>& streams, int flags, bool notify);
+    // Each removes the item's clip, and so the item, inside an undo step named for it;
+    // false without a clip for the item, while the track is already removing one, or
+    // when the clip may not be deleted.
+    bool DeleteMainVideoItem(int itemId);
+    bool DeleteSecondVideoItem(int itemId);
+    // The audio track when onAudioTrack, else the extra audio track.
+    bool DeleteAudioItem(int itemId, bool onAudioTrack);
+    // Audio streams only (1, 2, 7, 12).
+    bool DeleteItemOfStream(int itemId, int stream);
+    // Removes the clip without an undo step; the audio tracks read their times again.
+    void RemoveMainVideoElement(int itemId);
+    void SetMainVideoTitleStrip(bool show, int itemId);
+    // The time at x on the stream's track, drawn to an element edge near it; 0 for a
+    // stream without a clip track.
+    int64_t SnapToStream(int stream, int x) const;
+    // The track of a media stream reads its clips' times from the model again.
+    void RefreshStreamTimes(int stream);
+    void AddListEntryElement(int entryId);
+    // The zoom row's mark for the zoom region keyframeId.
+    void AddAnnotationElement(int keyframeId);
+    void AddCaptionElement(int index);
+    void UpdateCaption(int index);
+    void RebuildStream11Elements();
+    bool IsMainPairLinked() const;
+    bool IsSecondPairLinked() const;
+    bool IsGroupOpen(int group) const;
+    void OpenAllHeaderGroups();
+    // Puts the linked main audio row after rows added to its group since.
+    void RelinkMainAudioRow();
+
+private:
+    // The clip track of a media stream (0, 1, 2, 6, 7, 12), else null.
+    ClipTrackWnd* ClipTrackOfStream(int stream) const;
+    // Shows the new item's clip on the main video and on the tracks that mirror it.
+    void ShowNewMainVideoClip(int itemId, const wxImage* image);
+    // The clip shows image as its first picture; without one it asks for its pictures.
+    static void ShowClipPicture(VideoTrackWnd& track, TrackElement& clip, const wxImage* image);
+    HeaderPairRows PairRows(HeaderPairRows::Pair pair) const;
+    // The header's pair handlers: the rows move, and the editing listener hears of it
+    // (notify) or the header keeps the link flag.
+    void SetPairRowsLinked(HeaderPairRows::Pair pair, bool linked, bool notify, bool audioGroupOpen);
 
 private:
     void CreateTracks();
@@ -157,6 +263,15 @@ private:
     // the host where it was and is.
     void ScrollViewTo(int64_t x, bool tellHost);
     int ClientWidth() const;
+    // The clip tracks besides the main video: both audio pairs' tracks and the second video.
+    std::vector<ClipTrackWnd*> OtherClipTracks() const;
+    // The hint over an empty timeline: shown while a model without items is attached.
+    bool IsTimelineEmpty() const;
+    void UpdateEmptyHint();
+    void CheckEmptyHintAfterPaint();
+    // Draws the hint centred over the track area into dc of window.
+    void PaintEmptyHint(wxDC& dc, const wxWindow& window) const;
+    void OnViewportPaint(wxPaintEvent& event);
     std::vector<TrackWnd*> Children() const;
     // -1 for a pane that is no fixed track.
     int TrackIdOf(const TrackPaneBase* track) const;
@@ -177,7 +292,7 @@ private:
     // header groups and links say.
     void RereadDependentTracks();
 
-    std::chrono::steady_clock::time_point m_lastScroll; // when a selection last scrolled the view
+    SelectionScrollGate m_selectionScrollGate;
     std::map<int, TrackWnd*> m_tracksById;
     MainVideoTrackWnd* m_mainVideoTrack = nullptr;
     MainAudioTrackWnd* m_mainAudioTrack = nullptr;
@@ -185,15 +300,16 @@ private:
     SecondAudioTrackWnd* m_secondAudioTrack = nullptr;
     AudioTrackWnd* m_audioTrack = nullptr;
     AudioTrackWnd* m_extraAudioTrack = nullptr;
-    TrackWnd* m_stream3Track = nullptr;
+    Stream3TrackWnd* m_stream3Track = nullptr;
     Stream0StripTrackWnd* m_stripTrack = nullptr;
     Stream11TrackWnd* m_stream11Track = nullptr;
     TrackHeaderWnd* m_headerWnd = nullptr; // a child window; owns the panel
-    std::vector<TrackWnd*> m_objectLanes; // topmost first; children of the container
+    std::unique_ptr<ObjectLaneSet> m_lanes; // made with the fixed tracks
     ModelHandle m_model;
     TimelineEditListener* m_editListener = nullptr;
     bool m_followPosition = true;
     bool m_deleteEnabled = true;
     wxFont m_hintFont;
     bool m_emptyHintShown = false;
+    bool m_emptyHintCheckPosted = false;
 };

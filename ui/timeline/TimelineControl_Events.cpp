@@ -17,6 +17,7 @@
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
+#include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/core/AudioClipEditor.h"
 #include "ui/timeline/core/ItemElement.h"
 #include "ui/timeline/core/TimeScale.h"
@@ -80,8 +81,10 @@ void TimelineControl::SelectFromElement(const TrackElement& element, int source)
     int64_t time = atEnd ? element.GetEnd() : element.GetStart();
     if (IsObject(element)) {
         // An object's time is where it is fully shown: after its fade-in, before its fade-out.
-        const ItemHandle item = ItemOf(element);
-        time = atEnd ? time - item.GetObjectEnd() : time + item.GetObjectStart();
+        int64_t fadeIn = 0;
+        int64_t fadeOut = 0;
+        static_cast<const ObjectElement&>(element).GetFades(&fadeIn, &fadeOut);
+        time = atEnd ? time - fadeOut : time + fadeIn;
     }
     if (element.GetOwner() == m_stream11Track)
         return;
@@ -149,8 +152,11 @@ void TimelineControl::OnElementMoving(TrackPaneBase*, TrackElement* element)
 {
     RecalcLayout();
     if (m_editListener != nullptr) {
-        const int64_t start = element->GetStart() + (IsObject(*element) ? ItemOf(*element).GetObjectStart() : 0);
-        m_editListener->OnElementMoving(start);
+        int64_t fadeIn = 0;
+        int64_t fadeOut = 0;
+        if (IsObject(*element))
+            static_cast<const ObjectElement*>(element)->GetFades(&fadeIn, &fadeOut);
+        m_editListener->OnElementMoving(element->GetStart() + fadeIn);
     }
     if (IsMainVideoClip(*element) || IsSecondVideoClip(*element))
         ReSync(1);
@@ -165,7 +171,7 @@ void TimelineControl::OnElementDropped(TrackPaneBase* track, TrackElement* eleme
     std::vector<TrackPaneBase*> moved;
     if (IsMainVideoClip(*element)) {
         moved = {m_mainVideoTrack, m_mainAudioTrack, m_stream3Track, m_stripTrack};
-        moved.insert(moved.end(), m_objectLanes.begin(), m_objectLanes.end());
+        moved.insert(moved.end(), GetObjectLanes().begin(), GetObjectLanes().end());
     } else if (IsSecondVideoClip(*element)) {
         moved = {m_secondAudioTrack, element->GetOwner()};
     } else if (IsAudioClip(*element)) {
@@ -257,12 +263,6 @@ bool TimelineControl::MoveItemToTrack(const ItemHandle& item, int targetId)
     return true;
 }
 
-bool TimelineControl::FindLaneDropTarget(TrackPaneBase*, TrackPaneBase**, TrackElement*, int, int)
-{
-    // An object element moves between the object lanes only.
-    return true;
-}
-
 int64_t TimelineControl::SnapTime(int64_t time, int* value)
 {
     *value = -1;
@@ -333,11 +333,6 @@ void TimelineControl::RemoveMainVideoClipItem(const TrackElement& clip, const It
         m_editListener->OnItemRemoved(item);
 }
 
-void TimelineControl::RemoveClipObjectsFromLanes(int)
-{
-    // The overlay objects of a removed clip leave the object lanes here.
-}
-
 void TimelineControl::RereadDependentTracks()
 {
     const TrackHeaderPanel& panel = GetHeaderPanel();
@@ -396,10 +391,10 @@ void TimelineControl::CollectSecondSnapTimes(std::vector<int64_t>* times)
 
 // ----- Passed on to the editing listener -----
 
-void TimelineControl::OnLanePointer(int a, int b, int c, int64_t time)
+void TimelineControl::OnLanePointer(int reference, int64_t time, int64_t pointerTime, int mode)
 {
     if (m_editListener != nullptr)
-        m_editListener->OnLanePointer(a, b, c, time);
+        m_editListener->OnLanePointer(reference, time, pointerTime, mode);
 }
 
 void TimelineControl::OnElementAction(int action, TrackElement* element, int value)

@@ -53,34 +53,22 @@ void TimelineControl::OnTrackDisabled(TrackPaneBase* track)
 
 void TimelineControl::LinkMainPair(bool notify)
 {
-    if (!notify)
-        GetHeaderPanel().SetPairLinked(false, true);
-    else if (m_editListener != nullptr)
-        m_editListener->OnMainPairLinked(true);
+    SetPairRowsLinked(HeaderPairRows::Pair::Main, true, notify, true);
 }
 
-void TimelineControl::UnlinkMainPair(bool notify, bool)
+void TimelineControl::UnlinkMainPair(bool notify, bool mainAudioGroupOpen)
 {
-    if (!notify)
-        GetHeaderPanel().SetPairLinked(false, false);
-    else if (m_editListener != nullptr)
-        m_editListener->OnMainPairLinked(false);
+    SetPairRowsLinked(HeaderPairRows::Pair::Main, false, notify, mainAudioGroupOpen);
 }
 
 void TimelineControl::LinkSecondPair(bool notify)
 {
-    if (!notify)
-        GetHeaderPanel().SetPairLinked(true, true);
-    else if (m_editListener != nullptr)
-        m_editListener->OnSecondPairLinked(true);
+    SetPairRowsLinked(HeaderPairRows::Pair::Second, true, notify, true);
 }
 
-void TimelineControl::UnlinkSecondPair(bool notify, bool)
+void TimelineControl::UnlinkSecondPair(bool notify, bool secondAudioGroupOpen)
 {
-    if (!notify)
-        GetHeaderPanel().SetPairLinked(true, false);
-    else if (m_editListener != nullptr)
-        m_editListener->OnSecondPairLinked(false);
+    SetPairRowsLinked(HeaderPairRows::Pair::Second, false, notify, secondAudioGroupOpen);
 }
 
 void TimelineControl::BeginEdit(const wxString& description)

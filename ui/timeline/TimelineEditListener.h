@@ -21,7 +21,8 @@ public:
     // True lets the track go on with its own handling.
     virtual bool OnTrackMouseButton(int, int, int, bool, bool, bool) { return true; }
     virtual void OnTrackContextMenu(int, int, int, int, int) {}
-    virtual void OnLanePointer(int, int, int, int64_t) {}
+    // An object of a lane moves to time during a drag; pointerTime is under the pointer.
+    virtual void OnLanePointer(int /*reference*/, int64_t /*time*/, int64_t /*pointerTime*/, int /*mode*/) {}
     virtual void OnElementAction(int, TrackElement*, int) {}
 
     // ----- Edits -----

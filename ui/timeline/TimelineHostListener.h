@@ -2,6 +2,10 @@
 // What the track container tells the pane that hosts it: scrolling, layout,
 // selections, the Ctrl-wheel zoom requests and Tab focus moves, and what the timeline
 // control adds: undo snapshots around its edits and the edits it made. Neutral defaults.
+#include "model/TimeValues.h"
+
+#include <cstdint>
+
 #include <wx/string.h>
 
 class TrackElement;
@@ -31,4 +35,9 @@ public:
     // The strip track refreshed its elements.
     virtual void OnStripRefreshed() {}
     virtual void OnModelChanged() {}
+    // How long a picture put on a video track lasts: a registered picture on the main
+    // video, and any other picture.
+    static constexpr int64_t kDefaultPictureDuration = 5 * UnitsPerSecond;
+    virtual int64_t GetRegisteredPictureDuration() { return kDefaultPictureDuration; }
+    virtual int64_t GetPictureDuration() { return kDefaultPictureDuration; }
 };

@@ -114,6 +114,8 @@ void TrackWnd::PaintRow(wxDC& dc, const wxRect& updateBox)
     if ((GetStyle() & kStyleFramed) != 0)
         painter.FrameRect(GetPaneRect(), 1, GetTrackPalette().selection);
     PaintOverlay(dc);
+    if (m_ownerOverlay)
+        m_ownerOverlay(dc, *this);
     RecordPaintedRanges(box);
 }
 

@@ -5,6 +5,7 @@
 #include "ui/timeline/core/TrackRow.h"
 #include "ui/timeline/TrackEventSink.h"
 
+#include <functional>
 #include <optional>
 
 #include <wx/timer.h>
@@ -26,6 +27,9 @@ public:
     wxRect GetElementRect(const TrackElement& element) const;
     // Paints the row into dc as a paint of the whole client area would.
     void PaintRow(wxDC& dc, const wxRect& updateBox);
+    // What the owner draws over every paint of the row, last (a hint across its rows).
+    using OwnerOverlay = std::function<void(wxDC& dc, const TrackWnd& row)>;
+    void SetOwnerOverlay(OwnerOverlay overlay) { m_ownerOverlay = std::move(overlay); }
     // Removes element inside an edit named description, unless a removal is already
     // under way in this row or the element may not be deleted; whether it was removed.
     bool RemoveElementInEdit(TrackElement* element, const wxString& description);
@@ -90,6 +94,7 @@ private:
     void UpdateTooltip(TrackPoint point);
 
     TrackEventSink* m_sink = nullptr;
+    OwnerOverlay m_ownerOverlay;
     wxTimer m_trimTimer; // both timers handle their own events
     wxTimer m_edgeTimer;
     TrackPoint m_lastPoint;

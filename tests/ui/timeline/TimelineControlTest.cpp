@@ -12,7 +12,9 @@
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TrackHeaderPanel.h"
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 namespace {
@@ -66,9 +68,38 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
         g_timeSelection.SetSelection(0, 0, 0);
     }
-    ~TimelineControlTest() override { m_frame->Destroy(); }
+    ~TimelineControlTest() override
+    {
+        // The control lets go of the model, and the frame goes before the model does.
+        m_control->ReloadProject(nullptr);
+        m_frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
 
     TrackWnd& Track(int id) const { return *m_control->FindTrack(id); }
+
+    // Pure red pixels in the shown tracks as they paint themselves now.
+    int RedPixelsInTracks() const
+    {
+        int count = 0;
+        for (int id = 0; id < kTimelineTrackCount; ++id) {
+            if (!m_control->IsTrackVisible(id))
+                continue;
+            TrackWnd& track = Track(id);
+            const wxSize size = track.GetClientSize();
+            wxBitmap bitmap(size);
+            {
+                wxMemoryDC memory(bitmap);
+                track.PaintRow(memory, wxRect(wxPoint(0, 0), size));
+            }
+            const wxImage image = bitmap.ConvertToImage();
+            for (int y = 0; y < image.GetHeight(); ++y) {
+                for (int x = 0; x < image.GetWidth(); ++x)
+                    count += image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 0 && image.GetBlue(x, y) == 0;
+            }
+        }
+        return count;
+    }
 
     void ClickAt(const TrackWnd& track, wxPoint point)
     {
@@ -76,6 +107,24 @@ protected:
         m_simulator.MouseMove(track.ClientToScreen(point));
         PumpFor(std::chrono::milliseconds(100));
         m_simulator.MouseClick();
+        PumpFor(std::chrono::milliseconds(200));
+    }
+
+    // Presses at from in one track, moves to to in another in small steps and releases there.
+    void Drag(const TrackWnd& from, wxPoint start, const TrackWnd& to, wxPoint end)
+    {
+        m_frame->Raise();
+        const wxPoint first = from.ClientToScreen(start);
+        const wxPoint last = to.ClientToScreen(end);
+        m_simulator.MouseMove(first);
+        PumpFor(std::chrono::milliseconds(100));
+        m_simulator.MouseDown();
+        PumpFor(std::chrono::milliseconds(100));
+        for (int step = 1; step <= 10; ++step) {
+            m_simulator.MouseMove(first + (last - first) * step / 10);
+            PumpFor(std::chrono::milliseconds(30));
+        }
+        m_simulator.MouseUp();
         PumpFor(std::chrono::milliseconds(200));
     }
 
@@ -161,6 +210,48 @@ TEST_F(TimelineControlTest, MainVideoClipsAreMirroredAndTheirRemovalTakesTheItem
         EXPECT_NE(Track(id).GetElementAt(1)->GetItemId(), m_clipIds[1]);
     }
     EXPECT_EQ(m_listener.removed, std::vector<int>{m_clipIds[1]});
+}
+
+TEST_F(TimelineControlTest, AnAudioClipDraggedToAnotherTrackChangesStreamUnlessTheTrackBelongsToALinkedPair)
+{
+    const int music = AddItem(m_model, StreamAudio, 1 * Sec, 2 * Sec);
+    m_control->ReloadProject(&m_model);
+    PumpFor(std::chrono::milliseconds(100));
+    TrackWnd& audio = Track(TrackIdAudio);
+    ASSERT_EQ(audio.GetElementCount(), 1);
+    const wxRect clip = audio.GetElementRect(*audio.GetElementAt(0));
+    const wxPoint grip(clip.x + clip.width / 2, clip.y + clip.height / 2);
+    ASSERT_TRUE(m_control->GetHeaderPanel().IsMainPairLinked());
+
+    // The main audio track belongs to the linked main pair: the clip stays.
+    const TrackWnd& mainAudio = Track(TrackIdMainAudio);
+    Drag(audio, grip, mainAudio, wxPoint(grip.x, mainAudio.GetClientSize().y / 2));
+    EXPECT_EQ(ItemOf(m_model, music).stream, StreamAudio);
+    EXPECT_EQ(mainAudio.GetElementCount(), 0);
+
+    PumpFor(std::chrono::milliseconds(800)); // no double click
+    TrackWnd& extra = Track(TrackIdExtraAudio);
+    Drag(audio, grip, extra, wxPoint(grip.x, extra.GetClientSize().y / 2));
+    EXPECT_EQ(ItemOf(m_model, music).stream, StreamExtraAudio);
+    ASSERT_EQ(extra.GetElementCount(), 1);
+    EXPECT_EQ(extra.GetElementAt(0)->GetItemId(), music);
+    EXPECT_EQ(audio.GetElementCount(), 0);
+}
+
+TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
+{
+    EXPECT_EQ(RedPixelsInTracks(), 0);
+    ModelWithRenderer empty;
+    m_control->ReloadProject(empty.model.get());
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_GT(RedPixelsInTracks(), 100);
+
+    // The next paint finds the item and takes the hint away.
+    AddItem(*empty.model, StreamAudio, 0, 2 * Sec);
+    m_control->InvalidateAllTracks();
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(RedPixelsInTracks(), 0);
+    m_control->ReloadProject(&m_model);
 }
 
 } // namespace

@@ -63,11 +63,16 @@ void ModelEntryElement::BeginDrag()
     TrackElement::BeginDrag();
 }
 
+int ModelEntryElement::TooCloseMessage() const
+{
+    return kStringEntriesTooClose;
+}
+
 void ModelEntryElement::EndDrag(bool keep)
 {
     const int64_t dragged = m_start;
     if (keep && IsTooCloseToOthers(dragged)) {
-        AskUser(PromptOk | PromptIconWarning, kStringEntriesTooClose);
+        AskUser(PromptOk | PromptIconWarning, TooCloseMessage());
         keep = false;
     }
     TrackElement::EndDrag(true);

@@ -26,8 +26,10 @@ public:
     void EndDrag(bool keep) override;
 
 protected:
-    // Whether a drop at time would come too close to another entry of the list.
+    // Whether a drop at time would come too close to another entry of the list, and
+    // the message that says so.
     virtual bool IsTooCloseToOthers(int64_t time) const = 0;
+    virtual int TooCloseMessage() const;
     // Writes *time to the entry, with applyLimits after limiting it as the list
     // needs; false when the entry is gone.
     virtual bool WriteTime(int64_t* time, bool applyLimits) = 0;

@@ -42,12 +42,16 @@ public:
     virtual void OnObjectRemoved(int) {}
     virtual void RequestSync() {}
     virtual int64_t SnapTime(int64_t time, int*) { return time; }
-    virtual void OnLanePointer(int, int, int, int64_t) {}
+    // An object of a lane moves to time during a drag; pointerTime is the time under
+    // the pointer.
+    virtual void OnLanePointer(int /*reference*/, int64_t /*time*/, int64_t /*pointerTime*/, int /*mode*/) {}
     virtual void OnElementAction(int, TrackElement*, int) {}
     virtual void OnLaneObjectGrabbed(int) {}
     virtual void CollectSnapTimes(std::vector<int64_t>*) {}
     virtual void CollectSecondSnapTimes(std::vector<int64_t>*) {}
     virtual int GetItemReference(int) { return -1; }
+    // The lane value an object shown in pane stores; -1 when pane is no object lane.
+    virtual int GetObjectLaneValue(const TrackPaneBase*) { return -1; }
     virtual void OnRulerPressed() {}
     // Thumbnail width and height; 0 by 0 when thumbnails are not shown.
     virtual void GetThumbnailSize(int* width, int* height) { *width = *height = 0; }
