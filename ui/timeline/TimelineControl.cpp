@@ -64,14 +64,14 @@ TimelineControl::TimelineControl(wxWindow* parent)
         event.Skip();
     });
     // The user scrolling the view stops it following the play position.
-    GetHorizontalBar()->Bind(wxEVT_SCROLL_CHANGED, [this](wxScrollEvent& event) {
-        m_followPosition = false;
-        event.Skip();
-    });
-    GetHorizontalBar()->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& event) {
-        m_followPosition = false;
-        event.Skip();
-    });
+    for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+                                   wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
+                                   wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_CHANGED}) {
+        GetHorizontalBar()->Bind(type, [this](wxScrollEvent& event) {
+            m_followPosition = false;
+            event.Skip();
+        });
+    }
     GetTrackParent()->Bind(wxEVT_PAINT, &TimelineControl::OnViewportPaint, this);
     g_timeSelection.AddListener(this);
     m_hintFont = wxFont(wxFontInfo(30).Bold().AntiAliased(false));

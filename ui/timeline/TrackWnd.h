@@ -21,15 +21,15 @@ public:
 
     void SetEventSink(TrackEventSink* sink) { m_sink = sink; }
     TrackEventSink* GetEventSink() const { return m_sink; }
+    // What the owner draws over every paint of the row, last (a hint across its rows).
+    using OwnerOverlay = std::function<void(wxDC& dc, const TrackWnd& row)>;
+    void SetOwnerOverlay(OwnerOverlay overlay) { m_ownerOverlay = std::move(overlay); }
     // The code the row reports its clicks with.
     virtual int GetTrackKind() const { return 0; }
     // The client rectangle of an element, for tests and tool tips.
     wxRect GetElementRect(const TrackElement& element) const;
     // Paints the row into dc as a paint of the whole client area would.
     void PaintRow(wxDC& dc, const wxRect& updateBox);
-    // What the owner draws over every paint of the row, last (a hint across its rows).
-    using OwnerOverlay = std::function<void(wxDC& dc, const TrackWnd& row)>;
-    void SetOwnerOverlay(OwnerOverlay overlay) { m_ownerOverlay = std::move(overlay); }
     // Removes element inside an edit named description, unless a removal is already
     // under way in this row or the element may not be deleted; whether it was removed.
     bool RemoveElementInEdit(TrackElement* element, const wxString& description);

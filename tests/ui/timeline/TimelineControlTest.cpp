@@ -192,6 +192,25 @@ TEST_F(TimelineControlTest, ClickingAClipMovesTheTimeSelectionToItsStart)
     EXPECT_EQ(m_control->GetSelectedItemId(), m_clipIds[1]);
 }
 
+TEST_F(TimelineControlTest, TrimmingAClipsRightEdgeMovesTheTimeSelectionToItsNewEnd)
+{
+    m_control->LoadLayout(MarkupDocument());
+    PumpFor(std::chrono::milliseconds(100));
+    TrackWnd& video = Track(TrackIdMainVideo);
+    TrackElement& first = *video.GetElementAt(0);
+    const wxRect clip = video.GetElementRect(first);
+    const wxPoint edge(clip.GetRight() - 1, clip.y + clip.height / 2);
+    Drag(video, edge, video, edge - wxPoint(50, 0));
+
+    const int64_t end = first.GetEnd();
+    ASSERT_LT(end, 3 * Sec);
+    int64_t start = -1;
+    int64_t selectionEnd = -1;
+    g_timeSelection.GetSelection(&start, &selectionEnd);
+    EXPECT_EQ(start, end);
+    EXPECT_EQ(selectionEnd, end);
+}
+
 TEST_F(TimelineControlTest, MainVideoClipsAreMirroredAndTheirRemovalTakesTheItemAndTheMirrorsAway)
 {
     m_control->LoadLayout(MarkupDocument());
@@ -236,6 +255,54 @@ TEST_F(TimelineControlTest, AnAudioClipDraggedToAnotherTrackChangesStreamUnlessT
     ASSERT_EQ(extra.GetElementCount(), 1);
     EXPECT_EQ(extra.GetElementAt(0)->GetItemId(), music);
     EXPECT_EQ(audio.GetElementCount(), 0);
+}
+
+TEST_F(TimelineControlTest, ThePlayPositionStaysInViewUntilTheUserScrollsAndAgainOnceTheModeChanges)
+{
+    TimeScale& scale = m_control->GetTimeScale();
+    ASSERT_TRUE(m_control->IsHorizontalBarShown());
+    g_timeSelection.SetMode(TimeSelectionModel::ModePlaying);
+    g_timeSelection.SetPosition(95 * Sec / 10);
+    EXPECT_GT(scale.GetScrollOffset(), 0);
+
+    // The user takes the bar back to the start.
+    const wxRect bar = m_control->GetHorizontalBar()->GetScreenRect();
+    m_frame->Raise();
+    m_simulator.MouseMove(wxPoint(bar.GetLeft() + 4, bar.GetTop() + bar.GetHeight() / 2));
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseClick();
+    PumpFor(std::chrono::milliseconds(300));
+    ASSERT_FALSE(m_control->IsFollowingPosition());
+    const int scrolled = scale.GetScrollOffset();
+    g_timeSelection.SetPosition(96 * Sec / 10);
+    EXPECT_EQ(scale.GetScrollOffset(), scrolled);
+
+    g_timeSelection.SetMode(TimeSelectionModel::ModePlaying);
+    g_timeSelection.SetPosition(97 * Sec / 10);
+    EXPECT_TRUE(m_control->IsFollowingPosition());
+    EXPECT_LE(scale.XToTime(0), 97 * Sec / 10);
+    EXPECT_GT(scale.XToTime(m_control->GetTrackParent()->GetClientSize().x), 97 * Sec / 10);
+    g_timeSelection.SetMode(TimeSelectionModel::ModeStopped);
+}
+
+TEST_F(TimelineControlTest, ATimelineThatGetsShorterPullsTheTimeSelectionBackInside)
+{
+    g_timeSelection.SetSelection(5 * Sec, 9 * Sec, 0);
+    TrackWnd& video = Track(TrackIdMainVideo);
+    video.RemoveElement(video.GetElementAt(2));
+    ASSERT_EQ(m_control->GetTimeScale().GetEndTime(), 6 * Sec);
+    int64_t start = -1;
+    int64_t end = -1;
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 5 * Sec);
+    EXPECT_EQ(end, 6 * Sec);
+
+    // A selection wholly beyond the new end closes at it.
+    g_timeSelection.SetSelection(5 * Sec + Sec / 2, 5 * Sec + Sec / 2, 0);
+    video.RemoveElement(video.GetElementAt(1));
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 3 * Sec);
+    EXPECT_EQ(end, 3 * Sec);
 }
 
 TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
