@@ -326,13 +326,13 @@ int64_t TimelinePane::GetReferenceTime() const
 
 void TimelinePane::MoveSelectionToItemEnd(int64_t time, int stream)
 {
-    const TimelineModel* model = m_model.GetModel();
+    TimelineModel* model = m_model.GetModel();
     if (!model)
         return;
     int64_t point = stream == StreamMainVideo ? model->GetStreamLength(StreamMainVideo) : time;
     if (const int id = model->FindItemAtTime(stream, time); id >= 0) {
         int64_t start = 0;
-        const_cast<TimelineModel*>(model)->GetItemTimes(id, &start, &point);
+        model->GetItemTimes(id, &start, &point);
     }
     point = std::max<int64_t>(0, point);
     g_timeSelection.SetSelection(point, point, kSourceUser);
