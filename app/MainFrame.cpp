@@ -6,10 +6,11 @@
 #include "app/CompanionPrograms.h"
 #include "app/EditDialogs.h"
 #include "app/PaneTimelineSetup.h"
-#include "app/PlaceholderTimelineDock.h"
 #include "app/OverlayEdits.h"
 #include "app/RecordEdits.h"
 #include "app/StripEdits.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TransitionGalleryPane.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
 #include "app/MediaFolderWatch.h"
@@ -50,6 +51,8 @@ const MenuRow kViewMenu[] = {
 MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFrameBase(profile, std::move(clock))
 {
     GetDocument().SetSettingsHost(this);
+    GetTransitionGallery().SetListener(this);
+    GetTimelineDock().SetListener(this);
     BuildMenuBar();
     BuildToolbar();
     CreateStatusBar(1);
@@ -99,7 +102,7 @@ void MainFrame::BuildMenuBar()
 
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
 {
-    PlaceholderTimelineDock& timeline = GetTimelineDock();
+    TimelinePane& timeline = GetTimelineDock();
     PreviewCanvasBinding& canvas = GetPreviewCanvas();
     const TimelineModel* model = GetDocument().GetModel();
     const PaneTimelineSetup setup = TimelineSetupForPane(pane, model && model->IsStream7Linked());

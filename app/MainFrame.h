@@ -35,7 +35,9 @@
 #include "ui/hosts/TaskEditorHost.h"
 #include "ui/hosts/TaskPanelAHost.h"
 #include "ui/hosts/TimelineHost.h"
+#include "ui/hosts/TimelinePaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
+#include "ui/hosts/TransitionPaneListener.h"
 
 class wxMenu;
 class wxAuiToolBarEvent;
@@ -62,7 +64,9 @@ struct HeaderState;
 class MainFrame : public MainFrameBase,
                   public ClipBinHost,
                   public TransitionGalleryHost,
+                  public TransitionPaneListener,
                   public TimelineHost,
+                  public TimelinePaneListener,
                   public CommandLinksHost,
                   public AnnotationPaneHost,
                   public OverlayEditorHost,
@@ -248,11 +252,26 @@ public:
     bool OnFilesDropped(const std::vector<wxString>& paths) override;
     ProjectDocument* TouchDocument() override;
     void OnGalleryClosed() override;
+    // The transition gallery: the selection becomes the transition the junction menus
+    // offer; activating applies it at the current point; Ctrl+Enter closes the gallery.
+    void OnTransitionSelected(const wxString& name) override;
+    void OnTransitionActivated(const wxString& name) override;
+    void OnCtrlEnterCommand() override { OnGalleryClosed(); }
+    void OnTransitionContextMenu(int screenX, int screenY, const wxString& name) override;
     void RecordUndoPoint(const wxString& name) override;
     void BeginUndoStep(const wxString& name) override;
     void EndUndoStep() override;
     bool CanStartEdit(int kind, int flag, const wxRect& rect) override;
     void OnTimelineChanged() override;
+    // The timeline pane: its edits are undo steps of the frame.
+    void TakeDescribedUndoSnapshot(const wxString& description) override { BeginUndoStep(description); }
+    void OnEditFinished() override { EndUndoStep(); }
+    void OnModelChanged() override { OnTimelineChanged(); }
+    void OnTimelineFocused() override {}
+    void OnTimelineFocusLost() override {}
+    void OnSelectionPointChosen(int64_t) override {}
+    void OnMediaDropped(bool) override { OnTimelineChanged(); }
+    int64_t GetDefaultTransitionLength() override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;

@@ -8,7 +8,7 @@
 #include "app/FrameResize.h"
 #include "app/ModalDialogs.h"
 #include "app/PlaceholderPane.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "app/PreviewCanvasBinding.h"
 #include "app/PreviewPaneBinding.h"
 #include "app/ProjectTitle.h"
@@ -27,6 +27,7 @@
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
+#include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 
 namespace {
@@ -121,7 +122,7 @@ void MainFrameBase::BuildDockingBars()
     m_canvas = std::make_unique<PreviewCanvasBinding>(
         *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
         [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
-    m_timeline = new PlaceholderTimelineDock(this, LoadResourceString(kStrTimelineBar));
+    m_timeline = new TimelinePane(this);
     m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
     m_previewLayout.Load(m_profile, kBarSection);
     wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
@@ -153,8 +154,11 @@ void MainFrameBase::BuildSwitchablePanes()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
         const bool resting = row.pane == SwitchablePane::ClipBin;
-        auto* pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId),
-                                         resting ? wxBORDER_SIMPLE : 0);
+        wxWindow* pane = nullptr;
+        if (row.pane == SwitchablePane::TransitionGallery)
+            pane = m_gallery = new TransitionGalleryPane(centre);
+        else
+            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId), resting ? wxBORDER_SIMPLE : 0);
         pane->Show(resting);
         sizer->Add(pane, 1, wxEXPAND);
         m_panes[static_cast<int>(row.pane)] = pane;

@@ -23,7 +23,8 @@
 #include "playback/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
-class PlaceholderTimelineDock;
+class TimelinePane;
+class TransitionGalleryPane;
 class wxAuiToolBar;
 class FullScreenPopup;
 class PreviewCanvas;
@@ -95,7 +96,7 @@ public:
     wxAuiManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
-    PlaceholderTimelineDock& GetTimelineDock() const { return *m_timeline; }
+    TimelinePane& GetTimelineDock() const { return *m_timeline; }
     PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
     PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
     PreviewPane& GetPreviewPane() const { return *m_previewPane; }
@@ -103,6 +104,7 @@ public:
     PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
     wxAuiToolBar* GetToolbar() const { return m_toolbar; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
+    TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -168,8 +170,9 @@ private:
     std::unique_ptr<HandOffReceiver> m_handOff;
 
     std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
+    TransitionGalleryPane* m_gallery = nullptr;   // one of them
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
-    PlaceholderTimelineDock* m_timeline = nullptr;
+    TimelinePane* m_timeline = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;

@@ -7,7 +7,7 @@
 #include "app/AnalysisPreferences.h"
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"

@@ -16,7 +16,7 @@
 #include "app/JunctionMenuChoices.h"
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "app/TimelineEdits.h"
 #include "app/UndoableEdit.h"
 #include "app/WxEditDialogs.h"
@@ -97,7 +97,11 @@ void AppendTransitionTypes(wxMenu* menu)
 void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
 {
     m_undoableEdit = std::make_unique<UndoableEdit>(
-        GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] { ArmAutoSaveIfNeeded(); });
+        GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] {
+            ArmAutoSaveIfNeeded();
+            // The timeline shows what the edit made of the model.
+            GetTimelineDock().Reload(GetDocument().GetModel());
+        });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
     CreateItemOperations();

@@ -5,7 +5,7 @@
 
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "document/UndoSnapshot.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"

@@ -6,9 +6,10 @@
 
 #include "app/EditPermission.h"
 #include "app/MainFrame.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "app/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
+#include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
@@ -146,6 +147,28 @@ void MainFrame::OnSelectionChanged(int64_t, int64_t end, int source)
 }
 
 // ----- Closing operations: each pane goes back to the library -----
+
+void MainFrame::OnTransitionSelected(const wxString& name)
+{
+    if (!name.empty())
+        OnTransitionTypeChosen(name);
+}
+
+void MainFrame::OnTransitionActivated(const wxString& name)
+{
+    if (!name.empty() && GetTimelineDock().InsertTransition(name))
+        OnTransitionTypeChosen(name);
+}
+
+int64_t MainFrame::GetDefaultTransitionLength()
+{
+    return UnitsPerSecond;
+}
+
+void MainFrame::OnTransitionContextMenu(int, int, const wxString& name)
+{
+    ShowJunctionMenu(name);
+}
 
 void MainFrame::OnGalleryClosed()
 {

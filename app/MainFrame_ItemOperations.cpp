@@ -9,7 +9,6 @@
 #include "app/EditDialogs.h"
 #include "app/MainFrame.h"
 #include "app/OverlayEdits.h"
-#include "app/PlaceholderTimelineDock.h"
 #include "app/PreviewCanvasBinding.h"
 #include "app/RecordEdits.h"
 #include "app/StripEdits.h"
@@ -18,6 +17,7 @@
 #include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
 #include "model/ZoomKeyframe.h"
+#include "ui/timeline/TimelinePane.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/PlaceholderTimelineDock.h"
 #include "playback/view/PreviewCanvas.h"
+#include "ui/timeline/TimelinePane.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/JunctionStep.h"
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "document/ProjectPackages.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -53,7 +53,7 @@ void MainFrame::ToggleTimelineView()
 {
     const bool playing = g_timeSelection.GetMode() == kModePlaying;
     const int64_t position = g_timeSelection.GetPosition();
-    PlaceholderTimelineDock& timeline = GetTimelineDock();
+    TimelinePane& timeline = GetTimelineDock();
     const bool showTimeline = !timeline.IsTimelineViewShown();
     timeline.SwitchView(showTimeline);
     if (!showTimeline)

@@ -8,7 +8,7 @@
 #include "app/MediaOpenModes.h"
 #include "app/MediaTimeline.h"
 #include "app/PreviewCanvasBinding.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "app/ProductionProgress.h"
 #include "app/WatchedFolder.h"
 #include "document/OutputTypeTable.h"

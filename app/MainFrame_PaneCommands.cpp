@@ -4,7 +4,8 @@
 #include <wx/event.h>
 
 #include "app/MainFrame.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TransitionGalleryPane.h"
 #include "app/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -120,6 +121,7 @@ void MainFrame::OnTransitionGallery()
     GetPreviewCanvas().Reset();
     GetPreviewCanvas().SetNavigationBlocked(true);
     ActivatePane(SwitchablePane::TransitionGallery, false);
+    GetTransitionGallery().ShowFirstTransition();
 }
 
 void MainFrame::OpenOverlayEditor()
@@ -170,7 +172,7 @@ void MainFrame::BackToLibrary()
 
 bool MainFrame::IsPaneCommandEnabled(int id) const
 {
-    const PlaceholderTimelineDock& timeline = GetTimelineDock();
+    const TimelinePane& timeline = GetTimelineDock();
     const auto groupOpen = [&timeline](int group) { return timeline.IsGroupOpen(group); };
     const auto hidden = [this](SwitchablePane pane) { return !IsPaneVisible(pane); };
     const TimelineModel* model = GetDocument().GetModel();

@@ -13,7 +13,7 @@
 
 #include <optional>
 #include "app/PreviewCanvasBinding.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "app/ProjectTitle.h"
 #include "document/MediaCopy.h"
 #include "document/ProjectFormat.h"
@@ -134,7 +134,7 @@ bool MainFrame::NewProject(bool force)
     canvas.Reset();
     SetProjectPath(wxString());
     RefreshTitle();
-    PlaceholderTimelineDock& timeline = GetTimelineDock();
+    TimelinePane& timeline = GetTimelineDock();
     timeline.SetToolMode(true);
     canvas.LockCommands(false);
     timeline.SwitchView(true);

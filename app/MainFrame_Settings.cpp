@@ -4,7 +4,6 @@
 #include <wx/menu.h>
 
 #include "app/MainFrame.h"
-#include "app/PlaceholderTimelineDock.h"
 #include "app/SettingsToggles.h"
 #include "app/WelcomeScreen.h"
 #include "document/ProductionSettings.h"
@@ -13,6 +12,7 @@
 #include "playback/view/PreviewCanvas.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/timeline/TimelinePane.h"
 
 namespace {
 

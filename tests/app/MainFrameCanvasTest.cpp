@@ -8,7 +8,6 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "app/PlaceholderTimelineDock.h"
 #include "app/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -20,6 +19,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/timeline/TimelinePane.h"
 
 namespace {
 

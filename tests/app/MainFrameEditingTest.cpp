@@ -107,14 +107,7 @@ protected:
     // Goes back one undo step, as the undo command does.
     void UndoOnce()
     {
-        ProjectDocument& document = m_frame->GetDocument();
-        UndoSnapshot current;
-        m_frame->FillViewState(&current);
-        MarkupDocument layout;
-        int64_t start = 0, end = 0, span = 0, scroll = 0;
-        document.RestoreSnapshot(document.GetHistoryPosition() - 1, &m_frame->GetSettings(), &layout, &current,
-                                 &start, &end, &span, &scroll);
-        m_frame->BindPanesToDocument();
+        UndoLastStep(*m_frame);
     }
 
     // Opens a menu of the menu bar with Alt and its mnemonic key.

@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include "app/MainFrame.h"
+#include "document/UndoSnapshot.h"
 #include "tests/app/AppUiFixture.h"
 
 class MainFrameTestBase : public AppUiTest {
@@ -16,6 +17,19 @@ protected:
         m_frames.emplace_back(frame);
         return *frame;
     }
+    // Goes back one undo step, as the undo command does.
+    static void UndoLastStep(MainFrame& frame)
+    {
+        ProjectDocument& document = frame.GetDocument();
+        UndoSnapshot current;
+        frame.FillViewState(&current);
+        MarkupDocument layout;
+        int64_t start = 0, end = 0, span = 0, scroll = 0;
+        document.RestoreSnapshot(document.GetHistoryPosition() - 1, &frame.GetSettings(), &layout, &current, &start,
+                                 &end, &span, &scroll);
+        frame.BindPanesToDocument();
+    }
+
     ~MainFrameTestBase() override
     {
         for (wxWeakRef<MainFrame>& frame : m_frames) {

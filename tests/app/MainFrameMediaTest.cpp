@@ -8,7 +8,7 @@
 #include "app/MediaLibraryImport.h"
 #include "app/PreviewCanvasBinding.h"
 #include "playback/view/PreviewCanvas.h"
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelinePane.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineMarker.h"
@@ -303,12 +303,12 @@ TEST_F(MainFrameMediaTest, UnlinkingTheSecondVideoAsksFirstAndIsOneUndoStep)
     MainFrame& frame = MakeFrame();
     m_prompt.QueueAnswer(AnswerNo);
     frame.ApplySecondBulkEdit();
-    EXPECT_EQ(frame.GetTimelineDock().GetPairState(1), 1);
+    EXPECT_EQ(frame.GetTimelineDock().IsSecondPairLinked(), true);
     EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 0);
     m_prompt.QueueAnswer(AnswerYes);
     frame.ApplySecondBulkEdit();
-    EXPECT_EQ(frame.GetTimelineDock().GetPairState(1), 0);
-    EXPECT_EQ(frame.GetTimelineDock().GetPairState(0), 1);
+    EXPECT_EQ(frame.GetTimelineDock().IsSecondPairLinked(), false);
+    EXPECT_EQ(frame.GetTimelineDock().IsMainPairLinked(), true);
     EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
 }
 
@@ -332,7 +332,7 @@ TEST_F(MainFrameMediaTest, SavingAPackageAddsItsExtensionAndReportsAFailure)
 TEST_F(MainFrameMediaTest, NavigationFollowsTheClipStripAndTheView)
 {
     MainFrame& frame = MakeFrame();
-    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    TimelinePane& timeline = frame.GetTimelineDock();
     const int first = AddRecording(frame, "1", 0);
     AddRecording(frame, "2", 20 * kSecond);
 
@@ -350,6 +350,7 @@ TEST_F(MainFrameMediaTest, NavigationFollowsTheClipStripAndTheView)
     // The clip the user means: the one selected on the timeline. (The clip under the
     // preview position in the clip strip needs a project the preview can play; the
     // canvas tests cover the preview's position.)
+    timeline.Reload(frame.GetDocument().GetModel()); // the recordings went into the model directly
     timeline.SelectItem(first);
     EXPECT_EQ(frame.GetClipAtPosition(), first);
     frame.ToggleTimelineView();

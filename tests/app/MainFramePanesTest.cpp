@@ -5,7 +5,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/PlaceholderTimelineDock.h"
+#include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/TimelinePane.h"
 #include "app/PreviewCanvasBinding.h"
 #include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
@@ -16,21 +17,22 @@ namespace {
 
 using MainFramePanesTest = MainFrameTestBase;
 
-std::set<int> ActiveTracks(const PlaceholderTimelineDock& timeline)
+std::set<int> ActiveTracks(const TimelinePane& timeline)
 {
     std::set<int> active;
-    for (int track = 0; track < PlaceholderTimelineDock::kTrackCount; ++track) {
+    for (int track = 0; track < TimelinePane::kTrackCount; ++track) {
         if (timeline.IsTrackActive(track))
             active.insert(track);
     }
     return active;
 }
 
-std::set<int> AllTracks()
+std::set<int> AllTracks(const TimelinePane& timeline)
 {
     std::set<int> all;
-    for (int track = 0; track < PlaceholderTimelineDock::kTrackCount; ++track)
-        all.insert(track);
+    for (int track = 0; track < TimelinePane::kTrackCount; ++track)
+        if (timeline.GetControl().FindTrack(track))
+            all.insert(track);
     return all;
 }
 
@@ -53,7 +55,7 @@ TEST_F(MainFramePanesTest, ActivatePaneShowsOnePaneAndSetsTheTracksUp)
         bool toolMode; // the mode set before is the opposite of what the pane leaves
         bool toolModeSet;
     };
-    const std::set<int> before = {4, 10};
+    const std::set<int> before = {2, 9};
     const Case cases[] = {
         {SwitchablePane::ItemParams, false, {}, true, true},
         {SwitchablePane::AudioRecord, false, {5, 6}, false, false},
@@ -66,12 +68,12 @@ TEST_F(MainFramePanesTest, ActivatePaneShowsOnePaneAndSetsTheTracksUp)
         {SwitchablePane::TaskPanelC, false, {}, false, false},
         {SwitchablePane::Caption, false, {8}, false, true},
         {SwitchablePane::TransitionGallery, false, {}, false, false},
-        {SwitchablePane::ClipBin, false, AllTracks(), true, true},
+        {SwitchablePane::ClipBin, false, {}, true, true}, // every track
     };
     MainFrame& frame = MakeFrame();
     frame.RestoreWindowPlacement();
     ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    TimelinePane& timeline = frame.GetTimelineDock();
     for (const Case& c : cases) {
         const std::string name = "pane " + std::to_string(static_cast<int>(c.pane));
         frame.GetDocument().GetModel()->SetStream7Linked(c.secondPairLinked);
@@ -86,7 +88,7 @@ TEST_F(MainFramePanesTest, ActivatePaneShowsOnePaneAndSetsTheTracksUp)
         frame.ActivatePane(c.pane, library);
         EXPECT_EQ(VisiblePanes(frame), std::vector<SwitchablePane>{c.pane}) << name;
         EXPECT_EQ(frame.GetShownPane(), c.pane) << name;
-        EXPECT_EQ(ActiveTracks(timeline), c.active) << name;
+        EXPECT_EQ(ActiveTracks(timeline), c.pane == SwitchablePane::ClipBin ? AllTracks(timeline) : c.active) << name;
         EXPECT_EQ(timeline.GetToolMode(), c.toolMode) << name;
         EXPECT_EQ(frame.GetDockManager().GetPane(MainFrame::kLinksBar).IsShown(), library) << name;
         EXPECT_EQ(frame.GetPreviewCanvas().IsLibraryShown(), library) << name;
@@ -100,16 +102,16 @@ TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)
     MainFrame& frame = MakeFrame();
     frame.RestoreWindowPlacement();
     ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    TimelinePane& timeline = frame.GetTimelineDock();
     wxMenuItem* recordItem = frame.GetMenuBar()->FindItem(MainFrame::CmdRecordPane);
     ASSERT_NE(recordItem, nullptr);
 
     // With no group of a recordable track open the command stays off.
-    for (int group = 0; group < PlaceholderTimelineDock::kGroupCount; ++group)
+    for (int group = 0; group < TimelinePane::kGroupCount; ++group)
         timeline.SetGroupOpen(group, false);
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(recordItem->IsEnabled());
-    timeline.SetGroupOpen(1, true);
+    timeline.SetGroupOpen(4, true);
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     ASSERT_TRUE(recordItem->IsEnabled());
 
@@ -187,7 +189,7 @@ TEST_F(MainFramePanesTest, ViewMenuOpensAPaneAndGoesBackToTheLibrary)
 TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
 {
     MainFrame& frame = MakeFrame();
-    PlaceholderTimelineDock& timeline = frame.GetTimelineDock();
+    TimelinePane& timeline = frame.GetTimelineDock();
     for (const bool timelineView : {true, false}) {
         timeline.SwitchView(timelineView);
         frame.OnTransitionGallery();

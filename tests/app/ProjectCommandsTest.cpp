@@ -11,16 +11,16 @@
 #include <wx/menu.h>
 
 #include "app/ConvertibleFile.h"
-#include "app/PlaceholderTimelineDock.h"
 #include "app/ProgramLauncher.h"
 #include "document/WorkingCopies.h"
-#include "platform/files/AtomicFileWriter.h"
-#include "platform/handoff/CopyDataPacket.h"
 #include "model/TimelineModel.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/timeline/TimelinePane.h"
 
 namespace fs = std::filesystem;
 

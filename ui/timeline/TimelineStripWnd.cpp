@@ -36,6 +36,13 @@ TimelineStripWnd::~TimelineStripWnd()
         m_headerColumn->Destroy();
 }
 
+void TimelineStripWnd::SetModel(TimelineModel* model)
+{
+    m_model = model;
+    DeleteAllElements();
+    RefreshSnapLists();
+}
+
 bool TimelineStripWnd::AddElementForMark(int markId)
 {
     const TimelineMarker* mark = ModelHandle(m_model).FindMark(markId);

@@ -27,6 +27,8 @@ public:
     int GetTrackKind() const override { return kTrackKind; }
     TrackHeaderWnd* GetHeaderColumn() const { return m_headerColumn.get(); }
 
+    // Binds the strip to another model; its elements go.
+    void SetModel(TimelineModel* model);
     // A marker element for the model's mark; none when the mark is gone.
     bool AddElementForMark(int markId);
 

@@ -1,0 +1,173 @@
+// The timeline pane in the main window on a generated project: it shows the project's
+// tracks, a video dropped on the main video track goes in with the question about its
+// sound, a transition dragged from the gallery lands between two clips, and one undo
+// step brings each edit back.
+#include "document/UndoSnapshot.h"
+#include <wx/uiaction.h>
+
+#include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+#include "production/GeneratedProject.h"
+#include "resources/StringTable.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/support/media/TestClip.h"
+#include "ui/timeline/MediaDropTarget.h"
+#include "ui/timeline/TimeRulerWnd.h"
+#include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TransitionGallery.h"
+#include "ui/timeline/TransitionGalleryPane.h"
+#include "ui/timeline/core/TransitionDragData.h"
+
+namespace {
+
+constexpr int64_t Sec = UnitsPerSecond;
+constexpr int kStrMainAudioOccupied = 3166;
+
+class MainFrameTimelineTest : public MainFrameTestBase {
+protected:
+    // Two main clips of 1 s and a main sound of 3 s under them.
+    void OpenGeneratedProject()
+    {
+        testmedia::ClipSpec video;
+        video.frameCount = 25;
+        video.audioRate = 44100;
+        m_video = m_dir / "clip.mp4";
+        ASSERT_EQ(testmedia::WriteClip(m_video, video), "");
+        testmedia::ClipSpec sound;
+        sound.frameCount = 0;
+        sound.audioRate = 44100;
+        sound.audioSeconds = 3.0;
+        const std::filesystem::path tone = m_dir / "tone.wav";
+        ASSERT_EQ(testmedia::WriteClip(tone, sound), "");
+
+        GeneratedProject project;
+        const wxString clipPath = wxString::FromUTF8(m_video.string());
+        for (int index = 0; index < 2; ++index)
+            project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, clipPath, 64, 48, true, {}});
+        project.clips.push_back({StreamMainAudio, 0, 3 * Sec, wxString::FromUTF8(tone.string()), 0, 0, true, {}});
+        const wxString path = wxString::FromUTF8((m_dir / "Generated.fwp").string());
+        wxString error;
+        ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
+
+        m_frame = &MakeFrame();
+        m_frame->RequestOpenFile({path});
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
+        m_frame->SetSize(0, 0, 1200, 900);
+        m_frame->Show();
+        m_frame->Raise();
+        ASSERT_TRUE(RunLoopUntil([&] { return Pane().IsShownOnScreen(); }));
+        PumpFor(std::chrono::milliseconds(200));
+    }
+
+    TimelinePane& Pane() const { return m_frame->GetTimelineDock(); }
+    TimelineModel& Model() const { return *m_frame->GetDocument().GetModel(); }
+    int Elements(int track) const { return Pane().GetControl().FindTrack(track)->GetElementCount(); }
+    int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
+
+    // The pane point over track at time.
+    wxPoint PointAt(int track, int64_t time) const
+    {
+        const wxRect rect = Pane().GetControl().FindTrack(track)->GetScreenRect();
+        const int x = Pane().GetRuler().ClientToScreen(wxPoint(Pane().GetControl().GetTimeScale().TimeToX(time), 0)).x;
+        return Pane().ScreenToClient(wxPoint(x, rect.y + rect.height / 2));
+    }
+
+    std::filesystem::path m_video;
+    MainFrame* m_frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTimelineTest, ThePaneShowsTheProjectsTracks)
+{
+    OpenGeneratedProject();
+    EXPECT_TRUE(Pane().IsTrackVisible(0));
+    EXPECT_TRUE(Pane().IsTrackVisible(1));
+    EXPECT_EQ(Elements(0), 2);
+    // The ruler lies on top, the control under it (the strip starts hidden).
+    EXPECT_EQ(Pane().GetRuler().GetPosition().y, 0);
+    EXPECT_EQ(Pane().GetControl().GetPosition().y, TimelinePane::kRulerHeight);
+    Pane().SetStripVisible(true);
+    EXPECT_EQ(Pane().GetControl().GetPosition().y, TimelinePane::kRulerHeight + TimelinePane::kStripHeight);
+}
+
+TEST_F(MainFrameTimelineTest, AVideoDroppedOnTheMainTrackAsksAboutItsSoundAndUndoTakesItBack)
+{
+    OpenGeneratedProject();
+    m_prompt.QueueAnswer(AnswerNo); // keep the sound that is there
+    const int64_t mainEnd = Model().GetStreamLength(StreamMainVideo);
+    const wxPoint point = PointAt(0, 5 * Sec / 2); // beyond the last clip: goes in at its end
+    ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(point.x, point.y, {wxString::FromUTF8(m_video.string())}));
+
+    ASSERT_EQ(Model().GetItemCount(StreamMainVideo), 3);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamMainVideo, 2, &start, &end);
+    EXPECT_EQ(start, mainEnd);
+    EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 1);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(kStrMainAudioOccupied));
+    EXPECT_EQ(Elements(0), 3);
+    EXPECT_EQ(Steps(), 1);
+
+    UndoLastStep(*m_frame);
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2);
+    EXPECT_EQ(Elements(0), 2);
+}
+
+TEST_F(MainFrameTimelineTest, AYesToTheSoundQuestionSplitsTheSoundAndInsertsTheVideosToo)
+{
+    OpenGeneratedProject();
+    m_prompt.QueueAnswer(AnswerYes);
+    const wxPoint point = PointAt(0, 5 * Sec / 2);
+    ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(point.x, point.y, {wxString::FromUTF8(m_video.string())}));
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3);
+    EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 3); // the sound split in two around the new one
+    EXPECT_TRUE(Model().IsRangeOccupied(2 * Sec, 3 * Sec, StreamMainAudio, false));
+}
+
+TEST_F(MainFrameTimelineTest, ATransitionDraggedFromTheGalleryGoesBetweenTwoClips)
+{
+    OpenGeneratedProject();
+    TransitionGallery& gallery = m_frame->GetTransitionGallery().GetGallery();
+    gallery.SetItemState(3, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const std::unique_ptr<wxDataObject> data = gallery.MakeDragData();
+    ASSERT_NE(data, nullptr);
+    const wxDataFormat format(TransitionDragData::kFormatName);
+    std::vector<uint8_t> bytes(data->GetDataSize(format));
+    ASSERT_TRUE(data->GetDataHere(format, bytes.data()));
+
+    const wxPoint point = PointAt(0, Sec + Sec / 20); // near the junction at 1 s
+    ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropTransition(point.x, point.y, bytes));
+    ASSERT_EQ(Model().GetItemCount(StreamTransition), 1);
+    wxString name;
+    Model().GetTransitionName(&name, Model().GetNthItemIdOfStream(StreamTransition, 0));
+    EXPECT_EQ(name, gallery.ItemAt(3)->name);
+    EXPECT_EQ(Steps(), 1);
+
+    // Malformed drag data changes nothing.
+    std::vector<uint8_t> broken = bytes;
+    broken.resize(broken.size() - 4);
+    EXPECT_FALSE(Pane().GetMediaDropTarget().OnDropTransition(point.x, point.y, broken));
+    EXPECT_EQ(Steps(), 1);
+
+    UndoLastStep(*m_frame);
+    EXPECT_EQ(Model().GetItemCount(StreamTransition), 0);
+}
+
+TEST_F(MainFrameTimelineTest, EnterInTheGalleryLaysTheTransitionAtThePoint)
+{
+    OpenGeneratedProject();
+    g_timeSelection.SetSelection(Sec, Sec, 0);
+    m_frame->OnTransitionGallery();
+    TransitionGalleryPane& pane = m_frame->GetTransitionGallery();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
+    pane.GetGallery().SetFocus();
+    wxUIActionSimulator().Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamTransition) == 1; }));
+    wxString name;
+    Model().GetTransitionName(&name, Model().GetNthItemIdOfStream(StreamTransition, 0));
+    EXPECT_EQ(name, pane.GetGallery().ItemAt(0)->name);
+}

@@ -1,0 +1,76 @@
+#include "ui/timeline/MediaDropTarget.h"
+
+#include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/core/TransitionDragData.h"
+
+MediaDropTarget::MediaDropTarget(TimelinePane* owner)
+    : m_owner(owner), m_data(new wxDataObjectComposite), m_files(new wxFileDataObject),
+      m_transition(new wxCustomDataObject(wxDataFormat(TransitionDragData::kFormatName)))
+{
+    m_data->Add(m_transition, true);
+    m_data->Add(m_files);
+    SetDataObject(m_data);
+    SetDefaultAction(wxDragCopy);
+}
+
+wxDragResult MediaDropTarget::Evaluate(wxCoord x, wxCoord y, wxDragResult def)
+{
+    if (!m_owner || def == wxDragNone)
+        return wxDragNone;
+    const wxDataFormat format = GetMatchingPair();
+    if (format == wxDataFormat(TransitionDragData::kFormatName))
+        return m_owner->HitTest({x, y}) == MediaDrop::kMainVideo ? wxDragCopy : wxDragNone;
+    // The file names of a drag are not known before the drop on every platform: a
+    // drag of files is taken as video until the drop sorts each file by its kind.
+    DragContents video;
+    video.Add(MediaKind::Video, false, false);
+    return m_owner->DragOver(video, {x, y}) ? wxDragCopy : wxDragNone;
+}
+
+wxDragResult MediaDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult def)
+{
+    return Evaluate(x, y, def);
+}
+
+wxDragResult MediaDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult def)
+{
+    return Evaluate(x, y, def);
+}
+
+void MediaDropTarget::OnLeave()
+{
+    if (m_owner)
+        m_owner->DragLeave();
+}
+
+bool MediaDropTarget::OnDrop(wxCoord x, wxCoord y)
+{
+    return m_owner && Evaluate(x, y, wxDragCopy) != wxDragNone;
+}
+
+wxDragResult MediaDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def)
+{
+    if (!m_owner || !GetData())
+        return wxDragNone;
+    bool dropped = false;
+    if (m_data->GetReceivedFormat() == wxDataFormat(TransitionDragData::kFormatName)) {
+        const auto* bytes = static_cast<const uint8_t*>(m_transition->GetData());
+        dropped = OnDropTransition(x, y, std::span<const uint8_t>(bytes, m_transition->GetSize()));
+    } else {
+        std::vector<wxString> paths;
+        for (const wxString& path : m_files->GetFilenames())
+            paths.push_back(path);
+        dropped = OnDropFiles(x, y, paths);
+    }
+    return dropped ? def : wxDragNone;
+}
+
+bool MediaDropTarget::OnDropFiles(wxCoord x, wxCoord y, const std::vector<wxString>& paths)
+{
+    return m_owner && m_owner->DropFiles(paths, {x, y});
+}
+
+bool MediaDropTarget::OnDropTransition(wxCoord x, wxCoord y, std::span<const uint8_t> bytes)
+{
+    return m_owner && m_owner->DropTransition(bytes, {x, y});
+}

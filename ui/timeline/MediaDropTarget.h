@@ -1,0 +1,33 @@
+#pragma once
+// The timeline pane's drop target: files from the file manager or the media library
+// (as a file list) and transitions from the gallery (their name only).
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include <wx/dnd.h>
+
+class TimelinePane;
+
+class MediaDropTarget : public wxDropTarget {
+public:
+    explicit MediaDropTarget(TimelinePane* owner);
+
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult def) override;
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override;
+    void OnLeave() override;
+    bool OnDrop(wxCoord x, wxCoord y) override;
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
+
+    // What OnData hands on once the data arrived; (x, y) in the pane's client area.
+    bool OnDropFiles(wxCoord x, wxCoord y, const std::vector<wxString>& paths);
+    bool OnDropTransition(wxCoord x, wxCoord y, std::span<const uint8_t> bytes);
+
+private:
+    wxDragResult Evaluate(wxCoord x, wxCoord y, wxDragResult def);
+
+    TimelinePane* m_owner;
+    wxDataObjectComposite* m_data; // owned by the target
+    wxFileDataObject* m_files;     // parts of m_data
+    wxCustomDataObject* m_transition;
+};

@@ -1,0 +1,215 @@
+#pragma once
+// The view of a project's timeline in the main window's timeline bar: the 25-pixel
+// time ruler, the optional 15-pixel mark strip under it and the multi-track timeline
+// control filling the rest, all on the control's time scale. The single place
+// through which the main window drives the timeline editor: it forwards track and
+// layout operations to the control, carries out the edits that touch several streams
+// (transitions, markers), keeps the time selection in step, sends the main window's
+// commands for the arrow, Home and End keys, and takes media and transitions dropped
+// on it (TimelinePane_Media.cpp). What it does not handle goes to its
+// TimelinePaneListener.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <wx/panel.h>
+
+#include "model/ModelHandle.h"
+#include "platform/media/probe/MediaKind.h"
+#include "ui/hosts/TimelineDock.h"
+#include "ui/timeline/TimelineEditListener.h"
+#include "ui/timeline/TimelineHostListener.h"
+#include "ui/timeline/TrackEventSink.h"
+#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/TimelineKeyCommands.h"
+#include "ui/timeline/core/TrackListener.h"
+
+class MarkupDocument;
+class MediaDropTarget;
+class ProjectDocument;
+class TimeRulerWnd;
+class TimelineControl;
+class TimelineModel;
+class TimelinePaneListener;
+class TimelineStripWnd;
+
+class TimelinePane : public wxPanel,
+                     public TimelineDock,
+                     public TrackListener,
+                     public TimelineEditListener,
+                     public TimelineHostListener,
+                     public TrackEventSink {
+public:
+    static constexpr int kRulerHeight = 25;
+    static constexpr int kStripHeight = 15;
+    static constexpr int kHeaderWidth = 95;
+    static constexpr int kNoTrack = MediaDrop::kNoTrack;
+    static constexpr int kTrackCount = 10;
+    static constexpr int kGroupCount = 8;
+
+    explicit TimelinePane(wxWindow* parent);
+    ~TimelinePane() override;
+
+    void SetListener(TimelinePaneListener* listener) { m_listener = listener; }
+    TimelineControl& GetControl() const { return *m_control; }
+    TimeRulerWnd& GetRuler() const { return *m_ruler; }
+    TimelineStripWnd& GetStrip() const { return *m_strip; }
+    TimelineModel* GetModel() const { return m_model.GetModel(); }
+
+    // ----- Project -----
+    void SetModel(TimelineModel* model);
+    // Rebinds and refills every view from the model.
+    void Reload(TimelineModel* model);
+
+    // ----- Tracks and layout -----
+    void ShowTrack(int id, bool show);
+    void ToggleTrack(int id);
+    bool IsTrackVisible(int id) const;
+    bool IsMainPairLinked() const;
+    bool IsSecondPairLinked() const;
+    // pair 0: main video and audio, 1: the second pair; any other pair is ignored.
+    void SetPairLinked(int pair, bool linked);
+    bool HasAllTracks() const;
+    void RefreshControl();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToRange(int64_t start, int64_t end);
+    void SetVisibleSpan(int64_t span);
+    void ScrollToSelection();
+    bool IsStripVisible() const { return m_stripVisible; }
+    void SetStripVisible(bool visible);
+    // Strip hidden; main video and audio shown, every other track hidden.
+    void ResetLayout();
+    MarkupDocument SaveLayout() const;
+    void LoadLayout(const MarkupDocument& document);
+    // The ruler's play position when it shows one, else the selection start.
+    int64_t GetReferenceTime() const;
+
+    // ----- Selection -----
+    // The selection becomes the end of the stream's item under time (the length of
+    // the main video, or time itself, without one); the listener hears of it.
+    void MoveSelectionToItemEnd(int64_t time, int stream);
+    void SelectClipAt(int64_t time);
+    void SelectAll();
+
+    // ----- Edits -----
+    // Lays the named transition in at the current point: inside a transition it only
+    // changes its type and length; inside a clip the clip is split there first.
+    // False when nothing was laid.
+    bool InsertTransition(const wxString& name);
+    void ApplyTransitionType(int transitionId, const wxString& name);
+    // Inserts length of empty time into stream at time (a negative length removes
+    // time); within a frame of an item's edge the gap goes in at that edge instead of
+    // splitting the item. False without an item under time.
+    bool InsertGap(int64_t time, int64_t length, int stream, bool reflow);
+    // A marker at time, named name when not empty; false when the model refuses it.
+    bool AddMarker(int64_t time, const wxString& name, bool undoA, bool undoB);
+
+    // ----- Media insertion and drops (TimelinePane_Media.cpp) -----
+    // The answer to a drag of paths over point (pane client coordinates): whether a
+    // copy may drop there; highlights the receiving tracks and moves the selection to
+    // the drop time.
+    bool DragOverFiles(const std::vector<wxString>& paths, wxPoint point);
+    // The same for a drag known only by what it carries.
+    bool DragOver(const DragContents& contents, wxPoint point);
+    void DragLeave();
+    bool DropFiles(const std::vector<wxString>& paths, wxPoint point);
+    // The transition drag bytes dropped at point: the transition goes to the clip
+    // junction nearest the point.
+    bool DropTransition(std::span<const uint8_t> bytes, wxPoint point);
+    // Inserts path at *time on trackId (kNoTrack: by kind); the new main or second
+    // video item's id goes to *newItemId. True when an item was made.
+    bool InsertMediaFile(const wxString& path, int64_t* time, int trackId, int* newItemId, bool withUndo);
+    // What lies under point: a track id of MediaDrop, kOverLane or kOverNothing.
+    int HitTest(wxPoint point) const;
+    int GetHighlightedTrack() const { return m_highlightedTrack; }
+    MediaDropTarget& GetMediaDropTarget() const { return *m_dropTarget; }
+
+    // ----- TimelineDock -----
+    void SetAllTracksActive(bool active) override;
+    void SetTrackActive(int track, bool active) override;
+    void SetTrackVisible(int track, bool visible) override { ShowTrack(track, visible); }
+    void SetToolMode(bool on) override { m_toolMode = on; }
+    void MarkTracksChanged() override {}
+    void SetEditAllowed(bool allowed) override { m_editAllowed = allowed; }
+    void SwitchView(bool timeline) override { m_timelineView = timeline; }
+    bool IsTimelineViewShown() const override { return m_timelineView; }
+    int GetSelectedItemId() const override;
+    bool IsGroupOpen(int group) const override;
+    void SetGroupOpen(int group, bool open);
+    // Selects the element of a main-video item, as a click on it does.
+    void SelectItem(int itemId);
+    void SetDocument(ProjectDocument* document) override;
+    int64_t GetVisibleSpan() const override;
+    int64_t GetScrollPosition() const override;
+    void SaveLayout(MarkupDocument* out) const override;
+    void Redraw() override;
+    void ApplyBulkEdit(int which, int state) override { SetPairLinked(which, state != 0); }
+    void AdaptBarToHeightChange(int) override {}
+    bool GetToolMode() const { return m_toolMode; }
+    bool IsEditAllowed() const { return m_editAllowed; }
+    bool IsTrackActive(int track) const;
+    ProjectDocument* GetDocument() const { return m_document; }
+
+    // ----- From the ruler and the strip (TrackListener) -----
+    void OnElementMoving(TrackPaneBase* track, TrackElement* element) override;
+    void OnElementRemoved(TrackPaneBase* track, TrackElement* element) override;
+    void OnSelectionChanged(TrackPaneBase* track, TrackElement* element) override;
+    void OnEditCommitted() override;
+
+    // ----- From the control (TimelineEditListener) -----
+    void FillEditStreams(std::vector<int>* streams) override;
+    void OnItemAdded(const ItemHandle& item) override;
+    void OnItemRemoved(const ItemHandle& item) override;
+
+    // ----- From the control (TimelineHostListener) -----
+    void OnHorizontalScroll(int oldPosition, int newPosition) override;
+    void OnCtrlWheelUp() override { ZoomIn(); }
+    void OnCtrlWheelDown() override { ZoomOut(); }
+    void TakeUndoSnapshot(const wxString& description) override;
+    void OnEditFinished() override;
+    void OnModelChanged() override;
+
+    // ----- TrackEventSink (ruler, strip) and the control's forwarded clicks -----
+    bool OnTrackMouseButton(int trackKind, int itemId, int extra, bool isLeft, bool isDoubleClick,
+                            bool isDown) override;
+    void OnTrackContextMenu(int, int, int, int, int) override {}
+
+private:
+    void LayoutChildren();
+    void FillStripFromModel();
+    // Handles a key of the pane; false lets it go on.
+    bool HandleKey(const wxKeyEvent& event);
+    void SendCommand(int command);
+    // The streams that follow an edit of the main video: those of the open header
+    // groups, as the pairs are linked.
+    std::vector<int> OpenLinkedStreams() const;
+    void ReSyncAndReflow();
+    int64_t CurrentPoint() const;
+    void SetHighlight(const std::array<int, 2>& tracks);
+    MediaDrop::Conditions DropConditions() const;
+    int64_t DropTime(wxPoint point, int snapTrack) const;
+    // Whether every track media may be dropped on exists.
+    bool HasDropTracks() const;
+    // The track id an audio file goes to when no track was named.
+    int DefaultAudioTrack() const;
+    bool InsertAudioItem(const wxString& path, int64_t time, int trackId);
+    // After a video went onto a video track: its sound onto the paired audio track,
+    // asking questionId first when that track is occupied.
+    void InsertPairedAudio(const wxString& path, int64_t time, int audioTrack, int questionId);
+    bool PlaceDroppedPaths(const std::vector<wxString>& paths, int over);
+
+    TimelineControl* m_control;
+    TimeRulerWnd* m_ruler;
+    TimelineStripWnd* m_strip;
+    MediaDropTarget* m_dropTarget; // owned by the window once set
+    ModelHandle m_model;
+    ProjectDocument* m_document = nullptr;
+    TimelinePaneListener* m_listener = nullptr;
+    bool m_stripVisible = true;
+    int m_highlightedTrack = kNoTrack;
+    bool m_toolMode = true;
+    bool m_editAllowed = true;
+    bool m_timelineView = true;
+};

@@ -1,0 +1,322 @@
+// Media on the timeline: the drag over the pane, the drop of files and transitions,
+// and the insertion of one file by its media kind.
+#include "ui/timeline/TimelinePane.h"
+
+#include <algorithm>
+
+#include <wx/utils.h>
+
+#include "model/MediaFileInfo.h"
+#include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+#include "model/TransitionTypeTable.h"
+#include "playback/MediaFileKind.h"
+#include "resources/AskUser.h"
+#include "ui/hosts/TimelinePaneListener.h"
+#include "ui/timeline/TimeRulerWnd.h"
+#include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/core/TransitionDragData.h"
+
+namespace {
+
+constexpr int kStrMissingFile = 148;
+constexpr int kStrInsertUndo = 1275;
+constexpr int kStrSecondAudioOccupied = 3165;
+constexpr int kStrMainAudioOccupied = 3166;
+constexpr int kStrTransitionUndo = 27603;
+
+// The tracks media may be dropped on, in the order they are hit-tested.
+constexpr int kDropTracks[] = {MediaDrop::kMainVideo, MediaDrop::kMainAudio, MediaDrop::kSecondVideo,
+                               MediaDrop::kSecondAudio, MediaDrop::kAudio,     MediaDrop::kExtraAudio};
+
+// The stream a track id shows.
+int StreamOfTrack(int track)
+{
+    switch (track) {
+    case MediaDrop::kMainAudio: return StreamMainAudio;
+    case MediaDrop::kAudio: return StreamAudio;
+    case MediaDrop::kSecondVideo: return StreamSecondVideo;
+    case MediaDrop::kSecondAudio: return StreamSecondAudio;
+    case MediaDrop::kExtraAudio: return StreamExtraAudio;
+    default: return StreamMainVideo;
+    }
+}
+
+bool HasSound(const wxString& path)
+{
+    MediaFileFacts facts;
+    return GetMediaFileInfo(path, &facts) >= 0 && facts.hasAudio;
+}
+
+int64_t MediaDuration(const wxString& path)
+{
+    MediaFileFacts facts;
+    return GetMediaFileInfo(path, &facts) >= 0 ? facts.duration : 0;
+}
+
+} // namespace
+
+// ----- Hit tests and conditions -----
+
+int TimelinePane::HitTest(wxPoint point) const
+{
+    const wxPoint screen = ClientToScreen(point);
+    const auto contains = [&](const TrackWnd* track) {
+        if (!track || !track->IsShown())
+            return false;
+        wxRect rect = track->GetScreenRect();
+        // The header column left of the track counts too.
+        rect.width += rect.x - ClientToScreen(wxPoint(0, 0)).x;
+        rect.x = ClientToScreen(wxPoint(0, 0)).x;
+        return rect.Contains(screen);
+    };
+    for (const TrackWnd* lane : m_control->GetObjectLanes())
+        if (contains(lane))
+            return MediaDrop::kOverLane;
+    for (int id : kDropTracks)
+        if (contains(m_control->FindTrack(id)))
+            return id;
+    return MediaDrop::kOverNothing;
+}
+
+bool TimelinePane::HasDropTracks() const
+{
+    return std::all_of(std::begin(kDropTracks), std::end(kDropTracks),
+                       [this](int id) { return m_control->FindTrack(id) != nullptr; });
+}
+
+MediaDrop::Conditions TimelinePane::DropConditions() const
+{
+    MediaDrop::Conditions conditions;
+    for (int group = 0; group < static_cast<int>(conditions.groupOpen.size()); ++group)
+        conditions.groupOpen[group] = IsGroupOpen(group);
+    conditions.mainPairLinked = IsMainPairLinked();
+    conditions.secondPairLinked = IsSecondPairLinked();
+    const TimelineModel* model = m_model.GetModel();
+    conditions.mainVideoEmpty = !model || model->GetStreamLength(StreamMainVideo) <= 0;
+    return conditions;
+}
+
+int64_t TimelinePane::DropTime(wxPoint point, int snapTrack) const
+{
+    const wxPoint onRuler = m_ruler->ScreenToClient(ClientToScreen(point));
+    int64_t time = std::max<int64_t>(0, m_control->GetTimeScale().XToTime(onRuler.x));
+    const TimelineModel* model = m_model.GetModel();
+    if (!model || snapTrack == kNoTrack)
+        return time;
+    // Snaps to the nearest item edge of the track's stream within a few pixels.
+    const int stream = StreamOfTrack(snapTrack);
+    const int64_t tolerance = 6 * m_control->GetTimeScale().GetUnitsPerPixel();
+    int64_t best = time, bestDistance = tolerance + 1;
+    for (int index = 0; index < model->GetItemCount(stream); ++index) {
+        int64_t start = 0, end = 0;
+        model->GetNthItemTimes(stream, index, &start, &end);
+        for (int64_t edge : {start, end})
+            if (std::llabs(edge - time) < bestDistance) {
+                best = edge;
+                bestDistance = std::llabs(edge - time);
+            }
+    }
+    return best;
+}
+
+void TimelinePane::SetHighlight(const std::array<int, 2>& tracks)
+{
+    if (m_highlightedTrack == tracks[0])
+        return;
+    for (int id = 0; id < kTimelineTrackCount; ++id)
+        m_control->SetTrackHighlight(id, false);
+    for (int id : tracks)
+        if (id != kNoTrack)
+            m_control->SetTrackHighlight(id, true);
+    m_highlightedTrack = tracks[0];
+}
+
+// ----- Drag and drop -----
+
+bool TimelinePane::DragOverFiles(const std::vector<wxString>& paths, wxPoint point)
+{
+    DragContents contents;
+    for (const wxString& path : paths)
+        contents.Add(GetMediaFileKind(path), false, false);
+    return DragOver(contents, point);
+}
+
+bool TimelinePane::DragOver(const DragContents& contents, wxPoint point)
+{
+    if (!HasDropTracks())
+        return false;
+    const MediaDrop::Target target = MediaDrop::FindDropTarget(contents, HitTest(point), DropConditions());
+    if (target.revealAudioTrack && !IsTrackVisible(MediaDrop::kAudio))
+        ShowTrack(MediaDrop::kAudio, true);
+    if (!target.allowed) {
+        SetHighlight({kNoTrack, kNoTrack});
+        return false;
+    }
+    SetHighlight(target.highlight);
+    const int64_t time = DropTime(point, target.snapTrack);
+    g_timeSelection.SetSelection(time, time, 0);
+    return true;
+}
+
+void TimelinePane::DragLeave()
+{
+    SetHighlight({kNoTrack, kNoTrack});
+    m_ruler->HidePointerAndReadout();
+}
+
+bool TimelinePane::DropFiles(const std::vector<wxString>& paths, wxPoint point)
+{
+    TimelineModel* model = m_model.GetModel();
+    SetHighlight({kNoTrack, kNoTrack});
+    if (!model || !HasDropTracks())
+        return false;
+    wxBusyCursor busy;
+    const bool wasEmpty = model->GetStreamLength(StreamMainVideo) <= 0;
+    const int over = HitTest(point);
+    if (over != MediaDrop::kOverNothing && over != MediaDrop::kOverLane) {
+        const int64_t time = DropTime(point, over == MediaDrop::kMainAudio || over == MediaDrop::kMainVideo
+                                                 ? MediaDrop::kMainVideo
+                                                 : over);
+        g_timeSelection.SetSelection(time, time, 0);
+    }
+    const bool placed = PlaceDroppedPaths(paths, over);
+    if (m_listener)
+        m_listener->OnMediaDropped(wasEmpty && model->GetStreamLength(StreamMainVideo) > 0);
+    m_ruler->HidePointerAndReadout();
+    Redraw();
+    return placed;
+}
+
+bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int over)
+{
+    TimelineModel* model = m_model.GetModel();
+    int64_t time = CurrentPoint();
+    bool placed = false;
+    for (const wxString& path : paths) {
+        if (!wxFileExists(path)) {
+            AskUser(PromptOk, kStrMissingFile);
+            continue;
+        }
+        const MediaKind kind = GetMediaFileKind(path);
+        const MediaDrop::FilePlacement placement = MediaDrop::PlaceDroppedFile(kind, over);
+        if (placement.action != MediaDrop::FileAction::Insert)
+            continue; // overlay pictures go through the object lanes, not built here
+        int64_t at = time;
+        if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
+            at = std::min(at, model->GetStreamLength(StreamMainVideo));
+        int newItem = -1;
+        if (!InsertMediaFile(path, &at, placement.trackId, &newItem, true))
+            continue;
+        placed = true;
+        if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
+            InsertPairedAudio(path, at, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+        else if (kind == MediaKind::Video && placement.trackId == MediaDrop::kSecondVideo)
+            InsertPairedAudio(path, at, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
+        OnEditFinished();
+        time = CurrentPoint();
+    }
+    g_timeSelection.SetSelection(time, time, 0);
+    ReSyncAndReflow();
+    return placed;
+}
+
+bool TimelinePane::DropTransition(std::span<const uint8_t> bytes, wxPoint point)
+{
+    wxString name;
+    TimelineModel* model = m_model.GetModel();
+    if (!model || TransitionDragData::Decode(bytes, &name) < 0)
+        return false;
+    // The junction between two clips nearest the drop point.
+    const int64_t time = DropTime(point, kNoTrack);
+    int64_t best = -1;
+    for (int index = 1; index < model->GetItemCount(StreamMainVideo); ++index) {
+        int64_t start = 0, end = 0;
+        model->GetNthItemTimes(StreamMainVideo, index, &start, &end);
+        if (best < 0 || std::llabs(start - time) < std::llabs(best - time))
+            best = start;
+    }
+    if (best < 0)
+        return false;
+    g_timeSelection.SetSelection(best, best, 0);
+    return InsertTransition(name);
+}
+
+// ----- Inserting one file -----
+
+int TimelinePane::DefaultAudioTrack() const
+{
+    if (IsGroupOpen(4))
+        return MediaDrop::kAudio;
+    return IsGroupOpen(5) ? MediaDrop::kExtraAudio : kNoTrack;
+}
+
+bool TimelinePane::InsertAudioItem(const wxString& path, int64_t time, int trackId)
+{
+    TimelineModel* model = m_model.GetModel();
+    int id = -1;
+    if (trackId == kNoTrack || !model->AddMediaItem(&id, StreamOfTrack(trackId), path, time, 0, 0))
+        return false;
+    ShowTrack(trackId, true);
+    return true;
+}
+
+void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int audioTrack, int questionId)
+{
+    TimelineModel* model = m_model.GetModel();
+    const bool mainPair = audioTrack == MediaDrop::kMainAudio;
+    const bool linked = mainPair ? IsMainPairLinked() : IsSecondPairLinked();
+    const int group = mainPair ? (linked ? 0 : 1) : (linked ? 2 : 3);
+    if (!IsGroupOpen(group) || !HasSound(path))
+        return;
+    const int stream = StreamOfTrack(audioTrack);
+    const int64_t length = MediaDuration(path);
+    if (model->IsRangeOccupied(time, time + length, stream, false)) {
+        if (AskUser(PromptYesNo, questionId) != AnswerYes)
+            return; // the video goes in without its sound
+        if (const int id = model->FindItemAtTime(stream, time); id >= 0)
+            model->SplitItem(nullptr, id, time);
+        model->ShiftStream(stream, time, length, 1);
+    }
+    InsertAudioItem(path, time, audioTrack);
+}
+
+bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trackId, int* newItemId, bool withUndo)
+{
+    TimelineModel* model = m_model.GetModel();
+    if (!model)
+        return false;
+    if (withUndo)
+        TakeUndoSnapshot(LoadResourceString(kStrInsertUndo));
+    const MediaKind kind = GetMediaFileKind(path);
+    const bool onSecond = trackId == MediaDrop::kSecondVideo;
+    const bool onMain = trackId == MediaDrop::kMainVideo || trackId == kNoTrack;
+    bool inserted = false;
+    switch (kind) {
+    case MediaKind::Audio:
+        inserted = InsertAudioItem(path, *time, trackId == kNoTrack ? DefaultAudioTrack() : trackId);
+        break;
+    case MediaKind::Video:
+    case MediaKind::StillPicture:
+        if (onMain || onSecond) {
+            const int stream = onSecond ? StreamSecondVideo : StreamMainVideo;
+            int id = -1; // later clips make room for the new one
+            inserted = model->AddVideoItem(&id, stream, path, *time, 0, -1, -1, -1, 0) != 0;
+            if (inserted && newItemId)
+                *newItemId = id;
+            if (inserted && onSecond)
+                ShowTrack(MediaDrop::kSecondVideo, true);
+        } else if (kind == MediaKind::Video && HasSound(path)) {
+            inserted = InsertAudioItem(path, *time, trackId);
+        }
+        break;
+    default: break; // recordings and overlay files take paths not built here
+    }
+    if (inserted) {
+        model->ReflowTimeline({.queueUpdate = false});
+        MoveSelectionToItemEnd(*time + 1, StreamOfTrack(onMain ? MediaDrop::kMainVideo : trackId));
+    }
+    return inserted;
+}

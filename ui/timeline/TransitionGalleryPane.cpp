@@ -1,0 +1,84 @@
+#include "ui/timeline/TransitionGalleryPane.h"
+
+#include "ui/hosts/TransitionPaneListener.h"
+#include "ui/timeline/TransitionGallery.h"
+
+namespace {
+
+constexpr int kStrTitle = 837;
+
+} // namespace
+
+TransitionGalleryPane::TransitionGalleryPane(wxWindow* parent, const wxString& pictureFolder)
+    : PaneFormView(parent), m_gallery(new TransitionGallery(this, pictureFolder))
+{
+    SetKeepChildrenBelowHeader(false); // LayoutGallery places the gallery itself
+    m_gallery->SetListener(this);
+    m_gallery->Fill();
+    GetHeader().CreateTitle();
+    GetHeader().SetTitle(kStrTitle);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        RecalcLayout();
+        LayoutGallery();
+        event.Skip();
+    });
+    Bind(wxEVT_CHAR_HOOK, &TransitionGalleryPane::OnCharHook, this);
+    RecalcLayout();
+    LayoutGallery();
+}
+
+void TransitionGalleryPane::LayoutGallery()
+{
+    const wxSize client = GetClientSize();
+    const int header = GetHeader().GetPreferredHeight();
+    m_gallery->SetSize(kMargin, kMargin + header, std::max(0, client.x - 2 * kMargin),
+                       std::max(0, client.y - 2 * kMargin - header));
+}
+
+void TransitionGalleryPane::ShowFirstTransition()
+{
+    const TransitionGallery::Item* item = m_gallery->SortAndSelectFirst();
+    if (item && m_listener)
+        m_listener->OnTransitionSelected(item->name);
+}
+
+void TransitionGalleryPane::OnTransitionSelected(const wxString& name)
+{
+    if (m_listener)
+        m_listener->OnTransitionSelected(name);
+}
+
+void TransitionGalleryPane::OnTransitionActivated(const wxString& name)
+{
+    if (m_listener)
+        m_listener->OnTransitionActivated(name);
+}
+
+void TransitionGalleryPane::OnTransitionContextMenu(int screenX, int screenY, const wxString& name)
+{
+    if (m_listener)
+        m_listener->OnTransitionContextMenu(screenX, screenY, name);
+}
+
+void TransitionGalleryPane::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_TAB) {
+        wxWindow* focus = FindFocus();
+        if (focus == m_gallery || (focus && focus->GetParent() == m_gallery))
+            GetHeader().SetFocus();
+        else
+            m_gallery->SetFocus();
+        return;
+    }
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        if (event.ControlDown()) {
+            if (m_listener)
+                m_listener->OnCtrlEnterCommand();
+        } else if (const TransitionGallery::Item* item = m_gallery->GetSelectedItem(); item && m_listener) {
+            m_listener->OnTransitionActivated(item->name);
+        }
+        return;
+    }
+    event.Skip();
+}
