@@ -29,6 +29,8 @@ public:
 
     // A marker element for the model's mark; none when the mark is gone.
     bool AddElementForMark(int markId);
+    // An element over the item's range; its edges join the strip's snap times.
+    TrackElement* AddElementForItem(const ItemHandle& item);
 
     // ----- Snap lists -----
     void RefreshSnapLists();
