@@ -8,6 +8,7 @@
 #include "model/StreamType.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
+#include "tests/ui/timeline/SelectionRecorder.h"
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/TimeReadout.h"
@@ -51,19 +52,6 @@ public:
     int scrollsRight = 0;
     std::vector<std::array<int, 3>> clicks;
     std::vector<std::array<int, 3>> doubleClicks;
-};
-
-// What the global time selection hears, with the source tags.
-class SelectionRecorder : public TimeSelectionListener {
-public:
-    SelectionRecorder() { g_timeSelection.AddListener(this); }
-    ~SelectionRecorder() override { g_timeSelection.RemoveListener(this); }
-    void OnSelectionChanged(int64_t start, int64_t end, int source) override { changes.push_back({start, end, source}); }
-    void OnPositionChanged(int64_t) override {}
-    bool QueryTime(int64_t*) override { return false; }
-    void OnModeChanged(int) override {}
-
-    std::vector<std::array<int64_t, 3>> changes;
 };
 
 class HeaderListener : public TrackHeaderListener {
@@ -231,17 +219,17 @@ TEST_F(RulerAndHeaderTest, ARulerDragIsToldAsADragWithTheMovedEdgeLast)
     EXPECT_FALSE(g_showTimelineHints) << "a press on the ruler ends the timeline hints";
     ASSERT_GE(recorder.changes.size(), 2u);
     // The press places the point as an ordinary change; every step after it is a drag.
-    EXPECT_EQ(recorder.changes.front(), (std::array<int64_t, 3>{TimeAt(200), TimeAt(200), 0}));
+    EXPECT_EQ(recorder.changes.front(), (SelectionRecorder::Change{TimeAt(200), TimeAt(200), 0}));
     for (size_t i = 1; i < recorder.changes.size(); ++i)
-        EXPECT_EQ(recorder.changes[i][2], 4) << "change " << i;
-    EXPECT_EQ(recorder.changes.back(), (std::array<int64_t, 3>{TimeAt(200), TimeAt(300), 4}));
+        EXPECT_EQ(recorder.changes[i].source, 4) << "change " << i;
+    EXPECT_EQ(recorder.changes.back(), (SelectionRecorder::Change{TimeAt(200), TimeAt(300), 4}));
 
     // Dragging the start's handle keeps the end as the anchor, which comes first.
     recorder.changes.clear();
     const TrackRect handle = static_cast<RulerHandlesElement&>(m_ruler->GetSelectionBand()).GetLeftEdgeRect();
     DragRuler((handle.left + handle.right) / 2, 120, (handle.top + handle.bottom) / 2);
     ASSERT_FALSE(recorder.changes.empty());
-    EXPECT_EQ(recorder.changes.back(), (std::array<int64_t, 3>{TimeAt(300), TimeAt(120), 4}));
+    EXPECT_EQ(recorder.changes.back(), (SelectionRecorder::Change{TimeAt(300), TimeAt(120), 4}));
     EXPECT_EQ(Selection(), std::make_pair(TimeAt(120), TimeAt(300)));
 }
 
@@ -264,7 +252,7 @@ TEST_F(RulerAndHeaderTest, HoldingADragPastTheRightEdgeScrollsOn)
     // Scrolling steps tell the selection as a drag, so the timeline does not scroll back to it.
     ASSERT_FALSE(recorder.changes.empty());
     for (size_t i = 1; i < recorder.changes.size(); ++i)
-        EXPECT_EQ(recorder.changes[i][2], 4) << "change " << i;
+        EXPECT_EQ(recorder.changes[i].source, 4) << "change " << i;
 }
 
 TEST_F(RulerAndHeaderTest, DraggingTheEndHandlePastTheStartSwapsTheEnds)
