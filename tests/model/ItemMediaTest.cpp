@@ -77,24 +77,6 @@ TEST(AudioMediaObject, CutsRampsAndSegmentsShapeWhatIsPlayed)
     EXPECT_NEAR(media.GetLevel(0, Sec / 2), FullScale / 2, 1);
 }
 
-// A media object that records what the model asks of it.
-class LoggingMedia : public CountedMedia {
-public:
-    bool IsUpToDate() const override { return false; }
-    void Cut(int64_t from, int64_t to) override { log.push_back("cut " + Span(from, to)); }
-    void LevelRamp(int64_t from, int64_t to, double a, double b) override
-    {
-        log.push_back("ramp " + Span(from, to) + " " + std::to_string(a).substr(0, 4) + "->" +
-                      std::to_string(b).substr(0, 4));
-    }
-    void InsertMediaSegment(int64_t from, int64_t to, int64_t in, int64_t out, const wxString&, uint32_t) override
-    {
-        log.push_back("segment " + Span(from, to) + " " + Span(in, out));
-    }
-    static std::string Span(int64_t a, int64_t b) { return std::to_string(a / Ms) + ".." + std::to_string(b / Ms); }
-    std::vector<std::string> log;
-};
-
 TEST(ItemMedia, RebuildFromSegmentsMultipliesFlatRampsIntoOne)
 {
     ModelWithRenderer fixture;

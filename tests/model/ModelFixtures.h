@@ -4,6 +4,8 @@
 #include "model/TimeValues.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 inline constexpr int64_t Sec = UnitsPerSecond;
 inline constexpr int64_t Ms = UnitsPerMillisecond;
@@ -78,4 +80,22 @@ private:
     int m_level;
     int64_t m_peakPosition;
     int64_t m_peakEnd;
+};
+
+// A media object that records what the model asks of it.
+class LoggingMedia : public CountedMedia {
+public:
+    bool IsUpToDate() const override { return false; }
+    void Cut(int64_t from, int64_t to) override { log.push_back("cut " + Span(from, to)); }
+    void LevelRamp(int64_t from, int64_t to, double a, double b) override
+    {
+        log.push_back("ramp " + Span(from, to) + " " + std::to_string(a).substr(0, 4) + "->" +
+                      std::to_string(b).substr(0, 4));
+    }
+    void InsertMediaSegment(int64_t from, int64_t to, int64_t in, int64_t out, const wxString&, uint32_t) override
+    {
+        log.push_back("segment " + Span(from, to) + " " + Span(in, out));
+    }
+    static std::string Span(int64_t a, int64_t b) { return std::to_string(a / Ms) + ".." + std::to_string(b / Ms); }
+    std::vector<std::string> log;
 };

@@ -25,9 +25,9 @@ public:
     {
         return Editor().InsertTimeSpan(time, length, keepWithVideo);
     }
-    bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)
+    bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editType, int editFlag)
     {
-        return Editor().RemoveTimeRange(start, end, reflow, shift, editFlag);
+        return Editor().RemoveTimeRange(start, end, reflow, shift, editType, editFlag);
     }
 
     // The row's removals and drag ends go through the editor, which keeps the model in step.

@@ -45,6 +45,8 @@ protected:
     void RequestContextMenu(TrackPoint screenPoint) override;
     void DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox) override;
     void PaintOverlay(wxDC& dc) override;
+    // The grip the ruler's own drag moves, once the press has placed the band.
+    DragEdge GetBandDragEdge() const override;
 
 private:
     class RulerHandlesElement& Band();

@@ -5,6 +5,7 @@
 
 #include "ui/timeline/core/RulerHandlesElement.h"
 #include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TimelineHints.h"
 
 #include <algorithm>
 
@@ -28,11 +29,11 @@ void TimeRulerWnd::OnRulerLeftDown(wxMouseEvent& event)
     const TrackPoint point{event.GetX(), event.GetY()};
     if (IsActive() && !OnMouseButton(point, true, false, true))
         return;
+    g_showTimelineHints = false;
     if (IsPointerShown())
         HidePointerMarker();
     if (GetListener() != nullptr)
         GetListener()->OnRulerPressed();
-    m_dragging = true;
     RulerHandlesElement& band = Band();
     const DragEdge grip = m_rangeSelection ? band.GripAt(point) : DragEdge::None;
     const int64_t time = SnappedTimeAt(point.x);
@@ -51,6 +52,8 @@ void TimeRulerWnd::OnRulerLeftDown(wxMouseEvent& event)
         SetSelectionRange(time, time, true);
         band.SetActiveGrip(DragEdge::Right);
     }
+    // From here the band is dragged: what it tells the global selection is tagged so.
+    m_dragging = true;
     band.SetHighlightEdge(m_dragsEnd ? DragEdge::Right : DragEdge::Left);
     m_lastPoint = event.GetPosition();
     ShowReadout(true);
@@ -60,6 +63,13 @@ void TimeRulerWnd::OnRulerLeftDown(wxMouseEvent& event)
     if (!HasCapture())
         CaptureMouse();
     SetCursor(wxCursor(wxCURSOR_SIZEWE));
+}
+
+DragEdge TimeRulerWnd::GetBandDragEdge() const
+{
+    if (!m_dragging || !m_rangeSelection)
+        return DragEdge::None;
+    return m_dragsEnd ? DragEdge::Right : DragEdge::Left;
 }
 
 void TimeRulerWnd::OnRulerMotion(wxMouseEvent& event)

@@ -4,6 +4,7 @@
 #include "model/TimeValues.h"
 #include "model/TimelineMarker.h"
 #include "ui/timeline/TrackHeaderWnd.h"
+#include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/EntryElements.h"
 #include "ui/timeline/core/StripHeaderPanel.h"
 #include "ui/timeline/core/TimeScale.h"
@@ -51,6 +52,12 @@ bool TimelineStripWnd::AddElementForMark(int markId)
     AddElement(std::make_unique<MarkerElement>(this, GetTimeScale(), m_model, markId), mark->time, mark->time);
     InvalidateAll();
     return true;
+}
+
+TrackElement* TimelineStripWnd::AddElementForItem(const ItemHandle& item)
+{
+    return AddElementAtItemTimes(std::make_unique<PlainItemElement>(this, GetTimeScale(), item, TypeIdPlainItemB),
+                                 item);
 }
 
 // ----- Snap lists -----

@@ -31,6 +31,8 @@ public:
     void SetModel(TimelineModel* model);
     // A marker element for the model's mark; none when the mark is gone.
     bool AddElementForMark(int markId);
+    // An element over the item's range; its edges join the strip's snap times.
+    TrackElement* AddElementForItem(const ItemHandle& item);
 
     // ----- Snap lists -----
     void RefreshSnapLists();

@@ -8,6 +8,7 @@
 #include "model/StreamType.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
+#include "tests/ui/timeline/SelectionRecorder.h"
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/TimeReadout.h"
@@ -18,6 +19,7 @@
 #include "ui/timeline/core/RulerHandlesElement.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
+#include "ui/timeline/core/TimelineHints.h"
 
 #include <map>
 
@@ -209,8 +211,31 @@ TEST_F(RulerAndHeaderTest, DraggingSelectsARangeAndShiftExtendsItFromItsOtherEnd
     EXPECT_EQ(Selection(), std::make_pair(TimeAt(100), TimeAt(400)));
 }
 
+TEST_F(RulerAndHeaderTest, ARulerDragIsToldAsADragWithTheMovedEdgeLast)
+{
+    g_showTimelineHints = true;
+    SelectionRecorder recorder;
+    DragRuler(200, 300);
+    EXPECT_FALSE(g_showTimelineHints) << "a press on the ruler ends the timeline hints";
+    ASSERT_GE(recorder.changes.size(), 2u);
+    // The press places the point as an ordinary change; every step after it is a drag.
+    EXPECT_EQ(recorder.changes.front(), (SelectionRecorder::Change{TimeAt(200), TimeAt(200), 0}));
+    for (size_t i = 1; i < recorder.changes.size(); ++i)
+        EXPECT_EQ(recorder.changes[i].source, 4) << "change " << i;
+    EXPECT_EQ(recorder.changes.back(), (SelectionRecorder::Change{TimeAt(200), TimeAt(300), 4}));
+
+    // Dragging the start's handle keeps the end as the anchor, which comes first.
+    recorder.changes.clear();
+    const TrackRect handle = static_cast<RulerHandlesElement&>(m_ruler->GetSelectionBand()).GetLeftEdgeRect();
+    DragRuler((handle.left + handle.right) / 2, 120, (handle.top + handle.bottom) / 2);
+    ASSERT_FALSE(recorder.changes.empty());
+    EXPECT_EQ(recorder.changes.back(), (SelectionRecorder::Change{TimeAt(300), TimeAt(120), 4}));
+    EXPECT_EQ(Selection(), std::make_pair(TimeAt(120), TimeAt(300)));
+}
+
 TEST_F(RulerAndHeaderTest, HoldingADragPastTheRightEdgeScrollsOn)
 {
+    SelectionRecorder recorder;
     m_frame->Raise();
     MoveTo(m_ruler, 500, 12);
     m_simulator.MouseDown();
@@ -224,6 +249,10 @@ TEST_F(RulerAndHeaderTest, HoldingADragPastTheRightEdgeScrollsOn)
     EXPECT_GE(scrolled, 2);
     EXPECT_EQ(m_listener.scrollsRight, scrolled); // the release stops it
     EXPECT_EQ(Selection(), std::make_pair(TimeAt(500), TimeAt(600)));
+    // Scrolling steps tell the selection as a drag, so the timeline does not scroll back to it.
+    ASSERT_FALSE(recorder.changes.empty());
+    for (size_t i = 1; i < recorder.changes.size(); ++i)
+        EXPECT_EQ(recorder.changes[i].source, 4) << "change " << i;
 }
 
 TEST_F(RulerAndHeaderTest, DraggingTheEndHandlePastTheStartSwapsTheEnds)
@@ -351,6 +380,15 @@ TEST_F(RulerAndHeaderTest, StripShowsMarksAnswersDoubleClicksAndCollectsSnapTime
     int markIndex = -1;
     EXPECT_EQ(m_strip->SnapTime(5 * Sec + 30'000, SnapToMarks, &markIndex), 5 * Sec);
     EXPECT_EQ(markIndex, 0);
+
+    // An item shown on the strip adds its edges to the element times.
+    const TrackElement* item =
+        m_strip->AddElementForItem(ItemHandle(&m_model, AddItem(m_model, StreamOwnTracks, 20 * Sec, 30 * Sec), -1));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->ElementIsKindOf(TypeIdPlainItemB));
+    m_strip->RefreshSnapLists();
+    EXPECT_EQ(m_strip->SnapTime(30 * Sec - 30'000, SnapToElements, &markIndex), 30 * Sec);
+    EXPECT_EQ(markIndex, -1);
 }
 
 TEST_F(RulerAndHeaderTest, LevelChangesRefreshMediaOnlyWhenAskedAndOnceForABurst)

@@ -6,6 +6,7 @@
 #include "model/TimeSelectionModel.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
+#include "tests/ui/timeline/SelectionRecorder.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
@@ -32,25 +33,6 @@ public:
 
     std::vector<std::pair<int, int>> presses; // track kind, item id
     std::vector<int> removed;
-};
-
-// Records every change of the global time selection.
-class SelectionRecorder : public TimeSelectionListener {
-public:
-    struct Change {
-        int64_t start;
-        int64_t end;
-        int source;
-        bool operator==(const Change&) const = default;
-    };
-    SelectionRecorder() { g_timeSelection.AddListener(this); }
-    ~SelectionRecorder() override { g_timeSelection.RemoveListener(this); }
-    void OnSelectionChanged(int64_t start, int64_t end, int source) override { changes.push_back({start, end, source}); }
-    void OnPositionChanged(int64_t) override {}
-    bool QueryTime(int64_t*) override { return false; }
-    void OnModeChanged(int) override {}
-
-    std::vector<Change> changes;
 };
 
 class TimelineControlTest : public WxServicesTest {

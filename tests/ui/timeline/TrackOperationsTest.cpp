@@ -3,8 +3,12 @@
 // over the main pair splits video and audio and keeps the audio's new part following
 // the video's, and unlinking the pair by a click on its link icon moves the audio row
 // to a group of its own, open, after which a split leaves the audio part on its own.
+// A range dragged out on a ruler over the tracks and cut out of the main audio takes
+// the clip's sound with it.
+#include "model/AudioMediaObject.h"
 #include "model/ItemSegment.h"
 #include "model/StreamType.h"
+#include "model/TimeSelectionModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
@@ -12,6 +16,7 @@
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/ClipTrackWnd.h"
+#include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/ElementTypes.h"
 #include "ui/timeline/core/TrackHeaderPanel.h"
@@ -144,6 +149,58 @@ TEST_F(TrackOperationsTest, SplittingTheMainPairSplitsBothAndKeepsThemLinked)
     ASSERT_TRUE(m_control->SplitAt(end / 4, {StreamMainVideo, StreamMainAudio}, 0, true));
     ASSERT_EQ(audio.GetElementCount(), 3);
     EXPECT_EQ(audio.GetElementAt(1)->GetLinkedItemId(), -1);
+}
+
+TEST_F(TrackOperationsTest, ARangeDraggedOutOnTheRulerIsCutOutOfTheMainAudioClipAndItsSound)
+{
+    int id = -1;
+    ASSERT_TRUE(m_control->InsertStream0Video(m_path, 0, nullptr, 0, &id));
+    AddMainAudioFor(id);
+    ClipTrackWnd& audio = Clips(TrackIdMainAudio);
+    ASSERT_EQ(audio.GetElementCount(), 1);
+    const TrackElement* clip = audio.GetElementAt(0);
+    const int audioId = clip->GetItemId();
+    const int64_t end = clip->GetEnd();
+    auto playedLength = [&] {
+        const auto* sound = dynamic_cast<const AudioMediaObject*>(ItemOf(m_model, audioId).media.get());
+        return sound != nullptr ? sound->PlayedLength() : -1;
+    };
+    const int64_t heard = playedLength();
+    ASSERT_GT(heard, 0);
+
+    // A ruler over the tracks, on their time scale, where the user drags the range out.
+    const wxSize client = m_frame->GetClientSize();
+    m_control->SetSize(0, TimeRulerWnd::kHeight, client.x, client.y - TimeRulerWnd::kHeight);
+    auto* ruler = new TimeRulerWnd(m_frame, nullptr, &m_control->GetTimeScale());
+    ruler->SetSize(TrackHeaderPanel::kWidth, 0, client.x - TrackHeaderPanel::kWidth, TimeRulerWnd::kHeight);
+    PumpFor(std::chrono::milliseconds(150));
+    const TimeScale& scale = m_control->GetTimeScale();
+    const int from = scale.TimeToX(end / 4);
+    const int to = scale.TimeToX(end / 2);
+    ASSERT_GT(to - from, 10);
+    m_frame->Raise();
+    m_simulator.MouseMove(ruler->ClientToScreen(wxPoint(from, 12)));
+    PumpFor(std::chrono::milliseconds(60));
+    m_simulator.MouseDown();
+    PumpFor(std::chrono::milliseconds(60));
+    for (int step = 1; step <= 4; ++step) {
+        m_simulator.MouseMove(ruler->ClientToScreen(wxPoint(from + (to - from) * step / 4, 12)));
+        PumpFor(std::chrono::milliseconds(60));
+    }
+    m_simulator.MouseUp();
+    PumpFor(std::chrono::milliseconds(100));
+    int64_t first = 0;
+    int64_t second = 0;
+    g_timeSelection.GetOrderedSelection(&first, &second);
+    ASSERT_LT(first, second);
+
+    ASSERT_TRUE(audio.RemoveTimeRange(first, second, false, false, StreamMainAudio, 0));
+    EXPECT_EQ(clip->GetEnd(), end - (second - first));
+    const TimelineItem& item = ItemOf(m_model, audioId);
+    EXPECT_EQ(item.end, end - (second - first));
+    EXPECT_TRUE(std::any_of(item.segments.begin(), item.segments.end(),
+                            [](const auto& segment) { return segment->type == SegmentCut; }));
+    EXPECT_LT(playedLength(), heard) << "the sound of the main audio lost the range too";
 }
 
 TEST_F(TrackOperationsTest, SoundGoesOnItsTrackAndAnOpenedStretchMovesTheLaterClips)

@@ -49,9 +49,9 @@ bool AudioClipEditor::RemoveElement(TrackElement* element, bool)
     return true;
 }
 
-void AudioClipEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag)
+void AudioClipEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int editType, int editFlag)
 {
-    static_cast<CategoryClipElement&>(clip).ApplyEdit(from, to, editFlag);
+    static_cast<CategoryClipElement&>(clip).ApplyEdit(from, to, editType, editFlag);
 }
 
 void AudioClipEditor::AfterRangeRemoved(bool reflow)

@@ -22,7 +22,7 @@ public:
     static bool HasLevelSegment(const ItemHandle& item);
 
 protected:
-    void CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag) override;
+    void CutClip(TrackElement& clip, int64_t from, int64_t to, int editType, int editFlag) override;
     void AfterRangeRemoved(bool reflow) override;
 
 private:

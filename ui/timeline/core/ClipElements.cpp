@@ -1,5 +1,7 @@
 #include "ui/timeline/core/ClipElements.h"
 
+#include "model/ModelHandle.h"
+#include "model/StreamType.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/core/BracketFrame.h"
 #include "ui/timeline/core/TimelineStringIds.h"
@@ -15,6 +17,19 @@ constexpr int kSystemEdge = 2;
 int PlainItemFlags(ElementTypeId kind)
 {
     return kind == TypeIdPlainItemA || kind == TypeIdPlainItemD ? ElementSelectable : 0;
+}
+
+// The mask of the audio streams whose items a range edit of type reaches; 0 for a
+// type that names no audio stream.
+int AudioStreamMask(int type)
+{
+    switch (type) {
+    case StreamMainAudio: return 0x1;
+    case StreamAudio: return 0x2;
+    case StreamSecondAudio: return 0x4;
+    case StreamExtraAudio: return 0x8;
+    default: return 0;
+    }
 }
 
 // The circle mark of kind D: dark blue, light cyan while hovered.
@@ -183,9 +198,15 @@ wxString CategoryClipElement::GetTooltipText() const
     return name + wxT("\n") + RangeTooltipLine();
 }
 
-void CategoryClipElement::ApplyEdit(int64_t from, int64_t to, int flags)
+void CategoryClipElement::ApplyEdit(int64_t from, int64_t to, int type, int flags)
 {
     Invalidate();
+    if (const int mask = AudioStreamMask(type); mask != 0) {
+        int64_t itemStart = 0;
+        int64_t itemEnd = 0;
+        m_item.GetTimes(&itemStart, &itemEnd);
+        ModelHandle(m_item.GetModel()).ApplyCutToAudioItems(mask, itemStart + from, itemStart + to, flags);
+    }
     m_item.AddCut(from, to, flags);
     SetEnd(GetEnd() - (to - from));
     Invalidate();

@@ -105,8 +105,10 @@ public:
     int GetCategory() const override { return m_category; }
     wxString GetTooltipText() const override;
     // Takes [from, to) (relative to the clip's start) out of the clip as a cut with
-    // flags; the clip ends earlier by its length.
-    void ApplyEdit(int64_t from, int64_t to, int flags);
+    // flags; the clip ends earlier by its length. When type names an audio stream (1,
+    // 2, 7 or 12), that stream's audio items lose the same timeline span first, so
+    // their sound follows the cut.
+    void ApplyEdit(int64_t from, int64_t to, int type, int flags);
 
 protected:
     bool MovesItemWhileTrimmingLeft() const override { return true; }

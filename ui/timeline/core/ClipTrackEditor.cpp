@@ -109,7 +109,8 @@ bool ClipTrackEditor::InsertTimeSpan(int64_t time, int64_t length, bool keepWith
     return true;
 }
 
-bool ClipTrackEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag)
+bool ClipTrackEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editType,
+                                      int editFlag)
 {
     if (end <= start)
         return false;
@@ -140,7 +141,7 @@ bool ClipTrackEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, b
         }
         const int64_t from = std::max(start, clipStart);
         const int64_t to = std::min(end, clipEnd);
-        CutClip(*clip, from - clipStart, to - clipStart, editFlag);
+        CutClip(*clip, from - clipStart, to - clipStart, editType, editFlag);
         if (shift) {
             const int64_t remaining = clip->GetDuration();
             clip->SetStart(std::min(clipStart, start));

@@ -47,8 +47,10 @@ public:
     // their places relative to it; moved alone, gaps after time take the stretch up.
     // False when the model refuses (a locked stream).
     bool InsertTimeSpan(int64_t time, int64_t length, bool keepWithVideo);
-    // Cuts [start, end) out of the track's clips; with shift the later clips close the gap.
-    virtual bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag);
+    // Cuts [start, end) out of the track's clips; with shift the later clips close the
+    // gap. editType and editFlag say how an audio clip's cut is made (ApplyEdit); the
+    // video tracks pass editFlag to the cut and ignore shift and editType.
+    virtual bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editType, int editFlag);
     // Removes a clip the user deleted and brings the model up to date.
     virtual bool RemoveElement(TrackElement* element, bool updateModel);
     // Ends the row's drag and writes what it changed through to the model.
@@ -72,7 +74,7 @@ protected:
     // After a range removal: reflows when asked.
     virtual void AfterRangeRemoved(bool reflow);
     // Cuts [from, to) (relative to the clip) out of a clip that keeps a remainder.
-    virtual void CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag) = 0;
+    virtual void CutClip(TrackElement& clip, int64_t from, int64_t to, int editType, int editFlag) = 0;
     // Whether a new split part shows its pictures.
     virtual bool RequestsThumbnails() const { return false; }
     // Adds a video clip over its item's range; a clip of a picture may be stretched

@@ -18,6 +18,10 @@ TrackElement* MainVideoEditor::AddElementForItem(const ItemHandle& item)
         AddVideoClip(std::make_unique<ItemClipElement>(&GetRow(), GetRow().GetTimeScale(), item), item, &mediaKind);
     if (added == nullptr)
         return nullptr;
+    // A clip played faster or slower than its media carries the title strip.
+    double speed = 1.0;
+    if (item.GetModel() != nullptr && Succeeded(item.GetModel()->GetItemSpeed(item.GetId(), &speed)) && speed != 1.0)
+        added->SetTitleStrip(true);
     Repack();
     ApplyTrimEdgeRule(*added, item, mediaKind);
     return added;
@@ -236,7 +240,7 @@ HResult MainVideoEditor::SplitAt(int64_t t, int flags, int* newItemId, int creat
     return kNoClipAtTime;
 }
 
-void MainVideoEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag)
+void MainVideoEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int, int editFlag)
 {
     static_cast<ThumbnailClipElement&>(clip).CutRange(from, to, editFlag);
 }
@@ -254,7 +258,7 @@ void MainVideoEditor::RemoveClipInRange(TrackElement* clip)
         RemoveElement(before, true);
 }
 
-bool MainVideoEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool, int editFlag)
+bool MainVideoEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool, int editType, int editFlag)
 {
     if (end <= start)
         return false;
@@ -290,7 +294,7 @@ bool MainVideoEditor::RemoveTimeRange(int64_t start, int64_t end, bool reflow, b
             else
                 static_cast<ThumbnailClipElement*>(element)->RemoveRange(overlap.from, overlap.to);
         } else if (!overlap.wholly && element->GetDuration() - (overlap.to - overlap.from) >= frame) {
-            CutClip(*element, overlap.from, overlap.to, editFlag);
+            CutClip(*element, overlap.from, overlap.to, editType, editFlag);
             if (listener != nullptr)
                 listener->OnElementMoving(&row, element);
         } else {

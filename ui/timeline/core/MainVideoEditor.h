@@ -27,11 +27,11 @@ public:
     HResult SplitAt(int64_t t, int flags, int* newItemId, int createdValue = 0,
                     std::optional<int> newPartLink = std::nullopt) override;
     // A clip the range leaves less than one frame of goes whole.
-    bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editFlag) override;
+    bool RemoveTimeRange(int64_t start, int64_t end, bool reflow, bool shift, int editType, int editFlag) override;
     bool RemoveElement(TrackElement* element, bool updateModel) override;
 
 protected:
-    void CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag) override;
+    void CutClip(TrackElement& clip, int64_t from, int64_t to, int editType, int editFlag) override;
     bool RequestsThumbnails() const override { return true; }
     void AfterDrag(const DragOutcome& outcome) override;
     bool FollowsModelTimes(const TrackElement& element) const override;

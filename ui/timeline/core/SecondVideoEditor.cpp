@@ -14,7 +14,7 @@ TrackElement* SecondVideoEditor::AddElementForItem(const ItemHandle& item)
     return added;
 }
 
-void SecondVideoEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag)
+void SecondVideoEditor::CutClip(TrackElement& clip, int64_t from, int64_t to, int, int editFlag)
 {
     static_cast<NamedClipElement&>(clip).CutRange(from, to, editFlag);
 }

@@ -11,7 +11,7 @@ public:
     TrackElement* AddElementForItem(const ItemHandle& item) override;
 
 protected:
-    void CutClip(TrackElement& clip, int64_t from, int64_t to, int editFlag) override;
+    void CutClip(TrackElement& clip, int64_t from, int64_t to, int editType, int editFlag) override;
     bool RequestsThumbnails() const override { return true; }
     void AfterDrag(const DragOutcome& outcome) override;
 };

@@ -83,6 +83,7 @@ public:
     void SetHighlightEdge(DragEdge edge);
     DragEdge GetHighlightEdge() const { return m_highlightEdge; }
     void SetTitleStrip(bool show);
+    bool IsTitleStripShown() const { return m_showTitleStrip; }
     void SetBackgroundColour(TrackColour colour) { m_backgroundColour = colour; }
     const wxString& GetText() const { return m_text; }
     void SetText(const wxString& text) { m_text = text; }
@@ -144,7 +145,6 @@ public:
 
 protected:
     TimeScale* GetTimeScale() const { return m_timeScale; }
-    bool IsTitleStripShown() const { return m_showTitleStrip; }
 
     int64_t m_start = 0;
     int64_t m_duration = 0;

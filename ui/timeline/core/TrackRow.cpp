@@ -108,13 +108,22 @@ void TrackRow::SetSelectionRange(int64_t start, int64_t end, bool propagate)
     }
     if (!propagate)
         return;
-    // A left-edge drag moves the selection's anchor, which the model keeps first.
-    if (GetDragKind() == HitKind::LeftEdge)
-        g_timeSelection.SetSelection(end, start, IsDragging() ? kDragSelectionSource : 0);
+    // A drag of the band's left edge moves the selection's anchor, which the model keeps first.
+    const DragEdge dragged = GetBandDragEdge();
+    const int source = dragged != DragEdge::None ? kDragSelectionSource : 0;
+    if (dragged == DragEdge::Left)
+        g_timeSelection.SetSelection(end, start, source);
     else
-        g_timeSelection.SetSelection(start, end, IsDragging() ? kDragSelectionSource : 0);
+        g_timeSelection.SetSelection(start, end, source);
     if (GetListener() != nullptr)
         GetListener()->OnElementMoving(this, &band);
+}
+
+DragEdge TrackRow::GetBandDragEdge() const
+{
+    if (!IsDragging())
+        return DragEdge::None;
+    return GetDragKind() == HitKind::LeftEdge ? DragEdge::Left : DragEdge::Right;
 }
 
 void TrackRow::ReplaceSelectionBand(std::unique_ptr<SelectionRangeElement> band)

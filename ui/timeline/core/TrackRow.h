@@ -70,6 +70,10 @@ public:
 protected:
     // A row kind that draws the band its own way puts its band in place of the standard one.
     void ReplaceSelectionBand(std::unique_ptr<SelectionRangeElement> band);
+    // Which edge of the selection a drag in progress moves (None outside a drag): the
+    // global selection then hears of the band with the drag's source tag, which keeps
+    // the view from scrolling back while the drag scrolls it.
+    virtual DragEdge GetBandDragEdge() const;
 
 private:
     template <typename Matches>

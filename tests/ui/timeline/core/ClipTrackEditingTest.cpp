@@ -14,6 +14,8 @@
 #include "ui/timeline/core/SecondVideoEditor.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
+#include <map>
+
 namespace {
 
 using Ranges = std::vector<std::pair<int64_t, int64_t>>;
@@ -269,8 +271,20 @@ TEST_F(ClipTrackEditingTest, ARangeRemovalKeepsARemainderOfAtLeastOneFrame)
         m_row.DeleteAllElements();
         AddClip(2 * Sec);
         AddClip(2 * Sec);
-        EXPECT_TRUE(m_editor.RemoveTimeRange(c.start, c.end, false, false, 0));
+        EXPECT_TRUE(m_editor.RemoveTimeRange(c.start, c.end, false, false, 0, 0));
         EXPECT_EQ(ElementRanges(), c.expected);
+    }
+}
+
+TEST_F(ClipTrackEditingTest, AClipPlayedAtAnotherSpeedCarriesTheTitleStrip)
+{
+    for (const double speed : {1.0, 2.0, 0.5}) {
+        SCOPED_TRACE(speed);
+        const int id = AddItem(m_model, StreamMainVideo, 0, 2 * Sec);
+        ItemOf(m_model, id).speed = speed;
+        const TrackElement* clip = m_editor.AddElementForItem(ItemHandle(&m_model, id, -1));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->IsTitleStripShown(), speed != 1.0);
     }
 }
 
@@ -296,7 +310,7 @@ TEST_F(OtherClipTracksTest, SecondVideoClipsArePushedOffTheirPredecessorAndCutIn
     EXPECT_EQ(ranges(), (Ranges{{1 * Sec, 4 * Sec}, {4 * Sec, 6 * Sec}, {10 * Sec, 11 * Sec}}));
 
     // The first clip loses its tail, the second goes whole, the third closes the gap.
-    EXPECT_TRUE(editor.RemoveTimeRange(3 * Sec, 7 * Sec, false, true, 0));
+    EXPECT_TRUE(editor.RemoveTimeRange(3 * Sec, 7 * Sec, false, true, 0, 0));
     EXPECT_EQ(ranges(), (Ranges{{1 * Sec, 3 * Sec}, {6 * Sec, 7 * Sec}}));
 
     EXPECT_EQ(editor.SplitAt(3 * Sec, 0, nullptr), E_FAIL);
@@ -334,6 +348,49 @@ TEST_F(OtherClipTracksTest, ASplitAudioPartFollowsTheItemItIsGiven)
     EXPECT_EQ(ItemOf(m_model, newPart).lane, 42);
     EXPECT_EQ(m_plainRow.GetElementAt(1)->GetLinkedItemId(), 42);
     EXPECT_EQ(m_plainRow.GetElementAt(2)->GetLinkedItemId(), -1) << "a part split without a link follows nothing";
+}
+
+TEST_F(OtherClipTracksTest, AnAudioRangeEditCutsTheSoundOfTheStreamItsTypeNames)
+{
+    // An audio item on each audio stream, all over 0..10 s; the track's clip is on stream 2.
+    const int streams[] = {StreamMainAudio, StreamAudio, StreamSecondAudio, StreamExtraAudio};
+    struct Case {
+        int type;
+        int cutStream; // the stream whose sound is cut; -1 for none
+    };
+    for (const Case c : {Case{StreamMainAudio, StreamMainAudio}, Case{StreamAudio, StreamAudio},
+                         Case{StreamSecondAudio, StreamSecondAudio}, Case{StreamExtraAudio, StreamExtraAudio},
+                         Case{0, -1}}) {
+        SCOPED_TRACE(c.type);
+        ModelWithRenderer world;
+        TimelineModel& model = *world.model;
+        TrackRow row{&m_listener, &m_scale};
+        row.SetTrack(TrackHandle(&model, StreamAudio));
+        AudioClipEditor editor(row, m_services, 0);
+        std::map<int, std::shared_ptr<LoggingMedia>> sound;
+        int clipItem = -1;
+        for (int stream : streams) {
+            const int id = AddItem(model, stream, 0, 10 * Sec);
+            if (stream == StreamAudio) {
+                clipItem = id;
+                ASSERT_NE(editor.AddElementForItem(ItemHandle(&model, id, -1)), nullptr);
+            }
+            ItemOf(model, id).media = sound[stream] = std::make_shared<LoggingMedia>();
+        }
+
+        EXPECT_TRUE(editor.RemoveTimeRange(2 * Sec, 3 * Sec, false, false, c.type, 0));
+        for (int stream : streams) {
+            const std::vector<std::string> expected =
+                stream == c.cutStream ? std::vector<std::string>{"cut 2000..3000"} : std::vector<std::string>{};
+            EXPECT_EQ(sound[stream]->log, expected) << "stream " << stream;
+        }
+        // Whatever the type, the clip loses the range as a cut of its own.
+        EXPECT_EQ(row.GetElementAt(0)->GetEnd(), 9 * Sec);
+        const TimelineItem& item = ItemOf(model, clipItem);
+        EXPECT_EQ(item.end, 9 * Sec);
+        ASSERT_EQ(item.segments.size(), 1u);
+        EXPECT_EQ(item.segments[0]->type, SegmentCut);
+    }
 }
 
 TEST_F(OtherClipTracksTest, MainAudioShowsOnlyItemsWithALevelSegment)
