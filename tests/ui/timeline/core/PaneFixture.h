@@ -20,12 +20,18 @@ public:
     bool IsFirstClipCategoryLocked() override { return firstLocked; }
     void BeginEdit(const wxString&) override { ++editsBegun; }
     void EndEdit() override { ++editsEnded; }
+    void GetThumbnailSize(int* width, int* height) override
+    {
+        *width = thumbnailWidth;
+        *height = thumbnailWidth * 3 / 4;
+    }
 
     std::vector<int64_t> contentEnds;
     int drops = 0;
     int editsBegun = 0;
     int editsEnded = 0;
     bool firstLocked = false;
+    int thumbnailWidth = 0;
 };
 
 // Keeps where lines, texts, pictures and dotted frames were drawn; every character
@@ -35,6 +41,10 @@ public:
     void FillRect(const TrackRect&, TrackColour) override {}
     void FrameRect(const TrackRect&, int, TrackColour) override {}
     void Line(TrackPoint from, TrackPoint to, TrackColour) override { lines.push_back({from, to}); }
+    void DottedLine(TrackPoint from, TrackPoint to, TrackColour colour) override
+    {
+        dottedLines.push_back({from.x, from.y, to.y, colour});
+    }
     void Polygon(const TrackPoint*, int, TrackColour) override {}
     void Ellipse(const TrackRect&, TrackColour) override {}
     void InvertRect(const TrackRect&) override {}
@@ -50,6 +60,14 @@ public:
     std::vector<int> textXs;
     std::vector<TrackRect> pictures;
     std::vector<TrackRect> dotted;
+    struct DottedColumn {
+        int x;
+        int top;
+        int bottom;
+        TrackColour colour;
+        bool operator==(const DottedColumn&) const = default;
+    };
+    std::vector<DottedColumn> dottedLines; // drawn top to bottom
 };
 
 class PaneFixture : public ::testing::Test {
