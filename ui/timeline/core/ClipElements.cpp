@@ -89,6 +89,8 @@ int ThumbnailClipElement::DrawThumbnails(ElementPainter& painter, const TrackRec
                               ? height * record.picture->GetWidth() / record.picture->GetHeight()
                               : height;
         painter.DrawPicture(*record.picture, {x, content.top, x + width, content.bottom});
+        if (next == content.left) // the first picture drawn gives the row its thumbnail size
+            GetOwner()->OnThumbnailMeasured(width, height);
         next = crowdedBefore = x + width + 2 * kSystemEdge;
         if (!ShowsAllThumbnails())
             break;

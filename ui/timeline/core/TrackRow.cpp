@@ -1,5 +1,6 @@
 #include "ui/timeline/core/TrackRow.h"
 
+#include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
@@ -196,6 +197,14 @@ int64_t TrackRow::GetLastElementEnd() const
     if (IsDragging())
         return GetContentEnd();
     return GetElementCount() > 0 ? GetElementAt(GetElementCount() - 1)->GetEnd() : 0;
+}
+
+void TrackRow::OnThumbnailMeasured(int width, int height)
+{
+    if (m_track.GetStream() != StreamMainVideo && m_track.GetStream() != StreamSecondVideo)
+        return;
+    m_thumbnailWidth = width;
+    m_thumbnailHeight = height;
 }
 
 void TrackRow::AutoExtendDraggedClip()

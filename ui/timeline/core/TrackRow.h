@@ -51,6 +51,11 @@ public:
     TrackElement* AddPointElement(std::unique_ptr<TrackElement> element, int64_t time);
     // Appends every element's start and end, in element order.
     void CollectElementTimes(std::vector<int64_t>* times) const;
+    // The size of the pictures the row's clips show; 0 by 0 before any is drawn and in
+    // rows other than the two video streams.
+    void OnThumbnailMeasured(int width, int height) override;
+    int GetThumbnailWidth() const { return m_thumbnailWidth; }
+    int GetThumbnailHeight() const { return m_thumbnailHeight; }
     // The end of the last element, for rows whose elements never overlap.
     int64_t GetLastElementEnd() const;
     // Run while a left-edge trim lags the pointer: a clip whose edge can go no further
@@ -90,4 +95,6 @@ private:
     bool m_pointerShown = false;
     TrackHandle m_track;
     bool m_trackEnabled = true;
+    int m_thumbnailWidth = 0;
+    int m_thumbnailHeight = 0;
 };

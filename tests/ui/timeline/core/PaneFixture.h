@@ -4,6 +4,7 @@
 #include "model/StreamType.h"
 #include "model/TimeValues.h"
 #include "tests/model/ModelFixtures.h"
+#include "ui/timeline/core/ThumbnailPicture.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TrackPaneBase.h"
 
@@ -68,6 +69,18 @@ public:
         bool operator==(const DottedColumn&) const = default;
     };
     std::vector<DottedColumn> dottedLines; // drawn top to bottom
+};
+
+// A picture of a given size with nothing in it.
+class SizedPicture : public ThumbnailPicture {
+public:
+    SizedPicture(int width, int height) : m_width(width), m_height(height) {}
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
 };
 
 class PaneFixture : public ::testing::Test {

@@ -165,6 +165,7 @@ TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyond
 {
     struct Case {
         const char* name;
+        bool secondVideo;
         MediaKind kind;
         TrackPoint press;
         int dragTo;
@@ -175,17 +176,28 @@ TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyond
     // A clip over 1 s to 3 s, 100 pixels a second, with 1 s of media on either side;
     // the press lies a pixel inside the edge, and the drag keeps that pixel.
     const Case cases[] = {
-        {"picture, right edge", MediaKind::StillPicture, {299, 20}, 249, {Sec, 2500 * Ms}, {{1500 * Ms, 2 * Sec}}, {0, 0}},
-        {"registered picture, left edge", MediaKind::RegisteredPicture, {101, 20}, 151, {1500 * Ms, 3 * Sec},
+        {"picture, right edge", false, MediaKind::StillPicture, {299, 20}, 249, {Sec, 2500 * Ms},
+         {{1500 * Ms, 2 * Sec}}, {0, 0}},
+        {"registered picture, left edge", false, MediaKind::RegisteredPicture, {101, 20}, 151, {1500 * Ms, 3 * Sec},
          {{0, 500 * Ms}}, {0, 0}},
-        {"picture, lengthened", MediaKind::StillPicture, {299, 20}, 349, {Sec, 3500 * Ms}, {}, {0, 0}},
-        {"video, right edge", MediaKind::Video, {299, 20}, 249, {Sec, 2500 * Ms}, {}, {Sec, 1500 * Ms}},
+        {"picture, lengthened", false, MediaKind::StillPicture, {299, 20}, 349, {Sec, 3500 * Ms}, {}, {0, 0}},
+        {"video, right edge", false, MediaKind::Video, {299, 20}, 249, {Sec, 2500 * Ms}, {}, {Sec, 1500 * Ms}},
+        // On the second video only the ordinary picture is trimmed to its range.
+        {"second video picture, left edge", true, MediaKind::StillPicture, {101, 20}, 151, {1500 * Ms, 3 * Sec}, {},
+         {0, 0}},
+        {"second video registered picture", true, MediaKind::RegisteredPicture, {299, 20}, 249, {Sec, 2500 * Ms}, {},
+         {Sec, Sec}},
     };
     for (const Case& test : cases) {
         TimelineModel model(false);
-        const int id = AddItem(model, StreamMainVideo, Sec, 3 * Sec);
+        const int id = AddItem(model, test.secondVideo ? StreamSecondVideo : StreamMainVideo, Sec, 3 * Sec);
         model.SetItemOuterRange(id, Sec, Sec);
-        auto element = std::make_unique<ItemClipElement>(&m_row, &m_scale, ItemHandle(&model, id, -1));
+        const ItemHandle item(&model, id, -1);
+        std::unique_ptr<ItemElement> element;
+        if (test.secondVideo)
+            element = std::make_unique<NamedClipElement>(&m_row, &m_scale, item);
+        else
+            element = std::make_unique<ItemClipElement>(&m_row, &m_scale, item);
         element->SetMediaKind(test.kind);
         element->SetUnlimited(test.kind != MediaKind::Video);
         m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
@@ -206,6 +218,28 @@ TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyond
         model.GetItemOuterRange(id, &outer.first, &outer.second);
         EXPECT_EQ(outer, test.outer) << test.name;
         m_row.DeleteAllElements();
+    }
+}
+
+TEST_F(TrackRowTest, OnlyVideoRowsTakeTheSizeOfTheFirstPictureTheirClipsDraw)
+{
+    for (const int stream : {StreamMainVideo, StreamSecondVideo, StreamAudio}) {
+        TimelineModel model(false);
+        const int id = AddItem(model, stream, Sec, 6 * Sec);
+        TrackRow row(&m_listener, &m_scale);
+        row.SetPaneSize(1000, 40);
+        row.SetTrack(TrackHandle(&model, stream));
+        auto clip = std::make_unique<ItemClipElement>(&row, &m_scale, ItemHandle(&model, id, -1));
+        clip->AddThumbnail(std::make_unique<SizedPicture>(64, 48), 0);
+        clip->AddThumbnail(std::make_unique<SizedPicture>(32, 32), 2 * Sec);
+        row.AddElementAtItemTimes(std::move(clip), ItemHandle(&model, id, -1));
+        RecordingPainter painter;
+        row.DrawRow(painter, row.GetPaneRect());
+        ASSERT_EQ(painter.pictures.size(), 2U) << stream;
+        const bool video = stream != StreamAudio;
+        // Strip 40 - 2 x 2 frame - 2 x 2 edge = 32 pixels high: the 4:3 picture is 42 wide.
+        EXPECT_EQ(row.GetThumbnailWidth(), video ? 42 : 0) << stream;
+        EXPECT_EQ(row.GetThumbnailHeight(), video ? 32 : 0) << stream;
     }
 }
 
