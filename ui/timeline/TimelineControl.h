@@ -170,6 +170,7 @@ public:
     bool IsFirstClipCategoryLocked() override;
     bool IsSecondClipCategoryLocked() override;
     void ReSync(int linkAudio) override;
+    void GetThumbnailSize(int* width, int* height) override;
     void CollectSnapTimes(std::vector<int64_t>* times) override;
     void CollectSecondSnapTimes(std::vector<int64_t>* times) override;
     void OnLanePointer(int reference, int64_t time, int64_t pointerTime, int mode) override;

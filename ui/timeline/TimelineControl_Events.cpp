@@ -367,6 +367,18 @@ bool TimelineControl::IsSecondClipCategoryLocked()
     return GetHeaderPanel().IsSecondPairLinked();
 }
 
+void TimelineControl::GetThumbnailSize(int* width, int* height)
+{
+    // The video track with the wider pictures; the second video's on a tie.
+    const TrackWnd* main = FindTrack(TrackIdMainVideo);
+    const TrackWnd* second = FindTrack(TrackIdSecondVideo);
+    const TrackWnd* wider = main != nullptr && (second == nullptr || main->GetThumbnailWidth() > second->GetThumbnailWidth())
+                                ? main
+                                : second;
+    *width = wider != nullptr ? wider->GetThumbnailWidth() : 0;
+    *height = wider != nullptr ? wider->GetThumbnailHeight() : 0;
+}
+
 void TimelineControl::ReSync(int linkAudio)
 {
     for (TrackWnd* track : Children())

@@ -193,6 +193,8 @@ void TrackWnd::OnTrimTimer(wxTimerEvent&)
         return;
     }
     DragStep(m_lastPoint, GetDragKind(), GetGrabOffset(), false);
+    if (IsTrimLagging())
+        AutoExtendDraggedClip();
 }
 
 void TrackWnd::UpdateCursor(TrackPoint point)

@@ -54,6 +54,13 @@ void WxElementPainter::Line(TrackPoint from, TrackPoint to, TrackColour colour)
     m_dc.DrawLine(from.x, from.y, to.x, to.y);
 }
 
+void WxElementPainter::DottedLine(TrackPoint from, TrackPoint to, TrackColour colour)
+{
+    m_filling = false;
+    m_dc.SetPen(wxPen(ToWx(colour), 1, wxPENSTYLE_DOT));
+    m_dc.DrawLine(from.x, from.y, to.x, to.y);
+}
+
 void WxElementPainter::Polygon(const TrackPoint* points, int count, TrackColour fill)
 {
     m_filling = false;

@@ -15,6 +15,7 @@ public:
     void FillRect(const TrackRect& rect, TrackColour colour) override;
     void FrameRect(const TrackRect& rect, int width, TrackColour colour) override;
     void Line(TrackPoint from, TrackPoint to, TrackColour colour) override;
+    void DottedLine(TrackPoint from, TrackPoint to, TrackColour colour) override;
     void Polygon(const TrackPoint* points, int count, TrackColour fill) override;
     void Ellipse(const TrackRect& rect, TrackColour fill) override;
     void InvertRect(const TrackRect& rect) override;

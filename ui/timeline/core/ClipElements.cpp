@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kSystemEdge = 2;
+// The audio that follows the second video, in the model's audio refresh masks.
+constexpr int kSecondAudioMask = 4;
 
 int PlainItemFlags(ElementTypeId kind)
 {
@@ -101,6 +103,8 @@ int ThumbnailClipElement::DrawThumbnails(ElementPainter& painter, const TrackRec
                               ? height * record.picture->GetWidth() / record.picture->GetHeight()
                               : height;
         painter.DrawPicture(*record.picture, {x, content.top, x + width, content.bottom});
+        if (next == content.left) // the first picture drawn gives the row its thumbnail size
+            GetOwner()->OnThumbnailMeasured(width, height);
         next = crowdedBefore = x + width + 2 * kSystemEdge;
         if (!ShowsAllThumbnails())
             break;
@@ -135,6 +139,26 @@ ItemClipElement::ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, con
     SetText(title);
 }
 
+void ItemClipElement::CommitDrag()
+{
+    if (!ShowsPicture()) {
+        ItemElement::CommitDrag();
+        return;
+    }
+    const int64_t front = TrimmedFromFront();
+    const int64_t back = TrimmedFromEnd();
+    m_sourceStart = 0;
+    m_sourceEnd = 0;
+    m_item.SetOuterRange(0, 0);
+    // The item spans what is left and what was taken off; each cut then shortens it
+    // to the clip's range.
+    m_item.Trim(GetStart(), GetEnd() + front + back);
+    if (front > 0)
+        m_item.AddCut(0, front, 0);
+    if (back > 0)
+        m_item.AddCut(GetDuration(), GetDuration() + back, 0);
+}
+
 NamedClipElement::NamedClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)
     : ThumbnailClipElement(owner, timeScale, item, kClipElementFlags)
 {
@@ -158,6 +182,25 @@ void NamedClipElement::CutRange(int64_t from, int64_t to, int flags)
     m_item.SetPipRange(start + from, start + to);
     ThumbnailClipElement::CutRange(from, to, flags);
     m_item.Resize(GetEnd(), 0);
+}
+
+void NamedClipElement::CommitDrag()
+{
+    const bool trimmed = GetDragEdge() == DragEdge::Left || GetDragEdge() == DragEdge::Right;
+    if (m_mediaKind != MediaKind::StillPicture || !trimmed) {
+        ItemElement::CommitDrag();
+    } else {
+        if (const int64_t front = TrimmedFromFront(); front > 0)
+            m_item.SetPipRange(GetSavedStart(), GetStart());
+        if (const int64_t back = TrimmedFromEnd(); back > 0)
+            m_item.SetPipRange(GetEnd(), GetSavedEnd());
+        m_item.Trim(GetStart(), GetEnd());
+        m_sourceStart = 0;
+        m_sourceEnd = 0;
+        m_item.SetOuterRange(0, 0);
+    }
+    if (trimmed)
+        ModelHandle(m_item.GetModel()).RefreshAudioItems(kSecondAudioMask, GetStart(), GetEnd());
 }
 
 TransitionElement::TransitionElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item)

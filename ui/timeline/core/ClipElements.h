@@ -59,6 +59,11 @@ public:
     {
         return id == TypeIdItemClip || ThumbnailClipElement::ElementIsKindOf(id);
     }
+
+protected:
+    // A picture keeps no media beyond its edges: what a trim took off is recorded in
+    // the item as cuts instead.
+    void CommitDrag() override;
 };
 
 // A clip shown by its item's display name, its caption framed by brackets.
@@ -73,6 +78,11 @@ public:
     void DrawContent(ElementPainter& painter, const TrackRect& rect) override;
     // The cut also becomes the item's picture-in-picture range.
     void CutRange(int64_t from, int64_t to, int flags) override;
+
+protected:
+    // For a still picture, what a trim took off becomes the picture-in-picture range;
+    // after any trim the sound that follows the stream is refreshed over the clip.
+    void CommitDrag() override;
 };
 
 // A transition between two clips: it cannot be trimmed or moved, and writes every

@@ -204,6 +204,7 @@ TrackElement* ClipTrackEditor::AddVideoClip(std::unique_ptr<ItemElement> clip, c
     wxString path;
     item.GetTitle(&path);
     *mediaKind = m_services.GetMediaKind(path);
+    clip->SetMediaKind(static_cast<MediaKind>(*mediaKind));
     if (IsPictureKind(*mediaKind))
         clip->SetUnlimited(true);
     return m_row.AddElementAtItemTimes(std::move(clip), item);

@@ -20,6 +20,8 @@ public:
     // A frame of the given width inside rect.
     virtual void FrameRect(const TrackRect& rect, int width, TrackColour colour) = 0;
     virtual void Line(TrackPoint from, TrackPoint to, TrackColour colour) = 0;
+    // A one-pixel line of dots, such as the mark lines drawn across a row.
+    virtual void DottedLine(TrackPoint from, TrackPoint to, TrackColour colour) = 0;
     // A filled polygon with a one-pixel black outline.
     virtual void Polygon(const TrackPoint* points, int count, TrackColour fill) = 0;
     virtual void Ellipse(const TrackRect& rect, TrackColour fill) = 0;

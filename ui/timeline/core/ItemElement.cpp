@@ -69,26 +69,57 @@ void ItemElement::SetSourceEnd(int64_t value)
 void ItemElement::BeginDrag()
 {
     m_item.SetOptionalRange(m_sourceStart, m_sourceEnd);
+    m_savedSourceStart = m_sourceStart;
+    m_savedSourceEnd = m_sourceEnd;
+    m_extendedInDrag = false;
     TrackElement::BeginDrag();
+}
+
+int64_t ItemElement::ExtendIntoHead(int64_t amount)
+{
+    if (!m_unlimited) {
+        int64_t head = 0;
+        int64_t tail = 0;
+        if (!m_item.GetOuterRange(&head, &tail))
+            return 0;
+        amount = std::min(amount, head);
+        if (amount <= 0)
+            return 0;
+        SetSourceStart(m_sourceStart - amount);
+    }
+    m_extendedInDrag = m_extendedInDrag || IsInDrag();
+    TrackElement::SetEnd(GetEnd() + amount);
+    m_item.Resize(GetEnd(), 0);
+    return amount;
 }
 
 void ItemElement::EndDrag(bool keep)
 {
     if (!keep) {
         // The media cut away at the press comes back with the range.
-        const int64_t startChange = GetStart() - GetSavedStart();
-        const int64_t endChange = GetEnd() - GetSavedEnd();
-        if (GetDragEdge() == DragEdge::Left)
-            m_sourceStart -= startChange;
-        else if (GetDragEdge() == DragEdge::Right)
-            m_sourceEnd += endChange;
+        m_sourceStart = m_savedSourceStart;
+        m_sourceEnd = m_savedSourceEnd;
     }
     TrackElement::EndDrag(keep);
-    if (keep)
+    if (keep) {
         CommitDrag();
-    else
+    } else {
         m_item.SetOuterRange(m_sourceStart, m_sourceEnd);
+        if (m_extendedInDrag)
+            m_item.Resize(GetEnd(), 0); // the growth was written at once
+    }
+    m_extendedInDrag = false;
     m_item.SetOptionalRange(-1, -1);
+}
+
+int64_t ItemElement::TrimmedFromFront() const
+{
+    return GetDragEdge() == DragEdge::Left ? std::max<int64_t>(0, GetStart() - GetSavedStart()) : 0;
+}
+
+int64_t ItemElement::TrimmedFromEnd() const
+{
+    return GetDragEdge() == DragEdge::Right ? std::max<int64_t>(0, GetSavedEnd() - GetEnd()) : 0;
 }
 
 void ItemElement::CommitDrag()

@@ -4,6 +4,7 @@
 // item's outer range (the media cut away before and after) limits how far a trim may
 // reveal media.
 #include "model/ItemHandle.h"
+#include "platform/media/probe/MediaKind.h"
 #include "ui/timeline/core/TrackElement.h"
 
 class ItemElement : public TrackElement {
@@ -15,6 +16,13 @@ public:
     int GetLinkedItemId() const override { return m_item.GetLane(); }
     // Trims write through at once and the media limits do not apply.
     void SetUnlimited(bool unlimited) { m_unlimited = unlimited; }
+    bool IsUnlimited() const { return m_unlimited; }
+    // The kind of the item's media file, which decides how a drag is written back.
+    void SetMediaKind(MediaKind kind) { m_mediaKind = kind; }
+    MediaKind GetMediaKind() const { return m_mediaKind; }
+    // Grows the clip at its end by amount; a clip bounded by its media shows that much
+    // more of it before its in-point, as far as there is media there. The amount grown.
+    int64_t ExtendIntoHead(int64_t amount);
 
     bool SetStart(int64_t start) override;
     bool SetEnd(int64_t end) override;
@@ -35,9 +43,25 @@ protected:
     virtual bool MovesItemWhileTrimmingLeft() const { return false; }
     // The name and the start, end and duration line.
     wxString RangeTooltipLine() const;
+    // Whether the clip shows a still picture (the registered or the ordinary kind).
+    bool ShowsPicture() const
+    {
+        return m_mediaKind == MediaKind::RegisteredPicture || m_mediaKind == MediaKind::StillPicture;
+    }
+    // What a trim that ended cut off the front and the end of the clip (0 where it
+    // lengthened the clip or left the edge alone).
+    int64_t TrimmedFromFront() const;
+    int64_t TrimmedFromEnd() const;
 
     ItemHandle m_item;
     int64_t m_sourceStart = 0;
     int64_t m_sourceEnd = 0;
     bool m_unlimited = false;
+    MediaKind m_mediaKind = MediaKind::Unsupported;
+
+private:
+    // The outer range at the press, which a cancelled drag puts back.
+    int64_t m_savedSourceStart = 0;
+    int64_t m_savedSourceEnd = 0;
+    bool m_extendedInDrag = false;
 };

@@ -125,6 +125,8 @@ public:
     // Drops element at time (before or after an element it lands on); the new content end.
     int64_t DropElementAt(TrackElement* element, int64_t time, bool keep, int64_t pointerTime);
     virtual void SetScrollState(bool) {}
+    // A clip of the pane drew its first picture at this size.
+    virtual void OnThumbnailMeasured(int, int) {}
     virtual void AfterDragLeft() {}
 
     // ----- Painting -----

@@ -1,7 +1,10 @@
 #include "ui/timeline/core/TrackRow.h"
 
+#include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/MarkLines.h"
 #include "ui/timeline/core/TimeScale.h"
 
 #include <algorithm>
@@ -10,6 +13,13 @@ namespace {
 
 // The source tag of selections set while an element is dragged.
 constexpr int kDragSelectionSource = 4;
+// How far a trim that lags at its limit extends the clip at each timer tick.
+constexpr int kExtendPixels = 10;
+// The width of a window edge, the margin kept around thumbnails.
+constexpr int kSystemEdge = 2;
+// Mark lines over the time selection, and elsewhere.
+constexpr TrackColour kMarkLineInSelection = 0x646464;
+constexpr TrackColour kMarkLine = 0xC8C8C8;
 
 } // namespace
 
@@ -198,6 +208,29 @@ int64_t TrackRow::GetLastElementEnd() const
     return GetElementCount() > 0 ? GetElementAt(GetElementCount() - 1)->GetEnd() : 0;
 }
 
+void TrackRow::OnThumbnailMeasured(int width, int height)
+{
+    if (m_track.GetStream() != StreamMainVideo && m_track.GetStream() != StreamSecondVideo)
+        return;
+    m_thumbnailWidth = width;
+    m_thumbnailHeight = height;
+}
+
+void TrackRow::AutoExtendDraggedClip()
+{
+    TrackElement* dragged = GetDraggedElement();
+    if (dragged == nullptr ||
+        !(dragged->ElementIsKindOf(TypeIdItemClip) || dragged->ElementIsKindOf(TypeIdNamedClip)))
+        return;
+    auto* clip = static_cast<ItemElement*>(dragged);
+    if (clip->ExtendIntoHead(GetTimeScale()->GetUnitsPerPixel() * kExtendPixels) == 0)
+        return;
+    if (GetListener() != nullptr)
+        GetListener()->OnElementMoving(this, clip);
+    PushOverlappingElements(clip);
+    InvalidateMovedElements();
+}
+
 TrackElement* TrackRow::AddElementAtItemTimes(std::unique_ptr<TrackElement> element, const ItemHandle& item)
 {
     int64_t start = 0;
@@ -223,6 +256,38 @@ void TrackRow::DrawRowBackground(ElementPainter& painter, const TrackRect& updat
 {
     FillElementArea(painter, GetPaneRect(), true, 0);
     DrawCaptionText(painter, GetPaneRect(), updateBox);
+}
+
+void TrackRow::FillElementArea(ElementPainter& painter, const TrackRect& rect, bool useBackground,
+                               TrackColour colour)
+{
+    TrackPaneBase::FillElementArea(painter, rect, useBackground, colour);
+    DrawMarkLines(painter, rect);
+}
+
+void TrackRow::DrawMarkLines(ElementPainter& painter, const TrackRect& rect)
+{
+    const TimelineModel* model = m_track.GetModel();
+    if (model == nullptr || GetListener() == nullptr)
+        return;
+    int thumbnailWidth = 0;
+    int thumbnailHeight = 0;
+    GetListener()->GetThumbnailSize(&thumbnailWidth, &thumbnailHeight);
+    if (thumbnailWidth <= 0)
+        return;
+    std::vector<MarkLineRecord> records;
+    for (const TimelineModel::MarkPosition& mark : model->GetMarkPositions())
+        records.push_back({mark.timelineTime, 0, mark.ownerId});
+    const int64_t unitsPerPixel = GetTimeScale()->GetUnitsPerPixel();
+    const int64_t minSpacing = (thumbnailWidth + 2 * kSystemEdge) * unitsPerPixel;
+    const TrackRect band = m_selectionBand->GetRect();
+    for (const int64_t time : ThinMarkLines(records, minSpacing, 2 * kSystemEdge * unitsPerPixel, unitsPerPixel)) {
+        const int x = GetTimeScale()->TimeToX(time);
+        if (x < rect.left || x >= rect.right)
+            continue;
+        const TrackColour colour = band.Contains({x, rect.top + 1}) ? kMarkLineInSelection : kMarkLine;
+        painter.DottedLine({x, rect.top}, {x, rect.bottom - 1}, colour);
+    }
 }
 
 void TrackRow::DrawRow(ElementPainter& painter, const TrackRect& updateBox)

@@ -51,8 +51,16 @@ public:
     TrackElement* AddPointElement(std::unique_ptr<TrackElement> element, int64_t time);
     // Appends every element's start and end, in element order.
     void CollectElementTimes(std::vector<int64_t>* times) const;
+    // The size of the pictures the row's clips show; 0 by 0 before any is drawn and in
+    // rows other than the two video streams.
+    void OnThumbnailMeasured(int width, int height) override;
+    int GetThumbnailWidth() const { return m_thumbnailWidth; }
+    int GetThumbnailHeight() const { return m_thumbnailHeight; }
     // The end of the last element, for rows whose elements never overlap.
     int64_t GetLastElementEnd() const;
+    // Run while a left-edge trim lags the pointer: a clip whose edge can go no further
+    // left shows ten pixels more of its media at the front and grows at its end.
+    void AutoExtendDraggedClip();
 
     // ----- Painting -----
     // The background, the band, the elements in two layers, the selected element on
@@ -60,6 +68,9 @@ public:
     void DrawRow(ElementPainter& painter, const TrackRect& updateBox);
     // The first layer: the row's background and caption.
     virtual void DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox);
+    // The fill, with the project's mark lines across it while thumbnails are shown.
+    void FillElementArea(ElementPainter& painter, const TrackRect& rect, bool useBackground,
+                         TrackColour colour) override;
 
     // ----- Time selection -----
     void OnSelectionChanged(int64_t start, int64_t end, int source) override;
@@ -79,6 +90,7 @@ private:
     template <typename Matches>
     void DeleteElementsWhere(Matches matches);
     void MoveStandardElement(TrackElement& element, bool* shown, int64_t time);
+    void DrawMarkLines(ElementPainter& painter, const TrackRect& rect);
 
     std::unique_ptr<PlayPositionElement> m_playPosition;
     std::unique_ptr<SelectionRangeElement> m_selectionBand;
@@ -87,4 +99,6 @@ private:
     bool m_pointerShown = false;
     TrackHandle m_track;
     bool m_trackEnabled = true;
+    int m_thumbnailWidth = 0;
+    int m_thumbnailHeight = 0;
 };

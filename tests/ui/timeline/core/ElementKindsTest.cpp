@@ -212,17 +212,6 @@ TEST_F(ModelElementsTest, CaptionsKeepTheirSpacingAndSitHalfWayWhenCrowded)
     EXPECT_EQ(m_prompt.Questions().size(), 1U);
 }
 
-class SizedPicture : public ThumbnailPicture {
-public:
-    SizedPicture(int width, int height) : m_width(width), m_height(height) {}
-    int GetWidth() const override { return m_width; }
-    int GetHeight() const override { return m_height; }
-
-private:
-    int m_width;
-    int m_height;
-};
-
 TEST_F(ModelElementsTest, ThumbnailsReplaceTheirTimeAndSitInARowWithTheCaptionAfter)
 {
     const int id = AddItem(m_model, StreamMainVideo, 1 * Sec, 6 * Sec); // x 100..600

@@ -4,6 +4,7 @@
 #include "model/StreamType.h"
 #include "model/TimeValues.h"
 #include "tests/model/ModelFixtures.h"
+#include "ui/timeline/core/ThumbnailPicture.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TrackPaneBase.h"
 
@@ -20,12 +21,18 @@ public:
     bool IsFirstClipCategoryLocked() override { return firstLocked; }
     void BeginEdit(const wxString&) override { ++editsBegun; }
     void EndEdit() override { ++editsEnded; }
+    void GetThumbnailSize(int* width, int* height) override
+    {
+        *width = thumbnailWidth;
+        *height = thumbnailWidth * 3 / 4;
+    }
 
     std::vector<int64_t> contentEnds;
     int drops = 0;
     int editsBegun = 0;
     int editsEnded = 0;
     bool firstLocked = false;
+    int thumbnailWidth = 0;
 };
 
 // Keeps where lines, texts, pictures and dotted frames were drawn; every character
@@ -35,6 +42,10 @@ public:
     void FillRect(const TrackRect&, TrackColour) override {}
     void FrameRect(const TrackRect&, int, TrackColour) override {}
     void Line(TrackPoint from, TrackPoint to, TrackColour) override { lines.push_back({from, to}); }
+    void DottedLine(TrackPoint from, TrackPoint to, TrackColour colour) override
+    {
+        dottedLines.push_back({from.x, from.y, to.y, colour});
+    }
     void Polygon(const TrackPoint*, int, TrackColour) override {}
     void Ellipse(const TrackRect&, TrackColour) override {}
     void InvertRect(const TrackRect&) override {}
@@ -50,6 +61,26 @@ public:
     std::vector<int> textXs;
     std::vector<TrackRect> pictures;
     std::vector<TrackRect> dotted;
+    struct DottedColumn {
+        int x;
+        int top;
+        int bottom;
+        TrackColour colour;
+        bool operator==(const DottedColumn&) const = default;
+    };
+    std::vector<DottedColumn> dottedLines; // drawn top to bottom
+};
+
+// A picture of a given size with nothing in it.
+class SizedPicture : public ThumbnailPicture {
+public:
+    SizedPicture(int width, int height) : m_width(width), m_height(height) {}
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+
+private:
+    int m_width;
+    int m_height;
 };
 
 class PaneFixture : public ::testing::Test {

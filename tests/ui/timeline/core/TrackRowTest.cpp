@@ -1,10 +1,16 @@
 #include "PaneFixture.h"
 
+#include "model/ItemSegment.h"
 #include "model/TimeSelectionModel.h"
+#include "model/TimelineMarker.h"
+#include "tests/model/RendererFixture.h"
+#include "ui/timeline/core/MarkLines.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/TrackRow.h"
 
 namespace {
+
+using Ranges = std::vector<std::pair<int64_t, int64_t>>;
 
 class TrackRowTest : public ::testing::Test {
 protected:
@@ -99,6 +105,195 @@ TEST_F(TrackRowTest, ARepeatedCaptionStaysAtTheSamePlacesOfTheTimelineWhenScroll
     for (const int64_t place : scrolled)
         EXPECT_EQ((place - unscrolled[0]) % (120 * m_scale.GetUnitsPerPixel()), 0) << place;
     EXPECT_GE(m_scale.TimeToX(scrolled.front()), 0);
+}
+
+TEST_F(TrackRowTest, ATrimHeldAtThePrecedingClipRevealsMediaAtTheFrontAndGrowsAtTheEnd)
+{
+    TimelineModel model(false);
+    const int before = AddItem(model, StreamMainVideo, 0, 2 * Sec);
+    const int trimmed = AddItem(model, StreamMainVideo, 2 * Sec, 4 * Sec);
+    const int after = AddItem(model, StreamMainVideo, 4 * Sec, 6 * Sec);
+    model.SetItemOuterRange(trimmed, 150 * Ms, 0); // 0.15 s of media before the in-point
+    std::vector<TrackElement*> clips;
+    for (const int id : {before, trimmed, after}) {
+        auto clip = std::make_unique<ItemClipElement>(&m_row, &m_scale, ItemHandle(&model, id, -1));
+        clips.push_back(clip.get());
+        m_row.AddElementAtItemTimes(std::move(clip), ItemHandle(&model, id, -1));
+    }
+    const auto press = [&] {
+        m_row.OnLButtonDown({201, 20}, false); // 100 pixels a second: the left edge at 200
+        ASSERT_EQ(m_row.GetDragKind(), HitKind::LeftEdge);
+        m_row.DragStep({100, 20}, HitKind::LeftEdge, m_row.GetGrabOffset(), false);
+        ASSERT_TRUE(m_row.IsTrimLagging()); // held at the end of the clip before
+    };
+    press();
+    EXPECT_EQ(clips[1]->GetStart(), 2 * Sec);
+    // Ten pixels at a tick, as far as the media goes.
+    const int64_t expectedEnds[] = {4100 * Ms, 4150 * Ms, 4150 * Ms};
+    for (const int64_t end : expectedEnds) {
+        m_row.AutoExtendDraggedClip();
+        EXPECT_EQ(clips[1]->GetStart(), 2 * Sec);
+        EXPECT_EQ(clips[1]->GetEnd(), end);
+    }
+    EXPECT_EQ(clips[1]->GetSourceStart(), 0);
+    EXPECT_EQ(clips[2]->GetStart(), 4150 * Ms); // pushed on
+
+    // A cancelled trim gives the clip its range and its media back.
+    m_row.CancelDrag();
+    int64_t start = 0;
+    int64_t end = 0;
+    model.GetItemTimes(trimmed, &start, &end);
+    EXPECT_EQ(end, 4 * Sec);
+    EXPECT_EQ(clips[1]->GetEnd(), 4 * Sec);
+    int64_t head = 0;
+    int64_t tail = 0;
+    model.GetItemOuterRange(trimmed, &head, &tail);
+    EXPECT_EQ(head, 150 * Ms);
+
+    // A released one keeps both.
+    press();
+    m_row.AutoExtendDraggedClip();
+    m_row.OnLButtonUp({100, 20});
+    model.GetItemTimes(trimmed, &start, &end);
+    EXPECT_EQ(start, 2 * Sec);
+    EXPECT_EQ(end, 4100 * Ms);
+    model.GetItemOuterRange(trimmed, &head, &tail);
+    EXPECT_EQ(head, 50 * Ms);
+}
+
+TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyondItsEdges)
+{
+    struct Case {
+        const char* name;
+        bool secondVideo;
+        MediaKind kind;
+        TrackPoint press;
+        int dragTo;
+        std::pair<int64_t, int64_t> range;
+        Ranges cuts; // relative to the item
+        std::pair<int64_t, int64_t> outer;
+    };
+    // A clip over 1 s to 3 s, 100 pixels a second, with 1 s of media on either side;
+    // the press lies a pixel inside the edge, and the drag keeps that pixel.
+    const Case cases[] = {
+        {"picture, right edge", false, MediaKind::StillPicture, {299, 20}, 249, {Sec, 2500 * Ms},
+         {{1500 * Ms, 2 * Sec}}, {0, 0}},
+        {"registered picture, left edge", false, MediaKind::RegisteredPicture, {101, 20}, 151, {1500 * Ms, 3 * Sec},
+         {{0, 500 * Ms}}, {0, 0}},
+        {"picture, lengthened", false, MediaKind::StillPicture, {299, 20}, 349, {Sec, 3500 * Ms}, {}, {0, 0}},
+        {"video, right edge", false, MediaKind::Video, {299, 20}, 249, {Sec, 2500 * Ms}, {}, {Sec, 1500 * Ms}},
+        // On the second video only the ordinary picture is trimmed to its range.
+        {"second video picture, left edge", true, MediaKind::StillPicture, {101, 20}, 151, {1500 * Ms, 3 * Sec}, {},
+         {0, 0}},
+        {"second video registered picture", true, MediaKind::RegisteredPicture, {299, 20}, 249, {Sec, 2500 * Ms}, {},
+         {Sec, Sec}},
+    };
+    for (const Case& test : cases) {
+        TimelineModel model(false);
+        const int id = AddItem(model, test.secondVideo ? StreamSecondVideo : StreamMainVideo, Sec, 3 * Sec);
+        model.SetItemOuterRange(id, Sec, Sec);
+        const ItemHandle item(&model, id, -1);
+        std::unique_ptr<ItemElement> element;
+        if (test.secondVideo)
+            element = std::make_unique<NamedClipElement>(&m_row, &m_scale, item);
+        else
+            element = std::make_unique<ItemClipElement>(&m_row, &m_scale, item);
+        element->SetMediaKind(test.kind);
+        element->SetUnlimited(test.kind != MediaKind::Video);
+        m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
+
+        m_row.OnLButtonDown(test.press, false);
+        m_row.DragStep({test.dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
+        m_row.OnLButtonUp({test.dragTo, 20});
+
+        std::pair<int64_t, int64_t> range;
+        model.GetItemTimes(id, &range.first, &range.second);
+        EXPECT_EQ(range, test.range) << test.name;
+        Ranges cuts;
+        for (const auto& segment : ItemOf(model, id).segments)
+            if (segment->type == SegmentCut)
+                cuts.emplace_back(segment->start, segment->end);
+        EXPECT_EQ(cuts, test.cuts) << test.name;
+        std::pair<int64_t, int64_t> outer;
+        model.GetItemOuterRange(id, &outer.first, &outer.second);
+        EXPECT_EQ(outer, test.outer) << test.name;
+        m_row.DeleteAllElements();
+    }
+}
+
+TEST_F(TrackRowTest, OnlyVideoRowsTakeTheSizeOfTheFirstPictureTheirClipsDraw)
+{
+    for (const int stream : {StreamMainVideo, StreamSecondVideo, StreamAudio}) {
+        TimelineModel model(false);
+        const int id = AddItem(model, stream, Sec, 6 * Sec);
+        TrackRow row(&m_listener, &m_scale);
+        row.SetPaneSize(1000, 40);
+        row.SetTrack(TrackHandle(&model, stream));
+        auto clip = std::make_unique<ItemClipElement>(&row, &m_scale, ItemHandle(&model, id, -1));
+        clip->AddThumbnail(std::make_unique<SizedPicture>(64, 48), 0);
+        clip->AddThumbnail(std::make_unique<SizedPicture>(32, 32), 2 * Sec);
+        row.AddElementAtItemTimes(std::move(clip), ItemHandle(&model, id, -1));
+        RecordingPainter painter;
+        row.DrawRow(painter, row.GetPaneRect());
+        ASSERT_EQ(painter.pictures.size(), 2U) << stream;
+        const bool video = stream != StreamAudio;
+        // Strip 40 - 2 x 2 frame - 2 x 2 edge = 32 pixels high: the 4:3 picture is 42 wide.
+        EXPECT_EQ(row.GetThumbnailWidth(), video ? 42 : 0) << stream;
+        EXPECT_EQ(row.GetThumbnailHeight(), video ? 32 : 0) << stream;
+    }
+}
+
+TEST_F(TrackRowTest, MarkLinesKeepAThumbnailApartExceptBetweenClipsAndPastAMarksEnd)
+{
+    // 100 pixels a second; a 40-pixel thumbnail and two 2-pixel edges make 0.44 s.
+    const int64_t px = 100'000;
+    const int64_t spacing = 44 * px;
+    const int64_t step = 4 * px;
+    struct Case {
+        const char* name;
+        std::vector<MarkLineRecord> records;
+        std::vector<int64_t> drawn;
+    };
+    const Case cases[] = {
+        {"a mark at 0 draws nothing", {{0, 0, 1}, {Sec, 0, 1}}, {Sec}},
+        {"one spacing on is kept, closer is not",
+         {{Sec, 0, 1}, {Sec + spacing - px, 0, 1}, {Sec + spacing, 0, 1}},
+         {Sec, Sec + spacing}},
+        {"a mark of another clip may stand an edge step closer",
+         {{Sec, 0, 1}, {Sec + spacing - step, 0, 2}, {Sec + 2 * spacing - 2 * step, 0, 2}},
+         {Sec, Sec + spacing - step}},
+        {"the next line keeps clear of a mark's end",
+         {{Sec, 3 * Sec, 1}, {3 * Sec + spacing - px, 0, 1}, {3 * Sec + spacing, 0, 1}},
+         {3 * Sec + spacing}},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(ThinMarkLines(test.records, spacing, step, px), test.drawn) << test.name;
+}
+
+TEST_F(TrackRowTest, MarkLinesCrossTheRowWhileThumbnailsShowAndDarkenInsideTheSelection)
+{
+    ModelWithRenderer world;
+    TimelineModel& model = *world.model;
+    const int clip = AddItem(model, StreamMainVideo, 0, 10 * Sec);
+    for (const auto& [id, time] : {std::pair{1, Sec}, std::pair{2, 2 * Sec}}) {
+        auto marker = std::make_unique<TimelineMarker>();
+        marker->id = id;
+        marker->ownerItemId = clip;
+        marker->time = time;
+        ASSERT_EQ(model.AddMarker(std::move(marker)), S_OK);
+    }
+    model.RebuildMarkPositions();
+    m_row.SetTrack(TrackHandle(&model, StreamMainVideo));
+    m_row.SetSelectionRange(1500 * Ms, 3 * Sec, false);
+    const auto drawnLines = [&] {
+        RecordingPainter painter;
+        m_row.DrawRow(painter, m_row.GetPaneRect());
+        return painter.dottedLines;
+    };
+    EXPECT_TRUE(drawnLines().empty()); // no thumbnails, no lines
+    m_listener.thumbnailWidth = 40;
+    const std::vector<RecordingPainter::DottedColumn> expected = {{100, 0, 39, 0xC8C8C8}, {200, 0, 39, 0x646464}};
+    EXPECT_EQ(drawnLines(), expected);
 }
 
 } // namespace
