@@ -17,7 +17,7 @@
 #include "ui/toolkit/core/ProgressTaskList.h"
 #include "document/ScreenCodecSettings.h"
 #include "production/format/GifPalette.h"
-#include "tests/production/MediaFileFacts.h"
+#include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST(FrameExportJob, AStillVideoIsOneFrameLastingTheWholeDuration)
     const GifLayout gif = ExportGif(dir, std::vector<RgbFrame>(12, Solid(0xFF336699)));
     ASSERT_EQ(gif.delays.size(), 1u);
     EXPECT_EQ(gif.delays[0], 120); // 12 frames at 10 fps
-    const MediaFileFacts facts = ReadMediaFileFacts(dir / "out.gif");
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "out.gif");
     EXPECT_EQ(facts.width, kWidth);
     EXPECT_EQ(facts.height, kHeight);
 }
@@ -119,7 +119,7 @@ TEST(FrameExportJob, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
     EXPECT_EQ(gif.delays, (std::vector<int>{20, 30, 10}));
     // The last frame covers columns 10..14; the square's unchanged middle is see-through.
     EXPECT_EQ(gif.transparent, (std::vector<bool>{false, false, true}));
-    const MediaFileFacts facts = ReadMediaFileFacts(dir / "out.gif");
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "out.gif");
     EXPECT_EQ(facts.videoFrames, 3);
     EXPECT_EQ(facts.duration, 6 * 10'000'000LL / kRate);
 }
@@ -252,7 +252,7 @@ TEST(EncoderDllJob, AFailedFileFailsTheRunWithoutLeavingAPartialOutput)
                               {Text(dir / "first.wmv"), Text(dir / "second.wmv")}, 0, 0, false, true));
     EXPECT_FALSE(job.Run()); // the first file failed, though the last one was written
     EXPECT_FALSE(std::filesystem::exists(dir / "first.wmv"));
-    const MediaFileFacts facts = ReadMediaFileFacts(dir / "second.wmv");
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "second.wmv");
     EXPECT_EQ(facts.videoCodec, "wmv2");
     EXPECT_EQ(facts.videoFrames, 5);
     EXPECT_FALSE(job.FailureText().empty());
@@ -288,7 +288,7 @@ TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
             backEnds.MakeRoutine(BackEndKind::EncoderLibrary, {{Text(dir / "in.avi")}, {Text(out)}}, &settings, list);
         ASSERT_TRUE(routine);
         ASSERT_EQ(routine(), 0u) << backEnds.FailureText();
-        const MediaFileFacts facts = ReadMediaFileFacts(out);
+        const ProducedFileFacts facts = ReadProducedFileFacts(out);
         EXPECT_EQ(facts.videoCodec, "wmv2");
         EXPECT_TRUE(facts.audioCodec.empty());
         bitRates[video] = static_cast<double>(std::filesystem::file_size(out)) * 8.0 * 1e7 /

@@ -8,7 +8,7 @@
 #include "production/EncoderChoice.h"
 #include "production/MediaFileEncoder.h"
 #include "production/format/MovieExportSettingsAtoms.h"
-#include "tests/production/MediaFileFacts.h"
+#include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -111,7 +111,7 @@ TEST(MovieOptions, TheFileHasTheChosenKeyFramesAndSoundFormat)
     }
     ASSERT_TRUE(Succeeded(encoder.Finish())) << encoder.ErrorText();
 
-    const MediaFileFacts facts = ReadMediaFileFacts(dir / "out.mp4");
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "out.mp4");
     ASSERT_TRUE(facts.opened);
     EXPECT_EQ(facts.videoFrames, 12);
     EXPECT_EQ(facts.keyFrames, 3); // frames 0, 4 and 8

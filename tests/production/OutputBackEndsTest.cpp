@@ -16,7 +16,7 @@
 #include "production/GeneratedProject.h"
 #include "production/StreamWriteJob.h"
 #include "production/format/SwfMovie.h"
-#include "tests/production/MediaFileFacts.h"
+#include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 
@@ -93,7 +93,7 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
     TempDir out;
     const auto path = out / c.file;
     ASSERT_EQ(Produce(path, c.type), CommandLineProduction::kExitSuccess);
-    const MediaFileFacts facts = ReadMediaFileFacts(path);
+    const ProducedFileFacts facts = ReadProducedFileFacts(path);
     ASSERT_TRUE(facts.opened) << path;
     EXPECT_NE(facts.container.find(c.container), std::string::npos) << facts.container;
     EXPECT_EQ(facts.videoCodec, c.video);
@@ -158,7 +158,7 @@ TEST(ScreenCodecOutput, CarriesTheFileMarkAndTheWholeFrameRate)
     const std::string text(bytes.begin(), bytes.end());
     const size_t strh = text.find("strh");
     ASSERT_NE(strh, std::string::npos);
-    const MediaFileFacts facts = ReadMediaFileFacts(out / "marked.avi");
+    const ProducedFileFacts facts = ReadProducedFileFacts(out / "marked.avi");
     EXPECT_EQ(Le32(bytes, strh + 8 + 20), 1u);
     EXPECT_EQ(Le32(bytes, strh + 8 + 24), static_cast<uint32_t>(facts.frameRate));
     EXPECT_TRUE(std::filesystem::exists(out / "marked.txt"));
@@ -168,7 +168,7 @@ TEST(AnimatedGifOutput, HasAFrameForEveryChangedPictureAndTheWholeDuration)
 {
     TempDir out;
     ASSERT_EQ(Produce(out / "out.gif", 5), CommandLineProduction::kExitSuccess);
-    const MediaFileFacts facts = ReadMediaFileFacts(out / "out.gif");
+    const ProducedFileFacts facts = ReadProducedFileFacts(out / "out.gif");
     ASSERT_TRUE(facts.opened);
     EXPECT_EQ(facts.videoCodec, "gif");
     EXPECT_EQ(facts.width, kWidth);
@@ -225,7 +225,7 @@ TEST(PlayerOutputs, WriteACompressedMovieWithTheVideoOrItsName)
     const std::optional<SwfMovie> player = LoadSwfFile(Text(out / "player.swf"));
     std::ofstream(out / "inflated.swf", std::ios::binary)
         .write(reinterpret_cast<const char*>(player->bytes.data()), static_cast<std::streamsize>(player->bytes.size()));
-    const MediaFileFacts facts = ReadMediaFileFacts(out / "inflated.swf");
+    const ProducedFileFacts facts = ReadProducedFileFacts(out / "inflated.swf");
     EXPECT_EQ(facts.videoCodec, "flv1");
     EXPECT_EQ(facts.audioCodec, "mp3");
     EXPECT_EQ(facts.videoFrames, kRenderedFrames);

@@ -12,7 +12,7 @@
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
 #include "tests/production/CancelMidRender.h"
-#include "tests/production/MediaFileFacts.h"
+#include "tests/production/ProducedFileFacts.h"
 #include "tests/production/OneClipProject.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
@@ -102,7 +102,7 @@ TEST_P(SegmentFiles, OneFilePerKeptSegmentWithItsLength)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(production.FilesInDir(), sorted); // no intermediate file is left
     for (size_t n = 0; n < names.size(); ++n) {
-        const MediaFileFacts facts = ReadMediaFileFacts(production.dir / names[n]);
+        const ProducedFileFacts facts = ReadProducedFileFacts(production.dir / names[n]);
         ASSERT_TRUE(facts.opened) << names[n];
         EXPECT_NEAR(facts.duration, c.durations[n], Frame) << names[n];
         EXPECT_NEAR(facts.videoFrames, c.durations[n] / Frame, 1) << names[n];

@@ -1,4 +1,4 @@
-#include "tests/production/MediaFileFacts.h"
+#include "tests/production/ProducedFileFacts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,9 +7,9 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path)
+ProducedFileFacts ReadProducedFileFacts(const std::filesystem::path& path)
 {
-    MediaFileFacts facts;
+    ProducedFileFacts facts;
     AVFormatContext* format = nullptr;
     if (avformat_open_input(&format, path.string().c_str(), nullptr, nullptr) < 0)
         return facts;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-struct MediaFileFacts {
+struct ProducedFileFacts {
     bool opened = false;
     std::string container, videoCodec, audioCodec;
     int64_t duration = 0; // 100-ns units
@@ -17,4 +17,4 @@ struct MediaFileFacts {
     int sampleRate = 0, channels = 0; // of the first sound stream
 };
 
-MediaFileFacts ReadMediaFileFacts(const std::filesystem::path& path);
+ProducedFileFacts ReadProducedFileFacts(const std::filesystem::path& path);
