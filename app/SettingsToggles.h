@@ -8,7 +8,7 @@
 class GeneralSettings;
 
 namespace SettingsCommand {
-inline constexpr int Word1 = 20350; // to Word5 = 20354
+inline constexpr int Word1 = 20350; // Word2 to Word4 follow
 inline constexpr int Word5 = 20354;
 inline constexpr int ThreeStateOne = 20355;
 inline constexpr int ThreeStateTwo = 20356;

@@ -39,7 +39,7 @@ void UseStoredMovieOptions(const ProductionSettings* productionSettings, Encoder
         return;
     if (options.dataRate > 0) {
         settings.videoQuality = -1;
-        settings.videoBitRate = static_cast<int64_t>(options.dataRate) * 8;
+        settings.videoBitRate = options.VideoBitRate();
     } else {
         settings.videoQuality = options.ConstantRateFactor();
     }
@@ -52,7 +52,7 @@ void UseStoredMovieOptions(const ProductionSettings* productionSettings, Encoder
     if (options.channels == 1 || options.channels == 2)
         settings.outputChannels = options.channels;
     if (options.audioKbps > 0)
-        settings.audioBitRate = static_cast<int64_t>(options.audioKbps) * 1000;
+        settings.audioBitRate = options.AudioBitRate();
 }
 
 } // namespace

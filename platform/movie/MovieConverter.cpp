@@ -133,7 +133,7 @@ HResult MovieConverter::Convert(const wxString& source, const wxString& target, 
     if (options.keyFrameRate > 0)
         videoEncoder.gop_size = static_cast<int>(options.keyFrameRate);
     if (options.dataRate > 0)
-        videoEncoder.bit_rate = static_cast<int64_t>(options.dataRate) * 8;
+        videoEncoder.bit_rate = options.VideoBitRate();
     else
         av_opt_set_int(videoEncoder.priv_data, "crf", options.ConstantRateFactor(), 0);
     if (!pictures.Open())
@@ -149,7 +149,7 @@ HResult MovieConverter::Convert(const wxString& source, const wxString& target, 
         av_channel_layout_default(&soundEncoder.ch_layout, options.channels);
         soundEncoder.time_base = AVRational{1, options.SampleRate()};
         if (options.audioKbps > 0)
-            soundEncoder.bit_rate = static_cast<int64_t>(options.audioKbps) * 1000;
+            soundEncoder.bit_rate = options.AudioBitRate();
         if (soundEncoder.sample_fmt != AV_SAMPLE_FMT_FLTP && soundEncoder.sample_fmt != AV_SAMPLE_FMT_S16)
             return Fail(kAviErrorNoCompressor, "the sound compressor takes an unsupported sample format");
         if (!samples->Open())

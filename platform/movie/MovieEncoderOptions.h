@@ -30,6 +30,9 @@ struct MovieEncoderOptions {
 
     double FrameRate() const { return frameRateFixed / 65536.0; }
     int SampleRate() const { return static_cast<int>(sampleRateFixed >> 16); }
+    // Bits per second; 0 when the quality or the encoder decides.
+    int64_t VideoBitRate() const { return static_cast<int64_t>(dataRate) * 8; }
+    int64_t AudioBitRate() const { return static_cast<int64_t>(audioKbps) * 1000; }
     // libx264's constant rate factor for the spatial quality (0 for lossless).
     int ConstantRateFactor() const;
 
