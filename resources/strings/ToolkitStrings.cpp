@@ -10,6 +10,8 @@ std::span<const StringEntry> ToolkitStrings()
         // File sizes: whole number, decimal separator, fraction.
         {494, "Produce"},
         {1049, "Not sure what to do next? Tips shows the ways this pane is used."},
+        {1121, "Ready? Produce makes a finished video of your project."},
+        {1122, "Ready? Produce makes a finished video; Settings chooses how."},
         {1377, "Produce"},
         {1378, "Settings"},
         {1379, "Tips"},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <wx/combobox.h>
+#include <wx/combo.h>
 #include <wx/settings.h>
 
 #include "ui/toolkit/HintWindow.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr int kStrIdleHint = 1049;
+constexpr int kStrSingleButtonHint = 1121;
+constexpr int kStrPairButtonHint = 1122;
 constexpr int kHintOffset = 20;
 
 } // namespace
@@ -26,6 +30,32 @@ PaneFormView::PaneFormView(wxWindow* parent, InactivityTimerManager* timers)
             m_hintShown = false;
         event.Skip();
     });
+    Bind(wxEVT_CHAR_HOOK, &PaneFormView::OnCharHook, this);
+    // The native combo box cannot be asked whether its list is down; it says so.
+    Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        m_droppedCombo = event.GetEventObject();
+        event.Skip();
+    });
+    Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
+        if (m_droppedCombo == event.GetEventObject())
+            m_droppedCombo = nullptr;
+        event.Skip();
+    });
+}
+
+void PaneFormView::OnCharHook(wxKeyEvent& event)
+{
+    // Tab may land on the header as a whole; it then focuses the button a Tab (or
+    // Shift+Tab) would enter first, as if the buttons were controls of their own.
+    if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        const bool cameFromHeader = FindFocus() == m_header;
+        const bool backwards = event.ShiftDown();
+        CallAfter([this, cameFromHeader, backwards] {
+            if (!cameFromHeader && FindFocus() == m_header)
+                m_header->FocusEntryButton(backwards);
+        });
+    }
+    event.Skip();
 }
 
 void PaneFormView::RecalcLayout()
@@ -54,16 +84,43 @@ bool PaneFormView::OnIdleHint()
     if (m_hintShown || !IsShownOnScreen() || !m_header->HasButton(ButtonPanel::Hinted) || !g_hintsEnabled ||
         g_idleHintCount >= kMaxIdleHints)
         return false;
+    if (!GetHintWindow().IsShown()) {
+        ShowButtonHint(ButtonPanel::Hinted, kStrIdleHint);
+        m_hintShown = true;
+        ++g_idleHintCount;
+    }
+    return true;
+}
+
+bool PaneFormView::OnIdleButtonHint()
+{
+    const bool single = m_header->HasButton(ButtonPanel::Single);
+    if (!IsShownOnScreen() || !(single || m_header->HasButton(ButtonPanel::PairMain)) || !g_hintsEnabled)
+        return false;
+    if (!GetHintWindow().IsShown())
+        ShowButtonHint(single ? ButtonPanel::Single : ButtonPanel::PairMain,
+                       single ? kStrSingleButtonHint : kStrPairButtonHint);
+    return true;
+}
+
+void PaneFormView::ShowButtonHint(ButtonPanel::Slot slot, int stringId)
+{
     HintWindow& hint = GetHintWindow();
-    if (hint.IsShown())
-        return true;
-    const wxRect button = m_header->GetButtonScreenRect(ButtonPanel::Hinted);
+    const wxRect button = m_header->GetButtonScreenRect(slot);
     hint.SetOffset(kHintOffset, kHintOffset);
     hint.SetPosition(button.x, button.y);
-    hint.Show(this, kStrIdleHint, 0);
-    m_hintShown = true;
-    ++g_idleHintCount;
-    return true;
+    hint.Show(this, stringId, 0);
+}
+
+bool PaneFormView::IsFocusedComboDropped() const
+{
+    for (wxWindow* window = FindFocus(); window && window != this; window = window->GetParent()) {
+        if (const auto* drawn = dynamic_cast<wxComboCtrl*>(window))
+            return drawn->IsPopupShown();
+        if (dynamic_cast<wxComboBox*>(window))
+            return window == m_droppedCombo;
+    }
+    return false;
 }
 
 bool PaneFormView::HideHint()

@@ -2,7 +2,9 @@
 // The base of every switchable pane of the main window: a header strip across the
 // top with the pane's own controls kept below it, and a short hint beside the
 // header's hinted button after 15 s without input (at most once per showing and
-// three times over all runs, while hints are on).
+// three times over all runs, while hints are on). Once that hint is spent, idle
+// time points at the header's command button instead. Tab into the header lands on
+// its entry button.
 #include <wx/panel.h>
 
 #include "ui/toolkit/ButtonPanel.h"
@@ -29,13 +31,26 @@ public:
 
     // Answers to the inactivity service; true when something was shown or hidden.
     bool OnIdleHint();
+    bool OnIdleButtonHint();
     bool HideHint();
+    // True when the focus is in a combo box whose list is dropped down: Esc and Enter
+    // belong to that list then, not to the pane.
+    bool IsFocusedComboDropped() const;
 
-    void OnIdleTimeout() override { OnIdleHint(); }
+    void OnIdleTimeout() override
+    {
+        if (!OnIdleHint())
+            OnIdleButtonHint();
+    }
     void OnActivityResumed() override { HideHint(); }
 
 private:
+    // Points the shared hint at a header button until input hides it.
+    void ShowButtonHint(ButtonPanel::Slot slot, int stringId);
+    void OnCharHook(wxKeyEvent& event);
+
     ButtonPanel* m_header;
+    const wxObject* m_droppedCombo = nullptr; // compared only
     bool m_hintShown = false;
     bool m_keepChildrenBelowHeader = true;
 };

@@ -1,5 +1,7 @@
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 #include <wx/settings.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
@@ -79,6 +81,65 @@ TEST_F(PaneFormViewTest, IdleHintOncePerShowingAndThreeTimesInAll)
         RunLoopUntil([&] { return m_pane->IsShownOnScreen(); });
     }
     EXPECT_EQ(g_idleHintCount, 3);
+}
+
+TEST_F(PaneFormViewTest, OnceTheIdleHintIsSpentIdleTimePointsAtTheCommandButton)
+{
+    g_hintsEnabled = 1;
+    g_idleHintCount = PaneFormView::kMaxIdleHints;
+    m_pane->GetHeader().AddButtonPair();
+    IdleOnce();
+    ASSERT_TRUE(GetHintWindow().IsShown()) << "the pair's main button is pointed at";
+    EXPECT_EQ(g_idleHintCount, PaneFormView::kMaxIdleHints) << "the button hint is not counted";
+    const wxRect button = m_pane->GetHeader().GetButtonScreenRect(ButtonPanel::PairMain);
+    EXPECT_TRUE(button.Contains(GetHintWindow().GetScreenPosition() - wxPoint(20, 20)));
+    Settle();
+    m_timers.ResetAll();
+    Settle();
+    EXPECT_FALSE(GetHintWindow().IsShown());
+    IdleOnce();
+    EXPECT_TRUE(GetHintWindow().IsShown()) << "unlike the idle hint, it comes back each time";
+
+    m_timers.ResetAll();
+    g_hintsEnabled = 0;
+    IdleOnce();
+    EXPECT_FALSE(GetHintWindow().IsShown());
+}
+
+TEST_F(PaneFormViewTest, TabIntoTheHeaderLandsOnItsEntryButton)
+{
+    m_pane->GetHeader().AddButtonPair();
+    m_pane->GetHeader().AddHintedButton();
+    m_pane->RecalcLayout();
+    auto* field = new wxButton(m_pane, wxID_ANY, "field", wxPoint(10, 200));
+    int clicked = 0;
+    m_pane->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { clicked = event.GetId(); });
+    wxUIActionSimulator input;
+    for (const auto& [modifier, entry] : {std::pair{wxMOD_NONE, ButtonPanel::kCommandHinted},
+                                          std::pair{wxMOD_SHIFT, ButtonPanel::kCommandMain}}) {
+        field->SetFocus();
+        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == field; }));
+        input.Char(WXK_TAB, modifier);
+        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &m_pane->GetHeader(); })) << modifier;
+        Settle();
+        clicked = 0;
+        input.Char(WXK_RETURN);
+        EXPECT_TRUE(RunLoopUntil([&] { return clicked != 0; }));
+        EXPECT_EQ(clicked, entry) << modifier;
+    }
+}
+
+TEST_F(PaneFormViewTest, KnowsWhenTheFocusedComboHasItsListDown)
+{
+    const wxString choices[] = {"one", "two"};
+    auto* combo = new wxComboBox(m_pane, wxID_ANY, "", wxPoint(10, 200), wxDefaultSize, 2, choices);
+    combo->SetFocus();
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == combo; }));
+    EXPECT_FALSE(m_pane->IsFocusedComboDropped());
+    combo->Popup();
+    EXPECT_TRUE(RunLoopUntil([&] { return m_pane->IsFocusedComboDropped(); }));
+    combo->Dismiss();
+    EXPECT_TRUE(RunLoopUntil([&] { return !m_pane->IsFocusedComboDropped(); }));
 }
 
 } // namespace
