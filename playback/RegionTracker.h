@@ -69,6 +69,10 @@ public:
     bool keepAspect = true;
     int minimumSize = 10; // smallest side in view pixels
 
+    // A view point in frame pixels.
+    double ToFrameX(int viewX) const;
+    double ToFrameY(int viewY) const;
+
 private:
     struct FloatRect {
         double x = 0, y = 0, width = 0, height = 0;
@@ -77,8 +81,6 @@ private:
     void Commit();
     int ToViewX(double frameX) const;
     int ToViewY(double frameY) const;
-    double ToFrameX(int viewX) const;
-    double ToFrameY(int viewY) const;
     double FrameWidthOr1() const;
     double FrameHeightOr1() const;
 

@@ -149,7 +149,11 @@ public:
     HResult GetVideoTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) override;
     HResult GetAudioTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) override;
     std::shared_ptr<CompositorFilter> QueryCompositor() override { return nullptr; }
-    std::shared_ptr<ObjectLayer> QueryObjectLayer() override { return nullptr; }
+    // Hit tests the overlay objects as the frame shown last has them.
+    std::shared_ptr<ObjectLayer> QueryObjectLayer() override;
+    // The time of the frame the preview shows now (UI thread).
+    void SetShownTime(int64_t time) { m_shownTime = time; }
+    int64_t ShownTime() const { return m_shownTime; }
     HResult CutItemRange(int itemId, const TimelineItem& item, int64_t from, int64_t to, CutOptions options) override;
     HResult WriteAudioLevel(int trackIndex, int64_t start, int64_t end, float startLevel,
                             float endLevel) override;
@@ -210,4 +214,5 @@ private:
     int m_groupCounter = 0;
     int m_audioTrackCounter = 0;
     std::vector<wxString> m_usedMediaPaths;
+    int64_t m_shownTime = 0;
 };

@@ -1,6 +1,7 @@
 // The base's answers to the model's renderer surface.
 #include <algorithm>
 
+#include "playback/ObjectHitLayer.h"
 #include "playback/RendererBase.h"
 #include "playback/RendererTrackHandle.h"
 #include "platform/media/render/StretchPlacement.h"
@@ -51,6 +52,11 @@ int RendererBase::GetStatus()
 bool RendererBase::Test(int value)
 {
     return m_timeline.Group(value) != nullptr;
+}
+
+std::shared_ptr<ObjectLayer> RendererBase::QueryObjectLayer()
+{
+    return std::make_shared<ObjectHitLayer>(overlayObjects, m_shownTime);
 }
 
 HResult RendererBase::RefreshSources()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "playback/TimelineRenderer.h"
 #include "platform/thread/UiDispatcher.h"
 
 VideoPreviewSource::VideoPreviewSource(const PlaybackClock* clock)
@@ -21,6 +22,7 @@ HResult VideoPreviewSource::ShowRenderer(TimelineRenderer& renderer)
         return result;
     }
     m_audio.Load(renderer);
+    m_renderer = &renderer;
     return m_pipeline.Seek(timeShownFirst);
 }
 
@@ -28,6 +30,7 @@ void VideoPreviewSource::CloseGraph()
 {
     m_pipeline.Unload();
     m_audio.Unload();
+    m_renderer = nullptr;
     {
         std::lock_guard lock(m_newestMutex);
         m_newest.reset();
@@ -91,6 +94,8 @@ void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame)
             time = m_newestTime;
             m_postPending = false;
         }
+        if (frame && m_renderer)
+            m_renderer->SetShownTime(time); // what a click on the picture hits
         if (frame && m_target)
             m_target->ShowFrame(time, std::move(frame));
     });

@@ -68,6 +68,7 @@ private:
     PreviewAudio m_audio;
     int64_t m_playEnd = 0; // where the sound of the current play stops
     VideoFrameTarget* m_target = nullptr;
+    TimelineRenderer* m_renderer = nullptr; // the one shown; UI thread
     PreviewSourceEvents* m_events = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // UI thread
     std::mutex m_newestMutex;

@@ -4,4 +4,5 @@ PreviewPlayerWnd::PreviewPlayerWnd(wxWindow* parent, const PlaybackClock* clock)
     : VideoPreviewWindow(parent), m_player(clock)
 {
     m_player.SetFrameTarget(this);
+    Region().SetObjectModel([this] { return &m_player.Model(); });
 }

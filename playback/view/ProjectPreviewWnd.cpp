@@ -1,9 +1,12 @@
 #include "playback/view/ProjectPreviewWnd.h"
 
+#include "playback/TimelineRenderer.h"
+
 ProjectPreviewWnd::ProjectPreviewWnd(wxWindow* parent, const PlaybackClock* clock)
     : VideoPreviewWindow(parent), m_source(clock)
 {
     m_source.SetFrameTarget(this);
+    Region().SetObjectModel([this] { return m_renderer ? m_renderer->Model() : nullptr; });
 }
 
 void ProjectPreviewWnd::BindRenderer(TimelineRenderer* renderer)

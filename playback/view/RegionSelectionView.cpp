@@ -1,5 +1,7 @@
 #include "playback/view/RegionSelectionView.h"
 
+#include "model/TimelineModel.h"
+
 #include <algorithm>
 
 #include <wx/dc.h>
@@ -137,6 +139,8 @@ void RegionSelectionView::Edited()
 
 void RegionSelectionView::OnLeftDown(wxMouseEvent& event)
 {
+    if (!m_active)
+        ReportClickedObject(event.GetPosition());
     if (!m_active || !BeginDrag(event.GetX(), event.GetY())) {
         event.Skip();
         return;
@@ -145,6 +149,18 @@ void RegionSelectionView::OnLeftDown(wxMouseEvent& event)
     if (!m_repaintTimer.IsRunning())
         m_repaintTimer.Start(kRepaintIntervalMs);
     m_host->SetFocus();
+}
+
+void RegionSelectionView::ReportClickedObject(const wxPoint& point)
+{
+    const VideoRect& bounds = Bounds();
+    TimelineModel* model = m_objectModel ? m_objectModel() : nullptr;
+    if (!model || !(point.x >= bounds.left && point.x < bounds.right && point.y >= bounds.top &&
+                            point.y < bounds.bottom))
+        return;
+    const PointF inFrame{static_cast<float>(ToFrameX(point.x)), static_cast<float>(ToFrameY(point.y))};
+    if (const OverlayObject* object = model->HitTestOverlayObjects(&inFrame, kObjectReach))
+        NotifyListeners(kRegionEdited, kObjectClicked, object->id);
 }
 
 void RegionSelectionView::OnMotion(wxMouseEvent& event)

@@ -4,9 +4,12 @@
 // holds it) and moves it with the arrow keys; the region is drawn over the picture.
 // Windows that edit the region (the object and region panes) listen for
 // EVT_REGION_VIEW events: kRegionShownAgain when the picture moved or changed size,
-// kRegionEdited (wParam kEditedByUser) after the user changed the region.
+// kRegionEdited (wParam kEditedByUser) after the user changed the region. While the
+// region is not being edited, a click on the picture names the overlay object under
+// it (kRegionEdited, wParam kObjectClicked, the object's id).
 //
 // Threads: UI thread.
+#include <functional>
 #include <vector>
 
 #include <wx/event.h>
@@ -16,6 +19,8 @@
 
 #include "playback/RegionTracker.h"
 
+class TimelineModel;
+
 // The event's id is the message, its int the wParam and its extra long the lParam.
 wxDECLARE_EVENT(EVT_REGION_VIEW, wxCommandEvent);
 
@@ -24,6 +29,9 @@ public:
     static constexpr int kRegionShownAgain = 9597;
     static constexpr int kRegionEdited = 9598;
     static constexpr int kEditedByUser = 6;
+    static constexpr int kObjectClicked = 4;
+    // How far outside an object's rectangle a click still hits it, in frame pixels.
+    static constexpr uint32_t kObjectReach = 20;
     static constexpr int kRepaintIntervalMs = 20;
     static constexpr uint32_t kFrameColour = 0x00FF00;
 
@@ -40,6 +48,8 @@ public:
     // Posts the message to every listener that still exists.
     void NotifyListeners(int message, int wParam = 0, long lParam = 0);
     void SetActive(bool active);
+    // The timeline whose objects a click finds, asked at each click (null: nothing).
+    void SetObjectModel(std::function<TimelineModel*()> model) { m_objectModel = std::move(model); }
     bool IsActive() const { return m_active; }
     // The picture moved within the host: the region follows and the listeners hear it.
     void SetPictureBounds(const VideoRect& bounds);
@@ -59,9 +69,12 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnRepaintTimer(wxTimerEvent& event);
     void FinishDrag();
+    // Tells the listeners what lies under a click on the picture, if anything.
+    void ReportClickedObject(const wxPoint& point);
     void Edited();
 
     wxWindow* m_host;
+    std::function<TimelineModel*()> m_objectModel;
     bool m_active = false;
     std::vector<wxWeakRef<wxWindow>> m_listeners;
     wxTimer m_repaintTimer;

@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
+#include "model/OverlayObjectG.h"
 #include "playback/view/PreviewPlayerWnd.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
@@ -170,6 +171,49 @@ TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheW
     window->SetScrolling(false);
     EXPECT_LE(window->GetScrollRange(wxHORIZONTAL), client.x);
     EXPECT_EQ(window->ScrollOffset(), wxPoint(0, 0));
+}
+
+TEST_F(RegionSelectionViewTest, AClickOnThePictureNamesTheObjectUnderItWhileTheRegionIsNotEdited)
+{
+    PreviewPlayerWnd* window = OpenPlayer(WriteRecording());
+    auto note = std::make_unique<OverlayObjectG>();
+    note->id = 7;
+    note->coreEnd = 10 * 10'000'000LL;
+    note->placement = RectF{8, 8, 16, 16};
+    ASSERT_GE(window->Player().Model().AppendOverlayObject(std::move(note)), 0);
+    auto* listener = new wxWindow(m_frame, wxID_ANY, wxPoint(0, 0), wxSize(1, 1));
+    std::vector<std::pair<int, long>> clicked; // wParam, lParam of each kRegionEdited
+    listener->Bind(EVT_REGION_VIEW, [&](wxCommandEvent& event) {
+        if (event.GetId() == RegionSelectionView::kRegionEdited)
+            clicked.emplace_back(event.GetInt(), event.GetExtraLong());
+    });
+    window->Region().AddListener(listener);
+
+    // A frame pixel is 6.25 view pixels: frame (16, 16) is the middle of the note, frame
+    // (2, 2) is within reach of its corner, frame (56, 40) is beyond it.
+    wxUIActionSimulator input;
+    const auto clickAt = [&](wxPoint view) {
+        input.MouseMove(window->ClientToScreen(view));
+        PumpFor(std::chrono::milliseconds(30));
+        input.MouseClick();
+        PumpFor(std::chrono::milliseconds(100));
+    };
+    clickAt({100, 100});
+    clickAt({13, 13});
+    ASSERT_EQ(clicked.size(), 2u);
+    for (const auto& [how, id] : clicked) {
+        EXPECT_EQ(how, RegionSelectionView::kObjectClicked);
+        EXPECT_EQ(id, 7);
+    }
+    clickAt({350, 250});
+    EXPECT_EQ(clicked.size(), 2u) << "nothing there";
+
+    window->Region().SetFrameRect({40, 30, 10, 10});
+    window->Region().SetActive(true);
+    clickAt({100, 100});
+    EXPECT_EQ(clicked.size(), 2u) << "while the region is edited, a click belongs to it";
+    listener->Destroy();
+    PumpFor(std::chrono::milliseconds(20));
 }
 
 } // namespace
