@@ -1,6 +1,7 @@
 // The timeline pane in a window of its own: its layout, the commands its keys send
-// to the top-level window, the layout it saves and loads, and the answer to a drag
-// of media over its tracks.
+// to the top-level window, the layout it saves and loads, the answer to a drag of
+// media over its tracks, gaps and freeze frames, Tab between elements, and the
+// removal of a lane object from the model.
 #include "document/MarkupDocument.h"
 #include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
