@@ -47,15 +47,18 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
         item.outerOut = 0;
     }
     SetItemTitleFromMedia(&item);
+    // Later clips make room for the new clip's length on the timeline, which is less
+    // than its file's when it holds a part of it (a still frame held for a time).
+    const int64_t room = item.end - item.start;
     if (stream == StreamMainVideo) {
         for (const auto& [id, other] : m_items) {
             if ((other->stream == StreamMainVideo || other->stream == StreamTransition) && other->start >= start) {
-                other->start = other->start + item.mediaDuration;
-                other->end = other->end + item.mediaDuration;
+                other->start = other->start + room;
+                other->end = other->end + room;
             }
         }
     } else {
-        ShiftStream(StreamSecondVideo, start, item.mediaDuration, 1);
+        ShiftStream(StreamSecondVideo, start, room, 1);
     }
     return StoreAddedItem(item);
 }

@@ -424,7 +424,7 @@ void TimelineControl::OnTrackEdited()
 void TimelineControl::OnEditCommitted()
 {
     if (m_editListener != nullptr)
-        m_editListener->OnEditCommitted();
+        m_editListener->OnTimelineEditCommitted();
 }
 
 void TimelineControl::OnObjectRemoved(int objectId)

@@ -4,6 +4,9 @@
 // entry elements, and the open and link state of the header groups.
 #include "ui/timeline/TimelineControl.h"
 
+#include <algorithm>
+
+#include "model/ItemSegment.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "playback/MediaFileKind.h"
@@ -24,6 +27,21 @@
 #include "ui/timeline/core/StreamEditRules.h"
 #include "ui/timeline/core/TimedEditRules.h"
 #include "ui/timeline/core/TimelineStringIds.h"
+
+namespace {
+
+// The main and second audio tracks show only items that carry their sound as a level
+// segment, as a project keeps them; a file placed there gets one over its whole length.
+void GiveLevelSegment(TimelineItem& item)
+{
+    const bool hasOne = std::any_of(item.segments.begin(), item.segments.end(),
+                                    [](const auto& segment) { return segment->type == SegmentMedia; });
+    if (!hasOne)
+        item.segments.push_back(
+            std::make_unique<MediaSegment>(0, item.end - item.start, item.path, item.mediaIn, item.mediaOut));
+}
+
+} // namespace
 
 // ----- Inserting -----
 
@@ -147,8 +165,11 @@ bool TimelineControl::InsertItem(const wxString& path, int64_t* time, int probeO
     if (!track->GetTrack().AddMedia(&newId, path, *time, 1, probeOption))
         return false;
     TimelineItem* record = nullptr;
-    if (m_model.GetModel()->FindItem(newId, &record))
+    if (m_model.GetModel()->FindItem(newId, &record)) {
         record->lane = linkedItemId;
+        if (track == m_mainAudioTrack || track == m_secondAudioTrack)
+            GiveLevelSegment(*record);
+    }
     const ItemHandle item = ItemHandle(m_model.GetModel(), newId, -1).FromItemId(newId);
     TrackElement* element = track->AddElementForItem(item);
     if (element != nullptr && select)

@@ -44,7 +44,9 @@ public:
     // An element is being dragged; start is where it begins now.
     virtual void OnElementMoving(int64_t) {}
     virtual void OnTrackEdited() {}
-    virtual void OnEditCommitted() {}
+    // An edit of the tracks was committed (named apart from TrackListener's, which a
+    // pane that is both listeners forwards to the control).
+    virtual void OnTimelineEditCommitted() {}
     virtual void OnObjectRemoved(int) {}
     virtual void OnLaneObjectGrabbed(int) {}
 

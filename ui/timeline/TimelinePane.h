@@ -86,7 +86,23 @@ public:
     // The ruler's play position when it shows one, else the selection start.
     int64_t GetReferenceTime() const;
 
+    // ----- Object lanes -----
+    void ActivateObjectLanes();
+    // The objects in the lane that holds objectRef; 0 when no lane holds it.
+    int CountObjectsInLaneOf(int objectRef) const;
+    bool PlaceObjectInLane(int objectRef, int laneIndex);
+    void RebuildObjectLanes();
+    // Takes the object off its lane without telling anyone; the model keeps it.
+    bool RemoveObjectFromLanes(int objectRef);
+    // The index of the lane under point (pane client coordinates, the header column
+    // counting), -1 over none or while the lanes are hidden.
+    int HitTestObjectLane(wxPoint point) const;
+
     // ----- Selection -----
+    // Tab and Shift+Tab: the selection moves to the next or previous element, over the
+    // strip and the tracks in their order, round from the last to the first.
+    bool FocusNextElement();
+    bool FocusPreviousElement();
     // The selection becomes the end of the stream's item under time (the length of
     // the main video, or time itself, without one); the listener hears of it.
     void MoveSelectionToItemEnd(int64_t time, int stream);
@@ -103,6 +119,10 @@ public:
     // time); within a frame of an item's edge the gap goes in at that edge instead of
     // splitting the item. False without an item under time.
     bool InsertGap(int64_t time, int64_t length, int stream, bool reflow);
+    // Holds the main-video frame at time for length, moving later clips by length; at
+    // or after the end of the main video the last frame is held. Within a frame of a
+    // clip's edge the still goes in at that edge. False without a clip under time.
+    bool InsertFreezeFrame(int64_t time, int64_t length, bool reflow);
     // A marker at time, named name when not empty; false when the model refuses it.
     bool AddMarker(int64_t time, const wxString& name, bool undoA, bool undoB);
 
@@ -162,11 +182,14 @@ public:
     void FillEditStreams(std::vector<int>* streams) override;
     void OnItemAdded(const ItemHandle& item) override;
     void OnItemRemoved(const ItemHandle& item) override;
+    // An object left its lane through an edit: it leaves the model too.
+    void OnObjectRemoved(int objectId) override;
 
     // ----- From the control (TimelineHostListener) -----
     void OnHorizontalScroll(int oldPosition, int newPosition) override;
     void OnCtrlWheelUp() override { ZoomIn(); }
     void OnCtrlWheelDown() override { ZoomOut(); }
+    void MoveFocus(bool backward) override;
     void TakeUndoSnapshot(const wxString& description) override;
     void OnEditFinished() override;
     void OnModelChanged() override;
@@ -194,11 +217,15 @@ private:
     bool HasDropTracks() const;
     // The track id an audio file goes to when no track was named.
     int DefaultAudioTrack() const;
-    bool InsertAudioItem(const wxString& path, int64_t time, int trackId);
-    // After a video went onto a video track: its sound onto the paired audio track,
-    // asking questionId first when that track is occupied.
-    void InsertPairedAudio(const wxString& path, int64_t time, int audioTrack, int questionId);
+    // The sound of path on the audio track trackId, following linkedItemId (-1: none);
+    // *time becomes the new item's start.
+    bool InsertAudioItem(const wxString& path, int64_t* time, int trackId, int linkedItemId);
+    // After a video went onto a video track as videoItemId: its sound onto the paired
+    // audio track, following it, asking questionId first when that track is occupied.
+    void InsertPairedAudio(const wxString& path, int64_t time, int videoItemId, int audioTrack, int questionId);
     bool PlaceDroppedPaths(const std::vector<wxString>& paths, int over);
+    // The strip, then the control's tracks from top to bottom.
+    std::vector<TrackPaneBase*> FocusOrder() const;
 
     TimelineControl* m_control;
     TimeRulerWnd* m_ruler;

@@ -1,8 +1,10 @@
-// The timeline pane's edits that touch several streams: transitions and markers.
+// The timeline pane's edits that touch several streams: transitions, gaps, still
+// frames and markers.
 #include "ui/timeline/TimelinePane.h"
 
 #include <memory>
 
+#include "model/ItemSegment.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -13,12 +15,28 @@
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelineStripWnd.h"
+#include "ui/timeline/core/ClipTrackEditor.h"
 #include "ui/timeline/core/GapPlacement.h"
+#include "ui/timeline/core/TimedEditRules.h"
 
 namespace {
 
 constexpr int kStrTransitionUndo = 27603;
 constexpr int kStrMarkerUndo = 1340;
+
+// Where in its file the clip shows the picture at time: from its media-in point on,
+// past the stretches cut out of it, and never beyond the file's last frame.
+int64_t MediaTimeOfFrame(const TimelineItem& clip, int64_t time, int64_t frame)
+{
+    if (clip.HasFlag(ItemFlagAsIsUnbound))
+        return clip.mediaIn;
+    int64_t position = std::max<int64_t>(0, time + clip.mediaIn - clip.start);
+    position = std::min(position, std::max<int64_t>(0, clip.mediaDuration - frame));
+    for (auto segment = clip.segments.rbegin(); segment != clip.segments.rend(); ++segment)
+        if ((*segment)->type == SegmentCut && (*segment)->start <= position)
+            position += (*segment)->Length();
+    return position;
+}
 
 } // namespace
 
@@ -146,4 +164,49 @@ bool TimelinePane::InsertGap(int64_t time, int64_t length, int stream, bool refl
     if (shifted && reflow)
         ReSyncAndReflow();
     return shifted;
+}
+
+bool TimelinePane::InsertFreezeFrame(int64_t time, int64_t length, bool reflow)
+{
+    TimelineModel* model = m_model.GetModel();
+    if (!model || length <= 0)
+        return false;
+    const int64_t frame = ModelFrameLength(*model);
+    time = std::max<int64_t>(0, time);
+    const int64_t mainLength = model->GetStreamLength(StreamMainVideo);
+    if (time >= mainLength)
+        time = std::max<int64_t>(0, mainLength - frame);
+    const int clip = model->FindItemAtTime(StreamMainVideo, time);
+    TimelineItem* held = nullptr;
+    if (clip < 0 || !model->FindItem(clip, &held))
+        return false;
+    const int64_t mediaTime = MediaTimeOfFrame(*held, time, frame);
+    const wxString path = held->path;
+    // Well inside the clip it is split there; near an edge the still goes in at the edge.
+    switch (PlaceGap(time, held->start, held->end, frame)) {
+    case GapPlacement::Split: {
+        std::vector<int> streams{StreamMainVideo};
+        if (IsMainPairLinked() && IsGroupOpen(0))
+            streams.push_back(StreamMainAudio);
+        if (!m_control->SplitAt(time, streams, ClipTrackEditor::SplitSilent | ClipTrackEditor::SplitNoReflow,
+                                true))
+            return false;
+        break;
+    }
+    case GapPlacement::AtItemEnd: time = held->end; break;
+    case GapPlacement::AtPreviousItemEnd: time = held->start; break;
+    }
+    TrackHandle::VideoClipRange still;
+    still.end = time + length;
+    still.mediaIn = mediaTime;
+    still.mediaOut = mediaTime + frame;
+    still.asIs = 1; // one frame of the file shown over the whole length
+    if (!m_control->InsertStream0Video(path, time, nullptr, 0, nullptr, still, false))
+        return false;
+    if (reflow)
+        ReSyncAndReflow();
+    else
+        m_control->ReSync(1);
+    MoveSelectionToItemEnd(time + 1, StreamMainVideo);
+    return true;
 }

@@ -212,9 +212,9 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
             continue;
         placed = true;
         if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
-            InsertPairedAudio(path, at, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+            InsertPairedAudio(path, at, newItem, MediaDrop::kMainAudio, kStrMainAudioOccupied);
         else if (kind == MediaKind::Video && placement.trackId == MediaDrop::kSecondVideo)
-            InsertPairedAudio(path, at, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
+            InsertPairedAudio(path, at, newItem, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
         OnEditFinished();
         time = CurrentPoint();
     }
@@ -253,17 +253,16 @@ int TimelinePane::DefaultAudioTrack() const
     return IsGroupOpen(5) ? MediaDrop::kExtraAudio : kNoTrack;
 }
 
-bool TimelinePane::InsertAudioItem(const wxString& path, int64_t time, int trackId)
+bool TimelinePane::InsertAudioItem(const wxString& path, int64_t* time, int trackId, int linkedItemId)
 {
-    TimelineModel* model = m_model.GetModel();
-    int id = -1;
-    if (trackId == kNoTrack || !model->AddMediaItem(&id, StreamOfTrack(trackId), path, time, 0, 0))
+    if (trackId == kNoTrack || !m_control->InsertItem(path, time, 0, nullptr, trackId, linkedItemId))
         return false;
     ShowTrack(trackId, true);
     return true;
 }
 
-void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int audioTrack, int questionId)
+void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int videoItemId, int audioTrack,
+                                     int questionId)
 {
     TimelineModel* model = m_model.GetModel();
     const bool mainPair = audioTrack == MediaDrop::kMainAudio;
@@ -280,13 +279,12 @@ void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int aud
             model->SplitItem(nullptr, id, time);
         model->ShiftStream(stream, time, length, 1);
     }
-    InsertAudioItem(path, time, audioTrack);
+    InsertAudioItem(path, &time, audioTrack, videoItemId);
 }
 
 bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trackId, int* newItemId, bool withUndo)
 {
-    TimelineModel* model = m_model.GetModel();
-    if (!model)
+    if (!m_model.GetModel())
         return false;
     if (withUndo)
         TakeUndoSnapshot(LoadResourceString(kStrInsertUndo));
@@ -296,26 +294,25 @@ bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trac
     bool inserted = false;
     switch (kind) {
     case MediaKind::Audio:
-        inserted = InsertAudioItem(path, *time, trackId == kNoTrack ? DefaultAudioTrack() : trackId);
+        inserted = InsertAudioItem(path, time, trackId == kNoTrack ? DefaultAudioTrack() : trackId, -1);
         break;
     case MediaKind::Video:
     case MediaKind::StillPicture:
-        if (onMain || onSecond) {
-            const int stream = onSecond ? StreamSecondVideo : StreamMainVideo;
-            int id = -1; // later clips make room for the new one
-            inserted = model->AddVideoItem(&id, stream, path, *time, 0, -1, -1, -1, 0) != 0;
-            if (inserted && newItemId)
-                *newItemId = id;
-            if (inserted && onSecond)
+        // Later clips make room for the new one.
+        if (onMain) {
+            inserted = m_control->InsertStream0Video(path, *time, nullptr, 0, newItemId, {}, false);
+        } else if (onSecond) {
+            inserted = m_control->InsertSecondVideoMedia(path, *time, nullptr, 0, newItemId, false);
+            if (inserted)
                 ShowTrack(MediaDrop::kSecondVideo, true);
         } else if (kind == MediaKind::Video && HasSound(path)) {
-            inserted = InsertAudioItem(path, *time, trackId);
+            inserted = InsertAudioItem(path, time, trackId, -1);
         }
         break;
     default: break; // recordings and overlay files take paths not built here
     }
     if (inserted) {
-        model->ReflowTimeline({.queueUpdate = false});
+        m_model.GetModel()->ReflowTimeline({.queueUpdate = false});
         MoveSelectionToItemEnd(*time + 1, StreamOfTrack(onMain ? MediaDrop::kMainVideo : trackId));
     }
     return inserted;

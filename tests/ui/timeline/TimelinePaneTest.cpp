@@ -1,7 +1,9 @@
 // The timeline pane in a window of its own: its layout, the commands its keys send
-// to the top-level window, the layout it saves and loads, and the answer to a drag
-// of media over its tracks.
+// to the top-level window, the layout it saves and loads, the answer to a drag of
+// media over its tracks, gaps and freeze frames, Tab between elements, and the
+// removal of a lane object from the model.
 #include "document/MarkupDocument.h"
+#include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -11,6 +13,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/hosts/TimelinePaneListener.h"
+#include "ui/timeline/ObjectLaneTrackWnd.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
@@ -134,4 +138,149 @@ TEST_F(TimelinePaneTest, AGapOneFrameIntoAnItemGoesInAtTheEndOfTheOneBefore)
     EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 3);
     m_model.GetItemTimes(second, &start, &end);
     EXPECT_EQ(start, 4 * Sec);
+}
+
+// A still holds one frame of its clip's file over the length asked for; the clips
+// after it move by that length, not by the length of the file the frame comes from.
+TEST_F(TimelinePaneTest, AFreezeFrameHoldsOneFrameAndMovesLaterClipsByItsLength)
+{
+    constexpr int64_t Sec = UnitsPerSecond;
+    TempDir folder;
+    testmedia::ClipSpec spec;
+    spec.frameCount = 50; // two seconds
+    ASSERT_EQ(testmedia::WriteClip(folder / "clip.mp4", spec), "");
+    const wxString path = wxString::FromUTF8((folder / "clip.mp4").string());
+    m_model.RemoveItemRecord(m_model.FindItemAtTime(StreamMainVideo, 0));
+    int id = -1;
+    // The file's second half at [0, 1 s).
+    ASSERT_TRUE(m_model.AddVideoItem(&id, StreamMainVideo, path, 0, 0, Sec, Sec, 2 * Sec, 0));
+    m_pane->Reload(&m_model);
+    const int64_t frame = FrameLengthUnits(m_model.GetFrameRateOrDefault());
+    const auto clipAt = [&](int64_t time) -> const TimelineItem& { return ItemOf(m_model, m_model.FindItemAtTime(StreamMainVideo, time)); };
+    EXPECT_FALSE(m_pane->InsertFreezeFrame(0, 0, false));
+
+    // At or past the end the last frame is held after the last clip: the file's last
+    // frame, although the timeline is shorter than the file.
+    ASSERT_TRUE(m_pane->InsertFreezeFrame(9 * Sec, Sec, true));
+    const TimelineItem& last = clipAt(Sec);
+    EXPECT_EQ(last.start, Sec);
+    EXPECT_EQ(last.end, 2 * Sec);
+    EXPECT_EQ(last.mediaIn, 2 * Sec - frame);
+    EXPECT_EQ(last.mediaOut, 2 * Sec);
+
+    // The whole file at [2 s, 4 s); a still inside it splits it, the still comes
+    // between its parts and the second part moves by the still's length.
+    ASSERT_TRUE(m_model.AddVideoItem(&id, StreamMainVideo, path, 2 * Sec, 0, -1, -1, -1, 0));
+    m_pane->Reload(&m_model);
+    ASSERT_TRUE(m_pane->InsertFreezeFrame(3 * Sec, 3 * Sec, true));
+    EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 5);
+    const TimelineItem& middle = clipAt(3 * Sec);
+    EXPECT_EQ(middle.start, 3 * Sec);
+    EXPECT_EQ(middle.end, 6 * Sec);
+    EXPECT_EQ(middle.mediaIn, Sec); // the picture one second into the file
+    EXPECT_EQ(clipAt(6 * Sec).start, 6 * Sec) << "the clip's second part moved by the file's length";
+    EXPECT_EQ(m_model.GetStreamLength(StreamMainVideo), 7 * Sec);
+    EXPECT_EQ(m_pane->GetControl().FindTrack(TrackIdMainVideo)->GetElementCount(), 5);
+    int64_t start = 0, end = 0;
+    g_timeSelection.GetSelection(&start, &end);
+    EXPECT_EQ(start, 6 * Sec);
+}
+
+// Tab walks the selection through the elements of every track in their order and
+// round to the first again; Shift+Tab walks back. Real clicks and key presses.
+TEST_F(TimelinePaneTest, TabMovesTheSelectionBetweenElementsAcrossTracks)
+{
+    constexpr int64_t Sec = UnitsPerSecond;
+    const int first = m_model.FindItemAtTime(StreamMainVideo, 0);
+    const int second = AddItem(m_model, StreamMainVideo, 2 * Sec, 4 * Sec);
+    const int sound = AddItem(m_model, StreamAudio, Sec, 2 * Sec);
+    m_pane->Reload(&m_model);
+    m_pane->ShowTrack(TrackIdAudio, true);
+    PumpFor(std::chrono::milliseconds(150));
+    TimelineControl& control = m_pane->GetControl();
+    const auto selected = [&] { return control.GetSelectedItemId(); };
+
+    TrackWnd& video = *control.FindTrack(TrackIdMainVideo);
+    wxUIActionSimulator simulator;
+    m_frame->Raise();
+    simulator.MouseMove(video.ClientToScreen(wxPoint(control.GetTimeScale().TimeToX(Sec), video.GetSize().y / 2)));
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseClick();
+    PumpFor(std::chrono::milliseconds(200));
+    ASSERT_EQ(selected(), first);
+
+    const auto press = [&](bool shift) {
+        simulator.Char(WXK_TAB, shift ? wxMOD_SHIFT : wxMOD_NONE);
+        PumpFor(std::chrono::milliseconds(150));
+        return selected();
+    };
+    EXPECT_EQ(press(false), second);
+    EXPECT_EQ(press(false), sound); // the next track with elements
+    EXPECT_EQ(press(false), first); // round to the first track again
+    EXPECT_EQ(press(true), sound);  // back round from the first element
+    EXPECT_EQ(press(true), second);
+    EXPECT_EQ(video.GetSelectedElement()->GetItemId(), second);
+    EXPECT_EQ(control.FindTrack(TrackIdAudio)->GetSelectedElement(), nullptr);
+}
+
+namespace {
+
+// Counts the undo steps the pane opens and closes.
+class UndoSteps : public TimelinePaneListener {
+public:
+    void TakeDescribedUndoSnapshot(const wxString&) override { ++taken; }
+    void OnEditFinished() override { ++finished; }
+    void OnModelChanged() override {}
+    void OnTimelineFocused() override {}
+    void OnTimelineFocusLost() override {}
+    void OnSelectionPointChosen(int64_t) override {}
+    void OnMediaDropped(bool) override {}
+    int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
+    int taken = 0;
+    int finished = 0;
+};
+
+} // namespace
+
+// Delete on an object in its lane asks, then takes it out of the model (the lane
+// alone used to lose it, the model kept showing it) inside one undo step.
+TEST_F(TimelinePaneTest, DeletingALaneObjectRemovesItFromTheModelInOneUndoStep)
+{
+    constexpr int64_t Sec = UnitsPerSecond;
+    UndoSteps steps;
+    m_pane->SetListener(&steps);
+    const int clip = m_model.FindItemAtTime(StreamMainVideo, 0);
+    auto object = std::make_unique<OverlayObjectA>(&m_model, clip);
+    object->SetStart(Sec / 2);
+    object->SetEnd(3 * Sec / 2);
+    const OverlayObject* placed = m_model.AddOverlayObjectWithItem(std::move(object));
+    ASSERT_NE(placed, nullptr);
+    const int id = placed->id;
+    m_pane->Reload(&m_model);
+    m_pane->ShowTrack(TrackIdObjectLanes, true);
+    PumpFor(std::chrono::milliseconds(150));
+    ASSERT_EQ(m_pane->CountObjectsInLaneOf(id), 1);
+
+    const ObjectLaneTrackWnd* lane = m_pane->GetControl().GetObjectLanes().at(0);
+    const wxPoint over = lane->ClientToScreen(
+        wxPoint(m_pane->GetControl().GetTimeScale().TimeToX(Sec), lane->GetClientSize().y / 2));
+    EXPECT_EQ(m_pane->HitTestObjectLane(m_pane->ScreenToClient(over)), 0);
+    wxUIActionSimulator simulator;
+    m_frame->Raise();
+    simulator.MouseMove(over);
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseClick();
+    PumpFor(std::chrono::milliseconds(200));
+    ASSERT_NE(lane->GetSelectedElement(), nullptr);
+    steps.taken = steps.finished = 0; // the press readies a drag step; only Delete counts here
+    m_prompt.QueueAnswer(AnswerYes);
+    simulator.Char(WXK_DELETE);
+    PumpFor(std::chrono::milliseconds(200));
+
+    OverlayObject* gone = nullptr;
+    EXPECT_FALSE(Succeeded(m_model.GetOverlayObject(id, &gone)));
+    EXPECT_EQ(m_pane->CountObjectsInLaneOf(id), 0);
+    EXPECT_EQ(steps.taken, 1);
+    EXPECT_EQ(steps.finished, 1);
+    m_pane->SetListener(nullptr);
 }

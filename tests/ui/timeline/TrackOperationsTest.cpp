@@ -235,6 +235,38 @@ TEST_F(TrackOperationsTest, SoundGoesOnItsTrackAndAnOpenedStretchMovesTheLaterCl
     EXPECT_EQ(Clips(TrackIdExtraAudio).GetElementAt(0)->GetStart(), 0);
 }
 
+// The main and second audio tracks show only items that carry a level segment; a
+// file put there must still show and report success, since the model holds it.
+TEST_F(TrackOperationsTest, SoundOnAPairsAudioTrackShowsAndIsSelectedOnlyWhileThePairIsUnlinked)
+{
+    struct Case {
+        int trackId;
+        bool linked;
+    };
+    for (const Case& c : {Case{TrackIdMainAudio, true}, Case{TrackIdMainAudio, false},
+                          Case{TrackIdSecondAudio, true}, Case{TrackIdSecondAudio, false}}) {
+        SCOPED_TRACE(testing::Message() << "track " << c.trackId << " linked " << c.linked);
+        const bool second = c.trackId == TrackIdSecondAudio;
+        if (c.linked)
+            second ? m_control->LinkSecondPair(false) : m_control->LinkMainPair(false);
+        else
+            second ? m_control->UnlinkSecondPair(false, true) : m_control->UnlinkMainPair(false, true);
+        ClipTrackWnd& track = Clips(c.trackId);
+        const int before = track.GetElementCount();
+        int64_t time = (before + 1) * 3 * Sec;
+        int64_t end = 0;
+        ASSERT_TRUE(m_control->InsertItem(m_path, &time, 0, &end, c.trackId, -1));
+        ASSERT_EQ(track.GetElementCount(), before + 1);
+        const TrackElement* clip = track.GetElementAt(before);
+        EXPECT_EQ(ItemOf(m_model, clip->GetItemId()).start, time);
+        EXPECT_EQ(end, clip->GetEnd());
+        EXPECT_EQ(track.GetSelectedElement() == clip, !c.linked);
+        // The element stays when the tracks are filled from the model again.
+        m_control->ReloadProject(&m_model);
+        EXPECT_EQ(Clips(c.trackId).GetElementCount(), before + 1);
+    }
+}
+
 TEST_F(TrackOperationsTest, ATransitionGoesInBetweenTwoClipsAndIsSelected)
 {
     int first = -1;
