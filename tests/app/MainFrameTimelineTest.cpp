@@ -59,11 +59,7 @@ protected:
         m_frame = &MakeFrame();
         m_frame->RequestOpenFile({path});
         ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
-        m_frame->SetSize(0, 0, 1200, 900);
-        m_frame->Show();
-        m_frame->Raise();
-        ASSERT_TRUE(RunLoopUntil([&] { return Pane().IsShownOnScreen(); }));
-        PumpFor(std::chrono::milliseconds(200));
+        ShowWithTimeline(*m_frame);
     }
 
     TimelinePane& Pane() const { return m_frame->GetTimelineDock(); }
@@ -183,11 +179,7 @@ TEST_F(MainFrameTimelineTest, ThePreviewFollowsAVideoDroppedOnAnEmptyProjectAndC
     m_video = m_dir / "numbered.mp4";
     ASSERT_EQ(testmedia::WriteClip(m_video, numbered), "");
     m_frame = &MakeFrame();
-    m_frame->SetSize(0, 0, 1200, 900);
-    m_frame->Show();
-    m_frame->Raise();
-    ASSERT_TRUE(RunLoopUntil([&] { return Pane().IsShownOnScreen(); }));
-    PumpFor(std::chrono::milliseconds(200));
+    ShowWithTimeline(*m_frame);
 
     const wxPoint drop = PointAt(0, 0);
     ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(drop.x, drop.y, {wxString::FromUTF8(m_video.string())}));

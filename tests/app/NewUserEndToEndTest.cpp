@@ -69,11 +69,7 @@ TEST_F(NewUserEndToEndTest, RecordingCutCrossFadedMarkedAndExportedToMp4)
     ASSERT_EQ(testmedia::WriteClip(m_dir / "recording.mp4", spec), "");
 
     m_frame = &MakeFrame();
-    m_frame->SetSize(0, 0, 1200, 900);
-    m_frame->Show();
-    m_frame->Raise();
-    ASSERT_TRUE(RunLoopUntil([&] { return Pane().IsShownOnScreen(); }));
-    PumpFor(std::chrono::milliseconds(200));
+    ShowWithTimeline(*m_frame);
 
     // The recording dropped on the main video track (native drag and drop cannot be
     // driven under Xvfb: the pane's drop target is called as the drop would call it).
