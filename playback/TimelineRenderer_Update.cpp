@@ -154,6 +154,10 @@ void TimelineRenderer::NotifyRebuilt(bool onUiThread)
         notify(*this);
         return;
     }
+    // A production's copy, rebuilt on its worker, has no listeners and may be gone
+    // before posted work runs: nothing is posted for it.
+    if (m_rebuildListeners.empty())
+        return;
     GetUiDispatcher().Post([notify, alive = AliveToken()] {
         if (const auto renderer = alive.lock())
             notify(**renderer);

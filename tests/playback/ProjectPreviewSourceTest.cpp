@@ -2,6 +2,8 @@
 // and the source shows the edited timeline from where it stood.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "model/StreamType.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/ProjectPreviewSource.h"
@@ -122,6 +124,25 @@ TEST_F(ProjectPreviewFollowing, PlaybackGoesOnThroughAnEditAndAClosedPreviewNoLo
     AddClip(kGreen, 6 * Sec, 7 * Sec);
     Reflow();
     EXPECT_FALSE(m_source.HasContent()) << "a closed preview stays closed";
+}
+
+TEST_F(ProjectPreviewFollowing, ARebuildOnAnotherThreadReachesThePreviewOnTheUiThread)
+{
+    m_project.model.SetFrameRate(25.0);
+    AddClip(kRed, 0, 2 * Sec);
+    ASSERT_EQ(m_project.renderer->Update(0), S_OK);
+    m_source.SetFrameTarget(&m_shown);
+    ASSERT_EQ(m_source.ShowProject(*m_project.renderer), S_OK);
+    ASSERT_TRUE(Shows(0)); // nothing in flight any more
+
+    AddClip(kBlue, 2 * Sec, 3 * Sec);
+    std::thread([&] { EXPECT_EQ(m_project.renderer->Update(0), S_OK); }).join();
+    EXPECT_EQ(m_source.GetDuration(), 2 * Sec) << "told on the UI thread only";
+    m_ui.Drain();
+    EXPECT_EQ(m_source.GetDuration(), 3 * Sec);
+    m_source.Seek(2520 * Ms, true); // on the frame grid
+    ASSERT_TRUE(Shows(2520 * Ms));
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.Centre(), kBlue, 10)) << std::hex << m_shown.Centre();
 }
 
 } // namespace
