@@ -32,6 +32,11 @@ struct InstalledQueue {
 
 class ProjectPreviewFollowing : public testing::Test {
 protected:
+    ProjectPreviewFollowing()
+    {
+        m_project.model.SetFrameRate(25.0);
+        m_source.SetFrameTarget(&m_shown);
+    }
     ~ProjectPreviewFollowing() override
     {
         m_source.Close();
@@ -46,6 +51,12 @@ protected:
         clip.height = 48;
         clip.frameRate = 25.0;
         return id;
+    }
+    // The project as it stands, shown.
+    void ShowProject()
+    {
+        ASSERT_EQ(m_project.renderer->Update(0), S_OK);
+        ASSERT_EQ(m_source.ShowProject(*m_project.renderer), S_OK);
     }
     // The edit's reflow, with its renderer update delivered as the program's loop does.
     void Reflow()
@@ -70,10 +81,7 @@ protected:
 
 TEST_F(ProjectPreviewFollowing, EditsReachThePreviewAtItsPositionClampedIntoTheNewLength)
 {
-    m_project.model.SetFrameRate(25.0);
-    ASSERT_EQ(m_project.renderer->Update(0), S_OK);
-    m_source.SetFrameTarget(&m_shown);
-    ASSERT_EQ(m_source.ShowProject(*m_project.renderer), S_OK);
+    ShowProject();
     EXPECT_EQ(m_source.GetDuration(), 0) << "an empty project";
 
     // A clip dropped onto the empty project: a seek goes into it.
@@ -109,11 +117,8 @@ TEST_F(ProjectPreviewFollowing, EditsReachThePreviewAtItsPositionClampedIntoTheN
 
 TEST_F(ProjectPreviewFollowing, PlaybackGoesOnThroughAnEditAndAClosedPreviewNoLongerFollows)
 {
-    m_project.model.SetFrameRate(25.0);
     AddClip(kRed, 0, 4 * Sec);
-    ASSERT_EQ(m_project.renderer->Update(0), S_OK);
-    m_source.SetFrameTarget(&m_shown);
-    ASSERT_EQ(m_source.ShowProject(*m_project.renderer), S_OK);
+    ShowProject();
     ASSERT_TRUE(m_source.Play());
     AddClip(kBlue, 4 * Sec, 6 * Sec);
     Reflow();
@@ -128,11 +133,8 @@ TEST_F(ProjectPreviewFollowing, PlaybackGoesOnThroughAnEditAndAClosedPreviewNoLo
 
 TEST_F(ProjectPreviewFollowing, ARebuildOnAnotherThreadReachesThePreviewOnTheUiThread)
 {
-    m_project.model.SetFrameRate(25.0);
     AddClip(kRed, 0, 2 * Sec);
-    ASSERT_EQ(m_project.renderer->Update(0), S_OK);
-    m_source.SetFrameTarget(&m_shown);
-    ASSERT_EQ(m_source.ShowProject(*m_project.renderer), S_OK);
+    ShowProject();
     ASSERT_TRUE(Shows(0)); // nothing in flight any more
 
     AddClip(kBlue, 2 * Sec, 3 * Sec);
