@@ -254,6 +254,9 @@ HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap it
     records.clear();
     if (renderer && !Stopped())
         CollapseTransitionOverlaps(0);
+    // The renderer mirrors the edited model into what it plays and tells whoever plays it.
+    if (renderer && !Stopped())
+        renderer->Update(0);
     if (renderer && flags.fullRefresh && !Stopped()) {
         if (renderer->hasPreviewWindow)
             renderer->HideVideoWindow();

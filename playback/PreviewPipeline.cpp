@@ -76,6 +76,11 @@ void PreviewPipeline::Unload()
     m_engine.ScrapIt();
 }
 
+void PreviewPipeline::Detach()
+{
+    StopAndRelease();
+}
+
 bool PreviewPipeline::HasContent() const
 {
     return m_loaded;

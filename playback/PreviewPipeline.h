@@ -46,6 +46,9 @@ public:
     // changed. Shows nothing by itself.
     HResult Load(TimelineRenderer& renderer);
     void Unload();
+    // Stops and lets go of the renderer (which may change from now on) but keeps the
+    // render engine's decoders open for the next Load.
+    void Detach();
     bool HasContent() const;
     int64_t Duration() const;
     double FrameRate() const;

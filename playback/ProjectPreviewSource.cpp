@@ -21,8 +21,58 @@ public:
 
 } // namespace
 
+ProjectPreviewSource::~ProjectPreviewSource()
+{
+    Follow(nullptr);
+}
+
+void ProjectPreviewSource::Follow(TimelineRenderer* renderer)
+{
+    if (renderer == m_followed)
+        return;
+    // The renderer may be gone already (a closed project): then there is nothing to leave.
+    if (m_followed && !m_followedAlive.expired())
+        m_followed->RemoveRebuildListener(this);
+    m_followed = renderer;
+    m_followedAlive = renderer ? renderer->AliveToken() : std::weak_ptr<TimelineRenderer*>();
+    m_suspended = false;
+    if (renderer)
+        renderer->AddRebuildListener(this);
+}
+
+void ProjectPreviewSource::CloseGraph()
+{
+    Follow(nullptr);
+    VideoPreviewSource::CloseGraph();
+}
+
+void ProjectPreviewSource::OnRendererRebuilding()
+{
+    if (!m_suspended) {
+        m_standing = Suspend();
+        m_suspended = true;
+    }
+}
+
+void ProjectPreviewSource::OnRendererRebuilt()
+{
+    // A rebuild on another thread gives no warning before it.
+    OnRendererRebuilding();
+    m_suspended = false;
+    timeShownFirst = m_standing.position;
+    if (Failed(ShowProject(*m_followed))) {
+        CloseGraph();
+        if (m_emptyRequest)
+            m_emptyRequest->ShowEmpty();
+        return;
+    }
+    if (m_standing.playing)
+        Play();
+}
+
 HResult ProjectPreviewSource::ShowProject(TimelineRenderer& renderer)
 {
+    Follow(&renderer);
     BoundaryCollector clips;
     renderer.FillClipList(&clips);
     std::sort(clips.times.begin(), clips.times.end());

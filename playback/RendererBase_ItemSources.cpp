@@ -1,5 +1,5 @@
 // What the editing timeline holds of one item: the summed length of the sources on
-// the main video track that plays it. Readers of older project files compare it with
+// the main video track that plays it (pictures held for a transition are not its media). Readers of older project files compare it with
 // the item's length to see whether the stored media range still describes the clip.
 #include "model/StreamType.h"
 #include "model/TimeValues.h"
@@ -15,7 +15,8 @@ HResult RendererBase::GetItemSourceLength(int /*itemId*/, const TimelineItem& it
         return E_FAIL;
     int64_t sum = 0;
     for (size_t index = 0; index < track->SourceCount(); ++index)
-        sum = AddSaturated(sum, track->SourceAtIndex(index)->Length());
+        if (const EditSource* source = track->SourceAtIndex(index); !source->IsHeld())
+            sum = AddSaturated(sum, source->Length());
     *length = sum;
     return S_OK;
 }

@@ -20,10 +20,11 @@
 #include "platform/media/edit/StretchMode.h"
 
 class ClipListTarget;
-class MainStreamOverlaps;
 class OverlayCompositor;
 class OverlayRenderer;
 class TransitionListTarget;
+class RendererRebuildListener;
+class TransitionSlots;
 
 // The area a transition draws in, in frame pixels; followsFrameAspect keeps its width
 // in the frame's aspect when the frame size changes.
@@ -127,8 +128,15 @@ public:
 
     // ----- Renderer surface -----
     HResult GetCachedVideoFormat(bool force) override;
-    // Rebuilds the editing timeline from the model's items.
+    // Rebuilds the editing timeline from the model's items and tells the rebuild
+    // listeners before and after.
     HResult Update(int flag) override;
+    // Listeners are added and removed on the UI thread, and removed before they go;
+    // AliveToken expires when the renderer goes, so a listener can tell whether it
+    // still has a renderer to leave.
+    void AddRebuildListener(RendererRebuildListener* listener);
+    void RemoveRebuildListener(RendererRebuildListener* listener);
+    std::weak_ptr<TimelineRenderer*> AliveToken() const { return m_alive; }
     // The second video group's compositions (the stream-6 queries of the model).
     HResult GetVideoTrack(int trackIndex, std::shared_ptr<RendererTrack>* out) override;
 
@@ -219,10 +227,13 @@ private:
     static void PutSourcesAt(EditComposition& composition, int64_t start,
                              std::vector<std::unique_ptr<EditSource>>& sources);
     // Update steps.
-    void MirrorMainVideo(const MainStreamOverlaps& overlaps);
-    void MirrorTransitions(const MainStreamOverlaps& overlaps);
+    HResult MirrorModel();
+    void NotifyRebuilt(bool onUiThread);
+    // Returns the track each main clip plays on.
+    std::map<const TimelineItem*, EditTrack*> MirrorMainVideo(const TransitionSlots& slots);
+    void MirrorTransitions(const TransitionSlots& slots, const std::map<const TimelineItem*, EditTrack*>& clipTracks);
     void MirrorSecondVideo();
-    void MirrorAudio(const MainStreamOverlaps& overlaps);
+    void MirrorAudio();
     // The picture size of the main video at time; (0, 0) when unknown.
     FrameSize SourceSizeAt(int64_t time);
     struct ChosenCaption {
@@ -235,4 +246,8 @@ private:
     void FixListTimes(int64_t* start, int64_t* end);
     void ListMainClip(ClipListTarget& list, const TimelineItem& item, int64_t* gained);
     void UpdateSecondVideoRecords(ClipListTarget& list);
+
+    std::vector<RendererRebuildListener*> m_rebuildListeners; // UI thread
+    // Posted notices hold it weakly; a copy of the renderer makes its own.
+    std::shared_ptr<TimelineRenderer*> m_alive = std::make_shared<TimelineRenderer*>(this);
 };

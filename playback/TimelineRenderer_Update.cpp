@@ -1,18 +1,22 @@
-// Mirrors the model's items into the editing timeline: the main video (one track per
-// clip, transitions on the incoming clip's track, the clips overlapping under each
-// transition as MainStreamOverlaps places them), the second video through
-// AddSecondVideoSource, the audio streams on their tracks, then the fillers and the
-// groups' formats.
+// Mirrors the model's items into the editing timeline at the times the timeline shows:
+// the main video (one track per clip, each transition on its incoming clip's track, the
+// pictures a transition slot blends held as TransitionSlots places them), the second
+// video through AddSecondVideoSource, the audio streams on their tracks, then the
+// fillers and the groups' formats.
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
-#include "playback/MainStreamOverlaps.h"
 #include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
+#include "playback/RendererRebuildListener.h"
 #include "playback/TimelineRenderer.h"
+#include "playback/TransitionSlots.h"
 #include "platform/media/edit/TransitionType.h"
+#include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -46,11 +50,12 @@ void MediaRangeOf(const TimelineItem& item, int64_t* mediaStart, int64_t* mediaS
 
 } // namespace
 
-void TimelineRenderer::MirrorMainVideo(const MainStreamOverlaps& overlaps)
+std::map<const TimelineItem*, EditTrack*> TimelineRenderer::MirrorMainVideo(const TransitionSlots& slots)
 {
+    std::map<const TimelineItem*, EditTrack*> tracks;
     EditComposition* clips = MainComposition(kMainClipComposition);
     if (!clips || m_model->IsStreamLocked(StreamMainVideo))
-        return;
+        return tracks;
     const auto items = ItemsOfStream(*m_model, StreamMainVideo);
     for (size_t position = 0; position < items.size(); ++position) {
         const TimelineItem& item = *items[position];
@@ -60,37 +65,34 @@ void TimelineRenderer::MirrorMainVideo(const MainStreamOverlaps& overlaps)
             index = static_cast<int>(position);
         while (clips->LayerCount() <= index)
             clips->InsertTrack(-1);
+        EditTrack& track = *clips->Track(index);
+        tracks[&item] = &track;
         int64_t mediaStart = 0, mediaStop = 0;
         MediaRangeOf(item, &mediaStart, &mediaStop);
-        int64_t start = 0, end = 0;
-        overlaps.Place(item, &start, &end);
-        const HResult added = AddSource(*clips->Track(index), item.path, start, end, mediaStart, mediaStop);
+        HResult added = AddSource(track, item.path, item.start, item.end, mediaStart, mediaStop);
+        // A held picture: a source whose media range is that one instant.
+        for (const TransitionSlots::Hold& hold : slots.HoldsOf(item)) {
+            const int64_t picture = hold.lastPicture ? std::max(mediaStart, mediaStop - 1) : mediaStart;
+            if (Succeeded(added))
+                added = AddSource(track, item.path, hold.start, hold.end, picture, picture);
+        }
         if (Failed(added))
             LogRendererError(LoadResourceString(IDS_RENDERER_MAIN_CLIP_NOT_PLACED), added);
     }
+    return tracks;
 }
 
-void TimelineRenderer::MirrorTransitions(const MainStreamOverlaps& overlaps)
+void TimelineRenderer::MirrorTransitions(const TransitionSlots& slots,
+                                         const std::map<const TimelineItem*, EditTrack*>& clipTracks)
 {
-    EditComposition* clips = MainComposition(kMainClipComposition);
-    if (!clips)
-        return;
     for (const TimelineItem* transition : ItemsOfStream(*m_model, StreamTransition)) {
-        int64_t start = 0, end = 0;
-        overlaps.Place(*transition, &start, &end);
-        // The transition brings in the clip that starts within it.
-        EditTrack* incoming = nullptr;
-        for (int layer = 0; layer < clips->LayerCount() && !incoming; ++layer) {
-            EditTrack* track = clips->Track(layer);
-            const EditSource* source = track ? track->NextSource(start) : nullptr;
-            if (source && source->Start() < end)
-                incoming = track;
-        }
-        if (!incoming)
+        const TimelineItem* incoming = slots.IncomingClip(*transition);
+        const auto track = incoming ? clipTracks.find(incoming) : clipTracks.end();
+        if (track == clipTracks.end())
             continue;
         const int type = std::clamp(transition->transitionType, 0, kTransitionTypeCount - 1);
         const HResult added =
-            incoming->AddTransition(static_cast<TransitionType>(type), start, end);
+            track->second->AddTransition(static_cast<TransitionType>(type), transition->start, transition->end);
         if (Failed(added))
             LogRendererError(LoadResourceString(IDS_RENDERER_TRANSITION_NOT_PLACED), added);
     }
@@ -110,7 +112,7 @@ void TimelineRenderer::MirrorSecondVideo()
     }
 }
 
-void TimelineRenderer::MirrorAudio(const MainStreamOverlaps& overlaps)
+void TimelineRenderer::MirrorAudio()
 {
     for (const int stream : {StreamMainAudio, StreamAudio, StreamExtraAudio, StreamSecondAudio}) {
         if (m_model->IsStreamLocked(stream))
@@ -123,11 +125,8 @@ void TimelineRenderer::MirrorAudio(const MainStreamOverlaps& overlaps)
             EditTrack* track = AudioTrack(AudioTrackIndexOfStream(stream));
             int64_t mediaStart = 0, mediaStop = 0;
             MediaRangeOf(*item, &mediaStart, &mediaStop);
-            // The main audio follows its clips; the other streams keep their times.
-            int64_t start = item->start, end = item->end;
-            if (stream == StreamMainAudio)
-                overlaps.Place(*item, &start, &end);
-            const HResult added = track ? AddSource(*track, item->path, start, end, mediaStart, mediaStop) : E_FAIL;
+            const HResult added =
+                track ? AddSource(*track, item->path, item->start, item->end, mediaStart, mediaStop) : E_FAIL;
             if (Failed(added))
                 LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
         }
@@ -135,6 +134,48 @@ void TimelineRenderer::MirrorAudio(const MainStreamOverlaps& overlaps)
 }
 
 HResult TimelineRenderer::Update(int /*flag*/)
+{
+    const bool onUiThread = GetUiDispatcher().IsUiThread();
+    if (onUiThread)
+        for (RendererRebuildListener* listener : std::vector(m_rebuildListeners))
+            listener->OnRendererRebuilding();
+    const HResult result = MirrorModel();
+    NotifyRebuilt(onUiThread);
+    return result;
+}
+
+void TimelineRenderer::NotifyRebuilt(bool onUiThread)
+{
+    const auto notify = [](TimelineRenderer& renderer) {
+        for (RendererRebuildListener* listener : std::vector(renderer.m_rebuildListeners))
+            listener->OnRendererRebuilt();
+    };
+    if (onUiThread) {
+        notify(*this);
+        return;
+    }
+    // A production's copy, rebuilt on its worker, has no listeners and may be gone
+    // before posted work runs: nothing is posted for it.
+    if (m_rebuildListeners.empty())
+        return;
+    GetUiDispatcher().Post([notify, alive = AliveToken()] {
+        if (const auto renderer = alive.lock())
+            notify(**renderer);
+    });
+}
+
+void TimelineRenderer::AddRebuildListener(RendererRebuildListener* listener)
+{
+    if (std::find(m_rebuildListeners.begin(), m_rebuildListeners.end(), listener) == m_rebuildListeners.end())
+        m_rebuildListeners.push_back(listener);
+}
+
+void TimelineRenderer::RemoveRebuildListener(RendererRebuildListener* listener)
+{
+    std::erase(m_rebuildListeners, listener);
+}
+
+HResult TimelineRenderer::MirrorModel()
 {
     if (!m_model)
         return E_FAIL;
@@ -145,11 +186,10 @@ HResult TimelineRenderer::Update(int /*flag*/)
     if (Failed(rebuilt))
         return rebuilt;
 
-    const MainStreamOverlaps overlaps(*m_model);
-    MirrorMainVideo(overlaps);
-    MirrorTransitions(overlaps);
+    const TransitionSlots slots(*m_model);
+    MirrorTransitions(slots, MirrorMainVideo(slots));
     MirrorSecondVideo();
-    MirrorAudio(overlaps);
+    MirrorAudio();
     RebuildFiller();
 
     if (EditGroup* main = MainVideoGroup()) {

@@ -39,6 +39,14 @@ void VideoPreviewSource::CloseGraph()
         m_target->ClearFrame();
 }
 
+VideoPreviewSource::Standing VideoPreviewSource::Suspend()
+{
+    const Standing standing{HasContent() ? GetPosition() : timeShownFirst, IsPlaying()};
+    m_audio.Stop();
+    m_pipeline.Detach();
+    return standing;
+}
+
 bool VideoPreviewSource::PlayUntil(int64_t end)
 {
     // The clock stands while the sound is stopped, so the pictures start on it.

@@ -32,7 +32,15 @@ public:
     // destructor) and shows the frame at the time shown first.
     HResult ShowRenderer(TimelineRenderer& renderer);
     // Releases the renderer; the window shows nothing.
-    void CloseGraph();
+    virtual void CloseGraph();
+    // Where the source stands, to show a changed renderer from the same place.
+    struct Standing {
+        int64_t position = 0;
+        bool playing = false;
+    };
+    // Stops and lets go of the renderer, which may change from now on; the window keeps
+    // its picture and the decoders stay open. Show the renderer again to go on.
+    Standing Suspend();
     PreviewPipeline& Pipeline() { return m_pipeline; }
 
     // The time a newly shown renderer starts at.

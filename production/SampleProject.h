@@ -9,8 +9,8 @@ struct SampleProjectLayout {
     static constexpr int kHeight = 360;
     static constexpr int kRate = 30;
     static constexpr int64_t kClipLength = 4 * 10'000'000LL;     // each main clip
-    static constexpr int64_t kFadeStart = 3 * 10'000'000LL;      // the second clip starts in the fade
-    static constexpr int64_t kFadeEnd = 4 * 10'000'000LL;
+    static constexpr int64_t kFadeStart = kClipLength;           // the fade stands between the clips
+    static constexpr int64_t kFadeEnd = 5 * 10'000'000LL;        // where the second clip starts
     static constexpr int64_t kInsetStart = 1 * 10'000'000LL;     // the picture-in-picture clip
     static constexpr int64_t kInsetEnd = 5 * 10'000'000LL;
     static constexpr int kInsetX = 440, kInsetY = 20, kInsetWidth = 180, kInsetHeight = 100;

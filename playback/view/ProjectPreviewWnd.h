@@ -2,7 +2,8 @@
 // The project preview's window: shows the open project's timeline through its
 // renderer. The main frame binds the renderer whenever it gives the canvas a project,
 // and brackets rebuilding the model with BeginUpdate and EndUpdate, which freeze the
-// preview and let it catch up afterwards, at the position it had.
+// preview and let it catch up afterwards, at the position it had. Edits in between
+// reach the preview through the renderer's rebuilds, which the source follows.
 #include "playback/PreviewCanvasEmptyRequest.h"
 #include "playback/ProjectPreviewSource.h"
 #include "playback/view/VideoPreviewWindow.h"
@@ -16,7 +17,11 @@ public:
     // Nest as pairs.
     void BeginUpdate();
     void EndUpdate();
-    void SetEmptyRequest(PreviewCanvasEmptyRequest* request) { m_emptyRequest = request; }
+    void SetEmptyRequest(PreviewCanvasEmptyRequest* request)
+    {
+        m_emptyRequest = request;
+        m_source.SetEmptyRequest(request);
+    }
     void SetEvents(PreviewSourceEvents* events) { m_source.SetEvents(events); }
     PreviewSource& Source() { return m_source; }
     // A second window that shows the same frames (the floating preview pane); null: none.

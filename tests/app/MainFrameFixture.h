@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "document/UndoSnapshot.h"
 #include "tests/app/AppUiFixture.h"
+#include "ui/timeline/TimelinePane.h"
 
 class MainFrameTestBase : public AppUiTest {
 protected:
@@ -16,6 +17,15 @@ protected:
         auto* frame = new MainFrame(*m_profile, std::move(clock));
         m_frames.emplace_back(frame);
         return *frame;
+    }
+    // Shows frame at 1200 × 900 in front and waits until its timeline pane is on screen.
+    static void ShowWithTimeline(MainFrame& frame)
+    {
+        frame.SetSize(0, 0, 1200, 900);
+        frame.Show();
+        frame.Raise();
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.GetTimelineDock().IsShownOnScreen(); }));
+        PumpFor(std::chrono::milliseconds(200));
     }
     // Goes back one undo step, as the undo command does.
     static void UndoLastStep(MainFrame& frame)

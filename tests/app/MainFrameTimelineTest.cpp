@@ -1,7 +1,9 @@
 // The timeline pane in the main window on a generated project: it shows the project's
 // tracks, a video dropped on the main video track goes in with the question about its
-// sound, a transition dragged from the gallery lands between two clips, and one undo
-// step brings each edit back.
+// sound, a transition dragged from the gallery lands between two clips, one undo step
+// brings each edit back, and the preview follows the edited timeline.
+#include <cstdlib>
+
 #include "document/UndoSnapshot.h"
 #include <wx/uiaction.h>
 
@@ -9,6 +11,8 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/ProjectPreviewWnd.h"
 #include "production/GeneratedProject.h"
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
@@ -55,11 +59,7 @@ protected:
         m_frame = &MakeFrame();
         m_frame->RequestOpenFile({path});
         ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
-        m_frame->SetSize(0, 0, 1200, 900);
-        m_frame->Show();
-        m_frame->Raise();
-        ASSERT_TRUE(RunLoopUntil([&] { return Pane().IsShownOnScreen(); }));
-        PumpFor(std::chrono::milliseconds(200));
+        ShowWithTimeline(*m_frame);
     }
 
     TimelinePane& Pane() const { return m_frame->GetTimelineDock(); }
@@ -170,4 +170,37 @@ TEST_F(MainFrameTimelineTest, EnterInTheGalleryLaysTheTransitionAtThePoint)
     wxString name;
     Model().GetTransitionName(&name, Model().GetNthItemIdOfStream(StreamTransition, 0));
     EXPECT_EQ(name, pane.GetGallery().ItemAt(0)->name);
+}
+
+TEST_F(MainFrameTimelineTest, ThePreviewFollowsAVideoDroppedOnAnEmptyProjectAndClicksOnTheRuler)
+{
+    testmedia::ClipSpec numbered; // each picture shows its number
+    numbered.frameCount = 50;     // 2 s at 25 fps
+    m_video = m_dir / "numbered.mp4";
+    ASSERT_EQ(testmedia::WriteClip(m_video, numbered), "");
+    m_frame = &MakeFrame();
+    ShowWithTimeline(*m_frame);
+
+    const wxPoint drop = PointAt(0, 0);
+    ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(drop.x, drop.y, {wxString::FromUTF8(m_video.string())}));
+    ASSERT_EQ(Model().GetItemCount(StreamMainVideo), 1);
+    PumpFor(std::chrono::milliseconds(200));
+
+    const ProjectPreviewWnd& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    constexpr int64_t frame = Sec / 25; // the clip's; the project's may be shorter
+    for (const int picture : {37, 12}) {
+        SCOPED_TRACE(picture);
+        const int64_t clicked = picture * frame + frame / 2;
+        TimeRulerWnd& ruler = Pane().GetRuler();
+        const int x = Pane().GetControl().GetTimeScale().TimeToX(clicked);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(ruler.ClientToScreen(wxPoint(x, ruler.GetClientSize().y / 3)));
+        PumpFor(std::chrono::milliseconds(100));
+        mouse.MouseClick();
+        const auto near = [&](int64_t time) { return std::llabs(time - clicked) < frame / 2; };
+        ASSERT_TRUE(RunLoopUntil([&] { return preview.ShownFrame() && near(preview.ShownTime()); }))
+            << "the preview stands at " << m_frame->GetPreviewPosition() << " and shows " << preview.ShownTime();
+        EXPECT_TRUE(near(m_frame->GetPreviewPosition())) << m_frame->GetPreviewPosition();
+        EXPECT_EQ(testmedia::ReadFrameNumber(*preview.ShownFrame()), picture);
+    }
 }

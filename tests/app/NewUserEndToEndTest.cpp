@@ -1,8 +1,10 @@
 // The editor tried as a new user would, in the real main window: a screen recording
 // (changing pictures and a tone) goes onto the timeline, a middle part is cut out
 // with a drag over the ruler, a cross-fade goes into the junction the cut leaves, a
-// marker is named and placed, and the project is exported to MP4 and saved. The file
-// is read back with libavformat; the saved project keeps the transition and the marker.
+// marker is placed with a click on the ruler and named, and the project is exported to
+// MP4 and saved. The file is read back with libavformat: it lasts what the timeline
+// shows; the saved project keeps the transition and the marker.
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -67,11 +69,7 @@ TEST_F(NewUserEndToEndTest, RecordingCutCrossFadedMarkedAndExportedToMp4)
     ASSERT_EQ(testmedia::WriteClip(m_dir / "recording.mp4", spec), "");
 
     m_frame = &MakeFrame();
-    m_frame->SetSize(0, 0, 1200, 900);
-    m_frame->Show();
-    m_frame->Raise();
-    ASSERT_TRUE(RunLoopUntil([&] { return Pane().IsShownOnScreen(); }));
-    PumpFor(std::chrono::milliseconds(200));
+    ShowWithTimeline(*m_frame);
 
     // The recording dropped on the main video track (native drag and drop cannot be
     // driven under Xvfb: the pane's drop target is called as the drop would call it).
@@ -123,9 +121,24 @@ TEST_F(NewUserEndToEndTest, RecordingCutCrossFadedMarkedAndExportedToMp4)
     EXPECT_EQ(fadeStart, junction);
     const int64_t fade = fadeEnd - fadeStart;
     ASSERT_GT(fade, 0);
+    // The timeline shows the cross-fade between the parts: the second starts after it.
+    int64_t tail = 0, timelineEnd = 0;
+    Model().GetNthItemTimes(StreamMainVideo, 1, &tail, &timelineEnd);
+    EXPECT_EQ(tail, fadeEnd);
+    EXPECT_NEAR(timelineEnd, original - cut + fade, kFrame);
+    PumpFor(std::chrono::milliseconds(200));
+
+    // A click on the ruler where the marker goes, half a second in; the preview follows.
+    const int64_t clicked = kSecond / 2;
+    m_frame->Raise();
+    simulator.MouseMove(RulerPoint(clicked));
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return std::llabs(m_frame->GetPreviewPosition() - clicked) < kFrame; }))
+        << "the preview stands at " << m_frame->GetPreviewPosition();
+    const int64_t markerTime = m_frame->GetPreviewPosition();
 
     // The marker command names its marker in the real dialog, typed in.
-    const int64_t markerTime = m_frame->GetPreviewPosition();
     wxTimer typing;
     typing.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
         wxUIActionSimulator keys;
@@ -155,9 +168,8 @@ TEST_F(NewUserEndToEndTest, RecordingCutCrossFadedMarkedAndExportedToMp4)
     EXPECT_TRUE(m_prompt.Questions().empty()) << m_prompt.Questions()[0].text;
     EXPECT_EQ(facts.videoCodec, "h264");
     EXPECT_EQ(facts.audioCodec, "aac");
-    // The cross-fade blends the end of the first part into the start of the second:
-    // the parts overlap by its length.
-    EXPECT_NEAR(facts.duration, original - cut - fade, 2 * kFrame);
+    // The export lasts what the timeline shows, the cross-fade between the parts included.
+    EXPECT_NEAR(facts.duration, timelineEnd, 2 * kFrame);
 
     // Saved, the project keeps the cross-fade and the marker.
     m_prompt.QueueFile(Path("edited.fwp"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <vector>
 
 #include "model/StreamType.h"
 #include "platform/thread/QueueDispatcher.h"
@@ -56,20 +57,22 @@ struct Project : RenderedModel {
 };
 
 // The project as placed, and reflowed: the reflow gives the transition a slot of its
-// own (red [0, 1.5 s), fade [1.5 s, 2 s), blue [2 s, 3 s)), which must play the same.
+// own (red [0, 1.5 s), fade [1.5 s, 2 s), blue [2 s, 3 s)), which plays as the timeline
+// shows it: red's last picture fades into blue's first over the slot.
 class RendererPictures : public testing::TestWithParam<bool> {};
 
 TEST_P(RendererPictures, UpdateMirrorsTheModelIntoPictures)
 {
     Project project;
-    if (GetParam()) {
+    const bool reflowed = GetParam();
+    if (reflowed) {
         project.model.ReflowTimeline({.queueUpdate = false});
         ASSERT_EQ(project.model.GetDuration(), 3 * Sec); // the slot form
     }
     TimelineRenderer& renderer = *project.renderer;
     ASSERT_EQ(renderer.Update(0), S_OK);
     EXPECT_DOUBLE_EQ(renderer.GetFrameRate(), 25.0);
-    EXPECT_EQ(renderer.GetDuration(), 2 * Sec);
+    EXPECT_EQ(renderer.GetDuration(), reflowed ? 3 * Sec : 2 * Sec) << "the output lasts what the timeline shows";
 
     RgbFrame frame;
     struct Case {
@@ -77,12 +80,13 @@ TEST_P(RendererPictures, UpdateMirrorsTheModelIntoPictures)
         int64_t time;
         uint32_t colour;
     };
-    const Case cases[] = {
+    // In the cross-fade, on the 25 fps grid: as placed the time is 1240 ms in a span of
+    // 1000 to 1520 ms (240/520 of the way); reflowed 1760 ms in 1520 to 2000 ms (halfway).
+    const std::vector<Case> cases = {
         {renderer.mainVideoGroup, 500 * Ms, kRed},
-        // In the cross-fade: on the 25 fps grid the time is 1240 ms and the span 1000 to
-        // 1520 ms, so 240/520 of the way.
-        {renderer.mainVideoGroup, 1250 * Ms, 0xFF890076},
-        {renderer.mainVideoGroup, 1750 * Ms, kBlue},
+        reflowed ? Case{renderer.mainVideoGroup, 1750 * Ms, 0xFF80007F}
+                 : Case{renderer.mainVideoGroup, 1250 * Ms, 0xFF890076},
+        {renderer.mainVideoGroup, reflowed ? 2500 * Ms : 1750 * Ms, kBlue},
         {renderer.secondVideoGroup, 500 * Ms, kGreen},
         {renderer.secondVideoGroup, 1500 * Ms, 0xFF000000}, // filler: nothing shown
     };

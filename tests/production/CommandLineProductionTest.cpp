@@ -113,7 +113,7 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
     EXPECT_NEAR(facts.frameRate, Layout::kRate, 0.01);
     const int64_t frame = 10'000'000 / Layout::kRate;
     const int64_t timeline = TheSample().renderer->Timeline().Duration();
-    EXPECT_EQ(timeline, Layout::kFadeStart + Layout::kClipLength); // the clips overlap by the fade
+    EXPECT_EQ(timeline, Layout::kFadeEnd + Layout::kClipLength); // the fade stands between the clips
     EXPECT_LE(std::llabs(facts.duration - timeline), frame) << facts.duration << " vs " << timeline;
 
     // The still frame of the middle of the cross-fade, and one with the caption on.

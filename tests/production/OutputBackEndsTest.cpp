@@ -24,8 +24,9 @@ namespace {
 
 constexpr int kWidth = 160, kHeight = 120, kRate = 10;
 constexpr int64_t kSecond = 10'000'000;
-constexpr int64_t kLength = kSecond * 3 / 2; // 1 s clips that overlap by 0.5 s
-constexpr int kRenderedFrames = 45; // the render's rate is the project's default, 30 fps
+constexpr int64_t kFade = kSecond / 2;
+constexpr int64_t kLength = 2 * kSecond + kFade; // two 1 s clips with a cross-fade between them
+constexpr int kRenderedFrames = 75;              // the render's rate is the project's default, 30 fps
 
 wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
@@ -48,8 +49,8 @@ struct SmallProject {
         project.frameRate = kRate;
         project.clips.push_back({StreamMainVideo, 0, kSecond, Text(dir / "a.mp4"), kWidth, kHeight, true, {}});
         project.clips.push_back(
-            {StreamMainVideo, kSecond / 2, kLength, Text(dir / "b.mp4"), kWidth, kHeight, true, {}});
-        project.crossFades.emplace_back(kSecond / 2, kSecond);
+            {StreamMainVideo, kSecond + kFade, kLength, Text(dir / "b.mp4"), kWidth, kHeight, true, {}});
+        project.crossFades.emplace_back(kSecond, kSecond + kFade);
         path = Text(dir / "small.fwp");
         wxString error;
         if (!WriteGeneratedProject(project, path, &error))
@@ -103,7 +104,7 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
         EXPECT_EQ(facts.height, c.height);
         ASSERT_GT(facts.frameRate, 0.0);
         // Every frame of the production at the output's rate, and that length.
-        EXPECT_EQ(facts.videoFrames, std::lround(1.5 * facts.frameRate)) << facts.frameRate;
+        EXPECT_EQ(facts.videoFrames, std::lround(kLength * facts.frameRate / kSecond)) << facts.frameRate;
         const auto frame = static_cast<int64_t>(kSecond / facts.frameRate);
         EXPECT_LE(std::llabs(facts.duration - kLength), frame) << facts.duration;
     } else {
@@ -173,9 +174,9 @@ TEST(AnimatedGifOutput, HasAFrameForEveryChangedPictureAndTheWholeDuration)
     EXPECT_EQ(facts.videoCodec, "gif");
     EXPECT_EQ(facts.width, kWidth);
     EXPECT_EQ(facts.height, kHeight);
-    // The 10 fps clips change every third rendered frame, the cross-fade every frame:
-    // 5 + 15 + 5 pictures.
-    EXPECT_EQ(facts.videoFrames, 25);
+    // The 10 fps clips change every third rendered frame, the cross-fade every frame but
+    // its first, which still shows the first clip's last picture: 10 + 14 + 10 pictures.
+    EXPECT_EQ(facts.videoFrames, 34);
     EXPECT_EQ(facts.duration, kLength);
     const std::vector<uint8_t> bytes = ReadBytes(out / "out.gif");
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");

@@ -37,6 +37,9 @@ public:
     StretchMode Stretch() const { return m_stretch; }
     void SetStretch(StretchMode mode) { m_stretch = mode; }
 
+    // One picture over the whole span: the media range is a single instant.
+    bool IsHeld() const { return m_mediaStop == m_mediaStart && Length() > 0; }
+
     // Media length ÷ timeline length; 1 for an empty span.
     double Speed() const;
     // The media time that plays at timeline time t:

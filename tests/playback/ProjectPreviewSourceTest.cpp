@@ -1,0 +1,150 @@
+// The project preview follows the timeline's edits: each reflow rebuilds the renderer,
+// and the source shows the edited timeline from where it stood.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "model/StreamType.h"
+#include "platform/thread/QueueDispatcher.h"
+#include "playback/ProjectPreviewSource.h"
+#include "tests/playback/PlaybackFixtures.h"
+
+namespace {
+
+struct ShownFrames : VideoFrameTarget {
+    void ShowFrame(int64_t shownTime, std::shared_ptr<const RgbFrame> frame) override
+    {
+        time = shownTime;
+        last = std::move(frame);
+    }
+    void ClearFrame() override { last.reset(); }
+    uint32_t Centre() const { return last ? last->Pixel(last->Width() / 2, last->Height() / 2) : 0; }
+    int64_t time = -1;
+    std::shared_ptr<const RgbFrame> last;
+};
+
+// Installed before the preview is made, so that its engine posts to it as well.
+struct InstalledQueue {
+    InstalledQueue() { SetUiDispatcher(&ui); }
+    ~InstalledQueue() { SetUiDispatcher(nullptr); }
+    QueueDispatcher ui;
+};
+
+class ProjectPreviewFollowing : public testing::Test {
+protected:
+    ProjectPreviewFollowing()
+    {
+        m_project.model.SetFrameRate(25.0);
+        m_source.SetFrameTarget(&m_shown);
+    }
+    ~ProjectPreviewFollowing() override
+    {
+        m_source.Close();
+        m_ui.Drain();
+    }
+
+    int AddClip(uint32_t colour, int64_t start, int64_t end)
+    {
+        const int id = AddItem(m_project.model, StreamMainVideo, start, end, SolidClip(colour, 64, 48));
+        TimelineItem& clip = ItemOf(m_project.model, id);
+        clip.width = 64;
+        clip.height = 48;
+        clip.frameRate = 25.0;
+        return id;
+    }
+    // The project as it stands, shown.
+    void ShowProject()
+    {
+        ASSERT_EQ(m_project.renderer->Update(0), S_OK);
+        ASSERT_EQ(m_source.ShowProject(*m_project.renderer), S_OK);
+    }
+    // The edit's reflow, with its renderer update delivered as the program's loop does.
+    void Reflow()
+    {
+        m_project.model.ReflowTimeline();
+        m_ui.Drain();
+    }
+    // Waits until the frame at time is shown.
+    bool Shows(int64_t time)
+    {
+        for (int i = 0; i < 250 && m_shown.time != time; ++i)
+            m_ui.DrainFor(std::chrono::milliseconds(20));
+        return m_shown.time == time && m_shown.last;
+    }
+
+    InstalledQueue m_queue;
+    QueueDispatcher& m_ui = m_queue.ui;
+    RenderedModel m_project;
+    ShownFrames m_shown;
+    ProjectPreviewSource m_source;
+};
+
+TEST_F(ProjectPreviewFollowing, EditsReachThePreviewAtItsPositionClampedIntoTheNewLength)
+{
+    ShowProject();
+    EXPECT_EQ(m_source.GetDuration(), 0) << "an empty project";
+
+    // A clip dropped onto the empty project: a seek goes into it.
+    const int red = AddClip(kRed, 0, 2 * Sec);
+    Reflow();
+    EXPECT_EQ(m_source.GetDuration(), 2 * Sec);
+    m_source.Seek(Sec, true);
+    ASSERT_TRUE(Shows(Sec));
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.Centre(), kRed, 10)) << std::hex << m_shown.Centre();
+
+    // A clip put before it: the preview shows the new picture at the same time by itself.
+    ItemOf(m_project.model, red).start = 2 * Sec;
+    ItemOf(m_project.model, red).end = 4 * Sec;
+    const int blue = AddClip(kBlue, 0, 2 * Sec);
+    m_shown.time = -1;
+    Reflow();
+    EXPECT_EQ(m_source.GetDuration(), 4 * Sec);
+    ASSERT_TRUE(Shows(Sec));
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.Centre(), kBlue, 10)) << std::hex << m_shown.Centre();
+    EXPECT_EQ(m_source.NextBoundary(Sec), 2 * Sec) << "the jumps follow the new clips";
+
+    // Past the end of a shortened timeline the position goes to its last frame.
+    m_source.Seek(3 * Sec, true);
+    ASSERT_TRUE(Shows(3 * Sec));
+    m_project.model.RemoveItemRecord(red);
+    ItemOf(m_project.model, blue).end = Sec;
+    Reflow();
+    EXPECT_EQ(m_source.GetDuration(), Sec);
+    ASSERT_TRUE(Shows(Sec - 40 * Ms));
+    EXPECT_EQ(m_source.GetPosition(), Sec - 40 * Ms);
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.Centre(), kBlue, 10)) << std::hex << m_shown.Centre();
+}
+
+TEST_F(ProjectPreviewFollowing, PlaybackGoesOnThroughAnEditAndAClosedPreviewNoLongerFollows)
+{
+    AddClip(kRed, 0, 4 * Sec);
+    ShowProject();
+    ASSERT_TRUE(m_source.Play());
+    AddClip(kBlue, 4 * Sec, 6 * Sec);
+    Reflow();
+    EXPECT_TRUE(m_source.IsPlaying());
+    EXPECT_EQ(m_source.GetDuration(), 6 * Sec);
+
+    m_source.Close();
+    AddClip(kGreen, 6 * Sec, 7 * Sec);
+    Reflow();
+    EXPECT_FALSE(m_source.HasContent()) << "a closed preview stays closed";
+}
+
+TEST_F(ProjectPreviewFollowing, ARebuildOnAnotherThreadReachesThePreviewOnTheUiThread)
+{
+    AddClip(kRed, 0, 2 * Sec);
+    ShowProject();
+    ASSERT_TRUE(Shows(0)); // nothing in flight any more
+
+    AddClip(kBlue, 2 * Sec, 3 * Sec);
+    std::thread([&] { EXPECT_EQ(m_project.renderer->Update(0), S_OK); }).join();
+    EXPECT_EQ(m_source.GetDuration(), 2 * Sec) << "told on the UI thread only";
+    m_ui.Drain();
+    EXPECT_EQ(m_source.GetDuration(), 3 * Sec);
+    m_source.Seek(2520 * Ms, true); // on the frame grid
+    ASSERT_TRUE(Shows(2520 * Ms));
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.Centre(), kBlue, 10)) << std::hex << m_shown.Centre();
+}
+
+} // namespace
