@@ -414,7 +414,14 @@ void TimelinePane::OnSelectionChanged(TrackPaneBase* track, TrackElement* elemen
 
 void TimelinePane::OnEditCommitted()
 {
+    // The pane passes the ruler's and the strip's commits on to the control and, as
+    // the control's edit listener, hears the control's own: one commit must not go
+    // back and forth between the two without end.
+    if (m_passingCommit)
+        return;
+    m_passingCommit = true;
     m_control->OnEditCommitted();
+    m_passingCommit = false;
 }
 
 void TimelinePane::FillEditStreams(std::vector<int>* streams)

@@ -212,4 +212,5 @@ private:
     bool m_toolMode = true;
     bool m_editAllowed = true;
     bool m_timelineView = true;
+    bool m_passingCommit = false; // inside OnEditCommitted
 };
