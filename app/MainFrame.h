@@ -272,6 +272,8 @@ public:
     void OnSelectionPointChosen(int64_t) override {}
     void OnMediaDropped(bool) override { OnTimelineChanged(); }
     int64_t GetDefaultTransitionLength() override;
+    SecondVideoLayout* GetSecondVideoLayout() override { return &m_secondVideoLayout; }
+    void SetSecondVideoFlag(bool inside) override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;
@@ -369,6 +371,8 @@ private:
     wxTimer m_analysisRetry;
     bool m_analysisRunning = false;
     std::vector<ZoomKeyframe> m_regionsBeforeStep;
+    // How a second video is combined with the main one, as chosen in this session.
+    SecondVideoLayout m_secondVideoLayout;
 
     void AddProjectCommands(wxMenu* file);
     bool OpenHandedProject(const wxString& path) override;

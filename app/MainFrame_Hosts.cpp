@@ -9,6 +9,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "app/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
+#include "model/RendererSurface.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -163,6 +164,14 @@ void MainFrame::OnTransitionActivated(const wxString& name)
 int64_t MainFrame::GetDefaultTransitionLength()
 {
     return UnitsPerSecond;
+}
+
+void MainFrame::SetSecondVideoFlag(bool inside)
+{
+    // The renderer keeps the choice with the project.
+    TimelineModel* model = GetDocument().GetModel();
+    if (RendererSurface* renderer = model ? model->GetRenderer() : nullptr)
+        renderer->secondVideoMark = inside ? 1 : 0;
 }
 
 void MainFrame::OnTransitionContextMenu(int, int, const wxString& name)

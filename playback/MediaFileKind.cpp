@@ -1,5 +1,6 @@
 #include "playback/MediaFileKind.h"
 
+#include "document/media/ObjectFileLoader.h"
 #include "model/RecordingNumber.h"
 #include "platform/media/probe/MediaProbe.h"
 
@@ -9,6 +10,8 @@ MediaKind GetMediaFileKind(const wxString& path)
         return MediaKind::Unsupported;
     if (IsRecordingFilePath(path))
         return MediaKind::Recording;
+    if (IsObjectFilePath(path))
+        return MediaKind::Other;
     MediaProbe probe;
     if (Failed(probe.Open(path)))
         return MediaKind::Unsupported;

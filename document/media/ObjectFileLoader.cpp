@@ -5,6 +5,8 @@
 #include "document/media/OverlayObjectElements.h"
 #include "model/MediaFolders.h"
 
+#include <wx/filename.h>
+
 #include <atomic>
 #include <vector>
 
@@ -14,6 +16,11 @@ namespace {
 std::atomic<int> g_loadedObjectCounter{1};
 
 } // namespace
+
+bool IsObjectFilePath(const wxString& path)
+{
+    return wxFileName(path).GetExt().CmpNoCase(ObjectFileExtension) == 0;
+}
 
 std::unique_ptr<OverlayObject> LoadObjectFromFile(const wxString& path, TimelineItems* host)
 {

@@ -7,6 +7,11 @@
 
 #include <wx/string.h>
 
+// The extension of object files, without the dot.
+inline const wxString ObjectFileExtension = wxT("fwobj");
+// Whether path ends, without regard to case, in the object file extension.
+bool IsObjectFilePath(const wxString& path);
+
 // Null for a file that cannot be read whole or describes no object; no id is used then.
 // Safe to call from worker threads (the media-information cache loads objects too).
 std::unique_ptr<OverlayObject> LoadObjectFromFile(const wxString& path, TimelineItems* host);

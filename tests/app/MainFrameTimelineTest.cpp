@@ -7,76 +7,24 @@
 #include "document/UndoSnapshot.h"
 #include <wx/uiaction.h>
 
-#include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimeValues.h"
-#include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/ProjectPreviewWnd.h"
-#include "production/GeneratedProject.h"
 #include "resources/StringTable.h"
-#include "tests/app/MainFrameFixture.h"
-#include "tests/support/media/TestClip.h"
+#include "tests/app/TimelineFrameFixture.h"
 #include "ui/timeline/MediaDropTarget.h"
-#include "ui/timeline/TimeRulerWnd.h"
-#include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/timeline/core/TransitionDragData.h"
 
 namespace {
 
-constexpr int64_t Sec = UnitsPerSecond;
 constexpr int kStrMainAudioOccupied = 3166;
 
-class MainFrameTimelineTest : public MainFrameTestBase {
+class MainFrameTimelineTest : public TimelineFrameTest {
 protected:
-    // Two main clips of 1 s and a main sound of 3 s under them.
-    void OpenGeneratedProject()
-    {
-        testmedia::ClipSpec video;
-        video.frameCount = 25;
-        video.audioRate = 44100;
-        m_video = m_dir / "clip.mp4";
-        ASSERT_EQ(testmedia::WriteClip(m_video, video), "");
-        testmedia::ClipSpec sound;
-        sound.frameCount = 0;
-        sound.audioRate = 44100;
-        sound.audioSeconds = 3.0;
-        const std::filesystem::path tone = m_dir / "tone.wav";
-        ASSERT_EQ(testmedia::WriteClip(tone, sound), "");
-
-        GeneratedProject project;
-        const wxString clipPath = wxString::FromUTF8(m_video.string());
-        for (int index = 0; index < 2; ++index)
-            project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, clipPath, 64, 48, true, {}});
-        project.clips.push_back({StreamMainAudio, 0, 3 * Sec, wxString::FromUTF8(tone.string()), 0, 0, true, {}});
-        const wxString path = wxString::FromUTF8((m_dir / "Generated.fwp").string());
-        wxString error;
-        ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
-
-        m_frame = &MakeFrame();
-        m_frame->RequestOpenFile({path});
-        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
-        ShowWithTimeline(*m_frame);
-    }
-
-    TimelinePane& Pane() const { return m_frame->GetTimelineDock(); }
-    TimelineModel& Model() const { return *m_frame->GetDocument().GetModel(); }
     int Elements(int track) const { return Pane().GetControl().FindTrack(track)->GetElementCount(); }
     int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
-
-    // The pane point over track at time.
-    wxPoint PointAt(int track, int64_t time) const
-    {
-        const wxRect rect = Pane().GetControl().FindTrack(track)->GetScreenRect();
-        const int x = Pane().GetRuler().ClientToScreen(wxPoint(Pane().GetControl().GetTimeScale().TimeToX(time), 0)).x;
-        return Pane().ScreenToClient(wxPoint(x, rect.y + rect.height / 2));
-    }
-
-    std::filesystem::path m_video;
-    MainFrame* m_frame = nullptr;
 };
 
 } // namespace

@@ -5,6 +5,13 @@
 
 #include <wx/string.h>
 
+// How a second video is combined with the main one, as the user chose it last: one of
+// two choices, and whether the choice is remembered so that nobody is asked again.
+struct SecondVideoLayout {
+    int choice = 1;
+    bool remembered = false;
+};
+
 class TimelinePaneListener {
 public:
     // An edit of the model starts: the project as it is now becomes a pending undo
@@ -20,6 +27,14 @@ public:
     virtual void OnMediaDropped(bool mainVideoFilled) = 0;
     // The length a newly laid transition gets.
     virtual int64_t GetDefaultTransitionLength() = 0;
+    // The window's stored second-video choice; null when it keeps none (then nobody is
+    // asked how to combine the videos).
+    virtual SecondVideoLayout* GetSecondVideoLayout() { return nullptr; }
+    // True while the window shows a single medium: the second video is not asked about.
+    virtual bool IsSpecialMode() { return false; }
+    // The second video goes into the main picture (flag) or not.
+    virtual void SetSecondVideoFlag(bool) {}
+    virtual void SetSecondVideoChoice(int) {}
 
 protected:
     ~TimelinePaneListener() = default;

@@ -414,6 +414,8 @@ void TimelinePane::OnSelectionChanged(TrackPaneBase* track, TrackElement* elemen
 
 void TimelinePane::OnEditCommitted()
 {
+    // The ruler's and the strip's commits; the control's own reach the pane as
+    // OnTimelineEditCommitted, so none comes back here.
     m_control->OnEditCommitted();
 }
 

@@ -227,6 +227,19 @@ private:
     // The strip, then the control's tracks from top to bottom.
     std::vector<TrackPaneBase*> FocusOrder() const;
 
+    // ----- Recordings, object files, the second video (TimelinePane_Recordings.cpp) -----
+    // A recording file's parts at *time (limited to the main video's end): its screen
+    // video with its sound, its separate sound, its second video, markers and captions.
+    // *newItemId gets the main video item. False when the file cannot be read or
+    // nothing of it went in.
+    bool InsertRecording(const wxString& path, int64_t* time, int* newItemId);
+    // The object an object file describes, on the main-video clip at time (limited to
+    // the main video's end), in the first free lane.
+    bool InsertObjectFile(const wxString& path, int64_t time);
+    // After a clip went onto the second video: asks, unless the answer is remembered, how
+    // the two videos are combined, and tells the listener.
+    void ChooseSecondVideoLayout();
+
     TimelineControl* m_control;
     TimeRulerWnd* m_ruler;
     TimelineStripWnd* m_strip;

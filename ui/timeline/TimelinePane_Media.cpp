@@ -309,8 +309,12 @@ bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trac
             inserted = InsertAudioItem(path, time, trackId, -1);
         }
         break;
-    default: break; // recordings and overlay files take paths not built here
+    case MediaKind::Recording: inserted = InsertRecording(path, time, newItemId); break;
+    case MediaKind::Other: inserted = InsertObjectFile(path, *time); break;
+    default: break;
     }
+    if (inserted && onSecond && kind != MediaKind::Recording) // a recording's second part asks itself
+        ChooseSecondVideoLayout();
     if (inserted) {
         m_model.GetModel()->ReflowTimeline({.queueUpdate = false});
         MoveSelectionToItemEnd(*time + 1, StreamOfTrack(onMain ? MediaDrop::kMainVideo : trackId));

@@ -49,7 +49,8 @@ bool TimelineStripWnd::AddElementForMark(int markId)
     const TimelineMarker* mark = ModelHandle(m_model).FindMark(markId);
     if (mark == nullptr)
         return false;
-    AddElement(std::make_unique<MarkerElement>(this, GetTimeScale(), m_model, markId), mark->time, mark->time);
+    // A mark stores its time on its clip; the element shows it on the timeline.
+    AddElement(std::make_unique<MarkerElement>(this, GetTimeScale(), m_model, markId), mark->GetTime(), mark->GetTime());
     InvalidateAll();
     return true;
 }
@@ -72,7 +73,7 @@ void TimelineStripWnd::CollectMarkTimes(std::vector<int64_t>* times) const
     const ModelHandle model(m_model);
     for (int i = 0; i < model.GetMarkCount(); ++i) {
         if (const TimelineMarker* mark = model.GetMarkAt(i))
-            times->push_back(mark->time);
+            times->push_back(mark->GetTime());
     }
 }
 

@@ -284,3 +284,14 @@ TEST_F(TimelinePaneTest, DeletingALaneObjectRemovesItFromTheModelInOneUndoStep)
     EXPECT_EQ(steps.finished, 1);
     m_pane->SetListener(nullptr);
 }
+
+TEST_F(TimelinePaneTest, EditsTheControlCommitsComeBackToThePaneOnlyOnce)
+{
+    // The pane is the control's edit listener and passes commits to the control: a
+    // marker added through the pane and a split in the control both used to bounce
+    // their commit between the two without end.
+    ASSERT_TRUE(m_pane->AddMarker(UnitsPerSecond / 2, wxT("A"), false, false));
+    EXPECT_EQ(m_model.GetMarkerCount(), 1);
+    ASSERT_TRUE(m_pane->GetControl().SplitAt(UnitsPerSecond, {StreamMainVideo}, 0, true));
+    EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 2);
+}

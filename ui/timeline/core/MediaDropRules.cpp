@@ -111,4 +111,11 @@ FilePlacement PlaceDroppedFile(MediaKind kind, int over)
     }
 }
 
+bool IsRecordingPartKind(int part, MediaKind kind)
+{
+    if (part == 2)
+        return kind == MediaKind::Audio || kind == MediaKind::Video;
+    return kind == MediaKind::Video || kind == MediaKind::StillPicture;
+}
+
 } // namespace MediaDrop

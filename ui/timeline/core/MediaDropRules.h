@@ -53,4 +53,10 @@ struct FilePlacement {
 // Where a dropped file of kind goes when dropped over `over`.
 FilePlacement PlaceDroppedFile(MediaKind kind, int over);
 
+// Whether a recording's part (0 screen video, 1 second video, 2 separate sound) of
+// kind may go on the timeline. A recording names its parts itself: only plain media
+// are taken, never another recording or object file, which would lead back into
+// placing recordings (a recording naming itself would never end).
+bool IsRecordingPartKind(int part, MediaKind kind);
+
 } // namespace MediaDrop

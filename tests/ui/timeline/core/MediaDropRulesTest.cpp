@@ -162,10 +162,30 @@ TEST(PlaceDroppedFile, EachKindGoesToItsTrack)
         {MediaKind::StillPicture, kSecondVideo, FileAction::Insert, kSecondVideo},
         {MediaKind::StillPicture, kMainVideo, FileAction::Insert, kNoTrack},
         {MediaKind::Recording, kMainVideo, FileAction::Insert, kNoTrack},
+        {MediaKind::Other, kMainVideo, FileAction::Insert, kNoTrack}, // an object on the clip there
+        {MediaKind::Other, kOverLane, FileAction::Insert, kNoTrack},
     };
     for (const Case& c : cases) {
         const FilePlacement placement = PlaceDroppedFile(c.kind, c.over);
         EXPECT_EQ(placement.action, c.action) << static_cast<int>(c.kind) << " over " << c.over;
         EXPECT_EQ(placement.trackId, c.track) << static_cast<int>(c.kind) << " over " << c.over;
     }
+}
+
+TEST(IsRecordingPartKind, OnlyPlainMediaGoInAsARecordingsParts)
+{
+    constexpr MediaKind V = MediaKind::Video, P = MediaKind::StillPicture, A = MediaKind::Audio,
+                        R = MediaKind::Recording, O = MediaKind::Other, U = MediaKind::Unsupported;
+    struct Case {
+        int part;
+        MediaKind kind;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, V, true},  {0, P, true},  {0, A, false}, {0, R, false}, {0, O, false}, {0, U, false},
+        {1, V, true},  {1, P, true},  {1, A, false}, {1, R, false},
+        {2, A, true},  {2, V, true},  {2, P, false}, {2, R, false}, {2, O, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsRecordingPartKind(c.part, c.kind), c.accepted) << c.part << " " << static_cast<int>(c.kind);
 }

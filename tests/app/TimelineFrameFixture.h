@@ -1,0 +1,71 @@
+#pragma once
+// The main window on a generated project for tests of its timeline pane: two main
+// clips of 1 s and a main sound of 3 s under them.
+#include <filesystem>
+
+#include "model/StreamType.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+#include "playback/TimelineRendererFactory.h"
+#include "production/GeneratedProject.h"
+#include "tests/app/MainFrameFixture.h"
+#include "tests/support/media/TestClip.h"
+#include "ui/timeline/TimeRulerWnd.h"
+#include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/TimelinePane.h"
+
+class TimelineFrameTest : public MainFrameTestBase {
+protected:
+    static constexpr int64_t Sec = UnitsPerSecond;
+
+    static wxString Wx(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+    static testmedia::ClipSpec VideoSpec(bool withSound)
+    {
+        testmedia::ClipSpec video;
+        video.frameCount = 25;
+        video.audioRate = withSound ? 44100 : 0;
+        return video;
+    }
+
+    void OpenGeneratedProject()
+    {
+        m_video = m_dir / "clip.mp4";
+        ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(true)), "");
+        testmedia::ClipSpec sound;
+        sound.frameCount = 0;
+        sound.audioRate = 44100;
+        sound.audioSeconds = 3.0;
+        const std::filesystem::path tone = m_dir / "tone.wav";
+        ASSERT_EQ(testmedia::WriteClip(tone, sound), "");
+
+        GeneratedProject project;
+        for (int index = 0; index < 2; ++index)
+            project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
+        project.clips.push_back({StreamMainAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
+        const wxString path = Wx(m_dir / "Generated.fwp");
+        wxString error;
+        ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
+        // Writing it put the program's renderer factory aside.
+        InstallTimelineRendererFactory();
+
+        m_frame = &MakeFrame();
+        m_frame->RequestOpenFile({path});
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
+        ShowWithTimeline(*m_frame);
+    }
+
+    TimelinePane& Pane() const { return m_frame->GetTimelineDock(); }
+    TimelineModel& Model() const { return *m_frame->GetDocument().GetModel(); }
+
+    // The pane point over track at time.
+    wxPoint PointAt(int track, int64_t time) const
+    {
+        const wxRect rect = Pane().GetControl().FindTrack(track)->GetScreenRect();
+        const int x = Pane().GetRuler().ClientToScreen(wxPoint(Pane().GetControl().GetTimeScale().TimeToX(time), 0)).x;
+        return Pane().ScreenToClient(wxPoint(x, rect.y + rect.height / 2));
+    }
+
+    std::filesystem::path m_video;
+    MainFrame* m_frame = nullptr;
+};
