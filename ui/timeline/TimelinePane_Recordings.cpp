@@ -64,11 +64,11 @@ bool TimelinePane::InsertRecording(const wxString& path, int64_t* time, int* new
         int64_t clipTime = at;
         if (InsertMediaFile(screen, &clipTime, MediaDrop::kMainVideo, &mainId, false)) {
             ShowTrack(MediaDrop::kMainVideo, true);
-            InsertPairedAudio(screen, at, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+            InsertPairedAudio(screen, at, mainId, MediaDrop::kMainAudio, kStrMainAudioOccupied);
         }
     }
     if (!sound.empty())
-        InsertPairedAudio(sound, at, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+        InsertPairedAudio(sound, at, -1, MediaDrop::kMainAudio, kStrMainAudioOccupied);
     if (model->GetItemCount(StreamMainAudio) == 0 && sound.empty())
         ShowTrack(MediaDrop::kMainAudio, false);
 
@@ -85,10 +85,11 @@ bool TimelinePane::InsertRecording(const wxString& path, int64_t* time, int* new
             }
         }
         int64_t clipTime = at;
+        int secondId = -1;
         // The second video makes room for itself on its track.
-        secondPlaced = place && InsertMediaFile(second, &clipTime, MediaDrop::kSecondVideo, nullptr, false);
+        secondPlaced = place && InsertMediaFile(second, &clipTime, MediaDrop::kSecondVideo, &secondId, false);
         if (secondPlaced)
-            InsertPairedAudio(second, at, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
+            InsertPairedAudio(second, at, secondId, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
     }
 
     // Markers take their time on the clip under them: the clips settle first.
