@@ -5,6 +5,7 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <array>
 #include <functional>
 
 #include <wx/timer.h>
@@ -272,6 +273,7 @@ public:
     void OnSelectionPointChosen(int64_t) override {}
     void OnMediaDropped(bool) override { OnTimelineChanged(); }
     int64_t GetDefaultTransitionLength() override;
+    std::array<bool, 5> GetSnapSwitches() override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;

@@ -1,6 +1,7 @@
 #pragma once
 // What the timeline pane asks of the main window: undo steps around its edits, change
 // and focus notices, and the values its edits take from the settings.
+#include <array>
 #include <cstdint>
 
 #include <wx/string.h>
@@ -20,6 +21,8 @@ public:
     virtual void OnMediaDropped(bool mainVideoFilled) = 0;
     // The length a newly laid transition gets.
     virtual int64_t GetDefaultTransitionLength() = 0;
+    // The user's five snapping switches for drags on the ruler, in their order.
+    virtual std::array<bool, 5> GetSnapSwitches() = 0;
 
 protected:
     ~TimelinePaneListener() = default;

@@ -11,10 +11,13 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TimelineStripWnd.h"
+#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/TimelineTrackIds.h"
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -134,4 +137,46 @@ TEST_F(TimelinePaneTest, AGapOneFrameIntoAnItemGoesInAtTheEndOfTheOneBefore)
     EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 3);
     m_model.GetItemTimes(second, &start, &end);
     EXPECT_EQ(start, 4 * Sec);
+}
+
+namespace {
+
+// A main window that answers with its snapping switches and ignores the rest.
+class SnapSwitchListener : public TimelinePaneListener {
+public:
+    void TakeDescribedUndoSnapshot(const wxString&) override {}
+    void OnEditFinished() override {}
+    void OnModelChanged() override {}
+    void OnTimelineFocused() override {}
+    void OnTimelineFocusLost() override {}
+    void OnSelectionPointChosen(int64_t) override {}
+    void OnMediaDropped(bool) override {}
+    int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
+    std::array<bool, 5> GetSnapSwitches() override { return switches; }
+
+    std::array<bool, 5> switches{};
+};
+
+} // namespace
+
+TEST_F(TimelinePaneTest, TheRulerSnapsToTheAudioClipsWhileTheirSwitchIsOnAndTheirTrackShows)
+{
+    constexpr int64_t Sec = UnitsPerSecond;
+    AddItem(m_model, StreamAudio, 0, Sec + Sec / 2);
+    m_pane->Reload(&m_model);
+    m_pane->ShowTrack(TrackIdAudio, true);
+    SnapSwitchListener listener;
+    m_pane->SetListener(&listener);
+    // Three pixels past the audio clip's end, as the ruler asks while it is dragged.
+    const int64_t near = Sec + Sec / 2 + 3 * m_pane->GetControl().GetTimeScale().GetUnitsPerPixel();
+    const auto snapped = [&] {
+        int markIndex = 0;
+        return m_pane->SnapTime(near, &markIndex);
+    };
+    EXPECT_EQ(snapped(), near) << "all switches off";
+    listener.switches[2] = true;
+    EXPECT_EQ(snapped(), Sec + Sec / 2);
+    m_pane->ShowTrack(TrackIdAudio, false);
+    EXPECT_EQ(snapped(), near) << "the audio track hidden";
+    m_pane->SetListener(nullptr);
 }
