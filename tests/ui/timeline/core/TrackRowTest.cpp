@@ -23,6 +23,25 @@ protected:
         g_timeSelection.SetSelection(0, 0, 0);
     }
 
+    // Shows item id as a still picture of the given element kind, trimmed as it is
+    // dragged.
+    template <typename Element>
+    void AddPicture(TimelineModel& model, int id)
+    {
+        auto element = std::make_unique<Element>(&m_row, &m_scale, ItemHandle(&model, id, -1));
+        element->SetMediaKind(MediaKind::StillPicture);
+        element->SetUnlimited(true);
+        m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
+    }
+
+    // Presses at press, drags what it grabbed to x dragTo and lets go there.
+    void DragTo(TrackPoint press, int dragTo)
+    {
+        m_row.OnLButtonDown(press, false);
+        m_row.DragStep({dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
+        m_row.OnLButtonUp({dragTo, 20});
+    }
+
     RecordingListener m_listener;
     TimeScale m_scale;
     TrackRow m_row{&m_listener, &m_scale};
@@ -203,9 +222,7 @@ TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyond
         element->SetUnlimited(test.kind != MediaKind::Video);
         m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
 
-        m_row.OnLButtonDown(test.press, false);
-        m_row.DragStep({test.dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
-        m_row.OnLButtonUp({test.dragTo, 20});
+        DragTo(test.press, test.dragTo);
 
         std::pair<int64_t, int64_t> range;
         model.GetItemTimes(id, &range.first, &range.second);
@@ -242,14 +259,8 @@ TEST_F(TrackRowTest, ASecondVideoPictureTrimmedAtItsFrontSetsOrShiftsItsPictureR
         record.firstTime = Sec;
         record.secondTime = 3 * Sec;
         model.AddMediaRecord(id, record);
-        auto element = std::make_unique<NamedClipElement>(&m_row, &m_scale, ItemHandle(&model, id, -1));
-        element->SetMediaKind(MediaKind::StillPicture);
-        element->SetUnlimited(true);
-        m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
-
-        m_row.OnLButtonDown({101, 20}, false);
-        m_row.DragStep({test.dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
-        m_row.OnLButtonUp({test.dragTo, 20});
+        AddPicture<NamedClipElement>(model, id);
+        DragTo({101, 20}, test.dragTo);
 
         std::pair<int64_t, int64_t> range;
         model.GetItemRecordTimes(id, 0, &range.first, &range.second, 0);
@@ -283,14 +294,8 @@ TEST_F(TrackRowTest, MarkersOnWhatATrimCutOffAPictureGoWithIt)
             marker->SetTime(time);
             world.renderer->markers.push_back(std::move(marker));
         }
-        auto element = std::make_unique<ItemClipElement>(&m_row, &m_scale, ItemHandle(&model, id, -1));
-        element->SetMediaKind(MediaKind::StillPicture);
-        element->SetUnlimited(true);
-        m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
-
-        m_row.OnLButtonDown(test.press, false);
-        m_row.DragStep({test.dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
-        m_row.OnLButtonUp({test.dragTo, 20});
+        AddPicture<ItemClipElement>(model, id);
+        DragTo(test.press, test.dragTo);
 
         std::vector<int64_t> left;
         for (int i = 0; i < model.GetMarkerCount(); ++i)
