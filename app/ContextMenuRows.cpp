@@ -22,7 +22,8 @@ constexpr ContextMenuRow kAnnotation[] = {
 constexpr ContextMenuRow kOverlayObject[] = {
     {EditObject, 27729},      {RenameObject, 27730},     {DeleteObject, 27731},
     {0, 0},                   {CopyObject, 27732},       {PasteObject, 27733},
-    {0, 0},                   {ObjectToNewLane, 27734},  {ResetObjectLanes, 27735}};
+    {0, 0},                   {ObjectToNewLane, 27734},  {ResetObjectLanes, 27735},
+    {AddObjectLane, 27764},   {RemoveEmptyObjectLanes, 27765}};
 constexpr ContextMenuRow kTaskEntry[] = {{OpenTaskEntry, 27736}};
 constexpr ContextMenuRow kTimeRange[] = {
     {ProduceRange, 27737}, {0, 0}, {DeleteSelectionRange, 27610}, {InsertSpace, 27762}, {DuplicateSelection, 27738}};

@@ -34,6 +34,8 @@ inline constexpr int OpenTaskEntry = 20344;
 inline constexpr int ProduceRange = 20345;
 inline constexpr int EditObject = 20346;
 inline constexpr int SelectAnnotation = 20347;
+inline constexpr int AddObjectLane = 20348;
+inline constexpr int RemoveEmptyObjectLanes = 20349;
 
 // The frame's own timeline commands (menu bar), kept below wx's menu id limit.
 inline constexpr int FadeIn = 20300;

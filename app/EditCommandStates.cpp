@@ -66,6 +66,8 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case PreviousJunction:
     case ExtendToPreviousJunction: return HasMainClips(state) && state.junctionBeforeSelection;
     case DeleteAllCaptions: return state.hasModel && state.captionCount > 0;
+    case AddObjectLane: return state.hasModel;
+    case RemoveEmptyObjectLanes: return state.hasModel && state.emptyLaneExists;
     default: return true;
     }
 }

@@ -21,6 +21,7 @@ struct EditState {
     bool libraryShown = true;
     bool junctionAfterSelection = false;
     bool junctionBeforeSelection = false;
+    bool emptyLaneExists = false; // the timeline has an object lane it may remove
     HeaderState header;
 };
 

@@ -39,7 +39,12 @@ ItemMenuPlan PlanItemMenu(int kind, int item, int extra, const ItemMenuFacts& fa
         // An unknown object ends the menu unless no object was reported at all.
         if (!none && !facts.objectExists)
             return {};
-        return Plan(ItemMenu::OverlayObject, item, none, {CopyObject, DeleteObject, EditObject, ObjectToNewLane});
+    {
+        ItemMenuPlan plan = Plan(ItemMenu::OverlayObject, item, none, {CopyObject, DeleteObject, EditObject, ObjectToNewLane});
+        if (!facts.emptyLaneExists)
+            plan.disabled.push_back(RemoveEmptyObjectLanes);
+        return plan;
+    }
     case ItemKind::TaskEntry:
         if (extra >= 0 && !facts.entryExists)
             return {};

@@ -12,6 +12,7 @@ struct ItemMenuFacts {
     bool objectExists = false;     // the reported item names an overlay object
     bool entryExists = false;      // the reported task entry exists
     bool annotationPaneShown = false;
+    bool emptyLaneExists = false;  // the timeline has an object lane it may remove
     int captionCount = 0;
     HeaderState header;
 };

@@ -5,6 +5,7 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <array>
 #include <functional>
 
 #include <wx/timer.h>
@@ -274,6 +275,7 @@ public:
     int64_t GetDefaultTransitionLength() override;
     SecondVideoLayout* GetSecondVideoLayout() override { return &m_secondVideoLayout; }
     void SetSecondVideoFlag(bool inside) override;
+    std::array<bool, 5> GetSnapSwitches() override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;

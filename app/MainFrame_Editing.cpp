@@ -65,6 +65,7 @@ constexpr ContextMenuRow kEditMenu[] = {
     {0, 0},                        {AddMarker, 27739},          {InsertTime, 27740},
     {CloseGaps, 27741},            {InsertSpace, 27762},        {DuplicateSelection, 27738}, {AddAnnotation, 27742},
     {DeleteClipAnnotations, 27721}, {PasteObject, 27733},
+    {0, 0},                        {RemoveEmptyObjectLanes, 27765}, {AddObjectLane, 27764},
 };
 
 // Tracks of the timeline that hold a stream's items, by track index.
@@ -179,6 +180,7 @@ EditState MainFrame::GetEditState() const
     const std::vector<int64_t> junctions = m_edits->Junctions();
     state.junctionAfterSelection = !junctions.empty() && junctions.back() > state.selectionEnd;
     state.junctionBeforeSelection = !junctions.empty() && junctions.front() < state.selectionEnd;
+    state.emptyLaneExists = GetTimelineDock().RemoveEmptyObjectLanes(false);
     return state;
 }
 
@@ -337,6 +339,7 @@ void MainFrame::ShowItemContextMenu(int kind, int item, int extra, const wxPoint
     facts.objectExists = Succeeded(model->GetOverlayObject(item, &object));
     facts.entryExists = model->GetAnnotationElementAt(extra) != nullptr;
     facts.annotationPaneShown = IsPaneVisible(SwitchablePane::Annotation);
+    facts.emptyLaneExists = GetTimelineDock().RemoveEmptyObjectLanes(false);
     facts.captionCount = model->GetCaptionCount();
     facts.header = GetHeaderState();
     const ItemMenuPlan plan = PlanItemMenu(kind, item, extra, facts);

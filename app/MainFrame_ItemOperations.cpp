@@ -12,6 +12,7 @@
 #include "app/PreviewCanvasBinding.h"
 #include "app/RecordEdits.h"
 #include "app/StripEdits.h"
+#include "app/UndoableEdit.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineMarker.h"
@@ -25,6 +26,8 @@ using namespace EditCommand;
 
 constexpr int kStrMarkerName = 27711;
 constexpr int kStrObjectName = 27712;
+constexpr int kStrAddLaneUndo = 1307;
+constexpr int kStrRemoveLanesUndo = 1315;
 constexpr int kStrInsertTimeCaption = 27710;
 constexpr int kStrDeleteAnnotationCaption = 547;
 constexpr int kStrAskDeleteAnnotation = 26042;
@@ -69,6 +72,15 @@ bool MainFrame::RunItemOperation(int command, int subject)
         break;
     case ObjectToNewLane: m_overlayEdits->MoveToNewLane(subject); break;
     case ResetObjectLanes: m_overlayEdits->ResetLanes(); break;
+    case AddObjectLane:
+        m_undoableEdit->RunOnView(kStrAddLaneUndo, [this] {
+            GetTimelineDock().AddObjectLane();
+            return true;
+        });
+        break;
+    case RemoveEmptyObjectLanes:
+        m_undoableEdit->RunOnView(kStrRemoveLanesUndo, [this] { return GetTimelineDock().RemoveEmptyObjectLanes(true); });
+        break;
     case EditObject:
         SetTrackToolMode(false);
         OnOverlayEditor();

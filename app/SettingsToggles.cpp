@@ -6,7 +6,7 @@ namespace {
 
 using namespace SettingsCommand;
 
-// The stored words behind W1..W5, S and D.
+// The stored words behind the five snapping switches, S and D.
 constexpr int GeneralSettings::* kWords[] = {&GeneralSettings::option73, &GeneralSettings::option74,
                                               &GeneralSettings::option75, &GeneralSettings::option76,
                                               &GeneralSettings::option77};

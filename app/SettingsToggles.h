@@ -20,7 +20,7 @@ inline constexpr int WelcomeAgain = 20360;
 
 struct ToggleInputs {
     bool hasSettings = true;
-    std::array<int, 5> words{}; // W1 to W5
+    std::array<int, 5> words{}; // the five snapping switches (W1 to W5)
     int threeState = 0;         // S: 0, 1 or 2
     int display = 0;            // D
     bool hasCanvas = true;

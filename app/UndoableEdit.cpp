@@ -20,10 +20,7 @@ bool UndoableEdit::Run(const wxString& name, const std::function<bool()>& edit, 
 {
     if (!m_document.GetModel())
         return false;
-    UndoSnapshot view;
-    if (m_fillView)
-        m_fillView(&view);
-    m_document.SetViewState(view, name, withRendererRecords);
+    BeginStep(name, withRendererRecords);
     const wxString before = ProjectText();
     const bool succeeded = edit();
     if (!succeeded || ProjectText() == before) {
@@ -33,6 +30,27 @@ bool UndoableEdit::Run(const wxString& name, const std::function<bool()>& edit, 
     m_document.CommitPendingSnapshot();
     if (m_afterStep)
         m_afterStep();
+    return true;
+}
+
+void UndoableEdit::BeginStep(const wxString& name, bool withRendererRecords)
+{
+    UndoSnapshot view;
+    if (m_fillView)
+        m_fillView(&view);
+    m_document.SetViewState(view, name, withRendererRecords);
+}
+
+bool UndoableEdit::RunOnView(int nameId, const std::function<bool()>& edit)
+{
+    if (!m_document.GetModel())
+        return false;
+    BeginStep(LoadResourceString(nameId), false);
+    if (!edit()) {
+        m_document.DiscardPendingSnapshot();
+        return false;
+    }
+    m_document.CommitPendingSnapshot();
     return true;
 }
 

@@ -20,9 +20,15 @@ public:
     // keeps the renderer's records (captions, markers) in the step.
     bool Run(const wxString& name, const std::function<bool()>& edit, bool withRendererRecords = false);
     bool Run(int nameId, const std::function<bool()>& edit, bool withRendererRecords = false);
+    // An edit of the timeline's view alone (its lanes): the step is kept whenever edit
+    // answers that it changed something, and the timeline is not rebuilt from the
+    // project afterwards, which would undo the change at once.
+    bool RunOnView(int nameId, const std::function<bool()>& edit);
 
 private:
     wxString ProjectText() const;
+    // The pending step: the project as it is now, with the view of this moment.
+    void BeginStep(const wxString& name, bool withRendererRecords);
 
     ProjectDocument& m_document;
     ViewFiller m_fillView;

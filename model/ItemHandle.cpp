@@ -112,6 +112,11 @@ bool ItemHandle::SetPipRange(int64_t start, int64_t end) const
     return m_model && m_model->SetPictureRange(m_id, start, end);
 }
 
+bool ItemHandle::ShiftPipRange(int64_t delta) const
+{
+    return m_model && m_model->ShiftPictureRange(m_id, delta);
+}
+
 int ItemHandle::TrimAttachments(int64_t head, int atHead) const
 {
     return m_model && m_model->TrimItemAttachments(m_id, head, atHead) ? 1 : 0;

@@ -39,6 +39,7 @@ public:
     int DeleteRangeFromAttachments(int64_t from, int64_t to, int shiftBeyondEnd) const;
     void SetPictureTime(int64_t time) const;
     bool SetPipRange(int64_t start, int64_t end) const;
+    bool ShiftPipRange(int64_t delta) const;
     int TrimAttachments(int64_t head, int atHead) const;
     bool IsLastOfStream() const;
     int EnsureMedia(int options) const;

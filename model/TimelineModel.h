@@ -165,6 +165,9 @@ public:
     void GetItemRecordTimes(int id, int index, int64_t* a, int64_t* b, int flag) const;
     void SetPictureTime(int id, int64_t time);
     bool SetPictureRange(int id, int64_t start, int64_t end);
+    // Moves a second-video picture's record (its span and keyframes) by delta without
+    // changing its length; false when the item has no record.
+    bool ShiftPictureRange(int id, int64_t delta);
 
     HResult CutItemRange(int id, int64_t from, int64_t to, CutOptions options) override;
     void TrimItemEnd(int id, int64_t amount, int flag);

@@ -262,6 +262,12 @@ bool TimelineModel::SetPictureRange(int id, int64_t start, int64_t end)
     return true;
 }
 
+bool TimelineModel::ShiftPictureRange(int id, int64_t delta)
+{
+    const ItemVisualProperties* record = IsItemOfStream(StreamSecondVideo, id) ? GetItemRecord(id) : nullptr;
+    return record != nullptr && SetPictureRange(id, record->firstTime + delta, record->secondTime + delta);
+}
+
 HResult TimelineModel::CutItemRange(int id, int64_t from, int64_t to, CutOptions options)
 {
     RendererSurface* renderer = GetRenderer();

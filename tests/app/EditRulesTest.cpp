@@ -81,6 +81,10 @@ TEST(EditCommandStatesTest, CommandsFollowTheProjectState)
         {"close gaps of one clip", CloseGaps, with([](EditState& s) { s.mainClipCount = 1; }), false},
         {"close gaps", CloseGaps, ProjectWithClips(), true},
         {"duplicate a point", DuplicateSelection, pointSelection, false},
+        {"add a lane", AddObjectLane, ProjectWithClips(), true},
+        {"add a lane without a model", AddObjectLane, noModel, false},
+        {"remove lanes when none is empty", RemoveEmptyObjectLanes, ProjectWithClips(), false},
+        {"remove empty lanes", RemoveEmptyObjectLanes, with([](EditState& s) { s.emptyLaneExists = true; }), true},
         {"a command that is not an edit", 20100, noModel, true},
     };
     for (const auto& c : cases)
@@ -166,6 +170,9 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
     captions.captionCount = 2;
     ItemMenuFacts object;
     object.objectExists = true;
+    object.emptyLaneExists = true;
+    ItemMenuFacts objectWithFullLanes;
+    objectWithFullLanes.objectExists = true;
     ItemMenuFacts entry;
     entry.entryExists = true;
     ItemMenuFacts annotationPane;
@@ -189,9 +196,11 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
         {"unknown marker", ItemKind::Marker, 5, 2, plain, {}},
         {"no marker", ItemKind::Marker, -1, -1, plain, {ItemMenu::Marker, -1, {DeleteMarker, RenameMarker, GoToMarker}}},
         {"object", ItemKind::OverlayObject, 4, 0, object, {ItemMenu::OverlayObject, 4, {}}},
+        {"object while every lane holds one", ItemKind::OverlayObject, 4, 0, objectWithFullLanes,
+         {ItemMenu::OverlayObject, 4, {RemoveEmptyObjectLanes}}},
         {"unknown object", ItemKind::OverlayObject, 4, 0, plain, {}},
         {"no object", ItemKind::OverlayObject, -1, 0, plain,
-         {ItemMenu::OverlayObject, -1, {CopyObject, DeleteObject, EditObject, ObjectToNewLane}}},
+         {ItemMenu::OverlayObject, -1, {CopyObject, DeleteObject, EditObject, ObjectToNewLane, RemoveEmptyObjectLanes}}},
         {"task entry", ItemKind::TaskEntry, 2, 1, entry, {ItemMenu::TaskEntry, 1, {}}},
         {"unknown task entry", ItemKind::TaskEntry, 2, 1, plain, {}},
         {"no task entry", ItemKind::TaskEntry, -1, -1, plain, {ItemMenu::TaskEntry, -1, {OpenTaskEntry}}},

@@ -26,6 +26,8 @@
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/TimelinePane.h"
 
 namespace {
 
@@ -355,6 +357,40 @@ TEST_F(MainFrameEditingTest, SettingsToggleFromTheOptionsMenuIsTickedAndSaved)
     ASSERT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(250));
     EXPECT_EQ(m_frame->GetSettings().general.option79, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameEditingTest, ObjectLanesAddedAndRemovedFromTheEditMenuAreOneUndoStepEach)
+{
+    OpenGeneratedProject();
+    const TimelineControl& control = m_frame->GetTimelineDock().GetControl();
+    const size_t lanes = control.GetObjectLanes().size();
+    // The Edit menu ends with "remove empty lanes" and "add a lane": Up from the top
+    // reaches the last item.
+    const auto chooseFromTheEnd = [&](int ups) {
+        OpenMenuWithKey('e');
+        wxUIActionSimulator simulator;
+        for (int press = 0; press < ups; ++press)
+            simulator.Char(WXK_UP);
+        simulator.Char(WXK_RETURN);
+    };
+    chooseFromTheEnd(1);
+    ASSERT_TRUE(RunLoopUntil([&] { return control.GetObjectLanes().size() == lanes + 1; }));
+    EXPECT_EQ(Steps(), 1);
+    UndoOnce();
+    EXPECT_EQ(control.GetObjectLanes().size(), lanes) << "the empty lane goes with the undo";
+
+    chooseFromTheEnd(1);
+    ASSERT_TRUE(RunLoopUntil([&] { return control.GetObjectLanes().size() == lanes + 1; }));
+    chooseFromTheEnd(2);
+    ASSERT_TRUE(RunLoopUntil([&] { return control.GetObjectLanes().size() == lanes; }));
+    EXPECT_EQ(Steps(), 2);
+    // With no empty lane left the command is greyed and records nothing.
+    m_frame->RunItemOperation(EditCommand::RemoveEmptyObjectLanes, -1);
+    EXPECT_EQ(Steps(), 2);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-// The Options menu's toggles and the media library's target rules, as tables.
+// The Options menu's toggles and the media library's target and command rules, as
+// tables.
 #include <gtest/gtest.h>
 
+#include "app/LibraryCommandRules.h"
 #include "app/LibraryKindRules.h"
 #include "app/SettingsToggles.h"
 #include "document/GeneralSettings.h"
@@ -116,6 +118,54 @@ TEST(LibraryKindRulesTest, TargetsByKindGroupAndLink)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CanAddLibraryFilesAs(c.target, c.selection), c.enabled) << c.name;
+}
+
+TEST(LibraryCommandRulesTest, CommandsFollowTheLibrarysSelectionFocusAndView)
+{
+    const auto with = [](auto change) {
+        LibraryPaneState state;
+        state.shown = true;
+        state.focused = true;
+        state.selectedCount = 1;
+        state.selectedKind = 2;
+        state.selectionSuitsOpenGroups = true;
+        change(state);
+        return state;
+    };
+    const LibraryPaneState ready = with([](LibraryPaneState&) {});
+    const struct {
+        const char* name;
+        LibraryCommand command;
+        LibraryPaneState state;
+        LibraryCommandState expected;
+    } cases[] = {
+        {"add to the timeline", LibraryCommand::AddToTimeline, ready, {true, 255}},
+        {"add to the storyboard", LibraryCommand::AddToTimeline,
+         with([](LibraryPaneState& s) { s.timelineViewShown = false; }), {true, 256}},
+        {"add with nothing selected", LibraryCommand::AddToTimeline, with([](LibraryPaneState& s) { s.selectedCount = 0; }),
+         {false, 255}},
+        {"add while another pane shows", LibraryCommand::AddToTimeline, with([](LibraryPaneState& s) { s.shown = false; }),
+         {false, 255}},
+        {"add what the open groups refuse", LibraryCommand::AddToTimeline,
+         with([](LibraryPaneState& s) { s.selectionSuitsOpenGroups = false; }), {false, 255}},
+        {"add without a docked timeline", LibraryCommand::AddToTimeline, with([](LibraryPaneState& s) {
+             s.selectionSuitsOpenGroups = false;
+             s.dockExists = false;
+         }), {true, 255}},
+        {"single image", LibraryCommand::PlaceSingleImage, ready, {true}},
+        {"single image of a video", LibraryCommand::PlaceSingleImage, with([](LibraryPaneState& s) { s.selectedKind = 4; }),
+         {false}},
+        {"single image of two files", LibraryCommand::PlaceSingleImage,
+         with([](LibraryPaneState& s) { s.selectedCount = 2; }), {false}},
+        {"edit two files", LibraryCommand::Edit, with([](LibraryPaneState& s) { s.selectedCount = 2; }), {true}},
+        {"edit without the focus", LibraryCommand::Edit, with([](LibraryPaneState& s) { s.focused = false; }), {false}},
+        {"rename two files", LibraryCommand::Rename, with([](LibraryPaneState& s) { s.selectedCount = 2; }), {false}},
+        {"library only while shown", LibraryCommand::LibraryOnly, ready, {true}},
+        {"library only while hidden", LibraryCommand::LibraryOnly, with([](LibraryPaneState& s) { s.shown = false; }),
+         {false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetLibraryCommandState(c.command, c.state), c.expected) << c.name;
 }
 
 } // namespace

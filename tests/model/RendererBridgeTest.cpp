@@ -207,6 +207,13 @@ TEST(RendererBridge, PictureRecordsOfSecondVideoItems)
     model.GetItemRecordTimes(picture, 0, &a, &b, 0);
     EXPECT_EQ(a, Sec);
     EXPECT_EQ(b, 3 * Sec);
+    // A shift keeps the span's length.
+    EXPECT_TRUE(model.ShiftPictureRange(picture, 500 * Ms));
+    model.GetItemRecordTimes(picture, 0, &a, &b, 0);
+    EXPECT_EQ(a, 1500 * Ms);
+    EXPECT_EQ(b, 3500 * Ms);
+    const int mainClip = AddItem(model, StreamMainVideo, 0, 5 * Sec);
+    EXPECT_FALSE(model.ShiftPictureRange(mainClip, 500 * Ms));
     EXPECT_EQ(model.ApplyToRecordOfObject(picture, 1), 0);
 }
 

@@ -35,6 +35,11 @@ public:
     virtual void ApplyBulkEdit(int which, int state) = 0;
     // The main window's height changed by dy: the docked bar keeps within its limits.
     virtual void AdaptBarToHeightChange(int dy) = 0;
+    // A new, empty object lane above the others.
+    virtual void AddObjectLane() = 0;
+    // Whether a lane holds no object (the last lane never counts); with apply every
+    // such lane is removed.
+    virtual bool RemoveEmptyObjectLanes(bool apply) = 0;
 
 protected:
     ~TimelineDock() = default;

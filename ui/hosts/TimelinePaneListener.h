@@ -1,6 +1,7 @@
 #pragma once
 // What the timeline pane asks of the main window: undo steps around its edits, change
 // and focus notices, and the values its edits take from the settings.
+#include <array>
 #include <cstdint>
 
 #include <wx/string.h>
@@ -35,6 +36,8 @@ public:
     // The second video goes into the main picture (flag) or not.
     virtual void SetSecondVideoFlag(bool) {}
     virtual void SetSecondVideoChoice(int) {}
+    // The user's five snapping switches for drags on the ruler, in their order.
+    virtual std::array<bool, 5> GetSnapSwitches() { return {}; }
 
 protected:
     ~TimelinePaneListener() = default;

@@ -14,6 +14,7 @@
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelineStripWnd.h"
+#include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/TrackHeaderPanel.h"
 
@@ -271,6 +272,21 @@ void TimelinePane::Redraw()
     m_strip->Refresh(false);
 }
 
+void TimelinePane::AddObjectLane()
+{
+    m_control->AddObjectLane();
+    Redraw();
+    m_control->RebuildObjectLanes();
+}
+
+bool TimelinePane::RemoveEmptyObjectLanes(bool apply)
+{
+    const bool found = m_control->RemoveEmptyLanes(apply);
+    if (found && apply)
+        Redraw();
+    return found;
+}
+
 void TimelinePane::ZoomIn()
 {
     m_control->ZoomIn(GetReferenceTime());
@@ -417,6 +433,37 @@ void TimelinePane::OnEditCommitted()
     // The ruler's and the strip's commits; the control's own reach the pane as
     // OnTimelineEditCommitted, so none comes back here.
     m_control->OnEditCommitted();
+}
+
+int64_t TimelinePane::SnapTime(int64_t time, int* markIndex)
+{
+    SnapSwitchInputs inputs;
+    if (m_listener != nullptr)
+        inputs.switches = m_listener->GetSnapSwitches();
+    inputs.stripShown = m_stripVisible;
+    inputs.audioTrackShown = IsTrackVisible(TrackIdAudio);
+    inputs.extraAudioTrackShown = IsTrackVisible(TrackIdExtraAudio);
+    inputs.captionTrackShown = IsTrackVisible(TrackIdStream11);
+    return SnapToStripTime(time, SnapFlagsFromSwitches(inputs), markIndex);
+}
+
+int64_t TimelinePane::SnapToStripTime(int64_t time, int flags, int* markIndex)
+{
+    *markIndex = -1;
+    if (flags == 0)
+        return time;
+    m_strip->RefreshSnapLists();
+    return m_strip->SnapTime(time, flags, markIndex);
+}
+
+void TimelinePane::CollectSnapTimes(std::vector<int64_t>* times)
+{
+    m_control->CollectSnapTimes(times);
+}
+
+void TimelinePane::CollectSecondSnapTimes(std::vector<int64_t>* times)
+{
+    m_control->CollectSecondSnapTimes(times);
 }
 
 void TimelinePane::FillEditStreams(std::vector<int>* streams)

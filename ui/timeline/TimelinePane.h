@@ -167,6 +167,8 @@ public:
     void Redraw() override;
     void ApplyBulkEdit(int which, int state) override { SetPairLinked(which, state != 0); }
     void AdaptBarToHeightChange(int) override {}
+    void AddObjectLane() override;
+    bool RemoveEmptyObjectLanes(bool apply) override;
     bool GetToolMode() const { return m_toolMode; }
     bool IsEditAllowed() const { return m_editAllowed; }
     bool IsTrackActive(int track) const;
@@ -177,6 +179,14 @@ public:
     void OnElementRemoved(TrackPaneBase* track, TrackElement* element) override;
     void OnSelectionChanged(TrackPaneBase* track, TrackElement* element) override;
     void OnEditCommitted() override;
+    // A ruler drag snaps to what the user's snapping switches choose.
+    int64_t SnapTime(int64_t time, int* markIndex) override;
+    // The strip's lists of the control's audio clips.
+    void CollectSnapTimes(std::vector<int64_t>* times) override;
+    void CollectSecondSnapTimes(std::vector<int64_t>* times) override;
+    // time moved to the nearest time of the strip's lists that flags (SnapListFlags)
+    // select; *markIndex the mark's index when a mark won, else -1.
+    int64_t SnapToStripTime(int64_t time, int flags, int* markIndex);
 
     // ----- From the control (TimelineEditListener) -----
     void FillEditStreams(std::vector<int>* streams) override;

@@ -295,3 +295,45 @@ TEST_F(TimelinePaneTest, EditsTheControlCommitsComeBackToThePaneOnlyOnce)
     ASSERT_TRUE(m_pane->GetControl().SplitAt(UnitsPerSecond, {StreamMainVideo}, 0, true));
     EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 2);
 }
+
+namespace {
+
+// A main window that answers with its snapping switches and ignores the rest.
+class SnapSwitchListener : public TimelinePaneListener {
+public:
+    void TakeDescribedUndoSnapshot(const wxString&) override {}
+    void OnEditFinished() override {}
+    void OnModelChanged() override {}
+    void OnTimelineFocused() override {}
+    void OnTimelineFocusLost() override {}
+    void OnSelectionPointChosen(int64_t) override {}
+    void OnMediaDropped(bool) override {}
+    int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
+    std::array<bool, 5> GetSnapSwitches() override { return switches; }
+
+    std::array<bool, 5> switches{};
+};
+
+} // namespace
+
+TEST_F(TimelinePaneTest, TheRulerSnapsToTheAudioClipsWhileTheirSwitchIsOnAndTheirTrackShows)
+{
+    constexpr int64_t Sec = UnitsPerSecond;
+    AddItem(m_model, StreamAudio, 0, Sec + Sec / 2);
+    m_pane->Reload(&m_model);
+    m_pane->ShowTrack(TrackIdAudio, true);
+    SnapSwitchListener listener;
+    m_pane->SetListener(&listener);
+    // Three pixels past the audio clip's end, as the ruler asks while it is dragged.
+    const int64_t near = Sec + Sec / 2 + 3 * m_pane->GetControl().GetTimeScale().GetUnitsPerPixel();
+    const auto snapped = [&] {
+        int markIndex = 0;
+        return m_pane->SnapTime(near, &markIndex);
+    };
+    EXPECT_EQ(snapped(), near) << "all switches off";
+    listener.switches[2] = true;
+    EXPECT_EQ(snapped(), Sec + Sec / 2);
+    m_pane->ShowTrack(TrackIdAudio, false);
+    EXPECT_EQ(snapped(), near) << "the audio track hidden";
+    m_pane->SetListener(nullptr);
+}

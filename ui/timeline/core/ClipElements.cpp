@@ -66,6 +66,9 @@ void ThumbnailClipElement::RetainThumbnails(const std::function<bool(ThumbnailRe
 void ThumbnailClipElement::CutRange(int64_t from, int64_t to, int flags)
 {
     RemoveRange(from, to);
+    // Markers and other attachments on the removed part go with it; later ones follow
+    // the media they stand on.
+    m_item.DeleteRangeFromAttachments(from, to, 1);
     m_item.AddCut(from, to, flags);
 }
 
@@ -147,6 +150,12 @@ void ItemClipElement::CommitDrag()
     }
     const int64_t front = TrimmedFromFront();
     const int64_t back = TrimmedFromEnd();
+    // The attachments on what the trim took off go first, measured while the item
+    // still starts where the clip started at the press.
+    if (front > 0)
+        m_item.DeleteRangeFromAttachments(0, front, 1);
+    if (back > 0)
+        m_item.DeleteRangeFromAttachments(GetDuration(), GetDuration() + back, 1);
     m_sourceStart = 0;
     m_sourceEnd = 0;
     m_item.SetOuterRange(0, 0);
@@ -192,6 +201,8 @@ void NamedClipElement::CommitDrag()
     } else {
         if (const int64_t front = TrimmedFromFront(); front > 0)
             m_item.SetPipRange(GetSavedStart(), GetStart());
+        else if (const int64_t gain = GetSavedStart() - GetStart(); GetDragEdge() == DragEdge::Left && gain > 0)
+            m_item.ShiftPipRange(gain);
         if (const int64_t back = TrimmedFromEnd(); back > 0)
             m_item.SetPipRange(GetEnd(), GetSavedEnd());
         m_item.Trim(GetStart(), GetEnd());

@@ -80,8 +80,8 @@ public:
     void CutRange(int64_t from, int64_t to, int flags) override;
 
 protected:
-    // For a still picture, what a trim took off becomes the picture-in-picture range;
-    // after any trim the sound that follows the stream is refreshed over the clip.
+    // For a still picture, what a trim took off becomes the picture-in-picture range,
+    // and a lengthened front moves that range by what was gained; after any trim the sound that follows the stream is refreshed over the clip.
     void CommitDrag() override;
 };
 

@@ -4,6 +4,24 @@
 
 #include <cstddef>
 
+int SnapFlagsFromSwitches(const SnapSwitchInputs& in)
+{
+    int flags = 0;
+    if (in.switches[0] && in.stripShown)
+        flags |= SnapToMarks;
+    if (in.switches[1])
+        flags |= SnapToElements;
+    if (in.switches[2] && in.audioTrackShown)
+        flags |= SnapToOwnerTimes;
+    // The extra audio track's clips sit in the second owner list, which either of
+    // these flags selects.
+    if (in.switches[3] && in.extraAudioTrackShown)
+        flags |= SnapToElements | SnapToOwnerTimes;
+    if (in.switches[4] && in.captionTrackShown)
+        flags |= SnapToCaptions;
+    return flags;
+}
+
 void SnapTimeLists::Clear()
 {
     for (std::vector<int64_t>* list : {&markTimes, &elementTimes, &ownerTimes, &secondOwnerTimes, &captionTimes})

@@ -2,6 +2,7 @@
 // The times a drag on the timeline snaps to, kept by the timeline strip in five
 // lists (marks, the strip's elements, two lists from the owner, captions), and the
 // nearest-time and neighbouring-mark queries the timeline pane makes of them.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,20 @@ enum SnapListFlags : int {
     SnapToOwnerTimes = 4, // also the second owner list
     SnapToCaptions = 8,
 };
+
+// The user's five snapping switches and the rows they depend on: marks while the
+// strip row shows, the strip's elements, the audio track's clips, the extra audio
+// track's clips and the captions, each while its track shows.
+struct SnapSwitchInputs {
+    std::array<bool, 5> switches{};
+    bool stripShown = false;
+    bool audioTrackShown = false;      // track 2
+    bool extraAudioTrackShown = false; // track 9
+    bool captionTrackShown = false;    // track 8
+};
+
+// The SnapListFlags a ruler drag snaps with.
+int SnapFlagsFromSwitches(const SnapSwitchInputs& inputs);
 
 class SnapTimeLists {
 public:

@@ -5,6 +5,7 @@
 #include "model/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/MarkLines.h"
+#include "ui/timeline/core/SelectionBandArea.h"
 #include "ui/timeline/core/TimeScale.h"
 
 #include <algorithm>
@@ -261,7 +262,15 @@ void TrackRow::DrawRowBackground(ElementPainter& painter, const TrackRect& updat
 void TrackRow::FillElementArea(ElementPainter& painter, const TrackRect& rect, bool useBackground,
                                TrackColour colour)
 {
-    TrackPaneBase::FillElementArea(painter, rect, useBackground, colour);
+    const SelectionBandArea split = SplitAtSelectionBand(rect, m_selectionBand->GetRect());
+    for (const TrackRect& part : split.outside)
+        TrackPaneBase::FillElementArea(painter, part, useBackground, colour);
+    if (!split.inside.IsEmpty()) {
+        // The band's own edge lines stand on its right column too.
+        painter.PushClip({split.inside.left, split.inside.top, split.inside.right + 1, split.inside.bottom});
+        m_selectionBand->Draw(painter);
+        painter.PopClip();
+    }
     DrawMarkLines(painter, rect);
 }
 

@@ -68,7 +68,8 @@ public:
     void DrawRow(ElementPainter& painter, const TrackRect& updateBox);
     // The first layer: the row's background and caption.
     virtual void DrawRowBackground(ElementPainter& painter, const TrackRect& updateBox);
-    // The fill, with the project's mark lines across it while thumbnails are shown.
+    // The fill, with the time selection showing through and the project's mark lines
+    // across it while thumbnails are shown.
     void FillElementArea(ElementPainter& painter, const TrackRect& rect, bool useBackground,
                          TrackColour colour) override;
 

@@ -35,11 +35,11 @@ public:
     int thumbnailWidth = 0;
 };
 
-// Keeps where lines, texts, pictures and dotted frames were drawn; every character
+// Keeps where fills, lines, texts, pictures and dotted frames were drawn; every character
 // is 8 pixels wide.
 class RecordingPainter : public ElementPainter {
 public:
-    void FillRect(const TrackRect&, TrackColour) override {}
+    void FillRect(const TrackRect& rect, TrackColour colour) override { fills.push_back({rect, colour}); }
     void FrameRect(const TrackRect&, int, TrackColour) override {}
     void Line(TrackPoint from, TrackPoint to, TrackColour) override { lines.push_back({from, to}); }
     void DottedLine(TrackPoint from, TrackPoint to, TrackColour colour) override
@@ -58,6 +58,7 @@ public:
     void PopClip() override {}
 
     std::vector<std::pair<TrackPoint, TrackPoint>> lines;
+    std::vector<std::pair<TrackRect, TrackColour>> fills;
     std::vector<int> textXs;
     std::vector<TrackRect> pictures;
     std::vector<TrackRect> dotted;

@@ -136,6 +136,38 @@ TEST_F(SnapListsTest, SnapTimeJoinsTheListsTheFlagsSelect)
     }
 }
 
+TEST(SnapSwitchesTest, EachSwitchSnapsToItsListWhileItsRowShows)
+{
+    struct Case {
+        const char* name;
+        int on; // index of the one switch set
+        bool rowShown;
+        int flags;
+    };
+    const Case cases[] = {
+        {"marks", 0, true, SnapToMarks},
+        {"marks with the strip hidden", 0, false, 0},
+        {"the strip's entries need no row", 1, false, SnapToElements},
+        {"audio clips", 2, true, SnapToOwnerTimes},
+        {"audio clips with the track hidden", 2, false, 0},
+        {"extra audio clips", 3, true, SnapToElements | SnapToOwnerTimes},
+        {"captions", 4, true, SnapToCaptions},
+        {"captions with the track hidden", 4, false, 0},
+    };
+    for (const Case& c : cases) {
+        SnapSwitchInputs inputs;
+        inputs.switches[static_cast<size_t>(c.on)] = true;
+        inputs.stripShown = inputs.audioTrackShown = inputs.extraAudioTrackShown = inputs.captionTrackShown =
+            c.rowShown;
+        EXPECT_EQ(SnapFlagsFromSwitches(inputs), c.flags) << c.name;
+    }
+    SnapSwitchInputs allOn;
+    allOn.switches.fill(true);
+    allOn.stripShown = allOn.audioTrackShown = allOn.extraAudioTrackShown = allOn.captionTrackShown = true;
+    EXPECT_EQ(SnapFlagsFromSwitches(allOn), SnapToMarks | SnapToElements | SnapToOwnerTimes | SnapToCaptions);
+    EXPECT_EQ(SnapFlagsFromSwitches({}), 0);
+}
+
 TEST_F(SnapListsTest, NeighbourMarksAndMarksAround)
 {
     m_lists.markTimes = {Seconds(10), Seconds(20), Seconds(30)};

@@ -5,6 +5,7 @@
 #include "model/TimelineMarker.h"
 #include "tests/model/RendererFixture.h"
 #include "ui/timeline/core/MarkLines.h"
+#include "ui/timeline/core/SelectionBandArea.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/TrackRow.h"
 
@@ -20,6 +21,25 @@ protected:
         m_scale.SetEndTime(60 * Sec);
         m_row.SetPaneSize(1000, 40);
         g_timeSelection.SetSelection(0, 0, 0);
+    }
+
+    // Shows item id as a still picture of the given element kind, trimmed as it is
+    // dragged.
+    template <typename Element>
+    void AddPicture(TimelineModel& model, int id)
+    {
+        auto element = std::make_unique<Element>(&m_row, &m_scale, ItemHandle(&model, id, -1));
+        element->SetMediaKind(MediaKind::StillPicture);
+        element->SetUnlimited(true);
+        m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
+    }
+
+    // Presses at press, drags what it grabbed to x dragTo and lets go there.
+    void DragTo(TrackPoint press, int dragTo)
+    {
+        m_row.OnLButtonDown(press, false);
+        m_row.DragStep({dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
+        m_row.OnLButtonUp({dragTo, 20});
     }
 
     RecordingListener m_listener;
@@ -202,9 +222,7 @@ TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyond
         element->SetUnlimited(test.kind != MediaKind::Video);
         m_row.AddElementAtItemTimes(std::move(element), ItemHandle(&model, id, -1));
 
-        m_row.OnLButtonDown(test.press, false);
-        m_row.DragStep({test.dragTo, 20}, m_row.GetDragKind(), m_row.GetGrabOffset(), false);
-        m_row.OnLButtonUp({test.dragTo, 20});
+        DragTo(test.press, test.dragTo);
 
         std::pair<int64_t, int64_t> range;
         model.GetItemTimes(id, &range.first, &range.second);
@@ -219,6 +237,116 @@ TEST_F(TrackRowTest, ATrimmedPictureRecordsWhatItLostAsCutsAndKeepsNoMediaBeyond
         EXPECT_EQ(outer, test.outer) << test.name;
         m_row.DeleteAllElements();
     }
+}
+
+TEST_F(TrackRowTest, ASecondVideoPictureTrimmedAtItsFrontSetsOrShiftsItsPictureRange)
+{
+    struct Case {
+        const char* name;
+        int dragTo; // the left edge is at 100 pixels, 1 s
+        std::pair<int64_t, int64_t> pictureRange;
+    };
+    // The picture's record spans 1 s to 3 s before the trim.
+    const Case cases[] = {
+        {"shortened: the part cut away", 151, {Sec, 1500 * Ms}},
+        {"lengthened: moved by the gain", 51, {1500 * Ms, 3500 * Ms}},
+    };
+    for (const Case& test : cases) {
+        ModelWithRenderer world;
+        TimelineModel& model = *world.model;
+        const int id = AddItem(model, StreamSecondVideo, Sec, 3 * Sec);
+        ItemVisualProperties record;
+        record.firstTime = Sec;
+        record.secondTime = 3 * Sec;
+        model.AddMediaRecord(id, record);
+        AddPicture<NamedClipElement>(model, id);
+        DragTo({101, 20}, test.dragTo);
+
+        std::pair<int64_t, int64_t> range;
+        model.GetItemRecordTimes(id, 0, &range.first, &range.second, 0);
+        EXPECT_EQ(range, test.pictureRange) << test.name;
+        m_row.DeleteAllElements();
+    }
+}
+
+TEST_F(TrackRowTest, MarkersOnWhatATrimCutOffAPictureGoWithIt)
+{
+    struct Case {
+        const char* name;
+        TrackPoint press;
+        int dragTo;
+        std::vector<int64_t> markers; // left, as timeline times
+    };
+    // A picture over 1 s to 3 s with markers at 1.2 s and 2.7 s.
+    const Case cases[] = {
+        // The marker on the part kept stays on its picture, where it was.
+        {"front", {101, 20}, 151, {2700 * Ms}},
+        {"end", {299, 20}, 249, {1200 * Ms}},
+    };
+    for (const Case& test : cases) {
+        ModelWithRenderer world;
+        TimelineModel& model = *world.model;
+        const int id = AddItem(model, StreamMainVideo, Sec, 3 * Sec);
+        for (const int64_t time : {1200 * Ms, 2700 * Ms}) {
+            auto marker = std::make_unique<TimelineMarker>();
+            marker->ownerItemId = id;
+            marker->host = &model;
+            marker->SetTime(time);
+            world.renderer->markers.push_back(std::move(marker));
+        }
+        AddPicture<ItemClipElement>(model, id);
+        DragTo(test.press, test.dragTo);
+
+        std::vector<int64_t> left;
+        for (int i = 0; i < model.GetMarkerCount(); ++i)
+            left.push_back(model.GetMarkerAt(i)->GetTime());
+        EXPECT_EQ(left, test.markers) << test.name;
+        m_row.DeleteAllElements();
+    }
+}
+
+TEST_F(TrackRowTest, AnElementAreaLeavesTheSelectionBandsColumnsToTheBand)
+{
+    struct Case {
+        const char* name;
+        TrackRect band;
+        std::vector<TrackRect> outside;
+        TrackRect inside;
+    };
+    const TrackRect area{100, 4, 300, 36};
+    const Case cases[] = {
+        {"band across the middle", {150, 0, 200, 40}, {{100, 4, 150, 36}, {200, 4, 300, 36}}, {150, 4, 200, 36}},
+        {"band over the left edge", {50, 0, 120, 40}, {{120, 4, 300, 36}}, {100, 4, 120, 36}},
+        {"band over the whole area", {0, 0, 400, 40}, {}, {100, 4, 300, 36}},
+        {"band ending where the area starts", {50, 0, 100, 40}, {area}, {}},
+        {"empty band", {200, 0, 200, 40}, {area}, {}},
+    };
+    for (const Case& test : cases) {
+        const SelectionBandArea split = SplitAtSelectionBand(area, test.band);
+        EXPECT_EQ(split.outside, test.outside) << test.name;
+        EXPECT_EQ(split.inside, test.inside) << test.name;
+    }
+
+    // Drawn: a clip over 1 s to 4 s under a selection of 2 s to 3 s shows the band
+    // inside its area and the row's fill only beside it.
+    TimelineModel model(false);
+    const int id = AddItem(model, StreamAudio, Sec, 4 * Sec);
+    m_row.AddElementAtItemTimes(std::make_unique<ItemClipElement>(&m_row, &m_scale, ItemHandle(&model, id, -1)),
+                                ItemHandle(&model, id, -1));
+    m_row.SetSelectionRange(2 * Sec, 3 * Sec, false);
+    RecordingPainter painter;
+    m_row.DrawRow(painter, m_row.GetPaneRect());
+    const TrackColour bandFill = m_row.GetTrackPalette().selectionFill;
+    bool bandInsideClip = false;
+    for (const auto& [rect, colour] : painter.fills) {
+        const bool insideClip = rect.left > 100 && rect.right < 400;
+        if (colour == bandFill) {
+            bandInsideClip |= insideClip;
+        } else if (insideClip) {
+            EXPECT_FALSE(rect.Intersects({200, 0, 300, 40})) << rect.left << ".." << rect.right;
+        }
+    }
+    EXPECT_TRUE(bandInsideClip);
 }
 
 TEST_F(TrackRowTest, OnlyVideoRowsTakeTheSizeOfTheFirstPictureTheirClipsDraw)
