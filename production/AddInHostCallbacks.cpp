@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "document/OutputFileNames.h"
 #include "document/OutputFileSet.h"
 #include "document/OutputNaming.h"
 #include "document/OutputTypeTable.h"
@@ -15,9 +16,6 @@
 #include "production/SessionRoles.h"
 
 namespace {
-
-// The package page of a production, beside its output.
-constexpr const char* kPackagePageSuffix = "_description.html";
 
 // Kinds by code. Stored by add-ins: never renamed or reordered.
 const std::array<const char*, AddInHostCallbacks::kKindCount> kKindNames = {
@@ -249,7 +247,7 @@ wxString AddInHostCallbacks::KindFilePath(int code, int index) const
     case KindSettings:
         return folder + title + "_settings.xml";
     case KindPackagePage:
-        return folder + title + kPackagePageSuffix;
+        return folder + title + OutputNames::kPackagePageSuffix;
     default:
         return folder + title + "_" + kKindNames[code];
     }
