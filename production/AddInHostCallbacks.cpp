@@ -69,13 +69,26 @@ wxString AddInHostCallbacks::OutputTitle() const
     return title;
 }
 
-bool AddInHostCallbacks::OutputTypeName(wxString* name) const
+namespace {
+
+// A type's name is its extension in capitals; a fixed placeholder for a type without one.
+bool TypeName(const ProductionSettings* settings, uint32_t (*typeOf)(const ProductionSettings&), wxString* name)
 {
-    const wxString extension = m_session && m_session->settings
-                                   ? OutputExtension(OutputTypeOf(*m_session->settings)).Upper()
-                                   : wxString();
+    const wxString extension = settings ? OutputExtension(typeOf(*settings)).Upper() : wxString();
     *name = extension.empty() ? wxString("???") : extension;
     return !extension.empty();
+}
+
+} // namespace
+
+bool AddInHostCallbacks::OutputTypeName(wxString* name) const
+{
+    return TypeName(Settings(), OutputTypeOf, name);
+}
+
+bool AddInHostCallbacks::CompanionTypeName(wxString* name) const
+{
+    return TypeName(Settings(), CompanionOutputTypeOf, name);
 }
 
 wxString AddInHostCallbacks::OutputPath() const { return m_session ? m_session->outputPath : wxString(); }

@@ -32,6 +32,8 @@ public:
     wxString OutputTitle() const;
     // The name of the output type; false (and a fixed placeholder) for a type without one.
     bool OutputTypeName(wxString* name) const;
+    // The same for the companion output's type.
+    bool CompanionTypeName(wxString* name) const;
     wxString OutputPath() const;
     // The settings' output folder, created when missing, ending in a separator.
     wxString OutputFolder() const;

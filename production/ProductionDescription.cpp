@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-
-#include <wx/datetime.h>
+#include <utility>
 
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
@@ -74,26 +73,6 @@ Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t to
 
 } // namespace
 
-void ProductionDescription::WriteOptions(MarkupDocument& doc) const
-{
-    // The production options the player page reads.
-    const ProductionSettings& s = *m_session.settings;
-    const auto flag = [&](const char* name, bool on) { doc.WriteValue(name, Type::Int32, on ? 1 : 0); };
-    flag("CompanionVideo", CompanionVideoOn(s));
-    flag("ExcludeSecondVideo", ExcludeSecondVideoOn(s));
-    flag("SinglePage", SinglePageOn(s));
-    flag("PerItemNames", PerItemNamesOn(s));
-    doc.WriteValue("IndexFileVariant", Type::Int32, IndexFileVariant(s));
-    doc.WriteText("ProducedOn", wxDateTime::Now().FormatISODate());
-    doc.WriteValue("ListingMode", Type::Int32, ListingMode(s));
-    flag("ExtraMpeg4Output", ExtraMpeg4OutputOn(s));
-    flag("ExtraAudioOutput", ExtraAudioOutputOn(s));
-    flag("ExtraFile", ExtraFileOn(s));
-    doc.WriteText("ExtraFilePath", s.output.extraFilePath);
-    doc.WriteValue("PageStyle", Type::Int32, PageStyle(s));
-    flag("PlayerPage", IsPlayerOutputType(OutputTypeOf(s)) && PlayerPageOn(s));
-}
-
 void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
 {
     // What the production writes, as its add-ins learn it.
@@ -103,6 +82,7 @@ void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
         doc.BeginElement("Property");
         doc.WriteText("Name", name);
         doc.WriteText("Value", host.PropertyText(name));
+        doc.WriteText("Description", {}); // the property table holds no descriptions
         doc.EndElement("Property");
     }
     doc.EndElement("Properties");
@@ -131,12 +111,18 @@ void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
         }
     }
     doc.EndElement("OutputFiles");
-    wxString typeName;
+    wxString typeName, companionTypeName;
     host.OutputTypeName(&typeName);
+    host.CompanionTypeName(&companionTypeName);
     doc.WriteText("OutputFolder", host.OutputFolder());
     doc.WriteText("OutputTypeName", typeName);
+    doc.WriteText("CompanionTypeName", companionTypeName);
     doc.WriteText("SegmentCount", wxString::Format("%d", host.SegmentCount()));
-    doc.WriteText("SegmentFileCount", wxString::Format("%d", host.SegmentFileCount()));
+    // The player counts a production whose files an add-in adds as one with files.
+    int segmentFiles = host.SegmentFileCount();
+    if (segmentFiles == 0 && ExtraFileListSwitch(*m_session.settings) != 0)
+        segmentFiles = 1;
+    doc.WriteText("SegmentFileCount", wxString::Format("%d", segmentFiles));
     doc.WriteText("TotalOutputSize", wxString::Format("%lld", static_cast<long long>(host.TotalOutputSize())));
 }
 
@@ -159,9 +145,9 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     doc.AppendText(MarkupDocument::FormatHeaderLine(VersionName, VersionText));
     doc.BeginElement(RootElement);
 
+    WriteHeadRows(doc, request.outputPath);
     wxString title, prefix;
     SplitOutputPath(request.outputPath, &title, &prefix, &settings);
-    doc.WriteText("OutputPath", request.outputPath);
     doc.WriteText("OutputTitle", title);
     doc.WriteText("SubfolderPrefix", prefix);
     doc.WriteValue("UsesSubfolder", Type::Int32, UsesOutputSubfolder(&settings) ? 1 : 0);
@@ -231,6 +217,12 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         doc.WriteValue("TotalDuration", Type::Int64, total);
     else
         doc.WriteValue("TotalDuration", Type::Int32, 0);
+    WritePlayerPageRows(doc, request.outputPath);
+    for (const auto& [name, value] : {std::pair{"Option4", request.option4},
+                                      {"Option6", request.option6},
+                                      {"Option7", request.option7},
+                                      {"Option8", request.option8}})
+        doc.WriteValue(name, Type::Int32, value);
     doc.WriteValue("RangeStart", Type::Int64, rangeStart);
     doc.WriteValue("RangeEnd", Type::Int64, rangeEnd);
 
@@ -259,6 +251,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         doc.EndElement("Start");
     }
     doc.EndElement("ChapterStarts");
+    doc.WriteText("StartChapterName", settings.outputList.startChapterName);
     doc.BeginElement("ChapterList");
     for (const ChapterEntry& chapter : chapters) {
         doc.BeginElement("Chapter");

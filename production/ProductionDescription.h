@@ -43,10 +43,15 @@ public:
     wxString SavedPath(const wxString& outputPath) const;
 
 private:
-    // The properties, output kinds and files the production writes.
-    void WriteOutputs(MarkupDocument& doc) const;
+    // The page names, the output path and the sizes of the extra outputs
+    // (ProductionDescription_Settings.cpp, like the two below).
+    void WriteHeadRows(MarkupDocument& doc, const wxString& outputPath) const;
+    // The player's colours, its two pages and the address its link goes to.
+    void WritePlayerPageRows(MarkupDocument& doc, const wxString& outputPath) const;
     // The production options the player page reads.
     void WriteOptions(MarkupDocument& doc) const;
+    // The properties, output kinds and files the production writes.
+    void WriteOutputs(MarkupDocument& doc) const;
 
     const ProductionSession& m_session;
 };

@@ -6,6 +6,10 @@
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "document/OutputFileNames.h"
+#include "document/OutputListSettings.h"
+#include "ui/toolkit/core/FileSizeText.h"
+#include "document/OutputNaming.h"
+#include "production/DescriptionPageNames.h"
 #include "production/DescriptionTransform.h"
 #include "production/PageTemplate.h"
 #include "production/ProductionDescription.h"
@@ -25,6 +29,14 @@ int32_t Int(const MarkupDocument& doc, const char* name)
     int cursor = 0;
     doc.ReadValue(name, value, cursor, MarkupValueType::Int32);
     return value;
+}
+
+wxString TextOf(const MarkupDocument& doc, const char* name)
+{
+    wxString text = "(none)";
+    int cursor = 0;
+    doc.ReadText(name, text, cursor);
+    return text;
 }
 
 std::vector<int64_t> Values(const MarkupDocument& doc, const char* element, const char* name)
@@ -216,6 +228,92 @@ TEST(ProductionDescription, PackagePageBesideAPlayerOutputWithoutSubFolder)
     ASSERT_TRUE(ReadFileText(wxString::FromUTF8((project.dir / "show_description.html").string()), page));
     EXPECT_NE(page.find("<h1>show</h1>"), wxString::npos) << page;
     EXPECT_FALSE(fs::exists(project.dir / OutputNames::kDescriptionFileName)) << "no sub-folder: no description file";
+}
+
+// The player's page names and the template its pages come from follow the listing
+// mode, the output type and the page switches.
+TEST(DescriptionPageNames, FollowModeTypeAndPageSwitches)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        uint32_t type;
+        int pageSwitch, pageStyle, singlePage;
+        DescriptionPageNames expected;
+    };
+    const wxString kept = "Mine";
+    const wxString byDefault = OutputListSettings().templateName;
+    const Case cases[] = {
+        {"player with its page", 0, 14, 1, 0, 0, {"player-page", "config", "player", "player-page"}},
+        {"player, page style 2", 0, 8, 0, 2, 0, {"player", "config", "extra", "player"}},
+        {"player without pages: the template name is emptied", 0, 9, 0, 0, 0, {"", "", "player", ""}},
+        {"audio only keeps the template, in mode 2 too", 2, 13, 0, 0, 1, {"index", "contents", "media", kept}},
+        {"screen codec on a single page", 0, 6, 0, 0, 1,
+         {"codec-single-index", "codec-single-contents", "codec-single-media", byDefault}},
+        {"a plain video listed", 0, 12, 0, 0, 0, {"index", "contents", "media", kept}},
+        {"a plain video on a single page", 0, 12, 0, 0, 1, {"single-index", "single-contents", "single-media", byDefault}},
+        {"gallery of player outputs with a page", 2, 8, 1, 0, 0,
+         {"player-page", "gallery-contents", "gallery-media", OutputNames::kMode2TemplateName}},
+        {"other modes name no pages", 1, 12, 0, 0, 0, {"", "", "", kept}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProductionSettings s;
+        s.output.format.listingMode = c.mode;
+        s.output.format.outputType = c.type;
+        s.playerPage.playerPageSwitch = c.pageSwitch;
+        s.playerPage.pageStyle = c.pageStyle;
+        s.outputList.singlePage = c.singlePage;
+        s.outputList.templateName = kept;
+        const DescriptionPageNames names = ChooseDescriptionPageNames(s);
+        EXPECT_EQ(names.a, c.expected.a);
+        EXPECT_EQ(names.b, c.expected.b);
+        EXPECT_EQ(names.c, c.expected.c);
+        EXPECT_EQ(names.templateName, c.expected.templateName);
+        EXPECT_EQ(s.outputList.templateName, kept) << "the settings keep their own";
+    }
+}
+
+// The rows that come from the settings: the default colour is left to the player,
+// the page names, the companion's type, the sizes of extra outputs that exist, and
+// paths only as addresses of files that exist.
+TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
+{
+    Described project;
+    const fs::path picture = project.dir / "logo 1.png";
+    std::ofstream(picture) << std::string(2048, 'x');
+    ProductionSettings& s = project.settings;
+    s.output.extraFilePath = testfiles::Text(picture);
+    s.output.pictureFile = "relative/logo.png";
+    s.output.picture1952 = testfiles::Text(project.dir / "missing.png");
+    s.companion.output.format.outputType = 12;
+    s.general.runSecondAddIn = 1;
+    DescriptionRequest request;
+    request.outputPath = testfiles::Text(project.dir / "show.flv");
+    request.option6 = 6;
+
+    s.playerPage.colour1991 = 0xC0C0C0;
+    MarkupDocument doc = project.Describe(request);
+    EXPECT_EQ(TextOf(doc, "BackgroundColour"), "") << "the default colour";
+    EXPECT_EQ(TextOf(doc, "PageNameA"), "player-page") << "the player page is on by default";
+    EXPECT_EQ(TextOf(doc, "ConfigPage"), "show_config.xml");
+    EXPECT_EQ(TextOf(doc, "PlayerPageFile"), "show_player.html");
+    EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "MP4");
+    EXPECT_EQ(TextOf(doc, "SegmentFileCount"), "1") << "an add-in adds files";
+    EXPECT_EQ(Int(doc, "Option6"), 6);
+    EXPECT_EQ(TextOf(doc, "ExtraFileSize"), FormatFileSizeUnits(s.output.extraFilePath, 1));
+    EXPECT_NE(TextOf(doc, "ExtraFileSize"), FormatFileSizeUnits(testfiles::Text(project.dir / "none"), 1));
+    EXPECT_EQ(TextOf(doc, "ExtraFileAddress"), "file://" + CanonicalizeUrl(testfiles::Text(picture)));
+    EXPECT_TRUE(TextOf(doc, "ExtraFileAddress").EndsWith("logo%201.png"));
+    EXPECT_EQ(TextOf(doc, "PictureAddress"), "") << "a relative path";
+    EXPECT_EQ(TextOf(doc, "Picture1952Address"), "") << "a missing file";
+    EXPECT_EQ(TextOf(doc, "ChapterPictureAddress"), "") << "no path";
+    EXPECT_EQ(TextOf(doc, "Skin"), OutputNames::kDefaultSkinName) << "the shipped skin by its default name";
+
+    s.playerPage.colour1991 = 0x336699; // BBGGRR
+    s.playerPage.text51 = "My player";
+    doc = project.Describe(request);
+    EXPECT_EQ(TextOf(doc, "BackgroundColour"), "996633");
 }
 
 } // namespace
