@@ -15,6 +15,7 @@
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInHostCallbacks.h"
+#include "production/DescriptionSpans.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionOutputSize.h"
 #include "production/ProductionSession.h"
@@ -51,24 +52,6 @@ double WholeRate(const CodecSettings& rate, double clipRate)
     if (value <= 0.0)
         value = ProductionDescription::DefaultFrameRate;
     return std::floor(value + 0.5);
-}
-
-struct Span {
-    int64_t start = 0, end = 0;
-};
-
-// Chapter i runs to the next chapter, the last to the renderer's duration; a set range
-// clips it.
-Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t total, int64_t rangeStart,
-                 int64_t rangeEnd)
-{
-    Span span{chapters[i].time, i + 1 < chapters.size() ? chapters[i + 1].time : total};
-    if (rangeStart != -1 && rangeEnd != -1) {
-        span.start = std::max(span.start, rangeStart);
-        span.end = std::min(span.end, rangeEnd);
-    }
-    span.end = std::max(span.end, span.start); // a chapter outside the range lasts nothing
-    return span;
 }
 
 } // namespace
@@ -196,7 +179,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     const std::vector<ChapterEntry>& chapters = renderer ? renderer->chapters : std::vector<ChapterEntry>{};
     const int64_t total = renderer ? renderer->GetDuration() : 0;
     if (request.chapterIndex >= 0 && static_cast<size_t>(request.chapterIndex) < chapters.size()) {
-        const Span span = ChapterSpan(chapters, static_cast<size_t>(request.chapterIndex), total, rangeStart, rangeEnd);
+        const DescriptionSpan span = ChapterSpan(chapters, static_cast<size_t>(request.chapterIndex), total, rangeStart, rangeEnd);
         duration = companionDuration = span.end - span.start;
     } else if (rangeSet) {
         duration = std::min(duration, rangeEnd) - rangeStart;
@@ -223,13 +206,17 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
                                       {"Option7", request.option7},
                                       {"Option8", request.option8}})
         doc.WriteValue(name, Type::Int32, value);
+    const std::vector<DescriptionSpan> pieces =
+        DescriptionPieces(chapters, PerItemNamesOn(settings) && request.chapterIndex < 0, total, rangeStart, rangeEnd);
+    if (renderer && !renderer->overlayObjects.empty())
+        WriteOverlayPieces(doc, *renderer, pieces, width, height);
     doc.WriteValue("RangeStart", Type::Int64, rangeStart);
     doc.WriteValue("RangeEnd", Type::Int64, rangeEnd);
 
     // Chapters: spans, lengths, starts relative to the range, and the list.
     doc.BeginElement("ChapterSpans");
     for (size_t i = 0; i < chapters.size(); ++i) {
-        const Span span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
+        const DescriptionSpan span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
         doc.BeginElement("Span");
         doc.WriteValue("Start", Type::Int64, span.start);
         doc.WriteValue("End", Type::Int64, span.end);
@@ -238,7 +225,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     doc.EndElement("ChapterSpans");
     doc.BeginElement("ChapterLengths");
     for (size_t i = 0; i < chapters.size(); ++i) {
-        const Span span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
+        const DescriptionSpan span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
         doc.BeginElement("Length");
         doc.WriteValue("Value", Type::Int64, span.end - span.start);
         doc.EndElement("Length");
@@ -271,6 +258,8 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     }
     const bool captions = renderer && renderer->outputSettings && renderer->outputSettings->captionsEnabled &&
                           captionCount > 0;
+    if (captions)
+        WriteCaptionPieces(doc, *renderer, pieces);
     const int lineCount = renderer && renderer->outputSettings ? renderer->outputSettings->captionLineCount : 1;
     doc.WriteValue("CaptionLineHeight", Type::Int32,
                    renderer ? renderer->GetCaptionAreaHeight() / std::max(1, lineCount) : DefaultCaptionLineHeight);

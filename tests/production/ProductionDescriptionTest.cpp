@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "document/MarkupDocument.h"
+#include "model/OverlayObject.h"
 #include "document/MarkupFiles.h"
 #include "document/OutputFileNames.h"
 #include "document/OutputListSettings.h"
 #include "ui/toolkit/core/FileSizeText.h"
 #include "document/OutputNaming.h"
 #include "production/DescriptionPageNames.h"
+#include "production/DescriptionSpans.h"
 #include "production/DescriptionTransform.h"
 #include "production/PageTemplate.h"
 #include "production/ProductionDescription.h"
@@ -314,6 +318,93 @@ TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
     s.playerPage.text51 = "My player";
     doc = project.Describe(request);
     EXPECT_EQ(TextOf(doc, "BackgroundColour"), "996633");
+}
+
+// Pieces: the whole production, or in per-item mode one before the first chapter
+// (none when it starts at 0) and one per chapter; a set range clips them.
+TEST(DescriptionSpans, PiecesFollowChaptersAndTheRange)
+{
+    const std::vector<ChapterEntry> fromZero = {{"A", {}, 0, 0}, {"B", {}, 4 * Sec, 0}};
+    const std::vector<ChapterEntry> later = {{"A", {}, 2 * Sec, 0}, {"B", {}, 4 * Sec, 0}};
+    struct Case {
+        const char* name;
+        const std::vector<ChapterEntry>* chapters;
+        bool perItem;
+        int64_t rangeStart, rangeEnd;
+        std::vector<std::pair<int64_t, int64_t>> expected;
+    };
+    const Case cases[] = {
+        {"one piece", &later, false, -1, -1, {{0, 10 * Sec}}},
+        {"a chapter at 0 adds none", &fromZero, true, -1, -1, {{0, 4 * Sec}, {4 * Sec, 10 * Sec}}},
+        {"a piece before the first chapter", &later, true, -1, -1, {{0, 2 * Sec}, {2 * Sec, 4 * Sec}, {4 * Sec, 10 * Sec}}},
+        {"clipped to the range", &later, true, 3 * Sec, 5 * Sec, {{3 * Sec, 3 * Sec}, {3 * Sec, 4 * Sec}, {4 * Sec, 5 * Sec}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int64_t, int64_t>> spans;
+        for (const DescriptionSpan& span : DescriptionPieces(*c.chapters, c.perItem, 10 * Sec, c.rangeStart, c.rangeEnd))
+            spans.emplace_back(span.start, span.end);
+        EXPECT_EQ(spans, c.expected);
+    }
+}
+
+// Each piece lists the overlay objects it shows, with the output size their places
+// refer to, and the captions it shows.
+TEST(ProductionDescription, PiecesListTheObjectsAndCaptionsEachPieceShows)
+{
+    Described project;
+    project.settings.outputList.companionRequested = 1; // per item
+    TimelineRenderer* renderer = project.job.Renderer();
+    renderer->chapters = {{"A", {}, 0, 0}, {"B", {}, Sec, 0}};
+    for (const auto& [name, start, end] : {std::tuple{"early", int64_t{0}, Sec / 2}, {"late", Sec + Sec / 2, 2 * Sec}}) {
+        auto object = std::make_unique<OverlayObject>(nullptr, 0);
+        object->name = name;
+        object->SetStart(start);
+        object->SetEnd(end);
+        renderer->overlayObjects.push_back(std::move(object));
+    }
+    renderer->outputSettings->captionsEnabled = 1;
+    for (const auto& [time, line] : {std::pair{Sec / 4, "Hello"}, {Sec * 3 / 2, "Goodbye"}}) {
+        CaptionRecord caption;
+        caption.time = time;
+        caption.lines = {line};
+        renderer->captions.push_back(caption);
+    }
+    DescriptionRequest request;
+    request.outputPath = "/videos/out.flv";
+    request.renderer = renderer;
+    request.overrideGeometry = true;
+    request.outputWidth = 320;
+    request.outputHeight = 240;
+    const MarkupDocument doc = project.Describe(request);
+    MarkupDocument overlays, piece;
+    int cursor = 0;
+    ASSERT_TRUE(doc.FindChild("OverlayPieces", overlays, cursor));
+    std::vector<wxString> shown;
+    for (int at = 0; overlays.FindChild("OverlayPiece", piece, at);) {
+        EXPECT_EQ(Int(piece, "Width"), 320);
+        wxString names;
+        int inPiece = 0;
+        for (wxString name; piece.ReadText("name", name, inPiece);)
+            names += name + ";";
+        shown.push_back(names);
+    }
+    EXPECT_EQ(shown, (std::vector<wxString>{"early;", "late;"}));
+
+    MarkupDocument captions;
+    cursor = 0;
+    ASSERT_TRUE(doc.FindChild("CaptionPieces", captions, cursor));
+    std::vector<wxString> texts;
+    for (int at = 0; captions.FindChild("CaptionPiece", piece, at);) {
+        wxString text;
+        int inPiece = 0;
+        piece.ReadText("CaptionText", text, inPiece);
+        texts.push_back(text);
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].Contains("Hello") && !texts[0].Contains("Goodbye")) << texts[0];
+    // The second piece starts with the caption still shown and times its own from its start.
+    EXPECT_TRUE(texts[1].Contains("<v n=\"Time\" t=\"1\">0.500</v>\n  <v n=\"Text\" t=\"1\">Goodbye")) << texts[1];
 }
 
 } // namespace
