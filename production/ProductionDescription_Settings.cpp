@@ -12,6 +12,8 @@
 #include "document/OutputFileNames.h"
 #include "document/OutputNaming.h"
 #include "document/PlayerPageSettings.h"
+#include "document/PropertyDefinitions.h"
+#include "document/PropertyLocations.h"
 #include "platform/files/PathHelpers.h"
 #include "production/DescriptionPageNames.h"
 #include "production/ProductionSession.h"
@@ -117,6 +119,12 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
     doc.WriteText("InfoText5", list.infoText5);
     number("ListingKind", ListingKind(s));
     doc.WriteText("InfoText6", list.infoText6);
+    // The output's own texts, as its properties hold them.
+    for (const auto& [name, property] : {std::pair{"OutputTitleText", PropertyName::kTitle},
+                                         {"OutputAuthor", PropertyName::kAuthor},
+                                         {"OutputCopyright", PropertyName::kCopyright},
+                                         {"OutputDescription", PropertyName::kDescription}})
+        doc.WriteText(name, GetFolderLocation(property, &s.output.format));
     number("ListingMode", ListingMode(s));
     flag("ExtraMpeg4Output", ExtraMpeg4OutputOn(s));
     flag("ExtraAudioOutput", ExtraAudioOutputOn(s));

@@ -9,6 +9,8 @@
 #include "model/OverlayObject.h"
 #include "document/MarkupFiles.h"
 #include "document/OutputFileNames.h"
+#include "document/PropertyDefinitions.h"
+#include "document/PropertyLocations.h"
 #include "document/OutputListSettings.h"
 #include "ui/toolkit/core/FileSizeText.h"
 #include "document/OutputNaming.h"
@@ -295,6 +297,7 @@ TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
     DescriptionRequest request;
     request.outputPath = testfiles::Text(project.dir / "show.flv");
     request.option6 = 6;
+    SetFolderLocation("Tom & Jerry", PropertyName::kAuthor, &s.output.format);
 
     s.playerPage.colour1991 = 0xC0C0C0;
     MarkupDocument doc = project.Describe(request);
@@ -305,6 +308,8 @@ TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
     EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "MP4");
     EXPECT_EQ(TextOf(doc, "SegmentFileCount"), "1") << "an add-in adds files";
     EXPECT_EQ(Int(doc, "Option6"), 6);
+    EXPECT_EQ(TextOf(doc, "OutputAuthor"), "Tom & Jerry");
+    EXPECT_EQ(TextOf(doc, "OutputCopyright"), "");
     EXPECT_EQ(TextOf(doc, "ExtraFileSize"), FormatFileSizeUnits(s.output.extraFilePath, 1));
     EXPECT_NE(TextOf(doc, "ExtraFileSize"), FormatFileSizeUnits(testfiles::Text(project.dir / "none"), 1));
     EXPECT_EQ(TextOf(doc, "ExtraFileAddress"), "file://" + CanonicalizeUrl(testfiles::Text(picture)));
