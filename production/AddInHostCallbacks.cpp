@@ -12,6 +12,7 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
+#include "production/PlayerPageTexts.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
 
@@ -317,8 +318,7 @@ bool AddInHostCallbacks::BackgroundColour(wxString* text) const
     const uint32_t colour = PlayerColourOf(*m_session->settings);
     if (colour > 0xFFFFFF)
         return false;
-    // Stored as 0xBBGGRR.
-    *text = wxString::Format("%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    *text = PlayerColourText(colour);
     return true;
 }
 

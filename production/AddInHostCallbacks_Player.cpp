@@ -9,14 +9,12 @@
 #include "document/OutputNaming.h"
 #include "platform/files/PathHelpers.h"
 #include "production/HistorySettingsRoles.h"
+#include "production/PlayerPageTexts.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
-#include "resources/StringTable.h"
 
 namespace {
 
-// The player skin the program ships names itself by this string.
-constexpr int kShippedSkinString = 34040;
 // The two sizes of the player's window.
 constexpr const char* kFullWindowText = "window";
 constexpr const char* kFixedSizeText = "fixed";
@@ -116,9 +114,7 @@ wxString AddInHostCallbacks::PlayerOptionsXml() const
     if (BackgroundColour(&text))
         doc.WriteText("Colour", text);
     if (const ProductionSettings* s = Settings()) {
-        const wxString& skin = PlayerSkinPath(*s);
-        const bool shipped = skin.IsSameAs(LoadResourceString(kShippedSkinString), false);
-        doc.WriteText("Skin", shipped ? wxString(OutputNames::kDefaultSkinName) : GetFileNameOfPath(skin));
+        doc.WriteText("Skin", GetFileNameOfPath(PlayerSkinText(*s)));
         if (CompanionFileOn(*s) && CompanionFileName(&text))
             doc.WriteText("CompanionFile", text);
     }

@@ -16,9 +16,9 @@
 #include "document/PropertyLocations.h"
 #include "platform/files/PathHelpers.h"
 #include "production/DescriptionPageNames.h"
+#include "production/PlayerPageTexts.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
-#include "resources/StringTable.h"
 #include "ui/toolkit/core/FileSizeText.h"
 
 namespace {
@@ -27,15 +27,7 @@ using Type = MarkupValueType;
 
 // The player's background when none was chosen; the player then keeps its own.
 constexpr uint32_t kDefaultPlayerColour = 0xC0C0C0;
-// The player skin the program ships names itself by this string.
-constexpr int kShippedSkinString = 34040;
 constexpr int kSizeDigits = 1;
-
-// Stored 0xBBGGRR, written "RRGGBB" as the page expects.
-wxString ColourText(uint32_t colour)
-{
-    return wxString::Format("%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 // A path the player page can refer to: an existing absolute file as a file address.
 wxString PathAddress(const wxString& path)
@@ -70,8 +62,8 @@ void ProductionDescription::WritePlayerPageRows(MarkupDocument& doc, const wxStr
     const PlayerPageSettings& page = s.playerPage;
     const bool defaultColour =
         page.colour1991 == kDefaultPlayerColour || page.text51 == PlayerPageSettings().text51;
-    doc.WriteText("BackgroundColour", defaultColour ? wxString() : ColourText(page.colour1991));
-    doc.WriteText("TextColour", ColourText(page.colour25));
+    doc.WriteText("BackgroundColour", defaultColour ? wxString() : PlayerColourText(page.colour1991));
+    doc.WriteText("TextColour", PlayerColourText(page.colour25));
     wxString title;
     SplitOutputPath(outputPath, &title, nullptr, &s);
     doc.WriteText("ConfigPage", title + OutputNames::kPageSuffixB);
@@ -170,8 +162,7 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
     number("Loop", page.option2400);
     word("PlayerColour2334", page.colour2334);
     number("Controls", page.option2388);
-    const bool shippedSkin = PlayerSkinPath(s).IsSameAs(LoadResourceString(kShippedSkinString), false);
-    doc.WriteText("Skin", shippedSkin ? wxString(OutputNames::kDefaultSkinName) : PlayerSkinPath(s));
+    doc.WriteText("Skin", PlayerSkinText(s));
     number("PlayerValue2319", page.value2319);
     // The output's picture and file paths, as addresses the page can use.
     for (const auto& [name, path] : {std::pair{"ExtraFileAddress", &s.output.extraFilePath},
