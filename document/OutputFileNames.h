@@ -17,6 +17,8 @@ inline constexpr const char* kPageSuffixC = "_extra.html";
 inline constexpr const char* kSetSuffixA = "_set.asx";
 inline constexpr const char* kSetSuffixB = "_set.m3u";
 inline constexpr const char* kPlayerFileSuffix = "_embed.html";
+// The package page of a player output, beside it.
+inline constexpr const char* kPackagePageSuffix = "_description.html";
 
 // Extensions (without dot).
 inline constexpr const char* kPageExtension = "html";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "document/OutputFileNames.h"
 #include "document/OutputFileSet.h"
 #include "document/OutputNaming.h"
 #include "document/OutputTypeTable.h"
@@ -11,13 +12,11 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
+#include "production/PlayerPageTexts.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
 
 namespace {
-
-// The package page of a production, beside its output.
-constexpr const char* kPackagePageSuffix = "_description.html";
 
 // Kinds by code. Stored by add-ins: never renamed or reordered.
 const std::array<const char*, AddInHostCallbacks::kKindCount> kKindNames = {
@@ -71,13 +70,26 @@ wxString AddInHostCallbacks::OutputTitle() const
     return title;
 }
 
-bool AddInHostCallbacks::OutputTypeName(wxString* name) const
+namespace {
+
+// A type's name is its extension in capitals; a fixed placeholder for a type without one.
+bool TypeName(const ProductionSettings* settings, uint32_t (*typeOf)(const ProductionSettings&), wxString* name)
 {
-    const wxString extension = m_session && m_session->settings
-                                   ? OutputExtension(OutputTypeOf(*m_session->settings)).Upper()
-                                   : wxString();
+    const wxString extension = settings ? OutputExtension(typeOf(*settings)).Upper() : wxString();
     *name = extension.empty() ? wxString("???") : extension;
     return !extension.empty();
+}
+
+} // namespace
+
+bool AddInHostCallbacks::OutputTypeName(wxString* name) const
+{
+    return TypeName(Settings(), OutputTypeOf, name);
+}
+
+bool AddInHostCallbacks::CompanionTypeName(wxString* name) const
+{
+    return TypeName(Settings(), CompanionOutputTypeOf, name);
 }
 
 wxString AddInHostCallbacks::OutputPath() const { return m_session ? m_session->outputPath : wxString(); }
@@ -249,7 +261,7 @@ wxString AddInHostCallbacks::KindFilePath(int code, int index) const
     case KindSettings:
         return folder + title + "_settings.xml";
     case KindPackagePage:
-        return folder + title + kPackagePageSuffix;
+        return folder + title + OutputNames::kPackagePageSuffix;
     default:
         return folder + title + "_" + kKindNames[code];
     }
@@ -306,8 +318,7 @@ bool AddInHostCallbacks::BackgroundColour(wxString* text) const
     const uint32_t colour = PlayerColourOf(*m_session->settings);
     if (colour > 0xFFFFFF)
         return false;
-    // Stored as 0xBBGGRR.
-    *text = wxString::Format("%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    *text = PlayerColourText(colour);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 class OutputFileSet;
+class ProductionSettings;
 class ProductionSession;
 
 class AddInHostCallbacks {
@@ -31,6 +32,8 @@ public:
     wxString OutputTitle() const;
     // The name of the output type; false (and a fixed placeholder) for a type without one.
     bool OutputTypeName(wxString* name) const;
+    // The same for the companion output's type.
+    bool CompanionTypeName(wxString* name) const;
     wxString OutputPath() const;
     // The settings' output folder, created when missing, ending in a separator.
     wxString OutputFolder() const;
@@ -57,8 +60,27 @@ public:
     bool BackgroundColour(wxString* text) const;
     std::vector<wxString> OutputNames() const;
     bool Quality(int* quality) const;
+    // ----- The player and its companion files (AddInHostCallbacks_Player.cpp) -----
+    // The four player switches add-ins may ask about; FullWindow needs the player page too.
+    enum class PlayerFlag : int { AutoPlay = 0, Loop = 1, Controls = 2, FullWindow = 3 };
+    bool PlayerFlagOn(PlayerFlag flag) const;
+    // Each false (and name empty) when the production writes no such file or folder.
+    bool CompanionFolderName(wxString* name) const;
+    bool PlayerFileName(wxString* name) const;
+    bool CompanionFileName(wxString* name) const;
+    bool PackagePageName(wxString* name) const;
+    // The names of the extra outputs the settings ask for, in a fixed order.
+    std::vector<wxString> ExtraOutputs() const;
+    // <PlayerOptions>: the switches that are on, the window size, colour, skin,
+    // quality and companion file.
+    wxString PlayerOptionsXml() const;
 
 private:
+    // The settings, or null without a session.
+    const ProductionSettings* Settings() const;
+    // Types 8, 9 and 14 whose player page shows (page style 2 or the page switch).
+    bool ShowsPlayerPage() const;
+
     const ProductionSession* const m_session; // not owned
     const OutputFileSet* const m_outputFiles; // not owned
 };

@@ -261,8 +261,25 @@ bool AddInManager::RunAddIn(int index, ProgressTaskList* list)
     auto* run = m_addIns[static_cast<size_t>(index)].library->Find<void()>(kRunExport);
     if (!run)
         return false;
-    if (list || !GetUiDispatcher().IsUiThread())
+    if (list)
         return RunWithProgress(index, run, list);
+    if (GetUiDispatcher().IsUiThread()) {
+        RunInOwnWindow(index, run);
+        return true;
+    }
+    // The window belongs to the UI thread: the run goes there, and this thread waits
+    // for its end as it would have waited for the add-in.
+    Event ended{Event::ResetMode::Manual, false};
+    GetUiDispatcher().Post([this, index, run, &ended] {
+        RunInOwnWindow(index, run);
+        ended.Set();
+    });
+    ended.Wait();
+    return true;
+}
+
+void AddInManager::RunInOwnWindow(int index, void (*run)())
+{
     // A window of the manager's own while the add-in works on a worker thread.
     m_ownRun.reset();
     m_ownRunCancelled = false;
@@ -278,7 +295,6 @@ bool AddInManager::RunAddIn(int index, ProgressTaskList* list)
     m_ownRun->RunModal();
     // An add-in still at work after the user cancelled learns it from IsCancelled.
     m_ownRunCancelled = tasks.IsStopRequested();
-    return true;
 }
 
 bool AddInManager::RunWithProgress(int index, void (*run)(), ProgressTaskList* list)

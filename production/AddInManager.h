@@ -67,8 +67,9 @@ public:
 
     // Runs add-in index and waits until it says it is done (or the list is stopped).
     // With a list, on the calling thread, its progress going to that list; without,
-    // on the UI thread the add-in runs on a worker behind a progress window of the
-    // manager's own (see document/ModalProgressRun), elsewhere on the calling thread.
+    // the add-in runs on a worker behind a progress window of the manager's own (see
+    // document/ModalProgressRun), which the UI thread shows: called on another thread,
+    // the run is posted there through the UI dispatcher and this thread waits for it.
     // True when index is out of range or the run ended; false when the add-in cannot run.
     bool RunAddIn(int index, ProgressTaskList* list = nullptr);
     // The run-and-report export of add-in index, then the wait; its result (0 when missing).
@@ -136,6 +137,8 @@ private:
     bool WaitForDone();
     // Calls run (then waits for done) with its progress going to list.
     bool RunWithProgress(int index, void (*run)(), ProgressTaskList* list);
+    // UI thread: the run behind the manager's own progress window, kept until the next.
+    void RunInOwnWindow(int index, void (*run)());
 
     AddInHostCallbacks* m_callbacks; // not owned
     const Folders m_folders;

@@ -79,6 +79,25 @@ int KindCode(const char16_t* name, int32_t length)
     return length > 0 ? AddInHostCallbacks::KindCodeOf(TextFromAddIn(name, length)) : -1;
 }
 
+// A name query of the player: copied by the copy rule only when the production has one.
+template <bool (AddInHostCallbacks::*Query)(wxString*) const>
+int32_t PlayerName(FwProductionInfo* self, char16_t* buffer, int32_t* capacity)
+{
+    return WithCallbacks(self, 0, [&](AddInHostCallbacks& c) {
+        wxString name;
+        if (!(c.*Query)(&name))
+            return 0;
+        CopyTextToAddIn(name, buffer, capacity);
+        return 1;
+    });
+}
+
+template <AddInHostCallbacks::PlayerFlag Flag>
+int32_t PlayerSwitch(FwProductionInfo* self)
+{
+    return WithCallbacks(self, 0, [](AddInHostCallbacks& c) { return c.PlayerFlagOn(Flag) ? 1 : 0; });
+}
+
 const FwAddInHostTable kHostTable = {
     sizeof(FwAddInHostTable),
     Count<FwAddInHost>,
@@ -227,6 +246,29 @@ const FwProductionInfoTable kInfoTable = {
             if (quality)
                 *quality = value;
             return valid ? 1 : 0;
+        });
+    },
+    PlayerName<&AddInHostCallbacks::CompanionFolderName>,
+    PlayerName<&AddInHostCallbacks::PlayerFileName>,
+    PlayerSwitch<AddInHostCallbacks::PlayerFlag::AutoPlay>,
+    PlayerSwitch<AddInHostCallbacks::PlayerFlag::Loop>,
+    PlayerSwitch<AddInHostCallbacks::PlayerFlag::Controls>,
+    PlayerSwitch<AddInHostCallbacks::PlayerFlag::FullWindow>,
+    [](FwProductionInfo* self, char16_t* buffer, int32_t* capacity) {
+        return WithCallbacks(self, 0, [&](AddInHostCallbacks& c) {
+            const std::vector<wxString> names = c.ExtraOutputs();
+            if (names.empty())
+                return 0;
+            CopyTextToAddIn(ValueListXml("ExtraOutputs", "ExtraOutput", names), buffer, capacity);
+            return 1;
+        });
+    },
+    PlayerName<&AddInHostCallbacks::CompanionFileName>,
+    PlayerName<&AddInHostCallbacks::PackagePageName>,
+    [](FwProductionInfo* self, char16_t* buffer, int32_t* capacity) {
+        return WithCallbacks(self, 0, [&](AddInHostCallbacks& c) {
+            CopyTextToAddIn(c.PlayerOptionsXml(), buffer, capacity);
+            return 1;
         });
     },
 };

@@ -120,6 +120,29 @@ typedef struct FwProductionInfoTable {
     int32_t (*GetOutputNamesXml)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
     /* 0..100 (true), else 0 and false. */
     int32_t (*GetQuality)(FwProductionInfo* self, int32_t* quality);
+    /* The player of a packaged output (types 8, 9 and 14). Each name query copies by
+     * the copy rule and returns non-zero when the production writes that file or
+     * folder; otherwise it returns 0 and copies nothing. */
+    /* The folder beside a packaged output (types 8 and 14 with a player page). */
+    int32_t (*GetCompanionFolderName)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
+    /* The page that embeds the player. */
+    int32_t (*GetPlayerFileName)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
+    /* The player's switches: non-zero when on. Full window needs the player page as well. */
+    int32_t (*IsAutoPlayOn)(FwProductionInfo* self);
+    int32_t (*IsLoopOn)(FwProductionInfo* self);
+    int32_t (*AreControlsOn)(FwProductionInfo* self);
+    int32_t (*IsFullWindowOn)(FwProductionInfo* self);
+    /* <ExtraOutputs><ExtraOutput>name</ExtraOutput>...</ExtraOutputs>: the extra MPEG-4
+     * output, the extra audio output, the extra file; non-zero when any is listed. */
+    int32_t (*GetExtraOutputsXml)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
+    /* The player page of a packaged output. */
+    int32_t (*GetCompanionFileName)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
+    /* The package page written beside a packaged output. */
+    int32_t (*GetPackagePageName)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
+    /* <PlayerOptions>: an element for each of AutoPlay, Loop and Controls that is on,
+     * <Size> "window" or "fixed", <Colour> when set, <Skin>, <CompanionFile> when the
+     * player page stands for the output, <Quality> when set; always non-zero. */
+    int32_t (*GetPlayerOptionsXml)(FwProductionInfo* self, char16_t* buffer, int32_t* capacity);
 } FwProductionInfoTable;
 
 struct FwProductionInfo {

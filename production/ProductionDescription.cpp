@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
-
-#include <wx/datetime.h>
+#include <utility>
 
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
@@ -16,6 +15,7 @@
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInHostCallbacks.h"
+#include "production/DescriptionSpans.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionOutputSize.h"
 #include "production/ProductionSession.h"
@@ -54,45 +54,7 @@ double WholeRate(const CodecSettings& rate, double clipRate)
     return std::floor(value + 0.5);
 }
 
-struct Span {
-    int64_t start = 0, end = 0;
-};
-
-// Chapter i runs to the next chapter, the last to the renderer's duration; a set range
-// clips it.
-Span ChapterSpan(const std::vector<ChapterEntry>& chapters, size_t i, int64_t total, int64_t rangeStart,
-                 int64_t rangeEnd)
-{
-    Span span{chapters[i].time, i + 1 < chapters.size() ? chapters[i + 1].time : total};
-    if (rangeStart != -1 && rangeEnd != -1) {
-        span.start = std::max(span.start, rangeStart);
-        span.end = std::min(span.end, rangeEnd);
-    }
-    span.end = std::max(span.end, span.start); // a chapter outside the range lasts nothing
-    return span;
-}
-
 } // namespace
-
-void ProductionDescription::WriteOptions(MarkupDocument& doc) const
-{
-    // The production options the player page reads.
-    const ProductionSettings& s = *m_session.settings;
-    const auto flag = [&](const char* name, bool on) { doc.WriteValue(name, Type::Int32, on ? 1 : 0); };
-    flag("CompanionVideo", CompanionVideoOn(s));
-    flag("ExcludeSecondVideo", ExcludeSecondVideoOn(s));
-    flag("SinglePage", SinglePageOn(s));
-    flag("PerItemNames", PerItemNamesOn(s));
-    doc.WriteValue("IndexFileVariant", Type::Int32, IndexFileVariant(s));
-    doc.WriteText("ProducedOn", wxDateTime::Now().FormatISODate());
-    doc.WriteValue("ListingMode", Type::Int32, ListingMode(s));
-    flag("ExtraMpeg4Output", ExtraMpeg4OutputOn(s));
-    flag("ExtraAudioOutput", ExtraAudioOutputOn(s));
-    flag("ExtraFile", ExtraFileOn(s));
-    doc.WriteText("ExtraFilePath", s.output.extraFilePath);
-    doc.WriteValue("PageStyle", Type::Int32, PageStyle(s));
-    flag("PlayerPage", IsPlayerOutputType(OutputTypeOf(s)) && PlayerPageOn(s));
-}
 
 void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
 {
@@ -103,6 +65,7 @@ void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
         doc.BeginElement("Property");
         doc.WriteText("Name", name);
         doc.WriteText("Value", host.PropertyText(name));
+        doc.WriteText("Description", {}); // the property table holds no descriptions
         doc.EndElement("Property");
     }
     doc.EndElement("Properties");
@@ -131,12 +94,18 @@ void ProductionDescription::WriteOutputs(MarkupDocument& doc) const
         }
     }
     doc.EndElement("OutputFiles");
-    wxString typeName;
+    wxString typeName, companionTypeName;
     host.OutputTypeName(&typeName);
+    host.CompanionTypeName(&companionTypeName);
     doc.WriteText("OutputFolder", host.OutputFolder());
     doc.WriteText("OutputTypeName", typeName);
+    doc.WriteText("CompanionTypeName", companionTypeName);
     doc.WriteText("SegmentCount", wxString::Format("%d", host.SegmentCount()));
-    doc.WriteText("SegmentFileCount", wxString::Format("%d", host.SegmentFileCount()));
+    // The player counts a production whose files an add-in adds as one with files.
+    int segmentFiles = host.SegmentFileCount();
+    if (segmentFiles == 0 && ExtraFileListSwitch(*m_session.settings) != 0)
+        segmentFiles = 1;
+    doc.WriteText("SegmentFileCount", wxString::Format("%d", segmentFiles));
     doc.WriteText("TotalOutputSize", wxString::Format("%lld", static_cast<long long>(host.TotalOutputSize())));
 }
 
@@ -159,9 +128,9 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     doc.AppendText(MarkupDocument::FormatHeaderLine(VersionName, VersionText));
     doc.BeginElement(RootElement);
 
+    WriteHeadRows(doc, request.outputPath);
     wxString title, prefix;
     SplitOutputPath(request.outputPath, &title, &prefix, &settings);
-    doc.WriteText("OutputPath", request.outputPath);
     doc.WriteText("OutputTitle", title);
     doc.WriteText("SubfolderPrefix", prefix);
     doc.WriteValue("UsesSubfolder", Type::Int32, UsesOutputSubfolder(&settings) ? 1 : 0);
@@ -210,7 +179,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     const std::vector<ChapterEntry>& chapters = renderer ? renderer->chapters : std::vector<ChapterEntry>{};
     const int64_t total = renderer ? renderer->GetDuration() : 0;
     if (request.chapterIndex >= 0 && static_cast<size_t>(request.chapterIndex) < chapters.size()) {
-        const Span span = ChapterSpan(chapters, static_cast<size_t>(request.chapterIndex), total, rangeStart, rangeEnd);
+        const DescriptionSpan span = ChapterSpan(chapters, static_cast<size_t>(request.chapterIndex), total, rangeStart, rangeEnd);
         duration = companionDuration = span.end - span.start;
     } else if (rangeSet) {
         duration = std::min(duration, rangeEnd) - rangeStart;
@@ -231,13 +200,23 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         doc.WriteValue("TotalDuration", Type::Int64, total);
     else
         doc.WriteValue("TotalDuration", Type::Int32, 0);
+    WritePlayerPageRows(doc, request.outputPath);
+    for (const auto& [name, value] : {std::pair{"Option4", request.option4},
+                                      {"Option6", request.option6},
+                                      {"Option7", request.option7},
+                                      {"Option8", request.option8}})
+        doc.WriteValue(name, Type::Int32, value);
+    const std::vector<DescriptionSpan> pieces =
+        DescriptionPieces(chapters, PerItemNamesOn(settings) && request.chapterIndex < 0, total, rangeStart, rangeEnd);
+    if (renderer && !renderer->overlayObjects.empty())
+        WriteOverlayPieces(doc, *renderer, pieces, width, height);
     doc.WriteValue("RangeStart", Type::Int64, rangeStart);
     doc.WriteValue("RangeEnd", Type::Int64, rangeEnd);
 
     // Chapters: spans, lengths, starts relative to the range, and the list.
     doc.BeginElement("ChapterSpans");
     for (size_t i = 0; i < chapters.size(); ++i) {
-        const Span span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
+        const DescriptionSpan span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
         doc.BeginElement("Span");
         doc.WriteValue("Start", Type::Int64, span.start);
         doc.WriteValue("End", Type::Int64, span.end);
@@ -246,7 +225,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     doc.EndElement("ChapterSpans");
     doc.BeginElement("ChapterLengths");
     for (size_t i = 0; i < chapters.size(); ++i) {
-        const Span span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
+        const DescriptionSpan span = ChapterSpan(chapters, i, total, rangeStart, rangeEnd);
         doc.BeginElement("Length");
         doc.WriteValue("Value", Type::Int64, span.end - span.start);
         doc.EndElement("Length");
@@ -259,6 +238,7 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         doc.EndElement("Start");
     }
     doc.EndElement("ChapterStarts");
+    doc.WriteText("StartChapterName", settings.outputList.startChapterName);
     doc.BeginElement("ChapterList");
     for (const ChapterEntry& chapter : chapters) {
         doc.BeginElement("Chapter");
@@ -278,6 +258,8 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
     }
     const bool captions = renderer && renderer->outputSettings && renderer->outputSettings->captionsEnabled &&
                           captionCount > 0;
+    if (captions)
+        WriteCaptionPieces(doc, *renderer, pieces);
     const int lineCount = renderer && renderer->outputSettings ? renderer->outputSettings->captionLineCount : 1;
     doc.WriteValue("CaptionLineHeight", Type::Int32,
                    renderer ? renderer->GetCaptionAreaHeight() / std::max(1, lineCount) : DefaultCaptionLineHeight);

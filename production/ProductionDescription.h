@@ -6,8 +6,11 @@
 // Built on the batch thread by the finishing stage from the session's settings and
 // the renderer copy of its export job.
 #include <cstdint>
+#include <vector>
 
 #include <wx/string.h>
+
+#include "production/DescriptionSpans.h"
 
 class MarkupDocument;
 class ProductionSession;
@@ -43,10 +46,21 @@ public:
     wxString SavedPath(const wxString& outputPath) const;
 
 private:
-    // The properties, output kinds and files the production writes.
-    void WriteOutputs(MarkupDocument& doc) const;
+    // The page names, the output path and the sizes of the extra outputs
+    // (ProductionDescription_Settings.cpp, like the two below).
+    void WriteHeadRows(MarkupDocument& doc, const wxString& outputPath) const;
+    // The player's colours, its two pages and the address its link goes to.
+    void WritePlayerPageRows(MarkupDocument& doc, const wxString& outputPath) const;
     // The production options the player page reads.
     void WriteOptions(MarkupDocument& doc) const;
+    // Per piece, the overlay objects shown in it and the size their places refer to;
+    // and the captions of each piece (ProductionDescription_Pieces.cpp).
+    void WriteOverlayPieces(MarkupDocument& doc, TimelineRenderer& renderer,
+                            const std::vector<DescriptionSpan>& pieces, int outputWidth, int outputHeight) const;
+    void WriteCaptionPieces(MarkupDocument& doc, TimelineRenderer& renderer,
+                            const std::vector<DescriptionSpan>& pieces) const;
+    // The properties, output kinds and files the production writes.
+    void WriteOutputs(MarkupDocument& doc) const;
 
     const ProductionSession& m_session;
 };

@@ -30,3 +30,13 @@ inline bool AddInFinishingWanted(const ProductionSettings& s)
 // The stage the add-ins run at: 5 runs them in an entry of the production's own list.
 inline int AddInStageOf(const ProductionSettings& s) { return s.tailOptions.option5; }
 inline constexpr int kAddInStageInList = 5;
+
+// --- The player's own switches, as add-ins learn them ---
+inline bool PlayerAutoPlayOn(const ProductionSettings& s) { return s.playerPage.option2399 == 1; }
+inline bool PlayerLoopOn(const ProductionSettings& s) { return s.playerPage.option2400 == 1; }
+inline bool PlayerControlsOn(const ProductionSettings& s) { return s.playerPage.option2388 == 1; }
+// The player fills its window; only a player page can give it one.
+inline bool PlayerFullWindowOn(const ProductionSettings& s)
+{
+    return s.playerPage.option1882 == 1 && s.playerPage.playerPageSwitch == 1;
+}

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "model/StreamType.h"
@@ -150,6 +151,96 @@ TEST_F(AddInFixture, AnAddInRunReachesTheHostAndSaysDoneFromItsThread)
     EXPECT_TRUE(manager.ConfigureAddIn(finishing));
     EXPECT_EQ(manager.Title(), "configured");
     EXPECT_TRUE(Messages().empty());
+}
+
+// The add-in asks the production-information interface about the player of the
+// production: names only for the files the production writes, the switches, and a
+// quality outside 0..100 refused as 0.
+TEST_F(AddInFixture, PlayerQueriesAnswerForPackagedOutputsOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ProductionSettings&)> set;
+        std::string expected;
+    };
+    // The element-tree text of the player options.
+    const auto options = [](std::initializer_list<const char*> lines) {
+        std::string text = "options=<e n=\"PlayerOptions\">\n";
+        for (const char* line : lines)
+            text += std::string("  ") + line + "\n";
+        return text + "</e>\n;";
+    };
+    const Case cases[] = {
+        {"a plain MPEG-4 output, the player's defaults", [](ProductionSettings&) {},
+         "folder=-;player=-;companion=-;package=-;extras=-;flags=1100;quality=1/50;" +
+             options({"<v n=\"AutoPlay\" t=\"2\">1</v>", "<v n=\"Loop\" t=\"2\">1</v>",
+                      "<v n=\"Size\" t=\"1\">fixed</v>", "<v n=\"Colour\" t=\"1\">C0C0C0</v>",
+                      "<v n=\"Skin\" t=\"1\">skin.png</v>", "<v n=\"Quality\" t=\"2\">50</v>"})},
+        {"a packaged MPEG-4 player with its page",
+         [](ProductionSettings& s) {
+             s.output.format.outputType = 14;
+             PlayerPageSettings& page = s.playerPage;
+             page.playerPageSwitch = 1;
+             page.option2400 = 0;    // no loop
+             page.option2388 = 1;    // controls
+             page.option1882 = 1;    // full window, with the page
+             page.option2470 = 1;    // the page stands for the output
+             page.value2472 = 101;   // no valid quality
+             page.colour1991 = 0xFF; // red, stored BBGGRR
+             page.playerPictureFile = "PLAYER-picture.png"; // the shipped skin, by another case
+             s.output.mpeg4ExtraOutput = 1;
+             s.output.copyExtraOutput = 1;
+             s.output.extraFilePath = "/elsewhere/notes <1>.txt";
+         },
+         "folder=My clip_files;player=-;companion=My clip_player.html;package=My clip_description.html;"
+         "extras=<ExtraOutputs><ExtraOutput>My clip_mobile.m4v</ExtraOutput>"
+         "<ExtraOutput>notes &lt;1&gt;.txt</ExtraOutput></ExtraOutputs>;flags=1011;quality=0/0;" +
+             options({"<v n=\"AutoPlay\" t=\"2\">1</v>", "<v n=\"Controls\" t=\"2\">1</v>",
+                      "<v n=\"Size\" t=\"1\">window</v>", "<v n=\"Colour\" t=\"1\">FF0000</v>",
+                      "<v n=\"Skin\" t=\"1\">skin.png</v>",
+                      "<v n=\"CompanionFile\" t=\"1\">My clip_player.html</v>"})},
+        {"a listed packaged player without a page: its embedding page, and no full window",
+         [](ProductionSettings& s) {
+             s.output.format.outputType = 8;
+             s.outputList.outputListOption1487 = 1;
+             PlayerPageSettings& page = s.playerPage;
+             page.playerPageSwitch = 0;
+             page.pageStyle = 0;
+             page.option2399 = 0;
+             page.option1882 = 1;
+             page.value2472 = 80;
+             page.colour1991 = 0x1000000; // no colour
+             page.playerPictureFile = "/skins/dark.png";
+         },
+         "folder=-;player=My clip_embed.html;companion=-;package=-;extras=-;flags=0100;quality=1/80;" +
+             options({"<v n=\"Loop\" t=\"2\">1</v>", "<v n=\"Size\" t=\"1\">fixed</v>",
+                      "<v n=\"Skin\" t=\"1\">dark.png</v>", "<v n=\"Quality\" t=\"2\">80</v>"})},
+    };
+    setenv("FW_TEST_ADDIN_REPORT", "player", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings = ProductionSettings();
+        settings.output.format.outputFolder = Text(addIns.Path());
+        c.set(settings);
+        session->fileSet->RecomputeFiles();
+        AddInManager manager(callbacks.get(), {Text(userFolder)});
+        ASSERT_TRUE(manager.LoadAddIns());
+        EXPECT_EQ(manager.LoadAndRun(0), 1);
+        EXPECT_EQ(manager.Status().utf8_string(), c.expected);
+    }
+    unsetenv("FW_TEST_ADDIN_REPORT");
+
+    // Without a production every query answers nothing and copies nothing.
+    AddInManager manager(nullptr, {Text(userFolder)});
+    ASSERT_TRUE(manager.LoadAddIns());
+    FwProductionInfo* info = manager.InfoInterface();
+    char16_t buffer[4] = {u'#', u'#', u'#', u'#'};
+    int32_t capacity = 4;
+    EXPECT_EQ(info->table->GetPlayerOptionsXml(info, buffer, &capacity), 0);
+    EXPECT_EQ(info->table->GetCompanionFileName(info, buffer, &capacity), 0);
+    EXPECT_EQ(info->table->IsLoopOn(info), 0);
+    EXPECT_EQ(capacity, 4);
+    EXPECT_EQ(buffer[0], u'#');
 }
 
 TEST_F(AddInFixture, WizardOperationsAndFailingCallsAreReported)

@@ -2,10 +2,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <utility>
 
 #include "document/MarkupDocument.h"
+#include "model/OverlayObject.h"
 #include "document/MarkupFiles.h"
 #include "document/OutputFileNames.h"
+#include "document/PropertyDefinitions.h"
+#include "document/PropertyLocations.h"
+#include "document/OutputListSettings.h"
+#include "ui/toolkit/core/FileSizeText.h"
+#include "document/OutputNaming.h"
+#include "production/DescriptionPageNames.h"
+#include "production/DescriptionSpans.h"
 #include "production/DescriptionTransform.h"
 #include "production/PageTemplate.h"
 #include "production/ProductionDescription.h"
@@ -25,6 +35,14 @@ int32_t Int(const MarkupDocument& doc, const char* name)
     int cursor = 0;
     doc.ReadValue(name, value, cursor, MarkupValueType::Int32);
     return value;
+}
+
+wxString TextOf(const MarkupDocument& doc, const char* name)
+{
+    wxString text = "(none)";
+    int cursor = 0;
+    doc.ReadText(name, text, cursor);
+    return text;
 }
 
 std::vector<int64_t> Values(const MarkupDocument& doc, const char* element, const char* name)
@@ -216,6 +234,182 @@ TEST(ProductionDescription, PackagePageBesideAPlayerOutputWithoutSubFolder)
     ASSERT_TRUE(ReadFileText(wxString::FromUTF8((project.dir / "show_description.html").string()), page));
     EXPECT_NE(page.find("<h1>show</h1>"), wxString::npos) << page;
     EXPECT_FALSE(fs::exists(project.dir / OutputNames::kDescriptionFileName)) << "no sub-folder: no description file";
+}
+
+// The player's page names and the template its pages come from follow the listing
+// mode, the output type and the page switches.
+TEST(DescriptionPageNames, FollowModeTypeAndPageSwitches)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        uint32_t type;
+        int pageSwitch, pageStyle, singlePage;
+        DescriptionPageNames expected;
+    };
+    const wxString kept = "Mine";
+    const wxString byDefault = OutputListSettings().templateName;
+    const Case cases[] = {
+        {"player with its page", 0, 14, 1, 0, 0, {"player-page", "config", "player", "player-page"}},
+        {"player, page style 2", 0, 8, 0, 2, 0, {"player", "config", "extra", "player"}},
+        {"player without pages: the template name is emptied", 0, 9, 0, 0, 0, {"", "", "player", ""}},
+        {"audio only keeps the template, in mode 2 too", 2, 13, 0, 0, 1, {"index", "contents", "media", kept}},
+        {"screen codec on a single page", 0, 6, 0, 0, 1,
+         {"codec-single-index", "codec-single-contents", "codec-single-media", byDefault}},
+        {"a plain video listed", 0, 12, 0, 0, 0, {"index", "contents", "media", kept}},
+        {"a plain video on a single page", 0, 12, 0, 0, 1, {"single-index", "single-contents", "single-media", byDefault}},
+        {"gallery of player outputs with a page", 2, 8, 1, 0, 0,
+         {"player-page", "gallery-contents", "gallery-media", OutputNames::kMode2TemplateName}},
+        {"other modes name no pages", 1, 12, 0, 0, 0, {"", "", "", kept}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProductionSettings s;
+        s.output.format.listingMode = c.mode;
+        s.output.format.outputType = c.type;
+        s.playerPage.playerPageSwitch = c.pageSwitch;
+        s.playerPage.pageStyle = c.pageStyle;
+        s.outputList.singlePage = c.singlePage;
+        s.outputList.templateName = kept;
+        const DescriptionPageNames names = ChooseDescriptionPageNames(s);
+        EXPECT_EQ(names.a, c.expected.a);
+        EXPECT_EQ(names.b, c.expected.b);
+        EXPECT_EQ(names.c, c.expected.c);
+        EXPECT_EQ(names.templateName, c.expected.templateName);
+        EXPECT_EQ(s.outputList.templateName, kept) << "the settings keep their own";
+    }
+}
+
+// The rows that come from the settings: the default colour is left to the player,
+// the page names, the companion's type, the sizes of extra outputs that exist, and
+// paths only as addresses of files that exist.
+TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
+{
+    Described project;
+    const fs::path picture = project.dir / "logo 1.png";
+    std::ofstream(picture) << std::string(2048, 'x');
+    ProductionSettings& s = project.settings;
+    s.output.extraFilePath = testfiles::Text(picture);
+    s.output.pictureFile = "relative/logo.png";
+    s.output.picture1952 = testfiles::Text(project.dir / "missing.png");
+    s.companion.output.format.outputType = 12;
+    s.general.runSecondAddIn = 1;
+    DescriptionRequest request;
+    request.outputPath = testfiles::Text(project.dir / "show.flv");
+    request.option6 = 6;
+    SetFolderLocation("Tom & Jerry", PropertyName::kAuthor, &s.output.format);
+
+    s.playerPage.colour1991 = 0xC0C0C0;
+    MarkupDocument doc = project.Describe(request);
+    EXPECT_EQ(TextOf(doc, "BackgroundColour"), "") << "the default colour";
+    EXPECT_EQ(TextOf(doc, "PageNameA"), "player-page") << "the player page is on by default";
+    EXPECT_EQ(TextOf(doc, "ConfigPage"), "show_config.xml");
+    EXPECT_EQ(TextOf(doc, "PlayerPageFile"), "show_player.html");
+    EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "MP4");
+    EXPECT_EQ(TextOf(doc, "SegmentFileCount"), "1") << "an add-in adds files";
+    EXPECT_EQ(Int(doc, "Option6"), 6);
+    EXPECT_EQ(TextOf(doc, "OutputAuthor"), "Tom & Jerry");
+    EXPECT_EQ(TextOf(doc, "OutputCopyright"), "");
+    EXPECT_EQ(TextOf(doc, "ExtraFileSize"), FormatFileSizeUnits(s.output.extraFilePath, 1));
+    EXPECT_NE(TextOf(doc, "ExtraFileSize"), FormatFileSizeUnits(testfiles::Text(project.dir / "none"), 1));
+    EXPECT_EQ(TextOf(doc, "ExtraFileAddress"), "file://" + CanonicalizeUrl(testfiles::Text(picture)));
+    EXPECT_TRUE(TextOf(doc, "ExtraFileAddress").EndsWith("logo%201.png"));
+    EXPECT_EQ(TextOf(doc, "PictureAddress"), "") << "a relative path";
+    EXPECT_EQ(TextOf(doc, "Picture1952Address"), "") << "a missing file";
+    EXPECT_EQ(TextOf(doc, "ChapterPictureAddress"), "") << "no path";
+    EXPECT_EQ(TextOf(doc, "Skin"), OutputNames::kDefaultSkinName) << "the shipped skin by its default name";
+
+    s.playerPage.colour1991 = 0x336699; // BBGGRR
+    s.playerPage.text51 = "My player";
+    doc = project.Describe(request);
+    EXPECT_EQ(TextOf(doc, "BackgroundColour"), "996633");
+}
+
+// Pieces: the whole production, or in per-item mode one before the first chapter
+// (none when it starts at 0) and one per chapter; a set range clips them.
+TEST(DescriptionSpans, PiecesFollowChaptersAndTheRange)
+{
+    const std::vector<ChapterEntry> fromZero = {{"A", {}, 0, 0}, {"B", {}, 4 * Sec, 0}};
+    const std::vector<ChapterEntry> later = {{"A", {}, 2 * Sec, 0}, {"B", {}, 4 * Sec, 0}};
+    struct Case {
+        const char* name;
+        const std::vector<ChapterEntry>* chapters;
+        bool perItem;
+        int64_t rangeStart, rangeEnd;
+        std::vector<std::pair<int64_t, int64_t>> expected;
+    };
+    const Case cases[] = {
+        {"one piece", &later, false, -1, -1, {{0, 10 * Sec}}},
+        {"a chapter at 0 adds none", &fromZero, true, -1, -1, {{0, 4 * Sec}, {4 * Sec, 10 * Sec}}},
+        {"a piece before the first chapter", &later, true, -1, -1, {{0, 2 * Sec}, {2 * Sec, 4 * Sec}, {4 * Sec, 10 * Sec}}},
+        {"clipped to the range", &later, true, 3 * Sec, 5 * Sec, {{3 * Sec, 3 * Sec}, {3 * Sec, 4 * Sec}, {4 * Sec, 5 * Sec}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<int64_t, int64_t>> spans;
+        for (const DescriptionSpan& span : DescriptionPieces(*c.chapters, c.perItem, 10 * Sec, c.rangeStart, c.rangeEnd))
+            spans.emplace_back(span.start, span.end);
+        EXPECT_EQ(spans, c.expected);
+    }
+}
+
+// Each piece lists the overlay objects it shows, with the output size their places
+// refer to, and the captions it shows.
+TEST(ProductionDescription, PiecesListTheObjectsAndCaptionsEachPieceShows)
+{
+    Described project;
+    project.settings.outputList.companionRequested = 1; // per item
+    TimelineRenderer* renderer = project.job.Renderer();
+    renderer->chapters = {{"A", {}, 0, 0}, {"B", {}, Sec, 0}};
+    for (const auto& [name, start, end] : {std::tuple{"early", int64_t{0}, Sec / 2}, {"late", Sec + Sec / 2, 2 * Sec}}) {
+        auto object = std::make_unique<OverlayObject>(nullptr, 0);
+        object->name = name;
+        object->SetStart(start);
+        object->SetEnd(end);
+        renderer->overlayObjects.push_back(std::move(object));
+    }
+    renderer->outputSettings->captionsEnabled = 1;
+    for (const auto& [time, line] : {std::pair{Sec / 4, "Hello"}, {Sec * 3 / 2, "Goodbye"}}) {
+        CaptionRecord caption;
+        caption.time = time;
+        caption.lines = {line};
+        renderer->captions.push_back(caption);
+    }
+    DescriptionRequest request;
+    request.outputPath = "/videos/out.flv";
+    request.renderer = renderer;
+    request.overrideGeometry = true;
+    request.outputWidth = 320;
+    request.outputHeight = 240;
+    const MarkupDocument doc = project.Describe(request);
+    MarkupDocument overlays, piece;
+    int cursor = 0;
+    ASSERT_TRUE(doc.FindChild("OverlayPieces", overlays, cursor));
+    std::vector<wxString> shown;
+    for (int at = 0; overlays.FindChild("OverlayPiece", piece, at);) {
+        EXPECT_EQ(Int(piece, "Width"), 320);
+        wxString names;
+        int inPiece = 0;
+        for (wxString name; piece.ReadText("name", name, inPiece);)
+            names += name + ";";
+        shown.push_back(names);
+    }
+    EXPECT_EQ(shown, (std::vector<wxString>{"early;", "late;"}));
+
+    MarkupDocument captions;
+    cursor = 0;
+    ASSERT_TRUE(doc.FindChild("CaptionPieces", captions, cursor));
+    std::vector<wxString> texts;
+    for (int at = 0; captions.FindChild("CaptionPiece", piece, at);) {
+        wxString text;
+        int inPiece = 0;
+        piece.ReadText("CaptionText", text, inPiece);
+        texts.push_back(text);
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].Contains("Hello") && !texts[0].Contains("Goodbye")) << texts[0];
+    // The second piece starts with the caption still shown and times its own from its start.
+    EXPECT_TRUE(texts[1].Contains("<v n=\"Time\" t=\"1\">0.500</v>\n  <v n=\"Text\" t=\"1\">Goodbye")) << texts[1];
 }
 
 } // namespace

@@ -81,6 +81,31 @@ std::string Report()
     return report;
 }
 
+// The player queries of the production-information interface, for a packaged output.
+std::string PlayerReport()
+{
+    const FwProductionInfoTable& info = *g_info->table;
+    std::string report;
+    const auto name = [&](const char* label, int32_t (*query)(FwProductionInfo*, char16_t*, int32_t*)) {
+        int32_t capacity = 0;
+        const int32_t has = query(g_info, nullptr, &capacity);
+        const std::u16string text = has ? AskText([&](char16_t* b, int32_t* c) { query(g_info, b, c); }) : u"-";
+        report += std::string(label) + "=" + Narrow(text) + ";";
+    };
+    name("folder", info.GetCompanionFolderName);
+    name("player", info.GetPlayerFileName);
+    name("companion", info.GetCompanionFileName);
+    name("package", info.GetPackagePageName);
+    name("extras", info.GetExtraOutputsXml);
+    report += "flags=" + std::to_string(info.IsAutoPlayOn(g_info)) + std::to_string(info.IsLoopOn(g_info)) +
+              std::to_string(info.AreControlsOn(g_info)) + std::to_string(info.IsFullWindowOn(g_info)) + ";";
+    int32_t quality = -1;
+    const int32_t valid = info.GetQuality(g_info, &quality);
+    report += "quality=" + std::to_string(valid) + "/" + std::to_string(quality) + ";";
+    name("options", info.GetPlayerOptionsXml);
+    return report;
+}
+
 void SayStatus(const std::string& text)
 {
     const std::u16string units = Units(text);
@@ -134,9 +159,11 @@ __attribute__((visibility("default"))) void fw_addin_run()
 }
 
 // Fails when FW_TEST_ADDIN_FAIL is set; leaves a mark file when FW_TEST_ADDIN_MARK names one.
+// Reports the player queries instead when FW_TEST_ADDIN_REPORT is "player".
 __attribute__((visibility("default"))) int32_t fw_addin_run_report()
 {
-    SayStatus(Report());
+    const char* which = std::getenv("FW_TEST_ADDIN_REPORT");
+    SayStatus(which && std::string(which) == "player" ? PlayerReport() : Report());
     if (const char* mark = std::getenv("FW_TEST_ADDIN_MARK"))
         std::fclose(std::fopen(mark, "w"));
     g_host->table->NotifyDone(g_host);

@@ -1,10 +1,13 @@
 // An add-in run without a progress list of the caller's shows a progress window of the
-// add-in manager's own while the add-in works on its worker thread; Cancel, clicked,
-// ends the run and tells the add-in, and the window goes.
+// add-in manager's own while the add-in works on its worker thread, also when the run
+// is asked for off the UI thread; Cancel, clicked, ends the run and tells the add-in,
+// and the window goes.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <wx/stattext.h>
 #include <wx/timer.h>
@@ -43,12 +46,16 @@ protected:
         unsetenv("FW_TEST_ADDIN_DELAY_MS");
     }
 
+    void RunAndCancel(bool offTheUiThread);
+
     TempDir m_dir;
 };
 
 } // namespace
 
-TEST_F(AddInProgressWindowTest, TheWindowShowsTheRunAndCancelEndsIt)
+// Runs the add-in, clicks Cancel on its window by mouse once it shows the add-in's
+// status, and checks what the window showed and that the add-in heard of the cancel.
+void AddInProgressWindowTest::RunAndCancel(bool offTheUiThread)
 {
     setenv("FW_TEST_ADDIN_DELAY_MS", "20000", 1);
     AddInManager manager(nullptr, {wxString::FromUTF8(m_dir.Path().string())});
@@ -74,7 +81,21 @@ TEST_F(AddInProgressWindowTest, TheWindowShowsTheRunAndCancelEndsIt)
         mouse.MouseClick();
     });
     timer.Start(100);
-    EXPECT_TRUE(manager.RunAddIn(0));
+    if (offTheUiThread) {
+        std::atomic<bool> ran{false}, returned{false};
+        std::thread caller([&] {
+            ran = manager.RunAddIn(0);
+            returned = true;
+        });
+        // The window runs inside this loop; keep it going until the caller is back.
+        for (int tries = 0; tries < 4 && !RunLoopUntil([&] { return returned.load(); }); ++tries) {
+        }
+        EXPECT_TRUE(returned);
+        caller.join();
+        EXPECT_TRUE(ran);
+    } else {
+        EXPECT_TRUE(manager.RunAddIn(0));
+    }
     timer.Stop();
     ASSERT_TRUE(clicked) << "the window was shown";
     EXPECT_TRUE(status.StartsWith("title=")) << "the add-in's status on the window: " << status;
@@ -82,3 +103,7 @@ TEST_F(AddInProgressWindowTest, TheWindowShowsTheRunAndCancelEndsIt)
     PumpFor(200ms);
     EXPECT_EQ(ShownProgressDialog(), nullptr);
 }
+
+TEST_F(AddInProgressWindowTest, TheWindowShowsTheRunAndCancelEndsIt) { RunAndCancel(false); }
+
+TEST_F(AddInProgressWindowTest, ARunAskedForOffTheUiThreadShowsItsWindowThere) { RunAndCancel(true); }
