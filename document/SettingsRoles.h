@@ -52,6 +52,8 @@ inline bool SecondPageOn(const ProductionSettings& s) { return s.playerPage.opti
 inline const wxString& PlayerSkinPath(const ProductionSettings& s) { return s.playerPage.playerPictureFile; }
 
 // --- Back-end groups ---
+// The encoded-video output (type 3) encodes each file's pictures in two passes.
+inline bool EncoderTwoPassOn(const ProductionSettings& s) { return s.encoderDll.encoderOption335 != 0; }
 // The screen-codec mode of type 6: 4 makes the re-compression a single pass without audio.
 inline uint32_t ScreenCodecPassValue(const ProductionSettings& s) { return s.screenCodec.screenAudioChoice; }
 

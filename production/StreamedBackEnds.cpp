@@ -85,9 +85,11 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
         const EncoderDllSettings encoder = settings ? settings->encoderDll : EncoderDllSettings();
         const int audioSelection = static_cast<int>(encoder.encoderAudioChoice);
         const int videoSelection = static_cast<int>(encoder.encoderVideoChoice);
-        return [this, files, audioSelection, videoSelection, &list]() -> unsigned {
+        const bool twoPass = settings && EncoderTwoPassOn(*settings);
+        return [this, files, audioSelection, videoSelection, twoPass, &list]() -> unsigned {
             EncoderDllJob job;
             Connect(job, list);
+            job.twoPass = twoPass;
             const bool ok =
                 job.Configure(files.sources, files.targets, audioSelection, videoSelection, false, false) && job.Run();
             if (!ok)

@@ -2,8 +2,10 @@
 // delays, depth and key colour, and what the jobs do with failures and stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "production/AviRecompressJob.h"
@@ -298,6 +300,35 @@ TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
     // and the container weigh most), so that one is only held well below the highest.
     EXPECT_NEAR(bitRates[3], EncoderDllJob::kVideoProfiles[3], EncoderDllJob::kVideoProfiles[3] * 0.3);
     EXPECT_LT(bitRates[0], bitRates[3] / 3);
+}
+
+// Two passes per file: the first measures without writing, the second writes a file
+// every player reads; each pass fills half of its file's share of the progress.
+TEST(EncoderDllJob, TwoPassesWriteEachFileOnceAndShareItsProgress)
+{
+    TempDir dir;
+    std::vector<RgbFrame> frames;
+    for (int i = 0; i < 12; ++i)
+        frames.push_back(Solid(0xFF000000u | static_cast<uint32_t>(i * 20) << 8));
+    WriteAvi(dir / "in.avi", frames);
+    EncoderDllJob job;
+    ASSERT_TRUE(job.Configure({Text(dir / "in.avi"), Text(dir / "in.avi")}, {Text(dir / "a.wmv"), Text(dir / "b.wmv")},
+                              EncoderDllJob::kStreamOff, 1, false, false));
+    job.twoPass = true;
+    std::vector<int> positions;
+    job.progress = [&](int percent) { positions.push_back(percent); };
+    ASSERT_TRUE(job.Run()) << job.FailureText();
+    for (const char* name : {"a.wmv", "b.wmv"}) {
+        const ProducedFileFacts facts = ReadProducedFileFacts(dir / name);
+        EXPECT_EQ(facts.videoCodec, "wmv2") << name;
+        EXPECT_EQ(facts.videoFrames, 12) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 3); // nothing left from a pass
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    // The end of each pass: file 1 at 25 and 50, file 2's second pass from 75 to 100.
+    std::vector<int> ends;
+    std::unique_copy(positions.begin(), positions.end(), std::back_inserter(ends));
+    EXPECT_EQ(ends, (std::vector<int>{25, 50, 75, 100}));
 }
 
 TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
