@@ -50,6 +50,8 @@ inline bool RelativeAddressOn(const ProductionSettings& s) { return s.playerPage
 inline bool PlayerPageOn(const ProductionSettings& s) { return s.playerPage.playerPageSwitch != 0; }
 inline bool SecondPageOn(const ProductionSettings& s) { return s.playerPage.option1883 != 0; }
 inline const wxString& PlayerSkinPath(const ProductionSettings& s) { return s.playerPage.playerPictureFile; }
+// The first of the player's flags: the player shows its third picture.
+inline bool FirstPlayerFlagOn(const ProductionSettings& s) { return s.playerPage.option1874 != 0; }
 
 // --- Back-end groups ---
 // The encoded-video output (type 3) encodes each file's pictures in two passes.

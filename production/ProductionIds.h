@@ -59,3 +59,5 @@ inline constexpr int IDS_MOVIE_EXPORT_SAMPLE_RATE = 3616;
 inline constexpr int IDS_MOVIE_EXPORT_CHANNELS = 3617;
 inline constexpr int IDS_MOVIE_EXPORT_MONO = 3618;
 inline constexpr int IDS_MOVIE_EXPORT_STEREO = 3619;
+// The "no picture" entry of the player's picture choices.
+inline constexpr int IDS_PICTURE_NONE = 1431;

@@ -126,10 +126,12 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
     }
     case BackEndKind::PlayerStream: {
         const uint32_t type = settings ? OutputTypeOf(*settings) : 8;
-        return [this, files, type, &list]() -> unsigned {
+        return [this, files, type, settings, &list]() -> unsigned {
             StreamWriteJob job;
             Connect(job, list);
-            const bool ok = job.SetFiles(type, files.sources, files.targets) && job.Run();
+            job.SetDescription(files.description);
+            const bool ok = job.SetFiles(type, files.sources, files.targets) &&
+                            (!settings || job.AddImageAssets(*settings)) && job.Run();
             if (!ok)
                 ReportFailure(job.FailureText(), list);
             return ok ? 0 : 1;

@@ -90,6 +90,7 @@ std::span<const StringEntry> ProductionStrings()
         {3617, "Channels:"},
         {3618, "Mono"},
         {3619, "Stereo"},
+        {1431, "(none)"},
         {61524, "Segment chapters: "},
         {61525, "No free numbered name was found for %s; remove older productions from the folder."},
     };

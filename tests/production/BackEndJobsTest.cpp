@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
+
+#include <pugixml.hpp>
 
 #include "production/AviRecompressJob.h"
 #include "production/EncoderDllJob.h"
@@ -15,6 +18,11 @@
 #include "production/MediaFileEncoder.h"
 #include "production/PlayerPageWriter.h"
 #include "production/StreamedBackEnds.h"
+#include "production/StreamWriteJob.h"
+#include "production/ProductionIds.h"
+#include "production/format/SwfMovie.h"
+#include "document/MarkupDocument.h"
+#include "resources/StringTable.h"
 #include "document/ProductionSettings.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 #include "document/ScreenCodecSettings.h"
@@ -329,6 +337,69 @@ TEST(EncoderDllJob, TwoPassesWriteEachFileOnceAndShareItsProgress)
     std::vector<int> ends;
     std::unique_copy(positions.begin(), positions.end(), std::back_inserter(ends));
     EXPECT_EQ(ends, (std::vector<int>{25, 50, 75, 100}));
+}
+
+// The packaged player's movie carries the production's description in its
+// configuration and the pictures the settings choose, each under its character id.
+TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
+{
+    TempDir dir;
+    WriteAvi(dir / "video.avi", std::vector<RgbFrame>(3, Solid(0xFF336699)));
+    const auto first = dir.MakeFile("first.png", "first picture");
+    const auto third = dir.MakeFile("third.jpg", "third picture");
+    MarkupDocument description;
+    description.BeginElement("ProductionDescription");
+    description.WriteText("OutputTitle", wxT("Holiday <1>"));
+    description.EndElement("ProductionDescription");
+
+    struct Case {
+        int firstPlayerFlag;
+        std::map<uint16_t, std::string> images;
+    };
+    for (const Case& c : {Case{1, {{0xFFF0, "first picture"}, {0xFFF6, "third picture"}}},
+                          Case{0, {{0xFFF0, "first picture"}}}}) {
+        ProductionSettings settings;
+        settings.output.picture2260 = Text(first);
+        settings.output.picture1952 = LoadResourceString(IDS_PICTURE_NONE);
+        settings.output.chapterPictureFile = Text(third);
+        settings.playerPage.option1874 = c.firstPlayerFlag;
+        StreamWriteJob job;
+        job.SetDescription(description.Utf8Text());
+        ASSERT_TRUE(job.SetFiles(9, {Text(dir / "unused.avi")}, {Text(dir / "video.avi")}));
+        ASSERT_TRUE(job.AddImageAssets(settings)) << job.FailureText();
+        ASSERT_TRUE(job.Run()) << job.FailureText();
+
+        const std::optional<SwfMovie> movie = LoadSwfFile(Text(dir / "video.swf"));
+        ASSERT_TRUE(movie);
+        std::map<uint16_t, std::string> images;
+        std::string configuration;
+        for (const SwfTag& tag : movie->tags) {
+            const auto data = movie->bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset);
+            if (tag.code == 21) // DefineBitsJPEG2: the character id, then the picture's bytes
+                images[static_cast<uint16_t>(data[0] | data[1] << 8)] = std::string(data + 2, data + tag.length);
+            if (tag.code == 77)
+                configuration.assign(data, data + tag.length - 1);
+        }
+        EXPECT_EQ(images, c.images) << c.firstPlayerFlag;
+        pugi::xml_document parsed;
+        ASSERT_TRUE(parsed.load_string(configuration.c_str())) << configuration;
+        const MarkupDocument carried =
+            MarkupDocument::FromUtf8(parsed.child("player").child("description").text().get());
+        MarkupDocument root;
+        wxString title;
+        int cursor = 0;
+        ASSERT_TRUE(carried.FindChild("ProductionDescription", root, cursor)) << configuration;
+        cursor = 0;
+        EXPECT_TRUE(root.ReadText("OutputTitle", title, cursor));
+        EXPECT_EQ(title, wxT("Holiday <1>"));
+    }
+
+    // A picture the settings name but that cannot be read fails the job with its name.
+    ProductionSettings missing;
+    missing.output.picture1952 = Text(dir / "gone.png");
+    StreamWriteJob job;
+    EXPECT_FALSE(job.AddImageAssets(missing));
+    EXPECT_NE(job.FailureText().find("gone.png"), wxString::npos);
 }
 
 TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
