@@ -4,8 +4,8 @@
 // and the bit-rate profiles follow the settings' encoder selections; index 4 turns a
 // stream off. With twoPass each file's video is encoded twice: a first pass that only
 // measures (its rate statistics kept in memory, no file written) and a second that
-// spends the bit rate where the first found it needed. Every file is tried; the run fails when any of them failed, and a
-// failed file's partial output is removed.
+// spends the bit rate where the first found it needed. Every file is tried; the run
+// fails when any of them failed, and a failed file's partial output is removed.
 //
 // Threads: set up on the session's thread, run on the batch thread.
 #include <array>
