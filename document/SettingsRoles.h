@@ -50,8 +50,12 @@ inline bool RelativeAddressOn(const ProductionSettings& s) { return s.playerPage
 inline bool PlayerPageOn(const ProductionSettings& s) { return s.playerPage.playerPageSwitch != 0; }
 inline bool SecondPageOn(const ProductionSettings& s) { return s.playerPage.option1883 != 0; }
 inline const wxString& PlayerSkinPath(const ProductionSettings& s) { return s.playerPage.playerPictureFile; }
+// The first of the player's flags: the player shows its third picture.
+inline bool FirstPlayerFlagOn(const ProductionSettings& s) { return s.playerPage.option1874 != 0; }
 
 // --- Back-end groups ---
+// The encoded-video output (type 3) encodes each file's pictures in two passes.
+inline bool EncoderTwoPassOn(const ProductionSettings& s) { return s.encoderDll.encoderOption335 != 0; }
 // The screen-codec mode of type 6: 4 makes the re-compression a single pass without audio.
 inline uint32_t ScreenCodecPassValue(const ProductionSettings& s) { return s.screenCodec.screenAudioChoice; }
 

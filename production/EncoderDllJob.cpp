@@ -40,8 +40,10 @@ bool EncoderDllJob::Configure(const std::vector<wxString>& sources, const std::v
     return m_sources.size() == m_outputs.size();
 }
 
-int EncoderDllJob::ProgressFor(int percent) const
+int EncoderDllJob::ProgressFor(int percent, int pass) const
 {
+    if (pass != 0)
+        percent = percent / 2 + (pass == 2 ? 50 : 0);
     const int count = std::max<int>(1, static_cast<int>(m_sources.size()));
     return static_cast<int>(m_fileIndex) * 100 / count + percent / count;
 }
@@ -57,34 +59,53 @@ bool EncoderDllJob::EncodersAvailable(wxString* missing)
     return true;
 }
 
+HResult EncoderDllJob::EncodePass(const wxString& source, const wxString& output, int pass, std::string* stats,
+                                  wxString* error)
+{
+    EncoderSettings settings;
+    settings.container = "asf";
+    if (videoOn) {
+        settings.videoCodec = kVideoEncoder;
+        settings.videoBitRate = ProfileRate(kVideoProfiles, m_videoSelection);
+        settings.videoPass = pass;
+        settings.passStats = stats;
+    }
+    // The first pass measures the pictures only and writes nothing.
+    settings.withAudio = audioOn && pass != 1;
+    settings.audioCodec = kAudioEncoder;
+    settings.audioBitRate = ProfileRate(kAudioProfiles, m_audioSelection);
+    ReencodeCallbacks callbacks;
+    callbacks.stopped = stopped;
+    callbacks.progress = [this, pass](int percent) {
+        if (progress)
+            progress(ProgressFor(percent, pass));
+    };
+    if (pass == 1) {
+        settings.container = "null";
+        settings.path = output;
+        return ReencodeIntermediate(source, wxString(), settings, callbacks, error);
+    }
+    return WriteBeside(output, [&](const wxString& temporary) {
+        settings.path = temporary;
+        return ReencodeIntermediate(source, wxString(), settings, callbacks, error);
+    });
+}
+
 bool EncoderDllJob::Run()
 {
     m_failure.clear();
     if (!EncodersAvailable(&m_failure))
         return false;
     bool allWritten = !m_sources.empty();
+    const bool passes = twoPass && videoOn;
     for (m_fileIndex = 0; m_fileIndex < m_sources.size() && m_fileIndex < m_outputs.size(); ++m_fileIndex) {
+        const wxString& source = m_sources[m_fileIndex];
         const wxString& output = m_outputs[m_fileIndex];
-        EncoderSettings settings;
-        settings.container = "asf";
-        if (videoOn) {
-            settings.videoCodec = kVideoEncoder;
-            settings.videoBitRate = ProfileRate(kVideoProfiles, m_videoSelection);
-        }
-        settings.withAudio = audioOn;
-        settings.audioCodec = kAudioEncoder;
-        settings.audioBitRate = ProfileRate(kAudioProfiles, m_audioSelection);
-        ReencodeCallbacks callbacks;
-        callbacks.stopped = stopped;
-        callbacks.progress = [this](int percent) {
-            if (progress)
-                progress(ProgressFor(percent));
-        };
         wxString error;
-        const HResult result = WriteBeside(output, [&](const wxString& temporary) {
-            settings.path = temporary;
-            return ReencodeIntermediate(m_sources[m_fileIndex], wxString(), settings, callbacks, &error);
-        });
+        std::string stats;
+        HResult result = EncodePass(source, output, passes ? 1 : 0, &stats, &error);
+        if (passes && Succeeded(result))
+            result = EncodePass(source, output, 2, &stats, &error);
         if (Failed(result)) {
             allWritten = false;
             if (result == E_ABORT)

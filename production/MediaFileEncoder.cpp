@@ -23,6 +23,8 @@ constexpr int kAnyFrameSize = 1024;
 } // namespace
 
 struct MediaFileEncoder::State {
+    std::string statsIn; // outlives the video encoder, which reads it
+    std::string* statsOut = nullptr;
     AvFormatOutputPtr format;
     bool headerWritten = false;
     AvCodecContextPtr video, audio;
@@ -144,6 +146,19 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
         video.bit_rate = settings.videoBitRate;
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (settings.videoPass != 0 && !settings.passStats)
+        return Fail("A two-pass encoding has no place for its statistics", 0);
+    if (settings.videoPass == 1) {
+        video.flags |= AV_CODEC_FLAG_PASS1;
+        s.statsOut = settings.passStats;
+        s.statsOut->clear();
+    } else if (settings.videoPass == 2) {
+        if (settings.passStats->empty())
+            return Fail("The first pass left no statistics", 0);
+        video.flags |= AV_CODEC_FLAG_PASS2;
+        s.statsIn = *settings.passStats;
+        video.stats_in = s.statsIn.data();
+    }
     AVDictionary* options = nullptr;
     if (!settings.videoPreset.empty())
         av_dict_set(&options, "preset", settings.videoPreset.utf8_string().c_str(), 0);
@@ -217,13 +232,17 @@ HResult MediaFileEncoder::OpenAudio(const EncoderSettings& settings)
 
 namespace {
 
-// Sends frame (null: drain) and writes every packet the encoder gives back.
-int EncodeAndWrite(AVFormatContext* format, AVCodecContext* codec, AVStream* stream, AVFrame* frame, AVPacket* packet)
+// Sends frame (null: drain) and writes every packet the encoder gives back; a first
+// pass keeps each packet's rate statistics in stats.
+int EncodeAndWrite(AVFormatContext* format, AVCodecContext* codec, AVStream* stream, AVFrame* frame, AVPacket* packet,
+                   std::string* stats = nullptr)
 {
     int code = avcodec_send_frame(codec, frame);
     if (code < 0)
         return code;
     while ((code = avcodec_receive_packet(codec, packet)) >= 0) {
+        if (stats && codec->stats_out)
+            stats->append(codec->stats_out);
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         code = av_interleaved_write_frame(format, packet);
@@ -257,7 +276,7 @@ HResult MediaFileEncoder::WriteVideo(const RgbFrame& frame)
     sws_scale(s.scaler.get(), sourcePlanes, sourceStrides, 0, frame.Height(), s.videoFrame->data,
               s.videoFrame->linesize);
     s.videoFrame->pts = m_videoFrames;
-    code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, s.videoFrame.get(), s.packet.get());
+    code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, s.videoFrame.get(), s.packet.get(), s.statsOut);
     if (code < 0)
         return Fail("A picture could not be encoded", code);
     ++m_videoFrames;
@@ -324,7 +343,8 @@ HResult MediaFileEncoder::Finish()
         if ((code = EncodeAndWrite(s.format.get(), s.audio.get(), s.audioStream, nullptr, s.packet.get())) < 0)
             return Fail("Sound could not be finished", code);
     }
-    if (s.video && (code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, nullptr, s.packet.get())) < 0)
+    if (s.video &&
+        (code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, nullptr, s.packet.get(), s.statsOut)) < 0)
         return Fail("The pictures could not be finished", code);
     if ((code = av_write_trailer(s.format.get())) < 0)
         return Fail("The output file could not be finished", code);

@@ -5,6 +5,7 @@
 // the encoders run their own threads.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -31,6 +32,10 @@ struct EncoderSettings {
     int channels = 2;             // of the samples handed in
     int outputChannels = 0;       // of the file (0: channels)
     int64_t audioBitRate = 0;
+    // Two-pass video: pass 1 appends the rate statistics to passStats, pass 2 reads
+    // them from there (0: one pass, passStats unused).
+    int videoPass = 0;
+    std::string* passStats = nullptr;
 };
 
 class MediaFileEncoder {

@@ -5,6 +5,8 @@
 // returns, whatever it returned. Tests pass fakes; the command line passes the back
 // ends this program has (StreamedBackEnds).
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -22,8 +24,14 @@ enum class BackEndKind {
 };
 
 struct BackEndFiles {
+    BackEndFiles() = default;
+    BackEndFiles(std::vector<wxString> sourceList, std::vector<wxString> targetList, std::string descriptionText = {})
+        : sources(std::move(sourceList)), targets(std::move(targetList)), description(std::move(descriptionText))
+    {
+    }
     std::vector<wxString> sources;
     std::vector<wxString> targets;
+    std::string description; // the production's description (player outputs), UTF-8
 };
 
 class ProductionBackEnds {

@@ -59,3 +59,13 @@ inline constexpr int IDS_MOVIE_EXPORT_SAMPLE_RATE = 3616;
 inline constexpr int IDS_MOVIE_EXPORT_CHANNELS = 3617;
 inline constexpr int IDS_MOVIE_EXPORT_MONO = 3618;
 inline constexpr int IDS_MOVIE_EXPORT_STEREO = 3619;
+// The encoded-video output's encoder settings dialog.
+inline constexpr int IDD_ENCODER_OPTIONS = 1614;
+inline constexpr int IDS_ENCODER_OPTIONS_TITLE = 3620;
+inline constexpr int IDS_ENCODER_TWO_PASS = 3621;
+inline constexpr int IDS_ENCODER_SOUND = 3622;
+inline constexpr int IDS_ENCODER_PICTURE = 3623;
+inline constexpr int IDS_ENCODER_STREAM_OFF = 3624;
+inline constexpr int IDS_ENCODER_PROFILE = 3625;
+// The "no picture" entry of the player's picture choices.
+inline constexpr int IDS_PICTURE_NONE = 1431;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -168,6 +169,8 @@ private:
     // The listing page of a player output whose pages the production writes, beside
     // its description (in the sub-folder).
     void WriteListingPage(const MarkupDocument& description, const wxString& path);
+    // The description the packaged player's configuration carries, as text.
+    std::string PlayerDescriptionText() const;
     // The package page of a production that has one among its outputs.
     void WriteTransformedDescription();
     void WritePackagePicture();

@@ -157,18 +157,24 @@ void ProductionSession::WriteListingPage(const MarkupDocument& description, cons
                                                   {"config_page", PageTemplate::EscapeAddress(GetFileNameOfPath(configPage))}}));
 }
 
-void ProductionSession::WriteTransformedDescription()
+std::string ProductionSession::PlayerDescriptionText() const
 {
-    const AddInHostCallbacks host(this, fileSet.get());
-    const int packagePage = AddInHostCallbacks::KindCodeOf(wxT("description"));
-    if (!host.IsKindPresent(packagePage))
-        return;
     MarkupDocument document;
     DescriptionRequest request;
     request.outputPath = outputPath;
     request.renderer = exportJob->Renderer();
     request.option10 = 160;
     ProductionDescription(*this).Write(&document, request);
+    return document.Utf8Text();
+}
+
+void ProductionSession::WriteTransformedDescription()
+{
+    const AddInHostCallbacks host(this, fileSet.get());
+    const int packagePage = AddInHostCallbacks::KindCodeOf(wxT("description"));
+    if (!host.IsKindPresent(packagePage))
+        return;
+    const MarkupDocument document = MarkupDocument::FromUtf8(PlayerDescriptionText());
     WriteFileText(host.KindFilePath(packagePage, 0), DescriptionTransform::PackagePage(document, GetPlayerTemplateFolder()));
 }
 

@@ -271,7 +271,7 @@ void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLen
             stream.share = 0;
             stream.title = LoadResourceString(IDS_RESULT_VIDEO);
             stream.recordsOutput = true;
-            AppendBackEnd(stream, BackEndKind::PlayerStream, {{tempPath}, {outputPath}});
+            AppendBackEnd(stream, BackEndKind::PlayerStream, {{tempPath}, {outputPath}, PlayerDescriptionText()});
         }
         break;
     }

@@ -2,22 +2,29 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
 #include <pugixml.hpp>
 
+#include "document/ProductionSettings.h"
+#include "document/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/ProductionFiles.h"
+#include "production/ProductionIds.h"
 #include "production/format/MemoryBitStream.h"
 #include "production/format/SwfCompression.h"
 #include "production/format/SwfPlayerWriter.h"
+#include "resources/StringTable.h"
 
 namespace {
 
-// The player's configuration: what it plays and at which size.
-std::string ConfigurationText(const wxString& title, const wxString& videoName, int width, int height, double rate)
+// The player's configuration: what it plays, at which size, and the production's
+// description.
+std::string ConfigurationText(const wxString& title, const wxString& videoName, int width, int height, double rate,
+                              const std::string& description)
 {
     pugi::xml_document document;
     pugi::xml_node player = document.append_child("player");
@@ -27,6 +34,8 @@ std::string ConfigurationText(const wxString& title, const wxString& videoName, 
     video.append_attribute("width").set_value(width);
     video.append_attribute("height").set_value(height);
     video.append_attribute("rate").set_value(rate);
+    if (!description.empty())
+        player.append_child("description").text().set(description.c_str());
     std::ostringstream text;
     document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
     return text.str();
@@ -53,7 +62,37 @@ bool StageSize(const SwfMovie& movie, int* width, int* height)
     }
 }
 
+// The player pictures: where the settings keep each path, whether it is wanted, and
+// the character id its asset takes.
+struct PictureSlot {
+    const wxString& path;
+    bool wanted;
+    uint16_t characterId;
+};
+
 } // namespace
+
+bool StreamWriteJob::AddImageAssets(const ProductionSettings& settings)
+{
+    const wxString none = LoadResourceString(IDS_PICTURE_NONE);
+    const PictureSlot slots[] = {
+        {settings.output.picture2260, true, 0xFFF0},
+        {settings.output.picture1952, true, 0xFFF3},
+        {settings.output.chapterPictureFile, FirstPlayerFlagOn(settings), 0xFFF6},
+    };
+    for (const PictureSlot& slot : slots) {
+        if (!slot.wanted || slot.path.empty() || slot.path == none)
+            continue;
+        std::ifstream file(ToFsPath(slot.path), std::ios::binary);
+        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (bytes.empty()) {
+            m_failure = wxString::Format("The player picture %s could not be read.", slot.path);
+            return false;
+        }
+        m_images.push_back({slot.characterId, std::move(bytes)});
+    }
+    return true;
+}
 
 bool StreamWriteJob::SetFiles(uint32_t outputType, const std::vector<wxString>& sources,
                               const std::vector<wxString>& outputs)
@@ -102,7 +141,9 @@ bool StreamWriteJob::WriteMovie(const wxString& source, const wxString& output)
         SplitFolderAndName(output, nullptr, &videoName);
         movie.videoName = videoName.utf8_string();
     }
-    movie.configuration = ConfigurationText(title, videoName, movie.width, movie.height, movie.frameRate);
+    movie.configuration =
+        ConfigurationText(title, videoName, movie.width, movie.height, movie.frameRate, m_description);
+    movie.images = m_images;
     const std::vector<uint8_t> bytes = WriteSwfPlayer(movie);
     const HResult written = WriteBeside(moviePath, [&](const wxString& temporary) {
         std::ofstream file(ToFsPath(temporary), std::ios::binary | std::ios::trunc);

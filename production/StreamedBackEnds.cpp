@@ -85,9 +85,11 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
         const EncoderDllSettings encoder = settings ? settings->encoderDll : EncoderDllSettings();
         const int audioSelection = static_cast<int>(encoder.encoderAudioChoice);
         const int videoSelection = static_cast<int>(encoder.encoderVideoChoice);
-        return [this, files, audioSelection, videoSelection, &list]() -> unsigned {
+        const bool twoPass = settings && EncoderTwoPassOn(*settings);
+        return [this, files, audioSelection, videoSelection, twoPass, &list]() -> unsigned {
             EncoderDllJob job;
             Connect(job, list);
+            job.twoPass = twoPass;
             const bool ok =
                 job.Configure(files.sources, files.targets, audioSelection, videoSelection, false, false) && job.Run();
             if (!ok)
@@ -124,10 +126,12 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
     }
     case BackEndKind::PlayerStream: {
         const uint32_t type = settings ? OutputTypeOf(*settings) : 8;
-        return [this, files, type, &list]() -> unsigned {
+        return [this, files, type, settings, &list]() -> unsigned {
             StreamWriteJob job;
             Connect(job, list);
-            const bool ok = job.SetFiles(type, files.sources, files.targets) && job.Run();
+            job.SetDescription(files.description);
+            const bool ok = job.SetFiles(type, files.sources, files.targets) &&
+                            (!settings || job.AddImageAssets(*settings)) && job.Run();
             if (!ok)
                 ReportFailure(job.FailureText(), list);
             return ok ? 0 : 1;

@@ -90,6 +90,13 @@ std::span<const StringEntry> ProductionStrings()
         {3617, "Channels:"},
         {3618, "Mono"},
         {3619, "Stereo"},
+        {1431, "(none)"},
+        {3620, "Encoder settings"},
+        {3621, "Encode the picture in two passes (steadier quality, twice the time)"},
+        {3622, "Sound:"},
+        {3623, "Picture:"},
+        {3624, "Off"},
+        {3625, "%d kbit/s"},
         {61524, "Segment chapters: "},
         {61525, "No free numbered name was found for %s; remove older productions from the folder."},
     };

@@ -2,9 +2,14 @@
 // delays, depth and key colour, and what the jobs do with failures and stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
+
+#include <pugixml.hpp>
 
 #include "production/AviRecompressJob.h"
 #include "production/EncoderDllJob.h"
@@ -13,6 +18,11 @@
 #include "production/MediaFileEncoder.h"
 #include "production/PlayerPageWriter.h"
 #include "production/StreamedBackEnds.h"
+#include "production/StreamWriteJob.h"
+#include "production/ProductionIds.h"
+#include "production/format/SwfMovie.h"
+#include "document/MarkupDocument.h"
+#include "resources/StringTable.h"
 #include "document/ProductionSettings.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 #include "document/ScreenCodecSettings.h"
@@ -298,6 +308,98 @@ TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
     // and the container weigh most), so that one is only held well below the highest.
     EXPECT_NEAR(bitRates[3], EncoderDllJob::kVideoProfiles[3], EncoderDllJob::kVideoProfiles[3] * 0.3);
     EXPECT_LT(bitRates[0], bitRates[3] / 3);
+}
+
+// Two passes per file: the first measures without writing, the second writes a file
+// every player reads; each pass fills half of its file's share of the progress.
+TEST(EncoderDllJob, TwoPassesWriteEachFileOnceAndShareItsProgress)
+{
+    TempDir dir;
+    std::vector<RgbFrame> frames;
+    for (int i = 0; i < 12; ++i)
+        frames.push_back(Solid(0xFF000000u | static_cast<uint32_t>(i * 20) << 8));
+    WriteAvi(dir / "in.avi", frames);
+    EncoderDllJob job;
+    ASSERT_TRUE(job.Configure({Text(dir / "in.avi"), Text(dir / "in.avi")}, {Text(dir / "a.wmv"), Text(dir / "b.wmv")},
+                              EncoderDllJob::kStreamOff, 1, false, false));
+    job.twoPass = true;
+    std::vector<int> positions;
+    job.progress = [&](int percent) { positions.push_back(percent); };
+    ASSERT_TRUE(job.Run()) << job.FailureText();
+    for (const char* name : {"a.wmv", "b.wmv"}) {
+        const ProducedFileFacts facts = ReadProducedFileFacts(dir / name);
+        EXPECT_EQ(facts.videoCodec, "wmv2") << name;
+        EXPECT_EQ(facts.videoFrames, 12) << name;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 3); // nothing left from a pass
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    // The end of each pass: file 1 at 25 and 50, file 2's second pass from 75 to 100.
+    std::vector<int> ends;
+    std::unique_copy(positions.begin(), positions.end(), std::back_inserter(ends));
+    EXPECT_EQ(ends, (std::vector<int>{25, 50, 75, 100}));
+}
+
+// The packaged player's movie carries the production's description in its
+// configuration and the pictures the settings choose, each under its character id.
+TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
+{
+    TempDir dir;
+    WriteAvi(dir / "video.avi", std::vector<RgbFrame>(3, Solid(0xFF336699)));
+    const auto first = dir.MakeFile("first.png", "first picture");
+    const auto third = dir.MakeFile("third.jpg", "third picture");
+    MarkupDocument description;
+    description.BeginElement("ProductionDescription");
+    description.WriteText("OutputTitle", wxT("Holiday <1>"));
+    description.EndElement("ProductionDescription");
+
+    struct Case {
+        int firstPlayerFlag;
+        std::map<uint16_t, std::string> images;
+    };
+    for (const Case& c : {Case{1, {{0xFFF0, "first picture"}, {0xFFF6, "third picture"}}},
+                          Case{0, {{0xFFF0, "first picture"}}}}) {
+        ProductionSettings settings;
+        settings.output.picture2260 = Text(first);
+        settings.output.picture1952 = LoadResourceString(IDS_PICTURE_NONE);
+        settings.output.chapterPictureFile = Text(third);
+        settings.playerPage.option1874 = c.firstPlayerFlag;
+        StreamWriteJob job;
+        job.SetDescription(description.Utf8Text());
+        ASSERT_TRUE(job.SetFiles(9, {Text(dir / "unused.avi")}, {Text(dir / "video.avi")}));
+        ASSERT_TRUE(job.AddImageAssets(settings)) << job.FailureText();
+        ASSERT_TRUE(job.Run()) << job.FailureText();
+
+        const std::optional<SwfMovie> movie = LoadSwfFile(Text(dir / "video.swf"));
+        ASSERT_TRUE(movie);
+        std::map<uint16_t, std::string> images;
+        std::string configuration;
+        for (const SwfTag& tag : movie->tags) {
+            const auto data = movie->bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset);
+            if (tag.code == 21) // DefineBitsJPEG2: the character id, then the picture's bytes
+                images[static_cast<uint16_t>(data[0] | data[1] << 8)] = std::string(data + 2, data + tag.length);
+            if (tag.code == 77)
+                configuration.assign(data, data + tag.length - 1);
+        }
+        EXPECT_EQ(images, c.images) << c.firstPlayerFlag;
+        pugi::xml_document parsed;
+        ASSERT_TRUE(parsed.load_string(configuration.c_str())) << configuration;
+        const MarkupDocument carried =
+            MarkupDocument::FromUtf8(parsed.child("player").child("description").text().get());
+        MarkupDocument root;
+        wxString title;
+        int cursor = 0;
+        ASSERT_TRUE(carried.FindChild("ProductionDescription", root, cursor)) << configuration;
+        cursor = 0;
+        EXPECT_TRUE(root.ReadText("OutputTitle", title, cursor));
+        EXPECT_EQ(title, wxT("Holiday <1>"));
+    }
+
+    // A picture the settings name but that cannot be read fails the job with its name.
+    ProductionSettings missing;
+    missing.output.picture1952 = Text(dir / "gone.png");
+    StreamWriteJob job;
+    EXPECT_FALSE(job.AddImageAssets(missing));
+    EXPECT_NE(job.FailureText().find("gone.png"), wxString::npos);
 }
 
 TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "document/MarkupDocument.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -42,6 +43,7 @@ struct FakeBackEnds : ProductionBackEnds {
                         ProgressTaskList&) override
     {
         kinds.push_back(kind);
+        descriptions.push_back(files.description);
         return [files] {
             for (const wxString& target : files.targets)
                 std::ofstream(target.utf8_string()) << "made";
@@ -51,6 +53,7 @@ struct FakeBackEnds : ProductionBackEnds {
         };
     }
     std::vector<BackEndKind> kinds;
+    std::vector<std::string> descriptions;
 };
 
 // A project of one clip, a job over its renderer copy and a session producing to dir.
@@ -144,6 +147,24 @@ TEST(ProductionSession, ExtraOutputsFollowTheTypesEntries)
     EXPECT_EQ(production.list.GetStepCount(), 5); // R, then T and F, then R and B of the MP4 copy
     EXPECT_EQ(production.list.GetEntryTypeCode(4), 0);
     EXPECT_EQ(production.backEnds.kinds, std::vector<BackEndKind>{BackEndKind::ExtraMpeg4});
+}
+
+// The packaged player's back end gets the production's description for its
+// configuration; other back ends get none.
+TEST(ProductionSession, ThePackagedPlayerGetsTheProductionsDescription)
+{
+    Production production(9, 10, "clip");
+    production.settings.playerPage.option1883 = 1; // the package stream
+    ASSERT_EQ(production.session->Run(true), 1) << production.job.FailureText();
+    ASSERT_EQ(production.backEnds.kinds, std::vector<BackEndKind>{BackEndKind::PlayerStream});
+    const MarkupDocument description = MarkupDocument::FromUtf8(production.backEnds.descriptions.front());
+    MarkupDocument root;
+    int cursor = 0;
+    ASSERT_TRUE(description.FindChild("ProductionDescription", root, cursor));
+    wxString title;
+    cursor = 0;
+    EXPECT_TRUE(root.ReadText("OutputTitle", title, cursor));
+    EXPECT_EQ(title, "clip");
 }
 
 TEST(ProductionSession, CancelDiscardsOnlyThisRunsFiles)
