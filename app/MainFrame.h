@@ -172,6 +172,7 @@ public:
         CmdRecentMedia,
         CmdUndo,
         CmdRedo,
+        CmdOpenPackage,
         CmdRecentProjectFirst = 20410, // one per entry of the recent projects
         CmdRecentMediaFirst = 20420,   // one per entry of the recent media
     };
@@ -189,6 +190,9 @@ public:
     // AnswerCancel to keep the project open (also when the save failed).
     PromptAnswer AskSaveChanges();
     void OnRecentProject(int index);
+    // Unpacks a project package (chosen by the user when path is empty) into a folder
+    // the user chooses and opens its project there.
+    void OpenPackage(const wxString& path);
     // Takes recent media file index into the media list again, or drops it from the
     // list when it is gone.
     void OnRecentMedia(int index);
@@ -378,6 +382,7 @@ private:
 
     void AddProjectCommands(wxMenu* file);
     bool OpenHandedProject(const wxString& path) override;
+    void OpenHandedPackage(const wxString& path) override;
     void RunOpenFollowUp(bool produce, bool helper) override;
     // Where the project file dialogs start: the folder of the project opened last,
     // else that of the newest recent project, else the documents folder.
@@ -388,6 +393,9 @@ private:
     void GatherMedia(const wxString& projectPath);
     // Saves an older project as a converted copy; the copy's path, or empty.
     wxString ConvertOlderProject(const wxString& path);
+    // With auto-save on, offers the opened project's newer working copy and makes the
+    // project's working copy current; true when the file now holds the recovered copy.
+    bool RecoverWorkingCopy(const wxString& path);
     void AddRecentProject(const wxString& path);
     void BindHistoryCommands();
     bool IsHistoryCommandAllowed() const;

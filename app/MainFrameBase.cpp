@@ -5,6 +5,7 @@
 
 #include "app/AcceleratorTableBuilder.h"
 #include "app/ConvertibleFile.h"
+#include "app/DroppedFiles.h"
 #include "app/FrameResize.h"
 #include "app/ModalDialogs.h"
 #include "app/PlaceholderPane.h"
@@ -321,12 +322,16 @@ void MainFrameBase::Open(const OpenRequest& request)
         GetUserPrompt().Ask(FormatResourceString(kStrMissingFile, request.path), PromptOk | PromptIconWarning);
         return;
     }
+    wxString name, extension;
+    SplitFileTitle(request.path, &name, &extension);
+    if (extension.CmpNoCase(PackageExtension) == 0) {
+        OpenHandedPackage(request.path);
+        return;
+    }
     if (IsSupportedMediaFile(request.path)) {
         AddHandedMedia(request.path);
         return;
     }
-    wxString name, extension;
-    SplitFileTitle(request.path, &name, &extension);
     if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
         GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
         return;
@@ -367,8 +372,10 @@ void MainFrameBase::AutoSaveNow()
     if (!m_document.GetModel())
         return;
     const wxString workingCopy = CreateWorkingCopyName(m_projectPath);
+    // Written as Save writes the project, full media paths included: a recovered copy
+    // takes the project file's place.
     if (!workingCopy.empty())
-        m_document.SaveToFile(workingCopy, false, nullptr, false, false);
+        m_document.SaveToFile(workingCopy, true, nullptr, true, false);
 }
 
 void MainFrameBase::RefreshWorkingCopyAfterSaveAs()

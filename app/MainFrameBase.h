@@ -127,6 +127,8 @@ protected:
     // Opens a project file handed over (after the user had the chance to save); false
     // when it was not opened.
     virtual bool OpenHandedProject(const wxString& path) = 0;
+    // Opens a project package handed over.
+    virtual void OpenHandedPackage(const wxString& path) = 0;
     // What the sender asked for after its project opened: produce it, or run the
     // helper program on its media.
     virtual void RunOpenFollowUp(bool produce, bool helper) = 0;

@@ -1,6 +1,8 @@
 // Media named from outside the window (the command line, a text hand-off, the watched
 // folder): opened by its mode text into a private timeline that is produced with the
 // production road or unattended with a preset.
+#include <optional>
+
 #include <wx/timer.h>
 
 #include "app/MainFrame.h"
@@ -13,6 +15,7 @@
 #include "app/WatchedFolder.h"
 #include "document/OutputTypeTable.h"
 #include "document/PresetList.h"
+#include "document/ProjectDocument.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
@@ -70,10 +73,14 @@ void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondF
         GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
         return;
     }
-    TimelineModel model(true);
+    // A project file brings its own timeline; any other file is laid into a new one.
+    std::optional<ProjectDocument> project;
+    std::optional<TimelineModel> mediaModel;
     MediaTimelineContent content;
-    if (!BuildMediaTimeline(model, path, &content))
+    if (IsProjectFile(path) ? !LoadProjectTimeline(project.emplace(), path, &content)
+                            : !BuildMediaTimeline(mediaModel.emplace(true), path, &content))
         return;
+    TimelineModel& model = project ? *project->GetModel() : *mediaModel;
     wxString title;
     SplitFileTitle(GetFileNameOfPath(path), &title, nullptr);
     if (plan.then == MediaOpenPlan::Then::ProductionWizard) {

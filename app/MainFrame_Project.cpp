@@ -41,6 +41,7 @@ constexpr int kStrSaveProjectCommand = 27273;
 constexpr int kStrSaveProjectAsCommand = 27274;
 constexpr int kStrRecentProjects = 27275;
 constexpr int kStrRecentMedia = 27276;
+constexpr int kStrOpenPackage = 27278;
 
 wxString FolderOf(const wxString& path)
 {
@@ -60,6 +61,7 @@ void MainFrame::AddProjectCommands(wxMenu* file)
 {
     file->Append(CmdNewProject, LoadResourceString(kStrNewProject));
     file->Append(CmdOpenProject, LoadResourceString(kStrOpenProject));
+    file->Append(CmdOpenPackage, LoadResourceString(kStrOpenPackage));
     file->Append(CmdRecentProjects, LoadResourceString(kStrRecentProjects));
     file->Append(CmdRecentMedia, LoadResourceString(kStrRecentMedia));
     file->AppendSeparator();
@@ -72,6 +74,7 @@ void MainFrame::AddProjectCommands(wxMenu* file)
 
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewProject(false); }, CmdNewProject);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, CmdOpenProject);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenPackage(wxString()); }, CmdOpenPackage);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveProject(); }, CmdSaveProject);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SaveProjectAs(); }, CmdSaveProjectAs);
     Bind(
@@ -224,11 +227,16 @@ bool MainFrame::LoadProject(const wxString& requested)
     ProjectDocument& document = GetDocument();
     // Opening replaces the model: the preview lets go of its renderer meanwhile.
     std::optional<PreviewUpdateHold> hold(std::in_place, GetPreviewCanvas());
-    if (!document.OpenFile(path, &GetSettings(),
-                           {.fullLoad = true,
-                            .queueReflow = false,
-                            .refreshChangedMedia = true,
-                            .offerConvertedCopy = false})) {
+    const auto open = [&] {
+        return document.OpenFile(path, &GetSettings(),
+                                 {.fullLoad = true,
+                                  .queueReflow = false,
+                                  .refreshChangedMedia = true,
+                                  .offerConvertedCopy = false});
+    };
+    // A working copy left newer than the file by a run that ended unsaved is offered
+    // back; taken, it has replaced the file, which is read again.
+    if (!open() || (RecoverWorkingCopy(path) && !open())) {
         document.SetModified(false);
         NewProject(true);
         return false;
@@ -260,6 +268,14 @@ bool MainFrame::LoadProject(const wxString& requested)
     RefreshTitle();
     ApplyAutoSaveSetting();
     return true;
+}
+
+bool MainFrame::RecoverWorkingCopy(const wxString& path)
+{
+    if (!GetSettings().general.autoSaveEnabled)
+        return false;
+    wxString workingCopy = GetDocument().GetStoredWorkingCopyPath();
+    return RecoverOrCreateWorkingCopy(workingCopy, path);
 }
 
 wxString MainFrame::ConvertOlderProject(const wxString& path)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "document/ProjectFormat.h"
 #include "document/media/RecordingFileReader.h"
 #include "model/MediaFileInfo.h"
 #include "model/RecordingNumber.h"
@@ -99,4 +102,24 @@ bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelin
     if (!recording.infoText.empty())
         content->mediaFiles.push_back(recording.infoText);
     return mainId != -1 || model.GetDuration() > 0;
+}
+
+bool IsProjectFile(const wxString& path)
+{
+    wxString extension;
+    SplitFileTitle(GetFileNameOfPath(path), nullptr, &extension);
+    return extension.CmpNoCase(ProjectFormat::ProjectExtension) == 0;
+}
+
+bool LoadProjectTimeline(ProjectDocument& document, const wxString& path, MediaTimelineContent* content)
+{
+    // The project's own dimensions land here, not in the settings of the open project.
+    ProductionSettings projectSettings;
+    if (!document.OpenFile(path, &projectSettings,
+                           {.fullLoad = true, .queueReflow = false, .offerConvertedCopy = false}))
+        return false;
+    content->mainPart = path;
+    content->hasContent = document.HasContent();
+    document.GetMediaFiles(&content->mediaFiles);
+    return document.GetModel() && document.GetModel()->GetDuration() > 0;
 }

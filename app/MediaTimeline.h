@@ -9,6 +9,7 @@
 
 #include <wx/string.h>
 
+class ProjectDocument;
 class TimelineModel;
 
 struct MediaTimelineContent {
@@ -20,6 +21,12 @@ struct MediaTimelineContent {
 
 // Fills the (empty) model from path; false when nothing could be placed.
 bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelineContent* content);
+
+// Whether path names a project file, which is produced as it was saved.
+bool IsProjectFile(const wxString& path);
+// Opens the project file at path into document (the frame's settings untouched);
+// false when it could not be read or holds nothing to produce.
+bool LoadProjectTimeline(ProjectDocument& document, const wxString& path, MediaTimelineContent* content);
 
 // The video of path on videoStream from start and, when it has sound, that on
 // soundStream; the video item's id, or -1.

@@ -108,5 +108,6 @@ enum ProjectStringId : int {
     IDS_PROJECT_SAVE_FAILED = 10953,    // %s: the project's path, %s: the reason
     IDS_PROJECT_CONVERTED_COPY = 10954, // %s: the project's path (Yes/No)
     IDS_PROJECT_BAD_ITEM_TIME = 10955,  // %d: the item's position in the list, %s: the time
+    IDS_WORKING_COPY_NOT_TAKEN = 10956, // %s: the project's path, %s: the reason
     IDS_PROJECT_TOO_LARGE = 10970,      // %s: the project's path, %s: its size, %s: the largest size
 };

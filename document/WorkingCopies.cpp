@@ -94,8 +94,9 @@ void DiscardWorkingCopy(const wxString& keep)
     g_workingCopyPath.clear();
 }
 
-void RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPath)
+bool RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPath)
 {
+    bool recovered = false;
     if (!IsWorkingCopyPath(workingCopy))
         workingCopy.clear();
     std::error_code error;
@@ -108,10 +109,21 @@ void RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPa
                                 PromptYesNo | PromptIconQuestion) == AnswerYes) {
             // Through the atomic writer, so that a failed copy leaves the project file
             // as it was.
-            AtomicFileWriter::WriteWith(projectPath, [&](int, const wxString& temporary) {
-                return fs::copy_file(ToFsPath(workingCopy), ToFsPath(temporary), fs::copy_options::overwrite_existing,
-                                     error);
-            });
+            wxString reason;
+            recovered = AtomicFileWriter::WriteWith(
+                projectPath,
+                [&](int, const wxString& temporary) {
+                    return fs::copy_file(ToFsPath(workingCopy), ToFsPath(temporary),
+                                         fs::copy_options::overwrite_existing, error);
+                },
+                {}, &reason);
+            if (!recovered) {
+                GetUserPrompt().Ask(FormatResourceString(IDS_WORKING_COPY_NOT_TAKEN, projectPath, reason),
+                                    PromptOk | PromptIconError);
+                // The next auto-save goes to a copy of its own, so this one stays.
+                g_workingCopyPath.clear();
+                workingCopy = CreateWorkingCopyName(wxFileName(projectPath).GetFullName());
+            }
         }
     } else {
         DiscardWorkingCopy(projectPath);
@@ -122,4 +134,5 @@ void RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPa
     if (g_workingCopyPath != workingCopy)
         DiscardWorkingCopy(projectPath);
     g_workingCopyPath = workingCopy;
+    return recovered;
 }

@@ -19,5 +19,7 @@ wxString CreateWorkingCopyName(const wxString& projectPath);
 void DiscardWorkingCopy(const wxString& keep);
 // On opening a project: offers a working copy newer than the project (the user may
 // take it over the project file) and makes it current. A stored path that is not a
-// working copy is ignored.
-void RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPath);
+// working copy is ignored. True when the project file now holds the working copy, so
+// the caller opens it again; a copy that failed leaves the project file as it was and
+// tells the user.
+bool RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPath);

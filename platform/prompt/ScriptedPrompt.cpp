@@ -29,3 +29,8 @@ std::vector<wxString> ScriptedPrompt::ChooseFiles(const FileChoice& choice)
     m_fileLists.pop_front();
     return paths;
 }
+
+std::optional<wxString> ScriptedPrompt::ChooseFolder(const FileChoice& choice)
+{
+    return ChooseFile(choice);
+}

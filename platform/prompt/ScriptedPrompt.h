@@ -21,6 +21,8 @@ public:
     PromptAnswer Ask(const wxString& text, unsigned style) override;
     std::optional<wxString> ChooseFile(const FileChoice& choice) override;
     std::vector<wxString> ChooseFiles(const FileChoice& choice) override;
+    // Takes its answer from the same queue as ChooseFile.
+    std::optional<wxString> ChooseFolder(const FileChoice& choice) override;
 
     const std::vector<Question>& Questions() const { return m_questions; }
     const std::vector<FileChoice>& FileChoices() const { return m_fileChoices; }

@@ -61,3 +61,9 @@ std::vector<wxString> UserPrompt::ChooseFiles(const FileChoice& choice)
     std::optional<wxString> chosen = ChooseFile(choice);
     return chosen ? std::vector<wxString>{std::move(*chosen)} : std::vector<wxString>{};
 }
+
+std::optional<wxString> UserPrompt::ChooseFolder(const FileChoice& choice)
+{
+    std::fprintf(stderr, "framewright: no folder chosen (%s): nobody can be asked\n", choice.title.utf8_str().data());
+    return std::nullopt;
+}

@@ -56,6 +56,9 @@ public:
     // Several files chosen at once (an open dialog), in the dialog's order; none when
     // the user cancelled. Without a dialog of its own, a prompt offers one file.
     virtual std::vector<wxString> ChooseFiles(const FileChoice& choice);
+    // A folder chosen (choice's title and starting folder), or nothing when the user
+    // cancelled. Without a dialog of its own, a prompt has nobody to ask.
+    virtual std::optional<wxString> ChooseFolder(const FileChoice& choice);
 };
 
 // The answer a question gets when nobody is asked: the one that changes nothing

@@ -172,6 +172,10 @@ std::span<const StringEntry> AppStrings()
         {27275, "Recent &projects"},
         {27276, "Recent &media"},
         {27277, "Project dimensions"},
+        {27278, "Open pac&kage..."},
+        {965, "The package\n%s\ncould not be opened."},
+        {244, "Choose the folder to unpack the project into"},
+        {1796, "The package\n%s\ndoes not exist."},
         {32998, "The converted project was saved as %s."},
         // Item operations and timeline edits.
         {27700, "Do not ask again"},

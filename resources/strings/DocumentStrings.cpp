@@ -111,6 +111,7 @@ std::span<const StringEntry> DocumentStrings()
         {10953, "The project could not be saved to\n%s\n%s\nThe file on disk was not changed."},
         {10954, "The project\n%s\nwas saved by an earlier version of Framewright and has been converted.\n\nDo you want to save a converted copy beside it now?"},
         {10955, "Item %d of the project has the time %s, which is negative, before the item's start or beyond what a project can hold. The file is damaged."},
+        {10956, "The working copy could not be written over the project\n%s\n\n%s\n\nThe project opens as it was last saved; the working copy is kept."},
         {10970, "The project\n%s\nis too large to open (%s; the largest project file that opens is %s)."},
         {34040, "player-picture.png"},
         {61299, "%s %s"},

@@ -1,6 +1,7 @@
 // Editing through the main window's menus on a generated project: the item menu of
 // a clip and the Edit menu, chosen with real key presses, change the model, and one
 // undo step brings each change back.
+#include <algorithm>
 #include <memory>
 
 #include <wx/menu.h>
@@ -28,6 +29,10 @@
 #include "tests/support/media/TestClip.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TrackWnd.h"
+#include "ui/timeline/core/ElementTypes.h"
+#include "ui/timeline/core/TimelineTrackIds.h"
+#include "ui/timeline/core/TrackElement.h"
 
 namespace {
 
@@ -194,6 +199,36 @@ TEST_F(MainFrameEditingTest, TransitionIntoAllJunctionsFromTheJunctionMenuIsOneS
     UndoOnce();
     Model().ListItemIdsOfStream(StreamTransition, &transitions);
     EXPECT_TRUE(transitions.empty());
+}
+
+TEST_F(MainFrameEditingTest, ATransitionTypeChosenFromItsMenuBecomesItsLabel)
+{
+    OpenGeneratedProject();
+    wxString first, chosen;
+    GetTransitionTypeName(&first, 1);
+    GetTransitionTypeName(&chosen, 2);
+    PressInMenuSoon(3);
+    m_frame->ShowJunctionMenu(first);
+    std::vector<int> transitions;
+    Model().ListItemIdsOfStream(StreamTransition, &transitions);
+    ASSERT_EQ(transitions.size(), 2u);
+
+    // Past "Delete", "Duration" and the first two types to the third.
+    PressInMenuSoon(5);
+    m_frame->ShowItemContextMenu(ItemKind::Clip, transitions[0], 1, m_frame->ClientToScreen(wxPoint(200, 200)));
+    wxString type;
+    Model().GetTransitionName(&type, transitions[0]);
+    ASSERT_EQ(type, chosen);
+    std::vector<wxString> labels;
+    const TrackWnd* track = m_frame->GetTimelineDock().GetControl().FindTrack(TrackIdMainVideo);
+    ASSERT_NE(track, nullptr);
+    for (int index = 0; index < track->GetElementCount(); ++index)
+        if (const TrackElement* element = track->GetElementAt(index); element->ElementIsKindOf(TypeIdTransition))
+            labels.push_back(element->GetText());
+    std::sort(labels.begin(), labels.end());
+    std::vector<wxString> expected{first, chosen};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(labels, expected);
 }
 
 TEST_F(MainFrameEditingTest, SplitDeleteAndSpeedFromTheClipMenuAreUndoneInOneStep)

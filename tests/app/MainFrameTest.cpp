@@ -130,7 +130,8 @@ TEST_F(MainFrameTest, AutoSaveWritesTheWorkingCopyEachPeriod)
     for (int period = 1; period <= 2; ++period) {
         elapsedSeconds = 59 * period;
         PumpFor(std::chrono::milliseconds(1500)); // a poll passes without a save
-        if (!GetWorkingCopyPath().empty())
+        // Opening named the working copy; it is written only when a period ends.
+        if (!GetWorkingCopyPath().empty() && FileExists(GetWorkingCopyPath()))
             wxRemoveFile(GetWorkingCopyPath());
         EXPECT_FALSE(!GetWorkingCopyPath().empty() && FileExists(GetWorkingCopyPath())) << period;
         elapsedSeconds = 61 * period;

@@ -12,6 +12,7 @@
 
 #include "app/ConvertibleFile.h"
 #include "app/ProgramLauncher.h"
+#include "document/ProjectPackages.h"
 #include "document/WorkingCopies.h"
 #include "model/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
@@ -436,6 +437,118 @@ TEST_F(ProjectCommandsTest, SaveAsMakesTheWorkingCopyUnderTheNewName)
     EXPECT_TRUE(GetFileNameOfPath(newCopy).StartsWith("renamed")) << newCopy;
     EXPECT_NE(ReadBytes(renamed).find(newCopy.utf8_string()), std::string::npos) << "the project names its copy";
     EXPECT_TRUE(frame.GetAutoSave().IsArmed());
+}
+
+TEST_F(ProjectCommandsTest, AWorkingCopyLeftByACrashIsOfferedWhenTheProjectOpens)
+{
+    fs::create_directories(m_dir / "media");
+    fs::create_directories(m_dir / "projects");
+    for (const char* name : {"one.avi", "two.avi"})
+        ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / name, {.frameCount = 3}), "");
+    const wxString project = MakeProject("projects/work.fwp");
+    wxString workingCopy;
+    std::string crashed;
+    {
+        // A session saves one clip, adds another that only the auto-save holds, and
+        // ends without closing: its working copy stays behind.
+        MainFrame& frame = MakeFrame();
+        frame.GetSettings().general.autoSaveEnabled = 1;
+        ASSERT_TRUE(frame.LoadProject(project));
+        AddTestClip(frame.GetDocument(), PathOf("media/one.avi"));
+        ASSERT_TRUE(frame.SaveProject());
+        AddTestClip(frame.GetDocument(), PathOf("media/two.avi"));
+        frame.AutoSaveNow();
+        workingCopy = GetWorkingCopyPath();
+        ASSERT_NE(ReadBytes(project).find(workingCopy.utf8_string()), std::string::npos) << "the project names its copy";
+        crashed = ReadBytes(workingCopy);
+        delete &frame;
+    }
+    const std::string saved = ReadBytes(project);
+    struct Case {
+        const char* what;
+        bool autoSave;
+        PromptAnswer answer;
+        size_t questions;
+        size_t clips;
+    };
+    for (const Case& test : {Case{"taken", true, AnswerYes, 1, 2}, Case{"declined", true, AnswerNo, 1, 1},
+                             Case{"auto-save off", false, AnswerYes, 0, 1}}) {
+        SCOPED_TRACE(test.what);
+        // A new run of the program knows no working copy until a project opens.
+        SetWorkingCopyPath(wxString());
+        WriteBytes(project, saved);
+        WriteBytes(workingCopy, crashed);
+        fs::last_write_time(ToFsPath(workingCopy), fs::last_write_time(ToFsPath(project)) + std::chrono::seconds(5));
+        MainFrame& frame = MakeFrame();
+        frame.GetSettings().general.autoSaveEnabled = test.autoSave;
+        const size_t asked = m_prompt.Questions().size();
+        m_prompt.QueueAnswer(test.answer);
+        ASSERT_TRUE(frame.LoadProject(project));
+        EXPECT_EQ(m_prompt.Questions().size() - asked, test.questions);
+        if (test.questions == 0)
+            m_prompt.Ask(wxT("drain"), PromptOk);
+        EXPECT_EQ(frame.GetProjectPath(), project);
+        const TimelineModel& model = *frame.GetDocument().GetModel();
+        ASSERT_EQ(model.GetItemMap().size(), test.clips);
+        // The recovered project still finds media kept outside its folder.
+        for (const auto& [id, clip] : model.GetItemMap())
+            EXPECT_TRUE(clip->path == PathOf("media/one.avi") || clip->path == PathOf("media/two.avi")) << clip->path;
+        EXPECT_EQ(ReadBytes(project) == saved, test.clips == 1) << "the file is replaced only when the user says so";
+        delete &frame;
+    }
+}
+
+TEST_F(ProjectCommandsTest, APackageOpensFromTheFolderTheUserChooses)
+{
+    fs::create_directories(m_dir / "media");
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / "clip.avi", {.frameCount = 3}), "");
+    MainFrame& frame = FrameWithChanges();
+    frame.GetSettings().general.workFolder = PathOf("work/");
+    const wxString package = PathOf("trip.fwpkg");
+    {
+        ProjectDocument packed;
+        AddTestClip(packed, PathOf("media/clip.avi"));
+        packed.SetFileList({PathOf("media/clip.avi")});
+        ASSERT_EQ(ProjectPackages::SaveAsPackage(packed, package, &frame.GetSettings(), false), S_OK);
+    }
+    const auto keptOpen = [&] {
+        EXPECT_TRUE(frame.GetProjectPath().empty());
+        EXPECT_TRUE(frame.GetDocument().IsModified());
+    };
+
+    // The command asks for the package, then the folder; cancelling the folder unpacks nothing.
+    m_prompt.QueueFile(package);
+    m_prompt.QueueFile(std::nullopt);
+    frame.OpenPackage(wxString());
+    keptOpen();
+    EXPECT_FALSE(fs::exists(m_dir / "first"));
+
+    // Unpacked, but the user keeps the open project with its changes.
+    m_prompt.QueueFile(PathOf("first"));
+    m_prompt.QueueAnswer(AnswerCancel);
+    frame.OpenPackage(package);
+    keptOpen();
+    EXPECT_TRUE(fs::exists(m_dir / "first" / "trip.fwp"));
+
+    // A package that is not one is reported, and the open project stays.
+    WriteBytes(PathOf("broken.fwpkg"), "not an archive");
+    m_prompt.QueueFile(PathOf("broken"));
+    frame.OpenPackage(PathOf("broken.fwpkg"));
+    keptOpen();
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(PathOf("broken.fwpkg")));
+
+    // Handed over by another program: opened from the chosen folder once the changes
+    // are given up.
+    m_prompt.QueueFile(PathOf("second"));
+    m_prompt.QueueAnswer(AnswerNo);
+    frame.RequestOpenFile({package});
+    ASSERT_TRUE(RunLoopUntil([&] { return !frame.GetProjectPath().empty(); }));
+    EXPECT_EQ(frame.GetProjectPath(), PathOf("second/trip.fwp"));
+    EXPECT_FALSE(frame.GetDocument().IsModified());
+    const auto& items = frame.GetDocument().GetModel()->GetItemMap();
+    ASSERT_EQ(items.size(), 1u);
+    for (const auto& [id, clip] : items)
+        EXPECT_EQ(clip->path, PathOf("second/clip.avi"));
 }
 
 class RecordingLauncher : public ProgramLauncher {

@@ -3,6 +3,7 @@
 // in the folder are never produced again.
 #include <gtest/gtest.h>
 
+#include "document/ProjectDocument.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimelineItem.h"
 #include "tests/app/ProductionFrameFixture.h"
@@ -53,6 +54,30 @@ TEST_F(WatchFolderProductionTest, EachArrivingRecordingIsProducedOnceAndOutputsN
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(m_dir / "watched"))
         ++files;
     EXPECT_EQ(files, 4u) << "the two recordings and their two outputs, nothing else";
+}
+
+TEST_F(WatchFolderProductionTest, AProjectFileMovedInIsProducedAsItWasSaved)
+{
+    MainFrame& frame = MakeFrame();
+    ASSERT_TRUE(frame.SetWatchFolder(wxString::FromUTF8(Watched("").string()), "Watch test"));
+    const auto clip = m_dir / "outside" / "clip.mkv";
+    WriteTestClip(clip, 10);
+    {
+        ProjectDocument project;
+        int id = -1;
+        ASSERT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0,
+                                                     -1, -1, -1, 0));
+        project.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        ASSERT_TRUE(project.SaveToFile(wxString::FromUTF8((m_dir / "outside" / "show.fwp").string()), true, nullptr,
+                                       true, false));
+    }
+    std::filesystem::rename(m_dir / "outside" / "show.fwp", Watched("show.fwp"));
+
+    ASSERT_TRUE(RunLoopUntil([&] { return std::filesystem::exists(Watched("show-produced.avi")) && !frame.IsProducing(); }));
+    MediaFileFacts facts;
+    EXPECT_GE(GetMediaFileInfo(wxString::FromUTF8(Watched("show-produced.avi").string()), &facts), 0);
+    EXPECT_TRUE(facts.videoPresent);
+    EXPECT_TRUE(frame.GetDocument().GetModel()->IsEmpty()) << "the open project is left alone";
 }
 
 TEST_F(WatchFolderProductionTest, AMediaFileRenamedOutsideTheEditorIsFollowedAndTold)

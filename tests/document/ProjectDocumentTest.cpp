@@ -324,12 +324,14 @@ TEST_F(ProjectDocumentTest, WorkingCopiesAreOfferedOnlyWhenNewer)
         int copyAgeSeconds; // negative: newer than the project; 0: no copy
         PromptAnswer answer;
         const char* projectAfter;
+        bool copyFails = false;
     };
     const Case cases[] = {
         {"newer, taken", -60, AnswerYes, "recovered"},
         {"newer, declined", -60, AnswerNo, "saved"},
         {"older", 60, AnswerYes, "saved"},
         {"missing", 0, AnswerYes, "saved"},
+        {"newer, taken, the copy fails", -60, AnswerYes, "saved", true},
     };
     for (const Case& entry : cases) {
         ASSERT_TRUE(WriteFileText(project, wxT("saved")));
@@ -341,13 +343,28 @@ TEST_F(ProjectDocumentTest, WorkingCopiesAreOfferedOnlyWhenNewer)
         }
         const size_t asked = m_prompt.Questions().size();
         m_prompt.QueueAnswer(entry.answer);
+        if (entry.copyFails)
+            AtomicFileWriter::SetRenameFunction([](const char*, const char*) {
+                errno = ENOSPC;
+                return -1;
+            });
         wxString stored = copy;
-        RecoverOrCreateWorkingCopy(stored, project);
-        EXPECT_EQ(m_prompt.Questions().size() - asked, entry.copyAgeSeconds < 0 ? 1u : 0u) << entry.what;
+        const bool recovered = RecoverOrCreateWorkingCopy(stored, project);
+        AtomicFileWriter::SetRenameFunction(nullptr);
+        EXPECT_EQ(recovered, entry.projectAfter == std::string("recovered")) << entry.what;
+        EXPECT_EQ(m_prompt.Questions().size() - asked, entry.copyAgeSeconds < 0 ? 1u + entry.copyFails : 0u)
+            << entry.what;
         if (entry.copyAgeSeconds >= 0)
             m_prompt.Ask(wxT("drain"), PromptOk);
         EXPECT_EQ(ReadBytes(project.utf8_string()), entry.projectAfter) << entry.what;
         EXPECT_TRUE(IsWorkingCopyPath(GetWorkingCopyPath())) << entry.what;
+        if (entry.copyFails) {
+            // The user is told, and the next auto-save cannot write over the copy.
+            EXPECT_TRUE(m_prompt.Questions().back().text.Contains(project)) << entry.what;
+            EXPECT_NE(GetWorkingCopyPath(), copy) << entry.what;
+            EXPECT_EQ(ReadBytes(copy.utf8_string()), "recovered") << entry.what;
+            DiscardWorkingCopy(wxString());
+        }
     }
     // A stored path outside the working-copy folder is never used.
     wxString foreign = PathOf("elsewhere.working.fwp");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
@@ -182,5 +183,17 @@ std::vector<wxString> WxUserPrompt::ChooseFiles(const FileChoice& choice)
         wxArrayString paths;
         dialog->GetPaths(paths);
         return {paths.begin(), paths.end()};
+    });
+}
+
+std::optional<wxString> WxUserPrompt::ChooseFolder(const FileChoice& choice)
+{
+    if (!wxTheApp)
+        return std::nullopt;
+    return OnUiThread<std::optional<wxString>>([&]() -> std::optional<wxString> {
+        wxDirDialog dialog(TopWindow(), choice.title, choice.folder, wxDD_DEFAULT_STYLE);
+        if (dialog.ShowModal() != wxID_OK)
+            return std::nullopt;
+        return dialog.GetPath();
     });
 }

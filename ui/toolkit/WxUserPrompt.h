@@ -27,4 +27,5 @@ public:
     PromptAnswer Ask(const wxString& text, unsigned style) override;
     std::optional<wxString> ChooseFile(const FileChoice& choice) override;
     std::vector<wxString> ChooseFiles(const FileChoice& choice) override;
+    std::optional<wxString> ChooseFolder(const FileChoice& choice) override;
 };
