@@ -479,7 +479,7 @@ bool MarkupDocument::ReadBlock(const wxString& name, std::vector<uint8_t>& data,
     const MarkupIndex::Item& item = m_index->At(found);
     if (item.kind != MarkupIndex::Kind::Block)
         return false;
-    const std::string_view text = item.node.child_value();
+    const std::string_view text = m_index->Text(found);
     size_t errorAt = 0;
     const wxMemoryBuffer decoded = wxBase64Decode(text.data(), text.size(), wxBase64DecodeMode_SkipWS, &errorAt);
     if (decoded.IsEmpty() && !text.empty())

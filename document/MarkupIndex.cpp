@@ -5,9 +5,6 @@
 #include "document/MarkupSyntax.h"
 
 namespace {
-constexpr unsigned kParseOptions =
-    pugi::parse_escapes | pugi::parse_eol | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
-    pugi::parse_embed_pcdata;
 constexpr size_t kFirstNameSlots = 64;
 
 // FNV-1a: names are a few ASCII letters, for which it is quick and spreads well.
@@ -20,102 +17,33 @@ size_t HashName(std::string_view name)
 }
 }
 
-MarkupIndex::MarkupIndex(std::string_view utf8)
+MarkupIndex::MarkupIndex(std::string_view utf8) : m_text(utf8)
 {
-    Load(utf8, false);
+    Load();
 }
 
 MarkupIndex::MarkupIndex(std::string&& utf8) : m_text(std::move(utf8))
 {
-    Load(m_text, true);
+    Load();
 }
 
-void MarkupIndex::Load(std::string_view text, bool inPlace)
+void MarkupIndex::Load()
 {
-    if (text.empty()) {
-        m_wellFormed = true;
+    // Our files hold an item a line: room for that many, so the list is not moved.
+    m_items.reserve(static_cast<size_t>(std::count(m_text.begin(), m_text.end(), '\n')) + 1);
+    m_wellFormed = ParseMarkupInPlace(m_text, m_items, m_headers);
+    if (!m_wellFormed) {
+        m_items = {};
+        m_headers = {};
         return;
     }
-    // The structure check keeps deep nesting away from the tree, whose node handling
-    // recurses, and refuses entities the engine does not know.
-    size_t elementCount = 0;
-    if (!markup::CheckStructure(text, &elementCount))
-        return;
-    m_items.reserve(elementCount);
-    const pugi::xml_parse_result result =
-        inPlace ? m_tree.load_buffer_inplace(m_text.data(), m_text.size(), kParseOptions, pugi::encoding_utf8)
-                : m_tree.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
-    if (!result) {
-        m_tree.reset();
-        return;
-    }
-    m_wellFormed = true;
-    Build();
+    IndexNames();
 }
 
-void MarkupIndex::Build()
+void MarkupIndex::IndexNames()
 {
-    // A walk in text order without recursion; only "e" elements are entered.
-    std::vector<int> open;
-    pugi::xml_node node = m_tree.first_child();
-    while (node) {
-        bool enter = false;
-        if (node.type() == pugi::node_element) {
-            // Tags are one letter: compared without measuring them first.
-            const char* tag = node.name();
-            const int index = Count();
-            Kind kind = Kind::Element;
-            bool known = tag[0] != '\0' && tag[1] == '\0';
-            if (known && tag[0] == 'e')
-                kind = Kind::Element;
-            else if (known && tag[0] == 'v')
-                kind = Kind::Value;
-            else if (known && tag[0] == 'b')
-                kind = Kind::Block;
-            else
-                known = false;
-            if (known) {
-                // One pass over the attributes instead of a search for each.
-                const char* name = "";
-                int type = 0;
-                bool named = false, typed = false;
-                for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-                     attribute = attribute.next_attribute()) {
-                    const char* attributeName = attribute.name();
-                    if (attributeName[0] == 'n' && attributeName[1] == '\0' && !named) {
-                        name = attribute.value();
-                        named = true;
-                    } else if (attributeName[0] == 't' && attributeName[1] == '\0' && !typed) {
-                        type = kind == Kind::Value ? attribute.as_int() : 0;
-                        typed = true;
-                    }
-                }
-                m_items.push_back({kind, type, index + 1, false, node});
-                AddName(name).items.push_back(index);
-                if (kind == Kind::Element && node.first_child()) {
-                    open.push_back(index);
-                    enter = true;
-                }
-            }
-        } else if (node.type() == pugi::node_pi && node.parent() == m_tree) {
-            m_headers.push_back(node);
-        }
-        if (enter) {
-            node = node.first_child();
-            continue;
-        }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-            if (!node || node.type() == pugi::node_document) {
-                node = pugi::xml_node();
-                break;
-            }
-            m_items[static_cast<size_t>(open.back())].end = Count();
-            open.pop_back();
-        }
-        if (node)
-            node = node.next_sibling();
-    }
+    for (int index = 0; index < Count(); ++index)
+        AddName(Name(index)).items.push_back(index);
 }
 
 MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
@@ -185,7 +113,19 @@ void MarkupIndex::Remove(int index)
 std::string_view MarkupIndex::ValueText(int index) const
 {
     const Item& item = At(index);
-    return item.kind == Kind::Value ? item.node.child_value() : "";
+    return item.kind == Kind::Value ? Text(index) : "";
+}
+
+std::string_view MarkupIndex::Text(int index) const
+{
+    const Item& item = At(index);
+    return Place(item.valueAt, item.valueLength);
+}
+
+std::string_view MarkupIndex::Name(int index) const
+{
+    const Item& item = At(index);
+    return Place(item.nameAt, item.nameLength);
 }
 
 void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
@@ -195,8 +135,8 @@ void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
 
 void MarkupIndex::AppendWholeText(std::string& out) const
 {
-    for (const pugi::xml_node& header : m_headers)
-        out += markup::HeaderLine(header.name(), header.value());
+    for (const MarkupHeader& header : m_headers)
+        out += markup::HeaderLine(Place(header.nameAt, header.nameLength), Place(header.valueAt, header.valueLength));
     WriteRange(out, 0, Count(), 0);
 }
 
@@ -217,17 +157,17 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
             continue;
         }
         const int depth = baseDepth + static_cast<int>(openEnds.size());
-        const std::string_view name = item.node.attribute("n").value();
+        const std::string_view name = Name(index);
         switch (item.kind) {
         case Kind::Element:
             markup::AppendElementOpen(out, depth, name);
             openEnds.push_back(item.end);
             break;
         case Kind::Value:
-            markup::AppendValue(out, depth, name, item.type, item.node.child_value());
+            markup::AppendValue(out, depth, name, item.type, Text(index));
             break;
         case Kind::Block:
-            markup::AppendBlock(out, depth, name, item.node.child_value());
+            markup::AppendBlock(out, depth, name, Text(index));
             break;
         }
         ++index;
@@ -237,8 +177,9 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
 bool MarkupIndex::FindHeader(std::string_view name, int& cursor, std::string& value) const
 {
     for (int i = std::max(cursor, 0); i < static_cast<int>(m_headers.size()); ++i) {
-        if (name == m_headers[static_cast<size_t>(i)].name()) {
-            value = m_headers[static_cast<size_t>(i)].value();
+        const MarkupHeader& header = m_headers[static_cast<size_t>(i)];
+        if (name == Place(header.nameAt, header.nameLength)) {
+            value = Place(header.valueAt, header.valueLength);
             cursor = i + 1;
             return true;
         }
