@@ -243,8 +243,33 @@ void MarkupDocument::SettleText() const
     m_wholeIndex = true;
 }
 
+void MarkupDocument::SpillTo(Sink sink)
+{
+    m_sink = std::move(sink);
+    m_sinkFailed = false;
+    Spill(0);
+}
+
+bool MarkupDocument::FinishSpill()
+{
+    Spill(0);
+    m_sink = nullptr;
+    return !m_sinkFailed;
+}
+
+void MarkupDocument::Spill(size_t atLeast)
+{
+    if (!m_sink || !m_hasText || m_utf8.size() < atLeast || m_utf8.empty())
+        return;
+    if (!m_sinkFailed && !m_sink(m_utf8))
+        m_sinkFailed = true;
+    m_utf8.clear();
+}
+
 void MarkupDocument::TextChanged()
 {
+    constexpr size_t SpillBytes = 1 << 20;
+    Spill(SpillBytes);
     m_index.reset();
     m_wholeIndex = true;
     m_first = m_end = 0;

@@ -1,19 +1,41 @@
 #include "document/MarkupIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "document/MarkupSyntax.h"
 
 namespace {
 constexpr size_t kFirstNameSlots = 64;
 
-// FNV-1a: names are a few ASCII letters, for which it is quick and spreads well.
+// Names are short: hashed eight bytes at a time, then mixed.
 size_t HashName(std::string_view name)
 {
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<size_t>(hash ^ hash >> 32);
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = name.size() * Multiplier;
+    size_t at = 0;
+    for (; name.size() - at >= 8; at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (hash ^ word) * Multiplier;
+    }
+    if (at < name.size()) {
+        uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, name.size() - at);
+        hash = (hash ^ word) * Multiplier;
+    }
+    return static_cast<size_t>(hash ^ hash >> 29);
+}
+
+// Lines in text, counted with the library's vector search.
+size_t CountLines(std::string_view text)
+{
+    const char* const end = text.data() + text.size();
+    size_t lines = 0;
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))));
+         ++at)
+        ++lines;
+    return lines;
 }
 }
 
@@ -30,7 +52,7 @@ MarkupIndex::MarkupIndex(std::string&& utf8) : m_text(std::move(utf8))
 void MarkupIndex::Load()
 {
     // Our files hold an item a line: room for that many, so the list is not moved.
-    m_items.reserve(static_cast<size_t>(std::count(m_text.begin(), m_text.end(), '\n')) + 1);
+    m_items.reserve(CountLines(m_text) + 1);
     m_wellFormed = ParseMarkupInPlace(m_text, m_items, m_headers);
     if (!m_wellFormed) {
         m_items = {};
