@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "document/MarkupSyntax.h"
+#include "platform/base/HugePages.h"
 
 namespace {
 constexpr size_t kFirstNameSlots = 64;
@@ -53,6 +54,7 @@ void MarkupIndex::Load()
 {
     // Our files hold an item a line: room for that many, so the list is not moved.
     m_items.reserve(CountLines(m_text) + 1);
+    PreferHugePages(m_items.data(), m_items.capacity() * sizeof(Item));
     m_wellFormed = ParseMarkupInPlace(m_text, m_items, m_headers);
     if (!m_wellFormed) {
         m_items = {};
@@ -64,8 +66,17 @@ void MarkupIndex::Load()
 
 void MarkupIndex::IndexNames()
 {
+    // Counted first, so that each name's list is made once at its size.
     for (int index = 0; index < Count(); ++index)
-        AddName(Name(index)).items.push_back(index);
+        ++AddName(Name(index)).count;
+    for (NameSlot& slot : m_byName) {
+        if (!slot.used)
+            continue;
+        slot.positions.items.reserve(slot.positions.count);
+        PreferHugePages(slot.positions.items.data(), slot.positions.count * sizeof(int));
+    }
+    for (int index = 0; index < Count(); ++index)
+        SlotOf(Name(index)).positions.items.push_back(index);
 }
 
 MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)

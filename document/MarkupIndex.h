@@ -53,6 +53,7 @@ public:
 private:
     struct Positions {
         std::vector<int> items; // ascending
+        size_t count = 0;       // how many items bear the name
         size_t firstLive = 0;   // no item before it is live
         size_t lastFound = 0;   // where the last look-up ended
     };
