@@ -402,7 +402,7 @@ private:
 
 bool ParseMarkupInPlace(std::span<char> text, std::vector<MarkupItem>& items, std::vector<MarkupHeader>& headers)
 {
-    if (text.size() >= std::numeric_limits<uint32_t>::max())
-        return false;
+    if (text.size() > std::numeric_limits<uint32_t>::max())
+        return false; // places would not fit
     return Parser(text, items, headers).Run();
 }
