@@ -243,8 +243,33 @@ void MarkupDocument::SettleText() const
     m_wholeIndex = true;
 }
 
+void MarkupDocument::SpillTo(Sink sink)
+{
+    m_sink = std::move(sink);
+    m_sinkFailed = false;
+    Spill(0);
+}
+
+bool MarkupDocument::FinishSpill()
+{
+    Spill(0);
+    m_sink = nullptr;
+    return !m_sinkFailed;
+}
+
+void MarkupDocument::Spill(size_t atLeast)
+{
+    if (!m_sink || !m_hasText || m_utf8.size() < atLeast || m_utf8.empty())
+        return;
+    if (!m_sinkFailed && !m_sink(m_utf8))
+        m_sinkFailed = true;
+    m_utf8.clear();
+}
+
 void MarkupDocument::TextChanged()
 {
+    constexpr size_t SpillBytes = 1 << 20;
+    Spill(SpillBytes);
     m_index.reset();
     m_wholeIndex = true;
     m_first = m_end = 0;
@@ -479,7 +504,7 @@ bool MarkupDocument::ReadBlock(const wxString& name, std::vector<uint8_t>& data,
     const MarkupIndex::Item& item = m_index->At(found);
     if (item.kind != MarkupIndex::Kind::Block)
         return false;
-    const std::string_view text = item.node.child_value();
+    const std::string_view text = m_index->Text(found);
     size_t errorAt = 0;
     const wxMemoryBuffer decoded = wxBase64Decode(text.data(), text.size(), wxBase64DecodeMode_SkipWS, &errorAt);
     if (decoded.IsEmpty() && !text.empty())

@@ -53,6 +53,15 @@ public:
     // Has write add a section at the outer level, as if it were written into a document
     // of its own and appended, without the copy (same text, whatever is open here).
     void AppendSection(const std::function<void(MarkupDocument&)>& write);
+    // Has the text written from now on handed to sink in pieces of about a megabyte, so
+    // that a large document goes to a file without being held whole; the document then
+    // holds only what was not handed on yet, until FinishSpill hands that on too. For
+    // documents that are only written. The sink stays with this object: copies and
+    // moves neither take nor replace it.
+    using Sink = std::function<bool(std::string_view bytes)>;
+    void SpillTo(Sink sink);
+    // Hands the rest to the sink and stops; false when any piece could not be taken.
+    bool FinishSpill();
     // False when the text cannot be parsed (nothing is then found in it).
     bool IsWellFormed() const;
 
@@ -106,6 +115,7 @@ private:
     // Makes m_utf8 the document's true state again, before it is used or changed.
     void SettleText() const;
     void TextChanged();
+    void Spill(size_t atLeast);
     int Depth() const { return static_cast<int>(m_openElements.size()); }
 
     mutable std::string m_utf8;                   // the text, UTF-8, when m_hasText
@@ -116,5 +126,7 @@ private:
     mutable int m_end = 0;
     mutable bool m_wholeIndex = true;             // the range is all of m_index
     std::vector<wxString> m_openElements;         // write state
+    Sink m_sink;                                  // where written text goes, if set
+    bool m_sinkFailed = false;
     wxString m_auxiliary[2];
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/base/HugePages.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
 
@@ -108,6 +109,8 @@ bool ReadFileBytes(const wxString& path, uint64_t limit, std::string& bytes, uin
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
+    bytes.reserve(static_cast<size_t>(fileSize));
+    PreferHugePages(bytes.data(), bytes.capacity());
     bytes.assign(static_cast<size_t>(fileSize), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return in.gcount() == static_cast<std::streamsize>(bytes.size());

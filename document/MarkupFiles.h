@@ -8,9 +8,10 @@
 
 // The largest file ReadFileText accepts; settings, presets and captions stay far below.
 inline constexpr uint64_t kMaxMarkupFileBytes = 64ull << 20;
-// The largest project file that opens. A project of 1,000,000 items is about 1.7 GB
-// and takes about 4 times its size in memory while it opens.
-inline constexpr uint64_t kMaxProjectFileBytes = 4ull << 30;
+// The largest project file that opens (the parse keeps places in it as 32-bit offsets).
+// A project of 1,000,000 items is about 1.7 GB and takes about 2.5 times its size in
+// memory while it opens.
+inline constexpr uint64_t kMaxProjectFileBytes = (4ull << 30) - 1;
 
 // Reads a whole file into text; false when it cannot be opened or read, or when it is
 // larger than kMaxMarkupFileBytes.

@@ -1,121 +1,82 @@
 #include "document/MarkupIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "document/MarkupSyntax.h"
+#include "platform/base/HugePages.h"
 
 namespace {
-constexpr unsigned kParseOptions =
-    pugi::parse_escapes | pugi::parse_eol | pugi::parse_pi | pugi::parse_ws_pcdata_single | pugi::parse_fragment |
-    pugi::parse_embed_pcdata;
 constexpr size_t kFirstNameSlots = 64;
 
-// FNV-1a: names are a few ASCII letters, for which it is quick and spreads well.
+// Names are short: hashed eight bytes at a time, then mixed.
 size_t HashName(std::string_view name)
 {
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    return static_cast<size_t>(hash ^ hash >> 32);
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15ull;
+    uint64_t hash = name.size() * Multiplier;
+    size_t at = 0;
+    for (; name.size() - at >= 8; at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (hash ^ word) * Multiplier;
+    }
+    if (at < name.size()) {
+        uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, name.size() - at);
+        hash = (hash ^ word) * Multiplier;
+    }
+    return static_cast<size_t>(hash ^ hash >> 29);
+}
+
+// Lines in text, counted with the library's vector search.
+size_t CountLines(std::string_view text)
+{
+    const char* const end = text.data() + text.size();
+    size_t lines = 0;
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))));
+         ++at)
+        ++lines;
+    return lines;
 }
 }
 
-MarkupIndex::MarkupIndex(std::string_view utf8)
+MarkupIndex::MarkupIndex(std::string_view utf8) : m_text(utf8)
 {
-    Load(utf8, false);
+    Load();
 }
 
 MarkupIndex::MarkupIndex(std::string&& utf8) : m_text(std::move(utf8))
 {
-    Load(m_text, true);
+    Load();
 }
 
-void MarkupIndex::Load(std::string_view text, bool inPlace)
+void MarkupIndex::Load()
 {
-    if (text.empty()) {
-        m_wellFormed = true;
+    // Our files hold an item a line: room for that many, so the list is not moved.
+    m_items.reserve(CountLines(m_text) + 1);
+    PreferHugePages(m_items.data(), m_items.capacity() * sizeof(Item));
+    m_wellFormed = ParseMarkupInPlace(m_text, m_items, m_headers);
+    if (!m_wellFormed) {
+        m_items = {};
+        m_headers = {};
         return;
     }
-    // The structure check keeps deep nesting away from the tree, whose node handling
-    // recurses, and refuses entities the engine does not know.
-    size_t elementCount = 0;
-    if (!markup::CheckStructure(text, &elementCount))
-        return;
-    m_items.reserve(elementCount);
-    const pugi::xml_parse_result result =
-        inPlace ? m_tree.load_buffer_inplace(m_text.data(), m_text.size(), kParseOptions, pugi::encoding_utf8)
-                : m_tree.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
-    if (!result) {
-        m_tree.reset();
-        return;
-    }
-    m_wellFormed = true;
-    Build();
+    IndexNames();
 }
 
-void MarkupIndex::Build()
+void MarkupIndex::IndexNames()
 {
-    // A walk in text order without recursion; only "e" elements are entered.
-    std::vector<int> open;
-    pugi::xml_node node = m_tree.first_child();
-    while (node) {
-        bool enter = false;
-        if (node.type() == pugi::node_element) {
-            // Tags are one letter: compared without measuring them first.
-            const char* tag = node.name();
-            const int index = Count();
-            Kind kind = Kind::Element;
-            bool known = tag[0] != '\0' && tag[1] == '\0';
-            if (known && tag[0] == 'e')
-                kind = Kind::Element;
-            else if (known && tag[0] == 'v')
-                kind = Kind::Value;
-            else if (known && tag[0] == 'b')
-                kind = Kind::Block;
-            else
-                known = false;
-            if (known) {
-                // One pass over the attributes instead of a search for each.
-                const char* name = "";
-                int type = 0;
-                bool named = false, typed = false;
-                for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-                     attribute = attribute.next_attribute()) {
-                    const char* attributeName = attribute.name();
-                    if (attributeName[0] == 'n' && attributeName[1] == '\0' && !named) {
-                        name = attribute.value();
-                        named = true;
-                    } else if (attributeName[0] == 't' && attributeName[1] == '\0' && !typed) {
-                        type = kind == Kind::Value ? attribute.as_int() : 0;
-                        typed = true;
-                    }
-                }
-                m_items.push_back({kind, type, index + 1, false, node});
-                AddName(name).items.push_back(index);
-                if (kind == Kind::Element && node.first_child()) {
-                    open.push_back(index);
-                    enter = true;
-                }
-            }
-        } else if (node.type() == pugi::node_pi && node.parent() == m_tree) {
-            m_headers.push_back(node);
-        }
-        if (enter) {
-            node = node.first_child();
+    // Counted first, so that each name's list is made once at its size.
+    for (int index = 0; index < Count(); ++index)
+        ++AddName(Name(index)).count;
+    for (NameSlot& slot : m_byName) {
+        if (!slot.used)
             continue;
-        }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-            if (!node || node.type() == pugi::node_document) {
-                node = pugi::xml_node();
-                break;
-            }
-            m_items[static_cast<size_t>(open.back())].end = Count();
-            open.pop_back();
-        }
-        if (node)
-            node = node.next_sibling();
+        slot.positions.items.reserve(slot.positions.count);
+        PreferHugePages(slot.positions.items.data(), slot.positions.count * sizeof(int));
     }
+    for (int index = 0; index < Count(); ++index)
+        SlotOf(Name(index)).positions.items.push_back(index);
 }
 
 MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
@@ -185,7 +146,19 @@ void MarkupIndex::Remove(int index)
 std::string_view MarkupIndex::ValueText(int index) const
 {
     const Item& item = At(index);
-    return item.kind == Kind::Value ? item.node.child_value() : "";
+    return item.kind == Kind::Value ? Text(index) : "";
+}
+
+std::string_view MarkupIndex::Text(int index) const
+{
+    const Item& item = At(index);
+    return Place(item.valueAt, item.valueLength);
+}
+
+std::string_view MarkupIndex::Name(int index) const
+{
+    const Item& item = At(index);
+    return Place(item.nameAt, item.nameLength);
 }
 
 void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
@@ -195,8 +168,8 @@ void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
 
 void MarkupIndex::AppendWholeText(std::string& out) const
 {
-    for (const pugi::xml_node& header : m_headers)
-        out += markup::HeaderLine(header.name(), header.value());
+    for (const MarkupHeader& header : m_headers)
+        out += markup::HeaderLine(Place(header.nameAt, header.nameLength), Place(header.valueAt, header.valueLength));
     WriteRange(out, 0, Count(), 0);
 }
 
@@ -217,17 +190,17 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
             continue;
         }
         const int depth = baseDepth + static_cast<int>(openEnds.size());
-        const std::string_view name = item.node.attribute("n").value();
+        const std::string_view name = Name(index);
         switch (item.kind) {
         case Kind::Element:
             markup::AppendElementOpen(out, depth, name);
             openEnds.push_back(item.end);
             break;
         case Kind::Value:
-            markup::AppendValue(out, depth, name, item.type, item.node.child_value());
+            markup::AppendValue(out, depth, name, item.type, Text(index));
             break;
         case Kind::Block:
-            markup::AppendBlock(out, depth, name, item.node.child_value());
+            markup::AppendBlock(out, depth, name, Text(index));
             break;
         }
         ++index;
@@ -237,8 +210,9 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
 bool MarkupIndex::FindHeader(std::string_view name, int& cursor, std::string& value) const
 {
     for (int i = std::max(cursor, 0); i < static_cast<int>(m_headers.size()); ++i) {
-        if (name == m_headers[static_cast<size_t>(i)].name()) {
-            value = m_headers[static_cast<size_t>(i)].value();
+        const MarkupHeader& header = m_headers[static_cast<size_t>(i)];
+        if (name == Place(header.nameAt, header.nameLength)) {
+            value = Place(header.valueAt, header.valueLength);
             cursor = i + 1;
             return true;
         }

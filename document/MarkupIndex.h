@@ -10,19 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include <pugixml.hpp>
+#include "document/MarkupParser.h"
 
 class MarkupIndex {
 public:
-    enum class Kind : uint8_t { Element, Value, Block };
-
-    struct Item {
-        Kind kind;
-        int type;        // MarkupValueType code of a value, else 0
-        int end;         // index just past the item and everything inside it
-        bool removed;
-        pugi::xml_node node;
-    };
+    using Kind = MarkupItemKind;
+    using Item = MarkupItem;
 
     // Parses utf8; a text that is not well-formed gives an index without items.
     explicit MarkupIndex(std::string_view utf8);
@@ -44,6 +37,9 @@ public:
 
     // The text of the value item at index (empty for other items).
     std::string_view ValueText(int index) const;
+    // The text inside the item at index, of whatever kind.
+    std::string_view Text(int index) const;
+    std::string_view Name(int index) const;
     // The document text of the items from first to end, written afresh (appended).
     void AppendRangeText(std::string& out, int first, int end) const;
     // The whole document written afresh without the removed items (appended).
@@ -57,6 +53,7 @@ public:
 private:
     struct Positions {
         std::vector<int> items; // ascending
+        size_t count = 0;       // how many items bear the name
         size_t firstLive = 0;   // no item before it is live
         size_t lastFound = 0;   // where the last look-up ended
     };
@@ -65,24 +62,24 @@ private:
     // names read hundreds of thousands of times, so a probe or two in one small array
     // beats a node-based map.
     struct NameSlot {
-        std::string_view name; // in the tree, which lives as long as the index
+        std::string_view name; // in m_text, which lives as long as the index
         bool used = false;
         Positions positions;
     };
 
-    // Parses text, where it lies when inPlace (then text is m_text).
-    void Load(std::string_view text, bool inPlace);
+    // Parses m_text where it lies.
+    void Load();
     NameSlot& SlotOf(std::string_view name);
     Positions& AddName(std::string_view name);
-    void Build();
+    void IndexNames();
+    std::string_view Place(uint32_t at, uint32_t length) const { return {m_text.data() + at, length}; }
     void WriteRange(std::string& out, int first, int end, int baseDepth) const;
 
-    std::string m_text; // the text parsed where it lies, if the index owns it
-    pugi::xml_document m_tree;
+    std::string m_text; // the parsed text: names and values are places in it
     bool m_wellFormed = false;
     bool m_hasRemovals = false;
     std::vector<Item> m_items;
-    std::vector<pugi::xml_node> m_headers;
+    std::vector<MarkupHeader> m_headers;
     std::vector<NameSlot> m_byName; // a power of two long, at most half used
     size_t m_nameCount = 0;
 };

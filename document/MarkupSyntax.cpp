@@ -29,30 +29,6 @@ bool IsNameChar(char c)
     return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-bool IsValidCharacter(uint32_t code)
-{
-    return code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
-}
-
-// Checks the entity reference that starts at text[at] ('&') and moves at past it.
-bool SkipEntity(std::string_view text, size_t& at)
-{
-    const size_t semicolon = text.find(';', at);
-    if (semicolon == std::string_view::npos || semicolon - at > 12)
-        return false;
-    const std::string_view name = text.substr(at + 1, semicolon - at - 1);
-    at = semicolon + 1;
-    if (name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos")
-        return true;
-    if (name.size() < 2 || name[0] != '#')
-        return false;
-    const bool hex = name[1] == 'x';
-    const std::string_view digits = name.substr(hex ? 2 : 1);
-    uint32_t code = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty() && IsValidCharacter(code);
-}
-
 } // namespace
 
 void AppendEscaped(std::string& out, std::string_view utf8, bool inAttribute)
@@ -134,86 +110,6 @@ std::string HeaderLine(std::string_view name, std::string_view value)
     line += value.substr(0, end);
     line += "?>\n";
     return line;
-}
-
-bool CheckStructure(std::string_view text, size_t* elementCount)
-{
-    size_t elements = 0;
-    auto startsWith = [&](size_t at, std::string_view prefix) { return text.substr(at, prefix.size()) == prefix; };
-    auto skipPast = [&](size_t& at, std::string_view terminator) {
-        const size_t found = text.find(terminator, at);
-        if (found == std::string_view::npos)
-            return false;
-        at = found + terminator.size();
-        return true;
-    };
-
-    int depth = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c == '&') {
-            if (!SkipEntity(text, at))
-                return false;
-            continue;
-        }
-        if (c != '<') {
-            ++at;
-            continue;
-        }
-        if (startsWith(at, "<!--")) {
-            at += 4;
-            if (!skipPast(at, "-->"))
-                return false;
-        } else if (startsWith(at, "<![CDATA[")) {
-            at += 9;
-            if (!skipPast(at, "]]>"))
-                return false;
-        } else if (startsWith(at, "<!")) {
-            return false; // document type declarations and their entities are not ours
-        } else if (startsWith(at, "<?")) {
-            at += 2;
-            if (!skipPast(at, "?>"))
-                return false;
-        } else if (startsWith(at, "</")) {
-            if (--depth < 0)
-                return false;
-            if (!skipPast(at, ">"))
-                return false;
-        } else {
-            // A start tag: find its end outside quoted attribute values.
-            char quote = 0;
-            size_t end = at + 1;
-            while (end < text.size()) {
-                const char d = text[end];
-                if (quote) {
-                    if (d == quote) {
-                        quote = 0;
-                    } else if (d == '&') {
-                        if (!SkipEntity(text, end))
-                            return false;
-                        continue;
-                    }
-                } else if (d == '"' || d == '\'') {
-                    quote = d;
-                } else if (d == '>') {
-                    break;
-                } else if (d == '<') {
-                    return false;
-                }
-                ++end;
-            }
-            if (end >= text.size())
-                return false;
-            if (text[end - 1] != '/' && ++depth > kMaxDepth)
-                return false;
-            ++elements;
-            at = end + 1;
-        }
-    }
-    if (elementCount)
-        *elementCount = elements;
-    return true;
 }
 
 std::string FormatInteger(int64_t value)

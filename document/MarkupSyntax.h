@@ -13,7 +13,7 @@
 
 namespace markup {
 
-// Documents nested deeper than this are refused before any parser sees them.
+// Documents nested deeper than this are refused.
 inline constexpr int kMaxDepth = 256;
 
 void AppendEscaped(std::string& out, std::string_view utf8, bool inAttribute);
@@ -25,12 +25,6 @@ void AppendValue(std::string& out, int depth, std::string_view name, int type, s
 void AppendBlock(std::string& out, int depth, std::string_view name, std::string_view base64);
 // A header line; a value holding "?>" is cut there, a name that is no XML name gives "".
 std::string HeaderLine(std::string_view name, std::string_view value);
-
-// True when utf8 may be handed to the parser: nesting stays within kMaxDepth, there
-// is no document type declaration, and every entity reference is one of the five
-// predefined ones or a character reference to a valid character.
-// elementCount, when given, receives the number of start tags.
-bool CheckStructure(std::string_view utf8, size_t* elementCount = nullptr);
 
 // Number texts, locale-independent; the readers accept exactly what the writers give.
 std::string FormatInteger(int64_t value);

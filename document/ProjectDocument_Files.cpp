@@ -8,6 +8,8 @@
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
+#include <cerrno>
+
 #include <wx/filename.h>
 
 using namespace ProjectFormat;
@@ -58,16 +60,28 @@ bool ProjectDocument::SaveToFile(wxString path, bool fullPaths, MediaNameMap* na
 {
     if (!m_model)
         return false;
-    MarkupDocument tree;
-    bool result = true;
-    if (useSnapshotTree)
-        tree = m_pending.projectTree;
-    else
-        result = WriteTree(&tree, {.fullPaths = fullPaths, .nameMap = nameMap, .writeAllMedia = writeAllMedia});
     if (!GetFileExtension(path).IsSameAs(ProjectExtension, false))
         path += wxT(".") + ProjectExtension;
+    bool result = true;
+    // The tree goes to the file as it is written, never held whole.
+    const auto fill = [&](int descriptor, const wxString&) {
+        if (useSnapshotTree)
+            return AtomicFileWriter::WriteAll(descriptor, m_pending.projectTree.Utf8Text());
+        MarkupDocument tree;
+        int writeError = 0; // kept for the message: the tree's writing may change errno
+        tree.SpillTo([descriptor, &writeError](std::string_view bytes) {
+            const bool written = AtomicFileWriter::WriteAll(descriptor, bytes);
+            writeError = written ? 0 : errno;
+            return written;
+        });
+        result = WriteTree(&tree, {.fullPaths = fullPaths, .nameMap = nameMap, .writeAllMedia = writeAllMedia});
+        if (tree.FinishSpill())
+            return true;
+        errno = writeError;
+        return false;
+    };
     wxString reason;
-    if (!AtomicFileWriter::Write(path, tree.Utf8Text(), {.backupPath = path + BackupSuffix, .newFileMode = 0600}, &reason)) {
+    if (!AtomicFileWriter::WriteWith(path, fill, {.backupPath = path + BackupSuffix, .newFileMode = 0600}, &reason)) {
         GetUserPrompt().Ask(FormatResourceString(IDS_PROJECT_SAVE_FAILED, path, reason), PromptOk | PromptIconError);
         return false;
     }

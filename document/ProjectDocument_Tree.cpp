@@ -115,7 +115,9 @@ void ProjectDocument::WriteProperties(MarkupDocument& tree) const
 bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& options)
 {
     std::lock_guard lock(m_lock);
-    MarkupDocument tree = MarkupDocument::FromText(Header + wxT("\n"));
+    // Written into out itself, which may hand its text on to a file as it grows.
+    MarkupDocument& tree = *out;
+    tree = MarkupDocument::FromText(Header + wxT("\n"));
     tree.AppendText(MarkupDocument::FormatHeaderLine(FormatVersionValue, FormatRealText(CurrentProjectVersion)));
     tree.AppendText(wxT("\n"));
     tree.BeginElement(ProjectElement);
@@ -184,7 +186,6 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
     AppendSection(tree, chapters);
     WriteProperties(tree);
     tree.EndElement(ProjectElement);
-    *out = std::move(tree);
     return ok;
 }
 
@@ -407,6 +408,8 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         return result;
     int cursor = 0;
     tree.ReadText(WorkingCopyValue, loaded.workingCopyPath, cursor);
+    // The file's text and its parse go before the reflow, which needs memory of its own.
+    tree = MarkupDocument();
 
     // Everything was read: the loaded project replaces the open one at once.
     std::unique_ptr<TimelineModel> previous;

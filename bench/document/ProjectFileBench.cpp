@@ -3,6 +3,7 @@
 // markers, beside pugixml alone on the same file (parse and walk every node; save the
 // parsed tree). The media the items name exist, so an open runs to its end; each open
 // checks that every item arrived and that nothing was asked. Counters: the file's size,
+// the page faults of an open (first touches of fresh memory, dear on a busy machine),
 // and for the Memory runs the peak memory an open adds (measured in a child process)
 // and its ratio to the file's size. With FW_BENCH_MILLION set, a project of a million
 // items is opened as well.
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <pugixml.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -203,23 +205,35 @@ void PugiSave(benchmark::State& state)
     ReportFile(state, project);
 }
 
+// Page faults so far: first touches of fresh memory, which cost much on a busy machine.
+double MinorFaults()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
 void OpenProject(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    const double faultsBefore = MinorFaults();
     for (auto _ : state) {
         if (!project.Open())
             state.SkipWithError("the project did not open to its end");
     }
+    state.counters["pageFaults"] = benchmark::Counter(MinorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     ReportFile(state, project);
 }
 
 void PugiOpen(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    const double faultsBefore = MinorFaults();
     for (auto _ : state) {
         if (!PugiParseAndWalk(project.folder / "bench.fwp"))
             state.SkipWithError("pugixml could not parse the file");
     }
+    state.counters["pageFaults"] = benchmark::Counter(MinorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
     ReportFile(state, project);
 }
 

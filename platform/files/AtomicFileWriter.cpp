@@ -40,22 +40,6 @@ bool Fail(wxString* reason, int error)
     return false;
 }
 
-bool WriteAll(int descriptor, std::string_view bytes)
-{
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
 void SyncFolder(const fs::path& folder)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -97,6 +81,22 @@ bool IsStaleTemporary(const std::string& name)
 }
 
 } // namespace
+
+bool AtomicFileWriter::WriteAll(int descriptor, std::string_view bytes)
+{
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
 
 bool AtomicFileWriter::Write(const wxString& path, std::string_view bytes, const AtomicWriteOptions& options,
                              wxString* reason)

@@ -31,6 +31,8 @@ public:
     // The same with content that fill writes.
     static bool WriteWith(const wxString& path, const Fill& fill, const AtomicWriteOptions& options = {},
                           wxString* reason = nullptr);
+    // Writes all of bytes to descriptor (for fills); false with errno set on failure.
+    static bool WriteAll(int descriptor, std::string_view bytes);
     // Removes the temporary files of writes in folder whose process no longer runs.
     static int RemoveStaleTemporaries(const wxString& folder);
     // Replaces rename(2) for tests that make the last step fail; null restores it.

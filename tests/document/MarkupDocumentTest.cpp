@@ -548,4 +548,46 @@ TEST(MarkupDocumentTest, SectionWrittenInPlaceIsTheSameTextAsOneAppended)
     EXPECT_EQ(inPlace.Utf8Text(), appended.Utf8Text());
 }
 
+TEST(MarkupDocumentTest, SpilledDocumentHandsOnTheSameBytesAsOneHeldWhole)
+{
+    // Some megabytes, so that pieces are handed on while the elements are open.
+    const auto write = [](MarkupDocument& document) {
+        document.AppendText("<?version 3?>\n");
+        document.BeginElement("Outer");
+        for (int i = 0; i < 60000; ++i) {
+            document.BeginElement("Item");
+            document.WriteText("Name", wxString::Format("item %d & more", i));
+            document.WriteValue("Start", MarkupValueType::Int64, int64_t{i} * 10000000);
+            document.EndElement("Item");
+        }
+        document.EndElement("Outer");
+    };
+    MarkupDocument whole;
+    write(whole);
+
+    std::string handedOn;
+    int pieces = 0;
+    MarkupDocument spilled;
+    spilled.SpillTo([&](std::string_view bytes) {
+        handedOn += bytes;
+        ++pieces;
+        return true;
+    });
+    write(spilled);
+    EXPECT_TRUE(spilled.FinishSpill());
+    EXPECT_GT(pieces, 2);
+    EXPECT_EQ(handedOn, whole.Utf8Text());
+
+    // A sink that fails is told once, at the end; nothing more is handed to it.
+    int calls = 0;
+    MarkupDocument refused;
+    refused.SpillTo([&](std::string_view) {
+        ++calls;
+        return false;
+    });
+    write(refused);
+    EXPECT_FALSE(refused.FinishSpill());
+    EXPECT_EQ(calls, 1);
+}
+
 } // namespace
