@@ -225,7 +225,8 @@ TEST_F(TimelinePaneTest, TabMovesTheSelectionBetweenElementsAcrossTracks)
 
 namespace {
 
-// Counts the undo steps the pane opens and closes.
+// A main window that counts the undo steps the pane opens and closes and answers
+// with its snapping switches.
 class UndoSteps : public TimelinePaneListener {
 public:
     void TakeDescribedUndoSnapshot(const wxString&) override { ++taken; }
@@ -236,8 +237,10 @@ public:
     void OnSelectionPointChosen(int64_t) override {}
     void OnMediaDropped(bool) override {}
     int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
+    std::array<bool, 5> GetSnapSwitches() override { return switches; }
     int taken = 0;
     int finished = 0;
+    std::array<bool, 5> switches{};
 };
 
 } // namespace
@@ -296,33 +299,13 @@ TEST_F(TimelinePaneTest, EditsTheControlCommitsComeBackToThePaneOnlyOnce)
     EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 2);
 }
 
-namespace {
-
-// A main window that answers with its snapping switches and ignores the rest.
-class SnapSwitchListener : public TimelinePaneListener {
-public:
-    void TakeDescribedUndoSnapshot(const wxString&) override {}
-    void OnEditFinished() override {}
-    void OnModelChanged() override {}
-    void OnTimelineFocused() override {}
-    void OnTimelineFocusLost() override {}
-    void OnSelectionPointChosen(int64_t) override {}
-    void OnMediaDropped(bool) override {}
-    int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
-    std::array<bool, 5> GetSnapSwitches() override { return switches; }
-
-    std::array<bool, 5> switches{};
-};
-
-} // namespace
-
 TEST_F(TimelinePaneTest, TheRulerSnapsToTheAudioClipsWhileTheirSwitchIsOnAndTheirTrackShows)
 {
     constexpr int64_t Sec = UnitsPerSecond;
     AddItem(m_model, StreamAudio, 0, Sec + Sec / 2);
     m_pane->Reload(&m_model);
     m_pane->ShowTrack(TrackIdAudio, true);
-    SnapSwitchListener listener;
+    UndoSteps listener;
     m_pane->SetListener(&listener);
     // Three pixels past the audio clip's end, as the ruler asks while it is dragged.
     const int64_t near = Sec + Sec / 2 + 3 * m_pane->GetControl().GetTimeScale().GetUnitsPerPixel();
