@@ -10,6 +10,7 @@
 // ones for preview windows, and production copies made with CopyFrom. Every operation
 // runs on the thread that owns the renderer; the base lock guards the format cache,
 // the source probe and the insertion of clips.
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -167,7 +168,16 @@ public:
     static constexpr HResult kStillFrameTimedOut = static_cast<HResult>(0x800705B4u);
     // Gives the compositor the renderer's colours, sizes, captions, key and clip records.
     void SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode);
+    // Measures the video size composing needs while the model stands still (after each
+    // update, and before the preview starts composing), so that composing frames on
+    // another thread never reads the model while the user edits it.
+    void RememberVideoSize() { m_videoSizeWhenMirrored = PackSize(MeasureVideoSize()); }
     void SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize);
+    // The project's video size as the probes give it (reads the model).
+    FrameSize MeasureVideoSize();
+    static constexpr uint64_t kSizeRemembered = uint64_t{1} << 63;
+    static uint64_t PackSize(FrameSize size);
+    static FrameSize UnpackSize(uint64_t packed);
     // The time a still frame is taken at: at most two frames before the end, never below 0.
     int64_t StillFrameTime(int64_t time) const;
     // The frame at time as a production draws it: main and second video, captions and
@@ -248,6 +258,9 @@ private:
     void UpdateSecondVideoRecords(ClipListTarget& list);
 
     std::vector<RendererRebuildListener*> m_rebuildListeners; // UI thread
+    // The video size measured at the last update or showing (PackSize; 0: not yet),
+    // read by the compose thread.
+    std::atomic<uint64_t> m_videoSizeWhenMirrored{0};
     // Posted notices hold it weakly; a copy of the renderer makes its own.
     std::shared_ptr<TimelineRenderer*> m_alive = std::make_shared<TimelineRenderer*>(this);
 };

@@ -66,15 +66,33 @@ void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize
     // Overlay rectangles are in project frame pixels; map them onto the output picture.
     FrameSize project = frameSize;
     if (!project.IsSet() || project.width == 0 || project.height == 0) {
-        int width = 0, height = 0;
-        double rate = 0.0;
-        int bits = 0;
-        GetVideoSize(&width, &height, &rate, &bits);
-        project = {width, height};
+        const uint64_t remembered = m_videoSizeWhenMirrored.load();
+        // A renderer never updated nor shown is not being edited: it may measure now.
+        project = (remembered & kSizeRemembered) ? UnpackSize(remembered) : MeasureVideoSize();
     }
     if (project.width > 0 && project.height > 0)
         overlays.SetTransform(MakeTransform(EdgeRect::OfSize(project.width, project.height),
                                             EdgeRect::OfSize(outputPictureSize.width, outputPictureSize.height)));
+}
+
+FrameSize TimelineRenderer::MeasureVideoSize()
+{
+    int width = 0, height = 0;
+    double rate = 0.0;
+    int bits = 0;
+    GetVideoSize(&width, &height, &rate, &bits);
+    return {width, height};
+}
+
+uint64_t TimelineRenderer::PackSize(FrameSize size)
+{
+    return kSizeRemembered | (static_cast<uint64_t>(static_cast<uint32_t>(size.width) & 0x7FFFFFFFu) << 32) |
+           static_cast<uint32_t>(size.height);
+}
+
+FrameSize TimelineRenderer::UnpackSize(uint64_t packed)
+{
+    return {static_cast<int>((packed >> 32) & 0x7FFFFFFFu), static_cast<int>(packed & 0xFFFFFFFFu)};
 }
 
 int64_t TimelineRenderer::StillFrameTime(int64_t time) const

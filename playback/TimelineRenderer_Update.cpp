@@ -140,6 +140,7 @@ HResult TimelineRenderer::Update(int /*flag*/)
         for (RendererRebuildListener* listener : std::vector(m_rebuildListeners))
             listener->OnRendererRebuilding();
     const HResult result = MirrorModel();
+    RememberVideoSize();
     NotifyRebuilt(onUiThread);
     return result;
 }

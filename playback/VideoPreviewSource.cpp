@@ -17,6 +17,7 @@ VideoPreviewSource::~VideoPreviewSource()
 
 HResult VideoPreviewSource::ShowRenderer(TimelineRenderer& renderer)
 {
+    renderer.RememberVideoSize();
     if (HResult result = m_pipeline.Load(renderer); Failed(result)) {
         CloseGraph();
         return result;
