@@ -35,8 +35,9 @@ protected:
         frame.FillViewState(&current);
         MarkupDocument layout;
         int64_t start = 0, end = 0, span = 0, scroll = 0;
-        document.RestoreSnapshot(document.GetHistoryPosition() - 1, &frame.GetSettings(), &layout, &current, &start,
-                                 &end, &span, &scroll);
+        ASSERT_NE(document.RestoreSnapshot(document.GetHistoryPosition() - 1, &frame.GetSettings(), &layout, &current,
+                                           &start, &end, &span, &scroll),
+                  0);
         frame.BindPanesToDocument();
     }
 

@@ -77,18 +77,6 @@ protected:
                                               [&](const ZoomKeyframe& item) { return item.ownerItemId == owner; }));
     }
 
-    // One undo: back to the state before the last step.
-    static void Undo(MainFrame& frame)
-    {
-        ProjectDocument& document = frame.GetDocument();
-        UndoSnapshot current;
-        frame.FillViewState(&current);
-        MarkupDocument layout;
-        int64_t start = 0, end = 0, span = 0, scroll = 0;
-        ASSERT_NE(document.RestoreSnapshot(document.GetHistoryPosition() - 1, &frame.GetSettings(), &layout, &current,
-                                           &start, &end, &span, &scroll),
-                  0);
-    }
 
     void EnableAutomaticAnalysis(bool on)
     {
@@ -201,10 +189,10 @@ TEST_F(MainFrameMediaTest, QueuedRecordingsAreAnalysedInOrderEachInOneUndoStep)
     EXPECT_TRUE(m_prompt.Questions().empty()) << "the automatic analysis asks nothing";
 
     // One undo takes back the second recording's regions only, the next the first's.
-    Undo(frame);
+    UndoLastStep(frame);
     EXPECT_EQ(CountOwnedBy(RegionItems(frame), first), ofFirst);
     EXPECT_EQ(CountOwnedBy(RegionItems(frame), second), 0);
-    Undo(frame);
+    UndoLastStep(frame);
     EXPECT_TRUE(RegionItems(frame).empty());
 }
 
@@ -263,7 +251,7 @@ TEST_F(MainFrameMediaTest, ReplacingEarlierRegionsAsksAndTakesOneUndo)
     ASSERT_GT(CountOwnedBy(replaced, recording), 0);
     EXPECT_NE(replaced.front().right - replaced.front().left, found.front().right - found.front().left);
     EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 2);
-    Undo(frame);
+    UndoLastStep(frame);
     const auto restored = RegionItems(frame);
     ASSERT_EQ(restored.size(), found.size());
     EXPECT_EQ(restored.front().right - restored.front().left, found.front().right - found.front().left);
@@ -294,7 +282,7 @@ TEST_F(MainFrameMediaTest, DeletingAllMarkersAsksFirstAndIsOneUndoStep)
     frame.DeleteAllMarkers();
     EXPECT_EQ(ModelOf(frame).GetMarkerCount(), 0);
     EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
-    Undo(frame);
+    UndoLastStep(frame);
     EXPECT_EQ(ModelOf(frame).GetMarkerCount(), 2);
 }
 
