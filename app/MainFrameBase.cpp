@@ -30,6 +30,7 @@
 #include "resources/StringTable.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
+#include "ui/toolkit/PaneFormView.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
     m_settings.LoadAllFromProfile();
+    // The panes' idle hints follow the user's choice of hints.
+    g_hintsEnabled = m_settings.general.showHints;
     m_normalRect = GetRect();
     BuildDockingBars();
     RefreshTitle();
@@ -75,7 +78,8 @@ MainFrameBase::~MainFrameBase()
 {
     m_fullScreenPopup->SetCanvas(nullptr);
     m_canvasWindow->SetFullScreenPopup(nullptr);
-    m_canvasWindow->ProjectPreview().SetMirror(nullptr);
+    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(nullptr);
+    m_canvas->SetModeListener(nullptr);
     m_paneBinding.reset();
     m_canvas.reset();
     m_handOff.reset();
@@ -142,6 +146,7 @@ void MainFrameBase::BuildDockingBars()
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
     m_dockManager.Update();
     m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
+    m_canvas->SetModeListener([this](bool projectShown) { m_paneBinding->OnPreviewModeChanged(projectShown); });
     m_previewPane->InitialUpdate();
     m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
     m_fullScreenPopup = new FullScreenPopup(this);
@@ -417,10 +422,10 @@ void MainFrameBase::BindPanesToDocument()
         model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
     m_timeline->SetDocument(&m_document);
-    // The preview pane shows the project's video as the canvas gets it.
+    // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
     surface.SetModel(m_document.GetModel());
-    m_canvasWindow->ProjectPreview().SetMirror(&surface.VideoWindow());
+    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
     if (m_previewLayout.paneShown)
         m_previewPane->ShowPane(true, false);
     surface.Relayout();

@@ -182,6 +182,12 @@ bool PreviewCanvasBinding::OnDrop(const PreviewDropData& data)
 
 // ----- The open project's model -----
 
+void PreviewCanvasBinding::OnPreviewModeChanged(bool projectPreviewShown)
+{
+    if (m_modeListener)
+        m_modeListener(projectPreviewShown);
+}
+
 double PreviewCanvasBinding::GetFrameRate()
 {
     const TimelineModel* model = Model();

@@ -40,6 +40,8 @@ public:
     ProjectDocument* GetProject() const { return m_document; }
     // The widest the canvas's bar may be docked: what the panes beside it leave.
     int MaxBarWidth() const;
+    // Told after every change of what the canvas shows (true: the project preview).
+    void SetModeListener(std::function<void(bool)> listener) { m_modeListener = std::move(listener); }
     // Freeze the project preview while the document's model is replaced; nest as pairs.
     void BeginUpdate();
     void EndUpdate();
@@ -61,7 +63,7 @@ public:
     void ApplyBarLimits(int dx) override;
 
     // PreviewCanvasHost
-    void OnPreviewModeChanged(bool) override {}
+    void OnPreviewModeChanged(bool projectPreviewShown) override;
     bool IsProjectReady() override { return GetProjectDuration() > 0; }
     void GetPlayRange(int64_t range[2]) override;
     int64_t GetProjectDuration() override;
@@ -96,6 +98,7 @@ private:
     wxAuiManager& m_bars;
     wxString m_barName;
     std::function<bool(const std::vector<wxString>&)> m_dropFiles;
+    std::function<void(bool)> m_modeListener;
     ProjectDocument* m_document = nullptr;
     bool m_libraryShown = false;
 };

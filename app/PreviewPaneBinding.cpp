@@ -22,6 +22,14 @@ wxPoint PreviewPaneBinding::GetDefaultFloatPosition()
     return m_frame.GetDefaultFloatPosition();
 }
 
+void PreviewPaneBinding::OnPreviewModeChanged(bool projectPreviewShown)
+{
+    if (!projectPreviewShown)
+        m_pane.ShowPane(false, false);
+    else if (m_layout.paneShown && !m_pane.IsPaneShown())
+        m_pane.ShowPane(true, false);
+}
+
 void PreviewPaneBinding::OnFrameCloseRequest()
 {
     m_pane.ShowPane(false, true);

@@ -14,6 +14,10 @@ public:
     PreviewPaneBinding(const PreviewPaneBinding&) = delete;
     PreviewPaneBinding& operator=(const PreviewPaneBinding&) = delete;
 
+    // The pane shows the project's second video, so it goes while the canvas shows
+    // anything else and comes back with the project preview when the user kept it shown.
+    void OnPreviewModeChanged(bool projectPreviewShown);
+
     // PreviewPaneHost
     wxPoint GetDefaultFloatPosition() override;
     PreviewLayout* GetPreviewLayout() override { return &m_layout; }

@@ -11,6 +11,9 @@ public:
     virtual ~PreviewFrameSink() = default;
     // The frame that starts at time is due now; it stays valid only for the call.
     virtual void OnPreviewFrame(int64_t time, const RgbFrame& frame) = 0;
+    // The second video's own picture for the frame handed over next, before it, while
+    // the renderer composes a second video; it stays valid only for the call.
+    virtual void OnPreviewSecondFrame(int64_t /*time*/, const RgbFrame& /*second*/) {}
     // Playback reached its end (the media's or the one given to PlayUntil), or a
     // frame could not be rendered; position is the last frame shown.
     virtual void OnPreviewEnded(int64_t position) = 0;

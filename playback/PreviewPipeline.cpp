@@ -265,8 +265,8 @@ void PreviewPipeline::ComposeLoop()
             const bool done = m_renderer && Succeeded(m_renderer->ComposeFrame(
                                                 picture->time, picture->main,
                                                 m_secondGroup >= 0 ? &picture->second : nullptr, true, composed));
+            // The second picture travels on: the sink may show it on its own.
             m_frames.Give(std::exchange(picture->main, std::move(composed)));
-            m_frames.Give(std::move(picture->second));
             picture->end = !done;
         }
         if (!m_composed.Push(std::move(*picture)))
@@ -292,9 +292,13 @@ void PreviewPipeline::PresentLoop()
     NameCurrentThread("fw-prev-present");
     Picture lastDropped; // the newest late frame, held in case it is the final one
     bool holdsDropped = false;
+    const auto giveBack = [&](Picture& done) {
+        m_frames.Give(std::move(done.main));
+        m_frames.Give(std::move(done.second));
+    };
     const auto forgetDropped = [&] {
         if (holdsDropped)
-            m_frames.Give(std::move(lastDropped.main));
+            giveBack(lastDropped);
         holdsDropped = false;
     };
     while (std::optional<Picture> picture = m_composed.Pop()) {
@@ -312,7 +316,7 @@ void PreviewPipeline::PresentLoop()
             holdsDropped = true;
             continue;
         }
-        m_frames.Give(std::move(picture->main));
+        giveBack(*picture);
     }
     forgetDropped();
 }
@@ -347,7 +351,10 @@ PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture, bool
     }
     if (picture.end)
         m_sink.OnPreviewEnded(position);
-    else
+    else {
+        if (!picture.second.Empty())
+            m_sink.OnPreviewSecondFrame(picture.time, picture.second);
         m_sink.OnPreviewFrame(picture.time, picture.main);
+    }
     return Presented::Shown;
 }

@@ -24,6 +24,8 @@ HResult VideoPreviewSource::ShowRenderer(TimelineRenderer& renderer)
     }
     m_audio.Load(renderer);
     m_renderer = &renderer;
+    if (m_secondTarget && !renderer.ComposesSecondVideo())
+        m_secondTarget->ClearFrame();
     return m_pipeline.Seek(timeShownFirst);
 }
 
@@ -35,9 +37,18 @@ void VideoPreviewSource::CloseGraph()
     {
         std::lock_guard lock(m_newestMutex);
         m_newest.reset();
+        m_newestSecond.reset();
     }
     if (m_target)
         m_target->ClearFrame();
+    if (m_secondTarget)
+        m_secondTarget->ClearFrame();
+}
+
+void VideoPreviewSource::SetSecondFrameTarget(VideoFrameTarget* target)
+{
+    m_secondTarget = target;
+    m_wantsSecond = target != nullptr;
 }
 
 VideoPreviewSource::Standing VideoPreviewSource::Suspend()
@@ -82,6 +93,15 @@ void VideoPreviewSource::GetFrameRate(double* out)
         *out = m_pipeline.FrameRate();
 }
 
+void VideoPreviewSource::OnPreviewSecondFrame(int64_t, const RgbFrame& second)
+{
+    if (!m_wantsSecond)
+        return;
+    auto copy = std::make_shared<RgbFrame>(second);
+    std::lock_guard lock(m_newestMutex);
+    m_newestSecond = std::move(copy);
+}
+
 void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame)
 {
     {
@@ -95,16 +115,19 @@ void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame)
     GetUiDispatcher().Post([this, alive = m_alive] {
         if (!*alive)
             return;
-        std::shared_ptr<RgbFrame> frame;
+        std::shared_ptr<RgbFrame> frame, second;
         int64_t time = 0;
         {
             std::lock_guard lock(m_newestMutex);
             frame = std::move(m_newest);
+            second = std::move(m_newestSecond);
             time = m_newestTime;
             m_postPending = false;
         }
         if (frame && m_renderer)
             m_renderer->SetShownTime(time); // what a click on the picture hits
+        if (second && m_secondTarget)
+            m_secondTarget->ShowFrame(time, std::move(second));
         if (frame && m_target)
             m_target->ShowFrame(time, std::move(frame));
     });

@@ -7,6 +7,7 @@
 // playback reaches the source's events on the UI thread.
 //
 // Threads: UI thread, except the pipeline's own threads behind it.
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -27,6 +28,8 @@ public:
     VideoPreviewSource& operator=(const VideoPreviewSource&) = delete;
 
     void SetFrameTarget(VideoFrameTarget* target) { m_target = target; }
+    // Where the second video's own pictures go, beside the composed ones; null: nowhere.
+    void SetSecondFrameTarget(VideoFrameTarget* target);
     void SetEvents(PreviewSourceEvents* events) { m_events = events; }
     // Plays renderer from now on (it must stay until the next call, CloseGraph or the
     // destructor) and shows the frame at the time shown first.
@@ -71,16 +74,20 @@ public:
 private:
     // PreviewFrameSink, on the present thread
     void OnPreviewFrame(int64_t time, const RgbFrame& frame) override;
+    void OnPreviewSecondFrame(int64_t time, const RgbFrame& second) override;
     void OnPreviewEnded(int64_t position) override;
 
     PreviewAudio m_audio;
     int64_t m_playEnd = 0; // where the sound of the current play stops
     VideoFrameTarget* m_target = nullptr;
+    VideoFrameTarget* m_secondTarget = nullptr; // UI thread
+    std::atomic<bool> m_wantsSecond{false};      // whether second pictures are kept
     TimelineRenderer* m_renderer = nullptr; // the one shown; UI thread
     PreviewSourceEvents* m_events = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // UI thread
     std::mutex m_newestMutex;
     std::shared_ptr<RgbFrame> m_newest; // guarded: the frame not yet painted
+    std::shared_ptr<RgbFrame> m_newestSecond; // guarded: its second video picture
     int64_t m_newestTime = 0;           // guarded
     bool m_postPending = false;         // guarded: a hand-over to the UI is on its way
     PreviewPipeline m_pipeline;         // last: its threads stop first

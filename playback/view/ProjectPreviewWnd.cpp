@@ -39,28 +39,3 @@ void ProjectPreviewWnd::Rebind()
             m_emptyRequest->ShowEmpty();
     }
 }
-
-void ProjectPreviewWnd::SetMirror(VideoFrameTarget* mirror)
-{
-    m_mirror = mirror;
-    if (!m_mirror)
-        return;
-    if (const auto frame = ShownFrame())
-        m_mirror->ShowFrame(ShownTime(), frame);
-    else
-        m_mirror->ClearFrame();
-}
-
-void ProjectPreviewWnd::ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame)
-{
-    if (m_mirror)
-        m_mirror->ShowFrame(time, frame);
-    VideoPreviewWindow::ShowFrame(time, std::move(frame));
-}
-
-void ProjectPreviewWnd::ClearFrame()
-{
-    if (m_mirror)
-        m_mirror->ClearFrame();
-    VideoPreviewWindow::ClearFrame();
-}

@@ -24,12 +24,9 @@ public:
     }
     void SetEvents(PreviewSourceEvents* events) { m_source.SetEvents(events); }
     PreviewSource& Source() { return m_source; }
-    // A second window that shows the same frames (the floating preview pane); null: none.
-    void SetMirror(VideoFrameTarget* mirror);
-
-    // VideoFrameTarget
-    void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) override;
-    void ClearFrame() override;
+    // The window that shows the second video's own pictures at the position (the
+    // floating preview pane); null: none.
+    void SetSecondVideoTarget(VideoFrameTarget* target) { m_source.SetSecondFrameTarget(target); }
 
 private:
     void Rebind();
@@ -38,5 +35,4 @@ private:
     TimelineRenderer* m_renderer = nullptr;
     int m_updateDepth = 0;
     PreviewCanvasEmptyRequest* m_emptyRequest = nullptr;
-    VideoFrameTarget* m_mirror = nullptr;
 };

@@ -1,6 +1,6 @@
 // The preview windows in the main window: the canvas shows the project the frame opens,
 // plays it through its own buttons and follows the time selection; the floating preview
-// pane shows and hides and keeps its size between runs.
+// pane shows the second video, shows and hides and keeps its size between runs.
 #include <functional>
 
 #include <wx/aui/framemanager.h>
@@ -29,7 +29,8 @@ class MainFrameCanvasTest : public MainFrameTestBase {
 protected:
     // A project of red, then blue (secondsEach seconds of each), written to the
     // temporary folder.
-    wxString WriteTwoColourProject(int secondsEach = 2)
+    // withSecondVideo adds a green second video over the red clip, shown small.
+    wxString WriteTwoColourProject(int secondsEach = 2, bool withSecondVideo = false)
     {
         const int64_t length = secondsEach * kSecond;
         GeneratedProject project;
@@ -44,6 +45,16 @@ protected:
             EXPECT_EQ(testmedia::WriteClip(m_dir / name, clip), "");
             project.clips.push_back({StreamMainVideo, start, start + length,
                                      wxString::FromUTF8((m_dir / name).string()), clip.width, clip.height, false, {}});
+        }
+        if (withSecondVideo) {
+            testmedia::ClipSpec clip;
+            clip.frameCount = 25 * secondsEach;
+            clip.pattern = testmedia::Pattern::Solid;
+            clip.colour = 0xFF00FF00u;
+            clip.codec = testmedia::Codec::Ffv1;
+            EXPECT_EQ(testmedia::WriteClip(m_dir / "green.mkv", clip), "");
+            project.clips.push_back({StreamSecondVideo, 0, length, wxString::FromUTF8((m_dir / "green.mkv").string()),
+                                     clip.width, clip.height, false, {4, 4, clip.width / 4, clip.height / 4}});
         }
         const wxString path = wxString::FromUTF8((m_dir / "colours.fwp").string());
         wxString error;
@@ -352,6 +363,33 @@ TEST_F(MainFrameCanvasTest, CanvasFloatsDocksBackAndFloatsAgainNextTime)
     MainFrame& again = OpenProject(path);
     EXPECT_FALSE(again.GetPreviewCanvasWindow().IsDocked());
     EXPECT_EQ(again.GetDockManager().GetPane(MainFrame::kPreviewBar).floating_pos, floatedAt);
+}
+
+TEST_F(MainFrameCanvasTest, PreviewPaneShowsTheSecondVideosOwnPictureAtThePosition)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject(2, true));
+    PreviewPane& pane = frame.GetPreviewPane();
+    ASSERT_TRUE(pane.ShowPane(true, true));
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
+    EXPECT_FALSE(pane.Surface().OverlayButton().IsShown());
+    VideoPreviewWindow& paneVideo = pane.Surface().VideoWindow();
+    EXPECT_TRUE(paneVideo.IsShown());
+    ShowTime(frame, kSecond);
+    ASSERT_TRUE(RunLoopUntil([&] { return paneVideo.ShownFrame() && paneVideo.ShownTime() == kSecond; }));
+    const RgbFrame& second = *paneVideo.ShownFrame();
+    const RgbFrame& composed = *frame.GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
+    // The canvas shows red with the green inset; the pane the green picture whole.
+    EXPECT_TRUE(testmedia::ColourNear(composed.Pixel(composed.Width() - 2, composed.Height() - 2), 0xFFFF0000u, 12));
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{second.Width() - 2, second.Height() - 2}})
+        EXPECT_TRUE(testmedia::ColourNear(second.Pixel(x, y), 0xFF00FF00u, 12)) << std::hex << second.Pixel(x, y);
+
+    // While the canvas plays a clip the pane goes; it comes back with the project.
+    ASSERT_TRUE(frame.GetPreviewCanvasWindow().Transport().OpenMediaFile(
+        wxString::FromUTF8((m_dir / "red.mkv").string()), "red"));
+    EXPECT_TRUE(RunLoopUntil([&] { return !pane.IsShownOnScreen(); }));
+    EXPECT_EQ(frame.GetPreviewLayout().paneShown, 1) << "the user's choice stays";
+    frame.GetPreviewCanvas().ShowProjectPreview(false);
+    EXPECT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
 }
 
 TEST_F(MainFrameCanvasTest, PreviewPaneShowsHidesAndKeepsItsSizeBetweenRuns)

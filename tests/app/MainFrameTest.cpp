@@ -10,6 +10,7 @@
 #include "document/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/MainFrameFixture.h"
+#include "ui/toolkit/PaneFormView.h"
 
 namespace {
 
@@ -25,6 +26,18 @@ TEST_F(MainFrameTest, ShowsItsDockedBars)
         ASSERT_TRUE(bar.IsOk()) << name;
         EXPECT_TRUE(bar.IsShown() && bar.IsDocked()) << name;
         EXPECT_TRUE(RunLoopUntil([&] { return bar.window->IsShownOnScreen(); })) << name;
+    }
+}
+
+TEST_F(MainFrameTest, PaneHintsFollowTheStoredHintsChoice)
+{
+    for (const int shown : {0, 1, 0}) {
+        ProductionSettings stored;
+        stored.LoadAllFromProfile();
+        stored.general.showHints = shown;
+        stored.SaveAllToProfile();
+        MakeFrame();
+        EXPECT_EQ(g_hintsEnabled, shown);
     }
 }
 

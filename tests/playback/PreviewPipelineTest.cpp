@@ -55,6 +55,14 @@ public:
             m_advance->Advance(kFrame);
         m_changed.notify_all();
     }
+    void OnPreviewSecondFrame(int64_t time, const RgbFrame& second) override
+    {
+        std::lock_guard lock(m_mutex);
+        secondTimes.push_back(time);
+        lastSecond = second;
+        // The pair's composed frame has not been handed over yet.
+        secondCameFirst = secondCameFirst && time != (times.empty() ? -1 : times.back());
+    }
     void OnPreviewEnded(int64_t position) override
     {
         std::lock_guard lock(m_mutex);
@@ -78,6 +86,9 @@ public:
     std::vector<int64_t> times;
     std::vector<int> numbers;
     RgbFrame last;
+    std::vector<int64_t> secondTimes;
+    RgbFrame lastSecond;
+    bool secondCameFirst = true;
     int64_t endedAt = -1;
 
 private:
@@ -136,6 +147,36 @@ TEST(PreviewPipeline, SeekShowsTheFrameTheStillFramePathRendersForThatTime)
             EXPECT_EQ(testmedia::Psnr(still, sink.last), 99);
         }
     }
+}
+
+TEST(PreviewPipeline, HandsOverTheSecondVideosOwnPictureOnlyWhenThereIsOne)
+{
+    LoadedPipeline plain(false);
+    ASSERT_EQ(plain.pipeline.Seek(2 * kFrame), S_OK);
+    ASSERT_TRUE(plain.sink.WaitFor(1));
+    EXPECT_TRUE(plain.sink.secondTimes.empty());
+
+    // A green second video of its own 32 × 24 over the first half, placed small.
+    PreviewProject project;
+    const int secondId = AddItem(project.model, StreamSecondVideo, 0, kFrames * kFrame / 2, SolidClip(kGreen, 32, 24));
+    ItemOf(project.model, secondId).width = 32;
+    ItemOf(project.model, secondId).height = 24;
+    project.renderer->MediaParamsFor(secondId).rect = {40, 4, 20, 15};
+    ASSERT_EQ(project.renderer->Update(0), S_OK);
+    SteppingClock clock;
+    RecordingSink sink;
+    PreviewPipeline pipeline{sink, clock};
+    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    ASSERT_EQ(pipeline.Seek(3 * kFrame), S_OK);
+    ASSERT_TRUE(sink.WaitFor(1));
+    ASSERT_EQ(sink.secondTimes, std::vector<int64_t>{3 * kFrame});
+    EXPECT_TRUE(sink.secondCameFirst);
+    // The whole picture is the second video, not the composed frame with it inset.
+    const RgbFrame& second = sink.lastSecond;
+    ASSERT_FALSE(second.Empty());
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{second.Width() / 2, second.Height() / 2}})
+        EXPECT_TRUE(testmedia::ColourNear(second.Pixel(x, y), kGreen, 12)) << std::hex << second.Pixel(x, y);
+    EXPECT_FALSE(testmedia::ColourNear(sink.last.Pixel(2, 2), kGreen, 12)) << "the composed frame shows the main video";
 }
 
 TEST(PreviewPipeline, PlaysEveryFrameInOrderAgainstTheClockThenEnds)
