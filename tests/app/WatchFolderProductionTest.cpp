@@ -3,8 +3,12 @@
 // in the folder are never produced again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/StartupModes.h"
 #include "document/ProjectDocument.h"
 #include "model/MediaFileInfo.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimelineItem.h"
 #include "tests/app/ProductionFrameFixture.h"
 
@@ -97,4 +101,34 @@ TEST_F(WatchFolderProductionTest, AMediaFileRenamedOutsideTheEditorIsFollowedAnd
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains("renamed.mkv") ||
                 m_prompt.Questions().back().text.Contains("clip.mkv"))
         << m_prompt.Questions().back().text;
+}
+
+// A media file handed over by text: the default mode lists it in the library and
+// appends it after the main clips with the position moved there; the shared mode only
+// lists it; both offer it again in the recent media.
+TEST_F(WatchFolderProductionTest, AHandedOffFileJoinsTheLibraryAndIsAppendedOnlyInTheDefaultMode)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    const TimelineModel& model = *frame.GetDocument().GetModel();
+    const int64_t end = model.GetStreamLength(StreamMainVideo);
+    WriteTestClip(m_dir / "handed.mkv", 25);
+    WriteTestClip(m_dir / "shared.mkv", 25);
+    const wxString handed = Path("handed.mkv"), shared = Path("shared.mkv");
+    frame.GetDocument().SetModified(false);
+
+    frame.OnHandOffText(StartupModes::kDefaultPrefix + handed);
+    EXPECT_EQ(model.GetItemCount(StreamMainVideo), 2);
+    EXPECT_EQ(model.GetStreamLength(StreamMainVideo), end + 10'000'000) << "one second appended at the end";
+    int64_t first = -1, last = -1;
+    g_timeSelection.GetOrderedSelection(&first, &last);
+    EXPECT_EQ(first, end) << "the position moves to the appended clip";
+    EXPECT_TRUE(frame.GetDocument().IsModified());
+
+    frame.OnHandOffText(StartupModes::kSharedPrefix + shared);
+    EXPECT_EQ(model.GetItemCount(StreamMainVideo), 2) << "shared files are not appended";
+    const std::vector<wxString> library = frame.GetDocument().GetFileList();
+    EXPECT_NE(std::find(library.begin(), library.end(), handed), library.end());
+    EXPECT_NE(std::find(library.begin(), library.end(), shared), library.end());
+    EXPECT_EQ(frame.GetSettings().general.paths43.Entries().front(), shared) << "the latest first";
+    EXPECT_EQ(frame.GetSettings().general.paths43.Entries().size(), 2u);
 }
