@@ -5,6 +5,7 @@
 
 #include <wx/timer.h>
 
+#include "app/CompanionNotice.h"
 #include "app/MainFrame.h"
 #include "app/MediaFolderWatch.h"
 #include "app/MediaOpenModes.h"
@@ -98,10 +99,12 @@ void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondF
             m_productionModel = nullptr;
         } else {
             ProduceUnattended(&model, path, secondFile, modeArgument);
-            if (plan.closesFrame) {
-                GetDocument().SetModified(false);
-                CallAfter([this] { Close(); });
-            }
+        }
+        // A companion that handed the file over learns that its production has ended.
+        NotifyCompanionOfProduction();
+        if (plan.closesFrame) {
+            GetDocument().SetModified(false);
+            CallAfter([this] { Close(); });
         }
     }
     if (plan.appendToProject && !m_producing && !IsProjectFile(path))

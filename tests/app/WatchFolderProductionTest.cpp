@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
+#include "app/CompanionNotice.h"
+#include "app/MediaOpenModes.h"
 #include "app/StartupModes.h"
 #include "document/ProjectDocument.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineItem.h"
+#include "platform/handoff/HandOffServer.h"
 #include "tests/app/ProductionFrameFixture.h"
 
 namespace {
@@ -131,4 +135,25 @@ TEST_F(WatchFolderProductionTest, AHandedOffFileJoinsTheLibraryAndIsAppendedOnly
     EXPECT_NE(std::find(library.begin(), library.end(), shared), library.end());
     EXPECT_EQ(frame.GetSettings().general.paths43.Entries().front(), shared) << "the latest first";
     EXPECT_EQ(frame.GetSettings().general.paths43.Entries().size(), 2u);
+}
+
+// A companion listening on its socket is told once the production of a file it
+// named has ended.
+TEST_F(WatchFolderProductionTest, ARunningCompanionIsToldWhenTheProductionHasEnded)
+{
+    MainFrame& frame = MakeFrame();
+    std::atomic<int> notices{0};
+    HandOffServer companion([&](const CopyDataPacket& packet) {
+        if (packet.GetKind() == HandOffKind::Notify)
+            ++notices;
+        return true;
+    });
+    wxString error;
+    ASSERT_EQ(companion.Start(CompanionSocketPath(), &error), HandOffServer::StartResult::Listening) << error;
+    WriteTestClip(m_dir / "outside" / "named.mkv", 10);
+    frame.OpenMediaAsProject(wxString::FromUTF8((m_dir / "outside" / "named.mkv").string()), wxString(),
+                             MediaOpenModes::kFolder, "Watch test");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "outside" / "named-produced.avi"));
+    EXPECT_EQ(notices.load(), 1);
+    companion.Stop();
 }
