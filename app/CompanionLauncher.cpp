@@ -1,5 +1,6 @@
 #include "app/CompanionLauncher.h"
 
+#include "app/CompanionNotice.h"
 #include "app/CompanionPrograms.h"
 #include "app/ProgramLauncher.h"
 #include "platform/files/PathHelpers.h"
@@ -30,10 +31,8 @@ CompanionLauncher::CompanionLauncher(CompanionPrograms& programs, ProgramLaunche
 
 bool CompanionLauncher::ActivateThroughSocket()
 {
-    wxString folder;
-    SplitFolderAndName(GetHandOffSocketPath(), &folder, nullptr);
-    return SendHandOff(folder + wxT("companion.sock"), CopyDataPacket(HandOffKind::Activate),
-                       std::chrono::seconds(1)) == HandOffResult::Taken;
+    return SendHandOff(CompanionSocketPath(), CopyDataPacket(HandOffKind::Activate), std::chrono::seconds(1)) ==
+           HandOffResult::Taken;
 }
 
 bool CompanionLauncher::ActivateCompanion()

@@ -440,6 +440,9 @@ private:
     void StartMediaFolderWatch();
     bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
                            const wxString& modeArgument);
+    // Appends a file opened from outside after the project's main clips and moves the
+    // position there; false when it was not placed.
+    bool AppendOpenedMedia(const wxString& path);
 
     RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};

@@ -5,6 +5,7 @@
 
 #include <wx/timer.h>
 
+#include "app/CompanionNotice.h"
 #include "app/MainFrame.h"
 #include "app/MediaFolderWatch.h"
 #include "app/MediaOpenModes.h"
@@ -16,6 +17,9 @@
 #include "document/OutputTypeTable.h"
 #include "document/PresetList.h"
 #include "document/ProjectDocument.h"
+#include "document/media/RecordingFileReader.h"
+#include "model/RecordingNumber.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
@@ -65,35 +69,64 @@ void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondF
 {
     if (GetShownPane() != SwitchablePane::ClipBin)
         BackToLibrary();
+    // Files opened from outside are offered again in the recent media.
+    GetSettings().general.paths43.Add(path);
+    UpdateRecentMenuB();
     GetPreviewCanvas().Stop();
     const MediaOpenPlan plan = PlanMediaOpen(mode);
-    if (!plan.privateTimeline)
-        return;
-    if (m_producing) {
-        GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
-        return;
+    if (plan.addToLibrary)
+        AddHandedMedia(path);
+    if (plan.privateTimeline) {
+        if (m_producing) {
+            // Produced later by hand: the file waits in the library, nothing is appended.
+            GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
+            AddHandedMedia(path);
+            return;
+        }
+        // A project file brings its own timeline; any other file is laid into a new one.
+        std::optional<ProjectDocument> project;
+        std::optional<TimelineModel> mediaModel;
+        MediaTimelineContent content;
+        if (IsProjectFile(path) ? !LoadProjectTimeline(project.emplace(), path, &content)
+                                : !BuildMediaTimeline(mediaModel.emplace(true), path, &content))
+            return;
+        TimelineModel& model = project ? *project->GetModel() : *mediaModel;
+        wxString title;
+        SplitFileTitle(GetFileNameOfPath(path), &title, nullptr);
+        if (plan.then == MediaOpenPlan::Then::ProductionWizard) {
+            m_productionModel = &model;
+            ProduceProject(title, content.hasContent, content.mediaFiles);
+            m_productionModel = nullptr;
+        } else {
+            ProduceUnattended(&model, path, secondFile, modeArgument);
+        }
+        // A companion that handed the file over learns that its production has ended.
+        NotifyCompanionOfProduction();
+        if (plan.closesFrame) {
+            GetDocument().SetModified(false);
+            CallAfter([this] { Close(); });
+        }
     }
-    // A project file brings its own timeline; any other file is laid into a new one.
-    std::optional<ProjectDocument> project;
-    std::optional<TimelineModel> mediaModel;
-    MediaTimelineContent content;
-    if (IsProjectFile(path) ? !LoadProjectTimeline(project.emplace(), path, &content)
-                            : !BuildMediaTimeline(mediaModel.emplace(true), path, &content))
-        return;
-    TimelineModel& model = project ? *project->GetModel() : *mediaModel;
-    wxString title;
-    SplitFileTitle(GetFileNameOfPath(path), &title, nullptr);
-    if (plan.then == MediaOpenPlan::Then::ProductionWizard) {
-        m_productionModel = &model;
-        ProduceProject(title, content.hasContent, content.mediaFiles);
-        m_productionModel = nullptr;
-        return;
+    if (plan.appendToProject && !m_producing && !IsProjectFile(path))
+        AppendOpenedMedia(path);
+}
+
+bool MainFrame::AppendOpenedMedia(const wxString& path)
+{
+    bool hasSecond = false;
+    if (IsRecordingFilePath(path)) {
+        RecordingFileReader reader;
+        wxString second;
+        if (reader.Open(path) == S_OK)
+            reader.GetPart2(&second);
+        hasSecond = !second.empty();
     }
-    ProduceUnattended(&model, path, secondFile, modeArgument);
-    if (plan.closesFrame) {
-        GetDocument().SetModified(false);
-        CallAfter([this] { Close(); });
-    }
+    const int64_t placedAt = AppendRecordingToProject(path, hasSecond);
+    if (placedAt < 0)
+        return false;
+    GetPreviewCanvas().SeekTo(placedAt);
+    g_timeSelection.SetSelection(placedAt, placedAt, 0);
+    return true;
 }
 
 bool MainFrame::ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,

@@ -12,6 +12,7 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
+#include "production/PlayerArea.h"
 #include "production/PlayerPageTexts.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
@@ -291,6 +292,9 @@ bool AddInHostCallbacks::OutputSize(int* width, int* height) const
     } else if (m_session->exportJob) {
         m_session->exportJob->GetFrameSize(width, height);
     }
+    // A player page shows its control bar under the picture.
+    if (IsPlayerOutputType(OutputTypeOf(s)) && PlayerPageOn(s))
+        *height += GetPlayerAreaHeight(s.playerPage);
     return true;
 }
 

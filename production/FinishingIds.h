@@ -43,3 +43,9 @@ inline constexpr int IDS_PICTURE_FROM_VIDEO = 34040;
 
 // Direct production: no free numbered name (%s: the base name).
 inline constexpr int IDS_DIRECT_NO_FREE_NAME = 61525;
+
+// The production description: the line naming what wrote it, and the labels the
+// player shows (one id each, 10971 to 10983, in the description's order).
+inline constexpr int IDS_DESCRIPTION_WRITER = 1517; // %s: the writer, %d: its format
+inline constexpr int IDS_PLAYER_LABEL_FIRST = 10971;
+inline constexpr int IDS_PLAYER_LABEL_LAST = 10983;

@@ -5,21 +5,26 @@
 #include <mutex>
 #include <utility>
 
+#include "document/ChapterOutputs.h"
 #include "document/FileNameText.h"
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
+#include "document/ProductionEngine.h"
 #include "document/OutputFileNames.h"
 #include "document/OutputNaming.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "playback/CaptionLineMeasure.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/DescriptionSpans.h"
+#include "production/PlayerArea.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionOutputSize.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
@@ -27,12 +32,26 @@ constexpr double kDescriptionUnitsPerSecond = 1e7;
 constexpr int DefaultCaptionLineHeight = 24;
 constexpr int TypeWithoutHeight = 13; // audio only: the player shows a bar of fixed width
 constexpr int AudioBarWidth = 640;
+// A single page beside a video of another kind keeps this much room for its list.
+constexpr int SinglePageSideWidth = 186;
 
 using Type = MarkupValueType;
 
 struct ClipSize {
     int width = 0, height = 0;
     double rate = 0.0;
+};
+
+// The chapters of the renderer a description is written from, as the chapter rules read them.
+class ChapterView : public ProductionRenderer {
+public:
+    explicit ChapterView(const TimelineRenderer* renderer) : m_renderer(renderer) {}
+    const std::vector<ChapterEntry>& GetChapters() const override { return m_renderer->chapters; }
+    int64_t GetTotalDuration() const override { return m_renderer->GetDuration(); }
+    const MediaItemSource* GetMediaSource() const override { return nullptr; }
+
+private:
+    const TimelineRenderer* m_renderer;
 };
 
 ClipSize LargestClip(TimelineRenderer* renderer, int stream)
@@ -121,9 +140,11 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
 {
     const ProductionSettings& settings = *m_session.settings;
     TimelineRenderer* renderer = request.renderer;
+    const RendererOutputSettings* captionSettings = renderer ? renderer->outputSettings : nullptr;
     const uint32_t type = OutputTypeOf(settings);
     const int64_t rangeStart = settings.general.rangeStart, rangeEnd = settings.general.rangeEnd;
     const bool rangeSet = rangeStart != -1 && rangeEnd != -1;
+    const int captionHeight = renderer ? renderer->GetCaptionAreaHeight() : 0;
     MarkupDocument doc;
     doc.AppendText(MarkupDocument::FormatHeaderLine(VersionName, VersionText));
     doc.BeginElement(RootElement);
@@ -150,11 +171,20 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         height = request.outputHeight;
         companionWidth = request.companionWidth;
         companionHeight = request.companionHeight;
-    } else if (CompanionVideoOn(settings)) {
+    } else {
+        // Captions shown under the picture of a player output make the player taller.
+        if (IsPlayerOutputType(type) && captionSettings && captionSettings->captionAreaHeight > 0 &&
+            captionSettings->captionInsidePicture == 0)
+            height += captionHeight;
         const OutputFormatRecord& companion = settings.companion.output.format;
-        const bool custom = companion.sizeMode != 0 && companion.customWidth && companion.customHeight;
-        companionWidth = custom ? companion.customWidth : second.width;
-        companionHeight = custom ? companion.customHeight : second.height;
+        if (CompanionVideoOn(settings)) {
+            const bool custom = companion.sizeMode != 0 && companion.customWidth && companion.customHeight;
+            companionWidth = custom ? companion.customWidth : second.width;
+            companionHeight = custom ? companion.customHeight : second.height;
+        } else if (SinglePageOn(settings)) {
+            companionWidth = IsPlayerOutputType(type) ? companion.customWidth : SinglePageSideWidth;
+            companionHeight = companion.customHeight;
+        }
     }
     const FrameSize rendered = renderer ? renderer->GetOutputSize() : FrameSize{};
     doc.WriteValue("VideoWidth", Type::Int32, rendered.width);
@@ -185,27 +215,36 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         duration = std::min(duration, rangeEnd) - rangeStart;
         companionDuration = std::min(companionDuration, rangeEnd) - rangeStart;
     }
-    doc.WriteReal("Duration", static_cast<float>(static_cast<double>(duration) / kDescriptionUnitsPerSecond));
+    // A production whose length was fixed before it ran lasts that long.
+    const ProgressTaskList* progress = m_session.progressDialog;
+    const int64_t playedLength = progress && progress->HasRecordedLength() ? progress->GetRecordedLength() : duration;
+    doc.WriteReal("Duration", static_cast<float>(static_cast<double>(playedLength) / kDescriptionUnitsPerSecond));
     doc.WriteReal("CompanionDuration", static_cast<float>(static_cast<double>(companionDuration) / kDescriptionUnitsPerSecond));
     doc.WriteReal("OutputRate", static_cast<float>(WholeRate(settings.output.format.videoFrameRate, main.rate)));
     doc.WriteReal("CompanionRate",
                   static_cast<float>(WholeRate(settings.companion.output.format.videoFrameRate, second.rate)));
     doc.WriteValue("OutputWidth", Type::Int32, width);
     doc.WriteValue("OutputHeight", Type::Int32, height);
+    doc.WriteValue("VideoAreaWidth", Type::Int32, width);
+    doc.WriteValue("VideoAreaHeight", Type::Int32, height);
     doc.WriteValue("CompanionWidth", Type::Int32, companionWidth);
     doc.WriteValue("CompanionHeight", Type::Int32, companionHeight);
     doc.WriteValue("Option5", Type::Int32, request.option5);
     doc.WriteValue("Option10", Type::Int32, request.option10);
+    doc.WriteValue("PlayerAreaExtra", Type::Int32, GetPlayerAreaExtra(settings.playerPage));
+    doc.WriteValue("IncludeAudio", Type::Int32, settings.output.format.includeAudio);
     if (renderer)
         doc.WriteValue("TotalDuration", Type::Int64, total);
     else
         doc.WriteValue("TotalDuration", Type::Int32, 0);
+    WritePlayerAreaRows(doc, height + captionHeight, companionWidth, companionHeight, request);
     WritePlayerPageRows(doc, request.outputPath);
     for (const auto& [name, value] : {std::pair{"Option4", request.option4},
                                       {"Option6", request.option6},
                                       {"Option7", request.option7},
                                       {"Option8", request.option8}})
         doc.WriteValue(name, Type::Int32, value);
+    WriteProgressRows(doc);
     const std::vector<DescriptionSpan> pieces =
         DescriptionPieces(chapters, PerItemNamesOn(settings) && request.chapterIndex < 0, total, rangeStart, rangeEnd);
     if (renderer && !renderer->overlayObjects.empty())
@@ -238,14 +277,25 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         doc.EndElement("Start");
     }
     doc.EndElement("ChapterStarts");
+    const bool annotations = renderer && !renderer->annotationElements.empty();
+    doc.WriteValue("HasAnnotations", Type::Int32, annotations ? 1 : 0);
+    WritePlayerLabels(doc);
     doc.WriteText("StartChapterName", settings.outputList.startChapterName);
+    if (annotations)
+        WriteAnnotationPieces(doc, *renderer, pieces, request);
     doc.BeginElement("ChapterList");
-    for (const ChapterEntry& chapter : chapters) {
+    const ChapterView chapterView(renderer);
+    for (size_t i = 0; i < chapters.size(); ++i) {
+        const ChapterEntry& chapter = chapters[i];
+        wxString chapterTitle = chapter.title;
+        PrepareMarkupText(chapterTitle);
         doc.BeginElement("Chapter");
-        doc.WriteText("Title", chapter.title);
+        doc.WriteText("Title", chapterTitle);
         doc.WriteText("Target", chapter.target);
         doc.WriteValue("Time", Type::Int64, chapter.time);
         doc.WriteValue("Value", Type::UInt32, static_cast<uint32_t>(chapter.value));
+        doc.WriteValue("OutsideRange", Type::Int32,
+                       IsSegmentOutsideRange(&settings, chapterView, static_cast<int>(i)) ? 1 : 0);
         doc.EndElement("Chapter");
     }
     doc.EndElement("ChapterList");
@@ -256,16 +306,18 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         std::lock_guard<std::mutex> lock(renderer->captionLock);
         captionCount = static_cast<int>(renderer->captions.size());
     }
-    const bool captions = renderer && renderer->outputSettings && renderer->outputSettings->captionsEnabled &&
-                          captionCount > 0;
+    const bool captions = captionSettings && captionSettings->captionsEnabled && captionCount > 0;
     if (captions)
         WriteCaptionPieces(doc, *renderer, pieces);
-    const int lineCount = renderer && renderer->outputSettings ? renderer->outputSettings->captionLineCount : 1;
-    doc.WriteValue("CaptionLineHeight", Type::Int32,
-                   renderer ? renderer->GetCaptionAreaHeight() / std::max(1, lineCount) : DefaultCaptionLineHeight);
+    int lineHeight = DefaultCaptionLineHeight;
+    if (renderer) {
+        const wxString fontName = captionSettings ? captionSettings->captionFontName : wxString();
+        lineHeight = CaptionLineMeasure::LineHeight(fontName, renderer->captionFontSize, width);
+    }
+    doc.WriteValue("CaptionLineHeight", Type::Int32, lineHeight);
+    doc.WriteValue("CaptionFontSize", Type::Int32, renderer ? renderer->captionFontSize : 0);
     doc.WriteValue("CaptionCount", Type::Int32, renderer ? captionCount : 0);
-    doc.WriteValue("CaptionHeight", Type::Int32,
-                   renderer && request.option7 == 0 ? renderer->GetCaptionAreaHeight() : 0);
+    doc.WriteValue("CaptionHeight", Type::Int32, request.option7 == 0 ? captionHeight : 0);
     doc.BeginElement("Captions");
     if (captions) {
         MarkupDocument state;
@@ -273,11 +325,13 @@ void ProductionDescription::Write(MarkupDocument* document, const DescriptionReq
         doc.AppendDocument(state);
     }
     doc.EndElement("Captions");
+    doc.WriteValue("CaptionLines", Type::Int32, captionSettings ? captionSettings->captionLineCount : 0);
 
     WriteOutputs(doc);
+    doc.WriteValue("RangeStartUnmapped", Type::Int64, rangeStart);
+    doc.WriteValue("RangeEndUnmapped", Type::Int64, rangeEnd);
     doc.WriteText("WorkFolder", settings.general.workFolder);
-    WriteOptions(doc);
-    doc.WriteValue("OutputType", Type::Int32, static_cast<int64_t>(type));
+    WriteOptions(doc, captionSettings);
     doc.EndElement(RootElement);
     *document = std::move(doc);
     if (request.save)

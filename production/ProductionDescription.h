@@ -14,6 +14,7 @@
 
 class MarkupDocument;
 class ProductionSession;
+struct RendererOutputSettings;
 class TimelineRenderer;
 
 struct DescriptionRequest {
@@ -36,6 +37,14 @@ public:
     static constexpr const char* KindValueName = "Kind";
     // Without a frame rate anywhere, the player runs at this rate.
     static constexpr double DefaultFrameRate = 15.0;
+    // The writer line's name for this program and the format it names.
+    static constexpr const char* WriterName = "Framewright";
+    static constexpr int WriterFormat = 6;
+    // Which player the description is laid out for.
+    static constexpr const char* PlayerKind = "framewright-player";
+    // The narrowest player and its left edge on the page.
+    static constexpr int MinimumPlayerWidth = 320;
+    static constexpr int PlayerLeft = 0;
 
     explicit ProductionDescription(const ProductionSession& session) : m_session(session) {}
 
@@ -52,11 +61,23 @@ private:
     // The player's colours, its two pages and the address its link goes to.
     void WritePlayerPageRows(MarkupDocument& doc, const wxString& outputPath) const;
     // The production options the player page reads.
-    void WriteOptions(MarkupDocument& doc) const;
+    // captionSettings: the renderer's caption and overlay choices, or null.
+    void WriteOptions(MarkupDocument& doc, const RendererOutputSettings* captionSettings) const;
+    // The player's area on the page: its control bar, the companion below it and
+    // what is left for the page around them (sizes as the description states them).
+    void WritePlayerAreaRows(MarkupDocument& doc, int outputHeight, int companionWidth, int companionHeight,
+                             const DescriptionRequest& request) const;
+    // The option value and the fixed length the progress list was handed.
+    void WriteProgressRows(MarkupDocument& doc) const;
+    // The labels the player shows, in the user's language.
+    static void WritePlayerLabels(MarkupDocument& doc);
     // Per piece, the overlay objects shown in it and the size their places refer to;
     // and the captions of each piece (ProductionDescription_Pieces.cpp).
     void WriteOverlayPieces(MarkupDocument& doc, TimelineRenderer& renderer,
                             const std::vector<DescriptionSpan>& pieces, int outputWidth, int outputHeight) const;
+    // Per piece, the annotations shown in it and the rate their times refer to.
+    void WriteAnnotationPieces(MarkupDocument& doc, TimelineRenderer& renderer,
+                               const std::vector<DescriptionSpan>& pieces, const DescriptionRequest& request) const;
     void WriteCaptionPieces(MarkupDocument& doc, TimelineRenderer& renderer,
                             const std::vector<DescriptionSpan>& pieces) const;
     // The properties, output kinds and files the production writes.

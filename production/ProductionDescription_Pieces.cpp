@@ -1,11 +1,15 @@
-// The production described piece by piece: the overlay objects each piece shows and
-// the captions of each piece.
+// The production described piece by piece: the overlay objects, the annotations and
+// the captions each piece shows.
 #include "production/ProductionDescription.h"
 
 #include "document/MarkupDocument.h"
+#include "document/OutputNaming.h"
+#include "document/ProductionSettings.h"
+#include "model/AnnotationElement.h"
 #include "document/media/OverlayObjectElements.h"
 #include "model/OverlayObject.h"
 #include "playback/TimelineRenderer.h"
+#include "production/ProductionSession.h"
 
 namespace {
 
@@ -17,7 +21,59 @@ void WriteSpan(MarkupDocument& doc, const DescriptionSpan& span)
     doc.WriteValue("End", Type::Int64, span.end);
 }
 
+// The annotations shown in span, their times counted from its start; options are the
+// list's two annotation choices and the one the caller picked.
+MarkupDocument DescribeAnnotations(const TimelineRenderer& renderer, const DescriptionSpan& span,
+                                   const OutputListSettings& list, int chosenOption)
+{
+    MarkupDocument described;
+    described.BeginElement("Annotations");
+    described.WriteValue("ListOption6", Type::Int32, list.ownFolderOption5);
+    described.WriteValue("ListOption7", Type::Int32, list.ownFolderOption6);
+    described.WriteValue("ChosenOption", Type::Int32, chosenOption);
+    for (const auto& element : renderer.annotationElements) {
+        const int64_t time = element ? element->GetTime() : -1;
+        if (!element || time < span.start || time >= span.end)
+            continue;
+        described.BeginElement("Annotation");
+        described.WriteValue("Id", Type::Int32, element->GetId());
+        described.WriteValue("Time", Type::Int64, time - span.start);
+        for (const auto& [name, text] : {std::pair{"Title", &element->title},
+                                         {"Text", &element->text},
+                                         {"Description", &element->description},
+                                         {"Link", &element->link},
+                                         {"Category", &element->category}})
+            described.WriteText(name, *text);
+        described.EndElement("Annotation");
+    }
+    described.EndElement("Annotations");
+    return described;
+}
+
 } // namespace
+
+void ProductionDescription::WriteAnnotationPieces(MarkupDocument& doc, TimelineRenderer& renderer,
+                                                  const std::vector<DescriptionSpan>& pieces,
+                                                  const DescriptionRequest& request) const
+{
+    const ProductionSettings& settings = *m_session.settings;
+    const CodecSettings& rate = settings.output.format.videoFrameRate;
+    wxString title;
+    SplitOutputPath(request.outputPath, &title, nullptr, &settings);
+    doc.BeginElement("AnnotationPieces");
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        doc.BeginElement("AnnotationPiece");
+        doc.WriteText("Name", pieces.size() == 1 ? title : wxString::Format("%s %zu", title, i + 1));
+        doc.WriteValue("RateNumerator", Type::UInt32, rate.rate);
+        doc.WriteValue("RateDenominator", Type::UInt32, rate.divisor);
+        doc.AppendDocument(DescribeAnnotations(renderer, pieces[i], settings.outputList, request.option4));
+        doc.BeginElement("AnnotationLook");
+        doc.WriteValue("Opacity", Type::Int32, settings.playerPage.annotationOpacity);
+        doc.EndElement("AnnotationLook");
+        doc.EndElement("AnnotationPiece");
+    }
+    doc.EndElement("AnnotationPieces");
+}
 
 void ProductionDescription::WriteOverlayPieces(MarkupDocument& doc, TimelineRenderer& renderer,
                                                const std::vector<DescriptionSpan>& pieces, int outputWidth,

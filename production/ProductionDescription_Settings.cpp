@@ -3,6 +3,7 @@
 // options of the output list, the output and the player page the player reads.
 #include "production/ProductionDescription.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -14,12 +15,19 @@
 #include "document/PlayerPageSettings.h"
 #include "document/PropertyDefinitions.h"
 #include "document/PropertyLocations.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "playback/RendererOutputSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "production/DescriptionPageNames.h"
+#include "production/FinishingIds.h"
+#include "production/PlayerArea.h"
 #include "production/PlayerPageTexts.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"
+#include "resources/StringTable.h"
 #include "ui/toolkit/core/FileSizeText.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
@@ -37,6 +45,18 @@ wxString PathAddress(const wxString& path)
     return CanonicalizeUrl("file://" + path);
 }
 
+// What the rows read from the renderer's settings say when there is no renderer.
+const RendererOutputSettings& WithoutRenderer()
+{
+    static const RendererOutputSettings none = [] {
+        RendererOutputSettings settings;
+        settings.captionLineCount = 0;
+        settings.captionFontName.clear();
+        return settings;
+    }();
+    return none;
+}
+
 } // namespace
 
 void ProductionDescription::WriteHeadRows(MarkupDocument& doc, const wxString& outputPath) const
@@ -47,6 +67,7 @@ void ProductionDescription::WriteHeadRows(MarkupDocument& doc, const wxString& o
     doc.WriteText("PageNameC", pages.c);
     doc.WriteText("PageNameB", pages.b);
     doc.WriteText("OutputPath", outputPath);
+    doc.WriteText("Writer", FormatResourceString(IDS_DESCRIPTION_WRITER, WriterName, WriterFormat));
     wxString folder, prefix;
     SplitFolderAndName(outputPath, &folder, nullptr);
     SplitOutputPath(outputPath, nullptr, &prefix, &s);
@@ -73,7 +94,7 @@ void ProductionDescription::WritePlayerPageRows(MarkupDocument& doc, const wxStr
     doc.WriteText("LinkTarget", target);
 }
 
-void ProductionDescription::WriteOptions(MarkupDocument& doc) const
+void ProductionDescription::WriteOptions(MarkupDocument& doc, const RendererOutputSettings* captionSettings) const
 {
     // The production options the player page reads.
     const ProductionSettings& s = *m_session.settings;
@@ -83,12 +104,14 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
     const auto number = [&](const char* name, int64_t value) { doc.WriteValue(name, Type::Int32, value); };
     const auto flag = [&](const char* name, bool on) { number(name, on ? 1 : 0); };
     const auto word = [&](const char* name, uint32_t value) { doc.WriteValue(name, Type::Word, value); };
+    const RendererOutputSettings& captions = captionSettings ? *captionSettings : WithoutRenderer();
 
     flag("CompanionVideo", CompanionVideoOn(s));
     flag("ExcludeSecondVideo", ExcludeSecondVideoOn(s));
     flag("SinglePage", SinglePageOn(s));
     flag("PerItemNames", PerItemNamesOn(s));
     doc.WriteText("TemplateName", ChooseDescriptionPageNames(s).templateName);
+    number("KeepAspectRatio", s.output.format.keepAspectRatio);
     // The output list.
     for (const auto& [name, value] : {std::pair{"OwnFolder", list.outputInOwnFolder},
                                       {"DescriptionOptionA", list.descriptionOption1463},
@@ -111,6 +134,7 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
     doc.WriteText("InfoText5", list.infoText5);
     number("ListingKind", ListingKind(s));
     doc.WriteText("InfoText6", list.infoText6);
+    number("OutputType", OutputTypeOf(s));
     // The output's own texts, as its properties hold them.
     for (const auto& [name, property] : {std::pair{"OutputTitleText", PropertyName::kTitle},
                                          {"OutputAuthor", PropertyName::kAuthor},
@@ -118,11 +142,20 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
                                          {"OutputDescription", PropertyName::kDescription}})
         doc.WriteText(name, GetFolderLocation(property, &s.output.format));
     number("ListingMode", ListingMode(s));
+    // The captions and the label of the second video, as the renderer shows them.
+    doc.WriteText("SecondVideoLabel", captions.secondVideoLabel);
+    flag("CaptionArea", captions.captionAreaHeight > 0);
+    flag("CaptionsOn", captions.captionsEnabled != 0);
+    number("CaptionInsidePicture", captions.captionInsidePicture);
+    doc.WriteText("CaptionFont", captions.captionFontName);
     flag("ExtraMpeg4Output", ExtraMpeg4OutputOn(s));
     flag("ExtraAudioOutput", ExtraAudioOutputOn(s));
     flag("ExtraFile", ExtraFileOn(s));
     doc.WriteText("ExtraFilePath", s.output.extraFilePath);
+    number("AudioIncluded", s.output.format.includeAudio);
     doc.WriteValue("OutputRateNumerator", Type::UInt32, s.output.format.videoFrameRate.rate);
+    number("PackageBitRate", s.package.bitRate);
+    number("CompanionPlayerStyle", s.companion.playerPage.playerStyle);
     doc.WriteValue("CompanionRateNumerator", Type::UInt32, s.companion.output.format.videoFrameRate.rate);
     // The player page.
     number("PageStyle", PageStyle(s));
@@ -149,6 +182,8 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
     number("PlayerOption1875", pageOn ? page.option1875Alt : page.option1875);
     number("AudioLevel", page.audioLevel);
     number("FullWindow", page.option1882);
+    number("OverlayOption", captions.overlayOption);
+    doc.WriteText("PlayerKind", PlayerKind);
     number("PlayerOption1870", page.option1870);
     number("PlayerOption1871", page.option1871);
     doc.WriteText("PlayerText24", page.text24);
@@ -157,6 +192,7 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
     doc.WriteText("PlayerText1879", page.text1879);
     number("PlayerChoice2316", page.choice2316);
     number("PlayerOption2398", page.option2398);
+    doc.WriteValue("PlayerRunValue", Type::Int64, page.runValueA);
     number("PackageStream", page.option1883);
     number("AutoPlay", page.option2399);
     number("Loop", page.option2400);
@@ -171,4 +207,50 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc) const
                                      {"ChapterPictureAddress", &s.output.chapterPictureFile},
                                      {"Picture2260Address", &s.output.picture2260}})
         doc.WriteText(name, PathAddress(*path));
+}
+
+void ProductionDescription::WritePlayerAreaRows(MarkupDocument& doc, int outputHeight, int companionWidth,
+                                                int companionHeight, const DescriptionRequest& request) const
+{
+    const ProductionSettings& s = *m_session.settings;
+    const int playerHeight = GetPlayerAreaHeight(s.playerPage);
+    const bool singlePage = SinglePageOn(s);
+    const bool companion = CompanionVideoOn(s);
+    const int companionArea = singlePage && companion ? GetPlayerAreaExtra(s.playerPage) + companionHeight : 0;
+    // The page is as wide as the wider of the player and the list beside it; -1 asks
+    // for the companion's width.
+    const int playerWidth = request.option5 == -1 ? companionWidth : request.option5;
+    const int pageWidth = singlePage ? std::max(request.option10, playerWidth) : request.option5;
+    // What the page has left beside a player taller than its video is nothing, never
+    // a negative height.
+    const int pageRest = singlePage ? std::max(0, outputHeight - playerHeight - (companion ? companionArea : 0)) : 0;
+    // Without a companion of its own, a second video is shown in the player.
+    bool secondVideo = false;
+    if (!companion && !ExcludeSecondVideoOn(s))
+        secondVideo = !m_session.model || m_session.model->GetItemCount(StreamSecondVideo) > 0;
+    const auto number = [&](const char* name, int value) { doc.WriteValue(name, MarkupValueType::Int32, value); };
+    number("PlayerAreaHeight", playerHeight);
+    number("MinimumPlayerWidth", MinimumPlayerWidth);
+    number("PlayerLeft", PlayerLeft);
+    number("CompanionAreaHeight", companionArea);
+    number("PageWidth", pageWidth);
+    number("PageRestHeight", pageRest);
+    number("SecondVideo", secondVideo ? 1 : 0);
+}
+
+void ProductionDescription::WriteProgressRows(MarkupDocument& doc) const
+{
+    const ProgressTaskList* progress = m_session.progressDialog;
+    doc.WriteValue("SessionOption", Type::Int32, progress ? progress->GetOptionValue() : 0);
+    doc.WriteValue("FixedLength", Type::Int32, progress && progress->HasRecordedLength() ? 1 : 0);
+    if (progress)
+        doc.WriteValue("FixedLengthValue", Type::Int64, progress->GetRecordedLength());
+    else
+        doc.WriteValue("FixedLengthValue", Type::Int32, 0);
+}
+
+void ProductionDescription::WritePlayerLabels(MarkupDocument& doc)
+{
+    for (int id = IDS_PLAYER_LABEL_FIRST; id <= IDS_PLAYER_LABEL_LAST; ++id)
+        doc.WriteText(wxString::Format("PlayerLabel%d", id - IDS_PLAYER_LABEL_FIRST + 1), LoadResourceString(id));
 }

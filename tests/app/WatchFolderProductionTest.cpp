@@ -3,9 +3,17 @@
 // in the folder are never produced again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+
+#include "app/CompanionNotice.h"
+#include "app/MediaOpenModes.h"
+#include "app/StartupModes.h"
 #include "document/ProjectDocument.h"
 #include "model/MediaFileInfo.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimelineItem.h"
+#include "platform/handoff/HandOffServer.h"
 #include "tests/app/ProductionFrameFixture.h"
 
 namespace {
@@ -97,4 +105,55 @@ TEST_F(WatchFolderProductionTest, AMediaFileRenamedOutsideTheEditorIsFollowedAnd
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains("renamed.mkv") ||
                 m_prompt.Questions().back().text.Contains("clip.mkv"))
         << m_prompt.Questions().back().text;
+}
+
+// A media file handed over by text: the default mode lists it in the library and
+// appends it after the main clips with the position moved there; the shared mode only
+// lists it; both offer it again in the recent media.
+TEST_F(WatchFolderProductionTest, AHandedOffFileJoinsTheLibraryAndIsAppendedOnlyInTheDefaultMode)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    const TimelineModel& model = *frame.GetDocument().GetModel();
+    const int64_t end = model.GetStreamLength(StreamMainVideo);
+    WriteTestClip(m_dir / "handed.mkv", 25);
+    WriteTestClip(m_dir / "shared.mkv", 25);
+    const wxString handed = Path("handed.mkv"), shared = Path("shared.mkv");
+    frame.GetDocument().SetModified(false);
+
+    frame.OnHandOffText(StartupModes::kDefaultPrefix + handed);
+    EXPECT_EQ(model.GetItemCount(StreamMainVideo), 2);
+    EXPECT_EQ(model.GetStreamLength(StreamMainVideo), end + 10'000'000) << "one second appended at the end";
+    int64_t first = -1, last = -1;
+    g_timeSelection.GetOrderedSelection(&first, &last);
+    EXPECT_EQ(first, end) << "the position moves to the appended clip";
+    EXPECT_TRUE(frame.GetDocument().IsModified());
+
+    frame.OnHandOffText(StartupModes::kSharedPrefix + shared);
+    EXPECT_EQ(model.GetItemCount(StreamMainVideo), 2) << "shared files are not appended";
+    const std::vector<wxString> library = frame.GetDocument().GetFileList();
+    EXPECT_NE(std::find(library.begin(), library.end(), handed), library.end());
+    EXPECT_NE(std::find(library.begin(), library.end(), shared), library.end());
+    EXPECT_EQ(frame.GetSettings().general.paths43.Entries().front(), shared) << "the latest first";
+    EXPECT_EQ(frame.GetSettings().general.paths43.Entries().size(), 2u);
+}
+
+// A companion listening on its socket is told once the production of a file it
+// named has ended.
+TEST_F(WatchFolderProductionTest, ARunningCompanionIsToldWhenTheProductionHasEnded)
+{
+    MainFrame& frame = MakeFrame();
+    std::atomic<int> notices{0};
+    HandOffServer companion([&](const CopyDataPacket& packet) {
+        if (packet.GetKind() == HandOffKind::Notify)
+            ++notices;
+        return true;
+    });
+    wxString error;
+    ASSERT_EQ(companion.Start(CompanionSocketPath(), &error), HandOffServer::StartResult::Listening) << error;
+    WriteTestClip(m_dir / "outside" / "named.mkv", 10);
+    frame.OpenMediaAsProject(wxString::FromUTF8((m_dir / "outside" / "named.mkv").string()), wxString(),
+                             MediaOpenModes::kFolder, "Watch test");
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "outside" / "named-produced.avi"));
+    EXPECT_EQ(notices.load(), 1);
+    companion.Stop();
 }

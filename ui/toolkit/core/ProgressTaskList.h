@@ -103,6 +103,18 @@ public:
     int GetResult() const { return m_result; }
     void SetSegmentIndex(int index) { m_segmentIndex = index; }
     int GetSegmentIndex() const { return m_segmentIndex; }
+    // What a production hands the list before it runs, for its documents to read:
+    // an option value, and the production's length when it is fixed in advance
+    // (100 ns units; none until set).
+    void SetOptionValue(int value) { m_optionValue = value; }
+    int GetOptionValue() const { return m_optionValue; }
+    void SetRecordedLength(int64_t length)
+    {
+        m_recordedLength = length;
+        m_hasRecordedLength = true;
+    }
+    bool HasRecordedLength() const { return m_hasRecordedLength; }
+    int64_t GetRecordedLength() const { return m_recordedLength; }
 
     // Driving, UI thread. Start runs the batch routine on a worker; the run ends (the
     // view's OnRunEnded) when it returns. A run that cannot start tells the user why
@@ -140,6 +152,9 @@ private:
 
     std::atomic<int> m_currentIndex{-1};
     std::atomic<int> m_segmentIndex{-1};
+    int m_optionValue = 0;
+    bool m_hasRecordedLength = false;
+    int64_t m_recordedLength = 0;
     std::atomic<int> m_result{1};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_polling{false}; // the 100 ms poll runs (the dialog's timer)
