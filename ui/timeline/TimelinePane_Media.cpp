@@ -217,6 +217,9 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
         if (!InsertMediaFile(path, &at, placement.trackId, &newItem, true))
             continue;
         placed = true;
+        // The sound goes in where its video went: a second video lands after the clip under the drop.
+        if (int64_t end = 0; newItem >= 0)
+            model->GetItemTimes(newItem, &at, &end);
         if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
             InsertPairedAudio(path, at, newItem, MediaDrop::kMainAudio, kStrMainAudioOccupied);
         else if (kind == MediaKind::Video && placement.trackId == MediaDrop::kSecondVideo)
