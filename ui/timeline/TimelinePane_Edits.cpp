@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/ItemSegment.h"
+#include "model/OverlayObject.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -208,10 +209,11 @@ bool TimelinePane::InsertFreezeFrame(int64_t time, int64_t length, bool reflow)
     if (!m_control->InsertStream0Video(path, time, nullptr, 0, &stillId, still, false))
         return false;
     // Objects the split cut in two run on over the still.
-    const int objectsBefore = model->CountOverlayObjectsOfType(~0);
     model->AdjustAroundInsertedStretch(before, after, stillId, time, length);
-    if (model->CountOverlayObjectsOfType(~0) != objectsBefore)
-        RebuildObjectLanes();
+    OverlayObject* object = nullptr;
+    for (int index = 0; Succeeded(model->GetOverlayObjectAt(index, &object)); ++index)
+        if (object->ownerItemId == stillId)
+            m_control->PlaceObjectInLane(object->id, -1);
     if (reflow)
         ReSyncAndReflow();
     else
