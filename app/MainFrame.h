@@ -280,6 +280,7 @@ public:
     SecondVideoLayout* GetSecondVideoLayout() override { return &m_secondVideoLayout; }
     void SetSecondVideoFlag(bool inside) override;
     std::array<bool, 5> GetSnapSwitches() override;
+    bool AddPictureObject(const wxString& path, int64_t time) override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;

@@ -6,6 +6,8 @@
 
 #include "app/EditPermission.h"
 #include "app/MainFrame.h"
+#include "app/PictureObjectFile.h"
+#include "model/OverlayObject.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
@@ -172,6 +174,12 @@ void MainFrame::SetSecondVideoFlag(bool inside)
     TimelineModel* model = GetDocument().GetModel();
     if (RendererSurface* renderer = model ? model->GetRenderer() : nullptr)
         renderer->secondVideoMark = inside ? 1 : 0;
+}
+
+bool MainFrame::AddPictureObject(const wxString& path, int64_t time)
+{
+    const std::unique_ptr<OverlayObject> picture = MakePictureObject(path);
+    return picture && GetTimelineDock().PlaceOverlayObjectAt(*picture, time) >= 0;
 }
 
 void MainFrame::OnTransitionContextMenu(int, int, const wxString& name)

@@ -346,6 +346,10 @@ public:
     bool DeleteRangeFromAttachments(int id, int64_t from, int64_t to, int shiftBeyondEnd);
     bool TrimItemAttachments(int id, int64_t head, int atHead);
     bool SplitItemAttachments(int id, int left, int right, int64_t position, int64_t gap);
+    // After a stretch of length was put in at time between prevId and nextId as the item
+    // newId (a held frame): every object the split at time cut in two covers the stretch
+    // too, as a third part on newId. nextId and newId may be -1. False when prevId is no item.
+    bool AdjustAroundInsertedStretch(int prevId, int nextId, int newId, int64_t time, int64_t length);
     OverlayObject* SplitOverlayObjectAt(int objectId, int64_t time, int useStoredEnd);
     int64_t GetZoomKeyframeTime(const ZoomKeyframe& keyframe) const;
     // Places the object in the model with a fresh object id and its stream-4 item; null,

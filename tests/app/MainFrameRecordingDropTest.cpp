@@ -1,10 +1,12 @@
 // Files that are more than one clip, dropped on the timeline pane of the main window:
 // a recording of the program puts its parts on their tracks with its markers and
-// captions, an object file becomes an object in a lane, and a clip on the second video
-// asks how the two videos are combined (the dialog answered with real keys).
+// captions, an object file or a picture dropped over the lanes becomes an object in a
+// lane, and a clip on the second video asks how the two videos are combined (the
+// dialog answered with real keys).
 #include <functional>
 
 #include <wx/dialog.h>
+#include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -17,6 +19,8 @@
 #include "model/OverlayObjectC.h"
 #include "model/RecordingNumber.h"
 #include "model/RendererSurface.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/ProjectPreviewWnd.h"
 #include "model/TimelineMarker.h"
 #include "resources/StringTable.h"
 #include "tests/app/TimelineFrameFixture.h"
@@ -170,6 +174,66 @@ TEST_F(MainFrameRecordingDropTest, AnObjectFileBecomesAnObjectInALaneOnTheClipUn
     ASSERT_NE(Pane().GetControl().GetObjectLaneSet().FindLaneOf(object->id), nullptr);
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2); // no clip of its own
 
+    UndoLastStep(*m_frame);
+    EXPECT_EQ(Model().CountOverlayObjectsOfType(~0), 0);
+}
+
+TEST_F(MainFrameRecordingDropTest, APictureDroppedOverTheLanesBecomesAnObjectThePreviewShows)
+{
+    const std::filesystem::path file = m_dir / "badge.png";
+    wxImage badge(24, 24);
+    badge.SetRGB(wxRect(0, 0, 24, 24), 255, 0, 0);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(badge.SaveFile(Wx(file), wxBITMAP_TYPE_PNG));
+    OpenGeneratedProject();
+    Pane().ShowTrack(MediaDrop::kLanes, true);
+    PumpFor(std::chrono::milliseconds(200));
+
+    // The preview at 1.5 s, clicked on the ruler: the clip's own picture in the top left corner.
+    const ProjectPreviewWnd& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    const auto topLeftIsRed = [&] {
+        const std::shared_ptr<const RgbFrame> frame = preview.ShownFrame();
+        if (!frame || frame->Empty())
+            return false;
+        // The picture is drawn at its own size from the frame's top left corner.
+        const uint32_t pixel = frame->Pixel(4, 4);
+        return ((pixel >> 16) & 0xFF) > 200 && ((pixel >> 8) & 0xFF) < 60 && (pixel & 0xFF) < 60;
+    };
+    TimeRulerWnd& ruler = Pane().GetRuler();
+    const auto showAtOneAndAHalfSeconds = [&] {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(ruler.ClientToScreen(
+            wxPoint(Pane().GetControl().GetTimeScale().TimeToX(Sec + Sec / 2), ruler.GetClientSize().y / 3)));
+        PumpFor(std::chrono::milliseconds(100));
+        mouse.MouseClick();
+        return RunLoopUntil([&] {
+            return preview.ShownFrame() && std::llabs(preview.ShownTime() - (Sec + Sec / 2)) < Sec / 10;
+        });
+    };
+    ASSERT_TRUE(showAtOneAndAHalfSeconds());
+    EXPECT_FALSE(topLeftIsRed());
+
+    // Over the lane at 1.25 s: the drag is taken, the drop makes an object on the clip there.
+    const wxRect lane = Pane().GetControl().GetObjectLanes().front()->GetScreenRect();
+    const int x = ruler.ClientToScreen(wxPoint(Pane().GetControl().GetTimeScale().TimeToX(Sec + Sec / 4), 0)).x;
+    const wxPoint point = Pane().ScreenToClient(wxPoint(x, lane.y + lane.height / 2));
+    EXPECT_TRUE(Pane().DragOverFiles({Wx(file)}, point));
+    ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(point.x, point.y, {Wx(file)}));
+    ASSERT_EQ(Model().CountOverlayObjectsOfType(~0), 1);
+    OverlayObject* object = nullptr;
+    ASSERT_TRUE(Succeeded(Model().GetOverlayObjectAt(0, &object)));
+    EXPECT_EQ(object->name, wxT("badge"));
+    EXPECT_EQ(object->ownerItemId, Model().GetNthItemIdOfStream(StreamMainVideo, 1));
+    EXPECT_NEAR(object->GetStart(), Sec + Sec / 4, 2 * Pane().GetControl().GetTimeScale().GetUnitsPerPixel());
+    EXPECT_EQ(object->GetEnd(), 2 * Sec); // held inside its clip
+    EXPECT_NE(Pane().GetControl().GetObjectLaneSet().FindLaneOf(object->id), nullptr);
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2);
+    ASSERT_TRUE(showAtOneAndAHalfSeconds());
+    EXPECT_TRUE(RunLoopUntil(topLeftIsRed)) << "the preview shows the picture over the clip";
+
+    // One undo step takes it away again.
+    EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
     UndoLastStep(*m_frame);
     EXPECT_EQ(Model().CountOverlayObjectsOfType(~0), 0);
 }

@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kStrMainAudioOccupied = 3166;
+constexpr int kStrSecondAudioOccupied = 3165;
 
 class MainFrameTimelineTest : public TimelineFrameTest {
 protected:
@@ -74,6 +75,49 @@ TEST_F(MainFrameTimelineTest, AYesToTheSoundQuestionSplitsTheSoundAndInsertsTheV
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3);
     EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 3); // the sound split in two around the new one
     EXPECT_TRUE(Model().IsRangeOccupied(2 * Sec, 3 * Sec, StreamMainAudio, false));
+}
+
+// A video with sound dropped on the second video while the second pair is linked and
+// its sound track already sounds there: asked first; Yes splits that sound and puts the
+// video's sound in where the video went, No leaves the video's sound out.
+TEST_F(MainFrameTimelineTest, AVideoOnTheLinkedSecondPairAsksAboutTheSoundAlreadyThere)
+{
+    OpenGeneratedProject(true);
+    Pane().SetGroupOpen(2, true);
+    Pane().SetPairLinked(1, true);
+    ASSERT_TRUE(Pane().IsSecondPairLinked());
+    *m_frame->GetSecondVideoLayout() = {0, true}; // combined as before, nobody asked
+    Pane().ShowTrack(MediaDrop::kSecondVideo, true);
+    PumpFor(std::chrono::milliseconds(200));
+    for (const PromptAnswer answer : {AnswerYes, AnswerNo}) {
+        SCOPED_TRACE(answer == AnswerYes ? "Yes" : "No");
+        const size_t asked = m_prompt.Questions().size();
+        m_prompt.QueueAnswer(answer);
+        const wxPoint point = PointAt(MediaDrop::kSecondVideo, Sec / 2);
+        ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(point.x, point.y, {wxString::FromUTF8(m_video.string())}));
+
+        ASSERT_EQ(m_prompt.Questions().size(), asked + 1);
+        EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(kStrSecondAudioOccupied));
+        // The clip goes in after the one under the drop, at 1 s; its sound with it.
+        ASSERT_EQ(Model().GetItemCount(StreamSecondVideo), 2);
+        int64_t start = 0, end = 0;
+        Model().GetNthItemTimes(StreamSecondVideo, 1, &start, &end);
+        EXPECT_EQ(start, Sec);
+        if (answer == AnswerYes) {
+            // The old sound in two parts around the video's own sound.
+            ASSERT_EQ(Model().GetItemCount(StreamSecondAudio), 3);
+            int64_t soundStart = 0, soundEnd = 0;
+            Model().GetNthItemTimes(StreamSecondAudio, 1, &soundStart, &soundEnd);
+            EXPECT_EQ(soundStart, Sec);
+            EXPECT_NEAR(soundEnd, end, Sec / 20); // the generated sound runs a little longer
+            EXPECT_EQ(Model().GetStreamLength(StreamSecondAudio), 3 * Sec + (soundEnd - soundStart));
+        } else {
+            EXPECT_EQ(Model().GetItemCount(StreamSecondAudio), 1);
+        }
+        UndoLastStep(*m_frame);
+        EXPECT_EQ(Model().GetItemCount(StreamSecondVideo), 1);
+        EXPECT_EQ(Model().GetItemCount(StreamSecondAudio), 1);
+    }
 }
 
 TEST_F(MainFrameTimelineTest, ATransitionDraggedFromTheGalleryGoesBetweenTwoClips)

@@ -1,6 +1,7 @@
 #pragma once
 // The main window on a generated project for tests of its timeline pane: two main
-// clips of 1 s and a main sound of 3 s under them.
+// clips of 1 s and a main sound of 3 s under them (and, when asked, the same on the
+// second pair).
 #include <filesystem>
 
 #include "model/StreamType.h"
@@ -28,7 +29,8 @@ protected:
         return video;
     }
 
-    void OpenGeneratedProject()
+    // secondPair: a second video over the first clip with a sound of 3 s under it too.
+    void OpenGeneratedProject(bool secondPair = false)
     {
         m_video = m_dir / "clip.mp4";
         ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(true)), "");
@@ -43,6 +45,10 @@ protected:
         for (int index = 0; index < 2; ++index)
             project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
         project.clips.push_back({StreamMainAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
+        if (secondPair) {
+            project.clips.push_back({StreamSecondVideo, 0, Sec, Wx(m_video), 64, 48, true, {}});
+            project.clips.push_back({StreamSecondAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
+        }
         const wxString path = Wx(m_dir / "Generated.fwp");
         wxString error;
         ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;

@@ -227,4 +227,44 @@ TEST(Attachments, EveryKindFollowsEachEdit)
     }
 }
 
+// A held frame put in where a clip was split: an object cut in two by the split runs on
+// over the held frame; objects that only touch the split point stay as they are.
+TEST(Attachments, AnObjectCutByASplitRunsOnOverAnInsertedStretch)
+{
+    Clip clip;
+    TimelineModel& model = *clip.model;
+    OverlayObject* across = clip.AddObject(2 * Sec, 6 * Sec); // 12 s to 16 s
+    across->lane = 0;
+    OverlayObject* endsThere = clip.AddObject(Sec, 4 * Sec); // 11 s to 14 s
+    OverlayObject* startsThere = clip.AddObject(4 * Sec, 5 * Sec); // 14 s to 15 s
+    endsThere->lane = startsThere->lane = 1;
+    endsThere->key = wxT("first");
+    startsThere->key = wxT("second");
+
+    EXPECT_FALSE(model.AdjustAroundInsertedStretch(-1, -1, -1, 14 * Sec, Sec));
+    int rest = -1;
+    ASSERT_EQ(model.SplitItem(&rest, clip.id, 14 * Sec), 1);
+    model.MoveItemTo(rest, 17 * Sec);
+    const int held = AddItem(model, StreamMainVideo, 14 * Sec, 17 * Sec);
+    // Without an item on both sides there is nothing to join.
+    EXPECT_TRUE(model.AdjustAroundInsertedStretch(clip.id, -1, held, 14 * Sec, 3 * Sec));
+    EXPECT_EQ(clip.renderer->overlayObjects.size(), 4u);
+    EXPECT_TRUE(model.AdjustAroundInsertedStretch(clip.id, rest, held, 14 * Sec, 3 * Sec));
+
+    const auto spans = [&](int owner) {
+        std::vector<std::string> out;
+        for (const auto& object : clip.renderer->overlayObjects)
+            if (object->ownerItemId == owner)
+                out.push_back(std::to_string(object->lane) + "@" + std::to_string(object->GetStart() * 10 / Sec) + "-" +
+                          std::to_string(object->GetEnd() * 10 / Sec));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(spans(clip.id), (std::vector<std::string>{"0@120-140", "1@110-140"}));
+    EXPECT_EQ(spans(held), (std::vector<std::string>{"0@140-170"}));
+    EXPECT_EQ(spans(rest), (std::vector<std::string>{"0@170-190", "1@170-180"}));
+    for (const auto& object : clip.renderer->overlayObjects)
+        EXPECT_GE(model.FindObjectItem(object->id), 0);
+}
+
 } // namespace

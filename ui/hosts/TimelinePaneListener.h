@@ -36,6 +36,9 @@ public:
     // The second video goes into the main picture (flag) or not.
     virtual void SetSecondVideoFlag(bool) {}
     virtual void SetSecondVideoChoice(int) {}
+    // A picture file dropped over the object lanes becomes an object shown over the video
+    // at time; false when the file is no readable picture or no clip lies there.
+    virtual bool AddPictureObject(const wxString& /*path*/, int64_t /*time*/) { return false; }
     // The user's five snapping switches for drags on the ruler, in their order.
     virtual std::array<bool, 5> GetSnapSwitches() { return {}; }
 

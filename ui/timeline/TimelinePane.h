@@ -27,6 +27,7 @@
 
 class MarkupDocument;
 class MediaDropTarget;
+class OverlayObject;
 class ProjectDocument;
 class TimeRulerWnd;
 class TimelineControl;
@@ -91,6 +92,11 @@ public:
     // The objects in the lane that holds objectRef; 0 when no lane holds it.
     int CountObjectsInLaneOf(int objectRef) const;
     bool PlaceObjectInLane(int objectRef, int laneIndex);
+    // A copy of object on the main-video clip at time (limited to the main video's
+    // end), lasting as long as object does (a few seconds when it has no length) but
+    // not past its clip, in the first free lane. The new object's id; -1 when no clip
+    // takes it.
+    int PlaceOverlayObjectAt(const OverlayObject& object, int64_t time);
     void RebuildObjectLanes();
     // Takes the object off its lane without telling anyone; the model keeps it.
     bool RemoveObjectFromLanes(int objectRef);
@@ -234,6 +240,8 @@ private:
     // audio track, following it, asking questionId first when that track is occupied.
     void InsertPairedAudio(const wxString& path, int64_t time, int videoItemId, int audioTrack, int questionId);
     bool PlaceDroppedPaths(const std::vector<wxString>& paths, int over);
+    // A dropped picture made an object by the listener, as one undo step.
+    bool AddPictureObject(const wxString& path, int64_t time);
     // The strip, then the control's tracks from top to bottom.
     std::vector<TrackPaneBase*> FocusOrder() const;
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/ItemSegment.h"
+#include "model/OverlayObject.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -196,13 +197,23 @@ bool TimelinePane::InsertFreezeFrame(int64_t time, int64_t length, bool reflow)
     case GapPlacement::AtItemEnd: time = held->end; break;
     case GapPlacement::AtPreviousItemEnd: time = held->start; break;
     }
+    // The clips on either side of the still, before later clips move.
+    const int before = model->FindItemAtTime(StreamMainVideo, time - frame);
+    const int after = model->FindItemAtTime(StreamMainVideo, time + frame);
     TrackHandle::VideoClipRange still;
     still.end = time + length;
     still.mediaIn = mediaTime;
     still.mediaOut = mediaTime + frame;
     still.asIs = 1; // one frame of the file shown over the whole length
-    if (!m_control->InsertStream0Video(path, time, nullptr, 0, nullptr, still, false))
+    int stillId = -1;
+    if (!m_control->InsertStream0Video(path, time, nullptr, 0, &stillId, still, false))
         return false;
+    // Objects the split cut in two run on over the still.
+    model->AdjustAroundInsertedStretch(before, after, stillId, time, length);
+    OverlayObject* object = nullptr;
+    for (int index = 0; Succeeded(model->GetOverlayObjectAt(index, &object)); ++index)
+        if (object->ownerItemId == stillId)
+            m_control->PlaceObjectInLane(object->id, -1);
     if (reflow)
         ReSyncAndReflow();
     else

@@ -176,10 +176,12 @@ bool TimelinePane::DropFiles(const std::vector<wxString>& paths, wxPoint point)
     wxBusyCursor busy;
     const bool wasEmpty = model->GetStreamLength(StreamMainVideo) <= 0;
     const int over = HitTest(point);
-    if (over != MediaDrop::kOverNothing && over != MediaDrop::kOverLane) {
-        const int64_t time = DropTime(point, over == MediaDrop::kMainAudio || over == MediaDrop::kMainVideo
-                                                 ? MediaDrop::kMainVideo
-                                                 : over);
+    if (over != MediaDrop::kOverNothing) {
+        // Objects go in at the pointer; clips snap on their track (the main pair on its video).
+        const int snap = over == MediaDrop::kOverLane ? kNoTrack
+                         : over == MediaDrop::kMainAudio || over == MediaDrop::kMainVideo ? MediaDrop::kMainVideo
+                                                                                          : over;
+        const int64_t time = DropTime(point, snap);
         g_timeSelection.SetSelection(time, time, 0);
     }
     const bool placed = PlaceDroppedPaths(paths, over);
@@ -202,8 +204,12 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
         }
         const MediaKind kind = GetMediaFileKind(path);
         const MediaDrop::FilePlacement placement = MediaDrop::PlaceDroppedFile(kind, over);
+        if (placement.action == MediaDrop::FileAction::AddPictureObject) {
+            placed = AddPictureObject(path, time) || placed;
+            continue;
+        }
         if (placement.action != MediaDrop::FileAction::Insert)
-            continue; // overlay pictures go through the object lanes, not built here
+            continue;
         int64_t at = time;
         if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
             at = std::min(at, model->GetStreamLength(StreamMainVideo));
@@ -211,6 +217,9 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
         if (!InsertMediaFile(path, &at, placement.trackId, &newItem, true))
             continue;
         placed = true;
+        // The sound goes in where its video went: a second video lands after the clip under the drop.
+        if (int64_t end = 0; newItem >= 0)
+            model->GetItemTimes(newItem, &at, &end);
         if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
             InsertPairedAudio(path, at, newItem, MediaDrop::kMainAudio, kStrMainAudioOccupied);
         else if (kind == MediaKind::Video && placement.trackId == MediaDrop::kSecondVideo)
@@ -221,6 +230,17 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
     g_timeSelection.SetSelection(time, time, 0);
     ReSyncAndReflow();
     return placed;
+}
+
+bool TimelinePane::AddPictureObject(const wxString& path, int64_t time)
+{
+    if (!m_listener)
+        return false;
+    TakeUndoSnapshot(LoadResourceString(kStrInsertUndo));
+    if (!m_listener->AddPictureObject(path, time))
+        return false;
+    OnEditFinished();
+    return true;
 }
 
 bool TimelinePane::DropTransition(std::span<const uint8_t> bytes, wxPoint point)

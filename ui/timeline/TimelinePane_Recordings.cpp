@@ -123,29 +123,32 @@ bool TimelinePane::InsertRecording(const wxString& path, int64_t* time, int* new
 
 bool TimelinePane::InsertObjectFile(const wxString& path, int64_t time)
 {
+    const std::unique_ptr<OverlayObject> loaded = m_model.GetModel() ? LoadObjectFromFile(path, nullptr) : nullptr;
+    return loaded && PlaceOverlayObjectAt(*loaded, time) >= 0;
+}
+
+int TimelinePane::PlaceOverlayObjectAt(const OverlayObject& source, int64_t time)
+{
     TimelineModel* model = m_model.GetModel();
     if (!model)
-        return false;
-    const std::unique_ptr<OverlayObject> loaded = LoadObjectFromFile(path, nullptr);
-    if (!loaded)
-        return false;
+        return -1;
     time = std::clamp<int64_t>(time, 0, std::max<int64_t>(0, model->GetStreamLength(StreamMainVideo) - 1));
     // Tells the user when no clip lies at time.
-    std::unique_ptr<OverlayObject> object = model->CloneOverlayObjectAt(time, *loaded);
+    std::unique_ptr<OverlayObject> object = model->CloneOverlayObjectAt(time, source);
     TimelineItem* clip = nullptr;
     if (!object || !model->FindItem(object->ownerItemId, &clip))
-        return false;
-    const int64_t length = loaded->GetEnd() - loaded->GetStart();
+        return -1;
+    const int64_t length = source.GetEnd() - source.GetStart();
     const int64_t clipStart = clip->start, clipEnd = clip->end;
     object->host = model;
     object->SetStart(time - clipStart);
     object->SetEnd(std::min(time + (length > 0 ? length : kDefaultObjectLength), clipEnd) - clipStart);
     const OverlayObject* added = model->AddOverlayObjectWithItem(std::move(object));
     if (!added)
-        return false;
+        return -1;
     ShowTrack(MediaDrop::kLanes, true);
     m_control->PlaceObjectInLane(added->id, -1);
-    return true;
+    return added->id;
 }
 
 void TimelinePane::ChooseSecondVideoLayout()

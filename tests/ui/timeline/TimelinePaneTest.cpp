@@ -20,6 +20,8 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TimelineStripWnd.h"
 
+#include <algorithm>
+
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -171,8 +173,21 @@ TEST_F(TimelinePaneTest, AFreezeFrameHoldsOneFrameAndMovesLaterClipsByItsLength)
     // The whole file at [2 s, 4 s); a still inside it splits it, the still comes
     // between its parts and the second part moves by the still's length.
     ASSERT_TRUE(m_model.AddVideoItem(&id, StreamMainVideo, path, 2 * Sec, 0, -1, -1, -1, 0));
+    // An object over the split point runs on over the still.
+    auto object = std::make_unique<OverlayObjectA>(&m_model, id);
+    object->SetStart(Sec / 2);
+    object->SetEnd(Sec + Sec / 2);
+    ASSERT_NE(m_model.AddOverlayObjectWithItem(std::move(object)), nullptr);
     m_pane->Reload(&m_model);
     ASSERT_TRUE(m_pane->InsertFreezeFrame(3 * Sec, 3 * Sec, true));
+    std::vector<std::pair<int64_t, int64_t>> objectSpans;
+    for (const auto& part : m_world.renderer->overlayObjects)
+        objectSpans.emplace_back(part->GetStart(), part->GetEnd());
+    std::sort(objectSpans.begin(), objectSpans.end());
+    EXPECT_EQ(objectSpans, (std::vector<std::pair<int64_t, int64_t>>{
+                               {2 * Sec + Sec / 2, 3 * Sec}, {3 * Sec, 6 * Sec}, {6 * Sec, 6 * Sec + Sec / 2}}));
+    for (const auto& part : m_world.renderer->overlayObjects)
+        EXPECT_NE(m_pane->GetControl().GetObjectLaneSet().FindLaneOf(part->id), nullptr) << part->GetStart();
     EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 5);
     const TimelineItem& middle = clipAt(3 * Sec);
     EXPECT_EQ(middle.start, 3 * Sec);

@@ -48,6 +48,12 @@ bool AllowedFor(const DragContents& d, int over, const Conditions& c)
     return true;
 }
 
+bool CarriesOnlyPictures(const DragContents& d)
+{
+    return d.hasPicture && !d.hasAudio && !d.hasVideo && !d.hasCatalogued && !d.hasRecording && !d.hasObjectFile &&
+           !d.hasConvertible;
+}
+
 void Highlight(Target* target, int first, int second, int snap)
 {
     target->highlight = {first, second};
@@ -59,8 +65,16 @@ void Highlight(Target* target, int first, int second, int snap)
 Target FindDropTarget(const DragContents& contents, int over, const Conditions& c)
 {
     Target target;
-    if (!contents.IsUsable() || over == kOverNothing || over == kOverLane)
+    if (!contents.IsUsable() || over == kOverNothing)
         return target;
+    if (over == kOverLane) {
+        // Pictures alone become objects in the lanes, on a clip of the main video.
+        if (CarriesOnlyPictures(contents) && !c.mainVideoEmpty) {
+            target.allowed = true;
+            Highlight(&target, kLanes, kNoTrack, kNoTrack);
+        }
+        return target;
+    }
     const bool sound = contents.hasAudio || contents.hasVideo;
     if (sound && over == kMainAudio && c.mainPairLinked) {
         target.hintString = kStringMainPairLinkedHint;

@@ -78,6 +78,8 @@ TEST(FindDropTarget, KindByTrackByLinkedPairs)
         {O, kMainVideo, true, true, true, kLanes, kNoTrack, kNoTrack},
         {O, kSecondVideo, true, true, false, kNoTrack, kNoTrack, kNoTrack},
         {V, kOverLane, true, true, false, kNoTrack, kNoTrack, kNoTrack},
+        {P, kOverLane, true, true, true, kLanes, kNoTrack, kNoTrack}, // an object at the pointer
+        {O, kOverLane, true, true, false, kNoTrack, kNoTrack, kNoTrack},
         {V, kOverNothing, true, true, false, kNoTrack, kNoTrack, kNoTrack},
     };
     for (const Case& c : cases) {
@@ -106,6 +108,7 @@ TEST(FindDropTarget, ClosedGroupsAndAnEmptyMainVideoRefuse)
         {MediaKind::Video, kSecondVideo, -1, true, false}, // a second video needs a main one
         {MediaKind::Video, kMainVideo, -1, true, true},
         {MediaKind::StillPicture, kSecondVideo, -1, true, true},
+        {MediaKind::StillPicture, kOverLane, -1, true, false}, // an object needs a clip
         {MediaKind::Other, kMainVideo, -1, true, false},
         {MediaKind::Audio, kAudio, 4, false, false},
         {MediaKind::Audio, kExtraAudio, 5, false, false},
