@@ -36,6 +36,10 @@ public:
     // The second video goes into the main picture (flag) or not.
     virtual void SetSecondVideoFlag(bool) {}
     virtual void SetSecondVideoChoice(int) {}
+    // Whether the notice about a file whose picture was left out may come up; the
+    // notice's check box switches it off.
+    virtual bool IsMediaNoticeOn() { return false; }
+    virtual void SetMediaNoticeOn(bool) {}
     // The user's five snapping switches for drags on the ruler, in their order.
     virtual std::array<bool, 5> GetSnapSwitches() { return {}; }
 
