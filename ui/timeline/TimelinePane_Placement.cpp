@@ -125,8 +125,12 @@ int64_t TimelinePane::InsertMediaFiles(const std::vector<wxString>& files, int t
         OnEditFinished();
         earliest = std::min(earliest, start);
     }
-    // Nothing went in: the time the selection's listeners report.
-    earliest = std::min(earliest, g_timeSelection.QueryListeners());
+    // Never past the time the views report (0: none answers); with nothing inserted
+    // and no view answering, the selection start rather than a time beyond any project.
+    if (const int64_t reported = g_timeSelection.QueryListeners(); reported > 0)
+        earliest = std::min(earliest, reported);
+    if (earliest == std::numeric_limits<int64_t>::max())
+        earliest = GetReferenceTime();
     ReSyncKeepingPoint();
     if (wasEmpty && model && !model->IsEmpty())
         RefreshControl();

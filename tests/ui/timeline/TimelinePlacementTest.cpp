@@ -278,5 +278,7 @@ TEST_F(TimelinePlacementTest, FilesInsertedAtTheSelectionFollowEachOtherAndMissi
     m_pane->InsertMediaFiles({m_clip}, MediaDrop::kMainVideo, false);
     EXPECT_EQ(m_model.GetItemCount(StreamMainAudio), 2);
     EXPECT_EQ(m_pane->InsertMediaFiles({File("gone.mp4")}, MediaDrop::kMainVideo, true), 7 * Sec);
+    // With no view answering, the selection start, not the largest time there is.
     g_timeSelection.RemoveListener(&view);
+    EXPECT_EQ(m_pane->InsertMediaFiles({File("gone.mp4")}, MediaDrop::kMainVideo, true), SelectionStart());
 }
