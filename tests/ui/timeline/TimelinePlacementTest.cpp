@@ -18,8 +18,8 @@
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/ui/timeline/CountingPaneListener.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/MediaNoticeDialog.h"
 #include "ui/timeline/TimelinePane.h"
 
@@ -29,24 +29,6 @@ constexpr int64_t Sec = UnitsPerSecond;
 constexpr int kStrMissingFile = 148;
 constexpr int kStrSecondAudioOccupied = 3165;
 constexpr int kStrMainAudioOccupied = 3166;
-
-// A main window that counts undo steps and keeps the notice switch.
-class PlacementListener : public TimelinePaneListener {
-public:
-    void TakeDescribedUndoSnapshot(const wxString&) override { ++taken; }
-    void OnEditFinished() override { ++finished; }
-    void OnModelChanged() override {}
-    void OnTimelineFocused() override {}
-    void OnTimelineFocusLost() override {}
-    void OnSelectionPointChosen(int64_t) override {}
-    void OnMediaDropped(bool) override {}
-    int64_t GetDefaultTransitionLength() override { return Sec; }
-    bool IsMediaNoticeOn() override { return noticeOn; }
-    void SetMediaNoticeOn(bool on) override { noticeOn = on; }
-    int taken = 0;
-    int finished = 0;
-    bool noticeOn = true;
-};
 
 // A view that reports a time, as the preview does.
 class ReportingView : public TimeSelectionListener {
@@ -87,6 +69,7 @@ protected:
 
         m_frame->SetSize(40, 40, 900, 500);
         m_pane = new TimelinePane(m_frame);
+        m_listener.noticeOn = true;
         m_pane->SetListener(&m_listener);
         m_pane->Reload(&m_model);
         m_frame->Show();
@@ -143,7 +126,7 @@ protected:
     const wxString m_clip = wxString::FromUTF8((m_dir / "clip.mp4").string());
     ModelWithRenderer m_world;
     TimelineModel& m_model = *m_world.model;
-    PlacementListener m_listener;
+    CountingPaneListener m_listener;
     wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "placement");
     TimelinePane* m_pane = nullptr;
 };
