@@ -92,6 +92,7 @@ void MainFrame::BuildMenuBar()
     bar->Append(view, LoadResourceString(kStrViewMenu));
     BuildEditMenu(bar, view);
     AddMediaAndNavigationCommands(bar);
+    BindPlaceCommands();
     AppendProduceMenu(bar);
     SetMenuBar(bar);
 

@@ -162,6 +162,22 @@ public:
     void BeginStep(const wxString& name) override;
     void End() override;
     void AcceptNeededSize() override {}
+    // ----- Placing a library file on the timeline (MainFrame_Placement.cpp) -----
+    // The six placements of the one selected library file at the selection start, by
+    // the track they go to.
+    enum PlaceCommand : int {
+        CmdPlaceOnMainVideo = 20620,
+        CmdPlaceOnMainAudio,
+        CmdPlaceOnAudio,
+        CmdPlaceOnExtraAudio,
+        CmdPlaceOnSecondVideo,
+        CmdPlaceOnSecondAudio,
+    };
+    // The files selected in the media library, as its pane reports them.
+    void SetLibrarySelection(std::vector<wxString> paths) { m_librarySelection = std::move(paths); }
+    // Places the one selected library file at the selection start on the track mode
+    // names (a track id); nothing unless exactly one file is selected.
+    void PlaceSelectedFile(int mode);
     // ----- Project commands (MainFrame_Project.cpp) -----
     enum ProjectCommand : int {
         CmdNewProject = 20400,
@@ -277,6 +293,8 @@ public:
     void OnSelectionPointChosen(int64_t) override {}
     void OnMediaDropped(bool) override { OnTimelineChanged(); }
     int64_t GetDefaultTransitionLength() override;
+    bool IsMediaNoticeOn() override;
+    void SetMediaNoticeOn(bool on) override;
     SecondVideoLayout* GetSecondVideoLayout() override { return &m_secondVideoLayout; }
     void SetSecondVideoFlag(bool inside) override;
     std::array<bool, 5> GetSnapSwitches() override;
@@ -369,6 +387,7 @@ private:
     // Appends the Project menu and binds its commands, the drop target and the
     // analysis queue's handler.
     void AddMediaAndNavigationCommands(wxMenuBar* bar);
+    void BindPlaceCommands();
     void HandleDrops();
     void AnalyzeQueuedRecordings();
     void PrepareAnalyzer();
@@ -380,6 +399,7 @@ private:
     std::vector<ZoomKeyframe> m_regionsBeforeStep;
     // How a second video is combined with the main one, as chosen in this session.
     SecondVideoLayout m_secondVideoLayout;
+    std::vector<wxString> m_librarySelection;
 
     void AddProjectCommands(wxMenu* file);
     bool OpenHandedProject(const wxString& path) override;

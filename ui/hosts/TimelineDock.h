@@ -3,6 +3,9 @@
 // track tool mode, whether the timeline may be edited while a pane works on it,
 // its two views, its header groups and the view state an undo step keeps.
 #include <cstdint>
+#include <vector>
+
+#include <wx/string.h>
 
 class MarkupDocument;
 class ProjectDocument;
@@ -40,6 +43,14 @@ public:
     // Whether a lane holds no object (the last lane never counts); with apply every
     // such lane is removed.
     virtual bool RemoveEmptyObjectLanes(bool apply) = 0;
+    // Places the file at time on the track mode names (0 main video, 1 its sound, 2
+    // sound, 5 second video, 6 its sound, 9 extra sound) as one undo step; false when
+    // nothing went in.
+    virtual bool PlaceFile(const wxString& path, int64_t time, int mode) = 0;
+    // Inserts the files one after another at the selection (trackId 10: each by its
+    // kind), a video's sound going with it when withAudio; the earliest point a file
+    // went in at, never past the time the selection's listeners report.
+    virtual int64_t InsertMediaFiles(const std::vector<wxString>& files, int trackId, bool withAudio) = 0;
 
 protected:
     ~TimelineDock() = default;

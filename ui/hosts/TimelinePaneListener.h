@@ -39,6 +39,10 @@ public:
     // A picture file dropped over the object lanes becomes an object shown over the video
     // at time; false when the file is no readable picture or no clip lies there.
     virtual bool AddPictureObject(const wxString& /*path*/, int64_t /*time*/) { return false; }
+    // Whether the notice about a file whose picture was left out may come up; the
+    // notice's check box switches it off.
+    virtual bool IsMediaNoticeOn() { return false; }
+    virtual void SetMediaNoticeOn(bool) {}
     // The user's five snapping switches for drags on the ruler, in their order.
     virtual std::array<bool, 5> GetSnapSwitches() { return {}; }
 

@@ -147,6 +147,15 @@ public:
     // Inserts path at *time on trackId (kNoTrack: by kind); the new main or second
     // video item's id goes to *newItemId. True when an item was made.
     bool InsertMediaFile(const wxString& path, int64_t* time, int trackId, int* newItemId, bool withUndo);
+    // ----- Placing files at a time (TimelinePane_Placement.cpp) -----
+    // The main video takes the file at the edge of the clip under time and never after
+    // its end, with its sound on the main audio (asking first when that holds sound
+    // there); the second video after its clip under time, with its sound on the second
+    // audio; the sound tracks take it at time. One undo step.
+    bool PlaceFile(const wxString& path, int64_t time, int mode) override;
+    // Missing files are reported and skipped; a selection inside a clip moves to the
+    // clip's end before each file.
+    int64_t InsertMediaFiles(const std::vector<wxString>& files, int trackId, bool withAudio) override;
     // What lies under point: a track id of MediaDrop, kOverLane or kOverNothing.
     int HitTest(wxPoint point) const;
     int GetHighlightedTrack() const { return m_highlightedTrack; }
@@ -225,6 +234,8 @@ private:
     // groups, as the pairs are linked.
     std::vector<int> OpenLinkedStreams() const;
     void ReSyncAndReflow();
+    // The same, the selection staying the point the last insertion left.
+    void ReSyncKeepingPoint();
     int64_t CurrentPoint() const;
     void SetHighlight(const std::array<int, 2>& tracks);
     MediaDrop::Conditions DropConditions() const;
@@ -242,6 +253,11 @@ private:
     bool PlaceDroppedPaths(const std::vector<wxString>& paths, int over);
     // A dropped picture made an object by the listener, as one undo step.
     bool AddPictureObject(const wxString& path, int64_t time);
+    // After path of kind went onto trackId: tells the user, while the listener lets it,
+    // that only the sound of a video was taken.
+    void ShowMediaNotice(const wxString& path, MediaKind kind, int trackId);
+    // The stream whose item under the selection start a new file of kind goes after.
+    int ItemStreamForInsert(MediaKind kind) const;
     // The strip, then the control's tracks from top to bottom.
     std::vector<TrackPaneBase*> FocusOrder() const;
 

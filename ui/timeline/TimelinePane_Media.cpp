@@ -338,6 +338,7 @@ bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trac
     if (inserted) {
         m_model.GetModel()->ReflowTimeline({.queueUpdate = false});
         MoveSelectionToItemEnd(*time + 1, StreamOfTrack(onMain ? MediaDrop::kMainVideo : trackId));
+        ShowMediaNotice(path, kind, trackId);
     }
     return inserted;
 }

@@ -11,6 +11,7 @@
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/ui/timeline/CountingPaneListener.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/TimelinePaneListener.h"
@@ -238,34 +239,12 @@ TEST_F(TimelinePaneTest, TabMovesTheSelectionBetweenElementsAcrossTracks)
     EXPECT_EQ(control.FindTrack(TrackIdAudio)->GetSelectedElement(), nullptr);
 }
 
-namespace {
-
-// A main window that counts the undo steps the pane opens and closes and answers
-// with its snapping switches.
-class UndoSteps : public TimelinePaneListener {
-public:
-    void TakeDescribedUndoSnapshot(const wxString&) override { ++taken; }
-    void OnEditFinished() override { ++finished; }
-    void OnModelChanged() override {}
-    void OnTimelineFocused() override {}
-    void OnTimelineFocusLost() override {}
-    void OnSelectionPointChosen(int64_t) override {}
-    void OnMediaDropped(bool) override {}
-    int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
-    std::array<bool, 5> GetSnapSwitches() override { return switches; }
-    int taken = 0;
-    int finished = 0;
-    std::array<bool, 5> switches{};
-};
-
-} // namespace
-
 // Delete on an object in its lane asks, then takes it out of the model (the lane
 // alone used to lose it, the model kept showing it) inside one undo step.
 TEST_F(TimelinePaneTest, DeletingALaneObjectRemovesItFromTheModelInOneUndoStep)
 {
     constexpr int64_t Sec = UnitsPerSecond;
-    UndoSteps steps;
+    CountingPaneListener steps;
     m_pane->SetListener(&steps);
     const int clip = m_model.FindItemAtTime(StreamMainVideo, 0);
     auto object = std::make_unique<OverlayObjectA>(&m_model, clip);
@@ -320,7 +299,7 @@ TEST_F(TimelinePaneTest, TheRulerSnapsToTheAudioClipsWhileTheirSwitchIsOnAndThei
     AddItem(m_model, StreamAudio, 0, Sec + Sec / 2);
     m_pane->Reload(&m_model);
     m_pane->ShowTrack(TrackIdAudio, true);
-    UndoSteps listener;
+    CountingPaneListener listener;
     m_pane->SetListener(&listener);
     // Three pixels past the audio clip's end, as the ruler asks while it is dragged.
     const int64_t near = Sec + Sec / 2 + 3 * m_pane->GetControl().GetTimeScale().GetUnitsPerPixel();

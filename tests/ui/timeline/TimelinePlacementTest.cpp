@@ -1,0 +1,267 @@
+// Files placed on the timeline pane at a time by the main window (PlaceFile) and lists
+// of files inserted at the selection (InsertMediaFiles), on a project of generated
+// media: where each file goes for each placement, the questions about occupied sound,
+// and the notice when only a video's sound was taken (answered with real keys).
+#include <functional>
+
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "model/StreamType.h"
+#include "model/TimeSelectionListener.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimeValues.h"
+#include "model/TimelineModel.h"
+#include "resources/StringTable.h"
+#include "tests/model/RendererFixture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+#include "tests/ui/timeline/CountingPaneListener.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/timeline/MediaNoticeDialog.h"
+#include "ui/timeline/TimelinePane.h"
+
+namespace {
+
+constexpr int64_t Sec = UnitsPerSecond;
+constexpr int kStrMissingFile = 148;
+constexpr int kStrSecondAudioOccupied = 3165;
+constexpr int kStrMainAudioOccupied = 3166;
+
+// A view that reports a time, as the preview does.
+class ReportingView : public TimeSelectionListener {
+public:
+    void OnSelectionChanged(int64_t, int64_t, int) override {}
+    void OnPositionChanged(int64_t) override {}
+    bool QueryTime(int64_t* time) override
+    {
+        *time = reported;
+        return true;
+    }
+    void OnModeChanged(int) override {}
+    int64_t reported = 0;
+};
+
+class TimelinePlacementTest : public WxServicesTest {
+protected:
+    // Two 1-s clips with sound on the main video, nothing else.
+    TimelinePlacementTest()
+    {
+        testmedia::ClipSpec video;
+        video.frameCount = 25;
+        video.audioRate = 44100;
+        EXPECT_EQ(testmedia::WriteClip(m_dir / "clip.mp4", video), "");
+        video.audioRate = 0;
+        EXPECT_EQ(testmedia::WriteClip(m_dir / "silent.mp4", video), "");
+        testmedia::ClipSpec sound;
+        sound.frameCount = 0;
+        sound.audioRate = 44100;
+        sound.audioSeconds = 10.0;
+        EXPECT_EQ(testmedia::WriteClip(m_dir / "tone.wav", sound), "");
+        int id = -1;
+        for (int64_t start : {int64_t{0}, Sec})
+            m_model.AddVideoItem(&id, StreamMainVideo, m_clip, start, 0, -1, -1, -1, 0);
+        m_model.ReflowTimeline({.queueUpdate = false});
+        int64_t start = 0;
+        m_model.GetNthItemTimes(StreamMainVideo, 0, &start, &m_length);
+
+        m_frame->SetSize(40, 40, 900, 500);
+        m_pane = new TimelinePane(m_frame);
+        m_listener.noticeOn = true;
+        m_pane->SetListener(&m_listener);
+        m_pane->Reload(&m_model);
+        m_frame->Show();
+        RunLoopUntil([&] { return m_pane->IsShownOnScreen(); });
+        PumpFor(std::chrono::milliseconds(100));
+    }
+    ~TimelinePlacementTest() override { delete m_frame; } // before the model it shows
+
+    wxString File(const char* name) const { return wxString::FromUTF8((m_dir / name).string()); }
+
+    // The start of the item of stream at time, -1 without one.
+    int64_t StartAt(int stream, int64_t time)
+    {
+        const int id = m_model.FindItemAtTime(stream, time);
+        int64_t start = -1, end = 0;
+        if (id >= 0)
+            m_model.GetItemTimes(id, &start, &end);
+        return start;
+    }
+
+    static int64_t SelectionStart()
+    {
+        int64_t start = 0, end = 0;
+        g_timeSelection.GetSelection(&start, &end);
+        return start;
+    }
+
+    // Runs place while keys go to the modal dialog it opens; a dialog the keys miss is
+    // cancelled. True when a dialog came up.
+    bool AnsweringDialog(const std::function<void()>& place, const std::function<void(wxUIActionSimulator&)>& keys)
+    {
+        bool seen = false;
+        wxTimer typing, guard;
+        typing.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<MediaNoticeDialog*>(window); dialog && dialog->IsModal())
+                    seen = true;
+            wxUIActionSimulator simulator;
+            keys(simulator);
+        });
+        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                    dialog->EndModal(wxID_CANCEL);
+        });
+        typing.StartOnce(700);
+        guard.StartOnce(6000);
+        place();
+        return seen;
+    }
+
+    TempDir m_dir;
+    int64_t m_length = 0; // of the clip with its sound, a little over a second
+    const wxString m_clip = wxString::FromUTF8((m_dir / "clip.mp4").string());
+    ModelWithRenderer m_world;
+    TimelineModel& m_model = *m_world.model;
+    CountingPaneListener m_listener;
+    wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "placement");
+    TimelinePane* m_pane = nullptr;
+};
+
+} // namespace
+
+TEST_F(TimelinePlacementTest, TheMainVideoTakesAFileAtAClipsEndWithItsSoundAskingWhenSoundIsThere)
+{
+    const int64_t L = m_length;
+    // Inside the second clip: the file goes in after it, its sound under it, one step.
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 3 * L / 2, MediaDrop::kMainVideo));
+    EXPECT_EQ(StartAt(StreamMainVideo, 2 * L), 2 * L);
+    EXPECT_EQ(StartAt(StreamMainAudio, 2 * L), 2 * L);
+    EXPECT_TRUE(m_prompt.Questions().empty());
+    EXPECT_EQ(SelectionStart(), 3 * L);
+    EXPECT_EQ(m_listener.taken, 1);
+    EXPECT_EQ(m_listener.finished, 1);
+
+    // Sound after that: No keeps it and places the video alone, at the main video's end
+    // although asked for later.
+    int id = -1;
+    m_model.AddMediaItem(&id, StreamMainAudio, File("tone.wav"), 3 * L, 0, 0);
+    m_pane->Reload(&m_model);
+    const int sounds = m_model.GetItemCount(StreamMainAudio);
+    m_prompt.QueueAnswer(AnswerNo);
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 20 * Sec, MediaDrop::kMainVideo));
+    EXPECT_EQ(StartAt(StreamMainVideo, 3 * L), 3 * L);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(kStrMainAudioOccupied));
+    EXPECT_EQ(m_model.GetItemCount(StreamMainAudio), sounds);
+
+    // Yes splits that sound and puts the file's own in between.
+    m_prompt.QueueAnswer(AnswerYes);
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 20 * Sec, MediaDrop::kMainVideo));
+    EXPECT_EQ(StartAt(StreamMainVideo, 4 * L), 4 * L);
+    EXPECT_EQ(m_model.GetItemCount(StreamMainAudio), sounds + 2);
+    EXPECT_EQ(StartAt(StreamMainAudio, 4 * L), 4 * L);
+}
+
+TEST_F(TimelinePlacementTest, TheSecondVideoTakesAFileAfterItsClipUnderTheTime)
+{
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, Sec / 2, MediaDrop::kSecondVideo));
+    EXPECT_EQ(StartAt(StreamSecondVideo, Sec / 2), Sec / 2);
+    EXPECT_EQ(StartAt(StreamSecondAudio, Sec / 2), Sec / 2);
+    EXPECT_TRUE(m_pane->IsTrackVisible(MediaDrop::kSecondVideo));
+
+    // Placed inside that clip: it follows the clip.
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, Sec, MediaDrop::kSecondVideo));
+    EXPECT_EQ(StartAt(StreamSecondVideo, Sec / 2 + m_length), Sec / 2 + m_length);
+    EXPECT_EQ(m_model.GetItemCount(StreamSecondVideo), 2);
+
+    // Sound already on the second audio where the next one goes asks 3165; No leaves it.
+    int id = -1;
+    m_model.AddMediaItem(&id, StreamSecondAudio, File("tone.wav"), 3 * Sec, 0, 0);
+    m_pane->Reload(&m_model);
+    const int sounds = m_model.GetItemCount(StreamSecondAudio);
+    m_prompt.QueueAnswer(AnswerNo);
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 4 * Sec, MediaDrop::kSecondVideo));
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(kStrSecondAudioOccupied));
+    EXPECT_EQ(m_model.GetItemCount(StreamSecondVideo), 3);
+    EXPECT_EQ(m_model.GetItemCount(StreamSecondAudio), sounds);
+}
+
+TEST_F(TimelinePlacementTest, SoundTracksTakeTheSoundAtTheTimeAndOtherModesPlaceNothing)
+{
+    const struct {
+        int mode;
+        int stream;
+    } tracks[] = {{MediaDrop::kAudio, StreamAudio}, {MediaDrop::kExtraAudio, StreamExtraAudio}};
+    for (const auto& track : tracks) {
+        ASSERT_TRUE(m_pane->PlaceFile(File("tone.wav"), 5 * Sec, track.mode)) << track.mode;
+        EXPECT_EQ(StartAt(track.stream, 5 * Sec), 5 * Sec) << track.mode;
+        EXPECT_TRUE(m_pane->IsTrackVisible(track.mode)) << track.mode;
+    }
+    const int items = m_model.GetItemCount(StreamAudio);
+    m_listener.noticeOn = false;
+    EXPECT_FALSE(m_pane->PlaceFile(File("silent.mp4"), 0, MediaDrop::kAudio)) << "a video without sound";
+    for (int mode : {3, 4, 7, 8, 10})
+        EXPECT_FALSE(m_pane->PlaceFile(m_clip, 0, mode)) << mode;
+    EXPECT_EQ(m_model.GetItemCount(StreamAudio), items);
+    EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 2);
+}
+
+TEST_F(TimelinePlacementTest, AVideosSoundAloneOnASoundTrackBringsANoticeThatCanBeSwitchedOff)
+{
+    // Return closes the notice and keeps it on.
+    EXPECT_TRUE(AnsweringDialog([&] { m_pane->PlaceFile(m_clip, 0, MediaDrop::kAudio); },
+                                [](wxUIActionSimulator& keys) { keys.Char(WXK_RETURN); }));
+    EXPECT_EQ(StartAt(StreamAudio, 0), 0);
+    EXPECT_TRUE(m_listener.noticeOn);
+    // Space ticks "do not show again".
+    EXPECT_TRUE(AnsweringDialog([&] { m_pane->PlaceFile(m_clip, 2 * Sec, MediaDrop::kAudio); },
+                                [](wxUIActionSimulator& keys) {
+                                    keys.Char(WXK_SPACE);
+                                    keys.Char(WXK_RETURN);
+                                }));
+    EXPECT_FALSE(m_listener.noticeOn);
+    // Then none comes; nor does one for plain sound.
+    EXPECT_FALSE(AnsweringDialog([&] { m_pane->PlaceFile(m_clip, 4 * Sec, MediaDrop::kAudio); },
+                                 [](wxUIActionSimulator&) {}));
+    m_listener.noticeOn = true;
+    EXPECT_FALSE(AnsweringDialog([&] { m_pane->PlaceFile(File("tone.wav"), 6 * Sec, MediaDrop::kAudio); },
+                                 [](wxUIActionSimulator&) {}));
+    EXPECT_EQ(m_model.GetItemCount(StreamAudio), 4);
+}
+
+TEST_F(TimelinePlacementTest, FilesInsertedAtTheSelectionFollowEachOtherAndMissingOnesAreReported)
+{
+    ReportingView view;
+    view.reported = 7 * Sec;
+    g_timeSelection.AddListener(&view);
+    g_timeSelection.SetSelection(Sec / 2, Sec / 2, 0); // inside the first clip
+    const int64_t first =
+        m_pane->InsertMediaFiles({File("gone.mp4"), m_clip, m_clip, File("tone.wav")}, MediaDrop::kNoTrack, true);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(kStrMissingFile));
+    const int64_t L = m_length;
+    EXPECT_EQ(first, L);
+    // The videos one after the other from the first clip's end, each with its sound.
+    EXPECT_EQ(StartAt(StreamMainVideo, L), L);
+    EXPECT_EQ(StartAt(StreamMainVideo, 2 * L), 2 * L);
+    EXPECT_EQ(StartAt(StreamMainAudio, L), L);
+    EXPECT_EQ(StartAt(StreamMainAudio, 2 * L), 2 * L);
+    EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 4);
+    EXPECT_EQ(m_model.GetItemCount(StreamAudio), 1); // the tone on the sound track
+    EXPECT_EQ(m_listener.finished, 3);
+
+    // Without sound the videos go in alone; with nothing to insert the answer is the
+    // time the views report.
+    g_timeSelection.SetSelection(3 * Sec, 3 * Sec, 0);
+    m_pane->InsertMediaFiles({m_clip}, MediaDrop::kMainVideo, false);
+    EXPECT_EQ(m_model.GetItemCount(StreamMainAudio), 2);
+    EXPECT_EQ(m_pane->InsertMediaFiles({File("gone.mp4")}, MediaDrop::kMainVideo, true), 7 * Sec);
+    // With no view answering, the selection start, not the largest time there is.
+    g_timeSelection.RemoveListener(&view);
+    EXPECT_EQ(m_pane->InsertMediaFiles({File("gone.mp4")}, MediaDrop::kMainVideo, true), SelectionStart());
+}
