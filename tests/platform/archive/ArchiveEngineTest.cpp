@@ -233,6 +233,54 @@ TEST(ArchiveEngine, ExtractionNeverWritesThroughLinksInTheTargetFolder)
     EXPECT_EQ(ReadTextFile(target / "top.txt"), "replaces the link");
 }
 
+TEST(ArchiveEngine, EntriesGoToTheirOwnFoldersWithTheSameProtection)
+{
+    TempDir temp;
+    const fs::path out = temp / "out";
+    const fs::path placed = temp / "placed";
+    WriteTextFile(temp / "outside/kept.txt", "outside file");
+    fs::create_directories(placed);
+    fs::create_symlink(temp / "outside/kept.txt", placed / "linked.txt");
+    const fs::path archive = temp / "in.zip";
+    WriteRawZip(archive, {{"a.txt", "first a"},
+                          {"b.txt", "b"},
+                          {"linked.txt", "replaces the link"},
+                          {"sub/c.txt", "c"},
+                          {"a.txt", "last a"}});
+
+    Engine engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(out));
+    ArchiveSetEntryFolder(engine.get(), "b.txt", ToText(placed));
+    ArchiveSetEntryFolder(engine.get(), "linked.txt", ToText(placed));
+    ASSERT_EQ(ArchiveExtract(engine.get()), ArchiveOk);
+    EXPECT_EQ(FilesBelow(out), (std::vector<std::string>{"a.txt", "sub/c.txt"}));
+    EXPECT_EQ(ReadTextFile(placed / "b.txt"), "b");
+    EXPECT_FALSE(fs::is_symlink(placed / "linked.txt"));
+    EXPECT_EQ(ReadTextFile(placed / "linked.txt"), "replaces the link");
+    EXPECT_EQ(ReadTextFile(temp / "outside/kept.txt"), "outside file");
+
+    // Only the named entries: an entry named twice ends as its last copy.
+    const fs::path only = temp / "only";
+    engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(only));
+    ArchiveSetOnlyEntries(engine.get(), {"a.txt"});
+    ASSERT_EQ(ArchiveExtract(engine.get()), ArchiveOk);
+    EXPECT_EQ(FilesBelow(only), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(ReadTextFile(only / "a.txt"), "last a");
+}
+
+TEST(ArchiveEngine, EntriesLeftOutAreStillChecked)
+{
+    TempDir temp;
+    const fs::path archive = temp / "bad.zip";
+    WriteRawZip(archive, {{"good.txt", "fine"}, {"../evil.txt", "x"}});
+    Engine engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(temp / "out"));
+    ArchiveSetOnlyEntries(engine.get(), {"good.txt"});
+    EXPECT_EQ(ArchiveExtract(engine.get()), ArchiveUnsafeEntry);
+    EXPECT_EQ(FilesBelow(temp.Path()), std::vector<std::string>{"bad.zip"});
+}
+
 TEST(ArchiveEngine, ReportsAFileThatIsNoArchiveWithItsPath)
 {
     TempDir temp;
