@@ -170,9 +170,26 @@ HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFo
     *manifestName = manifest;
 
     ArchiveSetExtractFolder(engine.get(), targetFolder);
+    ArchiveSetOnlyEntries(engine.get(), {manifest});
     SetEmptyProperties(engine.get());
     const HResult result = RunEngine(engine.get(), false, title, title, kStrPackageExtractFailed);
     if (result != S_OK)
         manifestName->clear();
     return result;
+}
+
+HResult ExtractPackageEntries(const wxString& packagePath, const wxString& targetFolder, const wxString& title,
+                              const std::vector<wxString>& placedEntries, const wxString& placedFolder)
+{
+    EngineHolder engine(ArchiveCreate(ArchiveEngine::ZipEngineName));
+    if (!engine) {
+        AskUser(PromptOk | PromptIconError, kStrPackageEngineMissingOpen);
+        return E_FAIL;
+    }
+    ArchiveSetPath(engine.get(), packagePath);
+    ArchiveSetExtractFolder(engine.get(), targetFolder);
+    for (const wxString& name : placedEntries)
+        ArchiveSetEntryFolder(engine.get(), name, placedFolder);
+    SetEmptyProperties(engine.get());
+    return RunEngine(engine.get(), false, title, title, kStrPackageExtractFailed);
 }

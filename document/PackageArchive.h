@@ -21,9 +21,16 @@ struct PackageFile {
 HResult BuildPackage(const wxString& packagePath, const wxString& title, const std::vector<PackageFile>& files,
                      bool useOptionText = false, const wxString& optionText = wxString());
 
-// Lists the package's entries into entryNames and finds its description (manifestName,
-// the last entry with the manifest extension). A package that cannot be listed, has no
-// description or holds an entry that would land outside targetFolder is refused with a
-// message before anything is written: 0 then, with manifestName empty.
+// Lists the package's entries into entryNames, finds its description (manifestName,
+// the last entry with the manifest extension) and unpacks only the description into
+// targetFolder. A package that cannot be listed, has no description, holds an entry
+// that would land outside targetFolder or claims more than the folder can take is
+// refused with a message before anything is written: 0 then, with manifestName empty.
 HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFolder, const wxString& title,
                            std::vector<wxString>* entryNames, wxString* manifestName);
+
+// Unpacks every entry of a package that ExtractFromPackage accepted: the entries named
+// in placedEntries straight into placedFolder, the others into targetFolder. The
+// entries are checked again as they are unpacked.
+HResult ExtractPackageEntries(const wxString& packagePath, const wxString& targetFolder, const wxString& title,
+                              const std::vector<wxString>& placedEntries, const wxString& placedFolder);

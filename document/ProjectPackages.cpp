@@ -331,13 +331,31 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
             AnswerYes)
         return S_FALSE;
 
+    // New names are unpacked straight into the destination, saving a move per file. A
+    // name that replaces a file there is unpacked into the work folder and moved once
+    // the whole package is out; a package that fails part way takes back what it placed,
+    // so the destination is left as it was.
+    std::vector<wxString> placed;
+    for (const wxString& name : toMove) {
+        if (held(name) && !present.count(name))
+            placed.push_back(name);
+    }
+    const HResult unpacked = ExtractPackageEntries(packagePath, unpackFolder, LoadResourceString(kStrOpeningPackage),
+                                                   placed, destinationFolder);
+    if (unpacked != S_OK) {
+        RemoveExtracted(destinationFolder, placed);
+        return unpacked;
+    }
+
+    const std::unordered_set<wxString> arrived = NamesInFolder(destinationFolder);
     std::vector<wxString> failed;
     for (const wxString& name : toMove) {
-        const wxString target = JoinPath(destinationFolder, name);
-        if (!held(name) || !MoveFileTo(JoinPath(unpackFolder, name), target, true))
+        const bool replacing = present.count(name) != 0;
+        if (!held(name) || (replacing ? !MoveFileTo(JoinPath(unpackFolder, name), JoinPath(destinationFolder, name), true)
+                                      : !arrived.count(name)))
             failed.push_back(name);
         else if (name == manifest.projectName)
-            *projectPath = target;
+            *projectPath = JoinPath(destinationFolder, name);
     }
     if (!failed.empty())
         AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, destinationFolder, JoinLines(failed));

@@ -1,11 +1,15 @@
 // Opening a project package of many entries: a package of 5,000, 20,000 and 100,000
-// small media files and its description is unpacked into the work folder and its
-// files moved into a fresh destination, as the program opens a package. Each run
-// checks that the project and every file arrived.
+// small media files and its description is opened into a fresh destination, as the
+// program opens a package. The cold variant first drops the package's pages from the
+// page cache, so it is read from the disk as after a reboot. Each run checks that the
+// project and every file arrived.
 #include <benchmark/benchmark.h>
 
 #include <archive.h>
 #include <archive_entry.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -52,7 +56,18 @@ void WritePackage(const fs::path& path, int entryCount)
     archive_write_free(out);
 }
 
-void OpenPackage(benchmark::State& state)
+// Writes the file's pages out and drops them from the page cache.
+void DropFromPageCache(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+void OpenPackageInto(benchmark::State& state, bool cold)
 {
     const int entryCount = static_cast<int>(state.range(0));
     const fs::path root = fs::temp_directory_path() / ("fw-package-bench-" + std::to_string(entryCount));
@@ -69,6 +84,8 @@ void OpenPackage(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const fs::path destination = root / ("opened" + std::to_string(run++));
+        if (cold)
+            DropFromPageCache(package);
         state.ResumeTiming();
         wxString projectPath;
         const HResult result = ProjectPackages::OpenPackage(wxString::FromUTF8(package.string()),
@@ -86,9 +103,20 @@ void OpenPackage(benchmark::State& state)
     state.counters["entries"] = entryCount;
 }
 
+void OpenPackage(benchmark::State& state)
+{
+    OpenPackageInto(state, false);
+}
+
+void OpenPackageCold(benchmark::State& state)
+{
+    OpenPackageInto(state, true);
+}
+
 } // namespace
 
 BENCHMARK(OpenPackage)->Arg(5'000)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(OpenPackageCold)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program pins the time zone at start-up; the benchmark opens packages as it does.
 int main(int argc, char** argv)

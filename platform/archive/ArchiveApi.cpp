@@ -28,6 +28,18 @@ void ArchiveSetExtractFolder(ArchiveHandle handle, const wxString& folder)
         handle->SetExtractFolder(folder);
 }
 
+void ArchiveSetEntryFolder(ArchiveHandle handle, const wxString& entryName, const wxString& folder)
+{
+    if (handle)
+        handle->SetEntryFolder(entryName, folder);
+}
+
+void ArchiveSetOnlyEntries(ArchiveHandle handle, std::unordered_set<wxString> entryNames)
+{
+    if (handle)
+        handle->SetOnlyEntries(std::move(entryNames));
+}
+
 void ArchiveSetOptionFlag(ArchiveHandle handle, int flag)
 {
     if (handle)

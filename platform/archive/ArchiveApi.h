@@ -19,6 +19,10 @@ void ArchiveDestroy(ArchiveHandle handle);
 void ArchiveSetPath(ArchiveHandle handle, const wxString& archivePath);
 void ArchiveSetBaseFolder(ArchiveHandle handle, const wxString& folder);
 void ArchiveSetExtractFolder(ArchiveHandle handle, const wxString& folder);
+// Extraction: the named entry goes below folder instead of the extract folder.
+void ArchiveSetEntryFolder(ArchiveHandle handle, const wxString& entryName, const wxString& folder);
+// Extraction: only the named entries are written (all are still checked).
+void ArchiveSetOnlyEntries(ArchiveHandle handle, std::unordered_set<wxString> entryNames);
 void ArchiveSetOptionFlag(ArchiveHandle handle, int flag);
 void ArchiveSetOptionText(ArchiveHandle handle, const wxString& text);
 void ArchiveSetMode(ArchiveHandle handle, int mode);

@@ -1,5 +1,6 @@
 #include "platform/archive/ArchiveEngine.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/archive/ArchiveEntryName.h"
@@ -20,6 +21,23 @@ bool ArchiveEngine::AddFileAs(const wxString& path, const wxString& entryName)
         return false;
     m_files.push_back({path, entryName});
     return true;
+}
+
+void ArchiveEngine::SetEntryFolder(const wxString& entryName, const wxString& folder)
+{
+    // Few distinct folders serve many entries: each is kept once.
+    auto known = std::find(m_entryFolders.begin(), m_entryFolders.end(), folder);
+    if (known == m_entryFolders.end())
+        known = m_entryFolders.insert(m_entryFolders.end(), folder);
+    m_folderOfEntry[entryName] = static_cast<size_t>(known - m_entryFolders.begin());
+}
+
+const wxString* ArchiveEngine::FolderOfEntry(const wxString& entryName) const
+{
+    if (!m_onlyEntries.empty() && m_onlyEntries.count(entryName) == 0)
+        return nullptr;
+    const auto routed = m_folderOfEntry.find(entryName);
+    return routed == m_folderOfEntry.end() ? &m_extractFolder : &m_entryFolders[routed->second];
 }
 
 int ArchiveEngine::Pack()

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <wx/string.h>
@@ -32,6 +34,10 @@ public:
     // The folder against which relative file paths are resolved.
     void SetBaseFolder(const wxString& folder) { m_baseFolder = folder; }
     void SetExtractFolder(const wxString& folder) { m_extractFolder = folder; }
+    // The named entry is written below folder instead of the extract folder.
+    void SetEntryFolder(const wxString& entryName, const wxString& folder);
+    // Only the named entries are written; the whole archive is still checked first.
+    void SetOnlyEntries(std::unordered_set<wxString> entryNames) { m_onlyEntries = std::move(entryNames); }
     // 1: entries keep their folders relative to the option text (or, when that is
     // empty, the base folder); 0: entries are named by their bare file names.
     void SetOptionFlag(int flag) { m_keepFolders = flag != 0; }
@@ -56,6 +62,8 @@ public:
     const wxString& ArchivePath() const { return m_archivePath; }
     const wxString& BaseFolder() const { return m_baseFolder; }
     const wxString& ExtractFolder() const { return m_extractFolder; }
+    // The folder the entry is written below; null when the entry is not written.
+    const wxString* FolderOfEntry(const wxString& entryName) const;
     const wxString& OptionText() const { return m_optionText; }
     bool KeepsFolders() const { return m_keepFolders; }
     bool Compresses() const { return m_mode == 0; }
@@ -75,6 +83,9 @@ private:
     wxString m_archivePath;
     wxString m_baseFolder;
     wxString m_extractFolder;
+    std::vector<wxString> m_entryFolders;                  // the folders named for entries
+    std::unordered_map<wxString, size_t> m_folderOfEntry;  // entry name -> index in m_entryFolders
+    std::unordered_set<wxString> m_onlyEntries;            // empty: every entry
     wxString m_optionText;
     bool m_keepFolders = false;
     int m_mode = 0;

@@ -18,22 +18,6 @@
 
 namespace {
 
-class UniqueFd {
-public:
-    explicit UniqueFd(int fd = -1) : m_fd(fd) {}
-    ~UniqueFd() { if (m_fd >= 0) ::close(m_fd); }
-    UniqueFd(UniqueFd&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
-    UniqueFd& operator=(UniqueFd&& other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 // Opens (creating when missing) each folder of the path below root, refusing to
 // pass through a link; the descriptor of the innermost folder.
 UniqueFd OpenFolderBelow(int rootFd, const wxArrayString& folders)
@@ -84,8 +68,10 @@ bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
     bool refused = false;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
+    for (int64_t read = 1; IsUsableHeader(status = archive_read_next_header(reader.get(), &entry)); ++read) {
         const wxString name = LibArchiveEntryName(entry);
+        if (m_engine.FolderOfEntry(name) != nullptr)
+            m_entriesToRead = read;
         if (!IsSafeArchiveEntryName(name) || !IsPlainEntry(entry)) {
             m_engine.ReportEntryError(name, ArchiveUnsafeEntry);
             if (!refused)
@@ -111,17 +97,26 @@ bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
     return true;
 }
 
+int ArchiveExtractor::OpenRoot(const wxString& folder)
+{
+    const auto known = m_roots.find(&folder);
+    if (known != m_roots.end())
+        return known->second.Get();
+    std::error_code error;
+    const std::filesystem::path root(folder.utf8_string());
+    std::filesystem::create_directories(root, error);
+    UniqueFd fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        m_engine.SetFailureDetail(folder + ": " + wxString::FromUTF8(std::strerror(errno)));
+        return -1;
+    }
+    return m_roots.emplace(&folder, std::move(fd)).first->second.Get();
+}
+
 int ArchiveExtractor::WriteEntries(int64_t totalBytes)
 {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path root(m_engine.ExtractFolder().utf8_string());
-    fs::create_directories(root, error);
-    UniqueFd rootFd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (rootFd.Get() < 0) {
-        m_engine.SetFailureDetail(m_engine.ExtractFolder() + ": " + wxString::FromUTF8(std::strerror(errno)));
+    if (OpenRoot(m_engine.ExtractFolder()) < 0)
         return ArchiveCannotWriteFile;
-    }
     wxString openError;
     LibArchiveReader reader = OpenZipReader(m_engine.ArchivePath(), openError);
     if (!reader) {
@@ -132,22 +127,34 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
     int64_t bytesDone = 0;
     m_engine.ReportProgress(0, totalBytes);
     // Entries of one folder mostly follow each other: its descriptor is kept for the next.
+    const wxString* lastRoot = nullptr;
     wxArrayString lastFolders;
     UniqueFd lastFolderFd;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
+    // The check read the archive to its end; the entries after the last one written
+    // need not be read again.
+    for (int64_t read = 0; read < m_entriesToRead; ++read) {
+        if (!IsUsableHeader(status = archive_read_next_header(reader.get(), &entry)))
+            break;
         if (m_engine.CancelRequested())
             return ArchiveCancelled;
         const wxString name = LibArchiveEntryName(entry);
+        const wxString* root = m_engine.FolderOfEntry(name);
+        if (root == nullptr)
+            continue;
         wxArrayString parts = wxStringTokenize(name, "/", wxTOKEN_STRTOK);
         if (parts.empty())
             continue;
         const wxString fileName = IsFolderEntry(entry) ? wxString() : parts.Last();
         if (!IsFolderEntry(entry))
             parts.RemoveAt(parts.size() - 1);
-        if (lastFolderFd.Get() < 0 || parts != lastFolders) {
-            lastFolderFd = parts.empty() ? UniqueFd(::dup(rootFd.Get())) : OpenFolderBelow(rootFd.Get(), parts);
+        if (lastFolderFd.Get() < 0 || root != lastRoot || parts != lastFolders) {
+            const int rootFd = OpenRoot(*root);
+            if (rootFd < 0)
+                return ArchiveCannotWriteFile;
+            lastFolderFd = parts.empty() ? UniqueFd(::dup(rootFd)) : OpenFolderBelow(rootFd, parts);
+            lastRoot = root;
             lastFolders = parts;
         }
         if (lastFolderFd.Get() < 0) {
@@ -162,7 +169,7 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
         if (result != ArchiveOk)
             return result;
     }
-    if (status != ARCHIVE_EOF) {
+    if (!IsUsableHeader(status) && status != ARCHIVE_EOF) {
         m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
         return ArchiveCannotRead;
     }

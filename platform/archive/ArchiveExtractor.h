@@ -3,11 +3,15 @@
 // written: an absolute name, a ".." component, a link or a device entry refuses the
 // archive. Files are then written below the extract folder without following any
 // link found there; a file that exists is replaced through a temporary name, so a
-// failed entry leaves it intact.
+// failed entry leaves it intact. Each entry goes below the folder the engine names for
+// it, which is the extract folder unless the entry was given its own.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include <wx/string.h>
+
+#include "platform/archive/UniqueFd.h"
 
 class ArchiveEngine;
 
@@ -20,10 +24,15 @@ private:
     // The total size of the entries; false when the archive must be refused.
     bool CheckEntries(int& result, int64_t& totalBytes);
     int WriteEntries(int64_t totalBytes);
+    // The descriptor of a folder entries are written below, created when missing and
+    // opened once per run; -1 (with the failure detail set) when it cannot be used.
+    int OpenRoot(const wxString& folder);
     // Writes one file entry into the open folder; ArchiveOk unless the run must stop.
     int WriteEntry(struct archive* reader, struct archive_entry* entry, int folderFd, const wxString& name,
                    const std::string& finalName, int64_t& bytesDone, int64_t totalBytes);
 
     ArchiveEngine& m_engine;
     bool m_warned = false;
+    int64_t m_entriesToRead = 0; // up to the last entry the run writes, found by the check
+    std::map<const wxString*, UniqueFd> m_roots; // by the engine's folder it was opened for
 };

@@ -118,6 +118,23 @@ std::string ManifestNaming(const wxString& project, const std::vector<wxString>&
     return std::string(manifest.ToText().utf8_str());
 }
 
+// Damages the stored data of the named entry, so that unpacking stops at it.
+void DamageEntryData(const fs::path& package, const std::string& name)
+{
+    std::string bytes = ReadBytes(package);
+    const auto field = [&](size_t at) { return static_cast<size_t>(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8); };
+    for (size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1)) {
+        if (at < 30 || bytes.compare(at - 30, 4, "PK\x03\x04") != 0)
+            continue;
+        const size_t data = at + field(at - 4) + field(at - 2);
+        for (size_t offset = 0; offset < 8; ++offset)
+            bytes[data + offset] = static_cast<char>(~bytes[data + offset]);
+        std::ofstream(package, std::ios::binary | std::ios::trunc) << bytes;
+        return;
+    }
+    FAIL() << "no local header names " << name;
+}
+
 class ProjectPackagesTest : public RealRendererTest {
 protected:
     void SetUp() override
@@ -250,6 +267,33 @@ TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
     EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
     EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "packaged");
     EXPECT_TRUE(fs::exists(m_root / "dest" / "p.fwp"));
+}
+
+TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
+{
+    // Entries unpack in name order: the new project lands in the destination before the
+    // damaged clip stops the run.
+    const std::string manifestName = std::string("p") + std::string(PackageManifest::FileSuffix.utf8_str());
+    const fs::path package = m_root / "p.fwpkg";
+    WriteRawZip(package, {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("a.avi"), wxT("z.avi")})},
+                          {"a.avi", "packaged"},
+                          {"p.fwp", "project"},
+                          {"z.avi", std::string(4096, 'z')}});
+    DamageEntryData(package, "z.avi");
+    WriteBytes(m_root / "dest" / "a.avi", "the user's own");
+    WriteBytes(m_root / "dest" / "mine.txt", "untouched");
+
+    wxString projectPath;
+    m_prompt.QueueAnswer(AnswerYes); // replace a.avi
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), E_FAIL);
+    EXPECT_TRUE(projectPath.empty());
+    ASSERT_EQ(m_prompt.Questions().size(), 2u) << "asked to replace, then told of the failure";
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "a.avi"), "the user's own");
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "mine.txt"), "untouched");
+    EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
+    EXPECT_FALSE(fs::exists(m_root / "dest" / "z.avi"));
+    for (const auto& entry : fs::recursive_directory_iterator(m_root / "work"))
+        EXPECT_FALSE(entry.is_regular_file()) << "left in the work folder: " << entry.path();
 }
 
 TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)

@@ -221,16 +221,61 @@ TEST(ArchiveEngine, ExtractionNeverWritesThroughLinksInTheTargetFolder)
     fs::create_directories(target);
     fs::create_directory_symlink(outside, target / "sub");
     fs::create_symlink(outside / "kept.txt", target / "top.txt");
+    fs::create_directories(temp / "placed");
+    fs::create_symlink(outside / "kept.txt", temp / "placed" / "placed.txt");
     const fs::path archive = temp / "in.zip";
-    WriteRawZip(archive, {{"sub/new.txt", "into a linked folder"}, {"top.txt", "replaces the link"}});
+    WriteRawZip(archive, {{"sub/new.txt", "into a linked folder"},
+                          {"top.txt", "replaces the link"},
+                          {"placed.txt", "replaces the link in its own folder"}});
 
     EventLog log;
-    EXPECT_EQ(ExtractTo(archive, target, &log), ArchiveFinishedWithWarnings);
+    Engine engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(target));
+    ArchiveSetEntryFolder(engine.get(), "placed.txt", ToText(temp / "placed"));
+    ArchiveSetCallback(engine.get(), log.Callback());
+    EXPECT_EQ(ArchiveExtract(engine.get()), ArchiveFinishedWithWarnings);
     EXPECT_EQ(log.entryErrors.at("sub/new.txt"), ArchiveCannotWriteFile);
     EXPECT_FALSE(fs::exists(outside / "new.txt"));
     EXPECT_EQ(ReadTextFile(outside / "kept.txt"), "outside file");
     EXPECT_FALSE(fs::is_symlink(target / "top.txt"));
     EXPECT_EQ(ReadTextFile(target / "top.txt"), "replaces the link");
+    EXPECT_FALSE(fs::is_symlink(temp / "placed" / "placed.txt"));
+    EXPECT_EQ(ReadTextFile(temp / "placed" / "placed.txt"), "replaces the link in its own folder");
+}
+
+TEST(ArchiveEngine, EntriesGoToTheFoldersNamedForThem)
+{
+    TempDir temp;
+    const fs::path archive = temp / "in.zip";
+    WriteRawZip(archive, {{"a.txt", "first a"}, {"b.txt", "b"}, {"sub/c.txt", "c"}, {"a.txt", "last a"}});
+
+    Engine engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(temp / "out"));
+    ArchiveSetEntryFolder(engine.get(), "b.txt", ToText(temp / "placed"));
+    ASSERT_EQ(ArchiveExtract(engine.get()), ArchiveOk);
+    EXPECT_EQ(FilesBelow(temp / "out"), (std::vector<std::string>{"a.txt", "sub/c.txt"}));
+    EXPECT_EQ(FilesBelow(temp / "placed"), std::vector<std::string>{"b.txt"});
+
+    // Only the named entries: an entry named twice ends as its last copy.
+    const fs::path only = temp / "only";
+    engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(only));
+    ArchiveSetOnlyEntries(engine.get(), {"a.txt"});
+    ASSERT_EQ(ArchiveExtract(engine.get()), ArchiveOk);
+    EXPECT_EQ(FilesBelow(only), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(ReadTextFile(only / "a.txt"), "last a");
+}
+
+TEST(ArchiveEngine, EntriesLeftOutAreStillChecked)
+{
+    TempDir temp;
+    const fs::path archive = temp / "bad.zip";
+    WriteRawZip(archive, {{"good.txt", "fine"}, {"../evil.txt", "x"}});
+    Engine engine = MakeZipEngine(archive);
+    ArchiveSetExtractFolder(engine.get(), ToText(temp / "out"));
+    ArchiveSetOnlyEntries(engine.get(), {"good.txt"});
+    EXPECT_EQ(ArchiveExtract(engine.get()), ArchiveUnsafeEntry);
+    EXPECT_EQ(FilesBelow(temp.Path()), std::vector<std::string>{"bad.zip"});
 }
 
 TEST(ArchiveEngine, ReportsAFileThatIsNoArchiveWithItsPath)
