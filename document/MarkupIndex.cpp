@@ -66,17 +66,22 @@ void MarkupIndex::Load()
 
 void MarkupIndex::IndexNames()
 {
-    // Counted first, so that each name's list is made once at its size.
-    for (int index = 0; index < Count(); ++index)
-        ++AddName(Name(index)).count;
-    for (NameSlot& slot : m_byName) {
-        if (!slot.used)
-            continue;
-        slot.positions.items.reserve(slot.positions.count);
-        PreferHugePages(slot.positions.items.data(), slot.positions.count * sizeof(int));
+    // Counted first, so that each name's list is made once at its size; the name's
+    // number is kept in the item, so that each name is looked up once.
+    for (Item& item : m_items) {
+        const uint32_t id = AddName(Place(item.nameAt, item.nameLength));
+        ++m_positions[id].count;
+        item.nameId = static_cast<uint16_t>(std::min(id, kUnkeptNameId));
     }
-    for (int index = 0; index < Count(); ++index)
-        SlotOf(Name(index)).positions.items.push_back(index);
+    for (Positions& positions : m_positions) {
+        positions.items.reserve(positions.count);
+        PreferHugePages(positions.items.data(), positions.count * sizeof(int));
+    }
+    for (int index = 0; index < Count(); ++index) {
+        const Item& item = m_items[static_cast<size_t>(index)];
+        const uint32_t id = item.nameId < kUnkeptNameId ? item.nameId : SlotOf(Name(index)).id;
+        m_positions[id].items.push_back(index);
+    }
 }
 
 MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
@@ -88,36 +93,37 @@ MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
     return m_byName[at];
 }
 
-MarkupIndex::Positions& MarkupIndex::AddName(std::string_view name)
+uint32_t MarkupIndex::AddName(std::string_view name)
 {
     if (m_byName.empty())
         m_byName.resize(kFirstNameSlots);
     NameSlot* slot = &SlotOf(name);
     if (slot->used)
-        return slot->positions;
-    if (2 * (m_nameCount + 1) > m_byName.size()) {
+        return slot->id;
+    if (2 * (m_positions.size() + 1) > m_byName.size()) {
         std::vector<NameSlot> old(m_byName.size() * 2);
         old.swap(m_byName);
-        for (NameSlot& moved : old) {
+        for (const NameSlot& moved : old) {
             if (moved.used)
-                SlotOf(moved.name) = std::move(moved);
+                SlotOf(moved.name) = moved;
         }
         slot = &SlotOf(name);
     }
     slot->name = name;
     slot->used = true;
-    ++m_nameCount;
-    return slot->positions;
+    slot->id = static_cast<uint32_t>(m_positions.size());
+    m_positions.emplace_back();
+    return slot->id;
 }
 
 int MarkupIndex::Find(std::string_view name, int from, int end)
 {
     if (m_byName.empty() || from < 0)
         return -1;
-    NameSlot& slot = SlotOf(name);
+    const NameSlot& slot = SlotOf(name);
     if (!slot.used)
         return -1;
-    Positions& positions = slot.positions;
+    Positions& positions = m_positions[slot.id];
     auto& items = positions.items;
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;
