@@ -93,13 +93,28 @@ MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
     return m_byName[at];
 }
 
+uint32_t MarkupIndex::IdOf(std::string_view name)
+{
+    uint32_t id = m_lastId == kNoName ? kNoName : m_positions[m_lastId].next;
+    if (id == kNoName || m_positions[id].name != name) {
+        const NameSlot& slot = SlotOf(name);
+        if (!slot.used)
+            return kNoName;
+        id = slot.id;
+    }
+    if (m_lastId != kNoName)
+        m_positions[m_lastId].next = id;
+    m_lastId = id;
+    return id;
+}
+
 uint32_t MarkupIndex::AddName(std::string_view name)
 {
     if (m_byName.empty())
         m_byName.resize(kFirstNameSlots);
+    if (const uint32_t known = IdOf(name); known != kNoName)
+        return known;
     NameSlot* slot = &SlotOf(name);
-    if (slot->used)
-        return slot->id;
     if (2 * (m_positions.size() + 1) > m_byName.size()) {
         std::vector<NameSlot> old(m_byName.size() * 2);
         old.swap(m_byName);
@@ -112,7 +127,8 @@ uint32_t MarkupIndex::AddName(std::string_view name)
     slot->name = name;
     slot->used = true;
     slot->id = static_cast<uint32_t>(m_positions.size());
-    m_positions.emplace_back();
+    m_positions.push_back({.name = name, .next = kNoName, .items = {}});
+    m_lastId = slot->id;
     return slot->id;
 }
 
@@ -120,10 +136,10 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
 {
     if (m_byName.empty() || from < 0)
         return -1;
-    const NameSlot& slot = SlotOf(name);
-    if (!slot.used)
+    const uint32_t id = IdOf(name);
+    if (id == kNoName)
         return -1;
-    Positions& positions = m_positions[slot.id];
+    Positions& positions = m_positions[id];
     auto& items = positions.items;
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;

@@ -52,6 +52,8 @@ public:
 
 private:
     struct Positions {
+        std::string_view name;
+        uint32_t next;          // the name looked up after this one, the last time
         std::vector<int> items; // ascending
         size_t count = 0;       // how many items bear the name
         size_t firstLive = 0;   // no item before it is live
@@ -68,10 +70,15 @@ private:
     };
     // Item name numbers above it are not kept in the item.
     static constexpr uint32_t kUnkeptNameId = 0xFFFF;
+    static constexpr uint32_t kNoName = UINT32_MAX;
 
     // Parses m_text where it lies.
     void Load();
     NameSlot& SlotOf(std::string_view name);
+    // The name's number, kNoName for a name not in the text. Names are read in the
+    // same order element after element: the one read after the last name the last
+    // time is tried before the table.
+    uint32_t IdOf(std::string_view name);
     // The name's number, given on first use.
     uint32_t AddName(std::string_view name);
     void IndexNames();
@@ -85,4 +92,5 @@ private:
     std::vector<MarkupHeader> m_headers;
     std::vector<NameSlot> m_byName; // a power of two long, at most half used
     std::vector<Positions> m_positions; // by name number
+    uint32_t m_lastId = kNoName;        // the name last looked up
 };
