@@ -28,6 +28,26 @@ size_t HashName(std::string_view name)
     return static_cast<size_t>(hash ^ hash >> 29);
 }
 
+// Names are short: compared eight bytes at a time in place, without a library call.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    size_t at = 0;
+    for (; a.size() - at >= 8; at += 8) {
+        uint64_t left = 0, right = 0;
+        std::memcpy(&left, a.data() + at, 8);
+        std::memcpy(&right, b.data() + at, 8);
+        if (left != right)
+            return false;
+    }
+    for (; at < a.size(); ++at) {
+        if (a[at] != b[at])
+            return false;
+    }
+    return true;
+}
+
 // Lines in text, counted with the library's vector search.
 size_t CountLines(std::string_view text)
 {
@@ -88,7 +108,7 @@ MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
 {
     const size_t mask = m_byName.size() - 1;
     size_t at = HashName(name) & mask;
-    while (m_byName[at].used && m_byName[at].name != name)
+    while (m_byName[at].used && !SameName(m_byName[at].name, name))
         at = (at + 1) & mask;
     return m_byName[at];
 }
@@ -96,7 +116,7 @@ MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
 uint32_t MarkupIndex::IdOf(std::string_view name)
 {
     uint32_t id = m_lastId == kNoName ? kNoName : m_positions[m_lastId].next;
-    if (id == kNoName || m_positions[id].name != name) {
+    if (id == kNoName || !SameName(m_positions[id].name, name)) {
         const NameSlot& slot = SlotOf(name);
         if (!slot.used)
             return kNoName;

@@ -3,6 +3,13 @@
 #include <cwctype>
 
 namespace {
+wchar_t LowerLetter(wchar_t c)
+{
+    if (c < 0x80)
+        return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+}
+
 // Where the marker first begins in path, letters compared without case; npos if
 // nowhere. Every item path is asked on each open: no lowered copy is made.
 size_t FindMarker(const wxString& path)
@@ -11,8 +18,7 @@ size_t FindMarker(const wxString& path)
     const std::wstring& marker = MediaSourceMarker.ToStdWstring();
     for (size_t at = 0; at + marker.size() <= text.size(); ++at) {
         size_t matched = 0;
-        while (matched < marker.size() && std::towlower(static_cast<wint_t>(text[at + matched])) ==
-                                              std::towlower(static_cast<wint_t>(marker[matched])))
+        while (matched < marker.size() && LowerLetter(text[at + matched]) == LowerLetter(marker[matched]))
             ++matched;
         if (matched == marker.size())
             return at;
