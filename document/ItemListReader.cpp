@@ -20,7 +20,6 @@
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -114,14 +113,33 @@ void DefaultUnusableRates(TimelineItem& item)
         item.frameRate = defaults.frameRate;
 }
 
-// Keys of the first item in map order for each (stream, reference).
-std::map<std::pair<int, int>, TimelineItem*> OwnersByReference(const TimelineModel& model)
-{
-    std::map<std::pair<int, int>, TimelineItem*> owners;
-    for (const auto& [id, item] : model.GetItemMap())
-        owners.emplace(std::make_pair(item->stream, item->reference), item);
-    return owners;
-}
+// The items by (stream, reference), in map order among equal keys: a lookup answers
+// the first. One sorted list rather than a node per item.
+class OwnersByReference {
+public:
+    explicit OwnersByReference(const TimelineModel& model)
+    {
+        m_owners.reserve(model.GetItemMap().size());
+        for (const auto& [id, item] : model.GetItemMap())
+            m_owners.push_back({{item->stream, item->reference}, item});
+        std::stable_sort(m_owners.begin(), m_owners.end(),
+                         [](const Owner& a, const Owner& b) { return a.key < b.key; });
+    }
+    TimelineItem* Find(int stream, int reference) const
+    {
+        const std::pair<int, int> key{stream, reference};
+        const auto found = std::lower_bound(m_owners.begin(), m_owners.end(), key,
+                                            [](const Owner& owner, const std::pair<int, int>& k) { return owner.key < k; });
+        return found != m_owners.end() && found->key == key ? found->item : nullptr;
+    }
+
+private:
+    struct Owner {
+        std::pair<int, int> key;
+        TimelineItem* item;
+    };
+    std::vector<Owner> m_owners;
+};
 
 // The file a media segment plays, after the searches of this load; empty to drop it.
 // A file found as stored or chosen by the user is registered with the model.
@@ -200,7 +218,7 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
 {
     for (const auto& [id, item] : model.GetItemMap())
         item->ClearSegments();
-    const auto owners = OwnersByReference(model);
+    const OwnersByReference owners(model);
     int cursor = 0;
     MarkupDocument element;
     while (section.FindChild(SegmentElement, element, cursor)) {
@@ -212,11 +230,11 @@ HResult ItemListReader::LoadItemSegments(TimelineModel& model, const MarkupDocum
         int64_t start = 0, end = 0;
         values.Time(StartValue, start);
         values.Time(EndValue, end);
-        const auto owner = owners.find({stream, reference});
+        TimelineItem* const owner = owners.Find(stream, reference);
         // A reversed span, or one a project cannot hold, is no segment.
-        if (owner == owners.end() || !IsUsableSpan(start, end))
+        if (!owner || !IsUsableSpan(start, end))
             continue;
-        TimelineItem& item = *owner->second;
+        TimelineItem& item = *owner;
         if (type == SegmentCut) {
             int flags = 0;
             values.Int(FlagsValue, flags);

@@ -28,6 +28,26 @@ size_t HashName(std::string_view name)
     return static_cast<size_t>(hash ^ hash >> 29);
 }
 
+// Names are short: compared eight bytes at a time in place, without a library call.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    size_t at = 0;
+    for (; a.size() - at >= 8; at += 8) {
+        uint64_t left = 0, right = 0;
+        std::memcpy(&left, a.data() + at, 8);
+        std::memcpy(&right, b.data() + at, 8);
+        if (left != right)
+            return false;
+    }
+    for (; at < a.size(); ++at) {
+        if (a[at] != b[at])
+            return false;
+    }
+    return true;
+}
+
 // Lines in text, counted with the library's vector search.
 size_t CountLines(std::string_view text)
 {
@@ -66,58 +86,80 @@ void MarkupIndex::Load()
 
 void MarkupIndex::IndexNames()
 {
-    // Counted first, so that each name's list is made once at its size.
-    for (int index = 0; index < Count(); ++index)
-        ++AddName(Name(index)).count;
-    for (NameSlot& slot : m_byName) {
-        if (!slot.used)
-            continue;
-        slot.positions.items.reserve(slot.positions.count);
-        PreferHugePages(slot.positions.items.data(), slot.positions.count * sizeof(int));
+    // Counted first, so that each name's list is made once at its size; the name's
+    // number is kept in the item, so that each name is looked up once.
+    for (Item& item : m_items) {
+        const uint32_t id = AddName(Place(item.nameAt, item.nameLength));
+        ++m_positions[id].count;
+        item.nameId = static_cast<uint16_t>(std::min(id, kUnkeptNameId));
     }
-    for (int index = 0; index < Count(); ++index)
-        SlotOf(Name(index)).positions.items.push_back(index);
+    for (Positions& positions : m_positions) {
+        positions.items.reserve(positions.count);
+        PreferHugePages(positions.items.data(), positions.count * sizeof(int));
+    }
+    for (int index = 0; index < Count(); ++index) {
+        const Item& item = m_items[static_cast<size_t>(index)];
+        const uint32_t id = item.nameId < kUnkeptNameId ? item.nameId : SlotOf(Name(index)).id;
+        m_positions[id].items.push_back(index);
+    }
 }
 
 MarkupIndex::NameSlot& MarkupIndex::SlotOf(std::string_view name)
 {
     const size_t mask = m_byName.size() - 1;
     size_t at = HashName(name) & mask;
-    while (m_byName[at].used && m_byName[at].name != name)
+    while (m_byName[at].used && !SameName(m_byName[at].name, name))
         at = (at + 1) & mask;
     return m_byName[at];
 }
 
-MarkupIndex::Positions& MarkupIndex::AddName(std::string_view name)
+uint32_t MarkupIndex::IdOf(std::string_view name)
+{
+    uint32_t id = m_lastId == kNoName ? kNoName : m_positions[m_lastId].next;
+    if (id == kNoName || !SameName(m_positions[id].name, name)) {
+        const NameSlot& slot = SlotOf(name);
+        if (!slot.used)
+            return kNoName;
+        id = slot.id;
+    }
+    if (m_lastId != kNoName)
+        m_positions[m_lastId].next = id;
+    m_lastId = id;
+    return id;
+}
+
+uint32_t MarkupIndex::AddName(std::string_view name)
 {
     if (m_byName.empty())
         m_byName.resize(kFirstNameSlots);
+    if (const uint32_t known = IdOf(name); known != kNoName)
+        return known;
     NameSlot* slot = &SlotOf(name);
-    if (slot->used)
-        return slot->positions;
-    if (2 * (m_nameCount + 1) > m_byName.size()) {
+    if (2 * (m_positions.size() + 1) > m_byName.size()) {
         std::vector<NameSlot> old(m_byName.size() * 2);
         old.swap(m_byName);
-        for (NameSlot& moved : old) {
+        for (const NameSlot& moved : old) {
             if (moved.used)
-                SlotOf(moved.name) = std::move(moved);
+                SlotOf(moved.name) = moved;
         }
         slot = &SlotOf(name);
     }
     slot->name = name;
     slot->used = true;
-    ++m_nameCount;
-    return slot->positions;
+    slot->id = static_cast<uint32_t>(m_positions.size());
+    m_positions.push_back({.name = name, .next = kNoName, .items = {}});
+    m_lastId = slot->id;
+    return slot->id;
 }
 
 int MarkupIndex::Find(std::string_view name, int from, int end)
 {
     if (m_byName.empty() || from < 0)
         return -1;
-    NameSlot& slot = SlotOf(name);
-    if (!slot.used)
+    const uint32_t id = IdOf(name);
+    if (id == kNoName)
         return -1;
-    Positions& positions = slot.positions;
+    Positions& positions = m_positions[id];
     auto& items = positions.items;
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;

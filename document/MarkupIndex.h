@@ -52,25 +52,35 @@ public:
 
 private:
     struct Positions {
+        std::string_view name;
+        uint32_t next;          // the name looked up after this one, the last time
         std::vector<int> items; // ascending
         size_t count = 0;       // how many items bear the name
         size_t firstLive = 0;   // no item before it is live
         size_t lastFound = 0;   // where the last look-up ended
     };
 
-    // One name's positions in an open-addressed table: a document has some dozens of
-    // names read hundreds of thousands of times, so a probe or two in one small array
-    // beats a node-based map.
+    // Names in an open-addressed table: a document has some dozens of names read
+    // hundreds of thousands of times, so a probe or two in one small array beats a
+    // node-based map. Each name is numbered in order of first use.
     struct NameSlot {
         std::string_view name; // in m_text, which lives as long as the index
         bool used = false;
-        Positions positions;
+        uint32_t id = 0; // the name's positions in m_positions
     };
+    // Item name numbers above it are not kept in the item.
+    static constexpr uint32_t kUnkeptNameId = 0xFFFF;
+    static constexpr uint32_t kNoName = UINT32_MAX;
 
     // Parses m_text where it lies.
     void Load();
     NameSlot& SlotOf(std::string_view name);
-    Positions& AddName(std::string_view name);
+    // The name's number, kNoName for a name not in the text. Names are read in the
+    // same order element after element: the one read after the last name the last
+    // time is tried before the table.
+    uint32_t IdOf(std::string_view name);
+    // The name's number, given on first use.
+    uint32_t AddName(std::string_view name);
     void IndexNames();
     std::string_view Place(uint32_t at, uint32_t length) const { return {m_text.data() + at, length}; }
     void WriteRange(std::string& out, int first, int end, int baseDepth) const;
@@ -81,5 +91,6 @@ private:
     std::vector<Item> m_items;
     std::vector<MarkupHeader> m_headers;
     std::vector<NameSlot> m_byName; // a power of two long, at most half used
-    size_t m_nameCount = 0;
+    std::vector<Positions> m_positions; // by name number
+    uint32_t m_lastId = kNoName;        // the name last looked up
 };

@@ -113,8 +113,15 @@ bool DecodeRun(char*& s, CharClass stops, char quote, std::string_view& run)
     char* const begin = s;
     char* out = s;
     for (;;) {
-        while (!Is(*s, stops))
-            *out++ = *s++;
+        // Until a reference or a line end is decoded the run stays where it is.
+        if (out == s) {
+            while (!Is(*s, stops))
+                ++s;
+            out = s;
+        } else {
+            while (!Is(*s, stops))
+                *out++ = *s++;
+        }
         if (*s == '&') {
             if (!DecodeReference(s, out))
                 return false;

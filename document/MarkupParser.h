@@ -28,6 +28,7 @@ struct MarkupItem {
     int32_t type; // MarkupValueType code of a value, else 0
     MarkupItemKind kind;
     bool removed;
+    uint16_t nameId = 0; // left to the reader: its number for the name, if it keeps one
 };
 
 struct MarkupHeader {

@@ -63,7 +63,8 @@ bool WholePathKind(MediaChangeKind kind)
 // says is looked for in the search folders first.
 bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>& searchFolders)
 {
-    if (item.HasFlag(ItemFlagMarkedPath) || !item.path.Lower().EndsWith(CheckedExtension))
+    if (item.HasFlag(ItemFlagMarkedPath) || item.path.length() < CheckedExtension.length() ||
+        !item.path.Right(CheckedExtension.length()).IsSameAs(CheckedExtension, false))
         return false;
     wxString kept = item.path;
     if (!FileExists(kept) || GetFileNameOfPath(item.path).empty()) {

@@ -3,9 +3,9 @@
 // markers, beside pugixml alone on the same file (parse and walk every node; save the
 // parsed tree). The media the items name exist, so an open runs to its end; each open
 // checks that every item arrived and that nothing was asked. Counters: the file's size,
-// the page faults of an open (first touches of fresh memory, dear on a busy machine),
-// and for the Memory runs the peak memory an open adds (measured in a child process)
-// and its ratio to the file's size. With FW_BENCH_MILLION set, a project of a million
+// the page faults of an open (first touches of fresh memory, dear on a busy machine) and
+// its processor time in user code and in the kernel, and for the Memory runs the peak
+// memory an open adds (measured in a child process) and its ratio to the file's size. With FW_BENCH_MILLION set, a project of a million
 // items is opened as well.
 #include <benchmark/benchmark.h>
 
@@ -213,27 +213,44 @@ double MinorFaults()
     return static_cast<double>(usage.ru_minflt);
 }
 
+// Milliseconds of processor time this process spent in its own code (user) or in the
+// kernel on its behalf (system: mostly page faults, that is fresh memory being zeroed).
+double ProcessorMilliseconds(bool system)
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const timeval& time = system ? usage.ru_stime : usage.ru_utime;
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// Runs open once per iteration, counting its page faults and where its processor time went.
+template <typename Open>
+void TimeOpens(benchmark::State& state, Open open)
+{
+    const double faultsBefore = MinorFaults();
+    const double userBefore = ProcessorMilliseconds(false);
+    const double systemBefore = ProcessorMilliseconds(true);
+    for (auto _ : state) {
+        if (!open())
+            state.SkipWithError("the file did not open to its end");
+    }
+    const auto perIteration = [](double value) { return benchmark::Counter(value, benchmark::Counter::kAvgIterations); };
+    state.counters["pageFaults"] = perIteration(MinorFaults() - faultsBefore);
+    state.counters["userMs"] = perIteration(ProcessorMilliseconds(false) - userBefore);
+    state.counters["systemMs"] = perIteration(ProcessorMilliseconds(true) - systemBefore);
+}
+
 void OpenProject(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
-    const double faultsBefore = MinorFaults();
-    for (auto _ : state) {
-        if (!project.Open())
-            state.SkipWithError("the project did not open to its end");
-    }
-    state.counters["pageFaults"] = benchmark::Counter(MinorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
+    TimeOpens(state, [&] { return project.Open(); });
     ReportFile(state, project);
 }
 
 void PugiOpen(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
-    const double faultsBefore = MinorFaults();
-    for (auto _ : state) {
-        if (!PugiParseAndWalk(project.folder / "bench.fwp"))
-            state.SkipWithError("pugixml could not parse the file");
-    }
-    state.counters["pageFaults"] = benchmark::Counter(MinorFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
+    TimeOpens(state, [&] { return PugiParseAndWalk(project.folder / "bench.fwp"); });
     ReportFile(state, project);
 }
 

@@ -361,6 +361,36 @@ TEST(ItemListPersistence, MediaSegmentFilesFoundOrChosenAreRegisteredWithTheMode
     EXPECT_NE(std::find(paths.begin(), paths.end(), chosen), paths.end());
 }
 
+// A segment goes to the first item (in id order) of its stream and reference; one
+// whose owner is not there is dropped.
+TEST(ItemListPersistence, SegmentsFindTheirOwnerByStreamAndReference)
+{
+    MarkupDocument segments;
+    segments.BeginElement(SegmentListElement);
+    for (const auto& [stream, reference] : {std::pair{2, 1}, std::pair{0, 1}, std::pair{2, 1}, std::pair{2, 9}}) {
+        segments.BeginElement(SegmentElement);
+        segments.WriteValue("type", MarkupValueType::Int32, SegmentCut);
+        segments.WriteValue("ownerRef", MarkupValueType::Int32, reference);
+        segments.WriteValue("index", MarkupValueType::Int32, 0);
+        segments.WriteValue("ownerStream", MarkupValueType::Int32, stream);
+        segments.WriteText("start", "0");
+        segments.WriteText("end", "10");
+        segments.EndElement(SegmentElement);
+    }
+    segments.EndElement(SegmentListElement);
+
+    TimelineModel model(false);
+    Add(model, 2, 0, 0, Sec);
+    Add(model, 2, 1, Sec, 2 * Sec);
+    Add(model, 0, 1, 0, Sec);
+    Add(model, 2, 1, 2 * Sec, 3 * Sec);
+    MediaSearchLists lists;
+    ASSERT_EQ(ItemListReader::LoadItemSegments(model, segments, false, lists), S_OK);
+    const size_t expected[] = {0, 2, 1, 0};
+    for (int id = 0; id < 4; ++id)
+        EXPECT_EQ(ItemOf(model, id).segments.size(), expected[id]) << id;
+}
+
 TEST(ItemListPersistence, DamagedIdsAndStreamsAreRefusedWithAMessage)
 {
     struct Case {

@@ -143,10 +143,15 @@ TEST(MarkupDocumentTest, ManyDistinctNamesAreEachFoundAndNoOtherIs)
         for (int i = 0; i < kNames; ++i)
             d.WriteValue(nameOf(i), MarkupValueType::Int32, i * 7);
     }));
-    for (int i = kNames - 1; i >= 0; --i) {
-        int cursor = 0, value = -1;
-        ASSERT_TRUE(document.ReadTypedInt(nameOf(i), value, cursor, MarkupValueType::Int32)) << i;
-        EXPECT_EQ(value, i * 7);
+    // In written order, then backwards: the name read after another the last time is
+    // tried first, and must not answer for a different one.
+    for (const bool forward : {true, false}) {
+        for (int step = 0; step < kNames; ++step) {
+            const int i = forward ? step : kNames - 1 - step;
+            int cursor = 0, value = -1;
+            ASSERT_TRUE(document.ReadTypedInt(nameOf(i), value, cursor, MarkupValueType::Int32)) << i;
+            EXPECT_EQ(value, i * 7);
+        }
     }
     for (const wxString& missing : {wxString("V500"), wxString("v2"), wxString("V"), wxString(), wxString("V02"),
                                    longName + "L", wxString::FromUTF8("Gr\xc3\xb6\xc3\x9f")}) {
