@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
 #include "playback/FrameCanvas.h"
 
 void OverlayCompositor::SetSizes(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight, int mode)
@@ -68,17 +66,13 @@ void OverlayCompositor::BlitScaled(const RgbFrame& src, RgbFrame& dst, const Edg
 bool OverlayCompositor::SecondVideoPlacement(int64_t time, const RgbFrame& second, int frameWidth, int frameHeight,
                                              EdgeRect* out) const
 {
-    if (second.Empty() || !m_records)
+    if (second.Empty() || !m_secondVideo)
         return false;
-    for (const auto& record : *m_records) {
-        const auto* media = dynamic_cast<const ItemMediaRecord*>(record.get());
-        TimelineItem* item = nullptr;
-        if (!media || !media->model || !media->model->FindItem(media->itemId, &item) || !item)
+    for (const ComposeLists::SecondVideoSpan& span : *m_secondVideo) {
+        if (time < span.start || time >= span.end)
             continue;
-        if (item->stream != StreamSecondVideo || time < item->start || time >= item->end)
-            continue;
-        if (!record->rect.Empty()) {
-            *out = EdgeRect::From(record->rect);
+        if (!span.rect.Empty()) {
+            *out = EdgeRect::From(span.rect);
         } else {
             // Not placed yet: the picture at its own size in the lower-right corner.
             const int width = std::min(second.Width(), frameWidth), height = std::min(second.Height(), frameHeight);

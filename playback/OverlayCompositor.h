@@ -6,8 +6,8 @@
 // caption of that time, in a band below the picture or inside it.
 //
 // Threads: configured on the thread that builds the render; Compose runs on the render
-// thread. The caption list is read under the lock handed with it; the clip records and
-// the model must not change while a frame is composed.
+// thread. The caption list is read under the lock handed with it (if any); the spans and
+// captions must not change while a frame is composed (the renderer hands in a copy).
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -15,7 +15,7 @@
 #include <wx/string.h>
 
 #include "model/CaptionRecord.h"
-#include "model/ItemVisualProperties.h"
+#include "playback/ComposeLists.h"
 #include "playback/FrameTransform.h"
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
@@ -30,9 +30,8 @@ public:
     // The size of the pictures handed in and the frame made; mode is kept for the
     // preview (a zero size means the main picture's own).
     void SetSizes(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight, int mode);
-    using ClipRecords = std::vector<std::unique_ptr<ItemVisualProperties>>;
-    // The second video's per-clip records; not owned. Their model says which clip is on.
-    void SetClipRecords(const ClipRecords* records) { m_records = records; }
+    // Where the second video's clips go while they are on; not owned.
+    void SetSecondVideoSpans(const std::vector<ComposeLists::SecondVideoSpan>* spans) { m_secondVideo = spans; }
     void SetBackground(uint32_t argb) { m_background = argb; }
     // While the option is on the background colour fills the frame under the pictures.
     void SetBackgroundOption(bool on) { m_backgroundOn = on; }
@@ -71,7 +70,7 @@ private:
     void DrawCaption(int64_t time, RgbFrame& out, int pictureHeight) const;
 
     int m_sourceWidth = 0, m_sourceHeight = 0, m_frameWidth = 0, m_frameHeight = 0, m_mode = 0;
-    const ClipRecords* m_records = nullptr;
+    const std::vector<ComposeLists::SecondVideoSpan>* m_secondVideo = nullptr;
     uint32_t m_background = kOpaqueBlack;
     bool m_backgroundOn = false;
     int m_backgroundValue = 0;

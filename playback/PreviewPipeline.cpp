@@ -47,6 +47,7 @@ std::unique_lock<std::mutex> PreviewPipeline::StopAndRelease()
     std::unique_lock render(m_renderMutex);
     m_loaded = false;
     m_renderer = nullptr;
+    m_lists.reset();
     m_duration = 0;
     return render;
 }
@@ -62,6 +63,8 @@ HResult PreviewPipeline::Load(TimelineRenderer& renderer)
         return result;
     }
     m_renderer = &renderer;
+    // Captions and objects as they stand now: edits on this thread go on while frames compose.
+    m_lists = ComposeLists::CopyOf(renderer);
     m_mainGroup = renderer.mainVideoGroup;
     m_secondGroup = renderer.ComposesSecondVideo() ? renderer.secondVideoGroup : -1;
     m_frameRate = main->OutputFrameRate() > 0.0 ? main->OutputFrameRate() : TimelineRenderer::kDefaultFrameRate;
@@ -263,7 +266,7 @@ void PreviewPipeline::ComposeLoop()
             RgbFrame composed = m_frames.Take();
             std::lock_guard render(m_renderMutex);
             const bool done = m_renderer && Succeeded(m_renderer->ComposeFrame(
-                                                picture->time, picture->main,
+                                                *m_lists, picture->time, picture->main,
                                                 m_secondGroup >= 0 ? &picture->second : nullptr, true, composed));
             // The second picture travels on: the sink may show it on its own.
             m_frames.Give(std::exchange(picture->main, std::move(composed)));

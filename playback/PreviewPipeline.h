@@ -15,10 +15,12 @@
 // a window's request thread); the sink is called on the present thread.
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
 #include "playback/BoundedQueue.h"
+#include "playback/ComposeLists.h"
 #include "playback/FramePool.h"
 #include "playback/PlaybackClock.h"
 #include "playback/PreviewFrameSink.h"
@@ -124,6 +126,7 @@ private:
     std::mutex m_renderMutex;
     RenderEngine m_engine;
     TimelineRenderer* m_renderer = nullptr;
+    std::shared_ptr<const ComposeLists> m_lists; // the renderer's captions and objects as loaded
     std::atomic<bool> m_loaded{false};
     int m_mainGroup = -1;
     int m_secondGroup = -1; // -1: no second video composed

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+#include "playback/ComposeLists.h"
 #include "playback/FrameTransform.h"
 #include "playback/MediaParamsRecord.h"
 #include "playback/RendererBase.h"
@@ -166,13 +167,16 @@ public:
     static constexpr std::chrono::milliseconds kStillFrameWait{30000};
     // ERROR_TIMEOUT as a failure code: the one-frame render did not deliver in time.
     static constexpr HResult kStillFrameTimedOut = static_cast<HResult>(0x800705B4u);
-    // Gives the compositor the renderer's colours, sizes, captions, key and clip records.
-    void SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode);
+    // Gives the compositor the renderer's colours, sizes, key and clip records, and the
+    // captions of lists (which must outlive the compositor).
+    void SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode, const ComposeLists& lists);
     // Measures the video size composing needs while the model stands still (after each
     // update, and before the preview starts composing), so that composing frames on
     // another thread never reads the model while the user edits it.
     void RememberVideoSize() { m_videoSizeWhenMirrored = PackSize(MeasureVideoSize()); }
-    void SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize);
+    // Gives the overlay stage the objects of lists (which must outlive it) and the
+    // mapping from project frame pixels to the output picture.
+    void SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize, const ComposeLists& lists);
     // The project's video size as the probes give it (reads the model).
     FrameSize MeasureVideoSize();
     static constexpr uint64_t kSizeRemembered = uint64_t{1} << 63;
@@ -187,8 +191,9 @@ public:
     bool ComposesSecondVideo() const;
     // Draws the composed frame at time from the group pictures the engine rendered for
     // it (second: null without a second video): the path every still frame and the
-    // preview share, so both show the same picture for the same time.
-    HResult ComposeFrame(int64_t time, const RgbFrame& main, const RgbFrame* second, bool drawBackground,
+    // preview share, so both show the same picture for the same time. Captions and
+    // objects come from lists, a copy the preview takes when it loads the renderer.
+    HResult ComposeFrame(const ComposeLists& lists, int64_t time, const RgbFrame& main, const RgbFrame* second, bool drawBackground,
                          RgbFrame& out);
     // Writes that frame as a picture file of the path's extension; E_INVALIDARG for an
     // extension without a picture format.
@@ -244,6 +249,8 @@ private:
     void MirrorTransitions(const TransitionSlots& slots, const std::map<const TimelineItem*, EditTrack*>& clipTracks);
     void MirrorSecondVideo();
     void MirrorAudio();
+    // The main sound's crossing over each transition slot (see the definition).
+    void MirrorTransitionSound(const TransitionSlots& slots);
     // The picture size of the main video at time; (0, 0) when unknown.
     FrameSize SourceSizeAt(int64_t time);
     struct ChosenCaption {

@@ -22,7 +22,8 @@ uint32_t OpaqueFromColorRef(uint32_t colorRef)
 
 } // namespace
 
-void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode)
+void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize size, int mode,
+                                       const ComposeLists& lists)
 {
     if (outputSettings) {
         compositor.SetBackgroundOption(outputSettings->backgroundOption == 0);
@@ -36,20 +37,16 @@ void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize 
     compositor.SetSizes(size.width, size.height, size.width, size.height, mode);
     if (outputSettings) {
         const bool inside = productionMode && outputSettings->outputType == RendererOutputSettings::kCaptionsInsideOutputType;
-        bool any = reserveCaptionArea != 0;
-        {
-            std::lock_guard lock(captionLock);
-            any = any || !captions.empty();
-        }
+        const bool any = reserveCaptionArea != 0 || !lists.captions.empty();
         compositor.ShowCaptions(outputSettings->captionsEnabled != 0 && any);
         compositor.SetCaptionLayout(outputSettings->captionAreaHeight, outputSettings->captionLineCount,
                                     outputSettings->captionInsidePicture != 0 || inside);
         compositor.SetCaptionFontSize(captionFontSize);
         compositor.SetCaptionFontName(outputSettings->captionFontName);
-        compositor.SetCaptions(&captions, &captionLock);
+        compositor.SetCaptions(&lists.captions, nullptr);
     }
     compositor.SetKeyColour(keyMode, keyColour);
-    compositor.SetClipRecords(&mediaRecords);
+    compositor.SetSecondVideoSpans(&lists.secondVideo);
     if (videoRolesSwapped) {
         compositor.SetSecondVideoMode(1);
         if (outputSettings)
@@ -57,12 +54,13 @@ void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize 
     }
 }
 
-void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize)
+void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize outputPictureSize,
+                                            const ComposeLists& lists)
 {
     overlays.SetOption(outputSettings ? outputSettings->overlayOption == 0 : true);
     overlays.SetOptionValue(outputSettings ? outputSettings->overlayValue : 0);
     overlays.SetSourceOffset(0);
-    overlays.SetObjects(&overlayObjects);
+    overlays.SetObjects(&lists.objects);
     // Overlay rectangles are in project frame pixels; map them onto the output picture.
     FrameSize project = frameSize;
     if (!project.IsSet() || project.width == 0 || project.height == 0) {
@@ -142,7 +140,7 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
         return result;
     }
 
-    return ComposeFrame(start, sink.Main(), withSecond ? &sink.Second() : nullptr, drawBackground, out);
+    return ComposeFrame(*ComposeLists::CopyOf(*this), start, sink.Main(), withSecond ? &sink.Second() : nullptr, drawBackground, out);
 }
 
 bool TimelineRenderer::ComposesSecondVideo() const
@@ -150,18 +148,18 @@ bool TimelineRenderer::ComposesSecondVideo() const
     return secondVideoGroup >= 0 && HasSecondVideoClips() && !ownPreviewChain;
 }
 
-HResult TimelineRenderer::ComposeFrame(int64_t time, const RgbFrame& main, const RgbFrame* second,
+HResult TimelineRenderer::ComposeFrame(const ComposeLists& lists, int64_t time, const RgbFrame& main, const RgbFrame* second,
                                        bool drawBackground, RgbFrame& out)
 {
     OverlayCompositor compositor;
-    SetUpCompositor(compositor, {main.Width(), main.Height()}, kStillFrameMode);
+    SetUpCompositor(compositor, {main.Width(), main.Height()}, kStillFrameMode, lists);
     // A still frame draws the background in black, or not at all.
     compositor.SetBackground(OverlayCompositor::kOpaqueBlack);
     compositor.SetBackgroundOption(drawBackground && (!outputSettings || outputSettings->backgroundOption == 0));
     if (HResult result = compositor.Compose(time, main, second, out); Failed(result))
         return result;
     OverlayRenderer overlays;
-    SetUpOverlayRenderer(overlays, {main.Width(), main.Height()});
+    SetUpOverlayRenderer(overlays, {main.Width(), main.Height()}, lists);
     overlays.Draw(time, out);
     return S_OK;
 }

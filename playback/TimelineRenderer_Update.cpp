@@ -133,6 +133,56 @@ void TimelineRenderer::MirrorAudio()
     }
 }
 
+// A transition slot adds time the clips' sound does not cover. Over it the two sides'
+// sound crosses: the outgoing sound plays on from its file past its out point, fading
+// out, and the incoming sound starts early from before its in point, fading in, each in
+// step with its clip and each only where its file has that sound (a clip cut at its
+// file's edge leaves its side silent). The two sides go on tracks of their own, whose
+// volume envelopes make the fades.
+void TimelineRenderer::MirrorTransitionSound(const TransitionSlots& slots)
+{
+    EditGroup* group = AudioGroup();
+    if (!group || slots.Slots().empty() || m_model->IsStreamLocked(StreamMainAudio))
+        return;
+    EditTrack* sides[2] = {nullptr, nullptr}; // outgoing, incoming; made when first needed
+    const auto sideTrack = [&](bool incoming) {
+        EditTrack*& track = sides[incoming ? 1 : 0];
+        if (!track)
+            track = group->InsertTrack();
+        return track;
+    };
+    for (const TimelineItem* sound : ItemsOfStream(*m_model, StreamMainAudio)) {
+        if (!sound->hasAudio || sound->end <= sound->start)
+            continue;
+        int64_t mediaStart = 0, mediaStop = 0;
+        MediaRangeOf(*sound, &mediaStart, &mediaStop);
+        const double speed = static_cast<double>(mediaStop - mediaStart) / static_cast<double>(sound->end - sound->start);
+        if (!(speed > 0.0))
+            continue;
+        for (const TransitionSlots::Slot& slot : slots.Slots()) {
+            const bool outgoing = TransitionSlots::EdgesMeet(sound->end, slot.start);
+            const bool incoming = TransitionSlots::EdgesMeet(sound->start, slot.end);
+            if (!outgoing && !incoming)
+                continue;
+            const auto mediaLength = static_cast<int64_t>(static_cast<double>(slot.end - slot.start) * speed);
+            int64_t start = slot.start, stop = slot.end, from = mediaStop, to = mediaStop + mediaLength;
+            if (incoming) {
+                from = std::max<int64_t>(mediaStart - mediaLength, 0);
+                to = mediaStart;
+                start = slot.end - static_cast<int64_t>(static_cast<double>(to - from) / speed);
+            }
+            if (to <= from || stop <= start)
+                continue;
+            EditTrack* track = sideTrack(incoming);
+            HResult added = track ? AddSource(*track, sound->path, start, stop, from, to) : E_FAIL;
+            if (Succeeded(added))
+                added = track->Envelope().AddRamp(slot.start, slot.end, incoming ? 0.0f : 1.0f, incoming ? 1.0f : 0.0f);
+            if (Failed(added))
+                LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
+        }
+    }
+}
+
 HResult TimelineRenderer::Update(int /*flag*/)
 {
     const bool onUiThread = GetUiDispatcher().IsUiThread();
@@ -191,6 +241,7 @@ HResult TimelineRenderer::MirrorModel()
     MirrorTransitions(slots, MirrorMainVideo(slots));
     MirrorSecondVideo();
     MirrorAudio();
+    MirrorTransitionSound(slots);
     RebuildFiller();
 
     if (EditGroup* main = MainVideoGroup()) {

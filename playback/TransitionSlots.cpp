@@ -12,12 +12,12 @@ namespace {
 // Clip and slot edges within this of each other meet.
 constexpr int64_t kEdgeTolerance = UnitsPerMillisecond;
 
-bool Meet(int64_t a, int64_t b)
+} // namespace
+
+bool TransitionSlots::EdgesMeet(int64_t a, int64_t b)
 {
     return a - b <= kEdgeTolerance && b - a <= kEdgeTolerance;
 }
-
-} // namespace
 
 TransitionSlots::TransitionSlots(const TimelineModel& model)
 {
@@ -42,12 +42,13 @@ TransitionSlots::TransitionSlots(const TimelineModel& model)
         if (!after)
             continue;
         m_incoming[transition] = after;
-        const bool slot = before && Meet(before->end, transition->start) && Meet(after->start, transition->end) &&
+        const bool slot = before && EdgesMeet(before->end, transition->start) && EdgesMeet(after->start, transition->end) &&
                           after->start > before->end;
         if (!slot)
             continue;
         m_holds.emplace(before, Hold{before->end, after->start, true});
         m_holds.emplace(after, Hold{before->end, after->start, false});
+        m_slots.push_back({before->end, after->start});
     }
 }
 

@@ -22,7 +22,17 @@ public:
         bool lastPicture = false; // else the first
     };
 
+    // A transition's slot between the clip it leaves and the clip it brings in.
+    struct Slot {
+        int64_t start = 0;
+        int64_t end = 0;
+    };
+
     explicit TransitionSlots(const TimelineModel& model);
+
+    // Whether two edges meet (lie within a millisecond of each other).
+    static bool EdgesMeet(int64_t a, int64_t b);
+    const std::vector<Slot>& Slots() const { return m_slots; }
 
     // The clip the transition brings in: the first main clip that starts within it,
     // its edges included; null when there is none.
@@ -33,4 +43,5 @@ public:
 private:
     std::map<const TimelineItem*, const TimelineItem*> m_incoming; // transition -> clip
     std::multimap<const TimelineItem*, Hold> m_holds;              // clip -> its holds
+    std::vector<Slot> m_slots;
 };

@@ -312,10 +312,11 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
 
     // The compositor and overlays read the renderer copy as the still frame does.
     renderer.productionMode = true;
+    const auto lists = ComposeLists::CopyOf(renderer);
     OverlayCompositor compositor;
-    renderer.SetUpCompositor(compositor, pictureSize, 0);
+    renderer.SetUpCompositor(compositor, pictureSize, 0, *lists);
     OverlayRenderer overlays;
-    renderer.SetUpOverlayRenderer(overlays, pictureSize);
+    renderer.SetUpOverlayRenderer(overlays, pictureSize, *lists);
     renderer.productionMode = false;
     int width = 0, height = 0;
     compositor.OutputSize(RgbFrame(pictureSize.width, pictureSize.height), &width, &height);

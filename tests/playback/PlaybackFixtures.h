@@ -36,6 +36,24 @@ inline wxString SolidClip(uint32_t colour, int width = 64, int height = 48)
     return wxString::FromUTF8(path.string());
 }
 
+// A 2 s sine tone at 44.1 kHz in stereo, made on first use.
+inline wxString ToneFile()
+{
+    static TempDir dir;
+    const auto path = dir / "tone.wav";
+    if (!std::filesystem::exists(path)) {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 0;
+        spec.audioRate = 44100;
+        spec.audioChannels = 2;
+        spec.audioSeconds = 2.0;
+        const std::string error = testmedia::WriteClip(path, spec);
+        if (!error.empty())
+            throw std::runtime_error(error);
+    }
+    return wxString::FromUTF8(path.string());
+}
+
 inline int AddItem(TimelineModel& model, int stream, int64_t start, int64_t end, const wxString& path = {},
                    int reference = 0)
 {

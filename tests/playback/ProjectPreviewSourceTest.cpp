@@ -4,9 +4,11 @@
 
 #include <thread>
 
+#include "model/OverlayObjectG.h"
 #include "model/StreamType.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/ProjectPreviewSource.h"
+#include "playback/RendererOutputSettings.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {
@@ -74,6 +76,7 @@ protected:
 
     InstalledQueue m_queue;
     QueueDispatcher& m_ui = m_queue.ui;
+    RendererOutputSettings m_settings;
     RenderedModel m_project;
     ShownFrames m_shown;
     ProjectPreviewSource m_source;
@@ -145,6 +148,65 @@ TEST_F(ProjectPreviewFollowing, ARebuildOnAnotherThreadReachesThePreviewOnTheUiT
     m_source.Seek(2520 * Ms, true); // on the frame grid
     ASSERT_TRUE(Shows(2520 * Ms));
     EXPECT_TRUE(testmedia::ColourNear(m_shown.Centre(), kBlue, 10)) << std::hex << m_shown.Centre();
+}
+
+// The user adds, changes and removes captions and overlay objects on the UI thread
+// while the preview composes frames on its own thread: composing never reads the lists
+// being edited (ThreadSanitizer sees no race), and the edits show once the reflow that
+// ends them reaches the preview.
+TEST_F(ProjectPreviewFollowing, CaptionAndObjectEditsGoOnWhileThePreviewComposes)
+{
+    constexpr uint32_t kNoteColour = 0xFF00FF00;
+    m_settings.captionsEnabled = 1;
+    m_settings.captionAreaHeight = 16; // a band below the picture
+    m_project.renderer->SetOutputType(&m_settings);
+    const int clip = AddClip(kRed, 0, 4 * Sec);
+    const auto addNote = [&](float x) {
+        auto note = std::make_unique<OverlayObjectG>(&m_project.model, clip);
+        note->SetStart(0);
+        note->SetEnd(4 * Sec);
+        note->placement = RectF{x, 8, 16, 16};
+        note->fillColour = kNoteColour;
+        return m_project.model.AddOverlayObjectWithItem(std::move(note));
+    };
+    const auto addCaption = [&](int64_t time, const wxString& text) {
+        CaptionRecord caption;
+        caption.time = time;
+        caption.text = text;
+        m_project.model.AddCaption(caption);
+    };
+    ShowProject();
+    ASSERT_TRUE(m_source.Play());
+
+    for (int round = 0; round < 30 && m_source.IsPlaying(); ++round) {
+        OverlayObject* note = addNote(4.0f + static_cast<float>(round % 8));
+        ASSERT_NE(note, nullptr);
+        static_cast<OverlayObjectG*>(note)->text = wxString::Format("note %d", round);
+        note->placement.y += 1.0f;
+        note->SetEnd(3 * Sec);
+        addCaption(round * 100 * Ms, wxString::Format("caption %d", round));
+        if (round % 3 == 2) {
+            m_project.model.RemoveLastCaption();
+            ASSERT_EQ(m_project.model.RemoveOverlayObject(note->id), S_OK);
+        }
+        m_ui.DrainFor(std::chrono::milliseconds(10)); // frames compose meanwhile
+    }
+
+    m_project.model.ClearCaptions();
+    addCaption(0, wxT("shown"));
+    ASSERT_NE(addNote(40.0f), nullptr);
+    Reflow();
+    m_source.Pause();
+    m_source.Seek(1 * Sec, true);
+    ASSERT_TRUE(Shows(1 * Sec));
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.last->Pixel(48, 16), kNoteColour, 10))
+        << "the last note shows: " << std::hex << m_shown.last->Pixel(48, 16);
+    bool captionDrawn = false;
+    for (int y = 48; y < m_shown.last->Height(); ++y)
+        for (int x = 0; x < m_shown.last->Width(); ++x)
+            captionDrawn = captionDrawn || (m_shown.last->Pixel(x, y) & 0xFFFFFF) != 0;
+    EXPECT_EQ(m_shown.last->Height(), 64);
+    EXPECT_TRUE(captionDrawn) << "the caption shows in its band";
 }
 
 } // namespace

@@ -15,23 +15,6 @@ uint32_t CentrePixel(const RgbFrame& frame)
     return frame.Pixel(frame.Width() / 2, frame.Height() / 2);
 }
 
-wxString ToneFile()
-{
-    static TempDir dir;
-    const auto path = dir / "tone.wav";
-    if (!std::filesystem::exists(path)) {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 0;
-        spec.audioRate = 44100;
-        spec.audioChannels = 2;
-        spec.audioSeconds = 2.0;
-        const std::string error = testmedia::WriteClip(path, spec);
-        if (!error.empty())
-            throw std::runtime_error(error);
-    }
-    return wxString::FromUTF8(path.string());
-}
-
 // A project of a red clip cross-fading into a blue one over [1 s, 1.5 s), a green second
 // video over the first second, and a tone on the main audio.
 struct Project : RenderedModel {

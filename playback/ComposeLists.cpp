@@ -1,0 +1,37 @@
+#include "playback/ComposeLists.h"
+
+#include <mutex>
+
+#include "model/ItemVisualProperties.h"
+#include "model/RendererSurface.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+
+std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& renderer)
+{
+    auto lists = std::make_shared<ComposeLists>();
+    for (const auto& record : renderer.mediaRecords) {
+        const auto* media = dynamic_cast<const ItemMediaRecord*>(record.get());
+        TimelineItem* item = nullptr;
+        if (media && media->model && media->model->FindItem(media->itemId, &item) && item &&
+            item->stream == StreamSecondVideo)
+            lists->secondVideo.push_back({item->start, item->end, record->rect});
+    }
+    {
+        std::lock_guard lock(renderer.captionLock);
+        lists->captions = renderer.captions;
+    }
+    lists->objects.reserve(renderer.overlayObjects.size());
+    for (const auto& object : renderer.overlayObjects) {
+        if (!object)
+            continue;
+        // Resolved now: an owned object's times come from its owner item in the model.
+        const int64_t start = object->GetStart(), end = object->GetEnd();
+        std::unique_ptr<OverlayObject> copy = object->Clone();
+        copy->host = nullptr;
+        copy->coreStart = start;
+        copy->coreEnd = end;
+        lists->objects.push_back(std::move(copy));
+    }
+    return lists;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What a composed frame draws over the pictures — the second video's placements, the
+// captions and the overlay objects — copied out of the renderer's lists on the thread that edits them. A compose
+// thread draws from the copy while the user goes on adding, removing and changing
+// clips, captions and objects; it never reads the renderer's lists nor the model.
+#include <memory>
+#include <vector>
+
+#include "model/CaptionRecord.h"
+#include "model/OverlayObject.h"
+#include "platform/base/PixelRect.h"
+
+class RendererSurface;
+
+struct ComposeLists {
+    // Where a second-video clip's picture goes while the clip is on; an empty rectangle
+    // for a clip not placed yet.
+    struct SecondVideoSpan {
+        int64_t start = 0;
+        int64_t end = 0;
+        PixelRect rect;
+    };
+    std::vector<SecondVideoSpan> secondVideo;
+    std::vector<CaptionRecord> captions;
+    // Detached from the model: each holds its timeline times, so drawing it reads no item.
+    std::vector<std::unique_ptr<OverlayObject>> objects;
+
+    // Copies the renderer's lists (the captions under their lock). Call it on the
+    // thread that edits them.
+    static std::shared_ptr<const ComposeLists> CopyOf(RendererSurface& renderer);
+};
