@@ -1,6 +1,7 @@
 #include "document/ProjectDocument.h"
 
 #include "document/ProjectFormat.h"
+#include "model/RendererSurface.h"
 #include "model/TimelineModel.h"
 
 #include <utility>
@@ -92,6 +93,8 @@ void ProjectDocument::CommitPendingSnapshot()
     m_position = static_cast<int>(m_history.size());
     m_historyChanged = true;
     m_pending.projectTree.SetText(wxString());
+    if (RendererSurface* renderer = m_model ? m_model->GetRenderer() : nullptr)
+        renderer->OnEditStepEnded();
 }
 
 void ProjectDocument::DiscardPendingSnapshot()

@@ -164,6 +164,9 @@ public:
     virtual HResult Update(int flag) = 0;
     // Lets the renderer bring its sources up to date.
     virtual HResult RefreshSources() = 0;
+    // Told on the UI thread when an edit step ends: the captions or objects may have
+    // changed without a rebuild, and whatever draws them from a copy takes a new one.
+    virtual void OnEditStepEnded() {}
     // Frames per second of the renderer's output; 0.0 when it has none.
     virtual double GetFrameRate() = 0;
 

@@ -73,6 +73,20 @@ HResult PreviewPipeline::Load(TimelineRenderer& renderer)
     return S_OK;
 }
 
+void PreviewPipeline::RefreshLists()
+{
+    if (!m_loaded)
+        return;
+    // The renderer changes only on this thread, so the copy is made before the lock.
+    std::shared_ptr<const ComposeLists> lists = ComposeLists::CopyOf(*m_renderer);
+    {
+        std::lock_guard render(m_renderMutex);
+        m_lists.swap(lists);
+    }
+    if (!IsPlaying())
+        Seek(Position());
+}
+
 void PreviewPipeline::Unload()
 {
     const auto render = StopAndRelease();

@@ -48,6 +48,9 @@ public:
     // changed. Shows nothing by itself.
     HResult Load(TimelineRenderer& renderer);
     void Unload();
+    // Copies the loaded renderer's captions and objects again after they were edited
+    // without a rebuild; a paused preview shows its frame again with them.
+    void RefreshLists();
     // Stops and lets go of the renderer (which may change from now on) but keeps the
     // render engine's decoders open for the next Load.
     void Detach();

@@ -70,6 +70,12 @@ void ProjectPreviewSource::OnRendererRebuilt()
         Play();
 }
 
+void ProjectPreviewSource::OnRendererOverlaysEdited()
+{
+    if (!m_suspended)
+        Pipeline().RefreshLists();
+}
+
 HResult ProjectPreviewSource::ShowProject(TimelineRenderer& renderer)
 {
     Follow(&renderer);

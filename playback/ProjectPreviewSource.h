@@ -33,6 +33,7 @@ public:
 private:
     void OnRendererRebuilding() override;
     void OnRendererRebuilt() override;
+    void OnRendererOverlaysEdited() override;
     void Follow(TimelineRenderer* renderer);
 
     std::vector<int64_t> m_boundaries; // ascending, each once

@@ -10,4 +10,7 @@ public:
     virtual void OnRendererRebuilding() {}
     // After the rebuild, on the UI thread (a rebuild on another thread posts it).
     virtual void OnRendererRebuilt() = 0;
+    // After an edit step that may have changed the captions or objects alone, on the
+    // UI thread.
+    virtual void OnRendererOverlaysEdited() {}
 };

@@ -133,6 +133,8 @@ public:
     // Rebuilds the editing timeline from the model's items and tells the rebuild
     // listeners before and after.
     HResult Update(int flag) override;
+    // Tells the rebuild listeners that the captions or objects may have changed.
+    void OnEditStepEnded() override;
     // Listeners are added and removed on the UI thread, and removed before they go;
     // AliveToken expires when the renderer goes, so a listener can tell whether it
     // still has a renderer to leave.

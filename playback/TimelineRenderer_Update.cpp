@@ -215,6 +215,12 @@ void TimelineRenderer::NotifyRebuilt(bool onUiThread)
     });
 }
 
+void TimelineRenderer::OnEditStepEnded()
+{
+    for (RendererRebuildListener* listener : std::vector(m_rebuildListeners))
+        listener->OnRendererOverlaysEdited();
+}
+
 void TimelineRenderer::AddRebuildListener(RendererRebuildListener* listener)
 {
     if (std::find(m_rebuildListeners.begin(), m_rebuildListeners.end(), listener) == m_rebuildListeners.end())

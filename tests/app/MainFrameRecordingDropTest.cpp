@@ -205,7 +205,8 @@ TEST_F(MainFrameRecordingDropTest, APictureDroppedOverTheLanesBecomesAnObjectThe
         wxUIActionSimulator mouse;
         mouse.MouseMove(ruler.ClientToScreen(
             wxPoint(Pane().GetControl().GetTimeScale().TimeToX(Sec + Sec / 2), ruler.GetClientSize().y / 3)));
-        PumpFor(std::chrono::milliseconds(100));
+        // Longer than a double click lasts: the same spot is clicked twice.
+        PumpFor(std::chrono::milliseconds(600));
         mouse.MouseClick();
         return RunLoopUntil([&] {
             return preview.ShownFrame() && std::llabs(preview.ShownTime() - (Sec + Sec / 2)) < Sec / 10;

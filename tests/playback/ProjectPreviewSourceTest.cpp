@@ -69,7 +69,7 @@ protected:
     // Waits until the frame at time is shown.
     bool Shows(int64_t time)
     {
-        for (int i = 0; i < 250 && m_shown.time != time; ++i)
+        for (int i = 0; i < 250 && (m_shown.time != time || !m_shown.last); ++i)
             m_ui.DrainFor(std::chrono::milliseconds(20));
         return m_shown.time == time && m_shown.last;
     }
@@ -207,6 +207,28 @@ TEST_F(ProjectPreviewFollowing, CaptionAndObjectEditsGoOnWhileThePreviewComposes
             captionDrawn = captionDrawn || (m_shown.last->Pixel(x, y) & 0xFFFFFF) != 0;
     EXPECT_EQ(m_shown.last->Height(), 64);
     EXPECT_TRUE(captionDrawn) << "the caption shows in its band";
+}
+
+// An object added without a reflow (a picture dropped on a lane) shows in the paused
+// preview once the edit step ends.
+TEST_F(ProjectPreviewFollowing, AnObjectAddedWithoutAReflowShowsWhenTheStepEnds)
+{
+    constexpr uint32_t kNoteColour = 0xFF00FF00;
+    const int clip = AddClip(kRed, 0, 4 * Sec);
+    ShowProject();
+    m_source.Seek(1 * Sec, true);
+    ASSERT_TRUE(Shows(1 * Sec));
+    auto note = std::make_unique<OverlayObjectG>(&m_project.model, clip);
+    note->SetStart(0);
+    note->SetEnd(4 * Sec);
+    note->placement = RectF{8, 8, 16, 16};
+    note->fillColour = kNoteColour;
+    ASSERT_NE(m_project.model.AddOverlayObjectWithItem(std::move(note)), nullptr);
+
+    m_shown.last.reset();
+    m_project.renderer->OnEditStepEnded();
+    ASSERT_TRUE(Shows(1 * Sec)) << "the paused frame is drawn again";
+    EXPECT_TRUE(testmedia::ColourNear(m_shown.last->Pixel(16, 16), kNoteColour, 10)) << std::hex << m_shown.last->Pixel(16, 16);
 }
 
 } // namespace
