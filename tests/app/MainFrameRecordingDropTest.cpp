@@ -5,9 +5,7 @@
 // dialog answered with real keys).
 #include <functional>
 
-#include <wx/dialog.h>
 #include <wx/image.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/MarkupDocument.h"
@@ -41,30 +39,12 @@ protected:
         return Pane().GetMediaDropTarget().OnDropFiles(point.x, point.y, {Wx(file)});
     }
 
-    // Runs drop while keys are typed into the modal dialog it opens. A dialog the keys
-    // miss is cancelled rather than left waiting; dialogSeen tells whether one came up.
+    // Runs drop while keys are typed into the modal dialog it opens; dialogSeen tells
+    // whether one came up.
     bool DropAnsweringDialog(const std::function<bool()>& drop, const std::function<void(wxUIActionSimulator&)>& keys)
     {
-        m_dialogSeen = false;
-        wxTimer typing;
-        typing.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    m_dialogSeen = true;
-            wxUIActionSimulator simulator;
-            keys(simulator);
-        });
-        typing.StartOnce(700);
-        wxTimer guard;
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-        });
-        guard.StartOnce(6000);
-        const bool dropped = drop();
-        typing.Stop();
-        guard.Stop();
+        bool dropped = false;
+        m_dialogSeen = RunAnsweringModalDialog([&] { dropped = drop(); }, keys);
         return dropped;
     }
 

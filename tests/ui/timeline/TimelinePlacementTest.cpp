@@ -2,11 +2,8 @@
 // of files inserted at the selection (InsertMediaFiles), on a project of generated
 // media: where each file goes for each placement, the questions about occupied sound,
 // and the notice when only a video's sound was taken (answered with real keys).
-#include <functional>
 
-#include <wx/dialog.h>
 #include <wx/frame.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "model/StreamType.h"
@@ -20,7 +17,6 @@
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/timeline/CountingPaneListener.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/timeline/MediaNoticeDialog.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
@@ -95,30 +91,6 @@ protected:
         int64_t start = 0, end = 0;
         g_timeSelection.GetSelection(&start, &end);
         return start;
-    }
-
-    // Runs place while keys go to the modal dialog it opens; a dialog the keys miss is
-    // cancelled. True when a dialog came up.
-    bool AnsweringDialog(const std::function<void()>& place, const std::function<void(wxUIActionSimulator&)>& keys)
-    {
-        bool seen = false;
-        wxTimer typing, guard;
-        typing.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<MediaNoticeDialog*>(window); dialog && dialog->IsModal())
-                    seen = true;
-            wxUIActionSimulator simulator;
-            keys(simulator);
-        });
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-        });
-        typing.StartOnce(700);
-        guard.StartOnce(6000);
-        place();
-        return seen;
     }
 
     TempDir m_dir;
@@ -214,22 +186,22 @@ TEST_F(TimelinePlacementTest, SoundTracksTakeTheSoundAtTheTimeAndOtherModesPlace
 TEST_F(TimelinePlacementTest, AVideosSoundAloneOnASoundTrackBringsANoticeThatCanBeSwitchedOff)
 {
     // Return closes the notice and keeps it on.
-    EXPECT_TRUE(AnsweringDialog([&] { m_pane->PlaceFile(m_clip, 0, MediaDrop::kAudio); },
+    EXPECT_TRUE(RunAnsweringModalDialog([&] { m_pane->PlaceFile(m_clip, 0, MediaDrop::kAudio); },
                                 [](wxUIActionSimulator& keys) { keys.Char(WXK_RETURN); }));
     EXPECT_EQ(StartAt(StreamAudio, 0), 0);
     EXPECT_TRUE(m_listener.noticeOn);
     // Space ticks "do not show again".
-    EXPECT_TRUE(AnsweringDialog([&] { m_pane->PlaceFile(m_clip, 2 * Sec, MediaDrop::kAudio); },
+    EXPECT_TRUE(RunAnsweringModalDialog([&] { m_pane->PlaceFile(m_clip, 2 * Sec, MediaDrop::kAudio); },
                                 [](wxUIActionSimulator& keys) {
                                     keys.Char(WXK_SPACE);
                                     keys.Char(WXK_RETURN);
                                 }));
     EXPECT_FALSE(m_listener.noticeOn);
     // Then none comes; nor does one for plain sound.
-    EXPECT_FALSE(AnsweringDialog([&] { m_pane->PlaceFile(m_clip, 4 * Sec, MediaDrop::kAudio); },
+    EXPECT_FALSE(RunAnsweringModalDialog([&] { m_pane->PlaceFile(m_clip, 4 * Sec, MediaDrop::kAudio); },
                                  [](wxUIActionSimulator&) {}));
     m_listener.noticeOn = true;
-    EXPECT_FALSE(AnsweringDialog([&] { m_pane->PlaceFile(File("tone.wav"), 6 * Sec, MediaDrop::kAudio); },
+    EXPECT_FALSE(RunAnsweringModalDialog([&] { m_pane->PlaceFile(File("tone.wav"), 6 * Sec, MediaDrop::kAudio); },
                                  [](wxUIActionSimulator&) {}));
     EXPECT_EQ(m_model.GetItemCount(StreamAudio), 4);
 }

@@ -2,10 +2,13 @@
 // What the UI test suites share: pumping wx events until something happened, and a
 // fixture that installs the wx dispatcher and a scripted prompt for one test.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "platform/prompt/ScriptedPrompt.h"
@@ -41,6 +44,31 @@ inline void PumpFor(std::chrono::milliseconds duration)
 {
     const auto end = std::chrono::steady_clock::now() + duration;
     RunLoopUntil([&] { return std::chrono::steady_clock::now() >= end; });
+}
+
+// Runs action while keys are typed, 0.7 s on, into the modal dialog it opens; a
+// dialog the keys miss is cancelled after 6 s rather than left waiting. True when a
+// modal dialog was up when the keys came.
+inline bool RunAnsweringModalDialog(const std::function<void()>& action,
+                                    const std::function<void(wxUIActionSimulator&)>& keys)
+{
+    const auto eachModalDialog = [](const std::function<void(wxDialog&)>& call) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+                call(*dialog);
+    };
+    bool seen = false;
+    wxTimer typing, guard;
+    typing.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        eachModalDialog([&](wxDialog&) { seen = true; });
+        wxUIActionSimulator simulator;
+        keys(simulator);
+    });
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { eachModalDialog([](wxDialog& dialog) { dialog.EndModal(wxID_CANCEL); }); });
+    typing.StartOnce(700);
+    guard.StartOnce(6000);
+    action();
+    return seen;
 }
 
 // Presses the left button at screen point from, moves to to in ten steps and releases
