@@ -1,6 +1,7 @@
 #include "document/OverlayKindFields.h"
 
 #include "document/MarkupDocument.h"
+#include "document/OverlayPictureFields.h"
 #include "model/OverlayObjectB.h"
 #include "model/OverlayObjectC.h"
 #include "model/OverlayObjectD.h"
@@ -63,6 +64,8 @@ void WriteOverlayKindFields(const OverlayObject& object, MarkupDocument& documen
             document.BeginElement(KeyframeElement);
             document.WriteValue(TimeValue, MarkupValueType::Int64, keyframe->time);
             document.WriteText(TextValue, keyframe->text);
+            if (keyframe->picture)
+                WriteOverlayPictureFields(*keyframe->picture, document);
             document.EndElement(KeyframeElement);
         }
         document.EndElement(KeyframeList);
@@ -93,7 +96,8 @@ void ReadOverlayKindFields(const MarkupDocument& element, OverlayObject& object)
             int field = 0;
             keyframe.ReadValue64(TimeValue, entry->time, field);
             keyframe.ReadText(TextValue, entry->text, field);
-            slides->AddKeyframe(std::move(entry)); // read back without a picture
+            entry->picture = ReadOverlayPictureFields(keyframe, field);
+            slides->AddKeyframe(std::move(entry));
         }
     }
 }

@@ -106,6 +106,10 @@ void FillLists(TimelineModel& model)
         auto keyframe = std::make_unique<OverlayKeyframe>();
         keyframe->time = 1'000'000LL * index;
         keyframe->text = wxString::Format(wxT("slide %d"), index);
+        if (index == 1) {
+            keyframe->picture = std::make_unique<OverlayPicture>();
+            *keyframe->picture = OverlayPicture{2, 1, {0x80FF0000, 0xFF00FF00}};
+        }
         static_cast<OverlayObjectD&>(*slides).AddKeyframe(std::move(keyframe));
     }
     lists.overlayObjects.push_back(std::move(slides));
@@ -209,6 +213,9 @@ TEST_F(ProjectModelSectionsTest, RecordListsAndObjectsOfEveryKindRoundTrip)
     ASSERT_EQ(slides.Keyframes().size(), 2u);
     EXPECT_EQ(slides.Keyframes()[1]->time, 1'000'000);
     EXPECT_EQ(slides.Keyframes()[1]->text, wxT("slide 1"));
+    EXPECT_EQ(slides.Keyframes()[0]->picture, nullptr);
+    ASSERT_NE(slides.Keyframes()[1]->picture, nullptr) << "a dropped picture stays with its object";
+    EXPECT_EQ(slides.Keyframes()[1]->picture->pixels, (std::vector<uint32_t>{0x80FF0000, 0xFF00FF00}));
     EXPECT_EQ(static_cast<const OverlayObjectF&>(*read.overlayObjects[5]).style, 0x00AA0033u);
 
     ASSERT_EQ(read.markers.size(), 1u);
