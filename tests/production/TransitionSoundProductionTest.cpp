@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int64_t Sec = OneClipProject::Sec;
 constexpr int kRate = 44100;
 
 struct SlotProduction : OneClipProject {
