@@ -22,6 +22,7 @@
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/FilePlacementPoint.h"
 #include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/TrackMoveRules.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ std::optional<FilePlacement::Span> ItemSpanAt(TimelineModel& model, int stream, 
         return std::nullopt;
     model.GetItemTimes(id, &span.start, &span.end);
     return span;
-}
-
-bool IsSoundTrack(int trackId)
-{
-    return trackId == MediaDrop::kMainAudio || trackId == MediaDrop::kAudio || trackId == MediaDrop::kSecondAudio ||
-           trackId == MediaDrop::kExtraAudio;
 }
 
 } // namespace
@@ -139,7 +134,7 @@ int64_t TimelinePane::InsertMediaFiles(const std::vector<wxString>& files, int t
 
 void TimelinePane::ShowMediaNotice(const wxString& path, MediaKind kind, int trackId)
 {
-    if (!m_listener || !m_listener->IsMediaNoticeOn() || kind != MediaKind::Video || !IsSoundTrack(trackId))
+    if (!m_listener || !m_listener->IsMediaNoticeOn() || kind != MediaKind::Video || !IsAudioTrackId(trackId))
         return;
     // Only a file the probe shows with pictures had something left out.
     MediaFileFacts facts;

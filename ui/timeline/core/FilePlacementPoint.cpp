@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/TrackMoveRules.h"
 
 namespace FilePlacement {
 
@@ -25,9 +25,8 @@ int64_t SecondVideoPoint(int64_t time, std::optional<Span> clipUnder)
 
 bool IsPlacementMode(int mode)
 {
-    using namespace MediaDrop;
-    return mode == kMainVideo || mode == kMainAudio || mode == kAudio || mode == kSecondVideo ||
-           mode == kSecondAudio || mode == kExtraAudio;
+    // Modes are track ids: every track that holds media takes a file.
+    return IsMediaTrackId(mode);
 }
 
 } // namespace FilePlacement
