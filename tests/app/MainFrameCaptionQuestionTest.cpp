@@ -79,7 +79,7 @@ TEST_F(MainFrameCaptionQuestionTest, TheWindowKeepsItsSettingsRecordBetweenRuns)
 {
     MainFrame& first = MakeFrame();
     ShowWithTimeline(first);
-    // A profile of an earlier version: the defaults.
+    // Nothing kept yet: the defaults.
     EXPECT_EQ(first.GetWindowSettings().captions, CaptionQuestion{});
     EXPECT_EQ(first.GetWindowSettings().secondVideo, SecondVideoLayout{});
     EXPECT_EQ(first.GetWindowSettings().dockedTimelineHeight, -1);
