@@ -5,7 +5,6 @@
 // and the host interfaces through which the panes reach the window. Construction,
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
-#include <array>
 #include <functional>
 
 #include <wx/timer.h>
@@ -295,9 +294,8 @@ public:
     int64_t GetDefaultTransitionLength() override;
     bool IsMediaNoticeOn() override;
     void SetMediaNoticeOn(bool on) override;
-    SecondVideoLayout* GetSecondVideoLayout() override { return &m_secondVideoLayout; }
+    MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
     void SetSecondVideoFlag(bool inside) override;
-    std::array<bool, 5> GetSnapSwitches() override;
     bool AddPictureObject(const wxString& path, int64_t time) override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
@@ -397,8 +395,6 @@ private:
     wxTimer m_analysisRetry;
     bool m_analysisRunning = false;
     std::vector<ZoomKeyframe> m_regionsBeforeStep;
-    // How a second video is combined with the main one, as chosen in this session.
-    SecondVideoLayout m_secondVideoLayout;
     std::vector<wxString> m_librarySelection;
 
     void AddProjectCommands(wxMenu* file);

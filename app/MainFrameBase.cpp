@@ -62,6 +62,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
     m_settings.LoadAllFromProfile();
+    m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
     g_hintsEnabled = m_settings.general.showHints;
     m_normalRect = GetRect();
@@ -94,6 +95,8 @@ HandOffServer::StartResult MainFrameBase::StartHandOff(const wxString& socketPat
 
 namespace {
 
+constexpr int kTimelineBarId = 3;
+
 struct BarRow {
     const wxString* name;
     int id;
@@ -107,7 +110,7 @@ const BarRow kBars[] = {
     {&MainFrameBase::kLinksBar, 1, kStrLinksBar, wxAUI_DOCK_LEFT, true},
     // Wide enough for the canvas's controls and readout side by side.
     {&MainFrameBase::kPreviewBar, 2, kStrPreviewBar, wxAUI_DOCK_RIGHT, true, PreviewCanvasBinding::kMinBarWidth},
-    {&MainFrameBase::kTimelineBar, 3, kStrTimelineBar, wxAUI_DOCK_BOTTOM, true},
+    {&MainFrameBase::kTimelineBar, kTimelineBarId, kStrTimelineBar, wxAUI_DOCK_BOTTOM, true},
     {&MainFrameBase::kPreviewPaneBar, 4, kStrPreviewPaneBar, 0, false},
 };
 
@@ -143,6 +146,7 @@ void MainFrameBase::BuildDockingBars()
         info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
         m_dockManager.AddPane(windows[index++], info);
     }
+    m_windowSettings.dockedTimelineHeight = DockBarSizes::StoredHorizontalHeight(m_profile, kBarSection, kTimelineBarId);
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
     m_dockManager.Update();
     m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
@@ -193,6 +197,8 @@ void MainFrameBase::SaveDockingBars()
         DockBarSizes& sizes = m_barSizes[*bar.name];
         CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
         sizes.SaveState(m_profile, kBarSection, bar.id);
+        if (bar.id == kTimelineBarId)
+            m_windowSettings.dockedTimelineHeight = sizes.horizontal.y;
         // The links bar comes and goes with the panes; the user's choice is kept apart.
         if (*bar.name != kLinksBar)
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
@@ -254,6 +260,7 @@ void MainFrameBase::SaveWindowPlacement()
 {
     WindowPlacement::Of(*this, m_normalRect).Save(m_profile);
     SaveDockingBars();
+    m_windowSettings.Save(m_profile, kBarSection);
     m_profile.Flush();
 }
 

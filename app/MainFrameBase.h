@@ -18,6 +18,7 @@
 #include "app/HandOffReceiver.h"
 #include "app/OpenRequestQueue.h"
 #include "document/HotkeyTable.h"
+#include "document/MainWindowSettings.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "playback/PreviewLayout.h"
@@ -90,6 +91,8 @@ public:
 
     const wxString& GetProjectPath() const { return m_projectPath; }
     ProductionSettings& GetSettings() { return m_settings; }
+    // What the timeline reads of the settings, kept with the window's layout.
+    MainWindowSettings& GetWindowSettings() { return m_windowSettings; }
     ProfileStore& GetProfile() const { return m_profile; }
     HotkeyTable& GetHotkeys() { return m_hotkeys; }
     AutoSaveTimer& GetAutoSave() { return m_autoSave; }
@@ -163,6 +166,7 @@ private:
     wxAuiManager m_dockManager;
     std::map<wxString, DockBarSizes> m_barSizes;
     ProductionSettings m_settings;
+    MainWindowSettings m_windowSettings{m_settings};
     HotkeyTable m_hotkeys;
     ProjectDocument m_document;
     wxString m_projectPath;

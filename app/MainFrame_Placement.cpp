@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "app/MainFrame.h"
-#include "document/ProductionSettings.h"
 #include "model/TimeSelectionModel.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/core/MediaDropRules.h"
 
 namespace {
-
-constexpr uint32_t kOptionMediaNotice = 0x400;
 
 // Each placement command and the track it places on.
 constexpr std::pair<int, int> kPlaceCommands[] = {
@@ -39,10 +36,10 @@ void MainFrame::PlaceSelectedFile(int mode)
 
 bool MainFrame::IsMediaNoticeOn()
 {
-    return (static_cast<uint32_t>(GetSettings().general.optionWord) & kOptionMediaNotice) != 0;
+    return GetWindowSettings().IsOptionSet(MainWindowSettings::kOptionMediaNotice);
 }
 
 void MainFrame::SetMediaNoticeOn(bool on)
 {
-    GetSettings().SetOptionFlag(kOptionMediaNotice, on);
+    GetWindowSettings().SetOptionFlag(MainWindowSettings::kOptionMediaNotice, on);
 }

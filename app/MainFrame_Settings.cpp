@@ -61,16 +61,6 @@ void MainFrame::OnUpdateSettingsToggle(wxUpdateUIEvent& event)
     event.Enable(state.enabled);
 }
 
-std::array<bool, 5> MainFrame::GetSnapSwitches()
-{
-    ToggleInputs inputs;
-    ReadToggleWords(GetSettings().general, &inputs);
-    std::array<bool, 5> switches{};
-    for (size_t index = 0; index < switches.size(); ++index)
-        switches[index] = inputs.words[index] != 0;
-    return switches;
-}
-
 void MainFrame::OnSettingsToggle(wxCommandEvent& event)
 {
     RunSettingsToggle(event.GetId());

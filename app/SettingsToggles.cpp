@@ -1,15 +1,14 @@
 #include "app/SettingsToggles.h"
 
 #include "document/GeneralSettings.h"
+#include "document/MainWindowSettings.h"
 
 namespace {
 
 using namespace SettingsCommand;
 
 // The stored words behind the five snapping switches, S and D.
-constexpr int GeneralSettings::* kWords[] = {&GeneralSettings::option73, &GeneralSettings::option74,
-                                              &GeneralSettings::option75, &GeneralSettings::option76,
-                                              &GeneralSettings::option77};
+constexpr auto kWords = MainWindowSettings::kSnapSwitchWords;
 constexpr int GeneralSettings::* kThreeState = &GeneralSettings::option78;
 constexpr int GeneralSettings::* kDisplay = &GeneralSettings::option79;
 
@@ -60,7 +59,7 @@ void ReadToggleWords(const GeneralSettings& settings, ToggleInputs* inputs)
 bool ApplySettingsToggle(int command, GeneralSettings& settings)
 {
     if (command >= Word1 && command <= Word5) {
-        int& word = settings.*kWords[command - Word1];
+        int& word = settings.*kWords[static_cast<size_t>(command - Word1)];
         word = word ? 0 : 1;
         return true;
     }

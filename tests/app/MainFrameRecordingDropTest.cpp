@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kStrMainAudioOccupied = 3166;
-constexpr int kStrAddCaptions = 1264;
 
 class MainFrameRecordingDropTest : public TimelineFrameTest {
 protected:
@@ -71,7 +70,7 @@ TEST_F(MainFrameRecordingDropTest, ARecordingPutsItsPartsMarkersAndCaptionsOnThe
 
     Pane().SetGroupOpen(2, true); // the second video takes clips
     m_prompt.QueueAnswer(AnswerYes); // split the main sound for the screen's sound
-    m_prompt.QueueAnswer(AnswerYes); // add the captions
+    m_frame->GetWindowSettings().captions = {false, CaptionQuestion::kAdd}; // added without asking
     // Beyond the end of the main video: the recording goes in at that end (2 s). The
     // second video asks how it is combined: "inside", remembered, OK.
     ASSERT_TRUE(DropAnsweringDialog([&] { return Drop(0, 5 * Sec / 2, recording); },
@@ -90,9 +89,8 @@ TEST_F(MainFrameRecordingDropTest, ARecordingPutsItsPartsMarkersAndCaptionsOnThe
     EXPECT_NEAR(end, 3 * Sec, Sec / 20); // the sound of a generated clip runs a little longer
     // The screen's sound went in at 2 s into the split main sound.
     EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 3);
-    ASSERT_GE(m_prompt.Questions().size(), 2u);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(kStrMainAudioOccupied));
-    EXPECT_EQ(m_prompt.Questions()[1].text, LoadResourceString(kStrAddCaptions));
     // The second video at the same time, on its shown track.
     ASSERT_EQ(Model().GetItemCount(StreamSecondVideo), 1);
     Model().GetNthItemTimes(StreamSecondVideo, 0, &start, &end);
@@ -100,8 +98,7 @@ TEST_F(MainFrameRecordingDropTest, ARecordingPutsItsPartsMarkersAndCaptionsOnThe
     EXPECT_TRUE(Pane().IsTrackVisible(MediaDrop::kSecondVideo));
     // The dialog's answer went to the window and the renderer.
     ASSERT_NE(Model().GetRenderer(), nullptr);
-    EXPECT_EQ(m_frame->GetSecondVideoLayout()->choice, 0);
-    EXPECT_TRUE(m_frame->GetSecondVideoLayout()->remembered);
+    EXPECT_EQ(m_frame->GetWindowSettings().secondVideo, (SecondVideoLayout{0, true}));
     EXPECT_EQ(Model().GetRenderer()->secondVideoMark, 1);
     // Marker and caption at the recording's point plus their offsets.
     ASSERT_EQ(Model().GetMarkerCount(), 1);
@@ -224,7 +221,7 @@ TEST_F(MainFrameRecordingDropTest, TheSecondVideoQuestionIsAnsweredOrCancelledOr
     OpenGeneratedProject();
     Pane().ShowTrack(MediaDrop::kSecondVideo, true);
     PumpFor(std::chrono::milliseconds(200));
-    SecondVideoLayout& layout = *m_frame->GetSecondVideoLayout();
+    SecondVideoLayout& layout = m_frame->GetWindowSettings().secondVideo;
 
     // Escape cancels: the choice "apart" goes to the window and the renderer's mark is cleared.
     ASSERT_TRUE(DropAnsweringDialog([&] { return Drop(MediaDrop::kSecondVideo, Sec / 2, m_video); },

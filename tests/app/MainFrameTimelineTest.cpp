@@ -86,7 +86,7 @@ TEST_F(MainFrameTimelineTest, AVideoOnTheLinkedSecondPairAsksAboutTheSoundAlread
     Pane().SetGroupOpen(2, true);
     Pane().SetPairLinked(1, true);
     ASSERT_TRUE(Pane().IsSecondPairLinked());
-    *m_frame->GetSecondVideoLayout() = {0, true}; // combined as before, nobody asked
+    m_frame->GetWindowSettings().secondVideo = {0, true}; // combined as before, nobody asked
     Pane().ShowTrack(MediaDrop::kSecondVideo, true);
     PumpFor(std::chrono::milliseconds(200));
     for (const PromptAnswer answer : {AnswerYes, AnswerNo}) {

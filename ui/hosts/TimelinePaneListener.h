@@ -1,17 +1,11 @@
 #pragma once
 // What the timeline pane asks of the main window: undo steps around its edits, change
 // and focus notices, and the values its edits take from the settings.
-#include <array>
 #include <cstdint>
 
 #include <wx/string.h>
 
-// How a second video is combined with the main one, as the user chose it last: one of
-// two choices, and whether the choice is remembered so that nobody is asked again.
-struct SecondVideoLayout {
-    int choice = 1;
-    bool remembered = false;
-};
+class MainWindowSettings;
 
 class TimelinePaneListener {
 public:
@@ -28,9 +22,10 @@ public:
     virtual void OnMediaDropped(bool mainVideoFilled) = 0;
     // The length a newly laid transition gets.
     virtual int64_t GetDefaultTransitionLength() = 0;
-    // The window's stored second-video choice; null when it keeps none (then nobody is
-    // asked how to combine the videos).
-    virtual SecondVideoLayout* GetSecondVideoLayout() { return nullptr; }
+    // The window's settings record; null when it keeps none (then nobody is asked how
+    // to combine the videos, a recording's captions are left out and no snapping
+    // switch is on).
+    virtual MainWindowSettings* GetMainWindowSettings() { return nullptr; }
     // True while the window shows a single medium: the second video is not asked about.
     virtual bool IsSpecialMode() { return false; }
     // The second video goes into the main picture (flag) or not.
@@ -43,8 +38,6 @@ public:
     // notice's check box switches it off.
     virtual bool IsMediaNoticeOn() { return false; }
     virtual void SetMediaNoticeOn(bool) {}
-    // The user's five snapping switches for drags on the ruler, in their order.
-    virtual std::array<bool, 5> GetSnapSwitches() { return {}; }
 
 protected:
     ~TimelinePaneListener() = default;

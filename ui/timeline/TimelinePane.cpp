@@ -2,6 +2,7 @@
 
 #include <wx/toplevel.h>
 
+#include "document/MainWindowSettings.h"
 #include "document/MarkupDocument.h"
 #include "document/ProjectDocument.h"
 #include "model/StreamType.h"
@@ -438,8 +439,8 @@ void TimelinePane::OnEditCommitted()
 int64_t TimelinePane::SnapTime(int64_t time, int* markIndex)
 {
     SnapSwitchInputs inputs;
-    if (m_listener != nullptr)
-        inputs.switches = m_listener->GetSnapSwitches();
+    if (const MainWindowSettings* settings = m_listener ? m_listener->GetMainWindowSettings() : nullptr)
+        inputs.switches = settings->GetSnapSwitches();
     inputs.stripShown = m_stripVisible;
     inputs.audioTrackShown = IsTrackVisible(TrackIdAudio);
     inputs.extraAudioTrackShown = IsTrackVisible(TrackIdExtraAudio);

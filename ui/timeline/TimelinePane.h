@@ -273,6 +273,10 @@ private:
     // After a clip went onto the second video: asks, unless the answer is remembered, how
     // the two videos are combined, and tells the listener.
     void ChooseSecondVideoLayout();
+    // Whether a recording's captions go in: asked while the listener's settings say so
+    // (the answer and the check box are kept there), else their kept answer; no
+    // captions without settings.
+    bool ShouldAddCaptions();
 
     TimelineControl* m_control;
     TimeRulerWnd* m_ruler;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "document/MainWindowSettings.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/RecordingFileReader.h"
 #include "model/CaptionRecord.h"
@@ -15,16 +16,19 @@
 #include "model/TimelineModel.h"
 #include "playback/MediaFileKind.h"
 #include "resources/AskUser.h"
+#include "resources/StringTable.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/SecondVideoLayoutDialog.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/ClipTrackEditor.h"
+#include "ui/toolkit/QuestionDialog.h"
 
 namespace {
 
 constexpr int kStrSecondAudioOccupied = 3165;
 constexpr int kStrMainAudioOccupied = 3166;
 constexpr int kStrSecondVideoOccupied = 3167;
+constexpr int kStrCaptionsTitle = 1263;
 constexpr int kStrAddCaptions = 1264;
 constexpr int kCaptionTrack = 8;
 constexpr int64_t kUnitsPerMs = UnitsPerSecond / 1000;
@@ -98,7 +102,7 @@ bool TimelinePane::InsertRecording(const wxString& path, int64_t* time, int* new
         if (marker.timeMs >= 0)
             AddMarker(EntryTime(at, marker), marker.text, false, false);
 
-    if (!recording.captions.empty() && AskUser(PromptYesNo, kStrAddCaptions) == AnswerYes) {
+    if (!recording.captions.empty() && ShouldAddCaptions()) {
         // Captions after the insertion point move on by the recording's length.
         int64_t start = 0, end = 0;
         if (mainId >= 0)
@@ -151,23 +155,39 @@ int TimelinePane::PlaceOverlayObjectAt(const OverlayObject& source, int64_t time
     return added->id;
 }
 
+bool TimelinePane::ShouldAddCaptions()
+{
+    MainWindowSettings* settings = m_listener ? m_listener->GetMainWindowSettings() : nullptr;
+    if (!settings)
+        return false;
+    CaptionQuestion& question = settings->captions;
+    if (question.ask) {
+        QuestionDialog dialog(this, LoadResourceString(kStrCaptionsTitle), LoadResourceString(kStrAddCaptions));
+        const bool add = dialog.ShowModal() == wxID_YES;
+        question.ask = !dialog.GetDoNotAskAgain();
+        question.rememberedAnswer = add ? CaptionQuestion::kAdd : CaptionQuestion::kLeaveOut;
+    }
+    return question.rememberedAnswer == CaptionQuestion::kAdd;
+}
+
 void TimelinePane::ChooseSecondVideoLayout()
 {
     TimelineModel* model = m_model.GetModel();
-    SecondVideoLayout* layout = m_listener ? m_listener->GetSecondVideoLayout() : nullptr;
-    if (!model || !layout || m_listener->IsSpecialMode() || model->GetItemCount(StreamSecondVideo) == 0)
+    MainWindowSettings* settings = m_listener ? m_listener->GetMainWindowSettings() : nullptr;
+    if (!model || !settings || m_listener->IsSpecialMode() || model->GetItemCount(StreamSecondVideo) == 0)
         return;
-    if (!layout->remembered) {
-        SecondVideoLayoutDialog dialog(this, layout->choice, layout->remembered);
+    SecondVideoLayout& layout = settings->secondVideo;
+    if (!layout.remembered) {
+        SecondVideoLayoutDialog dialog(this, layout.choice, layout.remembered);
         if (dialog.ShowModal() != wxID_OK) {
             m_listener->SetSecondVideoChoice(1);
             if (RendererSurface* renderer = model->GetRenderer())
                 renderer->secondVideoMark = 0;
             return;
         }
-        layout->choice = dialog.GetChoice();
-        layout->remembered = dialog.GetRemember();
+        layout.choice = dialog.GetChoice();
+        layout.remembered = dialog.GetRemember();
     }
-    m_listener->SetSecondVideoFlag(layout->choice == 0);
-    m_listener->SetSecondVideoChoice(layout->choice);
+    m_listener->SetSecondVideoFlag(layout.choice == 0);
+    m_listener->SetSecondVideoChoice(layout.choice);
 }

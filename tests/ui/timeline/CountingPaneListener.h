@@ -1,8 +1,6 @@
 #pragma once
 // A main window for timeline pane tests: counts the undo steps the pane opens and
-// closes, answers with its snapping switches and keeps the media notice switch.
-#include <array>
-
+// closes, answers with the settings record it is given and keeps the media notice switch.
 #include "model/TimeValues.h"
 #include "ui/hosts/TimelinePaneListener.h"
 
@@ -16,11 +14,11 @@ public:
     void OnSelectionPointChosen(int64_t) override {}
     void OnMediaDropped(bool) override {}
     int64_t GetDefaultTransitionLength() override { return UnitsPerSecond; }
-    std::array<bool, 5> GetSnapSwitches() override { return switches; }
+    MainWindowSettings* GetMainWindowSettings() override { return settings; }
     bool IsMediaNoticeOn() override { return noticeOn; }
     void SetMediaNoticeOn(bool on) override { noticeOn = on; }
     int taken = 0;
     int finished = 0;
-    std::array<bool, 5> switches{};
+    MainWindowSettings* settings = nullptr;
     bool noticeOn = false;
 };

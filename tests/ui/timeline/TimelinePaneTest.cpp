@@ -2,7 +2,9 @@
 // to the top-level window, the layout it saves and loads, the answer to a drag of
 // media over its tracks, gaps and freeze frames, Tab between elements, and the
 // removal of a lane object from the model.
+#include "document/MainWindowSettings.h"
 #include "document/MarkupDocument.h"
+#include "document/ProductionSettings.h"
 #include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -307,8 +309,12 @@ TEST_F(TimelinePaneTest, TheRulerSnapsToTheAudioClipsWhileTheirSwitchIsOnAndThei
         int markIndex = 0;
         return m_pane->SnapTime(near, &markIndex);
     };
-    EXPECT_EQ(snapped(), near) << "all switches off";
-    listener.switches[2] = true;
+    EXPECT_EQ(snapped(), near) << "no settings: all switches off";
+    ProductionSettings production;
+    for (size_t index = 0; index < MainWindowSettings::kSnapSwitchWords.size(); ++index)
+        production.general.*MainWindowSettings::kSnapSwitchWords[index] = index == 2 ? 1 : 0;
+    MainWindowSettings settings(production);
+    listener.settings = &settings;
     EXPECT_EQ(snapped(), Sec + Sec / 2);
     m_pane->ShowTrack(TrackIdAudio, false);
     EXPECT_EQ(snapped(), near) << "the audio track hidden";

@@ -45,3 +45,8 @@ void DockBarSizes::SaveState(ProfileStore& profile, const wxString& prefix, int 
         profile.WriteInt(section, entry.height, (this->*entry.size).y);
     }
 }
+
+int DockBarSizes::StoredHorizontalHeight(const ProfileStore& profile, const wxString& prefix, int barId)
+{
+    return profile.GetInt(SectionOf(prefix, barId), kEntries[0].height, -1);
+}

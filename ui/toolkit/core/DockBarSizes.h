@@ -33,4 +33,6 @@ struct DockBarSizes {
     // current values as defaults.
     void LoadState(const ProfileStore& profile, const wxString& prefix, int barId);
     void SaveState(ProfileStore& profile, const wxString& prefix, int barId) const;
+    // The height stored for the bar while docked at the top or bottom; -1 when none is.
+    static int StoredHorizontalHeight(const ProfileStore& profile, const wxString& prefix, int barId);
 };
