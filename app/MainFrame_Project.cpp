@@ -131,7 +131,11 @@ bool MainFrame::NewProject(bool force)
     canvas.SeekTo(0);
     {
         const PreviewUpdateHold hold(canvas);
+        // Shift held: the media library keeps its files for the new project.
+        const std::vector<wxString> keptFiles =
+            wxGetKeyState(WXK_SHIFT) ? GetDocument().GetFileList() : std::vector<wxString>();
         GetDocument().StartNew();
+        GetDocument().SetFileList(keptFiles);
         BindPanesToDocument();
     }
     canvas.Reset();
