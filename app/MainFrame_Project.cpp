@@ -145,6 +145,9 @@ bool MainFrame::NewProject(bool force)
     timeline.SetToolMode(true);
     canvas.LockCommands(false);
     timeline.SwitchView(true);
+    // A new project starts with both track pairs linked, in the header as in the model.
+    timeline.ApplyBulkEdit(0, 1);
+    timeline.ApplyBulkEdit(1, 1);
     timeline.Redraw();
     g_timeSelection.SetSelection(0, 0, 0);
     return true;

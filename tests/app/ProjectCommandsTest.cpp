@@ -136,6 +136,20 @@ TEST_F(ProjectCommandsTest, NewProjectAsksFirstAndStartsEmpty)
     EXPECT_TRUE(frame.GetTitle().StartsWith("Untitled"));
 }
 
+TEST_F(ProjectCommandsTest, ANewProjectStartsWithBothTrackPairsLinked)
+{
+    MainFrame& frame = MakeFrame();
+    TimelinePane& timeline = frame.GetTimelineDock();
+    timeline.SetPairLinked(0, false);
+    timeline.SetPairLinked(1, false);
+    ASSERT_FALSE(timeline.IsSecondPairLinked());
+
+    EXPECT_TRUE(frame.NewProject(false));
+    EXPECT_TRUE(timeline.IsMainPairLinked());
+    EXPECT_TRUE(timeline.IsSecondPairLinked());
+    EXPECT_TRUE(frame.GetDocument().GetModel()->IsStream7Linked());
+}
+
 TEST_F(ProjectCommandsTest, ShiftHeldKeepsTheLibraryForTheNewProject)
 {
     MainFrame& frame = MakeFrame();
