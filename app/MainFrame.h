@@ -241,13 +241,20 @@ public:
         CmdProduceSelection,
         CmdQuickExport,
         CmdSaveFrameImage,
-        CmdProductionHistory
+        CmdProductionHistory,
+        CmdProduceWithFinishingAddIn,
+        CmdProduceWithWizardAddIn,
     };
     void OnProduce();
     void ProduceSelection();
     // Produces the production model (or the project) with the chosen preset into a new
     // folder of the production history; false when nothing was produced.
     bool ProduceProject(const wxString& outputName, bool hasContent, const std::vector<wxString>& mediaFiles);
+    // Lets the user choose a produced file and hands it to the add-in of kind
+    // (AddInFileKind): the finishing add-in or the wizard add-in (MainFrame_AddIns.cpp).
+    void OnProduceWithAddInFile(int kind);
+    // Hands the file at path to the installed add-in of kind; true when it ran.
+    bool ProduceWithAddIn(const wxString& path, int kind);
     void OnSaveFrameImage();
     void OnQuickExport();
     bool QuickExportTo(const wxString& path);

@@ -15,6 +15,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
+#include "production/AddInFileProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionHistory.h"
@@ -41,6 +42,8 @@ const ProduceMenuRow kProduceMenu[] = {
     {MainFrame::CmdQuickExport, 27046},
     {MainFrame::CmdSaveFrameImage, 27047},
     {MainFrame::CmdProductionHistory, IDS_PRODUCTION_HISTORY_MENU},
+    {MainFrame::CmdProduceWithFinishingAddIn, 27050},
+    {MainFrame::CmdProduceWithWizardAddIn, 27051},
 };
 
 // Results open in their desktop programs or the result popup, unless a launcher of
@@ -72,6 +75,9 @@ void MainFrame::AppendProduceMenu(wxMenuBar* bar)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnQuickExport(); }, CmdQuickExport);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSaveFrameImage(); }, CmdSaveFrameImage);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowProductionHistory(); }, CmdProductionHistory);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kFinishingAddInFile); },
+         CmdProduceWithFinishingAddIn);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kWizardAddInFile); }, CmdProduceWithWizardAddIn);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
          CmdProductionHistory);
     UseDesktopResultLauncher();

@@ -131,7 +131,11 @@ bool MainFrame::NewProject(bool force)
     canvas.SeekTo(0);
     {
         const PreviewUpdateHold hold(canvas);
+        // Shift held: the media library keeps its files for the new project.
+        const std::vector<wxString> keptFiles =
+            wxGetKeyState(WXK_SHIFT) ? GetDocument().GetFileList() : std::vector<wxString>();
         GetDocument().StartNew();
+        GetDocument().SetFileList(keptFiles);
         BindPanesToDocument();
     }
     canvas.Reset();
@@ -141,6 +145,9 @@ bool MainFrame::NewProject(bool force)
     timeline.SetToolMode(true);
     canvas.LockCommands(false);
     timeline.SwitchView(true);
+    // A new project starts with both track pairs linked, in the header as in the model.
+    timeline.ApplyBulkEdit(0, 1);
+    timeline.ApplyBulkEdit(1, 1);
     timeline.Redraw();
     g_timeSelection.SetSelection(0, 0, 0);
     return true;

@@ -26,6 +26,13 @@ inline constexpr int IDS_OUTPUT_FOLDER_FAILED = 591;      // %s: the folder (the
 inline constexpr int IDS_RENDER_OUT_OF_MEMORY = 918;
 inline constexpr int IDS_RENDER_FAILED = 919;             // %s: what failed
 inline constexpr int IDS_ADDIN_NOT_INSTALLED = 1584;      // the add-in the settings name is missing
+inline constexpr int IDS_ADDIN_FILE_BAD_CHARACTERS = 61255; // %s: the characters an add-in cannot take
+
+// The characters names of produced files may hold.
+inline constexpr int IDS_OUTPUT_NAME_ALLOWED = 61252;     // every allowed character
+inline constexpr int IDS_OUTPUT_NAME_RESERVED = 1645;     // allowed ones that file names cannot take
+inline constexpr int IDS_OUTPUT_NAME_DISALLOWED = 61253;  // %s: the characters outside the allowed set
+inline constexpr int IDS_OUTPUT_NAME_HAS_RESERVED = 171;  // names the reserved characters
 
 // The command-line production.
 inline constexpr int IDS_PRODUCE_USAGE = 61400;           // --produce needs --output

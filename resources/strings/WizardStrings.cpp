@@ -8,7 +8,7 @@ std::span<const StringEntry> WizardStrings()
     static const std::initializer_list<StringEntry> entries = {
         {152, "Choose a file that exists as the file to pack."},
         {156, "Enter the name of the package to make."},
-        {171, "The package name may not hold any of these characters: * ? \" < > |"},
+        {171, "A name may not hold any of these characters: * ? \" < > |"},
         {173, "The package name must end in .fwx."},
         {181, "The player output %s needs its page beside it, but that page cannot be found."},
         {182, "The package %s already exists. Replace it?"},

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "app/ConvertibleFile.h"
 #include "app/ProgramLauncher.h"
@@ -133,6 +134,41 @@ TEST_F(ProjectCommandsTest, NewProjectAsksFirstAndStartsEmpty)
     EXPECT_FALSE(frame.GetDocument().IsModified());
     EXPECT_EQ(frame.GetDocument().GetHistorySize(), 0u);
     EXPECT_TRUE(frame.GetTitle().StartsWith("Untitled"));
+}
+
+TEST_F(ProjectCommandsTest, ANewProjectStartsWithBothTrackPairsLinked)
+{
+    MainFrame& frame = MakeFrame();
+    TimelinePane& timeline = frame.GetTimelineDock();
+    timeline.SetPairLinked(0, false);
+    timeline.SetPairLinked(1, false);
+    ASSERT_FALSE(timeline.IsSecondPairLinked());
+
+    EXPECT_TRUE(frame.NewProject(false));
+    EXPECT_TRUE(timeline.IsMainPairLinked());
+    EXPECT_TRUE(timeline.IsSecondPairLinked());
+    EXPECT_TRUE(frame.GetDocument().GetModel()->IsStream7Linked());
+}
+
+TEST_F(ProjectCommandsTest, ShiftHeldKeepsTheLibraryForTheNewProject)
+{
+    MainFrame& frame = MakeFrame();
+    ShowWithTimeline(frame);
+    for (const bool shift : {true, false}) {
+        SCOPED_TRACE(shift ? "Shift held" : "no key");
+        frame.GetDocument().SetFileList({PathOf("screen.avi"), PathOf("voice.wav")});
+        wxUIActionSimulator keys;
+        if (shift) {
+            keys.KeyDown(WXK_SHIFT);
+            PumpFor(std::chrono::milliseconds(200));
+        }
+        EXPECT_TRUE(frame.NewProject(false));
+        if (shift) {
+            keys.KeyUp(WXK_SHIFT);
+            PumpFor(std::chrono::milliseconds(200));
+        }
+        EXPECT_EQ(frame.GetDocument().GetFileList().size(), shift ? 2u : 0u);
+    }
 }
 
 TEST_F(ProjectCommandsTest, OpenAndSaveAs)

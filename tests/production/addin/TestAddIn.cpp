@@ -158,14 +158,20 @@ __attribute__((visibility("default"))) void fw_addin_run()
     });
 }
 
-// Fails when FW_TEST_ADDIN_FAIL is set; leaves a mark file when FW_TEST_ADDIN_MARK names one.
+// Fails when FW_TEST_ADDIN_FAIL is set; leaves a mark file holding the output files it
+// was told of when FW_TEST_ADDIN_MARK names one.
 // Reports the player queries instead when FW_TEST_ADDIN_REPORT is "player".
 __attribute__((visibility("default"))) int32_t fw_addin_run_report()
 {
     const char* which = std::getenv("FW_TEST_ADDIN_REPORT");
     SayStatus(which && std::string(which) == "player" ? PlayerReport() : Report());
-    if (const char* mark = std::getenv("FW_TEST_ADDIN_MARK"))
-        std::fclose(std::fopen(mark, "w"));
+    if (const char* mark = std::getenv("FW_TEST_ADDIN_MARK")) {
+        const std::string files =
+            Narrow(AskText([](char16_t* b, int32_t* c) { g_host->table->GetOutputFilesXml(g_host, b, c); }));
+        FILE* file = std::fopen(mark, "w");
+        std::fputs(files.c_str(), file);
+        std::fclose(file);
+    }
     g_host->table->NotifyDone(g_host);
     return std::getenv("FW_TEST_ADDIN_FAIL") ? 0 : 1;
 }
@@ -196,6 +202,10 @@ __attribute__((visibility("default"))) void fw_addin_configure()
 // An add-in that lets an exception out: the host must catch it.
 __attribute__((visibility("default"))) uint8_t fw_addin_poll() { throw std::runtime_error("the poll broke"); }
 
-__attribute__((visibility("default"))) uint8_t fw_addin_command(int32_t command) { return command == 7 ? 1 : 0; }
+// Command 1 asks whether it takes the production: yes, unless FW_TEST_ADDIN_NOT_READY is set.
+__attribute__((visibility("default"))) uint8_t fw_addin_command(int32_t command)
+{
+    return command == 7 || (command == 1 && !std::getenv("FW_TEST_ADDIN_NOT_READY")) ? 1 : 0;
+}
 
 } // extern "C"
