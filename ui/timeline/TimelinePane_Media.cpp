@@ -26,7 +26,6 @@ constexpr int kStrMissingFile = 148;
 constexpr int kStrInsertUndo = 1275;
 constexpr int kStrSecondAudioOccupied = 3165;
 constexpr int kStrMainAudioOccupied = 3166;
-constexpr int kStrTransitionUndo = 27603;
 constexpr int kStrUnusableMedia = 1480;
 
 // The tracks media may be dropped on, in the order they are hit-tested.
