@@ -1,9 +1,11 @@
-// The main window's Project menu, files dropped on the window and the media import.
+// The main window's Project menu, files dropped on the window, the media import and
+// the timeline keys that move the preview.
 #include <wx/menu.h>
 
 #include "app/MainFrame.h"
 #include "app/MainFrameDropTarget.h"
 #include "app/MediaLibraryImport.h"
+#include "playback/view/PreviewCanvas.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
@@ -59,6 +61,11 @@ void MainFrame::AddMediaAndNavigationCommands(wxMenuBar* bar)
     bind(CmdDeleteAllMarkers, [this] { DeleteAllMarkers(); });
     bind(CmdUnlinkSecondPair, [this] { ApplySecondBulkEdit(); });
     bind(CmdSavePackage, [this] { SaveProjectPackage(); });
+    // The timeline's Home, End and Alt+arrow keys move the preview as its buttons do.
+    for (const unsigned command : {PreviewCanvasTransport::kGoToStart, PreviewCanvasTransport::kGoToEnd,
+                                   PreviewCanvasTransport::kStepBack, PreviewCanvasTransport::kStepForward})
+        bind(static_cast<int>(command),
+             [this, command] { GetPreviewCanvasWindow().Transport().NavigateCommand(command, true, false); });
 
     m_analysisRetry.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AnalyzeQueuedRecordings(); });
     SetDropTarget(new MainFrameDropTarget(*this));

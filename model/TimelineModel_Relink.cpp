@@ -1,6 +1,7 @@
 // Keeping items pointed at usable files: relinking missing media after a project was
 // loaded (replacement table, search folders, the user), carrying renamed, deleted and
 // updated files into the items that use them, and probing every item's file again.
+#include "model/CheckedMedia.h"
 #include "model/MediaFileInfo.h"
 #include "model/MediaSourcePath.h"
 #include "model/ModelIds.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-// Files of this extension are checked for being playable when a project is loaded.
-const wxString CheckedExtension = wxT("avi");
 // Changes of files with this extension are passed over (editors' scratch files).
 const wxString IgnoredExtension = wxT("tmp");
 
@@ -47,12 +46,6 @@ wxString RewrapPath(const TimelineItem& item, const wxString& file)
     return MakeMediaSourcePath(file, rest);
 }
 
-bool CheckMediaFile(const wxString& path)
-{
-    MediaFileFacts facts;
-    return Succeeded(GetMediaFileInfo(path, &facts, 1)) && (!facts.videoPresent || facts.videoUsable);
-}
-
 bool WholePathKind(MediaChangeKind kind)
 {
     return kind == MediaChangeKind::Renamed || kind == MediaChangeKind::Deleted ||
@@ -63,8 +56,7 @@ bool WholePathKind(MediaChangeKind kind)
 // says is looked for in the search folders first.
 bool IsUnusableCheckedFile(const TimelineItem& item, const std::vector<wxString>& searchFolders)
 {
-    if (item.HasFlag(ItemFlagMarkedPath) || item.path.length() < CheckedExtension.length() ||
-        !item.path.Right(CheckedExtension.length()).IsSameAs(CheckedExtension, false))
+    if (item.HasFlag(ItemFlagMarkedPath) || !HasCheckedMediaExtension(item.path))
         return false;
     wxString kept = item.path;
     if (!FileExists(kept) || GetFileNameOfPath(item.path).empty()) {

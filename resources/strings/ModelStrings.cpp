@@ -27,7 +27,7 @@ std::span<const StringEntry> ModelStrings()
         {937, "There is no clip at this time to attach the object to. Move the play position onto a clip and try again."},
         {1261, "The file %s cannot be used: its pictures cannot be decoded."},
         {1398, "Sound"},
-        {1480, "This media file cannot be played. Keep its clips in the project anyway?\n"},
+        {1480, "This media file cannot be played. Use it in the project anyway?\n"},
         {1743, "Screen"},
         {1744, "Camera"},
         {10906, "\nVideo"},

@@ -1,8 +1,10 @@
 // The timeline pane in the main window on a generated project: it shows the project's
 // tracks, a video dropped on the main video track goes in with the question about its
 // sound, a transition dragged from the gallery lands between two clips, one undo step
-// brings each edit back, and the preview follows the edited timeline.
+// brings each edit back, the preview follows the edited timeline, and the timeline's
+// Home, End and Alt+arrow keys move it.
 #include <cstdlib>
+#include <functional>
 
 #include "document/UndoSnapshot.h"
 #include <wx/uiaction.h>
@@ -194,5 +196,38 @@ TEST_F(MainFrameTimelineTest, ThePreviewFollowsAVideoDroppedOnAnEmptyProjectAndC
             << "the preview stands at " << m_frame->GetPreviewPosition() << " and shows " << preview.ShownTime();
         EXPECT_TRUE(near(m_frame->GetPreviewPosition())) << m_frame->GetPreviewPosition();
         EXPECT_EQ(testmedia::ReadFrameNumber(*preview.ShownFrame()), picture);
+    }
+}
+
+TEST_F(MainFrameTimelineTest, HomeEndAndAltArrowsOnTheTimelineMoveThePreview)
+{
+    OpenGeneratedProject();
+    // The project lasts as long as its sound; the preview stops on its last frame.
+    const int64_t end = m_frame->GetPreviewCanvasWindow().Transport().GetDuration();
+    g_timeSelection.SetSelection(Sec, Sec, 0);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == Sec; }));
+    Pane().GetControl().SetFocus();
+    PumpFor(std::chrono::milliseconds(100));
+
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+        std::function<bool(int64_t)> reached;
+    } steps[] = {
+        {"End goes to the end", WXK_END, wxMOD_NONE, [&](int64_t at) { return at > end - Sec / 10 && at <= end; }},
+        {"Home goes to the start", WXK_HOME, wxMOD_NONE, [](int64_t at) { return at == 0; }},
+        {"Alt+Right steps a frame on", WXK_RIGHT, wxMOD_ALT, [](int64_t at) { return at > 0 && at < Sec / 10; }},
+        {"Alt+Left steps back", WXK_LEFT, wxMOD_ALT, [](int64_t at) { return at == 0; }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        wxUIActionSimulator().Char(step.key, step.modifiers);
+        EXPECT_TRUE(RunLoopUntil([&] { return step.reached(m_frame->GetPreviewPosition()); }))
+            << m_frame->GetPreviewPosition();
+        int64_t start = 0, stop = 0;
+        g_timeSelection.GetSelection(&start, &stop);
+        EXPECT_EQ(start, m_frame->GetPreviewPosition());
+        EXPECT_EQ(stop, start);
     }
 }

@@ -145,7 +145,8 @@ public:
     // junction nearest the point.
     bool DropTransition(std::span<const uint8_t> bytes, wxPoint point);
     // Inserts path at *time on trackId (kNoTrack: by kind); the new main or second
-    // video item's id goes to *newItemId. True when an item was made.
+    // video item's id goes to *newItemId. True when an item was made. A file of the
+    // checked media kind that cannot be played goes in only when the user says so.
     bool InsertMediaFile(const wxString& path, int64_t* time, int trackId, int* newItemId, bool withUndo);
     // ----- Placing files at a time (TimelinePane_Placement.cpp) -----
     // The main video takes the file at the edge of the clip under time and never after

@@ -6,6 +6,7 @@
 
 #include <wx/utils.h>
 
+#include "model/CheckedMedia.h"
 #include "model/MediaFileInfo.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -25,7 +26,7 @@ constexpr int kStrMissingFile = 148;
 constexpr int kStrInsertUndo = 1275;
 constexpr int kStrSecondAudioOccupied = 3165;
 constexpr int kStrMainAudioOccupied = 3166;
-constexpr int kStrTransitionUndo = 27603;
+constexpr int kStrUnusableMedia = 1480;
 
 // The tracks media may be dropped on, in the order they are hit-tested.
 constexpr int kDropTracks[] = {MediaDrop::kMainVideo, MediaDrop::kMainAudio, MediaDrop::kSecondVideo,
@@ -54,6 +55,14 @@ int64_t MediaDuration(const wxString& path)
 {
     MediaFileFacts facts;
     return GetMediaFileInfo(path, &facts) >= 0 ? facts.duration : 0;
+}
+
+// A file of the checked kind that cannot be played is placed only when the user says so.
+bool MayPlace(const wxString& path)
+{
+    return !IsUnusableCheckedMedia(path) ||
+           GetUserPrompt().Ask(LoadResourceString(kStrUnusableMedia) + path, PromptYesNo | PromptIconWarning) ==
+               AnswerYes;
 }
 
 } // namespace
@@ -304,7 +313,7 @@ void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int vid
 
 bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trackId, int* newItemId, bool withUndo)
 {
-    if (!m_model.GetModel())
+    if (!m_model.GetModel() || !MayPlace(path))
         return false;
     if (withUndo)
         TakeUndoSnapshot(LoadResourceString(kStrInsertUndo));

@@ -1,7 +1,12 @@
 // Files placed on the timeline pane at a time by the main window (PlaceFile) and lists
 // of files inserted at the selection (InsertMediaFiles), on a project of generated
 // media: where each file goes for each placement, the questions about occupied sound,
-// and the notice when only a video's sound was taken (answered with real keys).
+// the notice when only a video's sound was taken (answered with real keys), and the
+// question before a file of the checked media kind that cannot be played.
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -25,6 +30,8 @@ constexpr int64_t Sec = UnitsPerSecond;
 constexpr int kStrMissingFile = 148;
 constexpr int kStrSecondAudioOccupied = 3165;
 constexpr int kStrMainAudioOccupied = 3166;
+constexpr int kStrMediaNotUsable = 1261;
+constexpr int kStrUnusableMedia = 1480;
 
 // A view that reports a time, as the preview does.
 class ReportingView : public TimeSelectionListener {
@@ -39,6 +46,32 @@ public:
     void OnModeChanged(int) override {}
     int64_t reported = 0;
 };
+
+// An AVI whose sound plays but whose pictures no decoder reads: the tag of its video
+// codec, wherever the headers name it, becomes one that no codec has. Empty on success.
+std::string WriteAviWithUnknownVideoCodec(const std::filesystem::path& path)
+{
+    testmedia::ClipSpec spec;
+    spec.codec = testmedia::Codec::Mpeg4;
+    spec.audioRate = 22050;
+    if (std::string failed = testmedia::WriteClip(path, spec); !failed.empty())
+        return failed;
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // The video stream header: "vids", then the tag of the codec.
+    const size_t header = bytes.find("vids");
+    if (header == std::string::npos)
+        return "no video stream header";
+    const std::string tag = bytes.substr(header + 4, 4);
+    const size_t headersEnd = std::min(bytes.find("movi"), bytes.size());
+    for (size_t at = bytes.find(tag); at < headersEnd; at = bytes.find(tag, at + 4))
+        bytes.replace(at, 4, "QQQQ");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return "";
+}
 
 class TimelinePlacementTest : public WxServicesTest {
 protected:
@@ -236,4 +269,37 @@ TEST_F(TimelinePlacementTest, FilesInsertedAtTheSelectionFollowEachOtherAndMissi
     // With no view answering, the selection start, not the largest time there is.
     g_timeSelection.RemoveListener(&view);
     EXPECT_EQ(m_pane->InsertMediaFiles({File("gone.mp4")}, MediaDrop::kMainVideo, true), SelectionStart());
+}
+
+TEST_F(TimelinePlacementTest, AnUnplayableFileOfTheCheckedKindGoesInOnlyWhenTheUserSaysSo)
+{
+    const wxString damaged = File("damaged.avi");
+    ASSERT_EQ(WriteAviWithUnknownVideoCodec(m_dir / "damaged.avi"), "");
+    testmedia::ClipSpec spec;
+    spec.codec = testmedia::Codec::Mpeg4;
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "playable.avi", spec), "");
+    const wxString question = LoadResourceString(kStrUnusableMedia) + damaged;
+
+    // No: nothing is tried, not even an undo step.
+    m_prompt.QueueAnswer(AnswerNo);
+    EXPECT_FALSE(m_pane->PlaceFile(damaged, 0, MediaDrop::kMainVideo));
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_EQ(m_prompt.Questions()[0].text, question);
+    EXPECT_EQ(m_listener.taken, 0);
+
+    // Yes: the file is tried, and the model tells why its pictures cannot go in.
+    m_prompt.QueueAnswer(AnswerYes);
+    EXPECT_FALSE(m_pane->PlaceFile(damaged, 0, MediaDrop::kMainVideo));
+    ASSERT_EQ(m_prompt.Questions().size(), 3u);
+    EXPECT_EQ(m_prompt.Questions()[1].text, question);
+    EXPECT_EQ(m_prompt.Questions()[2].text, FormatResourceString(kStrMediaNotUsable, damaged));
+    EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 2);
+
+    // A playable file of the checked kind goes in without a question, in a list too, where
+    // a No skips only the damaged file.
+    m_prompt.QueueAnswer(AnswerNo);
+    g_timeSelection.SetSelection(0, 0, 0);
+    m_pane->InsertMediaFiles({damaged, File("playable.avi")}, MediaDrop::kMainVideo, false);
+    EXPECT_EQ(m_prompt.Questions().size(), 4u);
+    EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 3);
 }

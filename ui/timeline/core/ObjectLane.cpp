@@ -129,10 +129,13 @@ void ObjectLane::RebindObjectElements(const ItemHandle& clip)
         const int64_t objectStart = start + fadeIn;
         if (objectStart < clipStart || objectStart > clipEnd || (objectStart == clipEnd && !endsStream))
             continue;
+        // The model may have moved or cut the object since the element last read it,
+        // so the element takes the object's times first: the new carrier's limits then
+        // apply to the object as it is, not to a length it no longer has.
         object->SetCarrier(clip);
-        const int64_t elementEnd = object->GetEnd();
+        object->ReadTimes();
         object->SetStart(object->GetStart());
-        object->SetEnd(elementEnd);
+        object->SetEnd(object->GetEnd());
     }
 }
 

@@ -236,4 +236,38 @@ TEST_F(ObjectLaneTest, ObjectsFollowTheClipTheyStartIn)
     EXPECT_EQ(atStart->GetCarrier().GetId(), m_clip);
 }
 
+struct RebuildCase {
+    std::string name;
+    std::pair<double, double> objectInModel; // the object after the model changed it
+    double clipEnd;                          // of the clip that carries it then
+    std::pair<double, double> expected;      // the object once the lane was rebuilt
+};
+
+TEST_F(ObjectLaneTest, ARebuiltObjectKeepsTheTimesTheModelGaveIt)
+{
+    // The element last read the object at [2.5, 3.5]; then the model moved or cut it.
+    const std::vector<RebuildCase> cases = {
+        {"cut short where its clip was split", {2.5, 3}, 3, {2.5, 3}},
+        {"moved later", {6, 7}, 20, {6, 7}},
+    };
+    for (const RebuildCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemOf(*model, m_clip).end = 20 * Sec;
+        ObjectElement* object = AddObject(2.5, 3.5);
+        const ItemHandle& item = object->GetItemHandle();
+        item.MoveTo(Seconds(c.objectInModel.first));
+        item.Resize(Seconds(c.objectInModel.second), 1);
+        ASSERT_EQ(ModelSpan(object), std::make_pair(Seconds(c.objectInModel.first), Seconds(c.objectInModel.second)));
+        ItemOf(*model, m_clip).end = Seconds(c.clipEnd);
+
+        m_row.lane.RebindObjectElements(ItemHandle(model.get(), m_clip, -1));
+        const std::pair<int64_t, int64_t> expected{Seconds(c.expected.first), Seconds(c.expected.second)};
+        EXPECT_EQ(ModelSpan(object), expected);
+        EXPECT_EQ(std::make_pair(object->GetStart(), object->GetEnd()), expected);
+        const int reference = object->GetReference();
+        m_row.RemoveElement(object);
+        model->RemoveOverlayObject(reference);
+    }
+}
+
 } // namespace
