@@ -266,9 +266,13 @@ bool MainFrame::LoadProject(const wxString& requested)
     canvas.SeekTo(0);
     canvas.Pause();
     canvas.LockCommands(false);
-    GetTimelineDock().SwitchView(true);
-    GetTimelineDock().SetToolMode(true);
-    GetTimelineDock().Redraw();
+    TimelinePane& timeline = GetTimelineDock();
+    timeline.SwitchView(true);
+    timeline.SetToolMode(true);
+    // The new model keeps no pair links of its own: it takes the header's.
+    timeline.ApplyBulkEdit(0, timeline.IsMainPairLinked());
+    timeline.ApplyBulkEdit(1, timeline.IsSecondPairLinked());
+    timeline.Redraw();
     // A project of another version is written anew at the next save.
     document.SetModified(ProjectFormat::CurrentProjectVersion != document.GetFileVersion());
     g_timeSelection.SetSelection(0, 0, 0);

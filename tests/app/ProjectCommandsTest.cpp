@@ -150,6 +150,30 @@ TEST_F(ProjectCommandsTest, ANewProjectStartsWithBothTrackPairsLinked)
     EXPECT_TRUE(frame.GetDocument().GetModel()->IsStream7Linked());
 }
 
+// The model reads its pair links from nothing of its own: an opened project takes the
+// ones the timeline header shows, so linked edits behave as the header says.
+TEST_F(ProjectCommandsTest, AnOpenedProjectTakesTheHeadersPairLinks)
+{
+    const wxString path = PathOf("links.fwp");
+    {
+        ProjectDocument document;
+        ASSERT_EQ(testmedia::WriteClip(m_dir / "clip.avi", {.frameCount = 3}), "");
+        AddTestClip(document, PathOf("clip.avi"));
+        ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    }
+    MainFrame& frame = MakeFrame();
+    TimelinePane& timeline = frame.GetTimelineDock();
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "linked" : "unlinked");
+        timeline.SetPairLinked(0, linked);
+        timeline.SetPairLinked(1, linked);
+        ASSERT_TRUE(frame.LoadProject(path));
+        const TimelineModel* model = frame.GetDocument().GetModel();
+        EXPECT_EQ(model->IsStream1Linked(), timeline.IsMainPairLinked());
+        EXPECT_EQ(model->IsStream7Linked(), timeline.IsSecondPairLinked());
+    }
+}
+
 TEST_F(ProjectCommandsTest, ShiftHeldKeepsTheLibraryForTheNewProject)
 {
     MainFrame& frame = MakeFrame();
