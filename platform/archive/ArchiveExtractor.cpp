@@ -40,6 +40,11 @@ bool IsFolderEntry(archive_entry* entry)
     return archive_entry_filetype(entry) == AE_IFDIR;
 }
 
+bool MatchesChecked(archive_entry* entry, const wxString& name, const PackageEntryInfo& checked)
+{
+    return name == checked.name && IsPlainEntry(entry) && IsFolderEntry(entry) == checked.isFolder;
+}
+
 } // namespace
 
 int ArchiveExtractor::Run()
@@ -58,37 +63,34 @@ int ArchiveExtractor::Run()
 
 bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
 {
-    wxString error;
-    LibArchiveReader reader = OpenZipReader(m_engine.ArchivePath(), error);
-    if (!reader) {
-        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + error);
-        result = ArchiveCannotRead;
-        return false;
-    }
-    bool refused = false;
-    archive_entry* entry = nullptr;
-    int status = ARCHIVE_OK;
-    for (int64_t read = 1; IsUsableHeader(status = archive_read_next_header(reader.get(), &entry)); ++read) {
-        const wxString name = LibArchiveEntryName(entry);
-        if (m_engine.FolderOfEntry(name) != nullptr)
-            m_entriesToRead = read;
-        if (!IsSafeArchiveEntryName(name) || !IsPlainEntry(entry)) {
-            m_engine.ReportEntryError(name, ArchiveUnsafeEntry);
-            if (!refused)
-                m_engine.SetFailureDetail(name);
-            refused = true;
-            continue;
-        }
-        if (archive_entry_size_is_set(entry) && !AddClaimedSize(totalBytes, archive_entry_size(entry))) {
-            m_engine.SetFailureDetail(name);
-            result = ArchiveClaimsTooMuch;
+    if (const ArchiveListing* given = m_engine.Listing()) {
+        m_listing = *given;
+    } else {
+        wxString error;
+        result = m_listing.Open(m_engine.ArchivePath(), error);
+        if (result != ArchiveOk) {
+            m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + error);
             return false;
         }
     }
-    if (status != ARCHIVE_EOF) {
-        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
-        result = ArchiveCannotRead;
-        return false;
+    bool refused = false;
+    const std::vector<PackageEntryInfo>& entries = m_listing.Entries();
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const PackageEntryInfo& info = entries[index];
+        if (m_engine.FolderOfEntry(info.name) != nullptr)
+            m_entriesToRead = index + 1;
+        if (!IsSafeArchiveEntryName(info.name) || !info.isPlain) {
+            m_engine.ReportEntryError(info.name, ArchiveUnsafeEntry);
+            if (!refused)
+                m_engine.SetFailureDetail(info.name);
+            refused = true;
+            continue;
+        }
+        if (!AddClaimedSize(totalBytes, info.size)) {
+            m_engine.SetFailureDetail(info.name);
+            result = ArchiveClaimsTooMuch;
+            return false;
+        }
     }
     if (refused) {
         result = ArchiveUnsafeEntry;
@@ -132,14 +134,21 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
     UniqueFd lastFolderFd;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    // The check read the archive to its end; the entries after the last one written
+    // The check covered the archive to its end; the entries after the last one written
     // need not be read again.
-    for (int64_t read = 0; read < m_entriesToRead; ++read) {
+    const std::vector<PackageEntryInfo>& checked = m_listing.Entries();
+    for (size_t index = 0; index < m_entriesToRead; ++index) {
         if (!IsUsableHeader(status = archive_read_next_header(reader.get(), &entry)))
             break;
         if (m_engine.CancelRequested())
             return ArchiveCancelled;
         const wxString name = LibArchiveEntryName(entry);
+        // The archive may have been replaced since it was checked: only what was
+        // checked is written, and no entry writes more than was counted for it.
+        if (!MatchesChecked(entry, name, checked[index])) {
+            m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + name);
+            return ArchiveChangedSinceCheck;
+        }
         const wxString* root = m_engine.FolderOfEntry(name);
         if (root == nullptr)
             continue;
@@ -164,8 +173,8 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
         }
         if (fileName.empty())
             continue;
-        const int result = WriteEntry(reader.get(), entry, lastFolderFd.Get(), name, fileName.utf8_string(),
-                                      bytesDone, totalBytes);
+        const int result = WriteEntry(reader.get(), checked[index].size, lastFolderFd.Get(), name,
+                                      fileName.utf8_string(), bytesDone, totalBytes);
         if (result != ArchiveOk)
             return result;
     }
@@ -173,11 +182,16 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
         m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
         return ArchiveCannotRead;
     }
+    if (status == ARCHIVE_EOF) {
+        // Fewer entries than were checked: the archive was cut short since.
+        m_engine.SetFailureDetail(m_engine.ArchivePath());
+        return ArchiveChangedSinceCheck;
+    }
     m_engine.ReportProgress(totalBytes, totalBytes);
     return ArchiveOk;
 }
 
-int ArchiveExtractor::WriteEntry(archive* reader, archive_entry* entry, int folderFd, const wxString& name,
+int ArchiveExtractor::WriteEntry(archive* reader, int64_t claimed, int folderFd, const wxString& name,
                                  const std::string& finalName, int64_t& bytesDone, int64_t totalBytes)
 {
     // A new name is written where it will stay, created afresh so that no file or link
@@ -198,8 +212,8 @@ int ArchiveExtractor::WriteEntry(archive* reader, archive_entry* entry, int fold
             ::unlinkat(folderFd, writtenName.c_str(), 0);
     };
     bool written = out.Get() >= 0;
-    // An entry may write no more than it claims, so the checks made on the claims hold.
-    const int64_t claimed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+    // An entry may write no more than it claimed when checked, so the checks made on
+    // the claims hold.
     const void* block = nullptr;
     size_t blockSize = 0;
     la_int64_t offset = 0;
