@@ -18,12 +18,12 @@
 
 namespace {
 
-// Opens (creating when missing) each folder of the path below root, refusing to
-// pass through a link; the descriptor of the innermost folder.
-UniqueFd OpenFolderBelow(int rootFd, const wxArrayString& folders)
+// Opens (creating when missing) each folder of the '/'-separated path below root,
+// refusing to pass through a link; the descriptor of the innermost folder.
+UniqueFd OpenFolderBelow(int rootFd, const wxString& path)
 {
     UniqueFd current(::dup(rootFd));
-    for (const wxString& folder : folders) {
+    for (const wxString& folder : wxStringTokenize(path, "/", wxTOKEN_STRTOK)) {
         const wxScopedCharBuffer name = folder.utf8_str();
         if (::mkdirat(current.Get(), name, 0755) != 0 && errno != EEXIST)
             return UniqueFd();
@@ -40,9 +40,26 @@ bool IsFolderEntry(archive_entry* entry)
     return archive_entry_filetype(entry) == AE_IFDIR;
 }
 
-bool MatchesChecked(archive_entry* entry, const wxString& name, const PackageEntryInfo& checked)
+bool MatchesChecked(archive_entry* entry, const PackageEntryInfo& checked)
 {
-    return name == checked.name && IsPlainEntry(entry) && IsFolderEntry(entry) == checked.isFolder;
+    return IsPlainEntry(entry) && IsFolderEntry(entry) == checked.isFolder && LibArchiveEntryName(entry) == checked.name;
+}
+
+// Where an entry goes below its root: the folder path ('/'-separated, empty for the
+// root itself) and the file name, empty for a folder entry.
+struct EntryPlace {
+    wxString folder;
+    wxString fileName;
+};
+
+EntryPlace PlaceOf(const PackageEntryInfo& info)
+{
+    if (info.isFolder)
+        return {info.name.EndsWith("/") ? info.name.Left(info.name.length() - 1) : info.name, wxString()};
+    const size_t slash = info.name.rfind('/');
+    if (slash == wxString::npos)
+        return {wxString(), info.name};
+    return {info.name.Left(slash), info.name.Mid(slash + 1)};
 }
 
 } // namespace
@@ -75,9 +92,11 @@ bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
     }
     bool refused = false;
     const std::vector<PackageEntryInfo>& entries = m_listing.Entries();
+    m_rootOfEntry.reserve(entries.size());
     for (size_t index = 0; index < entries.size(); ++index) {
         const PackageEntryInfo& info = entries[index];
-        if (m_engine.FolderOfEntry(info.name) != nullptr)
+        m_rootOfEntry.push_back(m_engine.FolderOfEntry(info.name));
+        if (m_rootOfEntry.back() != nullptr)
             m_entriesToRead = index + 1;
         if (!IsSafeArchiveEntryName(info.name) || !info.isPlain) {
             m_engine.ReportEntryError(info.name, ArchiveUnsafeEntry);
@@ -130,7 +149,7 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
     m_engine.ReportProgress(0, totalBytes);
     // Entries of one folder mostly follow each other: its descriptor is kept for the next.
     const wxString* lastRoot = nullptr;
-    wxArrayString lastFolders;
+    wxString lastFolder;
     UniqueFd lastFolderFd;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
@@ -142,39 +161,34 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
             break;
         if (m_engine.CancelRequested())
             return ArchiveCancelled;
-        const wxString name = LibArchiveEntryName(entry);
-        // The archive may have been replaced since it was checked: only what was
-        // checked is written, and no entry writes more than was counted for it.
-        if (!MatchesChecked(entry, name, checked[index])) {
-            m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + name);
-            return ArchiveChangedSinceCheck;
-        }
-        const wxString* root = m_engine.FolderOfEntry(name);
+        const wxString* root = m_rootOfEntry[index];
         if (root == nullptr)
             continue;
-        wxArrayString parts = wxStringTokenize(name, "/", wxTOKEN_STRTOK);
-        if (parts.empty())
-            continue;
-        const wxString fileName = IsFolderEntry(entry) ? wxString() : parts.Last();
-        if (!IsFolderEntry(entry))
-            parts.RemoveAt(parts.size() - 1);
-        if (lastFolderFd.Get() < 0 || root != lastRoot || parts != lastFolders) {
+        // The archive may have been replaced since it was checked: only what was
+        // checked is written, and no entry writes more than was counted for it.
+        const PackageEntryInfo& info = checked[index];
+        if (!MatchesChecked(entry, info)) {
+            m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveEntryName(entry));
+            return ArchiveChangedSinceCheck;
+        }
+        const EntryPlace place = PlaceOf(info);
+        if (lastFolderFd.Get() < 0 || root != lastRoot || place.folder != lastFolder) {
             const int rootFd = OpenRoot(*root);
             if (rootFd < 0)
                 return ArchiveCannotWriteFile;
-            lastFolderFd = parts.empty() ? UniqueFd(::dup(rootFd)) : OpenFolderBelow(rootFd, parts);
+            lastFolderFd = place.folder.empty() ? UniqueFd(::dup(rootFd)) : OpenFolderBelow(rootFd, place.folder);
             lastRoot = root;
-            lastFolders = parts;
+            lastFolder = place.folder;
         }
         if (lastFolderFd.Get() < 0) {
-            m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
+            m_engine.ReportEntryError(info.name, ArchiveCannotWriteFile);
             m_warned = true;
             continue;
         }
-        if (fileName.empty())
+        if (place.fileName.empty())
             continue;
-        const int result = WriteEntry(reader.get(), checked[index].size, lastFolderFd.Get(), name,
-                                      fileName.utf8_string(), bytesDone, totalBytes);
+        const int result = WriteEntry(reader.get(), info.size, lastFolderFd.Get(), info.name,
+                                      place.fileName.utf8_string(), bytesDone, totalBytes);
         if (result != ArchiveOk)
             return result;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -36,6 +37,7 @@ private:
     ArchiveEngine& m_engine;
     bool m_warned = false;
     ArchiveListing m_listing;    // the entries checked, in the archive's order
+    std::vector<const wxString*> m_rootOfEntry; // by entry: the engine's folder it goes below, or null
     size_t m_entriesToRead = 0;  // up to the last entry the run writes, found by the check
     std::map<const wxString*, UniqueFd> m_roots; // by the engine's folder it was opened for
 };
