@@ -38,6 +38,11 @@ std::unique_ptr<ModalProgressRun> CreateModalProgressRun()
 {
     if (const ModalProgressRunFactory& factory = InstalledFactory())
         return factory();
+    return CreateWindowlessProgressRun();
+}
+
+std::unique_ptr<ModalProgressRun> CreateWindowlessProgressRun()
+{
     return std::make_unique<WindowlessProgressRun>();
 }
 

@@ -20,6 +20,8 @@ public:
 using ModalProgressRunFactory = std::function<std::unique_ptr<ModalProgressRun>()>;
 
 std::unique_ptr<ModalProgressRun> CreateModalProgressRun();
+// The run without a window, whatever factory is installed.
+std::unique_ptr<ModalProgressRun> CreateWindowlessProgressRun();
 
 // Runs work on a worker behind one progress run titled title, whose status and detail
 // lines show text and whose bar counts to 100; returns once work has returned. False

@@ -270,6 +270,25 @@ TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
     EXPECT_TRUE(fs::exists(m_root / "dest" / "p.fwp"));
 }
 
+TEST_F(ProjectPackagesTest, OpeningShowsOneProgressWindow)
+{
+    WriteBytes(m_root / "media" / "clip.avi", "packaged");
+    ProjectDocument document;
+    AddClip(document, m_root / "media" / "clip.avi");
+    const fs::path package = m_root / "p.fwpkg";
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+
+    int runs = 0;
+    SetModalProgressRunFactory([&runs] {
+        ++runs;
+        return CreateWindowlessProgressRun();
+    });
+    wxString projectPath;
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, Wx(m_root / "dest" / "p.fwp"));
+    EXPECT_EQ(runs, 1) << "the description and the files are unpacked behind the same window";
+}
+
 TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
 {
     // Entries unpack in name order: the new project lands in the destination before the
