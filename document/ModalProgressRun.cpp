@@ -1,5 +1,6 @@
 #include "document/ModalProgressRun.h"
 
+#include <atomic>
 #include <chrono>
 
 #include "platform/thread/UiDispatcher.h"
@@ -37,7 +38,32 @@ std::unique_ptr<ModalProgressRun> CreateModalProgressRun()
 {
     if (const ModalProgressRunFactory& factory = InstalledFactory())
         return factory();
+    return CreateWindowlessProgressRun();
+}
+
+std::unique_ptr<ModalProgressRun> CreateWindowlessProgressRun()
+{
     return std::make_unique<WindowlessProgressRun>();
+}
+
+bool RunBehindProgress(const wxString& title, const wxString& text, const std::function<void(ProgressTaskList&)>& work)
+{
+    std::unique_ptr<ModalProgressRun> run = CreateModalProgressRun();
+    ProgressTaskList& tasks = run->Tasks();
+    tasks.SetTitle(title);
+    tasks.SetStatusText(text);
+    tasks.SetDetailText(text);
+    tasks.SetTotal(100);
+    tasks.SetProgress(0);
+    std::atomic<bool> started{false};
+    tasks.SetWorker([&] {
+        started = true;
+        work(tasks);
+        return 0u;
+    });
+    run->RunModal();
+    run.reset(); // joins the worker
+    return started;
 }
 
 void SetModalProgressRunFactory(ModalProgressRunFactory factory)

@@ -20,5 +20,12 @@ public:
 using ModalProgressRunFactory = std::function<std::unique_ptr<ModalProgressRun>()>;
 
 std::unique_ptr<ModalProgressRun> CreateModalProgressRun();
+// The run without a window, whatever factory is installed.
+std::unique_ptr<ModalProgressRun> CreateWindowlessProgressRun();
+
+// Runs work on a worker behind one progress run titled title, whose status and detail
+// lines show text and whose bar counts to 100; returns once work has returned. False
+// when the run could not start (the task list has told the user why). UI thread.
+bool RunBehindProgress(const wxString& title, const wxString& text, const std::function<void(ProgressTaskList&)>& work);
 // An empty factory restores the window-less run. UI thread only.
 void SetModalProgressRunFactory(ModalProgressRunFactory factory);

@@ -1,6 +1,5 @@
 #include "document/PackageArchive.h"
 
-#include <atomic>
 #include <memory>
 
 #include <wx/filefn.h>
@@ -17,9 +16,6 @@
 
 namespace {
 
-// The run never started (the task list told the user why).
-constexpr int RunNotStarted = -1;
-
 struct EngineDeleter {
     void operator()(ArchiveEngine* engine) const { ArchiveDestroy(engine); }
 };
@@ -32,17 +28,26 @@ void WarnLater(int stringId, const wxString& name, int code, const wxString& tex
     });
 }
 
-// The engine's events during a run, on the worker thread: progress, the user's
+// What a run does with the engine's events besides warning the user.
+struct RunReport {
+    bool showsProgress = true;
+    std::unordered_set<wxString>* failedEntries = nullptr; // entries that could not be written
+};
+
+// The engine's events during a run, on the running thread: progress, the user's
 // cancellation, and warnings that do not end the run.
-void OnArchiveEvent(ProgressTaskList& tasks, int event, const ArchiveEventInfo& info)
+void OnArchiveEvent(ProgressTaskList& tasks, const RunReport& report, int event, const ArchiveEventInfo& info)
 {
     if (tasks.IsStopRequested())
         ArchiveCancel(info.engine, 1);
     switch (event) {
     case ArchiveEventProgress:
-        tasks.SetProgress(info.percent);
+        if (report.showsProgress)
+            tasks.SetProgress(info.percent);
         break;
     case ArchiveEventEntryError:
+        if (report.failedEntries)
+            report.failedEntries->insert(info.name);
         if (info.code != ArchiveSameFileTwice)
             WarnLater(kStrPackageEntryWarning, info.name, info.code,
                       ArchiveGetErrorText(info.engine, ArchiveErrorOfEntry, info.code));
@@ -56,32 +61,21 @@ void OnArchiveEvent(ProgressTaskList& tasks, int event, const ArchiveEventInfo& 
     }
 }
 
-HResult RunEngine(ArchiveHandle engine, bool pack, const wxString& title, const wxString& text, int failureId)
+// Runs the engine to its end on the calling thread: 0 done, 1 cancelled, E_FAIL after
+// a message.
+HResult RunEngineOn(ProgressTaskList& tasks, ArchiveHandle engine, bool pack, int failureId,
+                    const RunReport& report = {})
 {
-    std::unique_ptr<ModalProgressRun> run = CreateModalProgressRun();
-    ProgressTaskList& tasks = run->Tasks();
-    tasks.SetTitle(title);
-    tasks.SetStatusText(text);
-    tasks.SetDetailText(text);
-    tasks.SetTotal(100);
-    ArchiveSetCallback(engine, [&tasks](int event, const ArchiveEventInfo& info) { OnArchiveEvent(tasks, event, info); });
-    tasks.SetProgress(0);
-    std::atomic<int> result{RunNotStarted};
-    tasks.SetWorker([engine, pack, &result] {
-        result = pack ? ArchivePack(engine) : ArchiveExtract(engine);
-        return 0u;
+    ArchiveSetCallback(engine, [&tasks, &report](int event, const ArchiveEventInfo& info) {
+        OnArchiveEvent(tasks, report, event, info);
     });
-    run->RunModal();
-    run.reset(); // joins the worker
+    const int code = pack ? ArchivePack(engine) : ArchiveExtract(engine);
     ArchiveSetCallback(engine, nullptr);
-
-    const int code = result;
     if (IsArchiveSuccess(code))
         return S_OK;
     if (code == ArchiveCancelled)
         return S_FALSE;
-    if (code != RunNotStarted)
-        AskUser(PromptOk | PromptIconError, failureId, code, ArchiveGetErrorText(engine, ArchiveErrorOfRun, code));
+    AskUser(PromptOk | PromptIconError, failureId, code, ArchiveGetErrorText(engine, ArchiveErrorOfRun, code));
     return E_FAIL;
 }
 
@@ -116,13 +110,18 @@ HResult BuildPackage(const wxString& packagePath, const wxString& title, const s
         }
     }
     SetEmptyProperties(engine.get());
-    return RunEngine(engine.get(), true, title, GetFileNameOfPath(packagePath), kStrPackageBuildFailed);
+    HResult result = E_FAIL;
+    RunBehindProgress(title, GetFileNameOfPath(packagePath), [&](ProgressTaskList& tasks) {
+        result = RunEngineOn(tasks, engine.get(), true, kStrPackageBuildFailed);
+    });
+    return result;
 }
 
-HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFolder, const wxString& title,
-                           std::vector<wxString>* entryNames, wxString* manifestName)
+HResult ExtractFromPackage(ProgressTaskList& tasks, const wxString& packagePath, const wxString& targetFolder,
+                           std::vector<wxString>* entryNames, wxString* manifestName, ArchiveListing* listing)
 {
-    if (packagePath.empty() || targetFolder.empty() || entryNames == nullptr || manifestName == nullptr)
+    if (packagePath.empty() || targetFolder.empty() || entryNames == nullptr || manifestName == nullptr ||
+        listing == nullptr)
         return S_OK;
     manifestName->clear();
     EngineHolder engine(ArchiveCreate(ArchiveEngine::ZipEngineName));
@@ -132,14 +131,13 @@ HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFo
     }
     ArchiveSetPath(engine.get(), packagePath);
 
-    ArchiveListing listing;
-    bool listed = ArchiveOpenEntries(engine.get(), listing) == ArchiveOk;
+    const bool listed = ArchiveOpenEntries(engine.get(), *listing) == ArchiveOk;
     wxString manifest;
     wxString unsafeNames;
     std::vector<int64_t> claimedSizes;
     if (listed) {
-        PackageEntryInfo info;
-        for (bool more = ArchiveFirstEntry(listing, info); more; more = ArchiveNextEntry(listing, info)) {
+        claimedSizes.reserve(listing->Entries().size());
+        for (const PackageEntryInfo& info : listing->Entries()) {
             claimedSizes.push_back(info.size);
             if (!IsSafeArchiveEntryName(info.name) || !info.isPlain) {
                 unsafeNames += info.name + wxT("\n");
@@ -151,7 +149,6 @@ HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFo
             if (!info.isFolder && extension.IsSameAs(PackageManifestExtension, false))
                 manifest = info.name;
         }
-        ArchiveCloseEntries(listing);
     }
     if (!unsafeNames.empty()) {
         AskUser(PromptOk | PromptIconError, kStrPackageUnsafeNames, packagePath, unsafeNames);
@@ -169,17 +166,21 @@ HResult ExtractFromPackage(const wxString& packagePath, const wxString& targetFo
     }
     *manifestName = manifest;
 
+    ArchiveSetListing(engine.get(), *listing);
     ArchiveSetExtractFolder(engine.get(), targetFolder);
     ArchiveSetOnlyEntries(engine.get(), {manifest});
     SetEmptyProperties(engine.get());
-    const HResult result = RunEngine(engine.get(), false, title, title, kStrPackageExtractFailed);
+    // The description is small: the bar shows the unpacking of the files it names.
+    const HResult result =
+        RunEngineOn(tasks, engine.get(), false, kStrPackageExtractFailed, {.showsProgress = false});
     if (result != S_OK)
         manifestName->clear();
     return result;
 }
 
-HResult ExtractPackageEntries(const wxString& packagePath, const wxString& targetFolder, const wxString& title,
-                              const std::vector<wxString>& placedEntries, const wxString& placedFolder)
+HResult ExtractPackageEntries(ProgressTaskList& tasks, const wxString& packagePath, const ArchiveListing& listing,
+                              const wxString& targetFolder, const std::vector<wxString>& placedEntries,
+                              const wxString& placedFolder, std::unordered_set<wxString>* failedEntries)
 {
     EngineHolder engine(ArchiveCreate(ArchiveEngine::ZipEngineName));
     if (!engine) {
@@ -187,9 +188,10 @@ HResult ExtractPackageEntries(const wxString& packagePath, const wxString& targe
         return E_FAIL;
     }
     ArchiveSetPath(engine.get(), packagePath);
+    ArchiveSetListing(engine.get(), listing);
     ArchiveSetExtractFolder(engine.get(), targetFolder);
     for (const wxString& name : placedEntries)
         ArchiveSetEntryFolder(engine.get(), name, placedFolder);
     SetEmptyProperties(engine.get());
-    return RunEngine(engine.get(), false, title, title, kStrPackageExtractFailed);
+    return RunEngineOn(tasks, engine.get(), false, kStrPackageExtractFailed, {.failedEntries = failedEntries});
 }

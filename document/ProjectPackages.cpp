@@ -11,6 +11,7 @@
 #include "document/FileTransfer.h"
 #include "document/MarkupFiles.h"
 #include "document/MediaNameMap.h"
+#include "document/ModalProgressRun.h"
 #include "document/PackageArchive.h"
 #include "document/PackageIds.h"
 #include "document/PackageManifest.h"
@@ -212,6 +213,102 @@ void InstallObjects(const std::vector<std::pair<wxString, wxString>>& pairs, con
         AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, objectFolder, JoinLines(failed));
 }
 
+// The whole opening, on the worker of its progress run.
+HResult OpenPackageWith(ProgressTaskList& tasks, const wxString& packagePath, const wxString& destinationFolder,
+                        const wxString& unpackFolder, const ProductionSettings& settings, wxString* projectPath)
+{
+    std::vector<wxString> entryNames;
+    wxString manifestName;
+    ArchiveListing listing;
+    const HResult extracted =
+        ExtractFromPackage(tasks, packagePath, unpackFolder, &entryNames, &manifestName, &listing);
+    if (extracted != S_OK || manifestName.empty()) {
+        RemoveExtracted(unpackFolder, entryNames);
+        return extracted;
+    }
+    struct Cleanup {
+        const wxString& folder;
+        const std::vector<wxString>& names;
+        ~Cleanup() { RemoveExtracted(folder, names); }
+    } cleanup{unpackFolder, entryNames};
+
+    if (!EnsureFolder(destinationFolder))
+        return E_FAIL;
+    wxString text;
+    PackageManifest manifest;
+    if (!ReadFileText(JoinPath(unpackFolder, manifestName), text) || !manifest.FromText(text))
+        return E_FAIL;
+    if (!manifest.hasVersion)
+        return S_OK;
+
+    // Every name must be a plain file name; one the package does not hold is not moved.
+    std::vector<wxString> refused;
+    for (const wxString& name : manifest.AllNames()) {
+        if (!IsPlainFileName(name))
+            refused.push_back(name);
+    }
+    if (!refused.empty()) {
+        AskUser(PromptOk | PromptIconError, kStrPackageUnsafeNames, packagePath, JoinLines(refused));
+        return S_OK;
+    }
+    // A set of the entries: a package may hold many thousands of names.
+    const std::unordered_set<wxString> heldNames(entryNames.begin(), entryNames.end());
+    const auto held = [&](const wxString& name) { return heldNames.count(name) != 0; };
+
+    std::vector<wxString> toMove;
+    if (!manifest.projectName.empty())
+        toMove.push_back(manifest.projectName);
+    for (const auto* section : {&manifest.mediaNames, &manifest.recordingFiles, &manifest.recordingRecordFiles})
+        toMove.insert(toMove.end(), section->begin(), section->end());
+
+    std::vector<wxString> existing;
+    const std::unordered_set<wxString> present = NamesInFolder(destinationFolder);
+    for (const wxString& name : toMove) {
+        if (present.count(name))
+            existing.push_back(name);
+    }
+    if (!existing.empty() &&
+        AskUser(PromptYesNo | PromptIconQuestion, kStrPackageReplaceFiles, destinationFolder, JoinLines(existing)) !=
+            AnswerYes)
+        return S_FALSE;
+
+    // New names are unpacked straight into the destination, saving a move per file. A
+    // name that replaces a file there is unpacked into the work folder and moved once
+    // the whole package is out; a package that fails part way takes back what it placed,
+    // so the destination is left as it was.
+    std::vector<wxString> placed;
+    for (const wxString& name : toMove) {
+        if (held(name) && !present.count(name))
+            placed.push_back(name);
+    }
+    std::unordered_set<wxString> notWritten;
+    const HResult unpacked = ExtractPackageEntries(tasks, packagePath, listing, unpackFolder, placed,
+                                                   destinationFolder, &notWritten);
+    if (unpacked != S_OK) {
+        RemoveExtracted(destinationFolder, placed);
+        return unpacked;
+    }
+
+    // The run wrote every entry it did not report, so the destination need not be
+    // listed again.
+    std::vector<wxString> failed;
+    for (const wxString& name : toMove) {
+        const bool replacing = present.count(name) != 0;
+        if (!held(name) || notWritten.count(name) ||
+            (replacing && !MoveFileTo(JoinPath(unpackFolder, name), JoinPath(destinationFolder, name), true)))
+            failed.push_back(name);
+        else if (name == manifest.projectName)
+            *projectPath = JoinPath(destinationFolder, name);
+    }
+    if (!failed.empty())
+        AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, destinationFolder, JoinLines(failed));
+
+    if (!manifest.objectFiles.empty())
+        InstallObjects(manifest.objectFiles, held, unpackFolder, settings);
+    return S_OK;
+}
+
+
 } // namespace
 
 HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString& packagePath,
@@ -276,91 +373,11 @@ HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString
     const wxString unpackFolder = UnpackFolderFor(*settings, destinationFolder);
     if (settings->general.workFolder.empty() || !EnsureFolder(unpackFolder))
         return E_FAIL;
-
-    std::vector<wxString> entryNames;
-    wxString manifestName;
-    const HResult extracted = ExtractFromPackage(packagePath, unpackFolder, LoadResourceString(kStrOpeningPackage),
-                                                 &entryNames, &manifestName);
-    if (extracted != S_OK || manifestName.empty()) {
-        RemoveExtracted(unpackFolder, entryNames);
-        return extracted;
-    }
-    struct Cleanup {
-        const wxString& folder;
-        const std::vector<wxString>& names;
-        ~Cleanup() { RemoveExtracted(folder, names); }
-    } cleanup{unpackFolder, entryNames};
-
-    if (!EnsureFolder(destinationFolder))
-        return E_FAIL;
-    wxString text;
-    PackageManifest manifest;
-    if (!ReadFileText(JoinPath(unpackFolder, manifestName), text) || !manifest.FromText(text))
-        return E_FAIL;
-    if (!manifest.hasVersion)
-        return S_OK;
-
-    // Every name must be a plain file name; one the package does not hold is not moved.
-    std::vector<wxString> refused;
-    for (const wxString& name : manifest.AllNames()) {
-        if (!IsPlainFileName(name))
-            refused.push_back(name);
-    }
-    if (!refused.empty()) {
-        AskUser(PromptOk | PromptIconError, kStrPackageUnsafeNames, packagePath, JoinLines(refused));
-        return S_OK;
-    }
-    // A set of the entries: a package may hold many thousands of names.
-    const std::unordered_set<wxString> heldNames(entryNames.begin(), entryNames.end());
-    const auto held = [&](const wxString& name) { return heldNames.count(name) != 0; };
-
-    std::vector<wxString> toMove;
-    if (!manifest.projectName.empty())
-        toMove.push_back(manifest.projectName);
-    for (const auto* section : {&manifest.mediaNames, &manifest.recordingFiles, &manifest.recordingRecordFiles})
-        toMove.insert(toMove.end(), section->begin(), section->end());
-
-    std::vector<wxString> existing;
-    const std::unordered_set<wxString> present = NamesInFolder(destinationFolder);
-    for (const wxString& name : toMove) {
-        if (present.count(name))
-            existing.push_back(name);
-    }
-    if (!existing.empty() &&
-        AskUser(PromptYesNo | PromptIconQuestion, kStrPackageReplaceFiles, destinationFolder, JoinLines(existing)) !=
-            AnswerYes)
-        return S_FALSE;
-
-    // New names are unpacked straight into the destination, saving a move per file. A
-    // name that replaces a file there is unpacked into the work folder and moved once
-    // the whole package is out; a package that fails part way takes back what it placed,
-    // so the destination is left as it was.
-    std::vector<wxString> placed;
-    for (const wxString& name : toMove) {
-        if (held(name) && !present.count(name))
-            placed.push_back(name);
-    }
-    const HResult unpacked = ExtractPackageEntries(packagePath, unpackFolder, LoadResourceString(kStrOpeningPackage),
-                                                   placed, destinationFolder);
-    if (unpacked != S_OK) {
-        RemoveExtracted(destinationFolder, placed);
-        return unpacked;
-    }
-
-    const std::unordered_set<wxString> arrived = NamesInFolder(destinationFolder);
-    std::vector<wxString> failed;
-    for (const wxString& name : toMove) {
-        const bool replacing = present.count(name) != 0;
-        if (!held(name) || (replacing ? !MoveFileTo(JoinPath(unpackFolder, name), JoinPath(destinationFolder, name), true)
-                                      : !arrived.count(name)))
-            failed.push_back(name);
-        else if (name == manifest.projectName)
-            *projectPath = JoinPath(destinationFolder, name);
-    }
-    if (!failed.empty())
-        AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, destinationFolder, JoinLines(failed));
-
-    if (!manifest.objectFiles.empty())
-        InstallObjects(manifest.objectFiles, held, unpackFolder, *settings);
-    return S_OK;
+    // One progress window for the whole opening; its questions are asked from the worker.
+    const wxString title = LoadResourceString(kStrOpeningPackage);
+    HResult result = E_FAIL;
+    RunBehindProgress(title, title, [&](ProgressTaskList& tasks) {
+        result = OpenPackageWith(tasks, packagePath, destinationFolder, unpackFolder, *settings, projectPath);
+    });
+    return result;
 }

@@ -4,7 +4,8 @@
 // (two media files of the same name get distinct names) and never touches the
 // user's files; opening checks every name before anything is moved, and asks before
 // it replaces a file in the destination folder. UI thread; the archive runs behind a
-// progress run (ModalProgressRun).
+// progress run (ModalProgressRun), one for the whole opening, whose worker also asks
+// the opening's questions.
 #include <wx/string.h>
 
 #include "platform/base/HResult.h"

@@ -1,8 +1,9 @@
 // Opening a project package of many entries: a package of 5,000, 20,000 and 100,000
 // small media files and its description is opened into a fresh destination, as the
 // program opens a package. The cold variant first drops the package's pages from the
-// page cache, so it is read from the disk as after a reboot. Each run checks that the
-// project and every file arrived.
+// page cache, so it is read from the disk as after a reboot. The reference unpacks the
+// same package with the system's unzip tool. Each run checks that the project and every
+// file arrived. Package and destinations lie in TMPDIR (/dev/shm measures without a disk).
 #include <benchmark/benchmark.h>
 
 #include <archive.h>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -67,39 +69,81 @@ void DropFromPageCache(const fs::path& path)
     ::close(fd);
 }
 
+// A package of entryCount media files in a folder of its own, removed at the end.
+class BenchPackage {
+public:
+    explicit BenchPackage(int entryCount)
+        : m_root(fs::temp_directory_path() / ("fw-package-bench-" + std::to_string(entryCount)))
+    {
+        fs::remove_all(m_root);
+        fs::create_directories(m_root);
+        WritePackage(Package(), entryCount);
+    }
+    ~BenchPackage() { fs::remove_all(m_root); }
+    BenchPackage(const BenchPackage&) = delete;
+    BenchPackage& operator=(const BenchPackage&) = delete;
+
+    const fs::path& Root() const { return m_root; }
+    fs::path Package() const { return m_root / "p.fwpkg"; }
+    fs::path FreshDestination() { return m_root / ("opened" + std::to_string(m_runs++)); }
+
+private:
+    fs::path m_root;
+    int m_runs = 0;
+};
+
+long FilesIn(const fs::path& folder)
+{
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
 void OpenPackageInto(benchmark::State& state, bool cold)
 {
     const int entryCount = static_cast<int>(state.range(0));
-    const fs::path root = fs::temp_directory_path() / ("fw-package-bench-" + std::to_string(entryCount));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    const fs::path package = root / "p.fwpkg";
-    WritePackage(package, entryCount);
+    BenchPackage bench(entryCount);
     ScriptedPrompt prompt;
     SetUserPrompt(&prompt);
     ProductionSettings settings;
-    settings.general.workFolder = wxString::FromUTF8((root / "work").string());
+    settings.general.workFolder = wxString::FromUTF8((bench.Root() / "work").string());
 
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path destination = root / ("opened" + std::to_string(run++));
+        const fs::path destination = bench.FreshDestination();
         if (cold)
-            DropFromPageCache(package);
+            DropFromPageCache(bench.Package());
         state.ResumeTiming();
         wxString projectPath;
-        const HResult result = ProjectPackages::OpenPackage(wxString::FromUTF8(package.string()),
+        const HResult result = ProjectPackages::OpenPackage(wxString::FromUTF8(bench.Package().string()),
                                                             wxString::FromUTF8(destination.string()), &settings,
                                                             &projectPath);
         state.PauseTiming();
-        const auto arrived = std::distance(fs::directory_iterator(destination), fs::directory_iterator());
-        if (result != S_OK || projectPath.empty() || arrived != entryCount + 1 || !prompt.Questions().empty())
+        if (result != S_OK || projectPath.empty() || FilesIn(destination) != entryCount + 1 ||
+            !prompt.Questions().empty())
             state.SkipWithError("the package did not open whole");
         fs::remove_all(destination);
         state.ResumeTiming();
     }
     SetUserPrompt(nullptr);
-    fs::remove_all(root);
+    state.counters["entries"] = entryCount;
+}
+
+// The reference: the same package unpacked whole (description included) by unzip.
+void UnzipPackage(benchmark::State& state)
+{
+    const int entryCount = static_cast<int>(state.range(0));
+    BenchPackage bench(entryCount);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path destination = bench.FreshDestination();
+        const std::string command = "unzip -q '" + bench.Package().string() + "' -d '" + destination.string() + "'";
+        state.ResumeTiming();
+        const int status = std::system(command.c_str());
+        state.PauseTiming();
+        if (status != 0 || FilesIn(destination) != entryCount + 2)
+            state.SkipWithError("unzip did not unpack the package whole");
+        fs::remove_all(destination);
+        state.ResumeTiming();
+    }
     state.counters["entries"] = entryCount;
 }
 
@@ -116,6 +160,7 @@ void OpenPackageCold(benchmark::State& state)
 } // namespace
 
 BENCHMARK(OpenPackage)->Arg(5'000)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(UnzipPackage)->Arg(5'000)->Arg(20'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpenPackageCold)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program pins the time zone at start-up; the benchmark opens packages as it does.

@@ -40,6 +40,12 @@ void ArchiveSetOnlyEntries(ArchiveHandle handle, std::unordered_set<wxString> en
         handle->SetOnlyEntries(std::move(entryNames));
 }
 
+void ArchiveSetListing(ArchiveHandle handle, const ArchiveListing& listing)
+{
+    if (handle)
+        handle->SetListing(listing);
+}
+
 void ArchiveSetOptionFlag(ArchiveHandle handle, int flag)
 {
     if (handle)

@@ -23,6 +23,9 @@ void ArchiveSetExtractFolder(ArchiveHandle handle, const wxString& folder);
 void ArchiveSetEntryFolder(ArchiveHandle handle, const wxString& entryName, const wxString& folder);
 // Extraction: only the named entries are written (all are still checked).
 void ArchiveSetOnlyEntries(ArchiveHandle handle, std::unordered_set<wxString> entryNames);
+// Extraction: the entries as listing found them in this archive; the run checks them
+// instead of reading the archive's headers once more before it writes.
+void ArchiveSetListing(ArchiveHandle handle, const ArchiveListing& listing);
 void ArchiveSetOptionFlag(ArchiveHandle handle, int flag);
 void ArchiveSetOptionText(ArchiveHandle handle, const wxString& text);
 void ArchiveSetMode(ArchiveHandle handle, int mode);

@@ -7,12 +7,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include <wx/string.h>
 
+#include "platform/archive/ArchiveListing.h"
 #include "platform/archive/ArchiveResult.h"
 
 using ArchiveCallback = std::function<void(int event, const ArchiveEventInfo& info)>;
@@ -30,7 +32,12 @@ public:
         wxString entryName; // empty: named by the option flag's rule
     };
 
-    void SetPath(const wxString& archivePath) { m_archivePath = archivePath; }
+    // Forgets any listing given for the previous path.
+    void SetPath(const wxString& archivePath)
+    {
+        m_archivePath = archivePath;
+        m_listing.reset();
+    }
     // The folder against which relative file paths are resolved.
     void SetBaseFolder(const wxString& folder) { m_baseFolder = folder; }
     void SetExtractFolder(const wxString& folder) { m_extractFolder = folder; }
@@ -38,6 +45,10 @@ public:
     void SetEntryFolder(const wxString& entryName, const wxString& folder);
     // Only the named entries are written; the whole archive is still checked first.
     void SetOnlyEntries(std::unordered_set<wxString> entryNames) { m_onlyEntries = std::move(entryNames); }
+    // The archive's entries as a listing of it found them: extraction checks these
+    // instead of reading the headers once more, and stops when the archive it writes
+    // from no longer matches them.
+    void SetListing(ArchiveListing listing) { m_listing = std::move(listing); }
     // 1: entries keep their folders relative to the option text (or, when that is
     // empty, the base folder); 0: entries are named by their bare file names.
     void SetOptionFlag(int flag) { m_keepFolders = flag != 0; }
@@ -62,6 +73,8 @@ public:
     const wxString& ArchivePath() const { return m_archivePath; }
     const wxString& BaseFolder() const { return m_baseFolder; }
     const wxString& ExtractFolder() const { return m_extractFolder; }
+    // Null when no listing was given.
+    const ArchiveListing* Listing() const { return m_listing ? &*m_listing : nullptr; }
     // The folder the entry is written below; null when the entry is not written.
     const wxString* FolderOfEntry(const wxString& entryName) const;
     const wxString& OptionText() const { return m_optionText; }
@@ -86,6 +99,7 @@ private:
     std::vector<wxString> m_entryFolders;                  // the folders named for entries
     std::unordered_map<wxString, size_t> m_folderOfEntry;  // entry name -> index in m_entryFolders
     std::unordered_set<wxString> m_onlyEntries;            // empty: every entry
+    std::optional<ArchiveListing> m_listing;
     wxString m_optionText;
     bool m_keepFolders = false;
     int m_mode = 0;

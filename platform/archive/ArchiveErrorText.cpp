@@ -19,6 +19,7 @@ const char* CodeText(int code)
     case ArchiveDuplicateName: return "Another file is already stored under this name.";
     case ArchiveClaimsTooMuch: return "The sizes the archive claims for its files add up to more than can be unpacked.";
     case ArchiveEntryOverrun: return "A file of the archive holds more data than its size claims; unpacking was stopped.";
+    case ArchiveChangedSinceCheck: return "The archive changed while it was unpacked; unpacking was stopped.";
     case ArchiveFinishedWithWarnings: return "The operation completed with warnings.";
     default: return "Unknown archive error.";
     }

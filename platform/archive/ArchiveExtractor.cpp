@@ -18,12 +18,12 @@
 
 namespace {
 
-// Opens (creating when missing) each folder of the path below root, refusing to
-// pass through a link; the descriptor of the innermost folder.
-UniqueFd OpenFolderBelow(int rootFd, const wxArrayString& folders)
+// Opens (creating when missing) each folder of the '/'-separated path below root,
+// refusing to pass through a link; the descriptor of the innermost folder.
+UniqueFd OpenFolderBelow(int rootFd, const wxString& path)
 {
     UniqueFd current(::dup(rootFd));
-    for (const wxString& folder : folders) {
+    for (const wxString& folder : wxStringTokenize(path, "/", wxTOKEN_STRTOK)) {
         const wxScopedCharBuffer name = folder.utf8_str();
         if (::mkdirat(current.Get(), name, 0755) != 0 && errno != EEXIST)
             return UniqueFd();
@@ -38,6 +38,28 @@ UniqueFd OpenFolderBelow(int rootFd, const wxArrayString& folders)
 bool IsFolderEntry(archive_entry* entry)
 {
     return archive_entry_filetype(entry) == AE_IFDIR;
+}
+
+bool MatchesChecked(archive_entry* entry, const PackageEntryInfo& checked)
+{
+    return IsPlainEntry(entry) && IsFolderEntry(entry) == checked.isFolder && LibArchiveEntryName(entry) == checked.name;
+}
+
+// Where an entry goes below its root: the folder path ('/'-separated, empty for the
+// root itself) and the file name, empty for a folder entry.
+struct EntryPlace {
+    wxString folder;
+    wxString fileName;
+};
+
+EntryPlace PlaceOf(const PackageEntryInfo& info)
+{
+    if (info.isFolder)
+        return {info.name.EndsWith("/") ? info.name.Left(info.name.length() - 1) : info.name, wxString()};
+    const size_t slash = info.name.rfind('/');
+    if (slash == wxString::npos)
+        return {wxString(), info.name};
+    return {info.name.Left(slash), info.name.Mid(slash + 1)};
 }
 
 } // namespace
@@ -58,37 +80,36 @@ int ArchiveExtractor::Run()
 
 bool ArchiveExtractor::CheckEntries(int& result, int64_t& totalBytes)
 {
-    wxString error;
-    LibArchiveReader reader = OpenZipReader(m_engine.ArchivePath(), error);
-    if (!reader) {
-        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + error);
-        result = ArchiveCannotRead;
-        return false;
-    }
-    bool refused = false;
-    archive_entry* entry = nullptr;
-    int status = ARCHIVE_OK;
-    for (int64_t read = 1; IsUsableHeader(status = archive_read_next_header(reader.get(), &entry)); ++read) {
-        const wxString name = LibArchiveEntryName(entry);
-        if (m_engine.FolderOfEntry(name) != nullptr)
-            m_entriesToRead = read;
-        if (!IsSafeArchiveEntryName(name) || !IsPlainEntry(entry)) {
-            m_engine.ReportEntryError(name, ArchiveUnsafeEntry);
-            if (!refused)
-                m_engine.SetFailureDetail(name);
-            refused = true;
-            continue;
-        }
-        if (archive_entry_size_is_set(entry) && !AddClaimedSize(totalBytes, archive_entry_size(entry))) {
-            m_engine.SetFailureDetail(name);
-            result = ArchiveClaimsTooMuch;
+    if (const ArchiveListing* given = m_engine.Listing()) {
+        m_listing = *given;
+    } else {
+        wxString error;
+        result = m_listing.Open(m_engine.ArchivePath(), error);
+        if (result != ArchiveOk) {
+            m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + error);
             return false;
         }
     }
-    if (status != ARCHIVE_EOF) {
-        m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
-        result = ArchiveCannotRead;
-        return false;
+    bool refused = false;
+    const std::vector<PackageEntryInfo>& entries = m_listing.Entries();
+    m_rootOfEntry.reserve(entries.size());
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const PackageEntryInfo& info = entries[index];
+        m_rootOfEntry.push_back(m_engine.FolderOfEntry(info.name));
+        if (m_rootOfEntry.back() != nullptr)
+            m_entriesToRead = index + 1;
+        if (!IsSafeArchiveEntryName(info.name) || !info.isPlain) {
+            m_engine.ReportEntryError(info.name, ArchiveUnsafeEntry);
+            if (!refused)
+                m_engine.SetFailureDetail(info.name);
+            refused = true;
+            continue;
+        }
+        if (!AddClaimedSize(totalBytes, info.size)) {
+            m_engine.SetFailureDetail(info.name);
+            result = ArchiveClaimsTooMuch;
+            return false;
+        }
     }
     if (refused) {
         result = ArchiveUnsafeEntry;
@@ -128,44 +149,46 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
     m_engine.ReportProgress(0, totalBytes);
     // Entries of one folder mostly follow each other: its descriptor is kept for the next.
     const wxString* lastRoot = nullptr;
-    wxArrayString lastFolders;
+    wxString lastFolder;
     UniqueFd lastFolderFd;
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
-    // The check read the archive to its end; the entries after the last one written
+    // The check covered the archive to its end; the entries after the last one written
     // need not be read again.
-    for (int64_t read = 0; read < m_entriesToRead; ++read) {
+    const std::vector<PackageEntryInfo>& checked = m_listing.Entries();
+    for (size_t index = 0; index < m_entriesToRead; ++index) {
         if (!IsUsableHeader(status = archive_read_next_header(reader.get(), &entry)))
             break;
         if (m_engine.CancelRequested())
             return ArchiveCancelled;
-        const wxString name = LibArchiveEntryName(entry);
-        const wxString* root = m_engine.FolderOfEntry(name);
+        const wxString* root = m_rootOfEntry[index];
         if (root == nullptr)
             continue;
-        wxArrayString parts = wxStringTokenize(name, "/", wxTOKEN_STRTOK);
-        if (parts.empty())
-            continue;
-        const wxString fileName = IsFolderEntry(entry) ? wxString() : parts.Last();
-        if (!IsFolderEntry(entry))
-            parts.RemoveAt(parts.size() - 1);
-        if (lastFolderFd.Get() < 0 || root != lastRoot || parts != lastFolders) {
+        // The archive may have been replaced since it was checked: only what was
+        // checked is written, and no entry writes more than was counted for it.
+        const PackageEntryInfo& info = checked[index];
+        if (!MatchesChecked(entry, info)) {
+            m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveEntryName(entry));
+            return ArchiveChangedSinceCheck;
+        }
+        const EntryPlace place = PlaceOf(info);
+        if (lastFolderFd.Get() < 0 || root != lastRoot || place.folder != lastFolder) {
             const int rootFd = OpenRoot(*root);
             if (rootFd < 0)
                 return ArchiveCannotWriteFile;
-            lastFolderFd = parts.empty() ? UniqueFd(::dup(rootFd)) : OpenFolderBelow(rootFd, parts);
+            lastFolderFd = place.folder.empty() ? UniqueFd(::dup(rootFd)) : OpenFolderBelow(rootFd, place.folder);
             lastRoot = root;
-            lastFolders = parts;
+            lastFolder = place.folder;
         }
         if (lastFolderFd.Get() < 0) {
-            m_engine.ReportEntryError(name, ArchiveCannotWriteFile);
+            m_engine.ReportEntryError(info.name, ArchiveCannotWriteFile);
             m_warned = true;
             continue;
         }
-        if (fileName.empty())
+        if (place.fileName.empty())
             continue;
-        const int result = WriteEntry(reader.get(), entry, lastFolderFd.Get(), name, fileName.utf8_string(),
-                                      bytesDone, totalBytes);
+        const int result = WriteEntry(reader.get(), info.size, lastFolderFd.Get(), info.name,
+                                      place.fileName.utf8_string(), bytesDone, totalBytes);
         if (result != ArchiveOk)
             return result;
     }
@@ -173,11 +196,16 @@ int ArchiveExtractor::WriteEntries(int64_t totalBytes)
         m_engine.SetFailureDetail(m_engine.ArchivePath() + ": " + LibArchiveMessage(reader.get(), "damaged"));
         return ArchiveCannotRead;
     }
+    if (status == ARCHIVE_EOF) {
+        // Fewer entries than were checked: the archive was cut short since.
+        m_engine.SetFailureDetail(m_engine.ArchivePath());
+        return ArchiveChangedSinceCheck;
+    }
     m_engine.ReportProgress(totalBytes, totalBytes);
     return ArchiveOk;
 }
 
-int ArchiveExtractor::WriteEntry(archive* reader, archive_entry* entry, int folderFd, const wxString& name,
+int ArchiveExtractor::WriteEntry(archive* reader, int64_t claimed, int folderFd, const wxString& name,
                                  const std::string& finalName, int64_t& bytesDone, int64_t totalBytes)
 {
     // A new name is written where it will stay, created afresh so that no file or link
@@ -198,8 +226,8 @@ int ArchiveExtractor::WriteEntry(archive* reader, archive_entry* entry, int fold
             ::unlinkat(folderFd, writtenName.c_str(), 0);
     };
     bool written = out.Get() >= 0;
-    // An entry may write no more than it claims, so the checks made on the claims hold.
-    const int64_t claimed = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+    // An entry may write no more than it claimed when checked, so the checks made on
+    // the claims hold.
     const void* block = nullptr;
     size_t blockSize = 0;
     la_int64_t offset = 0;

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
+#include "platform/archive/ArchiveListing.h"
 #include "platform/archive/UniqueFd.h"
 
 class ArchiveEngine;
@@ -27,12 +29,15 @@ private:
     // The descriptor of a folder entries are written below, created when missing and
     // opened once per run; -1 (with the failure detail set) when it cannot be used.
     int OpenRoot(const wxString& folder);
-    // Writes one file entry into the open folder; ArchiveOk unless the run must stop.
-    int WriteEntry(struct archive* reader, struct archive_entry* entry, int folderFd, const wxString& name,
+    // Writes one file entry of claimed bytes into the open folder; ArchiveOk unless the
+    // run must stop.
+    int WriteEntry(struct archive* reader, int64_t claimed, int folderFd, const wxString& name,
                    const std::string& finalName, int64_t& bytesDone, int64_t totalBytes);
 
     ArchiveEngine& m_engine;
     bool m_warned = false;
-    int64_t m_entriesToRead = 0; // up to the last entry the run writes, found by the check
+    ArchiveListing m_listing;    // the entries checked, in the archive's order
+    std::vector<const wxString*> m_rootOfEntry; // by entry: the engine's folder it goes below, or null
+    size_t m_entriesToRead = 0;  // up to the last entry the run writes, found by the check
     std::map<const wxString*, UniqueFd> m_roots; // by the engine's folder it was opened for
 };

@@ -17,12 +17,13 @@ bool AddClaimedSize(int64_t& total, int64_t size)
 
 int ArchiveListing::Open(const wxString& archivePath, wxString& error)
 {
-    m_entries.clear();
+    m_entries = std::make_shared<std::vector<PackageEntryInfo>>();
     m_next = 0;
     const ThreadUtf8Locale utf8Names;
     LibArchiveReader reader = OpenZipReader(archivePath, error);
     if (!reader)
         return ArchiveCannotRead;
+    auto entries = std::make_shared<std::vector<PackageEntryInfo>>();
     archive_entry* entry = nullptr;
     int status = ARCHIVE_OK;
     while (IsUsableHeader(status = archive_read_next_header(reader.get(), &entry))) {
@@ -31,13 +32,13 @@ int ArchiveListing::Open(const wxString& archivePath, wxString& error)
         info.size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
         info.isFolder = archive_entry_filetype(entry) == AE_IFDIR;
         info.isPlain = IsPlainEntry(entry);
-        m_entries.push_back(std::move(info));
+        entries->push_back(std::move(info));
     }
     if (status != ARCHIVE_EOF) {
         error = LibArchiveMessage(reader.get(), "damaged");
-        m_entries.clear();
         return ArchiveCannotRead;
     }
+    m_entries = std::move(entries);
     return ArchiveOk;
 }
 
@@ -49,8 +50,8 @@ bool ArchiveListing::First(PackageEntryInfo& info)
 
 bool ArchiveListing::Next(PackageEntryInfo& info)
 {
-    if (m_next >= m_entries.size())
+    if (m_next >= m_entries->size())
         return false;
-    info = m_entries[m_next++];
+    info = (*m_entries)[m_next++];
     return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The entries of an archive, read once when the listing opens and then walked with
 // First and Next. Names are reported as stored: callers check them before use.
+// Copies share the entries read, so a listing can be handed on without copying them.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <wx/string.h>
@@ -25,8 +27,11 @@ public:
     int Open(const wxString& archivePath, wxString& error);
     bool First(PackageEntryInfo& info);
     bool Next(PackageEntryInfo& info);
+    // Every entry, in the archive's order.
+    const std::vector<PackageEntryInfo>& Entries() const { return *m_entries; }
 
 private:
-    std::vector<PackageEntryInfo> m_entries;
+    // Never changed once read: Open reads into a new vector.
+    std::shared_ptr<const std::vector<PackageEntryInfo>> m_entries = std::make_shared<std::vector<PackageEntryInfo>>();
     size_t m_next = 0;
 };

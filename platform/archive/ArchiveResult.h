@@ -21,6 +21,7 @@ enum ArchiveResultCode : int {
     ArchiveDuplicateName = 0x209,     // two different files would get one entry name
     ArchiveClaimsTooMuch = 0x20A,     // the entries' sizes add up past what can be counted
     ArchiveEntryOverrun = 0x20B,      // an entry holds more data than its size claims
+    ArchiveChangedSinceCheck = 0x20C, // the archive no longer holds the entries checked
     ArchiveFinishedWithWarnings = 0x20E,
 };
 

@@ -2,6 +2,7 @@
 
 PromptAnswer ScriptedPrompt::Ask(const wxString& text, unsigned style)
 {
+    const std::lock_guard<std::mutex> hold(m_lock);
     m_questions.push_back({text, style});
     if (m_answers.empty())
         return SafeDefaultAnswer(style);
@@ -12,6 +13,7 @@ PromptAnswer ScriptedPrompt::Ask(const wxString& text, unsigned style)
 
 std::optional<wxString> ScriptedPrompt::ChooseFile(const FileChoice& choice)
 {
+    const std::lock_guard<std::mutex> hold(m_lock);
     m_fileChoices.push_back(choice);
     if (m_files.empty())
         return std::nullopt;
@@ -22,6 +24,7 @@ std::optional<wxString> ScriptedPrompt::ChooseFile(const FileChoice& choice)
 
 std::vector<wxString> ScriptedPrompt::ChooseFiles(const FileChoice& choice)
 {
+    const std::lock_guard<std::mutex> hold(m_lock);
     m_fileChoices.push_back(choice);
     if (m_fileLists.empty())
         return {};

@@ -1,7 +1,9 @@
 #pragma once
 // A UserPrompt for tests: answers come from a script in order, and every question
-// asked is kept so a test can check what the user was told.
+// asked is kept so a test can check what the user was told. Like the program's prompt
+// it may be asked from any thread; the test reads what was asked once the work ended.
 #include <deque>
+#include <mutex>
 
 #include "platform/prompt/UserPrompt.h"
 
@@ -12,10 +14,22 @@ public:
         unsigned style;
     };
 
-    void QueueAnswer(PromptAnswer answer) { m_answers.push_back(answer); }
-    void QueueFile(std::optional<wxString> path) { m_files.push_back(std::move(path)); }
+    void QueueAnswer(PromptAnswer answer)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_answers.push_back(answer);
+    }
+    void QueueFile(std::optional<wxString> path)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_files.push_back(std::move(path));
+    }
     // The files the next ChooseFiles returns (none: cancelled).
-    void QueueFiles(std::vector<wxString> paths) { m_fileLists.push_back(std::move(paths)); }
+    void QueueFiles(std::vector<wxString> paths)
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_fileLists.push_back(std::move(paths));
+    }
 
     // Answers the next scripted answer; with none left, the style's safe default.
     PromptAnswer Ask(const wxString& text, unsigned style) override;
@@ -28,6 +42,7 @@ public:
     const std::vector<FileChoice>& FileChoices() const { return m_fileChoices; }
 
 private:
+    std::mutex m_lock; // guards the members below while questions are asked
     std::deque<PromptAnswer> m_answers;
     std::deque<std::optional<wxString>> m_files;
     std::deque<std::vector<wxString>> m_fileLists;

@@ -18,6 +18,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -269,6 +270,25 @@ TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
     EXPECT_TRUE(fs::exists(m_root / "dest" / "p.fwp"));
 }
 
+TEST_F(ProjectPackagesTest, OpeningShowsOneProgressWindow)
+{
+    WriteBytes(m_root / "media" / "clip.avi", "packaged");
+    ProjectDocument document;
+    AddClip(document, m_root / "media" / "clip.avi");
+    const fs::path package = m_root / "p.fwpkg";
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+
+    int runs = 0;
+    SetModalProgressRunFactory([&runs] {
+        ++runs;
+        return CreateWindowlessProgressRun();
+    });
+    wxString projectPath;
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, Wx(m_root / "dest" / "p.fwp"));
+    EXPECT_EQ(runs, 1) << "the description and the files are unpacked behind the same window";
+}
+
 TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
 {
     // Entries unpack in name order: the new project lands in the destination before the
@@ -294,6 +314,28 @@ TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
     EXPECT_FALSE(fs::exists(m_root / "dest" / "z.avi"));
     for (const auto& entry : fs::recursive_directory_iterator(m_root / "work"))
         EXPECT_FALSE(entry.is_regular_file()) << "left in the work folder: " << entry.path();
+}
+
+TEST_F(ProjectPackagesTest, EntryThatCannotBeWrittenIsReportedAsLeftOut)
+{
+    // A name longer than the file system takes is listed and checked, but cannot be written.
+    const std::string manifestName = std::string("p") + std::string(PackageManifest::FileSuffix.utf8_str());
+    const std::string longName = std::string(300, 'n') + ".avi";
+    const fs::path package = m_root / "p.fwpkg";
+    WriteRawZip(package, {{manifestName, ManifestNaming(wxT("p.fwp"), {wxString::FromUTF8(longName), wxT("clip.avi")})},
+                          {"p.fwp", "project"},
+                          {longName, "lost"},
+                          {"clip.avi", "kept"}});
+
+    wxString projectPath;
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, Wx(m_root / "dest" / "p.fwp"));
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "kept");
+    const auto leftOut = std::count_if(m_prompt.Questions().begin(), m_prompt.Questions().end(), [&](const auto& q) {
+        return q.text.Contains(wxT("left out")) && q.text.Contains(wxString::FromUTF8(longName)) &&
+               !q.text.Contains(wxT("clip.avi"));
+    });
+    EXPECT_EQ(leftOut, 1);
 }
 
 TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)

@@ -278,6 +278,36 @@ TEST(ArchiveEngine, EntriesLeftOutAreStillChecked)
     EXPECT_EQ(FilesBelow(temp.Path()), std::vector<std::string>{"bad.zip"});
 }
 
+TEST(ArchiveEngine, ArchiveChangedAfterItsListingWritesNothingUnchecked)
+{
+    using Kind = RawZipEntry::Kind;
+    const struct {
+        const char* label;
+        std::vector<RawZipEntry> entries;
+        int expected;
+    } cases[] = {
+        {"an entry renamed to leave the folder", {{"a.txt", "a"}, {"../b.txt", "b"}}, ArchiveChangedSinceCheck},
+        {"an entry turned into a link", {{"a.txt", "a"}, {"b.txt", "/etc/passwd", Kind::Symlink}},
+         ArchiveChangedSinceCheck},
+        {"an entry cut off", {{"a.txt", "a"}}, ArchiveChangedSinceCheck},
+        {"an entry grown past its listed size", {{"a.txt", "a"}, {"b.txt", std::string(4096, 'b')}},
+         ArchiveEntryOverrun},
+    };
+    for (const auto& c : cases) {
+        TempDir temp;
+        const fs::path archive = temp / "in.zip";
+        WriteRawZip(archive, {{"a.txt", "a"}, {"b.txt", "b"}});
+        Engine engine = MakeZipEngine(archive);
+        ArchiveListing listing;
+        ASSERT_EQ(ArchiveOpenEntries(engine.get(), listing), ArchiveOk);
+        WriteRawZip(archive, c.entries);
+        ArchiveSetListing(engine.get(), listing);
+        ArchiveSetExtractFolder(engine.get(), ToText(temp / "out"));
+        EXPECT_EQ(ArchiveExtract(engine.get()), c.expected) << c.label;
+        EXPECT_EQ(FilesBelow(temp.Path()), (std::vector<std::string>{"in.zip", "out/a.txt"})) << c.label;
+    }
+}
+
 TEST(ArchiveEngine, ReportsAFileThatIsNoArchiveWithItsPath)
 {
     TempDir temp;
