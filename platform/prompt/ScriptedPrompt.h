@@ -39,6 +39,14 @@ public:
     std::optional<wxString> ChooseFolder(const FileChoice& choice) override;
 
     const std::vector<Question>& Questions() const { return m_questions; }
+    // The texts of the questions asked, in order.
+    std::vector<wxString> QuestionTexts() const
+    {
+        std::vector<wxString> texts;
+        for (const Question& question : m_questions)
+            texts.push_back(question.text);
+        return texts;
+    }
     const std::vector<FileChoice>& FileChoices() const { return m_fileChoices; }
 
 private:

@@ -149,6 +149,17 @@ protected:
         RealRendererTest::TearDown();
     }
 
+    // A package of a project with one clip, media/clip.avi, that reads "packaged".
+    fs::path PackageOfOneClip()
+    {
+        WriteBytes(m_root / "media" / "clip.avi", "packaged");
+        ProjectDocument document;
+        AddClip(document, m_root / "media" / "clip.avi");
+        const fs::path package = m_root / "p.fwpkg";
+        EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+        return package;
+    }
+
     // Every file below the root that lies outside folder.
     std::vector<fs::path> FilesOutside(const fs::path& folder) const
     {
@@ -250,11 +261,7 @@ TEST_F(ProjectPackagesTest, HostilePackagesAreRefusedAndWriteNothingOutside)
 
 TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
 {
-    WriteBytes(m_root / "media" / "clip.avi", "packaged");
-    ProjectDocument document;
-    AddClip(document, m_root / "media" / "clip.avi");
-    const fs::path package = m_root / "p.fwpkg";
-    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    const fs::path package = PackageOfOneClip();
     WriteBytes(m_root / "dest" / "clip.avi", "the user's own");
 
     wxString projectPath;
@@ -272,11 +279,7 @@ TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
 
 TEST_F(ProjectPackagesTest, OpeningShowsOneProgressWindow)
 {
-    WriteBytes(m_root / "media" / "clip.avi", "packaged");
-    ProjectDocument document;
-    AddClip(document, m_root / "media" / "clip.avi");
-    const fs::path package = m_root / "p.fwpkg";
-    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    const fs::path package = PackageOfOneClip();
 
     int runs = 0;
     SetModalProgressRunFactory([&runs] {

@@ -54,13 +54,7 @@ protected:
     PromptedTest() { SetUserPrompt(&prompt); }
     ~PromptedTest() override { SetUserPrompt(nullptr); }
 
-    std::vector<wxString> Messages() const
-    {
-        std::vector<wxString> texts;
-        for (const ScriptedPrompt::Question& question : prompt.Questions())
-            texts.push_back(question.text);
-        return texts;
-    }
+    std::vector<wxString> Messages() const { return prompt.QuestionTexts(); }
 
     TempDir dir;
     ScriptedPrompt prompt;

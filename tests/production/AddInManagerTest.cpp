@@ -101,13 +101,7 @@ struct AddInFixture : testing::Test {
         fs::permissions(target, fs::perms(0755));
     }
     std::vector<wxString> Folders() const { return {Text(userFolder), Text(shippedFolder)}; }
-    std::vector<wxString> Messages() const
-    {
-        std::vector<wxString> texts;
-        for (const ScriptedPrompt::Question& question : prompt.Questions())
-            texts.push_back(question.text);
-        return texts;
-    }
+    std::vector<wxString> Messages() const { return prompt.QuestionTexts(); }
 
     TempDir addIns;
     fs::path userFolder, shippedFolder;

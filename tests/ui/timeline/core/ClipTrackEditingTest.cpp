@@ -92,13 +92,7 @@ protected:
             ranges.emplace_back(m_row.GetElementAt(i)->GetStart(), m_row.GetElementAt(i)->GetEnd());
         return ranges;
     }
-    std::vector<wxString> Messages() const
-    {
-        std::vector<wxString> texts;
-        for (const auto& question : m_prompt.Questions())
-            texts.push_back(question.text);
-        return texts;
-    }
+    std::vector<wxString> Messages() const { return m_prompt.QuestionTexts(); }
 
     ModelWithRenderer m_world;
     TimelineModel& m_model = *m_world.model;
@@ -220,10 +214,7 @@ TEST_F(ClipTrackEditingTest, SplitAnswersAndMessages)
         ScriptedPrompt prompt;
         SetUserPrompt(&prompt);
         EXPECT_EQ(m_editor.SplitAt(c.t, c.flags, nullptr), c.result);
-        std::vector<wxString> shown;
-        for (const auto& question : prompt.Questions())
-            shown.push_back(question.text);
-        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(prompt.QuestionTexts(), c.messages);
         EXPECT_EQ(m_row.GetElementCount(), 2);
     }
 }
