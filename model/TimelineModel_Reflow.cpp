@@ -1,6 +1,6 @@
 // The reflow that ends every edit: streams renumbered, the main stream compacted, cuts
 // rounded to frames with their consequences carried to what hangs on the clip, the
-// transition records rebuilt, and a private copy of the items handed to the renderer.
+// transition records rebuilt, and the renderer brought up to date with the items.
 #include "model/ClipNeighbourIndex.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -89,33 +89,8 @@ void TimelineModel::BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAud
                                        StreamBucket* secondAudio, StreamBucket* audio, StreamBucket* extraAudio,
                                        StreamBucket* transitions, bool mergeTransitions) const
 {
-    auto bucketOf = [&](int stream) -> StreamBucket* {
-        switch (stream) {
-        case StreamMainVideo: return main;
-        case StreamTransition: return mergeTransitions && main ? main : transitions;
-        case StreamMainAudio: return mainAudio;
-        case StreamSecondVideo: return secondVideo;
-        case StreamSecondAudio: return secondAudio;
-        case StreamAudio: return audio;
-        case StreamExtraAudio: return extraAudio;
-        default: return nullptr;
-        }
-    };
-    for (StreamBucket* bucket : {main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions})
-        if (bucket)
-            bucket->clear();
-    for (const auto& [id, item] : m_items)
-        if (StreamBucket* bucket = bucketOf(item->stream))
-            bucket->push_back({item, id});
-    // Each item goes in after the last one that starts strictly earlier, so equal
-    // starts stand in the reverse of the walk order: reverse, then a stable sort.
-    for (StreamBucket* bucket : {main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions}) {
-        if (!bucket)
-            continue;
-        std::reverse(bucket->begin(), bucket->end());
-        std::stable_sort(bucket->begin(), bucket->end(),
-                         [](const StreamBucketEntry& a, const StreamBucketEntry& b) { return a.item->start < b.item->start; });
-    }
+    FillStreamBuckets(m_items, main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions,
+                      mergeTransitions);
 }
 
 int TimelineModel::CompactMainStream()
@@ -329,20 +304,12 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
 
     TransitionUpdateRecords records = BuildTransitionRecords(main, transitions);
 
-    ItemMap copy;
     int64_t duration = 0;
     double largestRate = 0.0;
     for (const auto& [id, item] : m_items) {
-        std::unique_ptr<TimelineItem> itemCopy = m_spareCopies.Take(id);
-        if (itemCopy)
-            *itemCopy = *item;
-        else
-            itemCopy = std::make_unique<TimelineItem>(*item);
-        copy.Insert(id, std::move(itemCopy));
         duration = std::max(duration, item->end);
         largestRate = std::max(largestRate, item->frameRate);
     }
-    m_spareCopies.Clear();
     m_duration = duration;
     m_largestFrameRate = largestRate;
 
@@ -350,15 +317,20 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     SyncObjectItems();
     RebuildMarkPositions();
 
-    if (options.queueUpdate) {
+    if (options.queueUpdate && UpdatesWaitForOwnerThread()) {
+        // The update runs later, after edits that may come first: it reads the items
+        // frozen now, which share the records of the items this reflow left unchanged.
+        m_lastSnapshot = ItemSnapshot::Take(m_items, m_lastSnapshot);
         RendererUpdateRequest request;
         request.refreshFormat = options.refreshFormat;
         request.updateWord = options.updateWord;
-        request.items = std::move(copy);
+        request.items = m_lastSnapshot;
         request.records = std::move(records);
         QueueRendererUpdate(std::move(request));
     } else {
-        ApplyRendererUpdate({}, std::move(copy), std::move(records));
+        // Applied now, the update reads the items themselves: nothing is copied.
+        const bool refresh = options.queueUpdate && options.refreshFormat;
+        ApplyRendererUpdate({.refreshAudio = refresh, .fullRefresh = refresh}, nullptr, std::move(records));
     }
     return result;
 }
