@@ -517,6 +517,16 @@ private:
     bool m_stream1AsVideo = false;
     PreviewNotifier* m_previewNotifier = nullptr;
     SourceChangeListener* m_sourceChangeListener = nullptr;
+    // Scratch storage of the reflow's stream buckets, empty between reflows.
+    struct ReflowBuckets {
+        StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio, transitions;
+        void Clear()
+        {
+            for (StreamBucket* bucket : {&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, &transitions})
+                bucket->clear();
+        }
+    };
+    ReflowBuckets m_reflowBuckets;
     // The snapshot last handed to a queued renderer update; the next one shares its
     // records of the items that did not change.
     ItemSnapshot m_lastSnapshot;

@@ -96,7 +96,8 @@ void TimelineModel::BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAud
 int TimelineModel::CompactMainStream()
 {
     int result = 1;
-    StreamBucket main, second;
+    StreamBucket& main = m_reflowBuckets.main;
+    StreamBucket& second = m_reflowBuckets.second;
     BuildStreamBuckets(&main, nullptr, &second, nullptr, nullptr, nullptr, nullptr, true);
 
     // Without a frame rate there is no frame to be shorter than: nothing is dropped.
@@ -132,6 +133,7 @@ int TimelineModel::CompactMainStream()
         next.start -= closed;
         next.end -= closed;
     }
+    m_reflowBuckets.Clear();
     return result;
 }
 
@@ -265,7 +267,16 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     m_updatePending = true;
     const int result = options.compact ? (CompactMainStream() != 1 ? 1 : 0) : 0;
 
-    StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio, transitions;
+    // The buckets' storage stays from one reflow to the next: lists as long as the model,
+    // allocated and freed on every edit, would have the heap hand fresh pages back and
+    // forth with the kernel.
+    StreamBucket& main = m_reflowBuckets.main;
+    StreamBucket& mainAudio = m_reflowBuckets.mainAudio;
+    StreamBucket& second = m_reflowBuckets.second;
+    StreamBucket& secondAudio = m_reflowBuckets.secondAudio;
+    StreamBucket& audio = m_reflowBuckets.audio;
+    StreamBucket& extraAudio = m_reflowBuckets.extraAudio;
+    StreamBucket& transitions = m_reflowBuckets.transitions;
     BuildStreamBuckets(&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, &transitions, false);
 
     int64_t offset = 0;
@@ -303,6 +314,7 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     }
 
     TransitionUpdateRecords records = BuildTransitionRecords(main, transitions);
+    m_reflowBuckets.Clear();
 
     int64_t duration = 0;
     double largestRate = 0.0;
