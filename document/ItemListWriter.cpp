@@ -26,19 +26,19 @@ void WriteItem(MarkupDocument& document, const TimelineItem& item, int id, bool 
     WriteInt(document, StreamValue, item.stream);
     WriteInt(document, ReferenceValue, item.reference);
     WriteInt(document, FlagsValue, item.flags);
-    document.WriteText(StartValue, FormatTime64Text(item.start));
-    document.WriteText(EndValue, FormatTime64Text(item.end));
+    document.WriteUtf8Text(StartValue, FormatTime64Utf8(item.start));
+    document.WriteUtf8Text(EndValue, FormatTime64Utf8(item.end));
     WriteInt(document, AudioWordValue, item.hasAudio);
     WriteInt(document, MediaTypeValue, item.mediaKind);
     WriteInt(document, WidthValue, item.width);
     WriteInt(document, HeightValue, item.height);
-    document.WriteText(MediaDurationValue, FormatTime64Text(item.mediaDuration));
-    document.WriteText(OuterInValue, FormatTime64Text(item.outerIn));
-    document.WriteText(OuterOutValue, FormatTime64Text(item.outerOut));
-    document.WriteText(MediaInValue, FormatTime64Text(item.mediaIn));
-    document.WriteText(MediaOutValue, FormatTime64Text(item.mediaOut));
-    document.WriteText(FrameRateValue, FormatRealText(item.frameRate));
-    document.WriteText(SpeedValue, FormatRealText(item.speed));
+    document.WriteUtf8Text(MediaDurationValue, FormatTime64Utf8(item.mediaDuration));
+    document.WriteUtf8Text(OuterInValue, FormatTime64Utf8(item.outerIn));
+    document.WriteUtf8Text(OuterOutValue, FormatTime64Utf8(item.outerOut));
+    document.WriteUtf8Text(MediaInValue, FormatTime64Utf8(item.mediaIn));
+    document.WriteUtf8Text(MediaOutValue, FormatTime64Utf8(item.mediaOut));
+    document.WriteUtf8Text(FrameRateValue, FormatRealUtf8(item.frameRate));
+    document.WriteUtf8Text(SpeedValue, FormatRealUtf8(item.speed));
     const WaveFormat& audio = item.audioFormat;
     WriteInt(document, AudioExtraSizeValue, audio.extraSize);
     WriteInt(document, AudioBytesPerSecondValue, static_cast<int32_t>(audio.averageBytesPerSecond));
@@ -50,8 +50,8 @@ void WriteItem(MarkupDocument& document, const TimelineItem& item, int id, bool 
     WriteInt(document, ItemIdValue, id);
     document.WriteText(DisplayNameValue, item.displayName);
     WriteInt(document, NameWordValue, item.nameWord);
-    document.WriteText(OuterInOffsetValue, FormatTime64Text(item.outerInOffset));
-    document.WriteText(OuterOutOffsetValue, FormatTime64Text(item.outerOutOffset));
+    document.WriteUtf8Text(OuterInOffsetValue, FormatTime64Utf8(item.outerInOffset));
+    document.WriteUtf8Text(OuterOutOffsetValue, FormatTime64Utf8(item.outerOutOffset));
     WriteInt(document, TransitionTypeValue, item.transitionType);
     WriteInt(document, LaneValue, item.lane);
     document.EndElement(ItemElement);
@@ -64,8 +64,8 @@ void WriteSegment(MarkupDocument& document, const TimelineItem& owner, const Ite
     WriteInt(document, OwnerReferenceValue, owner.reference);
     WriteInt(document, IndexValue, index);
     WriteInt(document, OwnerStreamValue, owner.stream);
-    document.WriteText(StartValue, FormatTime64Text(segment.start));
-    document.WriteText(EndValue, FormatTime64Text(segment.end));
+    document.WriteUtf8Text(StartValue, FormatTime64Utf8(segment.start));
+    document.WriteUtf8Text(EndValue, FormatTime64Utf8(segment.end));
     if (segment.type == SegmentCut) {
         WriteInt(document, FlagsValue, static_cast<const CutSegment&>(segment).flags);
     } else if (segment.type == SegmentLevelRamp) {

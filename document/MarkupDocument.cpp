@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <wx/base64.h>
 
@@ -27,15 +28,15 @@ std::string ToUtf8(const wxString& text)
     return utf8;
 }
 
-// An element or value name in UTF-8 for the length of one call: names are short
-// ASCII, converted on the stack; any other goes through ToUtf8.
-class Utf8Name {
+// A name or a short text in UTF-8 for the length of one call: ASCII up to the stack
+// buffer's size is converted there, without allocating; any other goes through ToUtf8.
+class Utf8View {
 public:
-    explicit Utf8Name(const wxString& name)
+    explicit Utf8View(const wxString& text)
     {
-        const size_t length = name.length();
+        const size_t length = text.length();
         if (length <= sizeof m_short) {
-            const wchar_t* wide = name.wc_str();
+            const wchar_t* wide = text.wc_str();
             size_t at = 0;
             for (; at < length && static_cast<uint32_t>(wide[at]) < 0x80; ++at)
                 m_short[at] = static_cast<char>(wide[at]);
@@ -44,16 +45,16 @@ public:
                 return;
             }
         }
-        m_long = ToUtf8(name);
+        m_long = ToUtf8(text);
         m_view = m_long;
     }
-    Utf8Name(const Utf8Name&) = delete;
-    Utf8Name& operator=(const Utf8Name&) = delete;
+    Utf8View(const Utf8View&) = delete;
+    Utf8View& operator=(const Utf8View&) = delete;
 
     operator std::string_view() const { return m_view; }
 
 private:
-    char m_short[64];
+    char m_short[256];
     std::string m_long;
     std::string_view m_view;
 };
@@ -98,7 +99,7 @@ MarkupDocument& MarkupDocument::operator=(const MarkupDocument& other)
         m_first = other.m_first;
         m_end = other.m_end;
         m_wholeIndex = other.m_wholeIndex;
-        m_openElements = other.m_openElements;
+        m_openDepth = other.m_openDepth;
         m_auxiliary[0] = other.m_auxiliary[0];
         m_auxiliary[1] = other.m_auxiliary[1];
     }
@@ -120,7 +121,7 @@ MarkupDocument& MarkupDocument::operator=(MarkupDocument&& other) noexcept
         m_first = other.m_first;
         m_end = other.m_end;
         m_wholeIndex = other.m_wholeIndex;
-        m_openElements = std::move(other.m_openElements);
+        m_openDepth = std::exchange(other.m_openDepth, 0);
         m_auxiliary[0] = std::move(other.m_auxiliary[0]);
         m_auxiliary[1] = std::move(other.m_auxiliary[1]);
         // What is left behind is an empty document, not a view of nothing.
@@ -158,7 +159,7 @@ void MarkupDocument::Init()
 {
     SettleText();
     TextChanged();
-    m_openElements.clear();
+    m_openDepth = 0;
 }
 
 wxString MarkupDocument::Text() const
@@ -211,10 +212,10 @@ void MarkupDocument::AppendDocument(const MarkupDocument& other)
 
 void MarkupDocument::AppendSection(const std::function<void(MarkupDocument&)>& write)
 {
-    std::vector<wxString> open = std::move(m_openElements);
-    m_openElements.clear();
+    const int open = m_openDepth;
+    m_openDepth = 0;
     write(*this);
-    m_openElements = std::move(open);
+    m_openDepth = open;
 }
 
 bool MarkupDocument::IsWellFormed() const
@@ -296,25 +297,30 @@ MarkupIndex& MarkupDocument::Index() const
 void MarkupDocument::BeginElement(const wxString& name)
 {
     SettleText();
-    markup::AppendElementOpen(m_utf8, Depth(), Utf8Name(name));
-    m_openElements.push_back(name);
+    markup::AppendElementOpen(m_utf8, Depth(), Utf8View(name));
+    ++m_openDepth;
     TextChanged();
 }
 
 void MarkupDocument::EndElement(const wxString&)
 {
-    if (m_openElements.empty())
+    if (m_openDepth == 0)
         return;
     SettleText();
-    m_openElements.pop_back();
+    --m_openDepth;
     markup::AppendElementClose(m_utf8, Depth());
     TextChanged();
 }
 
 void MarkupDocument::WriteText(const wxString& name, const wxString& text)
 {
+    WriteUtf8Text(name, Utf8View(text));
+}
+
+void MarkupDocument::WriteUtf8Text(const wxString& name, std::string_view utf8)
+{
     SettleText();
-    markup::AppendValue(m_utf8, Depth(), Utf8Name(name), static_cast<int>(MarkupValueType::Text), ToUtf8(text));
+    markup::AppendValue(m_utf8, Depth(), Utf8View(name), static_cast<int>(MarkupValueType::Text), utf8);
     TextChanged();
 }
 
@@ -325,14 +331,14 @@ void MarkupDocument::WriteValue(const wxString& name, MarkupValueType type, int6
         return;
     }
     SettleText();
-    markup::AppendValue(m_utf8, Depth(), Utf8Name(name), static_cast<int>(type), FormatIntegerValue(type, value));
+    markup::AppendValue(m_utf8, Depth(), Utf8View(name), static_cast<int>(type), FormatIntegerValue(type, value));
     TextChanged();
 }
 
 void MarkupDocument::WriteReal(const wxString& name, float value)
 {
     SettleText();
-    markup::AppendValue(m_utf8, Depth(), Utf8Name(name), static_cast<int>(MarkupValueType::Real),
+    markup::AppendValue(m_utf8, Depth(), Utf8View(name), static_cast<int>(MarkupValueType::Real),
                         markup::FormatReal(value));
     TextChanged();
 }
@@ -341,7 +347,7 @@ void MarkupDocument::WriteBlock(const wxString& name, std::span<const uint8_t> d
 {
     SettleText();
     const wxString base64 = data.empty() ? wxString() : wxBase64Encode(data.data(), data.size());
-    markup::AppendBlock(m_utf8, Depth(), Utf8Name(name), ToUtf8(base64));
+    markup::AppendBlock(m_utf8, Depth(), Utf8View(name), ToUtf8(base64));
     TextChanged();
 }
 
@@ -350,7 +356,7 @@ int MarkupDocument::Locate(const wxString& name, int cursor) const
     MarkupIndex& index = Index();
     if (cursor < 0 || cursor > m_end - m_first)
         return -1;
-    return index.Find(Utf8Name(name), m_first + cursor, m_end);
+    return index.Find(Utf8View(name), m_first + cursor, m_end);
 }
 
 bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int& cursor) const
@@ -365,7 +371,7 @@ bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int&
     if (!element && (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text)))
         return false;
     cursor = item.end - m_first;
-    child.m_openElements.clear();
+    child.m_openDepth = 0;
     child.m_parseInPlace = false;
     if (element) {
         child.m_utf8.clear();

@@ -74,6 +74,8 @@ public:
     void BeginElement(const wxString& name);
     void EndElement(const wxString& name);
     void WriteText(const wxString& name, const wxString& text);
+    // The same for text that is UTF-8 already (number texts made on the stack).
+    void WriteUtf8Text(const wxString& name, std::string_view utf8);
     // Types Int32, UInt32, Word and Int64; Int32, UInt32 and Word keep the low 32 bits.
     void WriteValue(const wxString& name, MarkupValueType type, int64_t value);
     void WriteReal(const wxString& name, float value);
@@ -116,7 +118,7 @@ private:
     void SettleText() const;
     void TextChanged();
     void Spill(size_t atLeast);
-    int Depth() const { return static_cast<int>(m_openElements.size()); }
+    int Depth() const { return m_openDepth; }
 
     mutable std::string m_utf8;                   // the text, UTF-8, when m_hasText
     mutable bool m_hasText = true;                // else the parse is the true state
@@ -125,7 +127,7 @@ private:
     mutable int m_first = 0;                      // the range of m_index read here
     mutable int m_end = 0;
     mutable bool m_wholeIndex = true;             // the range is all of m_index
-    std::vector<wxString> m_openElements;         // write state
+    int m_openDepth = 0;                          // write state: elements open
     Sink m_sink;                                  // where written text goes, if set
     bool m_sinkFailed = false;
     wxString m_auxiliary[2];

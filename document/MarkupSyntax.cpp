@@ -1,11 +1,19 @@
 #include "document/MarkupSyntax.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <strings.h>
 
 namespace markup {
 namespace {
+
+void AppendDecimal(std::string& out, int value)
+{
+    char buffer[12];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
 
 void AppendIndent(std::string& out, int depth)
 {
@@ -31,30 +39,54 @@ bool IsNameChar(char c)
 
 } // namespace
 
+namespace {
+
+// What each byte needs: InText marks the bytes escaped everywhere (control characters,
+// '&', '<', '>'), InAttribute the quote escaped in attribute values only.
+enum EscapeNeed : uint8_t { InText = 1, InAttribute = 2 };
+
+constexpr std::array<uint8_t, 256> MakeEscapeNeeds()
+{
+    std::array<uint8_t, 256> needs{};
+    for (int c = 0; c < 0x20; ++c)
+        needs[static_cast<size_t>(c)] = InText;
+    needs['&'] = needs['<'] = needs['>'] = InText;
+    needs['"'] = InAttribute;
+    return needs;
+}
+
+constexpr std::array<uint8_t, 256> EscapeNeeds = MakeEscapeNeeds();
+
+void AppendReference(std::string& out, unsigned char byte)
+{
+    switch (byte) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    default:
+        out += "&#";
+        AppendDecimal(out, byte);
+        out += ';';
+    }
+}
+
+} // namespace
+
 void AppendEscaped(std::string& out, std::string_view utf8, bool inAttribute)
 {
-    for (char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"':
-            if (inAttribute)
-                out += "&quot;";
-            else
-                out += c;
-            break;
-        default:
-            if (byte < 0x20) {
-                out += "&#";
-                out += std::to_string(byte);
-                out += ';';
-            } else {
-                out += c;
-            }
-        }
+    // Most texts need no reference at all: runs between references go in whole.
+    const uint8_t escaped = inAttribute ? (InText | InAttribute) : InText;
+    size_t runStart = 0;
+    for (size_t at = 0; at < utf8.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (!(EscapeNeeds[byte] & escaped))
+            continue;
+        out.append(utf8.data() + runStart, at - runStart);
+        AppendReference(out, byte);
+        runStart = at + 1;
     }
+    out.append(utf8.data() + runStart, utf8.size() - runStart);
 }
 
 void AppendElementOpen(std::string& out, int depth, std::string_view name)
@@ -77,7 +109,7 @@ void AppendValue(std::string& out, int depth, std::string_view name, int type, s
     out += "<v";
     AppendNameAttribute(out, name);
     out += " t=\"";
-    out += std::to_string(type);
+    AppendDecimal(out, type);
     out += "\">";
     AppendEscaped(out, valueText, false);
     out += "</v>\n";

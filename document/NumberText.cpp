@@ -5,11 +5,17 @@
 #include <cmath>
 #include <string>
 
-wxString FormatTime64Text(int64_t value)
+std::string FormatTime64Utf8(int64_t value)
 {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    return std::string(buffer, result.ptr);
+}
+
+wxString FormatTime64Text(int64_t value)
+{
+    const std::string text = FormatTime64Utf8(value);
+    return wxString::FromAscii(text.data(), text.size());
 }
 
 namespace {
@@ -54,11 +60,17 @@ int64_t ParseTime64Text(std::string_view utf8)
     return end == first ? 0 : value;
 }
 
-wxString FormatRealText(double value)
+std::string FormatRealUtf8(double value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    return std::string(buffer, result.ptr);
+}
+
+wxString FormatRealText(double value)
+{
+    const std::string text = FormatRealUtf8(value);
+    return wxString::FromAscii(text.data(), text.size());
 }
 
 wxString NormalizeNumberText(const wxString& text)

@@ -21,8 +21,10 @@ public:
     virtual ~ItemSegment() = default;
 
     virtual std::unique_ptr<ItemSegment> Clone() const = 0;
+    // Whether other is a segment of the same kind with the same values.
+    virtual bool Matches(const ItemSegment& other) const = 0;
     // Writes the segment into the item's renderer tracks or cut list.
-    virtual void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) = 0;
+    virtual void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) const = 0;
 
     int64_t Length() const { return end - start; }
 
@@ -38,7 +40,8 @@ public:
 
     CutSegment(int64_t start, int64_t end, int flags = 0) : ItemSegment(SegmentCut, start, end), flags(flags) {}
     std::unique_ptr<ItemSegment> Clone() const override { return std::make_unique<CutSegment>(*this); }
-    void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) override;
+    bool Matches(const ItemSegment& other) const override;
+    void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) const override;
 
     int flags;
 };
@@ -50,7 +53,8 @@ public:
     {
     }
     std::unique_ptr<ItemSegment> Clone() const override { return std::make_unique<LevelRampSegment>(*this); }
-    void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) override;
+    bool Matches(const ItemSegment& other) const override;
+    void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) const override;
 
     float startLevel;
     float endLevel;
@@ -63,7 +67,8 @@ public:
     {
     }
     std::unique_ptr<ItemSegment> Clone() const override { return std::make_unique<MediaSegment>(*this); }
-    void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) override;
+    bool Matches(const ItemSegment& other) const override;
+    void ApplyToItem(int itemId, int64_t timeOffset, TimelineModel& model) const override;
 
     wxString path;
     int64_t mediaIn;

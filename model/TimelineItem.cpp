@@ -54,6 +54,27 @@ TimelineItem& TimelineItem::operator=(const TimelineItem& source)
     return *this;
 }
 
+bool TimelineItem::MatchesIgnoringMedia(const TimelineItem& other) const
+{
+    // The fields operator= copies, in the same order.
+    const bool fieldsMatch =
+        reference == other.reference && stream == other.stream && width == other.width && height == other.height &&
+        mediaKind == other.mediaKind && frameRate == other.frameRate && start == other.start && end == other.end &&
+        mediaIn == other.mediaIn && mediaOut == other.mediaOut && outerIn == other.outerIn &&
+        outerOut == other.outerOut && mediaDuration == other.mediaDuration && outerInOffset == other.outerInOffset &&
+        outerOutOffset == other.outerOutOffset && optionalStart == other.optionalStart &&
+        optionalEnd == other.optionalEnd && speed == other.speed && path == other.path &&
+        alternativePath == other.alternativePath && audioFormat == other.audioFormat &&
+        displayName == other.displayName && nameWord == other.nameWord && transitionType == other.transitionType &&
+        lane == other.lane && flags == other.flags && hasAudio == other.hasAudio;
+    if (!fieldsMatch || segments.size() != other.segments.size())
+        return false;
+    for (size_t index = 0; index < segments.size(); ++index)
+        if (!segments[index]->Matches(*other.segments[index]))
+            return false;
+    return true;
+}
+
 void TimelineItem::ClearSegments()
 {
     segments.clear();

@@ -18,6 +18,8 @@ public:
     // Copies share the media object and own clones of the segments.
     TimelineItem(const TimelineItem& source);
     TimelineItem& operator=(const TimelineItem& source);
+    // Whether every field but the media object is the same, segments compared by value.
+    bool MatchesIgnoringMedia(const TimelineItem& other) const;
 
     void ClearSegments();
     bool HasMediaSegmentOrAudio() const;

@@ -21,7 +21,6 @@ TimelineModel::~TimelineModel()
         item->media.reset();
     items.Clear();
     m_workingSnapshot.reset();
-    m_editSnapshot.reset();
 }
 
 void TimelineModel::SetListeners(TimelineModelListener* primary, TimelineModelListener* secondary)

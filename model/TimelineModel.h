@@ -56,9 +56,7 @@ public:
     void CollectMediaPaths(std::vector<wxString>* paths) const;
     // Frees a separate map of item copies; the copies only let go of media objects.
     static void DeleteItemCopies(ItemMap&& copies);
-    void SetEditSnapshot(std::unique_ptr<TimelineModel> snapshot) { m_editSnapshot = std::move(snapshot); }
     void SetWorkingSnapshot(std::unique_ptr<TimelineModel> snapshot) { m_workingSnapshot = std::move(snapshot); }
-    TimelineModel* GetEditSnapshot() const { return m_editSnapshot.get(); }
     TimelineModel* GetWorkingSnapshot() const { return m_workingSnapshot.get(); }
 
     // ----- Item records -----
@@ -389,10 +387,10 @@ public:
                             StreamBucket* transitions, bool mergeTransitions) const;
     // Drops main-stream items shorter than a frame and closes the gaps; 1 when nothing changed.
     int CompactMainStream();
-    // Rebuilds the renderer's editing timeline from a reflowed copy of the items, under
-    // the renderer's update lock. E_FAIL when stopped or when the lock is busy (the copy
-    // is then kept for ApplyDeferredUpdate).
-    HResult ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap itemCopy, TransitionUpdateRecords records);
+    // Rebuilds the renderer's editing timeline from the reflowed items (from frozen, a
+    // snapshot of them, when given), under the renderer's update lock. E_FAIL when
+    // stopped or when the lock is busy (ApplyDeferredUpdate then reflows again).
+    HResult ApplyRendererUpdate(RendererUpdateFlags flags, const ItemSnapshot* frozen, TransitionUpdateRecords records);
     bool IsReflowBusy() const { return m_reflowBusy; }
     bool IsUpdatePending() const { return m_updatePending; }
     double GetLargestFrameRate() const { return m_largestFrameRate; }
@@ -519,10 +517,19 @@ private:
     bool m_stream1AsVideo = false;
     PreviewNotifier* m_previewNotifier = nullptr;
     SourceChangeListener* m_sourceChangeListener = nullptr;
-    std::unique_ptr<TimelineModel> m_editSnapshot;
-    // The renderer's previous item copies, which the next reflow copies into instead of
-    // allocating every item anew.
-    ItemMap m_spareCopies;
+    // Scratch storage of the reflow's stream buckets, empty between reflows.
+    struct ReflowBuckets {
+        StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio, transitions;
+        void Clear()
+        {
+            for (StreamBucket* bucket : {&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, &transitions})
+                bucket->clear();
+        }
+    };
+    ReflowBuckets m_reflowBuckets;
+    // The snapshot last handed to a queued renderer update; the next one shares its
+    // records of the items that did not change.
+    ItemSnapshot m_lastSnapshot;
     std::unique_ptr<TimelineModel> m_workingSnapshot;
     int64_t m_duration = 0;
     bool m_reflowBusy = false;
@@ -539,11 +546,13 @@ private:
                                 int64_t shift, bool endMoved);
     void ApplyStream6Cuts(TimelineItem& item, int64_t* offset);
     TransitionUpdateRecords BuildTransitionRecords(const StreamBucket& main, const StreamBucket& transitions);
+    // Whether a renderer update must wait for the model's own thread to deliver it.
+    bool UpdatesWaitForOwnerThread() const;
     void QueueRendererUpdate(RendererUpdateRequest request);
-    void RebuildRendererSources(TimelineModel& snapshot);
+    void RebuildRendererSources(const ItemSnapshot* frozen);
     void AddVideoSourceOf(RendererSurface& renderer, const TimelineItem& item, int id, bool second);
     void TrimSource(RendererSurface& renderer, const TimelineItem& item, int id);
-    void AddAudioSources(RendererSurface& renderer, const StreamBucket& bucket, int stream);
+    void AddAudioSources(RendererSurface& renderer, const ReadOnlyBucket& bucket, int stream);
     bool Stopped() const { return m_stopWord != 0; }
     void RemoveItemAttachments(int id);
     bool ItemUsesPath(const TimelineItem& item, const wxString& path) const;

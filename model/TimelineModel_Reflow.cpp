@@ -1,6 +1,6 @@
 // The reflow that ends every edit: streams renumbered, the main stream compacted, cuts
 // rounded to frames with their consequences carried to what hangs on the clip, the
-// transition records rebuilt, and a private copy of the items handed to the renderer.
+// transition records rebuilt, and the renderer brought up to date with the items.
 #include "model/ClipNeighbourIndex.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -89,39 +89,15 @@ void TimelineModel::BuildStreamBuckets(StreamBucket* main, StreamBucket* mainAud
                                        StreamBucket* secondAudio, StreamBucket* audio, StreamBucket* extraAudio,
                                        StreamBucket* transitions, bool mergeTransitions) const
 {
-    auto bucketOf = [&](int stream) -> StreamBucket* {
-        switch (stream) {
-        case StreamMainVideo: return main;
-        case StreamTransition: return mergeTransitions && main ? main : transitions;
-        case StreamMainAudio: return mainAudio;
-        case StreamSecondVideo: return secondVideo;
-        case StreamSecondAudio: return secondAudio;
-        case StreamAudio: return audio;
-        case StreamExtraAudio: return extraAudio;
-        default: return nullptr;
-        }
-    };
-    for (StreamBucket* bucket : {main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions})
-        if (bucket)
-            bucket->clear();
-    for (const auto& [id, item] : m_items)
-        if (StreamBucket* bucket = bucketOf(item->stream))
-            bucket->push_back({item, id});
-    // Each item goes in after the last one that starts strictly earlier, so equal
-    // starts stand in the reverse of the walk order: reverse, then a stable sort.
-    for (StreamBucket* bucket : {main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions}) {
-        if (!bucket)
-            continue;
-        std::reverse(bucket->begin(), bucket->end());
-        std::stable_sort(bucket->begin(), bucket->end(),
-                         [](const StreamBucketEntry& a, const StreamBucketEntry& b) { return a.item->start < b.item->start; });
-    }
+    FillStreamBuckets(m_items, main, mainAudio, secondVideo, secondAudio, audio, extraAudio, transitions,
+                      mergeTransitions);
 }
 
 int TimelineModel::CompactMainStream()
 {
     int result = 1;
-    StreamBucket main, second;
+    StreamBucket& main = m_reflowBuckets.main;
+    StreamBucket& second = m_reflowBuckets.second;
     BuildStreamBuckets(&main, nullptr, &second, nullptr, nullptr, nullptr, nullptr, true);
 
     // Without a frame rate there is no frame to be shorter than: nothing is dropped.
@@ -157,6 +133,7 @@ int TimelineModel::CompactMainStream()
         next.start -= closed;
         next.end -= closed;
     }
+    m_reflowBuckets.Clear();
     return result;
 }
 
@@ -290,7 +267,16 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     m_updatePending = true;
     const int result = options.compact ? (CompactMainStream() != 1 ? 1 : 0) : 0;
 
-    StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio, transitions;
+    // The buckets' storage stays from one reflow to the next: lists as long as the model,
+    // allocated and freed on every edit, would have the heap hand fresh pages back and
+    // forth with the kernel.
+    StreamBucket& main = m_reflowBuckets.main;
+    StreamBucket& mainAudio = m_reflowBuckets.mainAudio;
+    StreamBucket& second = m_reflowBuckets.second;
+    StreamBucket& secondAudio = m_reflowBuckets.secondAudio;
+    StreamBucket& audio = m_reflowBuckets.audio;
+    StreamBucket& extraAudio = m_reflowBuckets.extraAudio;
+    StreamBucket& transitions = m_reflowBuckets.transitions;
     BuildStreamBuckets(&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, &transitions, false);
 
     int64_t offset = 0;
@@ -328,21 +314,14 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     }
 
     TransitionUpdateRecords records = BuildTransitionRecords(main, transitions);
+    m_reflowBuckets.Clear();
 
-    ItemMap copy;
     int64_t duration = 0;
     double largestRate = 0.0;
     for (const auto& [id, item] : m_items) {
-        std::unique_ptr<TimelineItem> itemCopy = m_spareCopies.Take(id);
-        if (itemCopy)
-            *itemCopy = *item;
-        else
-            itemCopy = std::make_unique<TimelineItem>(*item);
-        copy.Insert(id, std::move(itemCopy));
         duration = std::max(duration, item->end);
         largestRate = std::max(largestRate, item->frameRate);
     }
-    m_spareCopies.Clear();
     m_duration = duration;
     m_largestFrameRate = largestRate;
 
@@ -350,15 +329,20 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
     SyncObjectItems();
     RebuildMarkPositions();
 
-    if (options.queueUpdate) {
+    if (options.queueUpdate && UpdatesWaitForOwnerThread()) {
+        // The update runs later, after edits that may come first: it reads the items
+        // frozen now, which share the records of the items this reflow left unchanged.
+        m_lastSnapshot = ItemSnapshot::Take(m_items, m_lastSnapshot);
         RendererUpdateRequest request;
         request.refreshFormat = options.refreshFormat;
         request.updateWord = options.updateWord;
-        request.items = std::move(copy);
+        request.items = m_lastSnapshot;
         request.records = std::move(records);
         QueueRendererUpdate(std::move(request));
     } else {
-        ApplyRendererUpdate({}, std::move(copy), std::move(records));
+        // Applied now, the update reads the items themselves: nothing is copied.
+        const bool refresh = options.queueUpdate && options.refreshFormat;
+        ApplyRendererUpdate({.refreshAudio = refresh, .fullRefresh = refresh}, nullptr, std::move(records));
     }
     return result;
 }

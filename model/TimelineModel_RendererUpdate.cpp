@@ -1,6 +1,6 @@
-// The second half of every reflow: the renderer's editing timeline rebuilt from a
-// private copy of the items, under the renderer's update lock, and the queue through
-// which reflows hand their copies over on the model's own thread.
+// The second half of every reflow: the renderer's editing timeline rebuilt from the
+// items (or from a frozen snapshot of them), under the renderer's update lock, and the
+// queue through which reflows hand their snapshots over on the model's own thread.
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "model/TimeValues.h"
@@ -18,27 +18,25 @@ const wxString RecordingSourceSuffix = wxT(".screen");
 
 } // namespace
 
-void TimelineModel::QueueRendererUpdate(RendererUpdateRequest request)
+bool TimelineModel::UpdatesWaitForOwnerThread() const
 {
-    UiDispatcher& dispatcher = GetUiDispatcher();
     // Only the model's own thread delivers queued updates. A model that lives on
     // another thread (a production's private copy) is brought up to date at once.
-    if (std::this_thread::get_id() != m_ownerThread || !dispatcher.IsUiThread()) {
-        ApplyRendererUpdate({.refreshAudio = request.refreshFormat != 0, .fullRefresh = request.refreshFormat != 0},
-                            std::move(request.items), std::move(request.records));
-        return;
-    }
-    // A newer copy supersedes one that has not been applied yet.
+    return std::this_thread::get_id() == m_ownerThread && GetUiDispatcher().IsUiThread();
+}
+
+void TimelineModel::QueueRendererUpdate(RendererUpdateRequest request)
+{
+    // A newer snapshot supersedes one that has not been applied yet.
     if (!m_queuedUpdates.empty()) {
         request.refreshFormat |= m_queuedUpdates.back().refreshFormat;
-        DeleteItemCopies(std::move(m_queuedUpdates.back().items));
         m_queuedUpdates.clear();
     }
     m_queuedUpdates.push_back(std::move(request));
     if (!m_queueToken)
         m_queueToken = std::make_shared<TimelineModel*>(this);
     // The posted work holds only a weak token: once the model is gone it does nothing.
-    dispatcher.Post([token = std::weak_ptr<TimelineModel*>(m_queueToken)] {
+    GetUiDispatcher().Post([token = std::weak_ptr<TimelineModel*>(m_queueToken)] {
         if (std::shared_ptr<TimelineModel*> model = token.lock())
             (*model)->RunQueuedUpdates();
     });
@@ -51,7 +49,7 @@ int TimelineModel::RunQueuedUpdates()
         RendererUpdateRequest request = std::move(m_queuedUpdates.front());
         m_queuedUpdates.erase(m_queuedUpdates.begin());
         ApplyRendererUpdate({.refreshAudio = request.refreshFormat != 0, .fullRefresh = request.refreshFormat != 0},
-                            std::move(request.items), std::move(request.records));
+                            &request.items, std::move(request.records));
         ++count;
     }
     return count;
@@ -108,12 +106,12 @@ void TimelineModel::TrimSource(RendererSurface& renderer, const TimelineItem& it
         renderer.TrimItem(id, total - item.outerOut - item.outerIn, total - item.outerIn);
 }
 
-void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucket& bucket, int stream)
+void TimelineModel::AddAudioSources(RendererSurface& renderer, const ReadOnlyBucket& bucket, int stream)
 {
     if (IsStreamLocked(stream))
         return;
     const int track = AudioTrackIndexOfStream(stream);
-    for (const StreamBucketEntry& entry : bucket) {
+    for (const auto& entry : bucket) {
         if (Stopped())
             return;
         const TimelineItem& item = *entry.item;
@@ -122,7 +120,7 @@ void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucke
         renderer.AddAudioSource(track, item.path, item.start, item.start + item.mediaDuration, 0,
                                 item.mediaDuration);
         for (size_t index = 0; index < item.segments.size(); ++index) {
-            ItemSegment& segment = *item.segments[index];
+            const ItemSegment& segment = *item.segments[index];
             if (segment.type == SegmentCut) {
                 segment.ApplyToItem(entry.id, item.start, *this);
                 continue;
@@ -130,8 +128,7 @@ void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucke
             if (segment.type != SegmentLevelRamp)
                 continue;
             // Constant gains over the same span that follow a ramp fold into it.
-            auto& ramp = static_cast<LevelRampSegment&>(segment);
-            const float ownStart = ramp.startLevel, ownEnd = ramp.endLevel;
+            LevelRampSegment ramp = static_cast<const LevelRampSegment&>(segment);
             while (index + 1 < item.segments.size()) {
                 const ItemSegment& next = *item.segments[index + 1];
                 if (next.type != SegmentLevelRamp || next.start != ramp.start || next.end != ramp.end)
@@ -144,8 +141,6 @@ void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucke
                 ++index;
             }
             ramp.ApplyToItem(entry.id, item.start, *this);
-            ramp.startLevel = ownStart;
-            ramp.endLevel = ownEnd;
         }
         if (m_sourceChangeListener && !m_sourceChangeSuppressed)
             m_sourceChangeListener->OnSourcesChanged();
@@ -153,7 +148,7 @@ void TimelineModel::AddAudioSources(RendererSurface& renderer, const StreamBucke
     }
 }
 
-void TimelineModel::RebuildRendererSources(TimelineModel& snapshot)
+void TimelineModel::RebuildRendererSources(const ItemSnapshot* frozen)
 {
     RendererSurface& renderer = *GetRenderer();
     renderer.ClearTimeline();
@@ -163,15 +158,22 @@ void TimelineModel::RebuildRendererSources(TimelineModel& snapshot)
     }
     renderer.ScrapRenderGraph();
 
-    StreamBucket main, mainAudio, second, secondAudio, audio, extraAudio;
-    snapshot.BuildStreamBuckets(&main, &mainAudio, &second, &secondAudio, &audio, &extraAudio, nullptr, false);
+    ReadOnlyBucket main, mainAudio, second, secondAudio, audio, extraAudio;
+    const auto sort = [&](const auto& items) {
+        FillStreamBuckets<ReadOnlyBucket>(items, &main, &mainAudio, &second, &secondAudio, &audio, &extraAudio,
+                                          nullptr, false);
+    };
+    if (frozen)
+        sort(*frozen);
+    else
+        sort(m_items);
 
-    for (const StreamBucketEntry& entry : main) {
+    for (const auto& entry : main) {
         if (Stopped())
             return;
         AddVideoSourceOf(renderer, *entry.item, entry.id, false);
     }
-    for (const StreamBucketEntry& entry : second) {
+    for (const auto& entry : second) {
         if (Stopped())
             return;
         const TimelineItem& item = *entry.item;
@@ -195,7 +197,7 @@ void TimelineModel::RebuildRendererSources(TimelineModel& snapshot)
     AddAudioSources(renderer, secondAudio, StreamSecondAudio);
 }
 
-HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap itemCopy,
+HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, const ItemSnapshot* frozen,
                                            TransitionUpdateRecords records)
 {
     m_changeEvent.Reset();
@@ -210,7 +212,6 @@ HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap it
         m_changeEvent.Set();
     };
     if (Stopped()) {
-        DeleteItemCopies(std::move(itemCopy));
         finish();
         return E_FAIL;
     }
@@ -221,7 +222,6 @@ HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap it
         // release only a lock that was taken.
         lock = std::unique_lock<std::timed_mutex>(renderer->updateLock, std::defer_lock);
         if (!lock.try_lock_for(UpdateLockWait)) {
-            DeleteItemCopies(std::move(itemCopy));
             m_hasDeferredUpdate = true;
             m_updatePending = false;
             return E_FAIL;
@@ -229,20 +229,11 @@ HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap it
     }
     m_hasDeferredUpdate = false;
 
-    if (!m_editSnapshot)
-        m_editSnapshot = std::make_unique<TimelineModel>(false);
-    TimelineModel& snapshot = *m_editSnapshot;
-    snapshot.RemoveAllItems(true);
-    snapshot.m_stream1AsVideo = m_stream1AsVideo;
-    snapshot.m_stream7Linked = m_stream7Linked;
-    snapshot.m_items = std::move(itemCopy);
-    snapshot.m_nextItemId = m_nextItemId;
-
     HResult result = S_OK;
     if (flags.refreshAudio && !Stopped())
         result = RefreshAudioItems(255, -1, -1);
     if (renderer)
-        RebuildRendererSources(snapshot);
+        RebuildRendererSources(frozen);
     RebuildMarkPositions();
     if (renderer && flags.fullRefresh && !Stopped()) {
         renderer->RefreshSources();
@@ -262,12 +253,6 @@ HResult TimelineModel::ApplyRendererUpdate(RendererUpdateFlags flags, ItemMap it
             renderer->HideVideoWindow();
         renderer->OnUpdateFinished();
     }
-    // The copies stay, holding no media, for the next reflow to copy into: allocating
-    // every item anew on every reflow wears the heap down.
-    m_spareCopies = std::move(snapshot.m_items);
-    for (const auto& [id, item] : m_spareCopies)
-        item->media.reset();
-    snapshot.m_items.Clear();
     finish();
     return result;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a reflow hands to the renderer update: one record per transition that stands
-// between two clips, and the request that carries them with a private copy of the items.
-#include "model/ItemMap.h"
+// between two clips, and the request that carries them with a snapshot of the items.
+#include "model/ItemSnapshot.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +30,6 @@ struct RendererUpdateRequest {
     int refreshFormat = 0;
     int updateWord = 0;
     int reserved = 0;
-    ItemMap items;
+    ItemSnapshot items;
     TransitionUpdateRecords records;
 };

@@ -5,10 +5,14 @@
 // checks that every item arrived and that nothing was asked. Counters: the file's size,
 // the page faults of an open (first touches of fresh memory, dear on a busy machine) and
 // its processor time in user code and in the kernel, and for the Memory runs the peak
-// memory an open adds (measured in a child process) and its ratio to the file's size. With FW_BENCH_MILLION set, a project of a million
-// items is opened as well.
+// memory an open adds (measured in a child process) and its ratio to the file's size.
+// FreshProcess opens run fw_open_project_once once per iteration, so that every page
+// the open writes is new to its process, as on a user's first open after start. With
+// FW_BENCH_MILLION set, a project of a million items is opened as well.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -254,6 +258,62 @@ void PugiOpen(benchmark::State& state)
     ReportFile(state, project);
 }
 
+// What one open in a process of its own took, as fw_open_project_once reports it.
+struct FreshOpen {
+    double userMs = 0;
+    double systemMs = 0;
+    double wallMs = 0;
+    double peakBytes = 0;
+    size_t items = 0;
+};
+
+// Runs fw_open_project_once on file; false when it could not run or the open failed.
+bool OpenInFreshProcess(const fs::path& file, FreshOpen& result)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(channel[1], STDOUT_FILENO);
+        ::close(channel[0]);
+        ::close(channel[1]);
+        ::execl(FW_OPEN_PROJECT_ONCE, FW_OPEN_PROJECT_ONCE, file.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(channel[1]);
+    FILE* output = ::fdopen(channel[0], "r");
+    const bool read = output && std::fscanf(output, "%lf %lf %lf %lf %zu", &result.userMs, &result.systemMs,
+                                            &result.wallMs, &result.peakBytes, &result.items) == 5;
+    if (output)
+        std::fclose(output);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void OpenProjectFreshProcess(benchmark::State& state)
+{
+    BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
+    FreshOpen total, one;
+    for (auto _ : state) {
+        if (!OpenInFreshProcess(project.folder / "bench.fwp", one) || one.items != project.savedItems) {
+            state.SkipWithError("the file did not open to its end");
+            break;
+        }
+        state.SetIterationTime(one.wallMs / 1e3);
+        total.userMs += one.userMs;
+        total.systemMs += one.systemMs;
+        total.peakBytes = std::max(total.peakBytes, one.peakBytes);
+    }
+    const auto perIteration = [](double value) { return benchmark::Counter(value, benchmark::Counter::kAvgIterations); };
+    state.counters["userMs"] = perIteration(total.userMs);
+    state.counters["systemMs"] = perIteration(total.systemMs);
+    state.counters["peakBytes"] = total.peakBytes;
+    state.counters["peakPerFileByte"] = project.fileBytes > 0 ? total.peakBytes / project.fileBytes : 0;
+    ReportFile(state, project);
+}
+
 void ReportMemory(benchmark::State& state, const BenchProject& project, double peak)
 {
     if (peak < 0)
@@ -303,6 +363,7 @@ BENCHMARK(PugiSave)->Apply(Sizes);
 BENCHMARK(OpenProject)->Apply(Sizes);
 BENCHMARK(PugiOpen)->Apply(Sizes);
 BENCHMARK(OpenProjectMemory)->Apply(Sizes)->Iterations(1);
+BENCHMARK(OpenProjectFreshProcess)->Apply(Sizes)->UseManualTime()->Iterations(5);
 
 // A million items take minutes and gigabytes: only when FW_BENCH_MILLION is set.
 const bool MillionItemsRegistered =

@@ -98,6 +98,21 @@ TEST(MarkupDocumentTest, TextsReadBackCharacterForCharacter)
     }
 }
 
+// The bytes files hold: references for the markup characters and control characters,
+// the quote only inside the name attribute, everything else (UTF-8 too) as it is.
+TEST(MarkupDocumentTest, WrittenTextsEscapeOnlyWhatMarkupNeeds)
+{
+    MarkupDocument document;
+    document.BeginElement("a\"b");
+    document.WriteText(wxString::FromUTF8("n&<>\"\x01"), wxString::FromUTF8("\"&<>\t' caf\xC3\xA9\x7F"));
+    document.WriteUtf8Text("t", "plain");
+    document.EndElement("a\"b");
+    EXPECT_EQ(document.Utf8Text(), "<e n=\"a&quot;b\">\n"
+                                   "  <v n=\"n&amp;&lt;&gt;&quot;&#1;\" t=\"1\">\"&amp;&lt;&gt;&#9;' caf\xC3\xA9\x7F</v>\n"
+                                   "  <v n=\"t\" t=\"1\">plain</v>\n"
+                                   "</e>\n");
+}
+
 TEST(MarkupDocumentTest, BlocksReadBackByteForByte)
 {
     std::vector<uint8_t> bytes(257);

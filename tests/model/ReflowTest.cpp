@@ -290,3 +290,20 @@ TEST(RendererUpdateTest, QueuedUpdatesCoalesceAndAreCancelledWithTheModel)
     while (GetUiDispatcher().RunOnePending()) {
     }
 }
+
+// A queued update plays the items as the reflow left them, though the model changes
+// before the update runs; the next reflow's update plays the change.
+TEST(RendererUpdateTest, QueuedUpdateReadsTheItemsOfItsReflow)
+{
+    ModelWithRenderer fixture;
+    TimelineModel& model = *fixture.model;
+    const int clip = AddClip(model, "/m/a.avi", 0, 2 * Sec);
+    model.ReflowTimeline();
+    ItemOf(model, clip).path = wxT("/m/b.avi");
+    model.RunQueuedUpdates();
+    model.ReflowTimeline();
+    model.RunQueuedUpdates();
+    EXPECT_EQ(fixture.renderer->CallsStartingWith("AddVideoSource"),
+              (std::vector<std::string>{"AddVideoSource 0 /m/a.avi 0-2000 media 0-2000",
+                                        "AddVideoSource 0 /m/b.avi 0-2000 media 0-2000"}));
+}

@@ -168,7 +168,9 @@ TEST(RendererBridge, SegmentsWriteThemselvesIntoTheRenderer)
     LevelRampSegment(2 * Sec, 3 * Sec, 0.0f, 1.0f).ApplyToItem(audio, Sec, model);
     MediaSegment media(Sec, 3 * Sec, wxT("/m/x.wav"), 5 * Sec, 5 * Sec);
     media.ApplyToItem(clip, 0, model);
-    EXPECT_EQ(media.mediaIn, 3 * Sec); // an empty media range is rebuilt before its end
+    // An empty media range plays from before its end (3 s below); writing the segment
+    // into the renderer leaves the segment itself as it was.
+    EXPECT_EQ(media.mediaIn, 5 * Sec);
     model.TrimItemEnd(clip, 2 * Sec, 0);
     model.TrimItemEnd(clip, 11 * Sec, 0); // longer than the item: nothing
 

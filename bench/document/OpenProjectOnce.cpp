@@ -1,0 +1,66 @@
+// Opens one project file in a process of its own, as a user's first open after start:
+// every page the open writes is fresh from the kernel. Run once per measurement by
+// ProjectFileBench. Prints one line, "userMs systemMs wallMs peakBytes items", after an
+// open that ran to its end without a question; exits with 1 otherwise.
+//   fw_open_project_once <project file>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
+
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "playback/TimelineRendererFactory.h"
+
+namespace {
+
+double Milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+// VmRSS or VmHWM of this process, in bytes.
+double StatusBytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stod(line.substr(key.size() + 1)) * 1024.0;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    InstallTimelineRendererFactory();
+    ScriptedPrompt prompt;
+    SetUserPrompt(&prompt);
+    ProductionSettings settings;
+    const wxString path = wxString::FromUTF8(argv[1]);
+
+    const double residentBefore = StatusBytes("VmRSS");
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto started = std::chrono::steady_clock::now();
+    ProjectDocument document;
+    const bool opened = document.OpenFile(path, &settings, {.fullLoad = true, .queueReflow = false});
+    const auto finished = std::chrono::steady_clock::now();
+    ::getrusage(RUSAGE_SELF, &after);
+    if (!opened || !prompt.Questions().empty())
+        return 1;
+
+    std::printf("%.1f %.1f %.1f %.0f %zu\n", Milliseconds(after.ru_utime) - Milliseconds(before.ru_utime),
+                Milliseconds(after.ru_stime) - Milliseconds(before.ru_stime),
+                std::chrono::duration<double, std::milli>(finished - started).count(),
+                StatusBytes("VmHWM") - residentBefore, document.GetModel()->GetItemMap().size());
+    return 0;
+}
