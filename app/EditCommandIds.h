@@ -4,10 +4,12 @@
 
 namespace EditCommand {
 // Menus take ids below 0x7FFF only: the item commands have ids of their own in the
-// frame's range, and the hotkey of the range command keeps its number.
+// frame's range, and the user-definable hotkeys keep their own numbers.
 inline constexpr int DeleteItem = 1269;
 inline constexpr int DeleteSelectionRange = 20311;
 inline constexpr int DeleteSelectionRangeHotkey = 32782;
+inline constexpr int InsertTimeHotkey = 32785;
+inline constexpr int AddMarkerHotkey = 32923;
 inline constexpr int ClipSpeed = 20312;
 inline constexpr int ItemLength = 20313;
 inline constexpr int RecordingLength = 20314;
@@ -54,6 +56,16 @@ inline constexpr int CommandLinksBar = 20321;
 inline constexpr int CloseGaps = 20324;
 inline constexpr int DuplicateSelection = 20325;
 inline constexpr int InsertSpace = 20326;
+// The command a hotkey runs; 0 for ids that are not editing hotkeys.
+constexpr int CommandOfHotkey(int id)
+{
+    switch (id) {
+    case DeleteSelectionRangeHotkey: return DeleteSelectionRange;
+    case InsertTimeHotkey: return InsertTime;
+    case AddMarkerHotkey: return AddMarker;
+    default: return 0;
+    }
+}
 } // namespace EditCommand
 
 namespace ItemMenu {

@@ -125,7 +125,8 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, DeleteSelectionRangeHotkey);
+    for (const int hotkey : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey})
+        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, hotkey);
 }
 
 HeaderState MainFrame::GetHeaderState() const
@@ -193,13 +194,14 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
 {
     int64_t first = 0, last = 0;
     g_timeSelection.GetOrderedSelection(&first, &last);
-    const int command = event.GetId();
-    switch (command) {
-    case DeleteSelectionRangeHotkey:
+    int command = event.GetId();
+    if (const int target = CommandOfHotkey(command)) {
         // A key press is not greyed like the menu item.
-        if (!IsEditCommandEnabled(DeleteSelectionRange, GetEditState()))
-            break;
-        [[fallthrough]];
+        if (!IsEditCommandEnabled(target, GetEditState()))
+            return;
+        command = target;
+    }
+    switch (command) {
     case DeleteSelectionRange: m_edits->DeleteSelectionRange(first, last, SelectedStreams()); break;
     case DeleteCurrentItem: m_edits->DeleteItem(m_currentItem, GetHeaderState()); break;
     case FadeIn: m_edits->ApplyFade(TimelineEdits::Fade::In, first, last, SelectedStreams()); break;

@@ -2,6 +2,7 @@
 // a clip and the Edit menu, chosen with real key presses, change the model, and one
 // undo step brings each change back.
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <wx/menu.h>
@@ -319,6 +320,36 @@ TEST_F(MainFrameEditingTest, InsertTimeFromTheClipMenuIsUndoneInOneStep)
     EXPECT_EQ(Steps(), 1);
     UndoOnce();
     EXPECT_EQ(Model().GetItemCount(StreamAudio), 1);
+}
+
+// The default hotkeys M and E add a marker and insert time at the position, each one
+// undo step.
+TEST_F(MainFrameEditingTest, MarkerAndInsertTimeHotkeysActAtThePosition)
+{
+    OpenGeneratedProject();
+    m_frame->InitHotkeys(); // as the program does once the frame is built
+    m_frame->RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->IsShownOnScreen(); }));
+    // Other suites may share the display: bring the frame forward and press again
+    // while the key went elsewhere.
+    const auto press = [&](char key, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < 10 && !done(); ++attempt) {
+            m_frame->Raise();
+            m_frame->SetFocus();
+            PumpFor(std::chrono::milliseconds(100));
+            wxUIActionSimulator().Char(key);
+            PumpFor(std::chrono::milliseconds(300));
+        }
+        return done();
+    };
+    const int64_t at = Sec / 2;
+    ShowTime(at);
+    m_dialogs->name = wxT("Hotkey");
+    ASSERT_TRUE(press('M', [&] { return Model().GetMarkerCount() == 1; }));
+    EXPECT_EQ(Model().GetMarkerAt(0)->GetTime(), at);
+    m_dialogs->number = 1.0;
+    ASSERT_TRUE(press('E', [&] { return Model().GetItemCount(StreamAudio) == 2; }));
+    EXPECT_EQ(Steps(), 2);
 }
 
 TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
