@@ -308,7 +308,6 @@ HResult OpenPackageWith(ProgressTaskList& tasks, const wxString& packagePath, co
     return S_OK;
 }
 
-
 } // namespace
 
 HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString& packagePath,
