@@ -4,9 +4,10 @@
 // lookups are one index, and walks visit ascending ids over contiguous memory
 // instead of chasing tree nodes, which keeps whole-model queries linear in practice.
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <vector>
+
+#include "model/SlotIterator.h"
 
 class TimelineItem;
 
@@ -18,33 +19,7 @@ public:
         TimelineItem* second;
     };
 
-    class const_iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = Entry;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = Entry;
-        using Slots = std::vector<std::unique_ptr<TimelineItem>>;
-        const_iterator(const Slots* slots, size_t index) : m_slots(slots), m_index(index) { SkipEmpty(); }
-        Entry operator*() const { return {static_cast<int>(m_index), (*m_slots)[m_index].get()}; }
-        const_iterator& operator++()
-        {
-            ++m_index;
-            SkipEmpty();
-            return *this;
-        }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
-
-    private:
-        void SkipEmpty()
-        {
-            while (m_slots && m_index < m_slots->size() && !(*m_slots)[m_index])
-                ++m_index;
-        }
-        const Slots* m_slots;
-        size_t m_index;
-    };
+    using const_iterator = SlotIterator<std::unique_ptr<TimelineItem>, Entry>;
 
     ItemMap();
     ~ItemMap();

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/SlotIterator.h"
+
 class ItemMap;
 class TimelineItem;
 
@@ -19,29 +21,7 @@ public:
         const TimelineItem* second;
     };
     using Record = std::shared_ptr<const TimelineItem>;
-
-    class const_iterator {
-    public:
-        using Records = std::vector<Record>;
-        const_iterator(const Records* records, size_t index) : m_records(records), m_index(index) { SkipEmpty(); }
-        Entry operator*() const { return {static_cast<int>(m_index), (*m_records)[m_index].get()}; }
-        const_iterator& operator++()
-        {
-            ++m_index;
-            SkipEmpty();
-            return *this;
-        }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
-
-    private:
-        void SkipEmpty()
-        {
-            while (m_records && m_index < m_records->size() && !(*m_records)[m_index])
-                ++m_index;
-        }
-        const Records* m_records;
-        size_t m_index;
-    };
+    using const_iterator = SlotIterator<Record, Entry>;
 
     // An empty snapshot.
     ItemSnapshot();

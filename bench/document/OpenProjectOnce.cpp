@@ -5,11 +5,11 @@
 //   fw_open_project_once <project file>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include <sys/resource.h>
 
+#include "bench/ProcessStatus.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "model/TimelineModel.h"
@@ -21,18 +21,6 @@ namespace {
 double Milliseconds(const timeval& time)
 {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
-}
-
-// VmRSS or VmHWM of this process, in bytes.
-double StatusBytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stod(line.substr(key.size() + 1)) * 1024.0;
-    }
-    return -1;
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/ProcessStatus.h"
 #include "document/MarkupDocument.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
@@ -136,18 +137,6 @@ bool PugiParseAndWalk(const fs::path& file)
     tree.traverse(walker);
     benchmark::DoNotOptimize(visited);
     return visited > 0;
-}
-
-// A value of this process's status file (VmRSS, VmHWM), in bytes.
-double StatusBytes(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0)
-            return std::stod(line.substr(key.size() + 1)) * 1024.0;
-    }
-    return -1;
 }
 
 // The peak memory that run adds, measured in a child process whose free heap is
