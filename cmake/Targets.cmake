@@ -60,6 +60,10 @@ function(fw_test name)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TsanClockLock.cpp)
   endif()
   fw_set_warnings(${name})
+  # A test's own code runs once per check: optimising it took a quarter of the tests'
+  # build time and saved them a few per cent of their run time. The code under test
+  # keeps the build's optimisation.
+  target_compile_options(${name} PRIVATE -O0)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
                        ENVIRONMENT "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
