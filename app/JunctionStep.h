@@ -6,13 +6,9 @@
 #include <span>
 #include <vector>
 
-class TimelineModel;
+#include "model/TimeRange.h"
 
-struct TimeRange {
-    int64_t start = 0;
-    int64_t end = 0;
-    bool operator==(const TimeRange&) const = default;
-};
+class TimelineModel;
 
 // The start of every main-video clip, ascending.
 std::vector<int64_t> StripJunctionTimes(const TimelineModel& model);

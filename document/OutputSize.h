@@ -1,12 +1,9 @@
 #pragma once
 // The frame size of a production's output, by the size mode of its output group.
+#include "platform/base/FrameSize.h"
+
 class ExportJob;
 class OutputFormatRecord;
-
-struct FrameSize {
-    int width;
-    int height;
-};
 
 // Mode 1: the first size table at its index; 2: the custom size; 3: the second size
 // table at its index; any other mode: the export job's frame size (0 x 0 without a

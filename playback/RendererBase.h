@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/RendererSurface.h"
+#include "platform/base/FrameSize.h"
 #include "playback/RendererOutputSettings.h"
 #include "platform/media/edit/EditTimeline.h"
 #include "platform/media/edit/EditTrack.h"
@@ -24,13 +25,6 @@
 
 class TimelineItem;
 class TimelineModel;
-
-struct FrameSize {
-    int width = 0;
-    int height = 0;
-    bool IsSet() const { return width != 0 || height != 0; }
-    bool operator==(const FrameSize&) const = default;
-};
 
 // The largest picture format found by a probe.
 struct VideoFormat {

@@ -4,13 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/TimeRange.h"
 #include "platform/base/HResult.h"
-
-struct TimeRange {
-    int64_t start = 0;
-    int64_t end = 0;
-    bool operator==(const TimeRange&) const = default;
-};
 
 class TimeRangeList {
 public:

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "platform/base/FrameSize.h"
+
 class NumberEntry {
 public:
     static constexpr int StepsPerUnit = 10;
@@ -38,9 +40,4 @@ private:
 };
 
 // A frame size preset written "width x height"; zero and negative sizes are refused.
-struct FrameSize {
-    int width = 0;
-    int height = 0;
-    bool operator==(const FrameSize&) const = default;
-};
 std::optional<FrameSize> ParseSizePreset(const wxString& text);
