@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "app/AppStringIds.h"
 #include "app/ExportFileNames.h"
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kStrUntitled = 215;
 constexpr int kStrFrameImageTitle = 205;
 constexpr int kStrFrameImageName = 206;
 constexpr int kStrPictureFilter = 208;
@@ -79,7 +79,7 @@ void MainFrame::OnSaveFrameImage()
     if (!renderer)
         return;
     const int64_t time = GetPreviewPosition();
-    wxString title = LoadResourceString(kStrUntitled);
+    wxString title = LoadResourceString(kStringUntitled);
     if (!GetProjectPath().empty())
         SplitFileTitle(GetFileNameOfPath(GetProjectPath()), &title, nullptr);
     const wxString name =
@@ -92,7 +92,7 @@ void MainFrame::OnSaveFrameImage()
 void MainFrame::OnQuickExport()
 {
     const std::optional<wxString> path =
-        ChooseExportFile(GetProfileStore(), kExportFile, LoadResourceString(kStrUntitled), GetProjectPath());
+        ChooseExportFile(GetProfileStore(), kExportFile, LoadResourceString(kStringUntitled), GetProjectPath());
     if (path)
         QuickExportTo(*path);
 }

@@ -24,7 +24,7 @@ namespace {
 
 using namespace EditCommand;
 
-constexpr int kStrMarkerName = 27711;
+constexpr int kStrMarkerNameQuestion = 27711;
 constexpr int kStrObjectName = 27712;
 constexpr int kStrAddLaneUndo = 1307;
 constexpr int kStrRemoveLanesUndo = 1315;
@@ -104,7 +104,7 @@ void MainFrame::AddMarkerAtPosition()
     bool placed = false;
     if (model->FindItemAtTime(StreamMainVideo, position) < 0)
         placed = m_recordEdits->AddMarker(position, wxString(), playing);
-    else if (const auto name = m_editDialogs->AskName(kStrMarkerName, m_recordEdits->NewMarkerName()))
+    else if (const auto name = m_editDialogs->AskName(kStrMarkerNameQuestion, m_recordEdits->NewMarkerName()))
         placed = m_recordEdits->AddMarker(position, *name, playing);
     else
         return;
@@ -118,7 +118,7 @@ bool MainFrame::RenameMarkerAt(int index)
     const TimelineMarker* marker = model ? model->GetMarkerAt(index) : nullptr;
     if (!marker)
         return false;
-    const auto name = m_editDialogs->AskName(kStrMarkerName, marker->name);
+    const auto name = m_editDialogs->AskName(kStrMarkerNameQuestion, marker->name);
     return name && m_recordEdits->RenameMarker(index, *name);
 }
 

@@ -2,6 +2,7 @@
 // it: stepping from junction to junction of the clip strip, switching between the
 // timeline and the clip strip, deleting every marker, unlinking the second video,
 // saving a package, and the clip the user means.
+#include "app/AppStringIds.h"
 #include "app/DroppedFiles.h"
 #include "app/JunctionStep.h"
 #include "app/MainFrame.h"
@@ -22,7 +23,6 @@ constexpr int kStrDeleteAllMarkers = 1272;
 constexpr int kStrDeleteAllMarkersStep = 1308;
 constexpr int kStrUnlinkSecondPairStep = 1493;
 constexpr int kStrUnlinkSecondPair = 1497;
-constexpr int kStrPackageFilter = 27184;
 constexpr int kStrPackageNotWritten = 33053;
 constexpr int kModePlaying = 0;
 constexpr int kSecondPair = 1;
@@ -94,7 +94,7 @@ void MainFrame::SaveProjectPackage()
 {
     FileChoice choice;
     choice.save = true;
-    choice.filter = LoadResourceString(kStrPackageFilter);
+    choice.filter = LoadResourceString(kStringPackageFilter);
     if (!GetProjectPath().empty())
         SplitFolderAndName(GetProjectPath(), &choice.folder, nullptr);
     const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);

@@ -5,6 +5,7 @@
 
 #include <wx/timer.h>
 
+#include "app/AppStringIds.h"
 #include "app/CompanionNotice.h"
 #include "app/MainFrame.h"
 #include "app/MediaFolderWatch.h"
@@ -30,8 +31,6 @@ namespace {
 constexpr int kStrMediaMoved = 151;
 constexpr int kStrProductionRunning = 972;
 constexpr int kMediaWatchIntervalMs = 500;
-constexpr int kStrProducing = 499;
-constexpr int kStrProductionTitle = 500;
 // What an unattended output's name adds to the title of its source.
 const wxString kUnattendedOutputSuffix = wxT("-produced");
 
@@ -159,7 +158,7 @@ bool MainFrame::ProduceUnattended(TimelineModel* model, const wxString& path, co
         m_watchedFolder->IgnoreOwnFile(outputPath);
     m_producing = true;
     const ModelProductionResult result =
-        ProduceModelToFile(model, settings, outputPath, ShowInProgressDialog(this, kStrProductionTitle, kStrProducing));
+        ProduceModelToFile(model, settings, outputPath, ShowInProgressDialog(this, kStringProductionTitle, kStringProducing));
     m_producing = false;
     if (m_watchedFolder) {
         wxString folder;

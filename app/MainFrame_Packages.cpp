@@ -1,5 +1,6 @@
 // Opening a project package: the package is unpacked into a folder the user chooses
 // and the project it carries is opened from there.
+#include "app/AppStringIds.h"
 #include "app/DroppedFiles.h"
 #include "app/MainFrame.h"
 #include "document/ProjectPackages.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int kStrPackageNotOpened = 965;
 constexpr int kStrChooseUnpackFolder = 244;
 constexpr int kStrPackageMissing = 1796;
-constexpr int kStrPackageFilter = 27184;
 
 } // namespace
 
@@ -21,7 +21,7 @@ void MainFrame::OpenPackage(const wxString& requested)
     wxString package = requested;
     if (package.empty()) {
         FileChoice choice;
-        choice.filter = LoadResourceString(kStrPackageFilter);
+        choice.filter = LoadResourceString(kStringPackageFilter);
         choice.folder = ProjectDialogFolder();
         const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
         if (!chosen)

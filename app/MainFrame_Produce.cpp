@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include "app/AppStringIds.h"
 #include "app/MainFrame.h"
 #include "app/PreviewCanvasBinding.h"
 #include "app/ProductionProgress.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-constexpr int kStrUntitled = 215;
-constexpr int kStrProducing = 499;
-constexpr int kStrProductionTitle = 500;
 constexpr int kStrProduceMenu = 27043;
 
 struct ProduceMenuRow {
@@ -57,7 +55,7 @@ void UseDesktopResultLauncher()
 wxString ProjectOutputName(const wxString& projectPath)
 {
     wxString name;
-    SplitFileTitle(GetFileNameOfPath(projectPath.empty() ? LoadResourceString(kStrUntitled) : projectPath), &name,
+    SplitFileTitle(GetFileNameOfPath(projectPath.empty() ? LoadResourceString(kStringUntitled) : projectPath), &name,
                    nullptr);
     return name;
 }
@@ -152,7 +150,7 @@ bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vect
     job.SetWorkingFolder(settings.general.workFolder);
     StreamedBackEnds backEnds;
     std::shared_ptr<void> view; // released before the job
-    const ShowProduction show = ShowInProgressDialog(this, kStrProductionTitle, kStrProducing);
+    const ShowProduction show = ShowInProgressDialog(this, kStringProductionTitle, kStringProducing);
     // The produced output with every file the production made beside it.
     const auto showResult = [&history](const wxString& path, const ProductionSettings& produced) {
         if (!produced.general.showResult)

@@ -43,13 +43,6 @@ constexpr int kStrRecentProjects = 27275;
 constexpr int kStrRecentMedia = 27276;
 constexpr int kStrOpenPackage = 27278;
 
-wxString FolderOf(const wxString& path)
-{
-    wxString folder;
-    SplitFolderAndName(path, &folder, nullptr);
-    return folder;
-}
-
 void Tell(const wxString& text, unsigned icon)
 {
     GetUserPrompt().Ask(text, PromptOk | icon);
@@ -176,7 +169,7 @@ wxString MainFrame::ProjectDialogFolder()
     if (!general.lastProjectFolder.empty() && FolderExists(general.lastProjectFolder))
         return general.lastProjectFolder;
     wxString latest;
-    return general.recentProjects.GetLatest(latest) ? FolderOf(latest) : GetUserDocumentsFolder();
+    return general.recentProjects.GetLatest(latest) ? GetFolderOfPath(latest) : GetUserDocumentsFolder();
 }
 
 bool MainFrame::OpenHandedProject(const wxString& path)
@@ -300,7 +293,7 @@ wxString MainFrame::ConvertOlderProject(const wxString& path)
         FileChoice choice;
         choice.save = true;
         choice.filter = LoadResourceString(kStrSaveFilter);
-        choice.folder = FolderOf(path);
+        choice.folder = GetFolderOfPath(path);
         choice.fileName = GetFileNameOfPath(ConvertedProjectCopy::NameFor(path));
         while (converted.empty()) {
             const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
@@ -326,7 +319,7 @@ void MainFrame::GatherMedia(const wxString& projectPath)
     if (settings.dimensions.gatherMode <= 0)
         return;
     // Into the folder the project is being saved to, which Save As has just changed.
-    settings.dimensions.projectFolder = FolderOf(projectPath);
+    settings.dimensions.projectFolder = GetFolderOfPath(projectPath);
     MediaCopy::CopyMediaIntoProjectFolder(GetDocument(), projectPath, &settings);
 }
 

@@ -1,12 +1,12 @@
 #include "app/ProjectTitle.h"
 
+#include "app/AppStringIds.h"
 #include "document/ProjectFormat.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 
 namespace {
 
-constexpr int kStrUntitled = 215;
 constexpr int kStrWindowTitle = 27013;
 
 } // namespace
@@ -21,7 +21,7 @@ wxString ProjectWindowTitle(const wxString& path, bool modified)
 {
     wxString name;
     if (path.empty()) {
-        name = EnsureProjectExtension(LoadResourceString(kStrUntitled));
+        name = EnsureProjectExtension(LoadResourceString(kStringUntitled));
     } else {
         wxString folder;
         SplitFolderAndName(path, &folder, &name);

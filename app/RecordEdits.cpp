@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kStrMarkerNotPlaced = 27701;
 constexpr int kStrAddMarkerUndo = 27702;
-constexpr int kStrMarkerName = 27703;
+constexpr int kStrNumberedMarker = 27703;
 constexpr int kStrRenameMarkerUndo = 1302;
 constexpr int kStrAnnotationExists = 237;
 constexpr int kStrAnnotationNeedsClip = 258;
@@ -99,7 +99,7 @@ wxString RecordEdits::NewMarkerName() const
     const TimelineModel* model = Model();
     const int count = model ? model->GetMarkerCount() : 0;
     for (int number = count + 1;; ++number) {
-        const wxString name = FormatResourceString(kStrMarkerName, number);
+        const wxString name = FormatResourceString(kStrNumberedMarker, number);
         bool taken = false;
         for (int index = 0; index < count && !taken; ++index)
             taken = model->GetMarkerAt(index) && model->GetMarkerAt(index)->name == name;

@@ -44,6 +44,10 @@ function(fw_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   fw_set_warnings(${name})
+  # Our files share most of their headers: compiled sixteen to a unit, the libraries
+  # build in about a quarter of the time. Names private to a file must therefore be
+  # unique within its library.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
 # fw_test(name SOURCES ... LINKS ... [UI]): one GoogleTest executable, run by ctest as

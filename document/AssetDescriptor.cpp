@@ -16,7 +16,7 @@
 
 namespace {
 
-const wxString kNameValue = "Name";
+const wxString kAssetNameValue = "Name";
 const wxString kTitleValue = "TitleNumber";
 const wxString kFirstPictureElement = "FirstPicture";
 const wxString kSecondPictureElement = "SecondPicture";
@@ -90,7 +90,7 @@ AssetImage::AssetImage(const wxString& folder, const wxString& relativePath, int
 bool AssetDescriptor::Load(const MarkupDocument& document, const wxString& folder)
 {
     int cursor = 0;
-    document.ReadText(kNameValue, m_name, cursor);
+    document.ReadText(kAssetNameValue, m_name, cursor);
     int titleNumber = 0;
     document.ReadTypedInt(kTitleValue, titleNumber, cursor, MarkupValueType::Int32);
     m_titleStringId = titleNumber + kFirstTitleStringId;

@@ -17,7 +17,7 @@ struct HotkeyRow {
     uint32_t GeneralSettings::*field;
 };
 
-const std::array<HotkeyRow, 7> kRows = {{
+const std::array<HotkeyRow, 7> kHotkeyRows = {{
     {HotkeyTable::kCommandCut, 'C', 1562, 1567, &GeneralSettings::hotkey815A},
     {HotkeyTable::kCommandZoom, 'Z', 1563, 1568, &GeneralSettings::hotkey8159},
     {HotkeyTable::kCommandAnnotation, 'A', 1564, 1569, &GeneralSettings::hotkey815C},
@@ -29,7 +29,7 @@ const std::array<HotkeyRow, 7> kRows = {{
 
 const HotkeyRow* RowOf(int commandId)
 {
-    for (const HotkeyRow& row : kRows)
+    for (const HotkeyRow& row : kHotkeyRows)
         if (row.commandId == commandId)
             return &row;
     return nullptr;
@@ -39,7 +39,7 @@ const HotkeyRow* RowOf(int commandId)
 
 void HotkeyTable::BuildDefaults(const ProductionSettings& settings)
 {
-    for (const HotkeyRow& row : kRows)
+    for (const HotkeyRow& row : kHotkeyRows)
         m_records.push_back(std::make_unique<HotkeyRecord>(row.commandId, settings.general.*row.field, row.defaultKey,
                                                            LoadResourceString(row.nameId),
                                                            LoadResourceString(row.descriptionId)));

@@ -23,7 +23,7 @@
 
 #include <wx/strconv.h>
 
-using namespace LegacyObjectFormat;
+namespace Legacy = LegacyObjectFormat;
 
 namespace {
 
@@ -38,13 +38,13 @@ enum class LegacyKind { Note, Text, Title, Picture };
 
 std::optional<LegacyKind> KindOf(const wxString& text)
 {
-    if (text == NoteKind)
+    if (text == Legacy::NoteKind)
         return LegacyKind::Note;
-    if (text == TextKind)
+    if (text == Legacy::TextKind)
         return LegacyKind::Text;
-    if (text == TitleKind)
+    if (text == Legacy::TitleKind)
         return LegacyKind::Title;
-    if (text == PictureKind)
+    if (text == Legacy::PictureKind)
         return LegacyKind::Picture;
     return std::nullopt;
 }
@@ -79,7 +79,7 @@ uint32_t ArgbFromColorRef(uint32_t colorRef)
 }
 
 // The font record's face name and pixel height go to the text object's font.
-void ApplyFontRecord(const std::array<uint8_t, FontRecordSize>& record, OverlayObjectC& text)
+void ApplyFontRecord(const std::array<uint8_t, Legacy::FontRecordSize>& record, OverlayObjectC& text)
 {
     int32_t height = 0;
     std::memcpy(&height, record.data(), sizeof height); // little-endian, as stored
@@ -96,9 +96,9 @@ void ApplyFontRecord(const std::array<uint8_t, FontRecordSize>& record, OverlayO
 
 void ReadTextBlock(const MarkupDocument& entry, int& entryCursor, LegacyKind kind, OverlayObject& object)
 {
-    const wxString& name = kind == LegacyKind::Note   ? NoteStyleElement
-                           : kind == LegacyKind::Text ? TextStyleElement
-                                                      : TitleStyleElement;
+    const wxString& name = kind == LegacyKind::Note   ? Legacy::NoteStyleElement
+                           : kind == LegacyKind::Text ? Legacy::TextStyleElement
+                                                      : Legacy::TitleStyleElement;
     MarkupDocument block;
     if (!entry.FindChild(name, block, entryCursor))
         return;
@@ -106,43 +106,43 @@ void ReadTextBlock(const MarkupDocument& entry, int& entryCursor, LegacyKind kin
     auto* note = dynamic_cast<OverlayObjectG*>(&object);
     ValueCursor values(block);
     uint32_t colour = 0;
-    if (values.Word(TextColourValue, colour) && note)
+    if (values.Word(Legacy::TextColourValue, colour) && note)
         note->textColour = ArgbFromColorRef(colour);
-    if (values.Word(FillColourValue, colour) && note)
+    if (values.Word(Legacy::FillColourValue, colour) && note)
         note->fillColour = ArgbFromColorRef(colour);
-    const int alignment = values.IntValue(AlignmentValue, -1);
+    const int alignment = values.IntValue(Legacy::AlignmentValue, -1);
     if (note && alignment >= 0)
         note->centred = alignment == 1;
-    values.Word(OutlineColourValue, colour);
-    values.Word(ShadowColourValue, colour);
-    values.TextValue(BorderWidthValue);
-    values.Skip(MarginValue, 4);
+    values.Word(Legacy::OutlineColourValue, colour);
+    values.Word(Legacy::ShadowColourValue, colour);
+    values.TextValue(Legacy::BorderWidthValue);
+    values.Skip(Legacy::MarginValue, 4);
     if (kind != LegacyKind::Title) {
         for (int i = 0; i < 4; ++i)
-            values.FloatValue(TextAreaValue);
+            values.FloatValue(Legacy::TextAreaValue);
     }
-    std::array<uint8_t, FontRecordSize> font{};
-    if (values.Block(FontValue, font))
+    std::array<uint8_t, Legacy::FontRecordSize> font{};
+    if (values.Block(Legacy::FontValue, font))
         ApplyFontRecord(font, text);
-    text.text = values.TextValue(TextValue);
+    text.text = values.TextValue(Legacy::TextValue);
 }
 
 // The picture block's path; empty when the block has none.
 wxString ReadPicturePath(const MarkupDocument& entry, int& entryCursor)
 {
     MarkupDocument block;
-    if (!entry.FindChild(PictureStyleElement, block, entryCursor))
+    if (!entry.FindChild(Legacy::PictureStyleElement, block, entryCursor))
         return wxString();
     ValueCursor values(block);
     MarkupDocument source;
-    values.Child(PictureSourceElement, source);
+    values.Child(Legacy::PictureSourceElement, source);
     uint32_t word = 0;
-    values.Word(BorderColourValue, word);
-    values.IntValue(FitValue, 2);
-    values.IntValue(ScaleValue, 100);
-    values.IntValue(MarginXValue, 4);
-    values.IntValue(MarginYValue, 4);
-    return values.TextValue(PicturePathValue);
+    values.Word(Legacy::BorderColourValue, word);
+    values.IntValue(Legacy::FitValue, 2);
+    values.IntValue(Legacy::ScaleValue, 100);
+    values.IntValue(Legacy::MarginXValue, 4);
+    values.IntValue(Legacy::MarginYValue, 4);
+    return values.TextValue(Legacy::PicturePathValue);
 }
 
 bool PictureReadable(const wxString& path)
@@ -170,33 +170,33 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
 {
     int sectionCursor = 0;
     MarkupDocument entry;
-    while (section.FindChild(ClipObjectElement, entry, sectionCursor)) {
+    while (section.FindChild(Legacy::ClipObjectElement, entry, sectionCursor)) {
         ValueCursor values(entry);
-        const std::optional<LegacyKind> kind = KindOf(values.TextValue(ObjectKindValue));
+        const std::optional<LegacyKind> kind = KindOf(values.TextValue(Legacy::ObjectKindValue));
         if (!kind)
             continue;
         std::unique_ptr<OverlayObject> object = MakeObject(*kind, model);
-        object->lane = values.IntValue(LaneValue, object->lane);
-        object->mark = values.IntValue(MarkValue);
-        object->locked = values.IntValue(LockedValue);
-        object->timingMode = values.IntValue(TimingModeValue);
-        object->markerId = values.IntValue(MarkerIdValue, object->markerId);
+        object->lane = values.IntValue(Legacy::LaneValue, object->lane);
+        object->mark = values.IntValue(Legacy::MarkValue);
+        object->locked = values.IntValue(Legacy::LockedValue);
+        object->timingMode = values.IntValue(Legacy::TimingModeValue);
+        object->markerId = values.IntValue(Legacy::MarkerIdValue, object->markerId);
         uint32_t colourKey = 0;
-        values.Word(ColourKeyValue, colourKey);
-        if (values.IntValue(DiscardValue) != 0)
+        values.Word(Legacy::ColourKeyValue, colourKey);
+        if (values.IntValue(Legacy::DiscardValue) != 0)
             continue;
-        const float opacity = values.FloatValue(OpacityValue);
-        values.Skip(SettingValue, 9);
-        object->name = values.TextValue(NameValue);
-        const int x = Coordinate(values.FloatValue(XValue));
-        const int y = Coordinate(values.FloatValue(YValue));
-        const int width = std::max(0, Coordinate(values.FloatValue(WidthValue)));
-        const int height = std::max(0, Coordinate(values.FloatValue(HeightValue)));
-        const int64_t start = values.TimeValue(StartValue);
-        const int64_t end = std::max(start, values.TimeValue(EndValue));
-        object->anchors[0] = values.TimeValue(FirstAnchorValue);
-        object->anchors[1] = values.TimeValue(SecondAnchorValue);
-        object->key = values.TextValue(KeyValue);
+        const float opacity = values.FloatValue(Legacy::OpacityValue);
+        values.Skip(Legacy::SettingValue, 9);
+        object->name = values.TextValue(Legacy::NameValue);
+        const int x = Coordinate(values.FloatValue(Legacy::XValue));
+        const int y = Coordinate(values.FloatValue(Legacy::YValue));
+        const int width = std::max(0, Coordinate(values.FloatValue(Legacy::WidthValue)));
+        const int height = std::max(0, Coordinate(values.FloatValue(Legacy::HeightValue)));
+        const int64_t start = values.TimeValue(Legacy::StartValue);
+        const int64_t end = std::max(start, values.TimeValue(Legacy::EndValue));
+        object->anchors[0] = values.TimeValue(Legacy::FirstAnchorValue);
+        object->anchors[1] = values.TimeValue(Legacy::SecondAnchorValue);
+        object->key = values.TextValue(Legacy::KeyValue);
         object->placement = RectF{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                                   static_cast<float>(height)};
         if (auto* note = dynamic_cast<OverlayObjectG*>(object.get())) {
@@ -238,25 +238,25 @@ void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDoc
 {
     int cursor = 0;
     MarkupDocument record;
-    while (element.FindChild(RecordElement, record, cursor)) {
+    while (element.FindChild(Legacy::RecordElement, record, cursor)) {
         ValueCursor values(record);
-        const wxString name = values.TextValue(RecordNameValue);
-        values.TextValue(RecordNoteValue);
-        values.TextValue(RecordCaptionValue);
-        const int top = values.IntValue(RecordTopValue);
-        const int left = values.IntValue(RecordLeftValue);
-        const int width = std::max(0, values.IntValue(RecordWidthValue));
-        const int height = std::max(0, values.IntValue(RecordHeightValue));
-        const int64_t value = values.TimeValue(RecordValueText);
-        const int64_t time = values.TimeValue(RecordTimeText);
-        const int first = values.IntValue(RecordFirstValue);
+        const wxString name = values.TextValue(Legacy::RecordNameValue);
+        values.TextValue(Legacy::RecordNoteValue);
+        values.TextValue(Legacy::RecordCaptionValue);
+        const int top = values.IntValue(Legacy::RecordTopValue);
+        const int left = values.IntValue(Legacy::RecordLeftValue);
+        const int width = std::max(0, values.IntValue(Legacy::RecordWidthValue));
+        const int height = std::max(0, values.IntValue(Legacy::RecordHeightValue));
+        const int64_t value = values.TimeValue(Legacy::RecordValueText);
+        const int64_t time = values.TimeValue(Legacy::RecordTimeText);
+        const int first = values.IntValue(Legacy::RecordFirstValue);
 
         const int clipId = model.FindItemAtOrEndingAt(time, StreamMainVideo);
         TimelineItem* clip = nullptr;
         if (!model.FindItem(clipId, &clip))
             continue;
         auto object = std::make_unique<OverlayObjectA>(&model, clipId);
-        object->key = GetDefaultMediaFolder() + RecordKeyName;
+        object->key = GetDefaultMediaFolder() + Legacy::RecordKeyName;
         object->name = name;
         object->anchors[0] = value;
         object->mark = first;

@@ -16,7 +16,7 @@ namespace {
 const wxString kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 const wxString kListElement = "MarkerList";
 const wxString kMarkerElement = "Marker";
-const wxString kNameValue = "Name";
+const wxString kMarkerNameValue = "Name";
 const wxString kTimeValue = "Time";
 // Seconds with millisecond digits and a point whatever the user's locale.
 constexpr int kTimeDecimals = 3;
@@ -36,7 +36,7 @@ bool ExportMarkerList(const TimelineMarkers& markers, const wxString& path, int6
             continue;
         const int64_t offset = rangeSet ? time - rangeStart : time;
         document.BeginElement(kMarkerElement);
-        document.WriteText(kNameValue, marker->name);
+        document.WriteText(kMarkerNameValue, marker->name);
         document.WriteText(kTimeValue,
                            wxString::FromCDouble(static_cast<double>(offset) / UnitsPerSecond, kTimeDecimals));
         document.EndElement(kMarkerElement);

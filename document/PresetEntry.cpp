@@ -6,7 +6,7 @@
 #include "platform/files/PathHelpers.h"
 
 namespace {
-const wxString kNameValue = "PresetName";
+const wxString kPresetNameValue = "PresetName";
 const wxString kDescriptionValue = "PresetDescription";
 const wxString kPictureValue = "PresetPicture";
 } // namespace
@@ -21,7 +21,7 @@ PresetEntry::PresetEntry(const ProductionSettings* source)
 
 void PresetEntry::Serialize(SettingsArchive& archive)
 {
-    archive.VisitString(kNameValue, m_name, m_name, nullptr);
+    archive.VisitString(kPresetNameValue, m_name, m_name, nullptr);
     PrepareMarkupText(m_description);
     archive.VisitString(kDescriptionValue, m_description, m_description, nullptr);
     RestoreMarkupText(m_description);

@@ -25,7 +25,7 @@ constexpr int64_t UnitsPerMs = 10'000;
 constexpr double TimedEntryDivisor = 1000.0;
 
 // text escaped for markup (element content and attribute values alike).
-wxString Escaped(const wxString& text)
+wxString EscapedText(const wxString& text)
 {
     std::string out;
     markup::AppendEscaped(out, text.utf8_string(), true);
@@ -65,7 +65,7 @@ void ChapterDocuments::Write(const wxString& path, const wxString& text, int fai
 
 wxString ChapterDocuments::ListHeader() const
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<chapters>\n  <title>" + Escaped(m_session.outputTitle) +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<chapters>\n  <title>" + EscapedText(m_session.outputTitle) +
            "</title>\n";
 }
 
@@ -85,9 +85,9 @@ void ChapterDocuments::WriteChapterListWithCaptions()
     } else {
         const wxString captionPath = SetFileExtension(m_session.effectiveOutputPath, CaptionDocumentExtension);
         CaptionWriter(m_session).WriteCaptionDocument(captionPath);
-        text += "  <chapter>\n    <name>" + Escaped(m_session.outputFileName) + "</name>\n    <file>" +
-                Escaped(m_session.outputFileName) + "</file>\n    <captions>" +
-                Escaped(GetFileNameOfPath(captionPath)) + "</captions>\n  </chapter>\n";
+        text += "  <chapter>\n    <name>" + EscapedText(m_session.outputFileName) + "</name>\n    <file>" +
+                EscapedText(m_session.outputFileName) + "</file>\n    <captions>" +
+                EscapedText(GetFileNameOfPath(captionPath)) + "</captions>\n  </chapter>\n";
     }
     text += "</chapters>\n";
     Write(SetFileExtension(m_session.effectiveOutputPath, ListExtension), text, IDS_CHAPTER_LIST_FAILED);
@@ -102,17 +102,17 @@ wxString ChapterDocuments::SegmentEntries(int variant, bool cutToRange) const
     const int64_t rangeEnd = settings.general.rangeEnd;
     wxString text;
     for (const SegmentOutput& segment : CollectSegmentOutputs(m_session)) {
-        const wxString file = Escaped(segment.name);
+        const wxString file = EscapedText(segment.name);
         if (variant < 0) {
-            text += "  <chapter>\n    <name>" + Escaped(segment.title) + "</name>\n    <file>" + file +
+            text += "  <chapter>\n    <name>" + EscapedText(segment.title) + "</name>\n    <file>" + file +
                     "</file>\n  </chapter>\n";
         } else if (variant == 1) {
-            text += "  <li><a href=\"" + file + "\">" + Escaped(segment.title) + "</a></li>\n";
+            text += "  <li><a href=\"" + file + "\">" + EscapedText(segment.title) + "</a></li>\n";
         } else if (timed) {
             const int64_t end = cutToRange && rangeEnd != -1 ? std::min(segment.end, rangeEnd) : segment.end;
             text += wxString::Format("  <li data-length=\"%.3f\">", LengthInUnits(segment.start, end));
-            text += "<video src=\"" + Escaped(SetFileExtension(segment.name, "avi")) + "\"></video>";
-            text += "<audio src=\"" + Escaped(SetFileExtension(segment.name, "wav")) + "\"></audio></li>\n";
+            text += "<video src=\"" + EscapedText(SetFileExtension(segment.name, "avi")) + "\"></video>";
+            text += "<audio src=\"" + EscapedText(SetFileExtension(segment.name, "wav")) + "\"></audio></li>\n";
         } else {
             text += "  <li><a href=\"" + file + "\">" + file + "</a></li>\n";
         }
@@ -123,7 +123,7 @@ wxString ChapterDocuments::SegmentEntries(int variant, bool cutToRange) const
 wxString ChapterDocuments::PageHeader(int variant, int width, int height, int captionHeight, bool withCaptions) const
 {
     wxString text = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                    Escaped(m_session.outputTitle) + "</title>\n";
+                    EscapedText(m_session.outputTitle) + "</title>\n";
     text += variant == 1 ? "<meta name=\"chapters\" content=\"names\">\n" : "<meta name=\"chapters\" content=\"files\">\n";
     text += "<style>\n";
     text += wxString::Format("video { width: %dpx; height: %dpx; }\n", width, height + captionHeight);
@@ -163,8 +163,8 @@ void ChapterDocuments::WriteChapterPageWithCaptions(int variant)
         text += "<ol class=\"chapters\">\n" + SegmentEntries(variant, false) + "</ol>\n";
     } else {
         CaptionWriter(m_session).WriteCaptionTimeText(variant != 1, captionPath, width);
-        text += "<video src=\"" + Escaped(m_session.outputFileName) + "\" controls>";
-        text += "<track kind=\"captions\" src=\"" + Escaped(GetFileNameOfPath(captionPath)) + "\"></video>\n";
+        text += "<video src=\"" + EscapedText(m_session.outputFileName) + "\" controls>";
+        text += "<track kind=\"captions\" src=\"" + EscapedText(GetFileNameOfPath(captionPath)) + "\"></video>\n";
         text += "<div class=\"captions\"></div>\n";
     }
     text += "</body>\n</html>\n";

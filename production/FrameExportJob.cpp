@@ -12,7 +12,7 @@
 namespace {
 
 constexpr uint32_t kRgbMask = 0x00FFFFFF;
-constexpr auto kProgressInterval = std::chrono::milliseconds(500);
+constexpr auto kExportProgressInterval = std::chrono::milliseconds(500);
 constexpr int kStatisticsEntries = 256;
 
 // A kept frame before the palette is known: its rectangle's colours and which of its
@@ -123,7 +123,7 @@ HResult FrameExportJob::ExportFile(const wxString& source, const wxString& outpu
             return E_FAIL;
         }
         const auto now = std::chrono::steady_clock::now();
-        if (progress && now - lastReport >= kProgressInterval) {
+        if (progress && now - lastReport >= kExportProgressInterval) {
             lastReport = now;
             progress(static_cast<int>(index * 100 / frameCount) / fileCount +
                      static_cast<int>(m_fileIndex) * 100 / fileCount);

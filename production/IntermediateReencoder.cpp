@@ -10,7 +10,7 @@ extern "C" {
 
 namespace {
 
-constexpr auto kProgressInterval = std::chrono::milliseconds(500);
+constexpr auto kReencodeProgressInterval = std::chrono::milliseconds(500);
 constexpr int kAudioBlock = 4096; // sample frames per read when no pictures pace the sound
 
 } // namespace
@@ -65,7 +65,7 @@ HResult ReencodeIntermediate(const wxString& source, const wxString& audioPath, 
     auto lastReport = std::chrono::steady_clock::now();
     const auto report = [&](int64_t done, int64_t total, bool force) {
         const auto now = std::chrono::steady_clock::now();
-        if (callbacks.progress && total > 0 && (force || now - lastReport >= kProgressInterval)) {
+        if (callbacks.progress && total > 0 && (force || now - lastReport >= kReencodeProgressInterval)) {
             lastReport = now;
             callbacks.progress(static_cast<int>(std::min<int64_t>(100, done * 100 / total)));
         }

@@ -13,10 +13,6 @@ extern "C" {
 
 namespace {
 
-struct FifoFree {
-    void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
-};
-
 // Samples per audio frame for codecs that take any count (PCM).
 constexpr int kAnyFrameSize = 1024;
 
@@ -32,7 +28,7 @@ struct MediaFileEncoder::State {
     AVStream* audioStream = nullptr;
     SwsContextPtr scaler;
     SwrContextPtr resampler;
-    std::unique_ptr<AVAudioFifo, FifoFree> fifo;
+    AvAudioFifoPtr fifo;
     AvFramePtr videoFrame = MakeAvFrame();
     AvFramePtr audioFrame = MakeAvFrame();
     AvPacketPtr packet = MakeAvPacket();

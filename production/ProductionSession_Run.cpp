@@ -41,13 +41,6 @@ int BaseStageCount(uint32_t type, bool companion)
     }
 }
 
-wxString FolderOf(const wxString& path)
-{
-    wxString folder;
-    SplitFolderAndName(path, &folder, nullptr);
-    return folder;
-}
-
 wxString WithExtension(const wxString& path, const wxString& extension)
 {
     wxString folder, title;
@@ -83,7 +76,7 @@ ProductionSession::FileLists ProductionSession::BuildFileLists() const
     wxString tempTitle, tempExtension;
     SplitFileTitle(tempPath, &tempTitle, &tempExtension);
     const wxString ownFolder = WithTrailingSeparator(OutputFolderOf(*settings));
-    const wxString outputFolderOfTarget = FolderOf(effectiveOutputPath);
+    const wxString outputFolderOfTarget = GetFolderOfPath(effectiveOutputPath);
     lists.main = {{tempPath}, {effectiveOutputPath}};
     lists.companion = {{ownFolder + tempTitle + kCompanionTempSuffix + "." + tempExtension},
                        {outputFolderOfTarget + MakeCompanionVideoName(effectiveOutputPath, settings, true)}};
@@ -92,8 +85,8 @@ ProductionSession::FileLists ProductionSession::BuildFileLists() const
     lists.audio = {{audioSource}, {audioTarget}};
     wxString audioTitle;
     SplitFileTitle(audioSource, &audioTitle, nullptr);
-    lists.mpeg4 = {{FolderOf(audioSource) + audioTitle + kMpeg4TempSuffix + "." + OutputExtension(12)},
-                   {FolderOf(audioTarget) + MakeSuffixedName(outputPath, settings)}};
+    lists.mpeg4 = {{GetFolderOfPath(audioSource) + audioTitle + kMpeg4TempSuffix + "." + OutputExtension(12)},
+                   {GetFolderOfPath(audioTarget) + MakeSuffixedName(outputPath, settings)}};
     return lists;
 }
 
@@ -342,7 +335,7 @@ int ProductionSession::Run(bool noDialog)
     ComputeOutputPaths(true);
     resultReport.clear();
     // The intermediate file lies beside the output, so that moving it is a rename.
-    tempPath = MakeTempFilePath(FolderOf(effectiveOutputPath), kRenderTempPrefix,
+    tempPath = MakeTempFilePath(GetFolderOfPath(effectiveOutputPath), kRenderTempPrefix,
                                 IntermediateExtension(OutputTypeOf(*settings)));
     DeleteFileIfExists(tempPath); // the name is this run's; its entries write it when they need it
     if (ListingOn(*settings) && SubFolderSwitchOn(*settings))

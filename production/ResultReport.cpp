@@ -36,13 +36,6 @@ int64_t ToMs(int64_t units, int addend) { return units / UnitsPerMs + addend; }
 
 int64_t MediaDurationMs(const wxString& path, int addend) { return ToMs(MediaFileQueries::Duration(path), addend); }
 
-wxString FolderOf(const wxString& path)
-{
-    wxString folder;
-    SplitFolderAndName(path, &folder, nullptr);
-    return folder;
-}
-
 wxString YesNo(bool on) { return LoadResourceString(on ? IDS_REPORT_YES : IDS_REPORT_NO); }
 
 } // namespace
@@ -99,14 +92,14 @@ void ResultReport::ExtraLines(const wxString& path, const wxString& name, bool b
     if (mpeg4) {
         const wxString suffixed = MakeSuffixedName(name, s.settings);
         m_text << FormatResourceString(IDS_REPORT_FILE, s.subfolderName + suffixed)
-               << FormatFileSize(FolderOf(path) + suffixed);
+               << FormatFileSize(GetFolderOfPath(path) + suffixed);
         if (breaks)
             m_text << LineBreak;
     }
     if (audio) {
         const wxString audioName = MakeAudioCompanionName(name, s.settings);
         m_text << FormatResourceString(mpeg4 ? audioLabel : IDS_REPORT_FILE, s.subfolderName + audioName)
-               << FormatFileSize(FolderOf(path) + audioName);
+               << FormatFileSize(GetFolderOfPath(path) + audioName);
         if (breaks)
             m_text << LineBreak;
     }

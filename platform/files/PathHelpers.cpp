@@ -62,6 +62,11 @@ wxString GetFileNameOfPath(const wxString& path)
     return path.Mid(NameStart(path));
 }
 
+wxString GetFolderOfPath(const wxString& path)
+{
+    return path.Left(NameStart(path));
+}
+
 bool IsPlainFileName(const wxString& name)
 {
     return !name.empty() && name != wxT(".") && name != wxT("..") &&

@@ -22,6 +22,8 @@ void SplitFileTitle(const wxString& path, wxString* title, wxString* extension);
 void SplitFolderAndName(const wxString& path, wxString* folder, wxString* name);
 // The part of path after its last separator.
 wxString GetFileNameOfPath(const wxString& path);
+// The part of path up to and with its last separator ("" when it has none).
+wxString GetFolderOfPath(const wxString& path);
 // Whether name, taken from outside (an archive, a package's description), names one
 // file directly inside a folder: not empty, not "." or "..", and without a separator
 // of this or another system or a NUL.

@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr int kStrTitle = 1996;
+constexpr int kStrNoticeTitle = 1996;
 constexpr int kStrDoNotShowAgain = 1997;
 
 } // namespace
 
 MediaNoticeDialog::MediaNoticeDialog(wxWindow* parent, const wxString& message)
-    : CheckedMessageDialog(parent, kDialogId, LoadResourceString(kStrTitle), message,
+    : CheckedMessageDialog(parent, kDialogId, LoadResourceString(kStrNoticeTitle), message,
                            LoadResourceString(kStrDoNotShowAgain), wxOK)
 {
 }

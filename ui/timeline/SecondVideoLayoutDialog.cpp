@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kStrTitle = 1990;
+constexpr int kStrLayoutTitle = 1990;
 constexpr int kStrInside = 1991;
 constexpr int kStrApart = 1992;
 constexpr int kStrRemember = 1993;
@@ -15,7 +15,7 @@ constexpr int kStrQuestion = 1994;
 } // namespace
 
 SecondVideoLayoutDialog::SecondVideoLayoutDialog(wxWindow* parent, int choice, bool remember)
-    : DialogBase(parent, kDialogId, LoadResourceString(kStrTitle))
+    : DialogBase(parent, kDialogId, LoadResourceString(kStrLayoutTitle))
 {
     ContentSizer()->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrQuestion)),
                         wxSizerFlags().Border(wxBOTTOM, Margin));

@@ -18,14 +18,12 @@
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TransitionDragData.h"
 
 namespace {
 
-constexpr int kStrMissingFile = 148;
 constexpr int kStrInsertUndo = 1275;
-constexpr int kStrSecondAudioOccupied = 3165;
-constexpr int kStrMainAudioOccupied = 3166;
 constexpr int kStrUnusableMedia = 1480;
 
 // The tracks media may be dropped on, in the order they are hit-tested.
@@ -208,7 +206,7 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
     bool placed = false;
     for (const wxString& path : paths) {
         if (!wxFileExists(path)) {
-            AskUser(PromptOk, kStrMissingFile);
+            AskUser(PromptOk, kStringMissingFile);
             continue;
         }
         const MediaKind kind = GetMediaFileKind(path);
@@ -230,9 +228,9 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
         if (int64_t end = 0; newItem >= 0)
             model->GetItemTimes(newItem, &at, &end);
         if (kind == MediaKind::Video && placement.trackId == MediaDrop::kMainVideo)
-            InsertPairedAudio(path, at, newItem, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+            InsertPairedAudio(path, at, newItem, MediaDrop::kMainAudio, kStringMainAudioOccupied);
         else if (kind == MediaKind::Video && placement.trackId == MediaDrop::kSecondVideo)
-            InsertPairedAudio(path, at, newItem, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
+            InsertPairedAudio(path, at, newItem, MediaDrop::kSecondAudio, kStringSecondAudioOccupied);
         OnEditFinished();
         time = CurrentPoint();
     }

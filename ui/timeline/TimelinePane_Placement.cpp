@@ -22,13 +22,11 @@
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/FilePlacementPoint.h"
 #include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TrackMoveRules.h"
 
 namespace {
 
-constexpr int kStrMissingFile = 148;
-constexpr int kStrSecondAudioOccupied = 3165;
-constexpr int kStrMainAudioOccupied = 3166;
 constexpr int kStrSoundOnlyNotice = 1986;
 
 // The item of stream under time, if any.
@@ -62,9 +60,9 @@ bool TimelinePane::PlaceFile(const wxString& path, int64_t time, int mode)
     const bool placed = InsertMediaFile(path, &at, mode, &newItemId, true);
     if (placed && newItemId >= 0) {
         if (mode == MediaDrop::kMainVideo)
-            InsertPairedAudio(path, point, newItemId, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+            InsertPairedAudio(path, point, newItemId, MediaDrop::kMainAudio, kStringMainAudioOccupied);
         else if (mode == MediaDrop::kSecondVideo)
-            InsertPairedAudio(path, point, newItemId, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
+            InsertPairedAudio(path, point, newItemId, MediaDrop::kSecondAudio, kStringSecondAudioOccupied);
     }
     if (placed)
         OnEditFinished();
@@ -98,7 +96,7 @@ int64_t TimelinePane::InsertMediaFiles(const std::vector<wxString>& files, int t
         if (!model)
             break;
         if (!wxFileExists(path)) {
-            AskUser(PromptOk, kStrMissingFile);
+            AskUser(PromptOk, kStringMissingFile);
             continue;
         }
         const MediaKind kind = GetMediaFileKind(path);
@@ -116,7 +114,7 @@ int64_t TimelinePane::InsertMediaFiles(const std::vector<wxString>& files, int t
             continue;
         const bool onMainVideo = trackId == MediaDrop::kMainVideo || trackId == kNoTrack;
         if (withAudio && onMainVideo && kind == MediaKind::Video && newItemId >= 0)
-            InsertPairedAudio(path, start, newItemId, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+            InsertPairedAudio(path, start, newItemId, MediaDrop::kMainAudio, kStringMainAudioOccupied);
         OnEditFinished();
         earliest = std::min(earliest, start);
     }

@@ -21,12 +21,11 @@
 #include "ui/timeline/SecondVideoLayoutDialog.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/ClipTrackEditor.h"
+#include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/toolkit/QuestionDialog.h"
 
 namespace {
 
-constexpr int kStrSecondAudioOccupied = 3165;
-constexpr int kStrMainAudioOccupied = 3166;
 constexpr int kStrSecondVideoOccupied = 3167;
 constexpr int kStrCaptionsTitle = 1263;
 constexpr int kStrAddCaptions = 1264;
@@ -68,11 +67,11 @@ bool TimelinePane::InsertRecording(const wxString& path, int64_t* time, int* new
         int64_t clipTime = at;
         if (InsertMediaFile(screen, &clipTime, MediaDrop::kMainVideo, &mainId, false)) {
             ShowTrack(MediaDrop::kMainVideo, true);
-            InsertPairedAudio(screen, at, mainId, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+            InsertPairedAudio(screen, at, mainId, MediaDrop::kMainAudio, kStringMainAudioOccupied);
         }
     }
     if (!sound.empty())
-        InsertPairedAudio(sound, at, -1, MediaDrop::kMainAudio, kStrMainAudioOccupied);
+        InsertPairedAudio(sound, at, -1, MediaDrop::kMainAudio, kStringMainAudioOccupied);
     if (model->GetItemCount(StreamMainAudio) == 0 && sound.empty())
         ShowTrack(MediaDrop::kMainAudio, false);
 
@@ -93,7 +92,7 @@ bool TimelinePane::InsertRecording(const wxString& path, int64_t* time, int* new
         // The second video makes room for itself on its track.
         secondPlaced = place && InsertMediaFile(second, &clipTime, MediaDrop::kSecondVideo, &secondId, false);
         if (secondPlaced)
-            InsertPairedAudio(second, at, secondId, MediaDrop::kSecondAudio, kStrSecondAudioOccupied);
+            InsertPairedAudio(second, at, secondId, MediaDrop::kSecondAudio, kStringSecondAudioOccupied);
     }
 
     // Markers take their time on the clip under them: the clips settle first.

@@ -2,21 +2,13 @@
 
 #include "ui/timeline/HeaderColumn.h"
 #include "ui/timeline/SharedTooltip.h"
+#include "ui/timeline/TrackPointOf.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/toolkit/UiFont.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
-
-namespace {
-
-TrackPoint PointOf(const wxMouseEvent& event)
-{
-    return {event.GetX(), event.GetY()};
-}
-
-} // namespace
 
 TrackHeaderWnd::TrackHeaderWnd(wxWindow* parent, std::unique_ptr<TrackHeaderPanel> panel, bool columnBackground)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(TrackHeaderPanel::kWidth, -1)),
@@ -91,8 +83,8 @@ void TrackHeaderWnd::OnPaint(wxPaintEvent&)
 void TrackHeaderWnd::OnLeftDown(wxMouseEvent& event)
 {
     SharedTooltip::Hide(this);
-    m_panel->OnPointerMove(PointOf(event));
-    m_panel->OnPointerDown(PointOf(event));
+    m_panel->OnPointerMove(TrackPointOf(event));
+    m_panel->OnPointerDown(TrackPointOf(event));
     if (m_panel->IsPointerHeld() && !HasCapture())
         CaptureMouse();
 }
@@ -101,13 +93,13 @@ void TrackHeaderWnd::OnLeftUp(wxMouseEvent& event)
 {
     if (HasCapture())
         ReleaseMouse();
-    m_panel->OnPointerUp(PointOf(event));
+    m_panel->OnPointerUp(TrackPointOf(event));
 }
 
 void TrackHeaderWnd::OnMotion(wxMouseEvent& event)
 {
-    m_panel->OnPointerMove(PointOf(event));
-    SetCursor(wxCursor(m_panel->HitTestButton(PointOf(event)) ? wxCURSOR_HAND : wxCURSOR_ARROW));
+    m_panel->OnPointerMove(TrackPointOf(event));
+    SetCursor(wxCursor(m_panel->HitTestButton(TrackPointOf(event)) ? wxCURSOR_HAND : wxCURSOR_ARROW));
     const wxString tip = m_panel->GetHotTooltip();
     if (tip.empty()) {
         SharedTooltip::Hide(this);

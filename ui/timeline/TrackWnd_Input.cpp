@@ -4,6 +4,7 @@
 
 #include "resources/StringTable.h"
 #include "ui/timeline/SharedTooltip.h"
+#include "ui/timeline/TrackPointOf.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
@@ -13,11 +14,6 @@
 #include <wx/utils.h>
 
 namespace {
-
-TrackPoint PointOf(const wxMouseEvent& event)
-{
-    return {event.GetX(), event.GetY()};
-}
 
 // The kinds whose press starts an edit the owner records for undo.
 bool IsClipKind(const TrackElement& element)
@@ -64,7 +60,7 @@ std::optional<TrackWnd::Report> TrackWnd::MenuReport(const TrackElement*) const
 
 void TrackWnd::OnLeftDown(wxMouseEvent& event)
 {
-    const TrackPoint point = PointOf(event);
+    const TrackPoint point = TrackPointOf(event);
     if (IsActive() && !OnMouseButton(point, true, false, true))
         return;
     int index = -1;
@@ -82,7 +78,7 @@ void TrackWnd::OnLeftDown(wxMouseEvent& event)
 
 void TrackWnd::OnLeftUp(wxMouseEvent& event)
 {
-    const TrackPoint point = PointOf(event);
+    const TrackPoint point = TrackPointOf(event);
     if (IsActive() && !OnMouseButton(point, true, false, false))
         return;
     m_edgeTimer.Stop();
@@ -93,14 +89,14 @@ void TrackWnd::OnLeftUp(wxMouseEvent& event)
 
 void TrackWnd::OnLeftDoubleClick(wxMouseEvent& event)
 {
-    if (IsActive() && !OnMouseButton(PointOf(event), true, true, true))
+    if (IsActive() && !OnMouseButton(TrackPointOf(event), true, true, true))
         return;
     event.Skip();
 }
 
 void TrackWnd::OnRightDown(wxMouseEvent& event)
 {
-    if (IsActive() && !OnMouseButton(PointOf(event), false, false, true))
+    if (IsActive() && !OnMouseButton(TrackPointOf(event), false, false, true))
         return;
     event.Skip();
 }
@@ -124,7 +120,7 @@ void TrackWnd::OnContextMenu(wxContextMenuEvent& event)
 
 void TrackWnd::OnMotion(wxMouseEvent& event)
 {
-    const TrackPoint point = PointOf(event);
+    const TrackPoint point = TrackPointOf(event);
     m_lastPoint = point;
     SetShiftDown(event.ShiftDown());
     if (!IsDragging()) {

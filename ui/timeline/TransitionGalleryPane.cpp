@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kStrTitle = 837;
+constexpr int kStrGalleryTitle = 837;
 
 } // namespace
 
@@ -16,7 +16,7 @@ TransitionGalleryPane::TransitionGalleryPane(wxWindow* parent, const wxString& p
     m_gallery->SetListener(this);
     m_gallery->Fill();
     GetHeader().CreateTitle();
-    GetHeader().SetTitle(kStrTitle);
+    GetHeader().SetTitle(kStrGalleryTitle);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         RecalcLayout();
         LayoutGallery();

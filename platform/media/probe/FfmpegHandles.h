@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -38,6 +39,9 @@ struct SwsContextFreer {
 struct SwrContextFreer {
     void operator()(SwrContext* context) const { swr_free(&context); }
 };
+struct AvAudioFifoFreer {
+    void operator()(AVAudioFifo* fifo) const { av_audio_fifo_free(fifo); }
+};
 
 using AvFormatInputPtr = std::unique_ptr<AVFormatContext, AvFormatInputCloser>;
 using AvFormatOutputPtr = std::unique_ptr<AVFormatContext, AvFormatOutputCloser>;
@@ -46,6 +50,7 @@ using AvFramePtr = std::unique_ptr<AVFrame, AvFrameFreer>;
 using AvPacketPtr = std::unique_ptr<AVPacket, AvPacketFreer>;
 using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextFreer>;
 using SwrContextPtr = std::unique_ptr<SwrContext, SwrContextFreer>;
+using AvAudioFifoPtr = std::unique_ptr<AVAudioFifo, AvAudioFifoFreer>;
 
 inline AvFramePtr MakeAvFrame() { return AvFramePtr(av_frame_alloc()); }
 inline AvPacketPtr MakeAvPacket() { return AvPacketPtr(av_packet_alloc()); }

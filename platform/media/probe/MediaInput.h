@@ -15,6 +15,8 @@ public:
     static constexpr int64_t kMaxFramePixels = 8192LL * 8192LL;
     static constexpr int64_t kProbeSizeBytes = 8 * 1024 * 1024;
     static constexpr int64_t kAnalyzeDurationMicroseconds = 10'000'000;
+    // The time base of our 100-ns units, to rescale stream times into.
+    static constexpr AVRational kUnitTimeBase{1, 10'000'000};
 
     // E_FILE_NOT_FOUND for a missing file, E_FAIL for anything that is not readable
     // media; ErrorText() says why.

@@ -9,14 +9,13 @@ extern "C" {
 }
 
 namespace {
-constexpr AVRational kUnitBase{1, 10'000'000};
 
 int64_t StreamDuration(const AVFormatContext& format, const AVStream& stream)
 {
     if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0)
-        return av_rescale_q(stream.duration, stream.time_base, kUnitBase);
+        return av_rescale_q(stream.duration, stream.time_base, MediaInput::kUnitTimeBase);
     if (format.duration != AV_NOPTS_VALUE && format.duration > 0)
-        return av_rescale_q(format.duration, AV_TIME_BASE_Q, kUnitBase);
+        return av_rescale_q(format.duration, AV_TIME_BASE_Q, MediaInput::kUnitTimeBase);
     return 0;
 }
 

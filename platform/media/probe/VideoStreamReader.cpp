@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr AVRational kUnitBase{1, 10'000'000};
-}
-
 HResult VideoStreamReader::Open(const wxString& path, int threadCount)
 {
     m_decoder.reset();
@@ -25,9 +21,9 @@ HResult VideoStreamReader::Open(const wxString& path, int threadCount)
     m_frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
     m_frameDuration = m_frameRate > 0.0 ? static_cast<int64_t>(10'000'000.0 / m_frameRate + 0.5) : 0;
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
-        m_duration = av_rescale_q(stream->duration, m_timeBase, kUnitBase);
+        m_duration = av_rescale_q(stream->duration, m_timeBase, MediaInput::kUnitTimeBase);
     else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
-        m_duration = av_rescale_q(format->duration, AV_TIME_BASE_Q, kUnitBase);
+        m_duration = av_rescale_q(format->duration, AV_TIME_BASE_Q, MediaInput::kUnitTimeBase);
     else
         m_duration = 0;
     m_currentTime = m_nextTime = -1;
@@ -47,7 +43,7 @@ int VideoStreamReader::Height() const { return m_decoder ? m_decoder->height : 0
 
 int64_t VideoStreamReader::ToMediaTime(int64_t streamTimestamp) const
 {
-    return av_rescale_q(streamTimestamp - m_origin, m_timeBase, kUnitBase);
+    return av_rescale_q(streamTimestamp - m_origin, m_timeBase, MediaInput::kUnitTimeBase);
 }
 
 bool VideoStreamReader::DecodeNext()
@@ -61,7 +57,7 @@ bool VideoStreamReader::DecodeNext()
             if (timestamp == AV_NOPTS_VALUE) // follow on from the last picture
                 timestamp = m_lastTimestamp == AV_NOPTS_VALUE
                                 ? m_origin
-                                : m_lastTimestamp + av_rescale_q(m_frameDuration, kUnitBase, m_timeBase);
+                                : m_lastTimestamp + av_rescale_q(m_frameDuration, MediaInput::kUnitTimeBase, m_timeBase);
             m_lastTimestamp = timestamp;
             m_nextTime = std::max<int64_t>(0, ToMediaTime(timestamp));
             return true;
@@ -93,7 +89,7 @@ bool VideoStreamReader::KeyframeBetween(int64_t after, int64_t mediaTime) const
 {
     AVStream* stream = m_input.Format()->streams[m_stream];
     const AVIndexEntry* keyframe = avformat_index_get_entry_from_timestamp(
-        stream, m_origin + av_rescale_q(mediaTime, kUnitBase, m_timeBase) - m_indexDelay, AVSEEK_FLAG_BACKWARD);
+        stream, m_origin + av_rescale_q(mediaTime, MediaInput::kUnitTimeBase, m_timeBase) - m_indexDelay, AVSEEK_FLAG_BACKWARD);
     return keyframe && (keyframe->flags & AVINDEX_KEYFRAME) &&
            ToMediaTime(keyframe->timestamp + m_indexDelay) > after;
 }
@@ -106,7 +102,7 @@ constexpr int64_t kSeekBackoff[] = {0, 10'000'000, 50'000'000, -1};
 bool VideoStreamReader::SeekDemuxer(int64_t target, bool fromStart)
 {
     ++m_seekCount;
-    int sought = av_seek_frame(m_input.Format(), m_stream, m_origin + av_rescale_q(target, kUnitBase, m_timeBase),
+    int sought = av_seek_frame(m_input.Format(), m_stream, m_origin + av_rescale_q(target, MediaInput::kUnitTimeBase, m_timeBase),
                                AVSEEK_FLAG_BACKWARD);
     if (sought < 0 && fromStart)
         sought = avformat_seek_file(m_input.Format(), -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BYTE);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kSystemEdge = 2;
 // Characters dropped beyond those that did not fit, to make room for the ellipsis.
 constexpr size_t kEllipsisRoom = 3;
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kSystemEdge = 2;
 // The audio that follows the second video, in the model's audio refresh masks.
 constexpr int kSecondAudioMask = 4;
 

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kEdgeWidth = 3;        // pixels of an edge rectangle
-constexpr int kSystemEdge = 2;       // the theme's edge thickness
 constexpr int kTitleStripHeight = 6; // 3 while Shift widens the hover frame
 constexpr TrackColour kTitleStripColour = 0x1496AA;
 

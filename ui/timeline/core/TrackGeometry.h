@@ -5,3 +5,6 @@
 
 using TrackPoint = EdgePoint;
 using TrackRect = EdgeRect;
+
+// The thickness of the theme's sunken and raised edges.
+inline constexpr int kSystemEdge = 2;

@@ -17,7 +17,6 @@ constexpr int kDragSelectionSource = 4;
 // How far a trim that lags at its limit extends the clip at each timer tick.
 constexpr int kExtendPixels = 10;
 // The width of a window edge, the margin kept around thumbnails.
-constexpr int kSystemEdge = 2;
 // Mark lines over the time selection, and elsewhere.
 constexpr TrackColour kMarkLineInSelection = 0x646464;
 constexpr TrackColour kMarkLine = 0xC8C8C8;

@@ -5,18 +5,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/files/PathHelpers.h"
 #include "ui/toolkit/core/OutputFileMove.h"
 #include "ui/toolkit/core/ToolkitIds.h"
-
-namespace {
-
-bool FileExists(const wxString& path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path.utf8_string()), error);
-}
-
-} // namespace
 
 void ProgressTaskList::SetAviPostProcessing(AviPatcher patcher, FinishedFileStep finish)
 {
