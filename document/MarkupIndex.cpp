@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "document/MarkupSyntax.h"
 #include "platform/base/HugePages.h"
@@ -75,7 +76,7 @@ void MarkupIndex::Load()
     // Our files hold an item a line: room for that many, so the list is not moved.
     m_items.reserve(CountLines(m_text) + 1);
     PreferHugePages(m_items.data(), m_items.capacity() * sizeof(Item));
-    m_wellFormed = ParseMarkupInPlace(m_text, m_items, m_headers);
+    m_wellFormed = ParseMarkupInPlace(m_text, *this, m_items, m_headers);
     if (!m_wellFormed) {
         m_items = {};
         m_headers = {};
@@ -86,21 +87,22 @@ void MarkupIndex::Load()
 
 void MarkupIndex::IndexNames()
 {
-    // Counted first, so that each name's list is made once at its size; the name's
-    // number is kept in the item, so that each name is looked up once.
-    for (Item& item : m_items) {
-        const uint32_t id = AddName(Place(item.nameAt, item.nameLength));
-        ++m_positions[id].count;
-        item.nameId = static_cast<uint16_t>(std::min(id, kUnkeptNameId));
-    }
+    // Counted first, so that each name's run has its place in the one list.
+    for (const Item& item : m_items)
+        ++m_positions[item.nameId].count;
+    size_t first = 0;
     for (Positions& positions : m_positions) {
-        positions.items.reserve(positions.count);
-        PreferHugePages(positions.items.data(), positions.count * sizeof(int));
+        positions.first = first;
+        first += positions.count;
+        positions.count = 0; // counts again as the run fills
     }
+    m_itemsByName.reserve(m_items.size());
+    PreferHugePages(m_itemsByName.data(), m_items.size() * sizeof(int));
+    m_itemsByName.resize(m_items.size());
     for (int index = 0; index < Count(); ++index) {
         const Item& item = m_items[static_cast<size_t>(index)];
-        const uint32_t id = item.nameId < kUnkeptNameId ? item.nameId : SlotOf(Name(index)).id;
-        m_positions[id].items.push_back(index);
+        Positions& positions = m_positions[item.nameId];
+        m_itemsByName[positions.first + positions.count++] = index;
     }
 }
 
@@ -147,7 +149,7 @@ uint32_t MarkupIndex::AddName(std::string_view name)
     slot->name = name;
     slot->used = true;
     slot->id = static_cast<uint32_t>(m_positions.size());
-    m_positions.push_back({.name = name, .next = kNoName, .items = {}});
+    m_positions.push_back({.name = name, .next = kNoName});
     m_lastId = slot->id;
     return slot->id;
 }
@@ -160,7 +162,7 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
     if (id == kNoName)
         return -1;
     Positions& positions = m_positions[id];
-    auto& items = positions.items;
+    const std::span<const int> items(m_itemsByName.data() + positions.first, positions.count);
     while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;
     // Readers mostly go forward a name at a time: the place after the last one found
@@ -199,8 +201,7 @@ std::string_view MarkupIndex::Text(int index) const
 
 std::string_view MarkupIndex::Name(int index) const
 {
-    const Item& item = At(index);
-    return Place(item.nameAt, item.nameLength);
+    return m_positions[At(index).nameId].name;
 }
 
 void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const

@@ -12,7 +12,7 @@
 
 #include "document/MarkupParser.h"
 
-class MarkupIndex {
+class MarkupIndex : private MarkupNameNumbers {
 public:
     using Kind = MarkupItemKind;
     using Item = MarkupItem;
@@ -51,13 +51,15 @@ public:
     static std::string_view Prolog(std::string_view utf8);
 
 private:
+    // A name's items are a run of m_itemsByName, ascending; the places below count
+    // from the run's start.
     struct Positions {
         std::string_view name;
-        uint32_t next;          // the name looked up after this one, the last time
-        std::vector<int> items; // ascending
-        size_t count = 0;       // how many items bear the name
-        size_t firstLive = 0;   // no item before it is live
-        size_t lastFound = 0;   // where the last look-up ended
+        uint32_t next;        // the name looked up after this one, the last time
+        size_t first = 0;     // where the run starts
+        size_t count = 0;     // how many items bear the name
+        size_t firstLive = 0; // no item before it is live
+        size_t lastFound = 0; // where the last look-up ended
     };
 
     // Names in an open-addressed table: a document has some dozens of names read
@@ -68,8 +70,6 @@ private:
         bool used = false;
         uint32_t id = 0; // the name's positions in m_positions
     };
-    // Item name numbers above it are not kept in the item.
-    static constexpr uint32_t kUnkeptNameId = 0xFFFF;
     static constexpr uint32_t kNoName = UINT32_MAX;
 
     // Parses m_text where it lies.
@@ -81,6 +81,7 @@ private:
     uint32_t IdOf(std::string_view name);
     // The name's number, given on first use.
     uint32_t AddName(std::string_view name);
+    uint32_t NumberOf(std::string_view name) override { return AddName(name); }
     void IndexNames();
     std::string_view Place(uint32_t at, uint32_t length) const { return {m_text.data() + at, length}; }
     void WriteRange(std::string& out, int first, int end, int baseDepth) const;
@@ -92,5 +93,8 @@ private:
     std::vector<MarkupHeader> m_headers;
     std::vector<NameSlot> m_byName; // a power of two long, at most half used
     std::vector<Positions> m_positions; // by name number
+    // Every item's index, grouped by name: one list rather than one per name, so that
+    // a large document's lists fill huge pages instead of many small allocations.
+    std::vector<int> m_itemsByName;
     uint32_t m_lastId = kNoName;        // the name last looked up
 };

@@ -172,8 +172,9 @@ int32_t AttributeInteger(std::string_view text)
 
 class Parser {
 public:
-    Parser(std::span<char> text, std::vector<MarkupItem>& items, std::vector<MarkupHeader>& headers)
-        : m_base(text.data()), m_end(text.data() + text.size()), m_items(items), m_headers(headers)
+    Parser(std::span<char> text, MarkupNameNumbers& names, std::vector<MarkupItem>& items,
+           std::vector<MarkupHeader>& headers)
+        : m_base(text.data()), m_end(text.data() + text.size()), m_names(names), m_items(items), m_headers(headers)
     {
     }
 
@@ -262,22 +263,28 @@ private:
                                                         : MarkupItemKind::Block;
             item = static_cast<int>(m_items.size());
             itemParent = kind == MarkupItemKind::Element;
-            m_items.push_back({0, 0, 0, 0, item + 1, 0, kind, false});
+            MarkupItem record{};
+            record.end = item + 1;
+            record.kind = kind;
+            m_items.push_back(record);
         }
         m_open.push_back({tag, item, itemParent, false, false});
         bool named = false, typed = false;
+        std::string_view itemName;
         for (;;) {
             const char c = *s;
-            if (c == '>') {
+            if (c == '>' || c == '/') {
+                if (c == '/' && s[1] != '>')
+                    return false;
+                if (item >= 0 && !NumberName(m_items[static_cast<size_t>(item)], itemName))
+                    return false;
+                if (c == '/') {
+                    s += 2;
+                    Close();
+                    return true;
+                }
                 ++s;
                 return m_open.size() <= static_cast<size_t>(markup::kMaxDepth);
-            }
-            if (c == '/') {
-                if (s[1] != '>')
-                    return false;
-                s += 2;
-                Close();
-                return true;
             }
             if (!Is(c, Space))
                 return false;
@@ -310,14 +317,22 @@ private:
                 continue;
             MarkupItem& record = m_items[static_cast<size_t>(item)];
             if (attributeName == "n" && !named) {
-                record.nameAt = At(value.data());
-                record.nameLength = static_cast<uint32_t>(value.size());
+                itemName = value;
                 named = true;
             } else if (attributeName == "t" && !typed) {
                 record.type = record.kind == MarkupItemKind::Value ? AttributeInteger(value) : 0;
                 typed = true;
             }
         }
+    }
+
+    bool NumberName(MarkupItem& item, std::string_view name)
+    {
+        const uint32_t id = m_names.NumberOf(name);
+        if (id > MarkupNameNumbers::kMaxNameId)
+            return false;
+        item.nameId = id;
+        return true;
     }
 
     bool EndTag(char*& s)
@@ -400,6 +415,7 @@ private:
 
     char* const m_base;
     const char* const m_end;
+    MarkupNameNumbers& m_names;
     std::vector<MarkupItem>& m_items;
     std::vector<MarkupHeader>& m_headers;
     std::vector<Open> m_open;
@@ -407,9 +423,10 @@ private:
 
 } // namespace
 
-bool ParseMarkupInPlace(std::span<char> text, std::vector<MarkupItem>& items, std::vector<MarkupHeader>& headers)
+bool ParseMarkupInPlace(std::span<char> text, MarkupNameNumbers& names, std::vector<MarkupItem>& items,
+                        std::vector<MarkupHeader>& headers)
 {
     if (text.size() > std::numeric_limits<uint32_t>::max())
         return false; // places would not fit
-    return Parser(text, items, headers).Run();
+    return Parser(text, names, items, headers).Run();
 }

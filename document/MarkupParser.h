@@ -18,17 +18,28 @@
 
 enum class MarkupItemKind : uint8_t { Element, Value, Block };
 
-// Places are offsets into the parsed text, which is below 4 GiB.
+// Places are offsets into the parsed text, which is below 4 GiB. A large document
+// holds millions of items, so an item is kept to 20 bytes: its name is a number the
+// caller gives (see MarkupNameNumbers), not a place in the text.
 struct MarkupItem {
-    uint32_t nameAt;
-    uint32_t nameLength;
     uint32_t valueAt;
     uint32_t valueLength;
     int32_t end;  // index just past the item and everything inside it
     int32_t type; // MarkupValueType code of a value, else 0
-    MarkupItemKind kind;
-    bool removed;
-    uint16_t nameId = 0; // left to the reader: its number for the name, if it keeps one
+    uint32_t nameId : 29;
+    MarkupItemKind kind : 2;
+    uint32_t removed : 1;
+};
+static_assert(sizeof(MarkupItem) == 20);
+
+// Numbers names as the parser meets them; the same name always gets the same number.
+class MarkupNameNumbers {
+public:
+    static constexpr uint32_t kMaxNameId = (1u << 29) - 1;
+    virtual uint32_t NumberOf(std::string_view name) = 0;
+
+protected:
+    ~MarkupNameNumbers() = default;
 };
 
 struct MarkupHeader {
@@ -39,5 +50,7 @@ struct MarkupHeader {
 };
 
 // Parses text, changing it; false when it is not well-formed (what was read is then
-// of no use). The byte after text must be readable and 0, as std::string keeps it.
-bool ParseMarkupInPlace(std::span<char> text, std::vector<MarkupItem>& items, std::vector<MarkupHeader>& headers);
+// of no use). An item without a name is numbered as the empty name. The byte after
+// text must be readable and 0, as std::string keeps it.
+bool ParseMarkupInPlace(std::span<char> text, MarkupNameNumbers& names, std::vector<MarkupItem>& items,
+                        std::vector<MarkupHeader>& headers);
