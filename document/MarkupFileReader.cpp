@@ -16,7 +16,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m_bufferBytes(std::max<size_t>(bufferBytes, 2))
+MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m_bufferBytes(bufferBytes)
 {
     const std::filesystem::path file = ToFsPath(path);
     std::error_code error;
@@ -25,6 +25,8 @@ MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m
         m_size = 0;
         return;
     }
+    // A small file needs no more room than it takes.
+    m_bufferBytes = static_cast<size_t>(std::clamp<uint64_t>(m_size + 1, 2, std::max<size_t>(m_bufferBytes, 2)));
     m_in.open(file, std::ios::binary);
     m_open = m_in.is_open() && SkipByteOrderMark();
 }

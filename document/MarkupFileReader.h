@@ -1,6 +1,6 @@
 #pragma once
-// Hands a file's text to the parser a piece at a time through one buffer of about a
-// megabyte, so that opening a large file writes no more fresh memory than the parse
+// Hands a file's text to the parser a piece at a time through one buffer of a quarter
+// of a megabyte, so that opening a large file writes no more fresh memory than the parse
 // keeps. The text is the file's bytes when they are UTF-8; a file found not to be is
 // read again from its start as Latin-1 (a leading byte-order mark dropped), as
 // Text8ToUtf8 takes it. Reads stop at the size the file had when it was opened, so a
@@ -15,7 +15,9 @@
 
 class MarkupFileReader {
 public:
-    static constexpr size_t kBufferBytes = 1 << 20;
+    // Small enough that the heap keeps the buffer between opens rather than giving it
+    // back to the kernel, large enough that a piece holds thousands of items.
+    static constexpr size_t kBufferBytes = 256 << 10;
 
     // bufferBytes is where the buffer starts (it grows for an item that needs more).
     explicit MarkupFileReader(const wxString& path, size_t bufferBytes = kBufferBytes);

@@ -76,11 +76,13 @@ MarkupIndex::MarkupIndex(std::string&& utf8)
 
 MarkupIndex::MarkupIndex(MarkupFileReader& file)
 {
-    // Room for the items and texts of our files, an item a line of at least 16 bytes,
-    // taken as they are written (a reservation costs no memory until then).
-    m_parse.items.reserve(static_cast<size_t>(file.Size() / 16) + 1);
+    // Room for the items and texts of our files (an item a line of over 24 bytes, its
+    // text an eighth of it), so that neither list is moved; other files may need more.
+    // Reserving much more would cost: the heap gives large free blocks back to the
+    // kernel, and the next open would take them fresh again.
+    m_parse.items.reserve(static_cast<size_t>(file.Size() / 24) + 1);
     PreferHugePages(m_parse.items.data(), m_parse.items.capacity() * sizeof(Item));
-    m_parse.texts.reserve(static_cast<size_t>(file.Size()));
+    m_parse.texts.reserve(static_cast<size_t>(file.Size() / 8));
     MarkupNameNumbers& names = *this;
     auto parser = std::make_unique<MarkupParser>(names, m_parse);
     for (;;) {
