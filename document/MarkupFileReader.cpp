@@ -26,7 +26,7 @@ MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m
         return;
     }
     // A small file needs no more room than it takes.
-    m_bufferBytes = static_cast<size_t>(std::clamp<uint64_t>(m_size + 1, 2, std::max<size_t>(m_bufferBytes, 2)));
+    m_bufferBytes = std::max<size_t>(2, static_cast<size_t>(std::min<uint64_t>(m_bufferBytes, m_size + 1)));
     m_in.open(file, std::ios::binary);
     m_open = m_in.is_open() && SkipByteOrderMark();
 }
