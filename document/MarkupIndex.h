@@ -15,7 +15,7 @@
 
 class MarkupFileReader;
 
-class MarkupIndex : private MarkupNameNumbers {
+class MarkupIndex final : private MarkupNameNumbers {
 public:
     using Kind = MarkupItemKind;
     using Item = MarkupItem;
