@@ -6,6 +6,7 @@
 
 #include <wx/base64.h>
 
+#include "document/MarkupFileReader.h"
 #include "document/MarkupFiles.h"
 #include "document/MarkupIndex.h"
 #include "document/MarkupSyntax.h"
@@ -90,12 +91,14 @@ MarkupDocument& MarkupDocument::operator=(const MarkupDocument& other)
 {
     if (this != &other) {
         // A parse with removals belongs to one document; any other is shared.
+        other.ParseFile();
         if (other.m_hasText)
             other.SettleText();
         m_utf8 = other.m_utf8;
         m_hasText = other.m_hasText;
         m_parseInPlace = other.m_parseInPlace;
         m_index = other.m_index;
+        m_file = nullptr;
         m_first = other.m_first;
         m_end = other.m_end;
         m_wholeIndex = other.m_wholeIndex;
@@ -118,6 +121,7 @@ MarkupDocument& MarkupDocument::operator=(MarkupDocument&& other) noexcept
         m_hasText = other.m_hasText;
         m_parseInPlace = other.m_parseInPlace;
         m_index = std::move(other.m_index);
+        m_file = std::move(other.m_file);
         m_first = other.m_first;
         m_end = other.m_end;
         m_wholeIndex = other.m_wholeIndex;
@@ -155,6 +159,20 @@ MarkupDocument MarkupDocument::FromUtf8(std::string utf8)
     return document;
 }
 
+MarkupDocument MarkupDocument::FromFile(std::unique_ptr<MarkupFileReader> file)
+{
+    MarkupDocument document;
+    document.m_file = std::move(file);
+    document.m_hasText = false;
+    return document;
+}
+
+void MarkupDocument::ParseFile() const
+{
+    if (m_file)
+        Index();
+}
+
 void MarkupDocument::Init()
 {
     SettleText();
@@ -165,6 +183,7 @@ void MarkupDocument::Init()
 wxString MarkupDocument::Text() const
 {
     // A view stays one: its text is written afresh for each call.
+    ParseFile();
     if (!m_hasText) {
         std::string text;
         AppendParsedText(text);
@@ -182,6 +201,7 @@ const std::string& MarkupDocument::Utf8Text() const
 
 void MarkupDocument::SetText(const wxString& text)
 {
+    m_file = nullptr;
     m_utf8 = ToUtf8(text);
     m_hasText = true;
     m_parseInPlace = false;
@@ -198,6 +218,7 @@ void MarkupDocument::AppendText(const wxString& text)
 void MarkupDocument::AppendDocument(const MarkupDocument& other)
 {
     SettleText();
+    other.ParseFile();
     // Room beyond the section, for what follows it without another copy.
     if (other.m_hasText && m_utf8.capacity() < m_utf8.size() + other.m_utf8.size())
         m_utf8.reserve((m_utf8.size() + other.m_utf8.size()) * 3 / 2);
@@ -233,6 +254,7 @@ void MarkupDocument::AppendParsedText(std::string& out) const
 
 void MarkupDocument::SettleText() const
 {
+    ParseFile();
     if (m_hasText && !(m_index && m_index->HasRemovals()))
         return;
     std::string text;
@@ -279,7 +301,11 @@ void MarkupDocument::TextChanged()
 MarkupIndex& MarkupDocument::Index() const
 {
     if (!m_index) {
-        if (m_parseInPlace) {
+        if (m_file) {
+            m_index = std::make_shared<MarkupIndex>(*m_file);
+            m_file = nullptr;
+            m_hasText = false;
+        } else if (m_parseInPlace) {
             m_index = std::make_shared<MarkupIndex>(std::move(m_utf8));
             m_utf8.clear();
             m_hasText = false;
@@ -561,7 +587,14 @@ bool MarkupDocument::ReadHeaderValue(const wxString& name, wxString& value, int&
         return false; // header lines lead a file, never an element's content
     std::string found;
     const std::string utf8Name = ToUtf8(name);
-    if (!m_index) {
+    if (m_file && !m_index) {
+        // Header lines lead the file: read them without parsing the rest.
+        if (const std::optional<std::string> prolog = m_file->Prolog();
+            prolog && MarkupIndex(*prolog).FindHeader(utf8Name, cursor, found)) {
+            value = WideFromUtf8(found);
+            return true;
+        }
+    } else if (!m_index) {
         // Header lines lead the text: read them without parsing the rest.
         const std::string_view prolog = MarkupIndex::Prolog(m_utf8);
         if (MarkupIndex(prolog).FindHeader(utf8Name, cursor, found)) {

@@ -19,6 +19,7 @@
 
 #include "document/MarkupValueType.h"
 
+class MarkupFileReader;
 class MarkupIndex;
 
 class MarkupDocument {
@@ -39,6 +40,9 @@ public:
     // lies, on the first read of an item: header values are read without parsing the
     // rest. Text() then gives the document written afresh.
     static MarkupDocument FromUtf8(std::string utf8);
+    // The same over a file, read a piece at a time on the first read of an item, so
+    // that a large file is never held whole.
+    static MarkupDocument FromFile(std::unique_ptr<MarkupFileReader> file);
 
     // Resets the parse and write state; the text stays.
     void Init();
@@ -116,6 +120,8 @@ private:
     void AppendParsedText(std::string& out) const;
     // Makes m_utf8 the document's true state again, before it is used or changed.
     void SettleText() const;
+    // Parses the file this document reads, if it has not been.
+    void ParseFile() const;
     void TextChanged();
     void Spill(size_t atLeast);
     int Depth() const { return m_openDepth; }
@@ -124,6 +130,7 @@ private:
     mutable bool m_hasText = true;                // else the parse is the true state
     mutable bool m_parseInPlace = false;          // the parse may take m_utf8 over
     mutable std::shared_ptr<MarkupIndex> m_index; // parsed text; null until a read
+    mutable std::shared_ptr<MarkupFileReader> m_file; // the text, when not parsed yet
     mutable int m_first = 0;                      // the range of m_index read here
     mutable int m_end = 0;
     mutable bool m_wholeIndex = true;             // the range is all of m_index

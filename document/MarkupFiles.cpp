@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// UTF-8 as the wide-text converter takes it: no overlong forms, nothing above U+10FFFF.
+} // namespace
+
 bool IsUtf8(std::string_view text)
 {
     size_t at = 0;
@@ -62,8 +63,6 @@ bool IsUtf8(std::string_view text)
     }
     return true;
 }
-
-} // namespace
 
 wxString DecodeText8(std::string_view bytes)
 {

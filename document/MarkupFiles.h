@@ -8,9 +8,9 @@
 
 // The largest file ReadFileText accepts; settings, presets and captions stay far below.
 inline constexpr uint64_t kMaxMarkupFileBytes = 64ull << 20;
-// The largest project file that opens (the parse keeps places in it as 32-bit offsets).
-// A project of 1,000,000 items is about 1.7 GB and takes about 2.5 times its size in
-// memory while it opens.
+// The largest project file that opens (the parse keeps places in the texts it keeps as
+// 32-bit offsets). A project of 1,000,000 items is about 1.7 GB; the file is read a
+// piece at a time, and an open takes about 1.3 times the file's size in memory.
 inline constexpr uint64_t kMaxProjectFileBytes = (4ull << 30) - 1;
 
 // Reads a whole file into text; false when it cannot be opened or read, or when it is
@@ -23,6 +23,8 @@ bool ReadFileBytes(const wxString& path, uint64_t limit, std::string& bytes, uin
 // leaves an existing file intact; temporary files of killed writes beside it go.
 bool WriteFileText(const wxString& path, const wxString& text);
 
+// UTF-8 as the wide-text converter takes it: no overlong forms, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text);
 // 8-bit text as read from a file: UTF-8 (a leading byte-order mark dropped), or Latin-1
 // when the bytes are not UTF-8.
 wxString DecodeText8(std::string_view bytes);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <span>
 
+#include "document/MarkupFileReader.h"
 #include "document/MarkupSyntax.h"
 #include "platform/base/HugePages.h"
 
@@ -60,25 +63,78 @@ size_t CountLines(std::string_view text)
 }
 }
 
-MarkupIndex::MarkupIndex(std::string_view utf8) : m_text(utf8)
+MarkupIndex::MarkupIndex(std::string_view utf8)
 {
-    Load();
+    std::string text(utf8);
+    Load(text);
 }
 
-MarkupIndex::MarkupIndex(std::string&& utf8) : m_text(std::move(utf8))
+MarkupIndex::MarkupIndex(std::string&& utf8)
 {
-    Load();
+    Load(utf8);
 }
 
-void MarkupIndex::Load()
+MarkupIndex::MarkupIndex(MarkupFileReader& file)
+{
+    // Room for the items and texts of our files (an item a line of over 24 bytes, its
+    // text an eighth of it), so that neither list is moved; other files may need more.
+    // Reserving much more would cost: the heap gives large free blocks back to the
+    // kernel, and the next open would take them fresh again.
+    m_parse.items.reserve(static_cast<size_t>(file.Size() / 24) + 1);
+    PreferHugePages(m_parse.items.data(), m_parse.items.capacity() * sizeof(Item));
+    m_parse.texts.reserve(static_cast<size_t>(file.Size() / 8));
+    MarkupNameNumbers& names = *this;
+    auto parser = std::make_unique<MarkupParser>(names, m_parse);
+    for (;;) {
+        std::span<char> piece;
+        const MarkupFileReader::Result result = file.Next(piece);
+        if (result == MarkupFileReader::Result::NotUtf8) {
+            Reset();
+            parser = std::make_unique<MarkupParser>(names, m_parse);
+            if (file.RestartAsLatin1())
+                continue;
+        }
+        if (result != MarkupFileReader::Result::Piece && result != MarkupFileReader::Result::Last) {
+            Finish(false);
+            return;
+        }
+        if (!parser->Parse(piece)) {
+            Finish(false);
+            return;
+        }
+        if (result == MarkupFileReader::Result::Last) {
+            Finish(parser->Finish());
+            return;
+        }
+    }
+}
+
+void MarkupIndex::Load(std::string& text)
 {
     // Our files hold an item a line: room for that many, so the list is not moved.
-    m_items.reserve(CountLines(m_text) + 1);
-    PreferHugePages(m_items.data(), m_items.capacity() * sizeof(Item));
-    m_wellFormed = ParseMarkupInPlace(m_text, m_items, m_headers);
+    m_parse.items.reserve(CountLines(text) + 1);
+    PreferHugePages(m_parse.items.data(), m_parse.items.capacity() * sizeof(Item));
+    m_parse.texts.reserve(text.size());
+    Finish(ParseMarkupInPlace(text, *this, m_parse));
+}
+
+void MarkupIndex::Reset()
+{
+    m_parse.items.clear();
+    m_parse.headers.clear();
+    m_parse.texts.clear();
+    m_byName.clear();
+    m_positions.clear();
+    m_nameTexts.clear();
+    m_lastId = kNoName;
+}
+
+void MarkupIndex::Finish(bool wellFormed)
+{
+    m_wellFormed = wellFormed;
     if (!m_wellFormed) {
-        m_items = {};
-        m_headers = {};
+        Reset();
+        m_parse = {};
         return;
     }
     IndexNames();
@@ -86,21 +142,22 @@ void MarkupIndex::Load()
 
 void MarkupIndex::IndexNames()
 {
-    // Counted first, so that each name's list is made once at its size; the name's
-    // number is kept in the item, so that each name is looked up once.
-    for (Item& item : m_items) {
-        const uint32_t id = AddName(Place(item.nameAt, item.nameLength));
-        ++m_positions[id].count;
-        item.nameId = static_cast<uint16_t>(std::min(id, kUnkeptNameId));
-    }
+    // Counted first, so that each name's run has its place in the one list.
+    for (const Item& item : m_parse.items)
+        ++m_positions[item.nameId].count;
+    size_t first = 0;
     for (Positions& positions : m_positions) {
-        positions.items.reserve(positions.count);
-        PreferHugePages(positions.items.data(), positions.count * sizeof(int));
+        positions.first = first;
+        first += positions.count;
+        positions.count = 0; // counts again as the run fills
     }
+    m_itemsByName.reserve(m_parse.items.size());
+    PreferHugePages(m_itemsByName.data(), m_parse.items.size() * sizeof(int));
+    m_itemsByName.resize(m_parse.items.size());
     for (int index = 0; index < Count(); ++index) {
-        const Item& item = m_items[static_cast<size_t>(index)];
-        const uint32_t id = item.nameId < kUnkeptNameId ? item.nameId : SlotOf(Name(index)).id;
-        m_positions[id].items.push_back(index);
+        const Item& item = m_parse.items[static_cast<size_t>(index)];
+        Positions& positions = m_positions[item.nameId];
+        m_itemsByName[positions.first + positions.count++] = index;
     }
 }
 
@@ -144,10 +201,12 @@ uint32_t MarkupIndex::AddName(std::string_view name)
         }
         slot = &SlotOf(name);
     }
-    slot->name = name;
+    // Kept, as the text it was read from goes piece by piece.
+    const std::string_view kept = m_nameTexts.emplace_back(name);
+    slot->name = kept;
     slot->used = true;
     slot->id = static_cast<uint32_t>(m_positions.size());
-    m_positions.push_back({.name = name, .next = kNoName, .items = {}});
+    m_positions.push_back({.name = kept, .next = kNoName});
     m_lastId = slot->id;
     return slot->id;
 }
@@ -160,8 +219,8 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
     if (id == kNoName)
         return -1;
     Positions& positions = m_positions[id];
-    auto& items = positions.items;
-    while (positions.firstLive < items.size() && m_items[static_cast<size_t>(items[positions.firstLive])].removed)
+    const std::span<const int> items(m_itemsByName.data() + positions.first, positions.count);
+    while (positions.firstLive < items.size() && m_parse.items[static_cast<size_t>(items[positions.firstLive])].removed)
         ++positions.firstLive;
     // Readers mostly go forward a name at a time: the place after the last one found
     // is tried before a search.
@@ -169,7 +228,7 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
     auto it = next > positions.firstLive && next < items.size() && items[next - 1] < from && items[next] >= from
                   ? items.begin() + static_cast<ptrdiff_t>(next)
                   : std::lower_bound(items.begin() + static_cast<ptrdiff_t>(positions.firstLive), items.end(), from);
-    while (it != items.end() && *it < end && m_items[static_cast<size_t>(*it)].removed)
+    while (it != items.end() && *it < end && m_parse.items[static_cast<size_t>(*it)].removed)
         ++it;
     if (it == items.end() || *it >= end)
         return -1;
@@ -179,9 +238,9 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
 
 void MarkupIndex::Remove(int index)
 {
-    const int end = m_items[static_cast<size_t>(index)].end;
+    const int end = m_parse.items[static_cast<size_t>(index)].end;
     for (int i = index; i < end; ++i)
-        m_items[static_cast<size_t>(i)].removed = true;
+        m_parse.items[static_cast<size_t>(i)].removed = true;
     m_hasRemovals = true;
 }
 
@@ -199,8 +258,7 @@ std::string_view MarkupIndex::Text(int index) const
 
 std::string_view MarkupIndex::Name(int index) const
 {
-    const Item& item = At(index);
-    return Place(item.nameAt, item.nameLength);
+    return m_positions[At(index).nameId].name;
 }
 
 void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
@@ -210,7 +268,7 @@ void MarkupIndex::AppendRangeText(std::string& out, int first, int end) const
 
 void MarkupIndex::AppendWholeText(std::string& out) const
 {
-    for (const MarkupHeader& header : m_headers)
+    for (const MarkupHeader& header : m_parse.headers)
         out += markup::HeaderLine(Place(header.nameAt, header.nameLength), Place(header.valueAt, header.valueLength));
     WriteRange(out, 0, Count(), 0);
 }
@@ -251,8 +309,8 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
 
 bool MarkupIndex::FindHeader(std::string_view name, int& cursor, std::string& value) const
 {
-    for (int i = std::max(cursor, 0); i < static_cast<int>(m_headers.size()); ++i) {
-        const MarkupHeader& header = m_headers[static_cast<size_t>(i)];
+    for (int i = std::max(cursor, 0); i < static_cast<int>(m_parse.headers.size()); ++i) {
+        const MarkupHeader& header = m_parse.headers[static_cast<size_t>(i)];
         if (name == Place(header.nameAt, header.nameLength)) {
             value = Place(header.valueAt, header.valueLength);
             cursor = i + 1;

@@ -15,7 +15,7 @@ enum CharClass : uint8_t {
     NameStart = 2,   // may start a name
     NameChar = 4,    // may continue a name
     TextStop = 8,    // ends a run of plain text: '<', '&', '\r', the end
-    QuotedStop = 16, // ends a run of a quoted value: '"', '\'', '&', '\r', the end
+    QuotedStop = 16, // ends a run of a quoted value: '"', '\'', '&', '\r', '<', the end
 };
 
 constexpr std::array<uint8_t, 256> MakeClasses()
@@ -30,7 +30,7 @@ constexpr std::array<uint8_t, 256> MakeClasses()
         classes[static_cast<unsigned char>(c)] |= Space;
     for (const char c : {'<', '&', '\r', '\0'})
         classes[static_cast<unsigned char>(c)] |= TextStop;
-    for (const char c : {'"', '\'', '&', '\r', '\0'})
+    for (const char c : {'"', '\'', '&', '\r', '<', '\0'})
         classes[static_cast<unsigned char>(c)] |= QuotedStop;
     return classes;
 }
@@ -128,7 +128,7 @@ bool DecodeRun(char*& s, CharClass stops, char quote, std::string_view& run)
         } else if (*s == '\r') {
             *out++ = '\n';
             s += s[1] == '\n' ? 2 : 1;
-        } else if (stops == QuotedStop && *s != quote && *s != '\0') {
+        } else if (stops == QuotedStop && *s != quote && (*s == '"' || *s == '\'')) {
             *out++ = *s++; // the other quote
         } else {
             break;
@@ -170,18 +170,18 @@ int32_t AttributeInteger(std::string_view text)
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-class Parser {
-public:
-    Parser(std::span<char> text, std::vector<MarkupItem>& items, std::vector<MarkupHeader>& headers)
-        : m_base(text.data()), m_end(text.data() + text.size()), m_items(items), m_headers(headers)
-    {
-    }
+} // namespace
 
-    bool Run()
+struct MarkupParser::State {
+    State(MarkupNameNumbers& names, MarkupParse& parse) : m_names(names), m_parse(parse) {}
+
+    bool Run(std::span<char> piece)
     {
-        char* s = m_base;
-        if (s[0] == '\xEF' && s[1] == '\xBB' && s[2] == '\xBF')
+        m_end = piece.data() + piece.size();
+        char* s = piece.data();
+        if (!m_started && s[0] == '\xEF' && s[1] == '\xBB' && s[2] == '\xBF')
             s += 3; // a byte-order mark
+        m_started = true;
         while (*s) {
             if (*s == '<') {
                 ++s;
@@ -197,7 +197,8 @@ public:
             char* const mark = s;
             while (Is(*s, Space))
                 ++s;
-            // White space alone is text only as the whole content of an element.
+            // White space alone is text only as the whole content of an element. A
+            // piece never ends before an end tag, so its end stands for a start tag.
             if ((*s == '<' || !*s) && !(s[0] == '<' && s[1] == '/' && !m_open.empty() && !m_open.back().hasChild))
                 continue;
             s = mark;
@@ -207,20 +208,29 @@ public:
             if (!m_open.empty())
                 AddText(m_open.back(), run);
         }
-        // A zero byte ends the text only where the text ends.
-        return s == m_end && m_open.empty();
+        // A zero byte ends the text only where the piece ends.
+        return s == m_end;
     }
+
+    bool Finished() const { return m_open.empty(); }
+    bool TextsFitPlaces() const { return m_parse.texts.size() <= std::numeric_limits<uint32_t>::max(); }
 
 private:
     struct Open {
-        std::string_view name;
-        int item;        // its index in m_items, or -1
-        bool itemParent; // an "e" item, whose elements are items in turn
-        bool hasChild;   // an element, instruction or second run of text inside
+        std::string name; // kept, as the piece holding it goes before the element ends
+        int item;         // its index in the items, or -1
+        bool itemParent;  // an "e" item, whose elements are items in turn
+        bool hasChild;    // an element, instruction or second run of text inside
         bool hasText;
     };
 
-    uint32_t At(const char* p) const { return static_cast<uint32_t>(p - m_base); }
+    // Keeps text in the parse's texts; its place there.
+    uint32_t Keep(std::string_view text)
+    {
+        const auto at = static_cast<uint32_t>(m_parse.texts.size());
+        m_parse.texts.append(text);
+        return at;
+    }
 
     void AddText(Open& open, std::string_view run)
     {
@@ -231,8 +241,8 @@ private:
             return;
         open.hasText = true;
         if (open.item >= 0) {
-            MarkupItem& item = m_items[static_cast<size_t>(open.item)];
-            item.valueAt = At(run.data());
+            MarkupItem& item = m_parse.items[static_cast<size_t>(open.item)];
+            item.valueAt = Keep(run);
             item.valueLength = static_cast<uint32_t>(run.size());
         }
     }
@@ -241,7 +251,7 @@ private:
     {
         const Open& open = m_open.back();
         if (open.item >= 0)
-            m_items[static_cast<size_t>(open.item)].end = static_cast<int32_t>(m_items.size());
+            m_parse.items[static_cast<size_t>(open.item)].end = static_cast<int32_t>(m_parse.items.size());
         m_open.pop_back();
     }
 
@@ -260,24 +270,30 @@ private:
             const MarkupItemKind kind = tag[0] == 'e'   ? MarkupItemKind::Element
                                         : tag[0] == 'v' ? MarkupItemKind::Value
                                                         : MarkupItemKind::Block;
-            item = static_cast<int>(m_items.size());
+            item = static_cast<int>(m_parse.items.size());
             itemParent = kind == MarkupItemKind::Element;
-            m_items.push_back({0, 0, 0, 0, item + 1, 0, kind, false});
+            MarkupItem record{};
+            record.end = item + 1;
+            record.kind = kind;
+            m_parse.items.push_back(record);
         }
-        m_open.push_back({tag, item, itemParent, false, false});
+        m_open.push_back({std::string(tag), item, itemParent, false, false});
         bool named = false, typed = false;
+        std::string_view itemName;
         for (;;) {
             const char c = *s;
-            if (c == '>') {
+            if (c == '>' || c == '/') {
+                if (c == '/' && s[1] != '>')
+                    return false;
+                if (item >= 0 && !NumberName(m_parse.items[static_cast<size_t>(item)], itemName))
+                    return false;
+                if (c == '/') {
+                    s += 2;
+                    Close();
+                    return true;
+                }
                 ++s;
                 return m_open.size() <= static_cast<size_t>(markup::kMaxDepth);
-            }
-            if (c == '/') {
-                if (s[1] != '>')
-                    return false;
-                s += 2;
-                Close();
-                return true;
             }
             if (!Is(c, Space))
                 return false;
@@ -308,16 +324,24 @@ private:
                 return false; // attributes are set apart by white space
             if (item < 0)
                 continue;
-            MarkupItem& record = m_items[static_cast<size_t>(item)];
+            MarkupItem& record = m_parse.items[static_cast<size_t>(item)];
             if (attributeName == "n" && !named) {
-                record.nameAt = At(value.data());
-                record.nameLength = static_cast<uint32_t>(value.size());
+                itemName = value;
                 named = true;
             } else if (attributeName == "t" && !typed) {
                 record.type = record.kind == MarkupItemKind::Value ? AttributeInteger(value) : 0;
                 typed = true;
             }
         }
+    }
+
+    bool NumberName(MarkupItem& item, std::string_view name)
+    {
+        const uint32_t id = m_names.NumberOf(name);
+        if (id > MarkupNameNumbers::kMaxNameId)
+            return false;
+        item.nameId = id;
+        return true;
     }
 
     bool EndTag(char*& s)
@@ -371,8 +395,12 @@ private:
         s = end + 2;
         if (declaration)
             return true;
-        if (m_open.empty())
-            m_headers.push_back({At(target), static_cast<uint32_t>(targetLength), At(value), At(end) - At(value)});
+        if (m_open.empty()) {
+            const uint32_t nameAt = Keep({target, targetLength});
+            const uint32_t valueAt = Keep({value, static_cast<size_t>(end - value)});
+            m_parse.headers.push_back({nameAt, static_cast<uint32_t>(targetLength), valueAt,
+                                       static_cast<uint32_t>(end - value)});
+        }
         else
             m_open.back().hasChild = true;
         return true;
@@ -398,18 +426,66 @@ private:
         return true;
     }
 
-    char* const m_base;
-    const char* const m_end;
-    std::vector<MarkupItem>& m_items;
-    std::vector<MarkupHeader>& m_headers;
+    const char* m_end = nullptr; // of the piece read now
+    bool m_started = false;
+    MarkupNameNumbers& m_names;
+    MarkupParse& m_parse;
     std::vector<Open> m_open;
 };
 
-} // namespace
-
-bool ParseMarkupInPlace(std::span<char> text, std::vector<MarkupItem>& items, std::vector<MarkupHeader>& headers)
+MarkupParser::MarkupParser(MarkupNameNumbers& names, MarkupParse& parse)
+    : m_state(std::make_unique<State>(names, parse))
 {
-    if (text.size() > std::numeric_limits<uint32_t>::max())
-        return false; // places would not fit
-    return Parser(text, items, headers).Run();
+}
+
+MarkupParser::~MarkupParser() = default;
+
+bool MarkupParser::Parse(std::span<char> piece)
+{
+    // Places in the texts are 32-bit (a Latin-1 file's texts may grow past its size).
+    return m_state->Run(piece) && m_state->TextsFitPlaces();
+}
+
+bool MarkupParser::Finish() const
+{
+    return m_state->Finished();
+}
+
+size_t MarkupPieceEnd(std::string_view text)
+{
+    size_t end = 0;
+    size_t at = 1;
+    for (;;) {
+        at = text.find('<', at);
+        if (at == std::string_view::npos || at + 1 >= text.size())
+            return end;
+        const std::string_view rest = text.substr(at);
+        // The parser looks for the same terminator from the same place.
+        const char* terminator = nullptr;
+        size_t opening = 0;
+        if (rest.starts_with("<!--"))
+            terminator = "-->", opening = 4;
+        else if (rest.starts_with("<![CDATA["))
+            terminator = "]]>", opening = 9;
+        else if (rest[1] == '?')
+            terminator = "?>", opening = 2;
+        else if (rest.size() < 9 && rest[1] == '!')
+            return end; // too short to tell which
+        if (!terminator) {
+            if (Is(rest[1], NameStart))
+                end = at;
+            ++at;
+            continue;
+        }
+        const size_t closed = text.find(terminator, at + opening);
+        if (closed == std::string_view::npos)
+            return end;
+        at = closed + std::char_traits<char>::length(terminator);
+    }
+}
+
+bool ParseMarkupInPlace(std::span<char> text, MarkupNameNumbers& names, MarkupParse& parse)
+{
+    MarkupParser parser(names, parse);
+    return parser.Parse(text) && parser.Finish();
 }

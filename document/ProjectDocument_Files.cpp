@@ -1,6 +1,7 @@
 // Opening a project file and saving one.
 #include "document/DocumentIds.h"
 #include "document/FileNameText.h"
+#include "document/MarkupFileReader.h"
 #include "document/MarkupFiles.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
@@ -9,6 +10,7 @@
 #include "resources/StringTable.h"
 
 #include <cerrno>
+#include <memory>
 
 #include <wx/filename.h>
 
@@ -22,9 +24,9 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
         return false;
     }
     const wxString unreadable = FormatResourceString(IDS_PROJECT_UNREADABLE, path);
-    std::string bytes;
-    uint64_t size = 0;
-    if (!ReadFileBytes(path, kMaxProjectFileBytes, bytes, &size)) {
+    auto file = std::make_unique<MarkupFileReader>(path);
+    const uint64_t size = file->Size();
+    if (!file->IsOpen() || size > kMaxProjectFileBytes) {
         prompt.Ask(size > kMaxProjectFileBytes
                        ? FormatResourceString(IDS_PROJECT_TOO_LARGE, path, wxFileName::GetHumanReadableSize(wxULongLong(size)),
                                               wxFileName::GetHumanReadableSize(wxULongLong(kMaxProjectFileBytes)))
@@ -36,9 +38,8 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
     wxString error;
     options.projectPath = path;
     options.peekOnly = false;
-    // The file's bytes go to the parser as they are, parsed once where they lie.
-    const HResult loaded =
-        LoadFromTree(MarkupDocument::FromUtf8(Text8ToUtf8(std::move(bytes))), settings, options, &error);
+    // The file goes to the parser a piece at a time, never held whole.
+    const HResult loaded = LoadFromTree(MarkupDocument::FromFile(std::move(file)), settings, options, &error);
     if (loaded != S_OK) {
         // Any other result is the user's own stop while missing media were looked for.
         if (loaded == E_FAIL)

@@ -149,7 +149,8 @@ TEST(MarkupDocumentTest, RepeatedNamesAreReadInOrderWithOneCursor)
 // own value in any order; names never written (or differing by a letter) are not found.
 TEST(MarkupDocumentTest, ManyDistinctNamesAreEachFoundAndNoOtherIs)
 {
-    constexpr int kNames = 500;
+    // More names than a 16-bit number holds: each item keeps its name's number.
+    constexpr int kNames = 70000;
     const wxString longName = wxString('L', 100);
     const auto nameOf = [&](int i) {
         return i == 0 ? longName : i == 1 ? wxString::FromUTF8("Gr\xc3\xb6\xc3\x9f" "e") : wxString::Format("V%d", i);
@@ -168,7 +169,7 @@ TEST(MarkupDocumentTest, ManyDistinctNamesAreEachFoundAndNoOtherIs)
             EXPECT_EQ(value, i * 7);
         }
     }
-    for (const wxString& missing : {wxString("V500"), wxString("v2"), wxString("V"), wxString(), wxString("V02"),
+    for (const wxString& missing : {wxString("V70000"), wxString("v2"), wxString("V"), wxString(), wxString("V02"),
                                    longName + "L", wxString::FromUTF8("Gr\xc3\xb6\xc3\x9f")}) {
         int cursor = 0, value = -1;
         EXPECT_FALSE(document.ReadTypedInt(missing, value, cursor, MarkupValueType::Int32)) << missing;

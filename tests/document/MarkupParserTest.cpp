@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <string>
+
+#include "document/MarkupFileReader.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -28,6 +32,26 @@ TEST_P(MarkupParserTest, HandWrittenTextReadsAsXmlOrIsRefusedWhole)
     EXPECT_EQ(document.ReadText("A", value, cursor), c.wellFormed);
     EXPECT_EQ(value, wxString::FromUTF8(c.wellFormed ? c.valueA : "unread"));
 }
+
+// The same text as a file, read in pieces through buffers of a few bytes (every piece
+// end falls somewhere else, and items longer than the buffer make it grow).
+TEST_P(MarkupParserTest, FileReadInPiecesReadsAsTheText)
+{
+    const HandWrittenCase& c = GetParam();
+    const TempDir folder;
+    const std::filesystem::path path = folder.MakeFile("case.xml", c.text);
+    for (const size_t bufferBytes : {2, 3, 5, 8, 13, 21, 64}) {
+        const MarkupDocument document =
+            MarkupDocument::FromFile(std::make_unique<MarkupFileReader>(wxString::FromUTF8(path.string()), bufferBytes));
+        EXPECT_EQ(document.IsWellFormed(), c.wellFormed) << bufferBytes;
+        wxString value = "unread";
+        int cursor = 0;
+        EXPECT_EQ(document.ReadText("A", value, cursor), c.wellFormed) << bufferBytes;
+        EXPECT_EQ(value, wxString::FromUTF8(c.wellFormed ? c.valueA : "unread")) << bufferBytes;
+    }
+}
+
+const std::string LongValue(300, 'x');
 
 const HandWrittenCase HandWrittenCases[] = {
     {"single quotes and spaces", "<e n='R' ><v  t = '1' n = 'A' >x</v ></e >", true, "x"},
@@ -55,6 +79,16 @@ const HandWrittenCase HandWrittenCases[] = {
     {"reference to a surrogate", "<v n=\"A\" t=\"1\">&#xD800;</v>", false, nullptr},
     {"zero byte inside", std::string("<v n=\"A\" t=\"1\">x</v>") + '\0' + "<v n=\"A\" t=\"1\">y</v>", false, nullptr},
     {"stray angle bracket", "<v n=\"A\" t=\"1\">x</v><", false, nullptr},
+    {"angle bracket in an attribute", "<v n=\"A<v\" t=\"1\">x</v><v n=\"A\" t=\"1\">y</v>", false, nullptr},
+    {"tags inside comments, character data and instructions are text",
+     "<e n=\"R\"><!-- <v n=\"A\" t=\"1\">c</v> --><![CDATA[<v n=\"A\">]]><?pi <v n=\"A\"?><v n=\"A\" t=\"1\">yes</v></e>",
+     true, "yes"},
+    {"white space alone after another item", "<e n=\"R\"><v n=\"B\" t=\"1\">b</v>  <v n=\"A\" t=\"1\">   </v></e>", true,
+     "   "},
+    {"value longer than a piece", "<e n=\"R\"><v n=\"A\" t=\"1\">" + LongValue + "</v></e>", true, LongValue.c_str()},
+    {"bytes that are not UTF-8 are Latin-1", "<e n=\"R\"><v n=\"B\" t=\"1\">b</v><v n=\"A\" t=\"1\">caf\xE9</v></e>", true,
+     "caf\xC3\xA9"},
+    {"byte-order mark before Latin-1", "\xEF\xBB\xBF<v n=\"A\" t=\"1\">\xE9</v>", true, "\xC3\xA9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkupParserTest, testing::ValuesIn(HandWrittenCases),

@@ -1,0 +1,148 @@
+#include "document/MarkupFileReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "document/MarkupFiles.h"
+#include "document/MarkupIndex.h"
+#include "document/MarkupParser.h"
+#include "platform/files/PathHelpers.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m_bufferBytes(bufferBytes)
+{
+    const std::filesystem::path file = ToFsPath(path);
+    std::error_code error;
+    m_size = std::filesystem::file_size(file, error);
+    if (error) {
+        m_size = 0;
+        return;
+    }
+    // A small file needs no more room than it takes.
+    m_bufferBytes = std::max<size_t>(2, static_cast<size_t>(std::min<uint64_t>(m_bufferBytes, m_size + 1)));
+    m_in.open(file, std::ios::binary);
+    m_open = m_in.is_open() && SkipByteOrderMark();
+}
+
+bool MarkupFileReader::SkipByteOrderMark()
+{
+    char lead[3] = {};
+    m_in.read(lead, sizeof lead);
+    if (m_in.gcount() == sizeof lead && std::string_view(lead, sizeof lead) == kByteOrderMark) {
+        m_read = sizeof lead;
+        return true;
+    }
+    m_in.clear();
+    m_in.seekg(0);
+    return m_in.good();
+}
+
+bool MarkupFileReader::Fill()
+{
+    while (!m_ended && m_filled + 1 < m_buffer.size()) {
+        // Latin-1 takes up to two bytes a character in UTF-8: half the room is read.
+        size_t room = m_buffer.size() - 1 - m_filled;
+        if (m_latin1)
+            room /= 2;
+        room = static_cast<size_t>(std::min<uint64_t>(room, m_size - m_read));
+        if (m_read == m_size)
+            m_ended = true;
+        if (room == 0)
+            break;
+        char* const into = m_buffer.data() + m_filled + (m_latin1 ? room : 0);
+        m_in.read(into, static_cast<std::streamsize>(room));
+        const auto got = static_cast<size_t>(m_in.gcount());
+        if (m_in.bad())
+            return false;
+        m_read += got;
+        if (got < room)
+            m_ended = true;
+        if (!m_latin1) {
+            m_filled += got;
+            continue;
+        }
+        for (size_t i = 0; i < got; ++i) {
+            const auto byte = static_cast<unsigned char>(into[i]);
+            if (byte < 0x80) {
+                m_buffer[m_filled++] = static_cast<char>(byte);
+            } else {
+                m_buffer[m_filled++] = static_cast<char>(0xC0 | byte >> 6);
+                m_buffer[m_filled++] = static_cast<char>(0x80 | (byte & 0x3F));
+            }
+        }
+    }
+    return true;
+}
+
+void MarkupFileReader::DropPiece()
+{
+    if (m_piece == 0)
+        return;
+    m_buffer[m_piece] = m_afterPiece;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_piece, m_filled - m_piece);
+    m_filled -= m_piece;
+    m_piece = 0;
+}
+
+MarkupFileReader::Result MarkupFileReader::Next(std::span<char>& piece)
+{
+    if (!m_open)
+        return Result::Failed;
+    if (m_buffer.empty())
+        m_buffer.resize(m_bufferBytes);
+    m_started = true;
+    DropPiece();
+    for (;;) {
+        if (!Fill())
+            return Result::Failed;
+        const std::string_view text(m_buffer.data(), m_filled);
+        const size_t end = m_ended ? m_filled : MarkupPieceEnd(text);
+        if (end == 0 && !m_ended) {
+            // One item longer than the buffer (a large block): room for it.
+            m_buffer.resize(m_buffer.size() * 2);
+            continue;
+        }
+        if (!m_latin1 && !IsUtf8(text.substr(0, end)))
+            return Result::NotUtf8;
+        piece = std::span<char>(m_buffer.data(), end);
+        m_afterPiece = m_buffer[end];
+        m_buffer[end] = '\0';
+        m_piece = m_ended ? 0 : end;
+        return m_ended ? Result::Last : Result::Piece;
+    }
+}
+
+bool MarkupFileReader::RestartAsLatin1()
+{
+    m_in.clear();
+    m_in.seekg(0);
+    m_latin1 = true;
+    m_ended = false;
+    m_read = 0;
+    m_filled = 0;
+    m_piece = 0;
+    return m_in.good() && SkipByteOrderMark();
+}
+
+std::optional<std::string> MarkupFileReader::Prolog()
+{
+    if (!m_open || m_started)
+        return std::nullopt;
+    if (m_buffer.empty())
+        m_buffer.resize(m_bufferBytes);
+    if (!Fill())
+        return std::nullopt;
+    const std::string_view text(m_buffer.data(), m_filled);
+    const std::string_view prolog = MarkupIndex::Prolog(text);
+    const bool ascii = std::all_of(prolog.begin(), prolog.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii || (prolog.size() == text.size() && !m_ended))
+        return std::nullopt;
+    return std::string(prolog);
+}
