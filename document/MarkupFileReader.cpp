@@ -10,12 +10,6 @@
 #include "document/MarkupParser.h"
 #include "platform/files/PathHelpers.h"
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
-
 MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m_bufferBytes(bufferBytes)
 {
     const std::filesystem::path file = ToFsPath(path);
@@ -35,7 +29,7 @@ bool MarkupFileReader::SkipByteOrderMark()
 {
     char lead[3] = {};
     m_in.read(lead, sizeof lead);
-    if (m_in.gcount() == sizeof lead && std::string_view(lead, sizeof lead) == kByteOrderMark) {
+    if (m_in.gcount() == sizeof lead && std::string_view(lead, sizeof lead) == kUtf8ByteOrderMark) {
         m_read = sizeof lead;
         return true;
     }

@@ -12,12 +12,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-} // namespace
-
 bool IsUtf8(std::string_view text)
 {
     size_t at = 0;
@@ -66,7 +60,7 @@ bool IsUtf8(std::string_view text)
 
 wxString DecodeText8(std::string_view bytes)
 {
-    if (bytes.substr(0, 3) == kByteOrderMark)
+    if (bytes.substr(0, 3) == kUtf8ByteOrderMark)
         bytes.remove_prefix(3);
     if (bytes.empty())
         return {};
@@ -78,7 +72,7 @@ wxString DecodeText8(std::string_view bytes)
 
 std::string Text8ToUtf8(std::string bytes)
 {
-    if (std::string_view(bytes).substr(0, 3) == kByteOrderMark)
+    if (std::string_view(bytes).substr(0, 3) == kUtf8ByteOrderMark)
         bytes.erase(0, 3);
     if (IsUtf8(bytes))
         return bytes;

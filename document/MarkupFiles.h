@@ -13,6 +13,9 @@ inline constexpr uint64_t kMaxMarkupFileBytes = 64ull << 20;
 // piece at a time, and an open takes about 1.3 times the file's size in memory.
 inline constexpr uint64_t kMaxProjectFileBytes = (4ull << 30) - 1;
 
+// What a UTF-8 file may start with; it is not part of the text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Reads a whole file into text; false when it cannot be opened or read, or when it is
 // larger than kMaxMarkupFileBytes.
 bool ReadFileText(const wxString& path, wxString& text);
