@@ -62,15 +62,8 @@ bool MarkupFileReader::Fill()
             m_filled += got;
             continue;
         }
-        for (size_t i = 0; i < got; ++i) {
-            const auto byte = static_cast<unsigned char>(into[i]);
-            if (byte < 0x80) {
-                m_buffer[m_filled++] = static_cast<char>(byte);
-            } else {
-                m_buffer[m_filled++] = static_cast<char>(0xC0 | byte >> 6);
-                m_buffer[m_filled++] = static_cast<char>(0x80 | (byte & 0x3F));
-            }
-        }
+        char* const start = m_buffer.data() + m_filled;
+        m_filled += static_cast<size_t>(Latin1ToUtf8({into, got}, start) - start);
     }
     return true;
 }

@@ -70,23 +70,28 @@ wxString DecodeText8(std::string_view bytes)
     return text;
 }
 
+char* Latin1ToUtf8(std::string_view latin1, char* out)
+{
+    for (const char c : latin1) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            *out++ = c;
+        } else {
+            *out++ = static_cast<char>(0xC0 | byte >> 6);
+            *out++ = static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string Text8ToUtf8(std::string bytes)
 {
     if (std::string_view(bytes).substr(0, 3) == kUtf8ByteOrderMark)
         bytes.erase(0, 3);
     if (IsUtf8(bytes))
         return bytes;
-    std::string utf8;
-    utf8.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | byte >> 6);
-            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
-        }
-    }
+    std::string utf8(bytes.size() * 2, '\0');
+    utf8.resize(static_cast<size_t>(Latin1ToUtf8(bytes, utf8.data()) - utf8.data()));
     return utf8;
 }
 
