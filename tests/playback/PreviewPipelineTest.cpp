@@ -82,6 +82,12 @@ public:
         std::lock_guard lock(m_mutex);
         return times.size();
     }
+    // The frame numbers shown so far, for reading while playback still runs.
+    std::vector<int> NumbersSoFar()
+    {
+        std::lock_guard lock(m_mutex);
+        return numbers;
+    }
 
     std::vector<int64_t> times;
     std::vector<int> numbers;
@@ -202,7 +208,7 @@ TEST(PreviewPipeline, FramesLaterThanOneFrameAreDroppedNotShownLate)
     ASSERT_TRUE(sink.WaitFor(1)); // frame 0 is due at once
     clock.Advance(10 * kFrame);   // the clock runs ahead: frames 1 to 8 are too late
     ASSERT_TRUE(sink.WaitFor(2));
-    EXPECT_EQ(sink.numbers[1], 9);
+    EXPECT_EQ(sink.NumbersSoFar()[1], 9); // frame 10 is due now and may already be shown
     EXPECT_EQ(pipeline.Statistics().dropped, 8);
     pipeline.Pause();
 }
