@@ -4,7 +4,7 @@
 // on a busy machine each fault costs tens of microseconds.
 #include <cstddef>
 
-// Advises the kernel for the whole 2 MiB extents inside [data, data + bytes); does
-// nothing for smaller buffers or where the kernel does not offer it. Call it before
-// the buffer is first written.
+// Advises the kernel for the whole pages inside [data, data + bytes); does nothing for
+// buffers under 2 MiB or where the kernel does not offer it. Call it before the buffer
+// is first written.
 void PreferHugePages(const void* data, size_t bytes);
