@@ -396,7 +396,7 @@ bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int&
     const bool element = item.kind == MarkupIndex::Kind::Element;
     if (!element && (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text)))
         return false;
-    cursor = item.end - m_first;
+    cursor = m_index->End(found) - m_first;
     child.m_openDepth = 0;
     child.m_parseInPlace = false;
     if (element) {
@@ -404,7 +404,7 @@ bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int&
         child.m_hasText = false;
         child.m_index = index;
         child.m_first = found + 1;
-        child.m_end = item.end;
+        child.m_end = index->End(found);
         child.m_wholeIndex = false;
     } else {
         child.m_utf8 = index->ValueText(found);
@@ -419,7 +419,7 @@ bool MarkupDocument::HasChild(const wxString& name, int& cursor) const
     const int found = Locate(name, cursor);
     if (found < 0)
         return false;
-    cursor = m_index->At(found).end - m_first;
+    cursor = m_index->End(found) - m_first;
     return true;
 }
 
@@ -441,7 +441,7 @@ bool MarkupDocument::ReadUtf8Text(const wxString& name, std::string_view& text, 
     if (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text))
         return false;
     text = m_index->ValueText(found);
-    cursor = item.end - m_first;
+    cursor = m_index->End(found) - m_first;
     return true;
 }
 
@@ -464,7 +464,7 @@ bool MarkupDocument::ReadInteger(const wxString& name, int64_t& value, int& curs
         return false;
     }
     value = parsed;
-    cursor = item.end - m_first;
+    cursor = m_index->End(found) - m_first;
     return true;
 }
 
@@ -512,7 +512,7 @@ bool MarkupDocument::ReadValueEx(const wxString& name, float& value, int& cursor
     if (item.type == static_cast<int>(MarkupValueType::Real)) {
         if (!markup::ParseReal(m_index->ValueText(found), parsed))
             return false;
-        cursor = item.end - m_first;
+        cursor = m_index->End(found) - m_first;
     } else {
         int64_t integer = 0;
         if (!ReadInteger(name, integer, cursor))
@@ -543,7 +543,7 @@ bool MarkupDocument::ReadBlock(const wxString& name, std::vector<uint8_t>& data,
         return false;
     const auto* bytes = static_cast<const uint8_t*>(decoded.GetData());
     data.assign(bytes, bytes + decoded.GetDataLen());
-    cursor = item.end - m_first;
+    cursor = m_index->End(found) - m_first;
     return true;
 }
 

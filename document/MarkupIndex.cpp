@@ -125,6 +125,8 @@ void MarkupIndex::Reset()
     m_parse.texts.clear();
     m_byName.clear();
     m_positions.clear();
+    m_itemsByName.clear();
+    m_indexed = false;
     m_nameTexts.clear();
     m_lastId = kNoName;
 }
@@ -135,13 +137,12 @@ void MarkupIndex::Finish(bool wellFormed)
     if (!m_wellFormed) {
         Reset();
         m_parse = {};
-        return;
     }
-    IndexNames();
 }
 
 void MarkupIndex::IndexNames()
 {
+    m_indexed = true;
     // Counted first, so that each name's run has its place in the one list.
     for (const Item& item : m_parse.items)
         ++m_positions[item.nameId].count;
@@ -218,6 +219,20 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
     const uint32_t id = IdOf(name);
     if (id == kNoName)
         return -1;
+    // Readers mostly read in the text's order, so what they ask for is mostly among the
+    // next few items: looked for there first, the index is built only when a reader
+    // looks further, and most documents are read without one.
+    const int nearEnd = std::min(end, from + kNearItems);
+    for (int at = from; at < nearEnd; ++at) {
+        const Item& item = At(at);
+        if (item.nameId == id && !item.removed)
+            return at;
+    }
+    if (nearEnd >= end)
+        return -1;
+    from = nearEnd;
+    if (!m_indexed)
+        IndexNames();
     Positions& positions = m_positions[id];
     const std::span<const int> items(m_itemsByName.data() + positions.first, positions.count);
     while (positions.firstLive < items.size() && m_parse.items[static_cast<size_t>(items[positions.firstLive])].removed)
@@ -238,7 +253,7 @@ int MarkupIndex::Find(std::string_view name, int from, int end)
 
 void MarkupIndex::Remove(int index)
 {
-    const int end = m_parse.items[static_cast<size_t>(index)].end;
+    const int end = End(index);
     for (int i = index; i < end; ++i)
         m_parse.items[static_cast<size_t>(i)].removed = true;
     m_hasRemovals = true;
@@ -253,7 +268,7 @@ std::string_view MarkupIndex::ValueText(int index) const
 std::string_view MarkupIndex::Text(int index) const
 {
     const Item& item = At(index);
-    return Place(item.valueAt, item.valueLength);
+    return Place(item.valueAt, item.TextLength());
 }
 
 std::string_view MarkupIndex::Name(int index) const
@@ -286,7 +301,7 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
             break;
         const Item& item = At(index);
         if (item.removed) {
-            index = item.end;
+            index = item.End(index);
             continue;
         }
         const int depth = baseDepth + static_cast<int>(openEnds.size());
@@ -294,7 +309,7 @@ void MarkupIndex::WriteRange(std::string& out, int first, int end, int baseDepth
         switch (item.kind) {
         case Kind::Element:
             markup::AppendElementOpen(out, depth, name);
-            openEnds.push_back(item.end);
+            openEnds.push_back(item.End(index));
             break;
         case Kind::Value:
             markup::AppendValue(out, depth, name, item.type, Text(index));

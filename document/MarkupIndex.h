@@ -1,8 +1,8 @@
 #pragma once
 // The parsed form of a MarkupDocument's text: every element, value and block in text
 // order (elements before their content, so an element's content is the range up to its
-// end), with a list of positions per name, so that a read from a cursor is one lookup
-// and a whole document is read in linear time. Documents read from an element share
+// end). A read from a cursor looks at the next few items, and past them in a list of
+// positions per name, built on first need, so a whole document is read in linear time. Documents read from an element share
 // their parent's index and read its range. Consumed items stay in the list, marked,
 // until the document writes its text anew.
 #include <cstdint>
@@ -32,6 +32,8 @@ public:
     bool IsWellFormed() const { return m_wellFormed; }
     int Count() const { return static_cast<int>(m_parse.items.size()); }
     const Item& At(int index) const { return m_parse.items[static_cast<size_t>(index)]; }
+    // The index just past the item at index and everything inside it.
+    int End(int index) const { return At(index).End(index); }
 
     // The first item named name at index from or later and before end that is not
     // removed; -1 if none.
@@ -76,6 +78,8 @@ private:
         uint32_t id = 0; // the name's positions in m_positions
     };
     static constexpr uint32_t kNoName = UINT32_MAX;
+    // How far Find looks item by item before it asks the index.
+    static constexpr int kNearItems = 64;
 
     // Parses text where it lies, as one piece.
     void Load(std::string& text);
@@ -91,6 +95,7 @@ private:
     // The name's number, given on first use.
     uint32_t AddName(std::string_view name);
     uint32_t NumberOf(std::string_view name) override { return AddName(name); }
+    // Builds the lists of items by name, on the first look-up that needs them.
     void IndexNames();
     std::string_view Place(uint32_t at, uint32_t length) const { return {m_parse.texts.data() + at, length}; }
     void WriteRange(std::string& out, int first, int end, int baseDepth) const;
@@ -104,5 +109,6 @@ private:
     // Every item's index, grouped by name: one list rather than one per name, so that
     // a large document's lists fill huge pages instead of many small allocations.
     std::vector<int> m_itemsByName;
+    bool m_indexed = false;
     uint32_t m_lastId = kNoName;        // the name last looked up
 };

@@ -240,18 +240,19 @@ private:
         if (open.hasText)
             return;
         open.hasText = true;
-        if (open.item >= 0) {
+        // An element's text is never read: only values and blocks keep theirs.
+        if (open.item >= 0 && !open.itemParent) {
             MarkupItem& item = m_parse.items[static_cast<size_t>(open.item)];
             item.valueAt = Keep(run);
-            item.valueLength = static_cast<uint32_t>(run.size());
+            item.extent = static_cast<uint32_t>(run.size());
         }
     }
 
     void Close()
     {
         const Open& open = m_open.back();
-        if (open.item >= 0)
-            m_parse.items[static_cast<size_t>(open.item)].end = static_cast<int32_t>(m_parse.items.size());
+        if (open.item >= 0 && open.itemParent)
+            m_parse.items[static_cast<size_t>(open.item)].extent = static_cast<uint32_t>(m_parse.items.size());
         m_open.pop_back();
     }
 
@@ -273,7 +274,6 @@ private:
             item = static_cast<int>(m_parse.items.size());
             itemParent = kind == MarkupItemKind::Element;
             MarkupItem record{};
-            record.end = item + 1;
             record.kind = kind;
             m_parse.items.push_back(record);
         }

@@ -21,18 +21,25 @@
 
 enum class MarkupItemKind : uint8_t { Element, Value, Block };
 
-// A large document holds millions of items, so an item is kept to 20 bytes: its name
-// is a number the caller gives (see MarkupNameNumbers), its text a place in the texts.
+// A large document holds millions of items, so an item is kept to 16 bytes: its name
+// is a number the caller gives (see MarkupNameNumbers), its text a place in the texts,
+// and an element, which has no text, keeps its end where a text keeps its length.
 struct MarkupItem {
-    uint32_t valueAt;
-    uint32_t valueLength;
-    int32_t end;  // index just past the item and everything inside it
-    int32_t type; // MarkupValueType code of a value, else 0
+    uint32_t valueAt; // a value's or block's text: where it starts in the texts
+    uint32_t extent;  // a value's or block's text: its length; an element: its end
+    int32_t type;     // MarkupValueType code of a value, else 0
     uint32_t nameId : 29;
     MarkupItemKind kind : 2;
     uint32_t removed : 1;
+
+    uint32_t TextLength() const { return kind == MarkupItemKind::Element ? 0 : extent; }
+    // The index just past the item and everything inside it, the item being at index.
+    int32_t End(int32_t index) const
+    {
+        return kind == MarkupItemKind::Element ? static_cast<int32_t>(extent) : index + 1;
+    }
 };
-static_assert(sizeof(MarkupItem) == 20);
+static_assert(sizeof(MarkupItem) == 16);
 
 // Numbers names as the parser meets them; the same name always gets the same number.
 // The name is valid only during the call.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <fstream>
@@ -174,6 +175,35 @@ TEST(MarkupDocumentTest, ManyDistinctNamesAreEachFoundAndNoOtherIs)
         int cursor = 0, value = -1;
         EXPECT_FALSE(document.ReadTypedInt(missing, value, cursor, MarkupValueType::Int32)) << missing;
     }
+}
+
+// A look-up tries the next few items before the list by name: items just before, at
+// and after where that stops, consumed or not, are found the same either way.
+TEST(MarkupDocumentTest, ItemsNearAndFarFromTheCursorAreFoundAlike)
+{
+    const std::vector<int> places = {0, 62, 63, 64, 65, 130, 131, 500};
+    MarkupDocument document = Reparsed(WrittenInElement([&](MarkupDocument& d) {
+        for (int at = 0; at <= places.back(); ++at) {
+            const bool named = std::find(places.begin(), places.end(), at) != places.end();
+            d.WriteValue(named ? "Name" : "Filler", MarkupValueType::Int32, at);
+        }
+    }));
+    const auto readAll = [&document] {
+        std::vector<int> found;
+        int cursor = 0, value = 0;
+        while (document.ReadTypedInt("Name", value, cursor, MarkupValueType::Int32))
+            found.push_back(value);
+        return found;
+    };
+    EXPECT_EQ(readAll(), places);
+    // Consumed in turn from a fresh cursor: each consumes the first one left.
+    for (size_t consumed = 1; consumed < places.size(); ++consumed) {
+        int cursor = 0;
+        ASSERT_TRUE(document.ConsumeValue("Name", cursor, 1));
+        EXPECT_EQ(readAll(), std::vector<int>(places.begin() + static_cast<ptrdiff_t>(consumed), places.end()));
+    }
+    int cursor = 0, value = 0;
+    EXPECT_FALSE(document.ReadTypedInt("Missing", value, cursor, MarkupValueType::Int32));
 }
 
 TEST(MarkupDocumentTest, ConsumedValueLetsAFreshCursorFindTheNextOne)
