@@ -21,11 +21,11 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
-#include <pugixml.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "bench/ProcessStatus.h"
+#include "bench/document/PugiReference.h"
 #include "document/MarkupDocument.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
@@ -116,27 +116,6 @@ BenchProject& ProjectOf(int itemCount)
     if (!project)
         project = std::make_unique<BenchProject>(itemCount);
     return *project;
-}
-
-// pugixml alone: parses the file and visits every node and attribute.
-bool PugiParseAndWalk(const fs::path& file)
-{
-    pugi::xml_document tree;
-    if (!tree.load_file(file.c_str(), pugi::parse_default | pugi::parse_pi))
-        return false;
-    size_t visited = 0;
-    struct Walker : pugi::xml_tree_walker {
-        size_t* count;
-        bool for_each(pugi::xml_node& node) override
-        {
-            *count += 1 + static_cast<size_t>(std::distance(node.attributes_begin(), node.attributes_end()));
-            return true;
-        }
-    } walker;
-    walker.count = &visited;
-    tree.traverse(walker);
-    benchmark::DoNotOptimize(visited);
-    return visited > 0;
 }
 
 // The peak memory that run adds, measured in a child process whose free heap is
@@ -243,7 +222,7 @@ void OpenProject(benchmark::State& state)
 void PugiOpen(benchmark::State& state)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
-    TimeOpens(state, [&] { return PugiParseAndWalk(project.folder / "bench.fwp"); });
+    TimeOpens(state, [&] { return PugiParseAndWalk(project.folder / "bench.fwp") > 0; });
     ReportFile(state, project);
 }
 
@@ -256,8 +235,9 @@ struct FreshOpen {
     size_t items = 0;
 };
 
-// Runs fw_open_project_once on file; false when it could not run or the open failed.
-bool OpenInFreshProcess(const fs::path& file, FreshOpen& result)
+// Runs fw_open_project_once on file, or its pugixml reference; false when it could not
+// run or the open failed.
+bool OpenInFreshProcess(const fs::path& file, FreshOpen& result, bool reference)
 {
     int channel[2];
     if (::pipe(channel) != 0)
@@ -267,7 +247,10 @@ bool OpenInFreshProcess(const fs::path& file, FreshOpen& result)
         ::dup2(channel[1], STDOUT_FILENO);
         ::close(channel[0]);
         ::close(channel[1]);
-        ::execl(FW_OPEN_PROJECT_ONCE, FW_OPEN_PROJECT_ONCE, file.c_str(), static_cast<char*>(nullptr));
+        if (reference)
+            ::execl(FW_OPEN_PROJECT_ONCE, FW_OPEN_PROJECT_ONCE, "--pugixml", file.c_str(), static_cast<char*>(nullptr));
+        else
+            ::execl(FW_OPEN_PROJECT_ONCE, FW_OPEN_PROJECT_ONCE, file.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(channel[1]);
@@ -281,12 +264,13 @@ bool OpenInFreshProcess(const fs::path& file, FreshOpen& result)
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void OpenProjectFreshProcess(benchmark::State& state)
+void OpensInFreshProcesses(benchmark::State& state, bool reference)
 {
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
     FreshOpen total, one;
     for (auto _ : state) {
-        if (!OpenInFreshProcess(project.folder / "bench.fwp", one) || one.items != project.savedItems) {
+        if (!OpenInFreshProcess(project.folder / "bench.fwp", one, reference) ||
+            (!reference && one.items != project.savedItems)) {
             state.SkipWithError("the file did not open to its end");
             break;
         }
@@ -301,6 +285,16 @@ void OpenProjectFreshProcess(benchmark::State& state)
     state.counters["peakBytes"] = total.peakBytes;
     state.counters["peakPerFileByte"] = project.fileBytes > 0 ? total.peakBytes / project.fileBytes : 0;
     ReportFile(state, project);
+}
+
+void OpenProjectFreshProcess(benchmark::State& state)
+{
+    OpensInFreshProcesses(state, false);
+}
+
+void PugiOpenFreshProcess(benchmark::State& state)
+{
+    OpensInFreshProcesses(state, true);
 }
 
 void ReportMemory(benchmark::State& state, const BenchProject& project, double peak)
@@ -338,7 +332,7 @@ void PugiOpenMemory(benchmark::State& state)
     BenchProject& project = ProjectOf(static_cast<int>(state.range(0)));
     double peak = 0;
     for (auto _ : state)
-        peak = PeakMemoryOf([&] { return PugiParseAndWalk(project.folder / "bench.fwp"); });
+        peak = PeakMemoryOf([&] { return PugiParseAndWalk(project.folder / "bench.fwp") > 0; });
     ReportMemory(state, project, peak);
 }
 
@@ -353,6 +347,7 @@ BENCHMARK(OpenProject)->Apply(Sizes);
 BENCHMARK(PugiOpen)->Apply(Sizes);
 BENCHMARK(OpenProjectMemory)->Apply(Sizes)->Iterations(1);
 BENCHMARK(OpenProjectFreshProcess)->Apply(Sizes)->UseManualTime()->Iterations(5);
+BENCHMARK(PugiOpenFreshProcess)->Apply(Sizes)->UseManualTime()->Iterations(5);
 
 // A million items take minutes and gigabytes: only when FW_BENCH_MILLION is set.
 const bool MillionItemsRegistered =
