@@ -2,9 +2,9 @@
 // The parsed form of a MarkupDocument's text: every element, value and block in text
 // order (elements before their content, so an element's content is the range up to its
 // end). A read from a cursor looks at the next few items, and past them in a list of
-// positions per name, built on first need, so a whole document is read in linear time. Documents read from an element share
-// their parent's index and read its range. Consumed items stay in the list, marked,
-// until the document writes its text anew.
+// positions per name, built on first need, so a whole document is read in linear time.
+// Documents read from an element share their parent's index and read its range.
+// Consumed items stay in the list, marked, until the document writes its text anew.
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -6,8 +6,9 @@
 // the page faults of an open (first touches of fresh memory, dear on a busy machine) and
 // its processor time in user code and in the kernel, and for the Memory runs the peak
 // memory an open adds (measured in a child process) and its ratio to the file's size.
-// FreshProcess opens run fw_open_project_once once per iteration, so that every page
-// the open writes is new to its process, as on a user's first open after start. With
+// FreshProcess opens run fw_open_project_once once per iteration (the pugixml one its
+// reference mode), so that every page the open writes is new to its process, as on a
+// user's first open after start. With
 // FW_BENCH_MILLION set, a project of a million items is opened as well.
 #include <benchmark/benchmark.h>
 
