@@ -20,7 +20,7 @@
 namespace {
 
 // Each growth of the heap reaches this far ahead, so that most of it is advised before
-// anything is written to it. Only what is written takes memory.
+// anything is written to it. Only what is written takes memory, 2 MiB at a time.
 constexpr int kHeapGrowthPad = 32 << 20;
 
 std::atomic<char*> g_advisedBreak{nullptr};
