@@ -62,8 +62,7 @@ private:
 
 wxString WideFromUtf8(std::string_view text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii ? wxString::FromAscii(text.data(), text.size()) : wxString::FromUTF8(text.data(), text.size());
+    return IsAscii(text) ? wxString::FromAscii(text.data(), text.size()) : wxString::FromUTF8(text.data(), text.size());
 }
 
 std::string FormatIntegerValue(MarkupValueType type, int64_t value)
@@ -385,6 +384,11 @@ int MarkupDocument::Locate(const wxString& name, int cursor) const
     return index.Find(Utf8View(name), m_first + cursor, m_end);
 }
 
+int MarkupDocument::CursorAfter(int found) const
+{
+    return m_index->End(found) - m_first;
+}
+
 bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int& cursor) const
 {
     const int found = Locate(name, cursor);
@@ -396,7 +400,7 @@ bool MarkupDocument::FindChild(const wxString& name, MarkupDocument& child, int&
     const bool element = item.kind == MarkupIndex::Kind::Element;
     if (!element && (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text)))
         return false;
-    cursor = m_index->End(found) - m_first;
+    cursor = CursorAfter(found);
     child.m_openDepth = 0;
     child.m_parseInPlace = false;
     if (element) {
@@ -419,7 +423,7 @@ bool MarkupDocument::HasChild(const wxString& name, int& cursor) const
     const int found = Locate(name, cursor);
     if (found < 0)
         return false;
-    cursor = m_index->End(found) - m_first;
+    cursor = CursorAfter(found);
     return true;
 }
 
@@ -441,7 +445,7 @@ bool MarkupDocument::ReadUtf8Text(const wxString& name, std::string_view& text, 
     if (item.kind != MarkupIndex::Kind::Value || item.type != static_cast<int>(MarkupValueType::Text))
         return false;
     text = m_index->ValueText(found);
-    cursor = m_index->End(found) - m_first;
+    cursor = CursorAfter(found);
     return true;
 }
 
@@ -464,7 +468,7 @@ bool MarkupDocument::ReadInteger(const wxString& name, int64_t& value, int& curs
         return false;
     }
     value = parsed;
-    cursor = m_index->End(found) - m_first;
+    cursor = CursorAfter(found);
     return true;
 }
 
@@ -512,7 +516,7 @@ bool MarkupDocument::ReadValueEx(const wxString& name, float& value, int& cursor
     if (item.type == static_cast<int>(MarkupValueType::Real)) {
         if (!markup::ParseReal(m_index->ValueText(found), parsed))
             return false;
-        cursor = m_index->End(found) - m_first;
+        cursor = CursorAfter(found);
     } else {
         int64_t integer = 0;
         if (!ReadInteger(name, integer, cursor))
@@ -543,7 +547,7 @@ bool MarkupDocument::ReadBlock(const wxString& name, std::vector<uint8_t>& data,
         return false;
     const auto* bytes = static_cast<const uint8_t*>(decoded.GetData());
     data.assign(bytes, bytes + decoded.GetDataLen());
-    cursor = m_index->End(found) - m_first;
+    cursor = CursorAfter(found);
     return true;
 }
 

@@ -115,6 +115,8 @@ private:
     MarkupIndex& Index() const;
     // The item of that name from cursor on, as an index into Index(), or -1.
     int Locate(const wxString& name, int cursor) const;
+    // The cursor just past the item Locate found, and everything inside it.
+    int CursorAfter(int found) const;
     bool ReadInteger(const wxString& name, int64_t& value, int& cursor) const;
     // The text written afresh from the parse (a view's, or one with removals).
     void AppendParsedText(std::string& out) const;

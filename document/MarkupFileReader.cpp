@@ -10,7 +10,7 @@
 #include "document/MarkupParser.h"
 #include "platform/files/PathHelpers.h"
 
-MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m_bufferBytes(bufferBytes)
+MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes)
 {
     const std::filesystem::path file = ToFsPath(path);
     std::error_code error;
@@ -20,9 +20,11 @@ MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes) : m
         return;
     }
     // A small file needs no more room than it takes.
-    m_bufferBytes = std::max<size_t>(2, static_cast<size_t>(std::min<uint64_t>(m_bufferBytes, m_size + 1)));
+    bufferBytes = std::max<size_t>(2, static_cast<size_t>(std::min<uint64_t>(bufferBytes, m_size + 1)));
     m_in.open(file, std::ios::binary);
     m_open = m_in.is_open() && SkipByteOrderMark();
+    if (m_open)
+        m_buffer.resize(bufferBytes);
 }
 
 bool MarkupFileReader::SkipByteOrderMark()
@@ -82,8 +84,6 @@ MarkupFileReader::Result MarkupFileReader::Next(std::span<char>& piece)
 {
     if (!m_open)
         return Result::Failed;
-    if (m_buffer.empty())
-        m_buffer.resize(m_bufferBytes);
     m_started = true;
     DropPiece();
     for (;;) {
@@ -120,16 +120,11 @@ bool MarkupFileReader::RestartAsLatin1()
 
 std::optional<std::string> MarkupFileReader::Prolog()
 {
-    if (!m_open || m_started)
-        return std::nullopt;
-    if (m_buffer.empty())
-        m_buffer.resize(m_bufferBytes);
-    if (!Fill())
+    if (!m_open || m_started || !Fill())
         return std::nullopt;
     const std::string_view text(m_buffer.data(), m_filled);
     const std::string_view prolog = MarkupIndex::Prolog(text);
-    const bool ascii = std::all_of(prolog.begin(), prolog.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii || (prolog.size() == text.size() && !m_ended))
+    if (!IsAscii(prolog) || (prolog.size() == text.size() && !m_ended))
         return std::nullopt;
     return std::string(prolog);
 }

@@ -51,7 +51,6 @@ private:
     bool SkipByteOrderMark();
 
     std::ifstream m_in;
-    size_t m_bufferBytes;
     bool m_open = false;
     uint64_t m_size = 0;
     uint64_t m_read = 0;        // bytes taken from the file so far

@@ -1,5 +1,6 @@
 #include "document/MarkupFiles.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,11 @@
 #include "platform/files/PathHelpers.h"
 
 namespace fs = std::filesystem;
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 bool IsUtf8(std::string_view text)
 {

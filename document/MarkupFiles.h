@@ -28,6 +28,8 @@ bool WriteFileText(const wxString& path, const wxString& text);
 
 // UTF-8 as the wide-text converter takes it: no overlong forms, nothing above U+10FFFF.
 bool IsUtf8(std::string_view text);
+// Seven-bit text, the same in UTF-8, Latin-1 and ASCII.
+bool IsAscii(std::string_view text);
 // Writes latin1 as UTF-8 (one or two bytes a character) from out on, and returns the
 // end of what it wrote. out may lie before latin1 in the same buffer, by at least
 // latin1's length: each byte is read before anything is written over it.

@@ -80,9 +80,7 @@ MarkupIndex::MarkupIndex(MarkupFileReader& file)
     // text an eighth of it), so that neither list is moved; other files may need more.
     // Reserving much more would cost: the heap gives large free blocks back to the
     // kernel, and the next open would take them fresh again.
-    m_parse.items.reserve(static_cast<size_t>(file.Size() / 24) + 1);
-    PreferHugePages(m_parse.items.data(), m_parse.items.capacity() * sizeof(Item));
-    m_parse.texts.reserve(static_cast<size_t>(file.Size() / 8));
+    Reserve(static_cast<size_t>(file.Size() / 24) + 1, static_cast<size_t>(file.Size() / 8));
     MarkupNameNumbers& names = *this;
     auto parser = std::make_unique<MarkupParser>(names, m_parse);
     for (;;) {
@@ -94,11 +92,8 @@ MarkupIndex::MarkupIndex(MarkupFileReader& file)
             if (file.RestartAsLatin1())
                 continue;
         }
-        if (result != MarkupFileReader::Result::Piece && result != MarkupFileReader::Result::Last) {
-            Finish(false);
-            return;
-        }
-        if (!parser->Parse(piece)) {
+        if ((result != MarkupFileReader::Result::Piece && result != MarkupFileReader::Result::Last) ||
+            !parser->Parse(piece)) {
             Finish(false);
             return;
         }
@@ -112,10 +107,15 @@ MarkupIndex::MarkupIndex(MarkupFileReader& file)
 void MarkupIndex::Load(std::string& text)
 {
     // Our files hold an item a line: room for that many, so the list is not moved.
-    m_parse.items.reserve(CountLines(text) + 1);
-    PreferHugePages(m_parse.items.data(), m_parse.items.capacity() * sizeof(Item));
-    m_parse.texts.reserve(text.size());
+    Reserve(CountLines(text) + 1, text.size());
     Finish(ParseMarkupInPlace(text, *this, m_parse));
+}
+
+void MarkupIndex::Reserve(size_t items, size_t textBytes)
+{
+    m_parse.items.reserve(items);
+    PreferHugePages(m_parse.items.data(), m_parse.items.capacity() * sizeof(Item));
+    m_parse.texts.reserve(textBytes);
 }
 
 void MarkupIndex::Reset()

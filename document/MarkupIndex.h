@@ -83,6 +83,8 @@ private:
 
     // Parses text where it lies, as one piece.
     void Load(std::string& text);
+    // Room for a parse of that many items and bytes of texts, the items on huge pages.
+    void Reserve(size_t items, size_t textBytes);
     // Clears what a parse gave, for another.
     void Reset();
     // Takes what a well-formed parse gave, or none of it.

@@ -400,9 +400,9 @@ private:
             const uint32_t valueAt = Keep({value, static_cast<size_t>(end - value)});
             m_parse.headers.push_back({nameAt, static_cast<uint32_t>(targetLength), valueAt,
                                        static_cast<uint32_t>(end - value)});
-        }
-        else
+        } else {
             m_open.back().hasChild = true;
+        }
         return true;
     }
 

@@ -27,6 +27,7 @@ size_t AdvisedBytes(uintptr_t from, uintptr_t to)
                     advised += std::min(end, to) - std::max(begin, from);
             }
         } else if (const size_t dash = line.find('-'); dash != std::string::npos && line.find(':') > line.find(' ')) {
+            // A mapping's first line ("begin-end perms ..."): its first colon comes after a space.
             begin = std::stoull(line.substr(0, dash), nullptr, 16);
             end = std::stoull(line.substr(dash + 1), nullptr, 16);
         }
