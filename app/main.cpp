@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/ApplicationObject.h"
-#include "app/StartupCommandLine.h"
+#include "app/startup/ApplicationObject.h"
+#include "app/startup/StartupCommandLine.h"
 #include "platform/base/LocalTimeZone.h"
 #include "production/CommandLineProduction.h"
 #include "resources/StringTable.h"

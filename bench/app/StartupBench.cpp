@@ -8,7 +8,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "app/MainFrame.h"
+#include "app/frame/MainFrame.h"
 #include "platform/profile/ProfileStore.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/PreviewCanvasBinding.h"
+#include "app/frame/PreviewCanvasBinding.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/files/PathHelpers.h"

@@ -1,7 +1,7 @@
 // A second start of the real program hands its file to this process's main window.
 #include <future>
 
-#include "app/MainFrame.h"
+#include "app/frame/MainFrame.h"
 #include "platform/handoff/HandOffSocket.h"
 #include "tests/app/AppUiFixture.h"
 

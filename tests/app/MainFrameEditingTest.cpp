@@ -9,11 +9,11 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "app/ContextMenuRows.h"
-#include "app/EditCommandIds.h"
-#include "app/EditDialogs.h"
-#include "app/PreviewCanvasBinding.h"
-#include "app/SettingsToggles.h"
+#include "app/commands/ContextMenuRows.h"
+#include "app/commands/EditCommandIds.h"
+#include "app/commands/EditDialogs.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "app/commands/SettingsToggles.h"
 #include "document/ProductionSettings.h"
 #include "document/UndoSnapshot.h"
 #include "model/OverlayObjectA.h"

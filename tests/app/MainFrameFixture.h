@@ -5,7 +5,7 @@
 
 #include <wx/weakref.h>
 
-#include "app/MainFrame.h"
+#include "app/frame/MainFrame.h"
 #include "document/UndoSnapshot.h"
 #include "tests/app/AppUiFixture.h"
 #include "ui/timeline/TimelinePane.h"

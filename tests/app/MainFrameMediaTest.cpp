@@ -4,9 +4,9 @@
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
 
-#include "app/AnalysisPreferences.h"
-#include "app/MediaLibraryImport.h"
-#include "app/PreviewCanvasBinding.h"
+#include "app/media/AnalysisPreferences.h"
+#include "app/media/MediaLibraryImport.h"
+#include "app/frame/PreviewCanvasBinding.h"
 #include "playback/view/PreviewCanvas.h"
 #include "ui/timeline/TimelinePane.h"
 #include "model/StreamType.h"

@@ -11,8 +11,8 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/ConvertibleFile.h"
-#include "app/ProgramLauncher.h"
+#include "app/media/ConvertibleFile.h"
+#include "app/companions/ProgramLauncher.h"
 #include "document/ProjectPackages.h"
 #include "document/WorkingCopies.h"
 #include "model/TimelineModel.h"

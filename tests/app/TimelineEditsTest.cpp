@@ -2,9 +2,9 @@
 // one undo step, changes that change nothing leave none, and refusals are told.
 #include <gtest/gtest.h>
 
-#include "app/JunctionMenuChoices.h"
-#include "app/TimelineEdits.h"
-#include "app/UndoableEdit.h"
+#include "app/commands/JunctionMenuChoices.h"
+#include "app/commands/TimelineEdits.h"
+#include "app/commands/UndoableEdit.h"
 #include "document/ProjectDocument.h"
 #include "model/ItemFlags.h"
 #include "model/StreamType.h"

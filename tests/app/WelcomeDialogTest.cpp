@@ -10,9 +10,9 @@
 #include <wx/hyperlink.h>
 #include <wx/uiaction.h>
 
-#include "app/HandOffReceiver.h"
-#include "app/WelcomeDialog.h"
-#include "app/WelcomeScreen.h"
+#include "app/startup/HandOffReceiver.h"
+#include "app/startup/WelcomeDialog.h"
+#include "app/startup/WelcomeScreen.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

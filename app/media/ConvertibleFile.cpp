@@ -1,0 +1,10 @@
+#include "app/media/ConvertibleFile.h"
+
+#include "platform/files/PathHelpers.h"
+
+bool IsConvertibleFile(const wxString& path)
+{
+    wxString extension;
+    SplitFileTitle(path, nullptr, &extension);
+    return extension.CmpNoCase(ConvertibleFileExtension) == 0;
+}
