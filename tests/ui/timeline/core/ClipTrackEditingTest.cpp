@@ -232,6 +232,21 @@ TEST_F(ClipTrackEditingTest, SplittingInsideAClipMakesTheSecondPartWithItsThumbn
     EXPECT_EQ(m_services.thumbnailRequests, std::vector<int>{newId});
 }
 
+// Split off just over a millisecond before the end of the sequence, the second part is
+// shorter than a frame and the reflow drops it from the model; its element goes too
+// instead of showing over the first clip.
+TEST_F(ClipTrackEditingTest, ASplitPartTheReflowDropsLeavesTheTrack)
+{
+    AddClip(2 * Sec);
+    AddClip(4 * Sec);
+    const int64_t t = 6 * Sec - UnitsPerMillisecond - 1;
+    int newId = -1;
+    ASSERT_EQ(m_editor.SplitAt(t, 0, &newId), S_OK);
+    TimelineItem* part = nullptr;
+    ASSERT_FALSE(m_model.FindItem(newId, &part)) << "a part shorter than a frame";
+    EXPECT_EQ(ElementRanges(), (Ranges{{0, 2 * Sec}, {2 * Sec, t}}));
+}
+
 TEST_F(ClipTrackEditingTest, SplittingInsideATransitionSaysSoEvenWhenSilent)
 {
     PlaceClip(0, 2 * Sec);
