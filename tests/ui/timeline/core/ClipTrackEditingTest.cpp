@@ -282,6 +282,22 @@ TEST_F(ClipTrackEditingTest, ARangeRemovalKeepsARemainderOfAtLeastOneFrame)
     }
 }
 
+// Only the transition before a clip removed between two transitions goes with it; the
+// one after it now stands between the clips on either side.
+TEST_F(ClipTrackEditingTest, RemovingTheRangeOfAClipBetweenTwoTransitionsKeepsTheOneAfterIt)
+{
+    PlaceClip(0, 2 * Sec);
+    const TrackElement* before = PlaceTransition(2 * Sec, 3 * Sec);
+    PlaceClip(3 * Sec, 5 * Sec);
+    const TrackElement* after = PlaceTransition(5 * Sec, 6 * Sec);
+    PlaceClip(6 * Sec, 8 * Sec);
+    EXPECT_TRUE(m_editor.RemoveTimeRange(3 * Sec, 5 * Sec, false, false, 0, 0));
+    EXPECT_EQ(Sequence(), "CTC");
+    EXPECT_LT(m_row.IndexOf(before), 0);
+    EXPECT_EQ(m_row.IndexOf(after), 1);
+    EXPECT_EQ(ElementRanges(), (Ranges{{0, 2 * Sec}, {2 * Sec, 3 * Sec}, {3 * Sec, 5 * Sec}}));
+}
+
 TEST_F(ClipTrackEditingTest, AClipPlayedAtAnotherSpeedCarriesTheTitleStrip)
 {
     for (const double speed : {1.0, 2.0, 0.5}) {
