@@ -61,6 +61,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
+    WatchModalDialogs();
     m_settings.LoadAllFromProfile();
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
