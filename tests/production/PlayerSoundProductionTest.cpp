@@ -26,14 +26,7 @@ constexpr double kToneAmplitude = 0.5;
 struct PlayerProduction : OneClipProject {
     PlayerProduction() : OneClipProject(25)
     {
-        const std::filesystem::path tone = dir / "tone.wav";
-        testmedia::ClipSpec spec;
-        spec.frameCount = 0;
-        spec.audioRate = kRate;
-        spec.audioSeconds = 1.0;
-        spec.toneAmplitude = kToneAmplitude;
-        if (const std::string error = testmedia::WriteClip(tone, spec); !error.empty())
-            throw std::runtime_error(error);
+        const std::filesystem::path tone = WriteTone(1.0, 1, kToneAmplitude);
         auto sound = std::make_unique<TimelineItem>();
         sound->stream = StreamMainAudio;
         sound->end = Sec;
