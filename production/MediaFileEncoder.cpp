@@ -107,6 +107,10 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
     s.format.reset(output);
     if (code < 0 || !s.format)
         return report(Fail("The output container is not available", code));
+    for (const auto& [name, value] : settings.tags)
+        av_dict_set(&s.format->metadata, name.c_str(), value.c_str(), 0);
+    if (settings.onlyGivenTags)
+        s.format->flags |= AVFMT_FLAG_BITEXACT; // the muxer's own software name stays out
 
     if (withVideo && OpenVideo(settings) != S_OK)
         return report(E_FAIL);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -36,6 +37,10 @@ struct EncoderSettings {
     // them from there (0: one pass, passStats unused).
     int videoPass = 0;
     std::string* passStats = nullptr;
+    // Tags of the file written as given (an AVI's INFO entries by their four-character
+    // names); with onlyGivenTags the muxer adds none of its own.
+    std::vector<std::pair<std::string, std::string>> tags;
+    bool onlyGivenTags = false;
 };
 
 class MediaFileEncoder {

@@ -291,7 +291,7 @@ EncoderSettings ProductionExportJob::MakeEncoderSettings(const wxString& path, i
     settings.height = height;
     ChooseFrameRate(m_encoding, GetFrameRate(), &settings.rateNumerator, &settings.rateDenominator);
     const EditGroup* audio = m_renderer->AudioGroup();
-    settings.withAudio = audio && audio->SampleRate() > 0 && audio->Channels() > 0 &&
+    settings.withAudio = audio && audio->SampleRate() > 0 && audio->Channels() > 0 && !silentCopy &&
                          (!m_encoding || m_encoding->output.format.includeAudio != 0);
     if (settings.withAudio) {
         settings.sampleRate = audio->SampleRate();

@@ -142,14 +142,14 @@ void ProductionSession::AppendBackEnd(ProgressDialogEntry entry, BackEndKind kin
     progressDialog->AddOutputEntry(entry);
 }
 
-void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLength, int stageCount)
+void ProductionSession::AppendEntries(const FileLists& lists, const RenderLengths& lengths, int stageCount)
 {
     const uint32_t type = OutputTypeOf(*settings);
     const double share = ProgressFullScale / stageCount;
     ProgressTaskList& list = *progressDialog;
 
     ProgressDialogEntry render; // R
-    render.total = projectLength;
+    render.total = lengths.project;
     render.stepText = LoadResourceString(recordedProduction ? IDS_PRODUCING_RECORDED : IDS_PRODUCING);
     render.title = LoadResourceString(IDS_RESULT_VIDEO);
     render.share = share;
@@ -229,6 +229,7 @@ void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLen
             if (!exclude) {
                 list.AddOutputEntry(preparation(RenderCopyKind::Stream, true, companionType));
                 ProgressDialogEntry entry = renderAs(companionType);
+                entry.total = lengths.secondVideo;
                 entry.stepText = LoadResourceString(IDS_RENDER_COMPANION_STEP);
                 entry.sources = lists.companion.sources;
                 entry.targets = lists.companion.targets;
@@ -239,6 +240,7 @@ void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLen
             }
             list.AddOutputEntry(preparation(RenderCopyKind::Copy, true, companionType));
             ProgressDialogEntry entry = renderAs(type == 8 ? 8 : companionType);
+            entry.total = lengths.mainVideo;
             entry.stepText = LoadResourceString(IDS_RENDER_MAIN_PACKAGE_STEP);
             entry.patchAvi = false;
             entry.restoreAfter = true;
@@ -357,6 +359,13 @@ int ProductionSession::Run(bool noDialog)
         projectLength = std::min({std::max({lengths[0], lengths[2], lengths[4], lengths[5]}), range});
     if (projectLength <= 0)
         projectLength = exportJob->GetDuration();
+    // The renders of a companion and of its main video count their own stream, within
+    // the range.
+    const auto inRange = [&](int64_t length) {
+        const int64_t clamped = range > 0 ? std::min(length, range) : length;
+        return clamped > 0 ? clamped : projectLength;
+    };
+    const RenderLengths renderLengths{projectLength, inRange(lengths[0]), inRange(lengths[2])};
 
     // One file per kept segment, or one file.
     const size_t segmentCount = CollectSegmentOutputs(*this).size();
@@ -419,7 +428,7 @@ int ProductionSession::Run(bool noDialog)
         if (!WritePlayerPage(video, outputTitle, width, height))
             return E_FAIL;
     }
-    AppendEntries(lists, projectLength, stageCount);
+    AppendEntries(lists, renderLengths, stageCount);
     WritePictureFromVideo();
     list.SetTotal(projectLength);
     list.SetWorker([this] { return BatchThread(); });

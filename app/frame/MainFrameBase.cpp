@@ -61,6 +61,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
+    WatchModalDialogs();
     m_settings.LoadAllFromProfile();
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
@@ -323,36 +324,42 @@ bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
 void MainFrameBase::OpenNext()
 {
     while (const auto request = m_openRequests.TakeNext()) {
-        Open(*request);
+        if (Open(*request))
+            return; // the next request waits for this one's follow-up
         m_openRequests.Finish();
     }
 }
 
-void MainFrameBase::Open(const OpenRequest& request)
+bool MainFrameBase::Open(const OpenRequest& request)
 {
     if (!FileExists(request.path)) {
         GetUserPrompt().Ask(FormatResourceString(kStringMissingFile, request.path), PromptOk | PromptIconWarning);
-        return;
+        return false;
     }
     wxString name, extension;
     SplitFileTitle(request.path, &name, &extension);
     if (extension.CmpNoCase(PackageExtension) == 0) {
         OpenHandedPackage(request.path);
-        return;
+        return false;
     }
     if (IsSupportedMediaFile(request.path)) {
         AddHandedMedia(request.path);
-        return;
+        return false;
     }
     if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
         GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
-        return;
+        return false;
     }
-    // The follow-up runs once the opened project has settled; a refused open drops it.
-    if (OpenHandedProject(request.path) && (request.produceAfterOpen || request.helperAfterOpen))
-        CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
-            RunOpenFollowUp(produce, helper);
-        });
+    // The follow-up runs once the opened project has settled, and on that project: the
+    // next request is opened after it. A refused open drops it.
+    if (!OpenHandedProject(request.path) || !(request.produceAfterOpen || request.helperAfterOpen))
+        return false;
+    CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
+        RunOpenFollowUp(produce, helper);
+        m_openRequests.Finish();
+        OpenNext();
+    });
+    return true;
 }
 
 void MainFrameBase::ApplyAutoSaveSetting()

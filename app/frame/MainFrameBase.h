@@ -147,7 +147,8 @@ private:
     void BuildSwitchablePanes();
     void SaveDockingBars();
     void OpenNext();
-    void Open(const OpenRequest& request);
+    // True when the request's follow-up was posted: the queue stays busy until it ran.
+    bool Open(const OpenRequest& request);
     // Keeps the rectangle of the normal state, saved while maximised or minimised,
     // and shares width changes between the canvas and the library.
     void OnSize(wxSizeEvent& event);

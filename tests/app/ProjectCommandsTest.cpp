@@ -20,6 +20,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/MainFrameFixture.h"
+#include "tests/app/RecordingLauncher.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/timeline/TimelinePane.h"
@@ -610,21 +611,6 @@ TEST_F(ProjectCommandsTest, APackageOpensFromTheFolderTheUserChooses)
     for (const auto& [id, clip] : items)
         EXPECT_EQ(clip->path, PathOf("second/clip.avi"));
 }
-
-class RecordingLauncher : public ProgramLauncher {
-public:
-    explicit RecordingLauncher(std::vector<std::vector<wxString>>& runs) : m_runs(runs) {}
-    int Start(const wxString& program, const std::vector<wxString>& arguments) override
-    {
-        std::vector<wxString> run{program};
-        run.insert(run.end(), arguments.begin(), arguments.end());
-        m_runs.push_back(run);
-        return 0;
-    }
-
-private:
-    std::vector<std::vector<wxString>>& m_runs;
-};
 
 TEST_F(ProjectCommandsTest, HandOffRecordsActOnTheirSwitchesAndFollowUps)
 {

@@ -167,6 +167,30 @@ TEST(ProductionSession, ThePackagedPlayerGetsTheProductionsDescription)
     EXPECT_EQ(title, "clip");
 }
 
+// A packaged output with a companion from the second video: the companion's render
+// counts the second video's length as its work, the main render the main video's, so
+// each bar runs to its end.
+TEST(ProductionSession, TheCompanionAndTheMainRenderEachCountTheirOwnLength)
+{
+    Production production(9, 10); // the main video: 0.4 s
+    auto second = std::make_unique<TimelineItem>();
+    second->stream = StreamSecondVideo;
+    second->end = 20 * Sec / 25;
+    second->path = Clip(20);
+    second->width = 64;
+    second->height = 48;
+    second->frameRate = 25.0;
+    production.model.InsertItem(std::move(second));
+    production.job.Renderer()->Update(0);
+    production.settings.general.layoutFlagA = 1; // the companion comes from the second video
+    production.session->Run(true);
+    std::vector<int64_t> renderTotals;
+    for (int i = 0; i < production.list.GetStepCount(); ++i)
+        if (production.list.GetEntryTotal(i) > 0)
+            renderTotals.push_back(production.list.GetEntryTotal(i));
+    EXPECT_EQ(renderTotals, (std::vector<int64_t>{20 * Sec / 25, 10 * Sec / 25}));
+}
+
 TEST(ProductionSession, CancelDiscardsOnlyThisRunsFiles)
 {
     Production production(0, 250);

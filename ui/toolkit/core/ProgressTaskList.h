@@ -70,6 +70,7 @@ public:
     int GetEntryRunMark(int n) const;
     int GetEntryAppliesTypeDefaults(int n) const;
     int GetEntryTypeCode(int n) const;
+    int64_t GetEntryTotal(int n) const;
     bool EntryHasMultipleOutputs(int n) const;
     wxString GetEntryTitle(int n) const;
     int GetCurrentEntryRestores() const;
