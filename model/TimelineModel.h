@@ -344,6 +344,11 @@ public:
     // The sound of a main-video clip: the stream-1 item linked to it, else the one of
     // the same file lying exactly under it; null when there is none.
     TimelineItem* FindClipSound(int clipId) const;
+    // Projects saved before lengths followed speeds keep a faster or slower clip at the
+    // length of its media. Each such clip (its length its media range less its cuts,
+    // though its speed is not 1) gets, with its sound, the length that plays it at its
+    // speed, as ChangeClipSpeed gives it; the main audio after it moves with it.
+    void FitLengthsToSpeeds();
     void MoveItemTo(int id, int64_t start);
     // S_FALSE when there is nothing to do.
     HResult SetItemRange(int id, int64_t start, int64_t end, int free);

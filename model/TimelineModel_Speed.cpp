@@ -72,3 +72,29 @@ HResult TimelineModel::ChangeClipSpeed(int id, double speed, const std::vector<i
     clip->speed = speed;
     return SetItemLength(id, length, streams);
 }
+
+void TimelineModel::FitLengthsToSpeeds()
+{
+    std::vector<int> clips;
+    ListItemIdsOfStream(StreamMainVideo, &clips);
+    const std::vector<int> follow{StreamMainAudio};
+    for (const int id : clips) {
+        TimelineItem* clip = Find(id);
+        const double speed = clip->speed;
+        const int64_t ranged = clip->mediaOut - clip->mediaIn - clip->CutLength();
+        if (speed == 1.0 || !IsUsableSpeed(speed) || clip->mediaOut <= clip->mediaIn ||
+            std::llabs(clip->end - clip->start - ranged) > UnitsPerMillisecond)
+            continue;
+        // Played at the normal speed so far: the speed is applied as a change from it.
+        TimelineItem* sound = FindClipSound(id);
+        const double soundSpeed = sound ? sound->speed : 1.0;
+        clip->speed = 1.0;
+        if (sound)
+            sound->speed = 1.0;
+        if (Failed(ChangeClipSpeed(id, speed, &follow))) {
+            clip->speed = speed;
+            if (sound)
+                sound->speed = soundSpeed;
+        }
+    }
+}
