@@ -265,6 +265,15 @@ TEST_F(MainFrameEditingTest, SplitDeleteAndSpeedFromTheClipMenuAreUndoneInOneSte
     EXPECT_DOUBLE_EQ(speed, 1.5);
     EXPECT_NEAR(static_cast<double>(Model().GetItemLength(clip)), length / 1.5, 1.0);
     EXPECT_EQ(Model().GetStreamEnd(StreamMainVideo), projectEnd - (length - Model().GetItemLength(clip)));
+    const TrackWnd* track = m_frame->GetTimelineDock().GetControl().FindTrack(TrackIdMainVideo);
+    ASSERT_NE(track, nullptr);
+    int64_t shownEnd = -1;
+    for (int index = 0; index < track->GetElementCount(); ++index)
+        if (track->GetElementAt(index)->GetItemId() == clip)
+            shownEnd = track->GetElementAt(index)->GetEnd();
+    int64_t start = 0, end = 0;
+    Model().GetItemTimes(clip, &start, &end);
+    EXPECT_EQ(shownEnd, end) << "the timeline shows the new length";
     EXPECT_EQ(m_dialogs->notices, 1);
     EXPECT_EQ(m_frame->GetSettings().general.optionWord & 0x8, 0);
     UndoOnce();
