@@ -77,6 +77,9 @@ TransitionSlots::Overhang TransitionSlots::OverhangOf(const Side& side, int64_t 
     if (!side.incoming)
         return {slot.start, slot.end, mediaStop, mediaStop + needed};
     const int64_t from = std::max<int64_t>(mediaStart - needed, 0);
-    const int64_t start = from == mediaStart - needed ? slot.start : slot.end - TimelineLengthAtSpeed(mediaStart - from, speed);
+    if (from == mediaStart - needed)
+        return {slot.start, slot.end, from, mediaStart};
+    // The file starts too late for the whole slot: the side starts as late as it must.
+    const int64_t start = slot.end - TimelineLengthAtSpeed(mediaStart - from, speed);
     return {std::clamp(start, slot.start, slot.end), slot.end, from, mediaStart};
 }

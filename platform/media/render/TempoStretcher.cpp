@@ -70,7 +70,8 @@ bool TempoStretcher::Continues(const AudioStreamReader& reader, double speed, in
         return false;
     // The media the caller plays there and the media the filter is at may differ by
     // rounding only; more means another piece of media.
-    const double expected = static_cast<double>(m_startMedia) + static_cast<double>(outputFirst - m_startOutput) * speed;
+    const double expected =
+        static_cast<double>(m_startMedia) + static_cast<double>(outputFirst - m_startOutput) * speed;
     return std::abs(static_cast<double>(mediaFirst) - expected) <= 2.0 + speed;
 }
 
