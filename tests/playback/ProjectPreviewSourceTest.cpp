@@ -284,25 +284,26 @@ TEST_F(ProjectPreviewFollowing, AClipAtAnotherSpeedShowsTheSourceFrameOfItsTime)
 // Over a transition slot both pictures move: A [0, 1 s) plays on from its file past its
 // out point and B [1.5 s, 2.5 s) starts early, each where its file has pictures; the
 // cross-fade mixes the two. Where B's file starts too late for the slot, its first
-// picture is held until its media begins.
+// picture is held until its media begins; where A's file ends, its last one.
 TEST_F(ProjectPreviewFollowing, BothPicturesMoveOverATransitionSlot)
 {
     struct Case {
         const char* what;
-        int64_t incomingIn;   // where B starts in its file
-        int64_t time;         // inside the slot
-        int outgoing, incoming; // the source frames mixed there
+        int64_t outgoingIn, incomingIn; // where A and B start in their files
+        int64_t time;                   // inside the slot
+        int outgoing, incoming;         // the source frames mixed there
     };
     const Case cases[] = {
-        {"A on past its end, B early", 2 * Sec, 1200 * Ms, 30, 42},
-        {"B from its file's start", 200 * Ms, 1400 * Ms, 35, 2},
-        {"B's first picture held before its file starts", 200 * Ms, 1120 * Ms, 28, 0},
+        {"A on past its end, B early", 0, 2 * Sec, 1200 * Ms, 30, 42},
+        {"B from its file's start", 0, 200 * Ms, 1400 * Ms, 35, 2},
+        {"B's first picture held before its file starts", 0, 200 * Ms, 1120 * Ms, 28, 0},
+        {"A's last picture held after its file ends", 2 * Sec, 2 * Sec, 1200 * Ms, 74, 42},
     };
     const testmedia::ClipSpec spec = NumberedClipSpec();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_project.model.RemoveAllItems(true);
-        AddNumberedClip(0, Sec, 0);
+        AddNumberedClip(0, Sec, c.outgoingIn);
         ItemOf(m_project.model, AddItem(m_project.model, StreamTransition, Sec, 1500 * Ms)).transitionType =
             static_cast<int>(TransitionType::CrossFade);
         ItemOf(m_project.model, AddNumberedClip(1500 * Ms, 2500 * Ms, c.incomingIn)).reference = 1;
