@@ -347,6 +347,7 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
                                       hasItemExtras ? &itemExtras : nullptr};
     if (LegacyProjectLoad::LoadSections(model, older, version) != S_OK)
         return E_FAIL;
+    model.FitLengthsToSpeeds();
     if (hasMarkers)
         ModelListSections::LoadMarkers(model, markers);
     if (hasPaths) {

@@ -30,6 +30,11 @@ bool IsUsableSpan(int64_t start, int64_t end);
 bool IsProjectTime(int64_t time);
 // Whether speed is a factor a time can be scaled by: finite and above 0.
 bool IsUsableSpeed(double speed);
+// A clip plays its media at its speed: the media played over a timeline length, and
+// the timeline length that plays a media length. Both round to the nearest unit and
+// stay within +-MaxProjectTime; a speed that is not usable counts as 1.
+int64_t MediaLengthAtSpeed(int64_t timelineLength, double speed);
+int64_t TimelineLengthAtSpeed(int64_t mediaLength, double speed);
 
 // Limits an item's lead-in and lead-out so that at least 100 ms of the item remains.
 void ClampFadeLengths(int64_t* leadIn, int64_t* leadOut, int64_t length);

@@ -335,6 +335,20 @@ public:
     HResult RemoveItemById(int id);
     void RemoveItemRecord(int id);
     HResult SetItemLength(int id, int64_t length, const std::vector<int>* streams);
+    // Gives a main-video clip a new speed and the length that plays the same media at
+    // it; the clip's sound (FindClipSound) gets both too, and what follows the clip
+    // moves as SetItemLength moves it. E_FAIL for no such clip or an unusable speed,
+    // E_INVALIDARG when the new length would be under a frame or past what a project
+    // holds; nothing changes then.
+    HResult ChangeClipSpeed(int id, double speed, const std::vector<int>* streams);
+    // The sound of a main-video clip: the stream-1 item linked to it, else the one of
+    // the same file lying exactly under it; null when there is none.
+    TimelineItem* FindClipSound(int clipId) const;
+    // Projects saved before lengths followed speeds keep a faster or slower clip at the
+    // length of its media. Each such clip (its length its media range less its cuts,
+    // though its speed is not 1) gets, with its sound, the length that plays it at its
+    // speed, as ChangeClipSpeed gives it; the main audio after it moves with it.
+    void FitLengthsToSpeeds();
     void MoveItemTo(int id, int64_t start);
     // S_FALSE when there is nothing to do.
     HResult SetItemRange(int id, int64_t start, int64_t end, int free);

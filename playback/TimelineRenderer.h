@@ -263,7 +263,7 @@ private:
     std::vector<ChosenCaption> ChooseCaptions(int64_t rangeStart, int64_t rangeEnd) const;
     std::unique_ptr<MediaParamsRecord> ReadMediaRecord(const MarkupDocument& element) const;
     void FixListTimes(int64_t* start, int64_t* end);
-    void ListMainClip(ClipListTarget& list, const TimelineItem& item, int64_t* gained);
+    void ListMainClip(ClipListTarget& list, const TimelineItem& item);
     void UpdateSecondVideoRecords(ClipListTarget& list);
 
     std::vector<RendererRebuildListener*> m_rebuildListeners; // UI thread

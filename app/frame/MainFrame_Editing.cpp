@@ -291,7 +291,7 @@ void MainFrame::SetClipSpeed(int id)
     if (!model || !m_edits->CanChangeSpeed(id) || Failed(model->GetItemSpeed(id, &speed)))
         return;
     const auto percent = m_editDialogs->AskNumber(kStrSpeedCaption, 0.0, kMaxSpeedPercent, speed * 100.0);
-    if (!percent || !m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent))))
+    if (!percent || !m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent)), GetHeaderState()))
         return;
     ProductionSettings& settings = GetSettings();
     if ((settings.general.optionWord & kOptionSpeedNotice) && m_editDialogs->ShowOptionalNotice(kStrSpeedNoticeCaption, kStrSpeedNotice))

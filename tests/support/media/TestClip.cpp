@@ -288,6 +288,21 @@ double Psnr(const RgbFrame& a, const RgbFrame& b)
     return mse == 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
+RgbFrame Blend(const RgbFrame& a, const RgbFrame& b, double weightOfB)
+{
+    RgbFrame mixed(a.Width(), a.Height());
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            uint32_t pixel = 0xFF000000u;
+            for (int shift : {0, 8, 16}) {
+                const double from = (a.Pixel(x, y) >> shift) & 0xFF, to = (b.Pixel(x, y) >> shift) & 0xFF;
+                pixel |= static_cast<uint32_t>(std::lround(from + (to - from) * weightOfB)) << shift;
+            }
+            mixed.Row(y)[x] = pixel;
+        }
+    return mixed;
+}
+
 bool ColourNear(uint32_t a, uint32_t b, int tolerance)
 {
     for (int shift : {0, 8, 16})
