@@ -137,6 +137,37 @@ TEST_F(HandOffServerTest, CutAndOversizedPacketsAreDropped)
     EXPECT_EQ(ReceivedCount(), 0u);
 }
 
+// Connections that stay silent hold nobody up: a packet sent after ten of them is
+// answered at once, long before their read time-out ends them.
+TEST_F(HandOffServerTest, IdleConnectionsDoNotDelayOthers)
+{
+    HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::seconds(60));
+    wxString error;
+    ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
+    sockaddr_un address{};
+    ASSERT_TRUE(MakeSocketAddress(m_socketPath, &address));
+    std::vector<SocketFd> idle;
+    for (int i = 0; i < 10; ++i) {
+        idle.push_back(MakeHandOffSocket());
+        ASSERT_EQ(connect(idle.back().Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    }
+    EXPECT_EQ(SendHandOff(m_socketPath, OpenPacket("/a.fwp"), std::chrono::seconds(10)), HandOffResult::Taken);
+}
+
+TEST_F(HandOffServerTest, ServerClosesASilentConnectionAfterItsReadTimeOut)
+{
+    HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::milliseconds(50));
+    wxString error;
+    ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
+    sockaddr_un address{};
+    ASSERT_TRUE(MakeSocketAddress(m_socketPath, &address));
+    SocketFd silent = MakeHandOffSocket();
+    ASSERT_EQ(connect(silent.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    SetSocketTimeouts(silent.Get(), std::chrono::seconds(10));
+    uint8_t answer = 9;
+    EXPECT_EQ(recv(silent.Get(), &answer, 1, 0), 0) << "closed without an answer";
+}
+
 TEST_F(HandOffServerTest, SilentSenderTimesOut)
 {
     HandOffServer server(
