@@ -15,6 +15,7 @@
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/archive/ArchiveListing.h"
 #include "platform/archive/LibArchiveHandles.h"
+#include "platform/files/PathHelpers.h"
 
 namespace {
 
@@ -52,6 +53,42 @@ struct EntryPlace {
     wxString fileName;
 };
 
+ArchiveExtractor::WriteFunction& WriteHook()
+{
+    static ArchiveExtractor::WriteFunction hook;
+    return hook;
+}
+
+// The path of an open folder, for messages.
+wxString FolderPathOf(int folderFd)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folderFd), error);
+    return error ? wxString() : WithTrailingSeparator(PathFromBytes(folder.string()));
+}
+
+// Writes all of size bytes at offset; false with errno set when the file system
+// refused (a short write that makes no progress counts as a full disk).
+bool WriteAllAt(int fd, const void* data, size_t size, off_t offset)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written =
+            WriteHook() ? WriteHook()(fd, bytes, size, offset) : ::pwrite(fd, bytes, size, offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
 EntryPlace PlaceOf(const PackageEntryInfo& info)
 {
     if (info.isFolder)
@@ -63,6 +100,11 @@ EntryPlace PlaceOf(const PackageEntryInfo& info)
 }
 
 } // namespace
+
+void ArchiveExtractor::SetWriteFunction(WriteFunction write)
+{
+    WriteHook() = std::move(write);
+}
 
 int ArchiveExtractor::Run()
 {
@@ -244,7 +286,12 @@ int ArchiveExtractor::WriteEntry(archive* reader, int64_t claimed, int folderFd,
         }
         if (blockSize == 0)
             continue;
-        written = ::pwrite(out.Get(), block, blockSize, offset) == static_cast<ssize_t>(blockSize);
+        written = WriteAllAt(out.Get(), block, blockSize, static_cast<off_t>(offset));
+        if (!written && (errno == ENOSPC || errno == EDQUOT)) {
+            discard();
+            m_engine.SetFailureDetail(FolderPathOf(folderFd) + wxString::FromUTF8(finalName));
+            return ArchiveDiskFull;
+        }
         bytesDone += static_cast<int64_t>(blockSize);
         m_engine.ReportProgress(bytesDone, totalBytes);
     }

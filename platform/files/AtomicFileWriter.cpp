@@ -1,6 +1,7 @@
 #include "platform/files/AtomicFileWriter.h"
 
 #include "platform/files/PathHelpers.h"
+#include "platform/files/ProcessFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,7 +77,7 @@ bool IsStaleTemporary(const std::string& name)
     const long pid = std::strtol(name.c_str() + pidDot + 1, &pidEnd, 10);
     if (pid <= 0 || pidEnd != name.c_str() + randomDot)
         return false; // not one of ours
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM;
+    return HasProcessEnded(pid);
 }
 
 } // namespace
@@ -119,7 +119,7 @@ bool AtomicFileWriter::WriteWith(const wxString& path, const Fill& fill, const A
     if (descriptor < 0)
         return Fail(reason, errno);
     errno = 0;
-    bool written = fill(descriptor, wxString::FromUTF8(temporary));
+    bool written = fill(descriptor, PathFromBytes(temporary));
     int error = written ? 0 : errno;
     if (written && ::fsync(descriptor) != 0) {
         error = errno;

@@ -67,6 +67,6 @@ void ProgressTaskList::DeleteIntermediateFiles()
         for (const wxString& source : entry.sources)
             if (m_keptFiles.count(source) == 0 && FileExists(source)) {
                 std::error_code error;
-                std::filesystem::remove(std::filesystem::path(source.utf8_string()), error);
+                std::filesystem::remove(ToFsPath(source), error);
             }
 }
