@@ -68,3 +68,8 @@ bool IsUsableSpeed(double speed)
 {
     return std::isfinite(speed) && speed > 0.0;
 }
+
+double ClipSpeedInRange(double speed, double fallback)
+{
+    return IsUsableSpeed(speed) ? std::clamp(speed, MinClipSpeed, MaxClipSpeed) : fallback;
+}
