@@ -9,6 +9,7 @@
 #include "document/ModalProgressRun.h"
 #include "model/OverlayObjectA.h"
 #include "model/TimelineModel.h"
+#include "platform/archive/ArchiveExtractor.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/StoppedProgressRun.h"
@@ -17,6 +18,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -311,6 +313,45 @@ TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
     EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), E_FAIL);
     EXPECT_TRUE(projectPath.empty());
     ASSERT_EQ(m_prompt.Questions().size(), 2u) << "asked to replace, then told of the failure";
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "a.avi"), "the user's own");
+    EXPECT_EQ(ReadBytes(m_root / "dest" / "mine.txt"), "untouched");
+    EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
+    EXPECT_FALSE(fs::exists(m_root / "dest" / "z.avi"));
+    for (const auto& entry : fs::recursive_directory_iterator(m_root / "work"))
+        EXPECT_FALSE(entry.is_regular_file()) << "left in the work folder: " << entry.path();
+}
+
+// A disk that fills while the package unpacks fails the whole opening with a message
+// that says so, and the destination keeps what it held.
+TEST_F(ProjectPackagesTest, DiskThatFillsWhileUnpackingFailsTheOpeningSayingSo)
+{
+    const std::string manifestName = std::string("p") + std::string(PackageManifest::FileSuffix.utf8_str());
+    const fs::path package = m_root / "p.fwpkg";
+    WriteRawZip(package, {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("a.avi"), wxT("z.avi")})},
+                          {"a.avi", "packaged"},
+                          {"p.fwp", "project"},
+                          {"z.avi", std::string(4096, 'z')}});
+    WriteBytes(m_root / "dest" / "a.avi", "the user's own");
+    WriteBytes(m_root / "dest" / "mine.txt", "untouched");
+    // The disk takes small writes and refuses the clip's.
+    ArchiveExtractor::SetWriteFunction([](int fd, const void* data, size_t size, off_t offset) -> ssize_t {
+        if (size >= 4096) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::pwrite(fd, data, size, offset);
+    });
+
+    wxString projectPath;
+    m_prompt.QueueAnswer(AnswerYes); // replace a.avi
+    const HResult opened = ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath);
+    ArchiveExtractor::SetWriteFunction(nullptr);
+    EXPECT_EQ(opened, E_FAIL);
+    EXPECT_TRUE(projectPath.empty());
+    ASSERT_EQ(m_prompt.Questions().size(), 2u) << "asked to replace, then told of the full disk";
+    const wxString& told = m_prompt.Questions().back().text;
+    EXPECT_TRUE(told.Contains(wxT("disk is full"))) << told;
+    EXPECT_TRUE(told.Contains(Wx(m_root / "dest" / "z.avi"))) << told;
     EXPECT_EQ(ReadBytes(m_root / "dest" / "a.avi"), "the user's own");
     EXPECT_EQ(ReadBytes(m_root / "dest" / "mine.txt"), "untouched");
     EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
