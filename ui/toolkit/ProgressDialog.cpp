@@ -65,13 +65,44 @@ void ProgressDialog::SetTitle(const wxString& title)
     m_tasks.SetTitle(title);
 }
 
+int ProgressDialog::DoModal()
+{
+    const std::chrono::milliseconds delay = m_tasks.ShowDelay();
+    if (delay.count() > 0 && RunUnseenFor(delay))
+        return wxID_OK;
+    return ShowModal();
+}
+
+bool ProgressDialog::RunUnseenFor(std::chrono::milliseconds delay)
+{
+    const wxWindowDisabler disabler;
+    wxGUIEventLoop loop;
+    wxTimer shown;
+    shown.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+    shown.StartOnce(static_cast<int>(delay.count()));
+    m_unseenLoop = &loop;
+    StartRun();
+    if (!m_ended)
+        loop.Run();
+    m_unseenLoop = nullptr;
+    return m_ended;
+}
+
+void ProgressDialog::StartRun()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_timer.Start(ProgressPollMilliseconds);
+    m_tasks.Start();
+}
+
 void ProgressDialog::OnInitDialog(wxInitDialogEvent&)
 {
     // Showing the dialog initialises it too; the run starts once.
     if (m_initialised)
         return;
     m_initialised = true;
-    m_timer.Start(ProgressPollMilliseconds);
     const ProgressDisplay display = m_tasks.CurrentDisplay();
     if (m_trayOption)
         m_tray.SetTip(display.tip, true);
@@ -82,7 +113,7 @@ void ProgressDialog::OnInitDialog(wxInitDialogEvent&)
     if (m_tasks.UsesCompactLayout())
         ApplyCompactLayout();
     ShowProgress(m_tasks.CurrentDisplay());
-    m_tasks.Start();
+    StartRun();
 }
 
 void ProgressDialog::ApplyCompactLayout()
@@ -153,7 +184,9 @@ void ProgressDialog::OnRunEnded()
     if (m_trayOption)
         m_tray.Hide();
     m_ended = true;
-    if (IsModal())
+    if (m_unseenLoop)
+        m_unseenLoop->Exit();
+    else if (IsModal())
         EndModal(wxID_OK);
     else
         SetReturnCode(wxID_OK);
