@@ -1,8 +1,10 @@
 #include "ui/toolkit/ProgressDialog.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/artprov.h>
+#include <wx/evtloop.h>
 #include <wx/stattext.h>
 
 #include "resources/AskUser.h"
@@ -17,6 +19,9 @@ wxIcon DialogIcon()
 }
 
 double OnScale(double percent) { return std::clamp(percent, 0.0, ProgressFullScale); }
+
+// How often a run that goes on before its dialog shows is looked at.
+constexpr int kUnseenCheckMilliseconds = 20;
 
 } // namespace
 
@@ -77,14 +82,18 @@ bool ProgressDialog::RunUnseenFor(std::chrono::milliseconds delay)
 {
     const wxWindowDisabler disabler;
     wxGUIEventLoop loop;
-    wxTimer shown;
-    shown.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
-    shown.StartOnce(static_cast<int>(delay.count()));
-    m_unseenLoop = &loop;
+    const auto showAt = std::chrono::steady_clock::now() + delay;
+    // The loop ends once the run has ended or the delay has passed, and only while it is
+    // the innermost one: a question the work asks may be open over it.
+    wxTimer check;
+    check.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if ((m_ended || std::chrono::steady_clock::now() >= showAt) && wxEventLoopBase::GetActive() == &loop)
+            loop.Exit();
+    });
+    check.Start(kUnseenCheckMilliseconds);
     StartRun();
     if (!m_ended)
         loop.Run();
-    m_unseenLoop = nullptr;
     return m_ended;
 }
 
@@ -184,9 +193,7 @@ void ProgressDialog::OnRunEnded()
     if (m_trayOption)
         m_tray.Hide();
     m_ended = true;
-    if (m_unseenLoop)
-        m_unseenLoop->Exit();
-    else if (IsModal())
+    if (IsModal())
         EndModal(wxID_OK);
     else
         SetReturnCode(wxID_OK);

@@ -6,7 +6,6 @@
 // cancelling, and closes when the run ends.
 #include <chrono>
 
-#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 #include "ui/toolkit/DialogBase.h"
@@ -80,5 +79,4 @@ private:
     bool m_initialised = false;
     bool m_started = false;
     bool m_ended = false;
-    wxEventLoopBase* m_unseenLoop = nullptr; // while the run goes on before the dialog shows
 };
