@@ -37,6 +37,7 @@ bool Fail(wxString* reason, int error)
 {
     if (reason)
         *reason = wxString::FromUTF8(std::strerror(error ? error : EIO));
+    errno = error ? error : EIO;
     return false;
 }
 

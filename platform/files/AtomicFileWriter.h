@@ -25,7 +25,7 @@ public:
     using Fill = std::function<bool(int descriptor, const wxString& temporaryPath)>;
 
     // Writes bytes as path. On failure the target is untouched, the temporary file is
-    // gone and reason (when given) says what went wrong.
+    // gone, reason (when given) says what went wrong and errno tells the same.
     static bool Write(const wxString& path, std::string_view bytes, const AtomicWriteOptions& options = {},
                       wxString* reason = nullptr);
     // The same with content that fill writes.
