@@ -55,7 +55,8 @@ void ProjectDocument::TellWhyNotOpened(const wxString& path, const MarkupFileRea
         text = FormatResourceString(IDS_PROJECT_FILE_MISSING, wxFileName(path).GetFullName());
         break;
     case MarkupFileReader::Refusal::NotAFile:
-        text = FormatResourceString(IDS_PROJECT_NOT_A_FILE, path, LoadResourceString(KindOfSpecialFile(file.FileType())));
+        text = FormatResourceString(IDS_PROJECT_NOT_A_FILE, path,
+                                    LoadResourceString(KindOfSpecialFile(file.FileType())));
         break;
     default:
         text = FormatResourceString(IDS_PROJECT_UNREADABLE, path);
@@ -76,14 +77,16 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
     }
     const uint64_t size = file->Size();
     if (size > kMaxProjectFileBytes) {
-        prompt.Ask(FormatResourceString(IDS_PROJECT_TOO_LARGE, path, ProjectSizeText(size), ProjectSizeText(kMaxProjectFileBytes)),
+        prompt.Ask(FormatResourceString(IDS_PROJECT_TOO_LARGE, path, ProjectSizeText(size),
+                                        ProjectSizeText(kMaxProjectFileBytes)),
                    PromptOk | PromptIconError);
         return false;
     }
     // Where nobody can answer (the command line), No is the answer: such a file is
     // refused with both sizes named.
     if (size > options.askAboveBytes &&
-        prompt.Ask(FormatResourceString(IDS_PROJECT_LARGE_ASK, path, ProjectSizeText(size), ProjectSizeText(options.askAboveBytes)),
+        prompt.Ask(FormatResourceString(IDS_PROJECT_LARGE_ASK, path, ProjectSizeText(size),
+                                        ProjectSizeText(options.askAboveBytes)),
                    PromptYesNo | PromptIconWarning | PromptDefaultSecondButton) != AnswerYes)
         return false;
     AtomicFileWriter::RemoveStaleTemporaries(wxFileName(path).GetPath());
@@ -92,15 +95,20 @@ bool ProjectDocument::OpenFile(const wxString& path, ProductionSettings* setting
     options.peekOnly = false;
     // The file goes to the parser a piece at a time, never held whole, on a worker
     // behind a progress window that shows once the opening takes more than a moment.
-    MarkupFileReader& reader = *file;
+    // (A file whose header only its whole text tells is parsed at once, before.)
+    ProgressTaskList* progress = nullptr; // the worker's, while it reads
+    file->SetWatch([&progress](uint64_t done, uint64_t total) {
+        if (!progress)
+            return true;
+        progress->SetProgress(total > 0 ? static_cast<int64_t>(done * 100 / total) : 0);
+        return !progress->IsStopRequested();
+    });
     const auto readBehindProgress = [&](const std::function<void()>& read) {
         bool stopped = false;
         RunBehindProgress(LoadResourceString(IDS_PROJECT_OPENING), path, [&](ProgressTaskList& tasks) {
-            reader.SetWatch([&tasks](uint64_t done, uint64_t total) {
-                tasks.SetProgress(total > 0 ? static_cast<int64_t>(done * 100 / total) : 0);
-                return !tasks.IsStopRequested();
-            });
+            progress = &tasks;
             read();
+            progress = nullptr;
             stopped = tasks.IsStopRequested();
         }, kOpenProgressDelay);
         return !stopped;

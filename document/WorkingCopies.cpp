@@ -123,9 +123,10 @@ bool RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPa
             // Through the atomic writer, so that a failed copy leaves the project file
             // as it was.
             wxString reason;
-            recovered = AtomicFileWriter::WriteWith(
-                projectPath, [&copy](int descriptor, const wxString&) { return CopyFileContent(copy.Get(), descriptor); }, {},
-                &reason);
+            const auto fill = [&copy](int descriptor, const wxString&) {
+                return CopyFileContent(copy.Get(), descriptor);
+            };
+            recovered = AtomicFileWriter::WriteWith(projectPath, fill, {}, &reason);
             if (!recovered) {
                 GetUserPrompt().Ask(FormatResourceString(IDS_WORKING_COPY_NOT_TAKEN, projectPath, reason),
                                     PromptOk | PromptIconError);

@@ -63,7 +63,8 @@ ArchiveExtractor::WriteFunction& WriteHook()
 wxString FolderPathOf(int folderFd)
 {
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folderFd), error);
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folderFd), error);
     return error ? wxString() : WithTrailingSeparator(PathFromBytes(folder.string()));
 }
 

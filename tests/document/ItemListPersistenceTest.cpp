@@ -549,7 +549,8 @@ TEST(ItemListPersistence, LegacyEditsBecomeSegmentsRangesAndSpeeds)
     for (const auto& [text, expected] : {std::pair{"1e308", MaxClipSpeed}, std::pair{"1e-300", MinClipSpeed}}) {
         MarkupDocument extreme;
         extreme.BeginElement(SegmentListElement);
-        WriteElement(extreme, LegacyEditElement, {{"kind", 3}, {"ownerRef", 0}, {"ownerStream", 0}, {"speed", 0, text}});
+        WriteElement(extreme, LegacyEditElement,
+                     {{"kind", 3}, {"ownerRef", 0}, {"ownerStream", 0}, {"speed", 0, text}});
         extreme.EndElement(SegmentListElement);
         ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, extreme, 1.5f), S_OK);
         EXPECT_EQ(clip.speed, expected) << text;

@@ -277,7 +277,8 @@ TEST(CommandLineProduction, HostileProjectsFailNamingTheirCause)
         {dir / "zero.fwp", {"is not a project file", "device"}},
         {dir / "folder.fwp", {"is not a project file", "folder"}},
         {dir / "huge.fwp",
-         {FormatNumberText(kLargeProjectFileBytes + 1) + " bytes", FormatNumberText(kLargeProjectFileBytes) + " bytes"}},
+         {FormatNumberText(kLargeProjectFileBytes + 1) + " bytes",
+          FormatNumberText(kLargeProjectFileBytes) + " bytes"}},
         {project("tracks.fwp", {{StreamMainVideo, 0, 2'000'000, Text(dir / "tracks.mp4"), 64, 48, true, {}}}),
          {Text(dir / "tracks.mp4"), wxString::Format("%u streams", MediaInput::kMaxStreams + 11)}},
     };
