@@ -288,6 +288,24 @@ TEST_F(ProjectDocumentTest, LargeProjectFileIsOpenedOnlyWhenTheUserAgrees)
     }
 }
 
+// A header that only the whole text tells how to read (a Latin-1 byte in a comment)
+// has the file parsed before the opening's worker starts; it opens all the same.
+TEST_F(ProjectDocumentTest, ProjectWhoseHeaderIsNotAsciiOpens)
+{
+    ProjectDocument source;
+    AddClips(source, 2);
+    const wxString path = PathOf("latin.fwp");
+    ASSERT_TRUE(source.SaveToFile(path, true, nullptr, true, false));
+    std::string bytes = ReadBytes(path.utf8_string());
+    const size_t declarationEnd = bytes.find("?>") + 2;
+    bytes.insert(declarationEnd, "\n<!-- caf\xe9 -->");
+    std::ofstream(path.utf8_string(), std::ios::binary | std::ios::trunc) << bytes;
+
+    ProjectDocument reopened;
+    ASSERT_TRUE(reopened.OpenFile(path, nullptr, {.fullLoad = true}));
+    EXPECT_EQ(reopened.GetModel()->GetItemMap().size(), 2u);
+}
+
 // Things at a project's path that are no file to read are named for what they are,
 // not reported missing; a missing file still is.
 TEST_F(ProjectDocumentTest, PathsThatAreNoProjectFileAreNamedAsSuch)
