@@ -15,6 +15,7 @@
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/archive/ArchiveListing.h"
 #include "platform/archive/LibArchiveHandles.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {
@@ -68,26 +69,15 @@ wxString FolderPathOf(int folderFd)
     return error ? wxString() : WithTrailingSeparator(PathFromBytes(folder.string()));
 }
 
-// Writes all of size bytes at offset; false with errno set when the file system
-// refused (a short write that makes no progress counts as a full disk).
+// Writes all of size bytes at offset; false with errno set when the file system refused.
 bool WriteAllAt(int fd, const void* data, size_t size, off_t offset)
 {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written =
-            WriteHook() ? WriteHook()(fd, bytes, size, offset) : ::pwrite(fd, bytes, size, offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            if (written == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<size_t>(written);
-        offset += written;
-    }
-    return true;
+    return AtomicFileWriter::WriteFully({static_cast<const char*>(data), size}, [&](const char* bytes, size_t count) {
+        const ssize_t written = WriteHook() ? WriteHook()(fd, bytes, count, offset) : ::pwrite(fd, bytes, count, offset);
+        if (written > 0)
+            offset += written;
+        return written;
+    });
 }
 
 EntryPlace PlaceOf(const PackageEntryInfo& info)

@@ -85,8 +85,13 @@ bool IsStaleTemporary(const std::string& name)
 
 bool AtomicFileWriter::WriteAll(int descriptor, std::string_view bytes)
 {
+    return WriteFully(bytes, [descriptor](const char* data, size_t size) { return ::write(descriptor, data, size); });
+}
+
+bool AtomicFileWriter::WriteFully(std::string_view bytes, const WriteSome& writeSome)
+{
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = writeSome(bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {

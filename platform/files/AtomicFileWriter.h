@@ -33,6 +33,11 @@ public:
                           wxString* reason = nullptr);
     // Writes all of bytes to descriptor (for fills); false with errno set on failure.
     static bool WriteAll(int descriptor, std::string_view bytes);
+    // Writes all of bytes through writeSome, a write(2)-like call that may take only a
+    // part; false with errno set on failure, a write that takes nothing counting as a
+    // full disk.
+    using WriteSome = std::function<ssize_t(const char* data, size_t size)>;
+    static bool WriteFully(std::string_view bytes, const WriteSome& writeSome);
     // Removes the temporary files of writes in folder whose process no longer runs.
     static int RemoveStaleTemporaries(const wxString& folder);
     // Replaces rename(2) for tests that make the last step fail; null restores it.
