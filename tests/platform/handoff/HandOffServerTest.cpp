@@ -29,6 +29,16 @@ protected:
         std::lock_guard lock(m_mutex);
         return m_received.size();
     }
+    // A connection to the socket that sends nothing; closed when it failed.
+    SocketFd SilentConnection() const
+    {
+        sockaddr_un address{};
+        SocketFd connection = MakeHandOffSocket();
+        if (!MakeSocketAddress(m_socketPath, &address) ||
+            connect(connection.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            return SocketFd();
+        return connection;
+    }
 
     TempDir m_dir;
     wxString m_socketPath = wxString::FromUTF8((m_dir.Path() / "run" / "handoff.sock").string());
@@ -144,12 +154,10 @@ TEST_F(HandOffServerTest, IdleConnectionsDoNotDelayOthers)
     HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::seconds(60));
     wxString error;
     ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
-    sockaddr_un address{};
-    ASSERT_TRUE(MakeSocketAddress(m_socketPath, &address));
     std::vector<SocketFd> idle;
     for (int i = 0; i < 10; ++i) {
-        idle.push_back(MakeHandOffSocket());
-        ASSERT_EQ(connect(idle.back().Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+        idle.push_back(SilentConnection());
+        ASSERT_TRUE(idle.back().IsOpen());
     }
     EXPECT_EQ(SendHandOff(m_socketPath, OpenPacket("/a.fwp"), std::chrono::seconds(10)), HandOffResult::Taken);
 }
@@ -159,10 +167,8 @@ TEST_F(HandOffServerTest, ServerClosesASilentConnectionAfterItsReadTimeOut)
     HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::milliseconds(50));
     wxString error;
     ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
-    sockaddr_un address{};
-    ASSERT_TRUE(MakeSocketAddress(m_socketPath, &address));
-    SocketFd silent = MakeHandOffSocket();
-    ASSERT_EQ(connect(silent.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    SocketFd silent = SilentConnection();
+    ASSERT_TRUE(silent.IsOpen());
     SetSocketTimeouts(silent.Get(), std::chrono::seconds(10));
     uint8_t answer = 9;
     EXPECT_EQ(recv(silent.Get(), &answer, 1, 0), 0) << "closed without an answer";
