@@ -246,6 +246,8 @@ TEST_F(ProjectCommandsTest, OpenAndSaveAs)
     EXPECT_EQ(frame.GetProjectPath(), second);
 }
 
+namespace {
+
 // A prompt whose questions from a worker wait until the test lets them go; questions
 // on the UI thread are answered at once from the script.
 class HoldingPrompt : public ScriptedPrompt {
@@ -265,6 +267,8 @@ private:
     std::atomic<bool> m_held{false};
     Event m_release{Event::ResetMode::Manual};
 };
+
+} // namespace
 
 // An opening that takes longer than a moment shows its progress in a window; its
 // Cancel, clicked and confirmed, stops the opening without a message of failure.
