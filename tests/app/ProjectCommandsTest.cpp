@@ -290,6 +290,7 @@ TEST_F(ProjectCommandsTest, LongOpeningShowsProgressThatCancels)
 
     wxString shownTitle;
     bool clicked = false;
+    std::chrono::steady_clock::time_point giveUp;
     wxTimer watcher;
     watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ProgressDialog* dialog = nullptr;
@@ -298,12 +299,14 @@ TEST_F(ProjectCommandsTest, LongOpeningShowsProgressThatCancels)
                 dialog = progress;
         if (!dialog || !prompt.IsHolding())
             return;
-        if (dialog->Tasks().IsStopRequested()) {
+        // A click that never arrives lets the opening end after a while, and the test fails.
+        if (dialog->Tasks().IsStopRequested() || (clicked && std::chrono::steady_clock::now() > giveUp)) {
             prompt.Release();
             return;
         }
         if (clicked)
             return;
+        giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         shownTitle = dialog->GetTitle();
         wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
         ASSERT_NE(cancel, nullptr);
