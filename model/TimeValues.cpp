@@ -91,3 +91,8 @@ int64_t TimelineLengthAtSpeed(int64_t mediaLength, double speed)
 {
     return IsUsableSpeed(speed) ? ScaledWithinProject(mediaLength, 1.0 / speed) : mediaLength;
 }
+
+double ClipSpeedInRange(double speed, double fallback)
+{
+    return IsUsableSpeed(speed) ? std::clamp(speed, MinClipSpeed, MaxClipSpeed) : fallback;
+}

@@ -90,7 +90,7 @@ std::map<const TimelineItem*, EditTrack*> TimelineRenderer::MirrorMainVideo(cons
                 added = AddSource(track, item.path, over.start, over.stop, over.mediaFrom, over.mediaTo);
         }
         if (Failed(added))
-            LogRendererError(LoadResourceString(IDS_RENDERER_MAIN_CLIP_NOT_PLACED), added);
+            NoteUnplaced(item, IDS_RENDERER_MAIN_CLIP_NOT_PLACED, added);
     }
     return tracks;
 }
@@ -121,7 +121,7 @@ void TimelineRenderer::MirrorSecondVideo()
         const HResult added =
             AddSecondVideoSource(item->path, item->start, item->end, mediaStart, mediaStop, false, false);
         if (Failed(added))
-            LogRendererError(LoadResourceString(IDS_RENDERER_SECOND_VIDEO_CLIP_NOT_PLACED), added);
+            NoteUnplaced(*item, IDS_RENDERER_SECOND_VIDEO_CLIP_NOT_PLACED, added);
     }
 }
 
@@ -141,7 +141,7 @@ void TimelineRenderer::MirrorAudio()
             const HResult added =
                 track ? AddSource(*track, item->path, item->start, item->end, mediaStart, mediaStop) : E_FAIL;
             if (Failed(added))
-                LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
+                NoteUnplaced(*item, IDS_RENDERER_AUDIO_CLIP_NOT_PLACED, added);
         }
     }
 }
@@ -187,9 +187,17 @@ void TimelineRenderer::MirrorTransitionSound(const TransitionSlots& slots)
             if (Succeeded(added))
                 added = track->Envelope().AddRamp(slot.start, slot.end, incoming ? 0.0f : 1.0f, incoming ? 1.0f : 0.0f);
             if (Failed(added))
-                LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
+                NoteUnplaced(*sound, IDS_RENDERER_AUDIO_CLIP_NOT_PLACED, added);
         }
     }
+}
+
+void TimelineRenderer::NoteUnplaced(const TimelineItem& item, int stringId, HResult code, const char* file,
+                                    unsigned line)
+{
+    LogRendererError(LoadResourceString(stringId), code, file, line);
+    if (std::find(m_unplacedClips.begin(), m_unplacedClips.end(), item.path) == m_unplacedClips.end())
+        m_unplacedClips.push_back(item.path);
 }
 
 HResult TimelineRenderer::Update(int /*flag*/)
@@ -248,6 +256,7 @@ HResult TimelineRenderer::MirrorModel()
     const auto lock = LockBase();
     if (!lock.owns_lock())
         return E_FAIL;
+    m_unplacedClips.clear();
     const HResult rebuilt = Rebuild();
     if (Failed(rebuilt))
         return rebuilt;

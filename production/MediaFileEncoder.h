@@ -68,5 +68,6 @@ private:
     HResult OpenAudio(const EncoderSettings& settings);
     std::unique_ptr<State> m_state;
     wxString m_error;
+    wxString m_path; // the file being written
     int64_t m_videoFrames = 0;
 };

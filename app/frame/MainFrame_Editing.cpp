@@ -50,7 +50,7 @@ constexpr int kStrCommandLinks = 106;
 constexpr int kHintMs = 3000;
 constexpr float kHalfLevel = 0.5f;
 constexpr float kFullLevel = 1.0f;
-constexpr double kMaxSpeedPercent = 1000.0;
+constexpr double kMaxSpeedPercent = MaxClipSpeed * 100.0;
 constexpr double kMinLengthSeconds = 0.1;
 constexpr double kMaxLengthSeconds = 3600.0;
 

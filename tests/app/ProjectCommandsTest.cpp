@@ -8,17 +8,23 @@
 #include <fstream>
 #include <sstream>
 
+#include <atomic>
+
 #include <wx/menu.h>
+#include <wx/thread.h>
 #include <wx/uiaction.h>
 
 #include "app/media/ConvertibleFile.h"
 #include "app/companions/ProgramLauncher.h"
+#include "document/ModalProgressRun.h"
 #include "document/ProjectPackages.h"
+#include "document/view/ProgressDialogRun.h"
 #include "document/WorkingCopies.h"
 #include "model/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/CopyDataPacket.h"
+#include "platform/thread/Event.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/RecordingLauncher.h"
 #include "tests/support/TestClips.h"
@@ -239,6 +245,93 @@ TEST_F(ProjectCommandsTest, OpenAndSaveAs)
     EXPECT_TRUE(frame.SaveProject());
     EXPECT_FALSE(frame.GetDocument().IsModified());
     EXPECT_EQ(frame.GetProjectPath(), second);
+}
+
+namespace {
+
+// A prompt whose questions from a worker wait until the test lets them go; questions
+// on the UI thread are answered at once from the script.
+class HoldingPrompt : public ScriptedPrompt {
+public:
+    PromptAnswer Ask(const wxString& text, unsigned style) override
+    {
+        if (!wxThread::IsMain()) {
+            m_held = true;
+            m_release.Wait();
+        }
+        return ScriptedPrompt::Ask(text, style);
+    }
+    bool IsHolding() const { return m_held; }
+    void Release() { m_release.Set(); }
+
+private:
+    std::atomic<bool> m_held{false};
+    Event m_release{Event::ResetMode::Manual};
+};
+
+} // namespace
+
+// An opening that takes longer than a moment shows its progress in a window; its
+// Cancel, clicked and confirmed, stops the opening without a message of failure.
+TEST_F(ProjectCommandsTest, LongOpeningShowsProgressThatCancels)
+{
+    InstallProgressDialogRuns();
+    const wxString path = PathOf("long.fwp");
+    {
+        ProjectDocument document;
+        AddTestClip(document, PathOf("gone/clip.avi")); // asked about while the opening runs
+        ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    }
+    MainFrame& frame = MakeFrame();
+    ShowWithTimeline(frame);
+    HoldingPrompt prompt;
+    SetUserPrompt(&prompt);
+    prompt.QueueAnswer(AnswerYes); // the confirmation of Cancel, asked on the UI thread
+    prompt.QueueAnswer(AnswerNo);  // the worker's question: go on without the file
+
+    wxString shownTitle;
+    bool clicked = false;
+    std::chrono::steady_clock::time_point giveUp;
+    wxTimer watcher;
+    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ProgressDialog* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* progress = dynamic_cast<ProgressDialog*>(window); progress && progress->IsShownOnScreen())
+                dialog = progress;
+        if (!dialog || !prompt.IsHolding())
+            return;
+        // A click that never arrives lets the opening end after a while, and the test fails.
+        if (dialog->Tasks().IsStopRequested() || (clicked && std::chrono::steady_clock::now() > giveUp)) {
+            prompt.Release();
+            return;
+        }
+        if (clicked)
+            return;
+        giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        shownTitle = dialog->GetTitle();
+        wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
+        mouse.MouseClick();
+        clicked = true;
+    });
+    watcher.Start(50);
+    EXPECT_FALSE(frame.LoadProject(path));
+    watcher.Stop();
+    prompt.Release();
+    SetUserPrompt(&m_prompt);
+
+    EXPECT_TRUE(clicked) << "the progress window showed";
+    EXPECT_EQ(shownTitle, "Opening the project");
+    const std::vector<wxString> asked = prompt.QuestionTexts();
+    ASSERT_GE(asked.size(), 2u) << "the confirmation and the worker's question";
+    EXPECT_TRUE(asked[0].Contains("cancel")) << asked[0];
+    for (const wxString& text : asked)
+        EXPECT_FALSE(text.Contains("cannot be opened")) << "a cancelled opening is no failure";
+    EXPECT_NE(frame.GetProjectPath(), path);
+    EXPECT_TRUE(frame.GetDocument().GetModel()->GetItemMap().empty());
+    SetModalProgressRunFactory({});
 }
 
 TEST_F(ProjectCommandsTest, AnOlderProjectOpensAsAConvertedCopy)

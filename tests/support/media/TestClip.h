@@ -45,6 +45,7 @@ struct ClipSpec {
     double toneHz = 440.0;
     double toneAmplitude = 0.5; // of full scale
     double audioSeconds = 0.0;
+    int audioStreams = 1; // the same sound in this many streams (a file of many tracks)
 };
 
 // Writes the clip; the container follows the extension (.mp4, .mkv, .avi, .mov, .wav,
