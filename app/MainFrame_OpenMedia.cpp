@@ -10,6 +10,7 @@
 #include "app/MainFrame.h"
 #include "app/MediaFolderWatch.h"
 #include "app/MediaOpenModes.h"
+#include "app/MediaLibraryImport.h"
 #include "app/MediaTimeline.h"
 #include "app/PreviewCanvasBinding.h"
 #include "ui/timeline/TimelinePane.h"
@@ -74,12 +75,12 @@ void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondF
     GetPreviewCanvas().Stop();
     const MediaOpenPlan plan = PlanMediaOpen(mode);
     if (plan.addToLibrary)
-        AddHandedMedia(path);
+        AddFilesToLibrary(GetDocument(), {path});
     if (plan.privateTimeline) {
         if (m_producing) {
             // Produced later by hand: the file waits in the library, nothing is appended.
             GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
-            AddHandedMedia(path);
+            AddFilesToLibrary(GetDocument(), {path});
             return;
         }
         // A project file brings its own timeline; any other file is laid into a new one.

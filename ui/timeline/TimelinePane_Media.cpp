@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "model/CheckedMedia.h"
@@ -66,6 +67,14 @@ bool MayPlace(const wxString& path)
 } // namespace
 
 // ----- Hit tests and conditions -----
+
+bool TimelinePane::TellWhenNotMedia(const wxString& path, MediaKind kind)
+{
+    if (kind != MediaKind::Unsupported && kind != MediaKind::NeverAccepted)
+        return true;
+    AskUser(PromptOk | PromptIconWarning, kStringNotMedia, wxFileName(path).GetFullName());
+    return false;
+}
 
 int TimelinePane::HitTest(wxPoint point) const
 {
@@ -210,6 +219,8 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
             continue;
         }
         const MediaKind kind = GetMediaFileKind(path);
+        if (!TellWhenNotMedia(path, kind))
+            continue;
         const MediaDrop::FilePlacement placement = MediaDrop::PlaceDroppedFile(kind, over);
         if (placement.action == MediaDrop::FileAction::AddPictureObject) {
             placed = AddPictureObject(path, time) || placed;
