@@ -6,6 +6,7 @@
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -65,6 +66,7 @@ void MainFrame::OnFirstVideo()
     settings.SetOutputSize(static_cast<uint32_t>(first->width), static_cast<uint32_t>(first->height));
     model->SetFrameSize(first->width, first->height);
     model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    GetPreviewCanvasWindow().SetProjectSize(first->width, first->height);
     // The size is taken without asking; the status bar tells which it is.
     SetStatusText(FormatResourceString(kStrSizeOfFirstVideo, first->width, first->height));
     if (m_chooseDimensions)

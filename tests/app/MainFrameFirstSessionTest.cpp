@@ -49,9 +49,11 @@ protected:
 
 TEST_F(MainFrameFirstSessionTest, ANewProjectTakesItsFirstVideosSizeAndShowsItsSound)
 {
+    // An H.264 video with AAC sound, as cameras and recorders make them.
     testmedia::ClipSpec spec = VideoSpec(true);
     spec.width = 160;
     spec.height = 90;
+    spec.codec = testmedia::Codec::H264;
     const auto clip = m_dir / "wide.mp4";
     ASSERT_EQ(testmedia::WriteClip(clip, spec), "");
     m_frame = &MakeFrame();
@@ -67,6 +69,9 @@ TEST_F(MainFrameFirstSessionTest, ANewProjectTakesItsFirstVideosSizeAndShowsItsS
 
     ASSERT_EQ(Model().GetItemCount(StreamMainAudio), 1);
     EXPECT_EQ(Pane().GetControl().FindTrack(1)->GetElementCount(), 1) << "the sound shows on its track";
+    // As every undo step and every open rebuilds the timeline from the model.
+    Pane().Reload(&Model());
+    EXPECT_EQ(Pane().GetControl().FindTrack(1)->GetElementCount(), 1) << "and stays there";
 
     // The preview shows the new project and follows the ruler.
     ClickRulerAt(Sec / 2);
