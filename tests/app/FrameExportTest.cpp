@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "app/PreviewCanvasBinding.h"
+#include "document/view/ResultPopupWindow.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/files/PathHelpers.h"
@@ -18,7 +19,6 @@
 #include "playback/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/production/ProducedFileFacts.h"
-#include "document/view/ResultPopupWindow.h"
 
 using namespace testmedia;
 

@@ -44,13 +44,8 @@ protected:
         screen.Force();
         bool inFront = false;
         wxTheApp->CallAfter([&] {
-            WelcomeDialog* dialog = nullptr;
-            ASSERT_TRUE(RunLoopUntil([&] {
-                for (wxWindow* window : wxTopLevelWindows)
-                    if ((dialog = dynamic_cast<WelcomeDialog*>(window)) && dialog->IsShownOnScreen())
-                        return true;
-                return false;
-            }));
+            WelcomeDialog* dialog = WaitForShownWindow<WelcomeDialog>();
+            ASSERT_NE(dialog, nullptr);
             // The screen comes up with the keys, in front of the main window.
             inFront = RunLoopUntil([&] { return dialog->IsActive(); });
             const wxRect area = dialog->ActionArea(tile);

@@ -4,6 +4,7 @@
 // key, and Produce the selection without a selection.
 #include <memory>
 
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -11,7 +12,6 @@
 #include "app/EditCommandIds.h"
 #include "document/HotkeyRecord.h"
 #include "model/TimeSelectionModel.h"
-#include <wx/filename.h>
 #include "tests/app/TimelineFrameFixture.h"
 
 using namespace std::chrono_literals;

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ProductionProgress.h"
 #include "document/PresetEntry.h"
 #include "document/PresetList.h"
 #include "model/RendererSurface.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "playback/TimelineRendererFactory.h"
-#include "app/ProductionProgress.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"
