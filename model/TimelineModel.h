@@ -464,6 +464,9 @@ public:
     // 0 when done, 1 when the user cancelled, E_FAIL when (without interaction) a file
     // had no replacement.
     HResult RelinkMissingMedia(int interactive, std::vector<int>* removals);
+    // Whether the last RelinkMissingMedia pointed items at other files or gave items
+    // up: the project then differs from the file it was read from.
+    bool WasMediaRelinked() const { return m_mediaRelinked; }
     int ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>* changed, wxString oldPath, wxString newPath);
     HResult RefreshChangedMedia(std::vector<wxString>* changed, int flag);
     void ApplyMediaChange(MediaChangeRecord& record, int flag);
@@ -591,4 +594,5 @@ private:
     std::vector<wxString> m_mediaPaths;
     std::set<wxString> m_mediaPathSet; // m_mediaPaths, for the look-up before each addition
     std::vector<int> m_missingMediaItems;
+    bool m_mediaRelinked = false;
 };

@@ -1,6 +1,7 @@
 #include "app/frame/MainFrameBase.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 
 #include "app/AppStringIds.h"
@@ -10,6 +11,7 @@
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"
 #include "app/frame/PlaceholderPane.h"
+#include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
@@ -247,7 +249,13 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<AcceleratorEntry> entries;
     for (int index = 0; index < m_hotkeys.GetCount(); ++index)
         entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
-    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries)))
+    // Hotkeys not valid fall back to their defaults first, so the menus show those.
+    m_hotkeys.ApplyToAccelerators(entries);
+    // The menus carry the shortcuts they show; the table the hotkeys and the rest.
+    std::vector<wxAcceleratorEntry> unshown;
+    if (wxMenuBar* bar = GetMenuBar())
+        unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
+    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries), unshown))
         SetAcceleratorTable(*table);
 }
 
@@ -255,6 +263,17 @@ void MainFrameBase::RestoreWindowPlacement()
 {
     WindowPlacement::Load(m_profile).ApplyTo(*this);
     m_normalRect = GetRect();
+    // The bars floated at the last run were made before the window showed: they come
+    // to the front once it is up.
+    CallAfter(&MainFrameBase::RaiseFloatingBars);
+}
+
+void MainFrameBase::RaiseFloatingBars()
+{
+    wxAuiPaneInfoArray& bars = m_dockManager.GetAllPanes();
+    for (size_t index = 0; index < bars.GetCount(); ++index)
+        if (bars[index].IsFloating() && bars[index].IsShown() && bars[index].frame)
+            bars[index].frame->Raise();
 }
 
 void MainFrameBase::SaveWindowPlacement()

@@ -55,8 +55,10 @@ public:
     // Rebuilds the accelerator table from the hotkeys; the old table stays when no
     // new one can be made.
     void RebuildAccelerators();
+    // Shows the window as it was left, its floating bars over it.
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
+    void RaiseFloatingBars();
 
     // Serves the hand-off socket while the frame exists.
     HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);

@@ -125,8 +125,9 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    for (const int hotkey : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey})
-        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, hotkey);
+    for (const int key : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey,
+                          NextJunctionKey, ExtendToPreviousJunctionKey, ExtendToNextJunctionKey})
+        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, key);
 }
 
 HeaderState MainFrame::GetHeaderState() const
@@ -195,7 +196,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     int64_t first = 0, last = 0;
     g_timeSelection.GetOrderedSelection(&first, &last);
     int command = event.GetId();
-    if (const int target = CommandOfHotkey(command)) {
+    if (const int target = CommandOfKey(command)) {
         // A key press is not greyed like the menu item.
         if (!IsEditCommandEnabled(target, GetEditState()))
             return;

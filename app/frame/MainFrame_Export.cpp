@@ -1,5 +1,6 @@
 // Files the main window writes without the production wizard: the frame under the
-// preview position as a picture, and the whole project rendered once into a file.
+// preview position as a picture, the whole project rendered once into a file, and the
+// project produced with the preset chosen last into a file the user names.
 #include <optional>
 #include <span>
 
@@ -8,6 +9,9 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/commands/ProductionProgress.h"
+#include "document/OutputTypeTable.h"
+#include "document/ProductionResult.h"
+#include "document/ResultLauncher.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
@@ -28,6 +32,7 @@ constexpr int kStrExporting = 499;
 constexpr int kStrExportProgressTitle = 500;
 constexpr int kStrFrameOutOfMemory = 1930;
 constexpr int kStrExportFailed = 27048;
+constexpr int kStrProduceTitle = 27052;
 
 const wxString kProfileSection = wxT("Export");
 
@@ -101,17 +106,63 @@ bool MainFrame::QuickExportTo(const wxString& path)
 {
     if (m_producing)
         return false;
-    GetPreviewCanvas().Stop();
     ProductionSettings settings = ChosenPresetSettings();
     if (!OutputTypeOfPath(path, &settings.output.format.outputType))
         return false;
     settings.general.rangeStart = settings.general.rangeEnd = -1;
+    return ProduceToFile(GetDocument().GetModel(), settings, path, kStrExportProgressTitle, kStrExporting).Produced();
+}
+
+ModelProductionResult MainFrame::ProduceToFile(TimelineModel* model, ProductionSettings& settings,
+                                               const wxString& path, int titleId, int statusId)
+{
+    GetPreviewCanvas().Stop();
     m_producing = true;
-    const ModelProductionResult result = ProduceModelToFile(
-        GetDocument().GetModel(), settings, path, ShowInProgressDialog(this, kStrExportProgressTitle, kStrExporting));
+    const ModelProductionResult result =
+        ProduceModelToFile(model, settings, path, ShowInProgressDialog(this, titleId, statusId));
     m_producing = false;
     if (result.outcome == ModelProductionResult::Outcome::Failed && !result.failureText.empty())
         GetUserPrompt().Ask(FormatResourceString(kStrExportFailed, path, result.failureText),
                             PromptOk | PromptIconError);
-    return result.Produced();
+    return result;
+}
+
+bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vector<wxString>&)
+{
+    if (m_producing)
+        return false;
+    GetPreviewCanvas().Stop();
+    TimelineModel* model = m_productionModel ? m_productionModel : GetDocument().GetModel();
+    TimelineRenderer* renderer = UpToDateRenderer(model);
+    // An empty timeline has nothing to produce.
+    if (!renderer || renderer->Timeline().Duration() <= 0)
+        return false;
+    ProductionSettings settings = ChosenPresetSettings();
+    settings.general.rangeStart = GetSettings().general.rangeStart;
+    settings.general.rangeEnd = GetSettings().general.rangeEnd;
+    // The output goes where the user can see it: a file named in the project's folder
+    // (or the documents folder), of the preset's type.
+    const uint32_t type = settings.output.format.outputType;
+    wxString folder;
+    SplitFolderAndName(GetProjectPath(), &folder, nullptr);
+    FileChoice choice;
+    choice.save = true;
+    choice.title = LoadResourceString(kStrProduceTitle);
+    choice.folder = WithTrailingSeparator(folder.empty() ? GetUserDocumentsFolder() : folder);
+    choice.fileName = outputName + OutputDottedExtension(type);
+    GetOutputFileFilter(type, &choice.filter, nullptr, nullptr);
+    std::optional<wxString> path = GetUserPrompt().ChooseFile(choice);
+    if (!path)
+        return false;
+    SetOutputExtension(*path, type, false);
+    const ModelProductionResult result =
+        ProduceToFile(model, settings, *path, kStringProductionTitle, kStringProducing);
+    if (!result.Produced())
+        return false;
+    // The popup names the file and plays it in the desktop's player on request; the
+    // result view the preset asks for opens it at once.
+    GetResultLauncher().ShowPopup(*path, 0, 0, result.files);
+    if (settings.general.showResult)
+        ShowProductionResult(*path, &settings, result.files);
+    return true;
 }

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
 
 #include "app/frame/PreviewCanvasBinding.h"
+#include "document/view/ResultPopupWindow.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/files/PathHelpers.h"
@@ -13,6 +18,7 @@
 #include "platform/media/probe/MediaProbe.h"
 #include "playback/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
+#include "tests/production/ProducedFileFacts.h"
 
 using namespace testmedia;
 
@@ -87,41 +93,51 @@ TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndRemembersTheType
     EXPECT_TRUE(m_prompt.FileChoices()[1].fileName.EndsWith(".mp4")) << "the type chosen last";
 }
 
-// Each production is recorded and its file shown through the result launcher, unless
-// the preset asks for no result view.
-TEST_F(FrameExportTest, ProduceRecordsTheWholeProjectOrTheSelectionWithTheLastPreset)
+// Produce asks where the file goes (the documents folder for an unsaved project, the
+// preset's type), streams the project there at the project's size, and names the
+// file in the result popup, whose button plays it; the selection alone likewise.
+TEST_F(FrameExportTest, ProduceWritesTheFileTheUserNamesWithTheLastPreset)
 {
     MainFrame& frame = MakeFrameWithClip();
-    const int preset = AddPreset("Plain AVI", 0);
-    frame.GetSettings().output.format.presetIndex = preset;
+    frame.GetSettings().output.format.presetIndex = AddPreset("Movie", 12);
+    frame.Show();
+    m_prompt.QueueFile(Path("movie")); // typed without its extension
     RunCommand(frame, MainFrame::CmdProduce);
-    std::vector<std::filesystem::path> productions = Productions();
-    ASSERT_EQ(productions.size(), 1u);
-    EXPECT_EQ(productions[0].filename().string().rfind("Untitled", 0), 0u) << "an unsaved project's name";
-    const wxString produced = wxString::FromUTF8(OutputIn(productions[0], ".avi").string());
-    MediaFileFacts facts;
-    ASSERT_GE(GetMediaFileInfo(produced, &facts), 0);
-    EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 2.0, 0.2);
-    EXPECT_EQ(m_launcher.opened, std::vector<wxString>{produced});
+    ASSERT_EQ(m_prompt.FileChoices().size(), 1u);
+    const FileChoice& choice = m_prompt.FileChoices()[0];
+    EXPECT_TRUE(choice.save);
+    EXPECT_EQ(choice.fileName, "Untitled.mp4");
+    EXPECT_EQ(choice.folder, WithTrailingSeparator(GetUserDocumentsFolder()));
 
-    PresetList presets;
-    presets.LoadAll(0, false);
-    presets.GetAt(preset)->Settings().general.showResult = 0;
-    ASSERT_EQ(presets.SaveAll(), 1);
+    const wxString produced = Path("movie.mp4");
+    const ProducedFileFacts facts = ReadProducedFileFacts(produced.utf8_string());
+    ASSERT_TRUE(facts.opened) << "no file where the user said";
+    EXPECT_EQ(wxSize(facts.width, facts.height), wxSize(ClipSpec().width, ClipSpec().height))
+        << "the project's size, that of its clip";
+    EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 2.0, 0.2);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "data" / "framewright" / "history")) << "nothing hidden";
+
+    ResultPopupWindow* popup = ResultPopupOwner::Current();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Files().front(), produced);
+    ASSERT_TRUE(RunLoopUntil([&] { return popup->OpenButton()->IsShownOnScreen(); }));
+    const size_t opened = m_launcher.opened.size();
+    wxUIActionSimulator input;
+    input.MouseMove(popup->OpenButton()->GetScreenRect().GetPosition() + popup->OpenButton()->GetSize() / 2);
+    PumpFor(std::chrono::milliseconds(100));
+    input.MouseClick();
+    EXPECT_TRUE(RunLoopUntil([&] { return m_launcher.opened.size() == opened + 1; }))
+        << "the popup plays it in the desktop's player";
+    EXPECT_EQ(m_launcher.opened.back(), produced);
+
     g_timeSelection.SetSelection(3 * kSecond / 2, kSecond / 2, 0);
+    m_prompt.QueueFile(Path("part.mp4"));
     RunCommand(frame, MainFrame::CmdProduceSelection);
     g_timeSelection.SetSelection(0, 0, 0);
     EXPECT_EQ(frame.GetSettings().general.rangeStart, -1);
     EXPECT_EQ(frame.GetSettings().general.rangeEnd, -1);
-    productions = Productions();
-    ASSERT_EQ(productions.size(), 2u);
-    std::vector<double> seconds;
-    for (const auto& folder : productions) {
-        ASSERT_GE(GetMediaFileInfo(wxString::FromUTF8(OutputIn(folder, ".avi").string()), &facts), 0);
-        seconds.push_back(static_cast<double>(facts.duration) / kSecond);
-    }
-    std::sort(seconds.begin(), seconds.end());
-    EXPECT_NEAR(seconds[0], 1.0, 0.1) << "the selection only";
-    EXPECT_NEAR(seconds[1], 2.0, 0.2);
-    EXPECT_EQ(m_launcher.opened.size(), 1u) << "no result view asked for";
+    EXPECT_NEAR(static_cast<double>(ReadProducedFileFacts(Path("part.mp4").utf8_string()).duration) / kSecond, 1.0,
+                0.1)
+        << "the selection only";
+    ResultPopupOwner::Reset(nullptr);
 }

@@ -7,12 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/ProductionProgress.h"
 #include "document/PresetEntry.h"
 #include "document/PresetList.h"
 #include "model/RendererSurface.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "playback/TimelineRendererFactory.h"
+#include "production/ModelProduction.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionHistory.h"
+#include "production/ProductionSession.h"
+#include "production/StreamedBackEnds.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
 
@@ -91,5 +97,26 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(&frame);
         frame.GetEventHandler()->ProcessEvent(command);
+    }
+
+    // Produces the frame's project with the settings of preset into a new folder of
+    // the production history, as the production wizard does.
+    static void ProduceIntoHistory(MainFrame& frame, int preset)
+    {
+        ProductionHistory history(ProductionHistory::DefaultFolder());
+        PresetList presets;
+        presets.LoadAll(0, false);
+        ProductionSettings settings = presets.GetAt(preset)->Settings();
+        TimelineModel* model = frame.GetDocument().GetModel();
+        ProductionExportJob job;
+        job.SetRenderer(UpToDateRenderer(model));
+        StreamedBackEnds backEnds;
+        std::shared_ptr<void> view;
+        const ShowProduction show = ShowInProgressDialog(&frame, 0, 0);
+        EXPECT_TRUE(history.ProduceAndRecord("Untitled", settings, model, job, [&](ProductionSession& session) {
+            session.backEnds = &backEnds;
+            view = show(job, session);
+        }));
+        view.reset();
     }
 };

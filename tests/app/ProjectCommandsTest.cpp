@@ -228,6 +228,9 @@ TEST_F(ProjectCommandsTest, OpenAndSaveAs)
     fs::create_directories(m_dir / "moved");
     EXPECT_EQ(frame.SaveProjectAs(), AnswerOk);
     EXPECT_EQ(frame.GetProjectPath(), second);
+    ASSERT_EQ(m_prompt.FileChoices().size(), 2u);
+    EXPECT_FALSE(m_prompt.FileChoices()[0].title.empty()) << "the open dialog says what it is for";
+    EXPECT_FALSE(m_prompt.FileChoices()[1].title.empty()) << "and so does the save dialog";
     EXPECT_EQ(ReadBytes(PathOf("moved/clip.avi")), clipBytes);
     EXPECT_FALSE(fs::exists(m_dir / "clip.avi")) << "nothing is copied beside the old project";
     for (const auto& [id, clip] : frame.GetDocument().GetModel()->GetItemMap())
@@ -402,7 +405,7 @@ TEST_F(ProjectCommandsTest, RecentProjectsOpenFromTheirMenu)
 TEST_F(ProjectCommandsTest, RecentMediaReturnsToTheLibraryOrLeavesTheList)
 {
     const wxString kept = PathOf("kept.mp4"), gone = PathOf("gone.mp4");
-    WriteBytes(kept, "media");
+    ASSERT_EQ(testmedia::WriteClip(kept.utf8_string(), testmedia::ClipSpec()), "");
     MainFrame& frame = MakeFrame();
     PathList& list = frame.GetSettings().general.paths43;
     list.Add(kept);

@@ -133,6 +133,9 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
         << std::hex << still.Pixel(320, 250);
     RgbFrame produced;
     ASSERT_EQ(probe.FrameAt(fadeMiddle, produced), S_OK);
+    // Without a preset the output has the project's size.
+    EXPECT_EQ(produced.Width(), still.Width());
+    EXPECT_EQ(produced.Height(), still.Height());
     // The picture area maps onto the output by its width (captions may add a band).
     const double scale = static_cast<double>(produced.Width()) / still.Width();
     for (const auto& [x, y] : {std::pair{100, 100}, std::pair{320, 60}, std::pair{600, 300}}) {
