@@ -12,3 +12,10 @@ class OutputFormatRecord;
 void ComputeOutputSize(const OutputFormatRecord& format, const ExportJob* job, int* width, int* height);
 FrameSize FirstSizeTableEntry(int index);
 FrameSize SecondSizeTableEntry(int index);
+// The number of rows of each table.
+int FirstSizeTableCount();
+int SecondSizeTableCount();
+
+// The largest frame an output is made at; larger sizes are brought down to it.
+inline constexpr FrameSize kLargestOutputSize{3200, 2400};
+FrameSize ClampToLargestOutputSize(FrameSize size);
