@@ -24,6 +24,7 @@ constexpr int64_t kAacBitRate = 160'000;   // bits per second
 constexpr double kDefaultRate = 30.0;
 constexpr int64_t kMp3BitRate = 128'000;
 constexpr int64_t kWmaBitRate = 128'000;
+constexpr int64_t kLowestWmaBitRate = 24'000; // the sound encoder refuses less
 constexpr int64_t kWmvBitRate = 1'500'000;
 constexpr int64_t kFlashVideoBitRate = 800'000;
 constexpr int kFlashSampleRate = 44100; // the rates Flash containers take are 11025 × 2^n
@@ -129,7 +130,7 @@ bool UseEncoderProfile(const wxString& text, EncoderSettings& settings, wxString
     const EncoderProfileStream* audio = profile->FirstOf(Kind::Audio);
     settings.withAudio = settings.withAudio && audio;
     if (audio) {
-        settings.audioBitRate = audio->bitsPerSecond;
+        settings.audioBitRate = std::max(audio->bitsPerSecond, kLowestWmaBitRate);
         settings.outputSampleRate = audio->sampleRate;
         settings.outputChannels = audio->channels;
     }

@@ -30,7 +30,7 @@ const std::array<EncoderProfile, 5>& Profiles()
 {
     static const std::array<EncoderProfile, 5> profiles = {{
         {"Video for dial-up (56 kbit/s)", "Small video for slow connections: 15 frames per second, mono sound.",
-         {Audio(16'000, 22050, 1), Video(40'000, 15)}},
+         {Audio(24'000, 22050, 1), Video(32'000, 15)}},
         {"Video for broadband (300 kbit/s)", "Video for web pages: 25 frames per second, stereo sound.",
          {Audio(32'000, 44100, 2), Video(268'000, 25)}},
         {"Video for local playback (768 kbit/s)", "Good video for playing from a disc: 30 frames per second.",

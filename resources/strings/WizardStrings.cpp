@@ -156,7 +156,6 @@ std::span<const StringEntry> WizardStrings()
         {921, "Starts at once: "},
         {923, "and"},
         {924, "annotations"},
-        {1023, "The project has a second video track that this output type does not show.\n\nProduce it anyway?"},
         {1085, "Outputs in a named folder."},
         {1086, "(contents replaced)"},
         {1087, "(contents kept)"},

@@ -78,8 +78,12 @@ TEST(WizardChoicesEncoding, TheProfileSetsRatesOrRefusesWithTheReason)
     EXPECT_EQ(encoder.videoBitRate, profile.FirstOf(EncoderProfileStream::Kind::Video)->bitsPerSecond);
     EXPECT_EQ(encoder.rateNumerator, 15);
     EXPECT_EQ(encoder.outputChannels, 1);
-    EXPECT_EQ(encoder.audioBitRate, 16'000);
+    EXPECT_EQ(encoder.audioBitRate, 24'000);
 
+    EncoderProfile low = profile;
+    low.streams[0].bitsPerSecond = 8000;
+    settings.smallOptions.settingsBlockText = wxString::FromUTF8(WriteEncoderProfile(low));
+    EXPECT_EQ(Chosen(4, settings).audioBitRate, 24'000) << "never below what the sound encoder takes";
     settings.smallOptions.settingsBlockText = "<encoder-profile version=\"1\" name=\"x\"><audio bitrate=\"8000\" "
                                               "samplerate=\"8000\" channels=\"1\"/></encoder-profile>";
     Chosen(4, settings, false);

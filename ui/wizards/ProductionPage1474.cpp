@@ -142,7 +142,8 @@ void ProductionPage1474::OnSetActive()
     UpdateDurationText(0);
     m_list->SetValue(list.outputListOption1487 != 0);
     m_ownFolder->SetValue(list.outputInOwnFolder != 0);
-    m_picture->SetValue(settings.output.pictureEnabled != 0);
+    // A picture switched on without a file is none.
+    m_picture->SetValue(settings.output.pictureEnabled != 0 && !settings.output.pictureFile.empty());
     m_list->Show(!playerOnly);
     m_list->Enable(!playerOnly);
     m_info->Enable(m_list->GetValue());

@@ -238,11 +238,8 @@ int ProductionPage241::OnWizardNext()
         if (omitsContent &&
             !Agrees(wxString::Format(LoadResourceString(WizardText::OmittedQuestion), omitted, omitted)))
             return WizardPage::Stay;
-        const TimelineModel* model = Wizard().model;
-        TimelineRenderer* renderer = Wizard().exportJob ? Wizard().exportJob->Renderer() : nullptr;
-        if (model && model->GetItemCount(StreamSecondVideo) > 0 && renderer && renderer->HasSecondVideoClips() &&
-            !Agrees(LoadResourceString(WizardText::SecondVideoQuestion)))
-            return WizardPage::Stay;
+        // The question about the second video track is not asked: every output composes
+        // that track into its frames.
     }
     Wizard().EnsureHistory();
     return ProductionPageFlow::FormatPageOf(type, Wizard().PagesPresent());

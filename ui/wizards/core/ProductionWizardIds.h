@@ -273,7 +273,6 @@ inline constexpr int OptionsTitle = 101, OptionsSubtitle = 102;
 inline constexpr int EncoderMissing = 397;
 inline constexpr int ScreenCodecMissing = 777;
 inline constexpr int OmittedQuestion = 158;
-inline constexpr int SecondVideoQuestion = 1023;
 inline constexpr int ExtraAudioRefused = 1372;
 inline constexpr int ExtraMpeg4Refused = 1265;
 inline constexpr int ExtraFileEmpty = 1258;
