@@ -7,6 +7,7 @@
 
 #include "document/SettingsRoles.h"
 #include "platform/avi/FourCC.h"
+#include "model/TimeSelectionModel.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "tests/app/ProductionFrameFixture.h"
@@ -82,8 +83,7 @@ protected:
             m_driver.Click(page.SubFolderBox());
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
-        for (const wxString& question : m_prompt.QuestionTexts())
-            ADD_FAILURE() << "asked: " << question;
+        EXPECT_TRUE(m_prompt.QuestionTexts().empty()) << m_prompt.QuestionTexts().front();
     }
     // Chooses the row of list whose text is text.
     void ChooseText(wxChoice* list, const wxString& text)
@@ -277,4 +277,125 @@ TEST_F(ProductionWizardTest, PlayerOverMpeg4SizedOnTheSizePage)
         FinishAs(wizard, "player");
     }));
     ExpectVideo(ReadProducedFileFacts(OutputWith(".mp4")), "h264", 320, 240, ProjectRate(frame));
+}
+
+TEST_F(ProductionWizardTest, ProduceTheSelectionMakesOnlyTheSelectionAndForgetsTheRange)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    g_timeSelection.SetSelection(kSecond / 2, kSecond / 5, 0);
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceSelectionRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MPEG4);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "part");
+    }));
+    g_timeSelection.SetSelection(0, 0, 0);
+    const ProducedFileFacts facts = ReadProducedFileFacts(Output("part.mp4"));
+    ASSERT_TRUE(facts.opened);
+    EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 0.3, 0.1) << "the selection only";
+    EXPECT_EQ(frame.GetSettings().general.rangeStart, -1);
+    EXPECT_EQ(frame.GetSettings().general.rangeEnd, -1);
+}
+
+// Back and Next keep every choice: walking back to the first page and forward again
+// finds the fields as they were left, and the output has them.
+TEST_F(ProductionWizardTest, BackAndNextKeepEveryChoice)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        auto& gif = static_cast<ProductionPage248&>(*wizard.ActivePage());
+        m_driver.Type(gif.FrameRateField(), "20");
+        m_driver.ClickNext(wizard);
+        ChooseCustomSize(wizard, 100, 80);
+        PassOptions(wizard);
+        auto& file = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(file.NameField(), "kept");
+        for (const int back : {WizardPage::Options, WizardPage::OutputSize, WizardPage::FrameExport,
+                               WizardPage::OutputType}) {
+            m_driver.ClickBack(wizard);
+            ASSERT_EQ(wizard.ActivePage()->TemplateId(), back);
+        }
+        EXPECT_TRUE(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), IDC_TYPE_GIF)->GetValue());
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(gif.FrameRateField()->GetValue(), "20");
+        m_driver.ClickNext(wizard);
+        wxWindow& size = *wizard.ActivePage();
+        EXPECT_TRUE(m_driver.Find<wxRadioButton>(size, IDC_SIZE_CUSTOM)->GetValue());
+        EXPECT_EQ(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH)->GetValue(), "100");
+        EXPECT_EQ(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_HEIGHT)->GetValue(), "80");
+        m_driver.ClickNext(wizard);
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(file.NameField()->GetValue(), "kept");
+        m_driver.Type(file.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
+        if (file.SubFolderBox()->GetValue())
+            m_driver.Click(file.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("kept.gif")), "gif", 100, 80, 20);
+}
+
+// Cancel keeps what the pages already wrote (the settings are the project's own) but
+// nothing of the page the user was on.
+TEST_F(ProductionWizardTest, CancelKeepsTheCommittedChoicesAndDropsTheOpenPage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const CodecSettings rateBefore = frame.GetSettings().optionsA.frameExportRate;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        auto& gif = static_cast<ProductionPage248&>(*wizard.ActivePage());
+        m_driver.Type(gif.FrameRateField(), "7");
+        m_driver.Click(wizard.CancelButton());
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    EXPECT_EQ(OutputTypeOf(frame.GetSettings()), 5u) << "the output type page committed it";
+    EXPECT_EQ(frame.GetSettings().optionsA.frameExportRate, rateBefore) << "the open page was not committed";
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out")) << "nothing produced";
+}
+
+TEST_F(ProductionWizardTest, AnOutputOverTheProjectsOwnClipIsRefused)
+{
+    const auto clip = m_dir / "own.mp4";
+    testmedia::ClipSpec spec;
+    spec.frameCount = 10;
+    ASSERT_EQ(testmedia::WriteClip(clip, spec), "");
+    MainFrame& frame = MakeFrame();
+    int id = -1;
+    TimelineModel* model = frame.GetDocument().GetModel();
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    frame.Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    const auto sizeBefore = std::filesystem::file_size(clip);
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MPEG4);
+        m_driver.ClickNext(wizard);
+        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(page.NameField(), "own");
+        m_driver.Type(page.FolderField(), wxString::FromUTF8(m_dir.Path().string()));
+        if (page.SubFolderBox()->GetValue())
+            m_driver.Click(page.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+        EXPECT_TRUE(wizard.IsModal()) << "the wizard stays open";
+        EXPECT_EQ(wxWindow::FindFocus(), page.NameField());
+    }));
+    ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("which the project uses"));
+    EXPECT_EQ(std::filesystem::file_size(clip), sizeBefore);
+}
+
+TEST_F(ProductionWizardTest, ASizeTheSettingsRefuseKeepsTheSizePage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        m_driver.ClickNext(wizard);
+        wxWindow& size = *wizard.ActivePage();
+        m_driver.Click(m_driver.Find<wxRadioButton>(size, IDC_SIZE_CUSTOM));
+        m_driver.Type(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH), "0");
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputSize);
+        EXPECT_EQ(wxWindow::FindFocus(), m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH));
+    }));
+    ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("width"));
 }
