@@ -10,6 +10,7 @@
 #include "model/TimeSelectionModel.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ModelProduction.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
@@ -44,6 +45,7 @@ protected:
         TimelineModel* model = frame.GetDocument().GetModel();
         int id = -1;
         EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
+        model->AddAudioItemsForVideo();
         model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
         frame.BindPanesToDocument();
         frame.SetSize(0, 0, 1000, 760);
@@ -398,4 +400,34 @@ TEST_F(ProductionWizardTest, ASizeTheSettingsRefuseKeepsTheSizePage)
     }));
     ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
     EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("width"));
+}
+
+// Every page at the sheet's first size and at the smallest it allows: nothing cut,
+// outside its page or over another control.
+TEST_F(ProductionWizardTest, EveryPageFitsAtTheDefaultAndTheSmallestSize)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const std::pair<int, uint32_t> pages[] = {
+        {WizardPage::OutputType, 0},   {WizardPage::AviOptions, 0},   {WizardPage::EncoderRates, 3},
+        {WizardPage::EncoderProfile, 4}, {WizardPage::FrameExport, 5}, {WizardPage::ScreenCodec, 6},
+        {WizardPage::Movie, 7},        {WizardPage::Mpeg4, 12},       {WizardPage::AudioOnly, 13},
+        {WizardPage::PlayerMpeg4Companion, 14}, {WizardPage::OutputSize, 0}, {WizardPage::Options, 0},
+        {WizardPage::OutputFile, 0},
+    };
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        const wxSize first = wizard.GetSize();
+        for (const auto& [id, type] : pages) {
+            wizard.settings->output.format.outputType = type;
+            ASSERT_TRUE(wizard.SetActivePage(id));
+            for (const bool smallest : {false, true}) {
+                wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+                PumpFor(200ms);
+                const wxString name = wxString::Format("page-%d-%s", id, smallest ? "smallest" : "default");
+                ExpectNothingClippedOrOverlapping(wizard, name);
+                SaveWindowPicture(wizard, name);
+            }
+        }
+        EXPECT_GE(first.x, wizard.GetMinSize().x);
+        m_driver.Click(wizard.CancelButton());
+    }));
 }

@@ -8,7 +8,7 @@
 
 wxComboBox* CreateFrameRateCombo(wxWindow* parent, std::span<const int> rows)
 {
-    auto* field = new wxComboBox(parent, IDC_FRAME_RATE, wxString(), wxDefaultPosition, parent->FromDIP(wxSize(140, -1)));
+    auto* field = new wxComboBox(parent, IDC_FRAME_RATE, wxString(), wxDefaultPosition, parent->FromDIP(wxSize(190, -1)));
     field->Append(LoadResourceString(WizardText::ProjectRate));
     for (size_t row = 1; row < rows.size(); ++row)
         field->Append(wxString::Format("%d", rows[row]));

@@ -101,7 +101,8 @@ void ProductionPage247::ShowDescriptionAndPath()
                             ? m_description->GetParent()->GetClientSize().x
                             : FromDIP(520));
     m_path->SetLabel(row ? row->path : wxString());
-    m_remove->Enable(row && !(row->flags & (ProfileBuiltIn | ProfileCustom)));
+    // Only the user's own profile files can be removed.
+    m_remove->Enable(row && !(row->flags & (ProfileBuiltIn | ProfileCustom | ProfileProgramFile)));
     Layout();
 }
 

@@ -19,6 +19,7 @@ namespace {
 // sheet jump in size as the user walks through them.
 const wxSize kMinimumPageArea(560, 360);
 constexpr int kMargin = 10;
+const wxSize kRoomAboveMinimum(80, 40);
 } // namespace
 
 WizardSheetBase::WizardSheetBase(wxWindow* parent, const wxString& caption)
@@ -107,7 +108,10 @@ int WizardSheetBase::RunModal(int startTemplate)
     Activate(start);
     Layout();
     Fit();
+    // The fitted size is the smallest that shows every page whole; the sheet opens a
+    // little larger, so that longer texts have room.
     SetMinSize(GetSize());
+    SetSize(GetSize() + FromDIP(kRoomAboveMinimum));
     CentreOnParent();
     return ShowModal();
 }

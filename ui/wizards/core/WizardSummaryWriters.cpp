@@ -189,7 +189,9 @@ void WriteType5(SummaryLines& lines, const ProductionSettings& settings)
     else
         lines.Text(GifColourFormatName(gif.frameExportColourFormat));
     lines.End();
-    lines.RateLine(WholeRate(gif.frameExportRate));
+    // A rate of 0 (0/0 too) stands for the project's own.
+    const uint32_t rate = WholeRate(gif.frameExportRate);
+    lines.RateLine(rate ? rate : lines.SourceRate());
     lines.Label(KeyFramesLabel);
     if (gif.frameExportKeyInterval)
         lines.Text(wxString::Format(LoadResourceString(KeyFramesEvery), gif.frameExportKeyInterval));

@@ -63,12 +63,12 @@ const SummaryCase kCases[] = {
          s.output.format.sizePresetIndex = 1;
      },
      true, {"Size: 640 x 480\n", "Profile: Web video (500 kbit/s)\n"}, {}},
-    {"gif at rate 0/0 with colour format 1", 5,
+    {"gif at rate 0/0 shows the source rate, colour format 1 nothing", 5,
      [](ProductionSettings& s) {
          s.optionsA.frameExportRate = {0, 0, 1};
          s.optionsA.frameExportColourFormat = 1;
      },
-     true, {"Colours: \nFrame rate: Unknown\n", "Key frames: automatic\n"}, {}},
+     true, {"Colours: \nFrame rate: 25 frames per second\n", "Key frames: automatic\n"}, {}},
     {"gif at 10 fps looping", 5,
      [](ProductionSettings& s) {
          s.optionsA.frameExportRate = {10, 1, 1};
