@@ -2,10 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -16,6 +13,7 @@
 #include "resources/StringTable.h"
 #include "ui/wizards/DescriptionOptionsDialog.h"
 #include "ui/wizards/ExtendedOptionsDialog.h"
+#include "ui/wizards/ImageWnd.h"
 #include "ui/wizards/ProductionInfoDialog.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ExtendedOptionsSummary.h"
@@ -25,8 +23,6 @@
 
 namespace {
 const wxSize kPreviewSize(96, 72);
-// Where a smaller picture sits in the preview: centred.
-constexpr double kCentring = 0.5;
 } // namespace
 
 ProductionPage1474::ProductionPage1474(ProductionWizard* wizard)
@@ -76,8 +72,8 @@ void ProductionPage1474::CreateControls()
                                    LoadResourceString(WizardText::OptionsPictureBrowse));
     m_picturePath = new wxStaticText(pictureBox, IDC_OPTIONS_PICTURE_PATH, wxString(), wxDefaultPosition,
                                      wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
-    m_preview = new wxStaticBitmap(pictureBox, IDC_OPTIONS_PREVIEW, wxBitmap(), wxDefaultPosition,
-                                   FromDIP(kPreviewSize));
+    m_preview = new ImageWnd(pictureBox, IDC_OPTIONS_PREVIEW, FromDIP(kPreviewSize));
+    m_preview->SetBackground(pictureBox->GetBackgroundColour());
     auto* pictureColumn = new wxBoxSizer(wxVERTICAL);
     auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
     pictureRow->Add(m_picture, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -218,8 +214,7 @@ void ProductionPage1474::OnCompanionClicked()
 bool ProductionPage1474::PictureReadable() const
 {
     const wxString& path = Settings().output.pictureFile;
-    wxLogNull quiet;
-    if (!path.empty() && wxImage::CanRead(path) && wxImage(path).IsOk())
+    if (ImageWnd::IsReadablePicture(path))
         return true;
     GetUserPrompt().Ask(FormatResourceString(WizardText::OptionsPictureUnreadable, path), PromptOk | PromptIconWarning);
     return false;
@@ -227,25 +222,7 @@ bool ProductionPage1474::PictureReadable() const
 
 void ProductionPage1474::ShowPicturePreview()
 {
-    const wxString& path = Settings().output.pictureFile;
-    wxLogNull quiet;
-    wxImage picture;
-    if (path.empty() || !wxImage::CanRead(path) || !picture.LoadFile(path)) {
-        m_preview->SetBitmap(wxBitmap());
-        return;
-    }
-    // Scaled to fit and never enlarged, centred in the preview.
-    const wxSize area = m_preview->GetSize();
-    const double scale = std::min({1.0, static_cast<double>(area.x) / picture.GetWidth(),
-                                   static_cast<double>(area.y) / picture.GetHeight()});
-    const wxSize scaled(std::max(1, static_cast<int>(picture.GetWidth() * scale)),
-                        std::max(1, static_cast<int>(picture.GetHeight() * scale)));
-    picture.Rescale(scaled.x, scaled.y, wxIMAGE_QUALITY_HIGH);
-    wxImage framed(area.x, area.y);
-    framed.SetRGB(wxRect(area), 255, 255, 255);
-    framed.Paste(picture, std::max(0, static_cast<int>((area.x - scaled.x) * kCentring)),
-                 std::max(0, static_cast<int>((area.y - scaled.y) * kCentring)));
-    m_preview->SetBitmap(wxBitmap(framed));
+    m_preview->LoadImage(Settings().output.pictureFile);
 }
 
 bool ProductionPage1474::Commit()

@@ -4,11 +4,11 @@
 // and a picture for the production with its preview.
 #include "ui/wizards/WizardSheetPage.h"
 
+class ImageWnd;
 class ProductionSettings;
 class ProductionWizard;
 class wxButton;
 class wxCheckBox;
-class wxStaticBitmap;
 class wxStaticText;
 
 class ProductionPage1474 : public WizardSheetPage {
@@ -40,7 +40,7 @@ private:
     void OnOwnFolderClicked();
     void OnCompanionClicked();
     void ShowPicturePreview();
-    // The picture file must be an image this program reads; false after saying so.
+    // The picture file must be a picture this program reads; false after saying so.
     bool PictureReadable() const;
     void UpdateDurationText(int mode);
 
@@ -57,5 +57,5 @@ private:
     wxCheckBox* m_picture = nullptr;
     wxButton* m_pictureBrowse = nullptr;
     wxStaticText* m_picturePath = nullptr;
-    wxStaticBitmap* m_preview = nullptr;
+    ImageWnd* m_preview = nullptr;
 };

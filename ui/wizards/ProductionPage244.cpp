@@ -22,6 +22,7 @@
 #include "production/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/SelectionKeepingEdit.h"
 #include "ui/wizards/core/OutputFileChecks.h"
 #include "ui/wizards/core/OutputTypeFeatureCheck.h"
 #include "ui/wizards/core/ProductionPageFlow.h"
@@ -68,8 +69,8 @@ void ProductionPage244::CreateControls()
     for (wxCheckBox* check : {m_subFolder, m_showResult, m_showReport, m_runAddIn, m_runSecondAddIn})
         top->Add(check, 0, wxBOTTOM, 4);
     top->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FileListLabel)), 0, wxTOP | wxBOTTOM, 6);
-    m_files = new wxTextCtrl(this, IDC_FILE_LIST, wxString(), wxDefaultPosition, FromDIP(wxSize(-1, 90)),
-                             wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+    m_files = new SelectionKeepingEdit(this, IDC_FILE_LIST, wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+    m_files->SetMinSize(FromDIP(wxSize(-1, 90)));
     top->Add(m_files, 1, wxEXPAND);
     SetSizer(top);
 
