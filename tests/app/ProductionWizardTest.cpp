@@ -95,6 +95,18 @@ protected:
         m_driver.Choose(list, row);
         ASSERT_EQ(list->GetSelection(), row);
     }
+    // On the AVI page: a compressor chosen in its dialog, and a frame rate.
+    void ChooseCompressor(ProductionWizard& wizard, const wxString& compressor, const char* rate)
+    {
+        auto& page = static_cast<ProductionPage245&>(*wizard.ActivePage());
+        ASSERT_EQ(page.TemplateId(), WizardPage::AviOptions);
+        m_driver.WithDialog<CodecChooserDialog>([&] { m_driver.Click(page.FindWindow(IDC_AVI_COMPRESSOR)); },
+                                                [&](CodecChooserDialog& dialog) {
+                                                    ChooseText(dialog.List(), compressor);
+                                                    m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                });
+        m_driver.Type(page.FrameRateField(), rate);
+    }
     // Goes past the options page.
     void PassOptions(ProductionWizard& wizard)
     {
@@ -174,14 +186,7 @@ TEST_F(ProductionWizardTest, AviWithTheScreenCodecChosenInTheCompressorDialog)
     frame.GetSettings().output.format.videoCodecHandler = FourCC("MJPG");
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ChooseType(wizard, IDC_TYPE_AVI);
-        auto& page = static_cast<ProductionPage245&>(*wizard.ActivePage());
-        ASSERT_EQ(page.TemplateId(), WizardPage::AviOptions);
-        m_driver.WithDialog<CodecChooserDialog>([&] { m_driver.Click(page.FindWindow(IDC_AVI_COMPRESSOR)); },
-                                                [&](CodecChooserDialog& dialog) {
-                                                    ChooseText(dialog.List(), "Screen codec (lossless)");
-                                                    m_driver.Click(dialog.FindWindow(wxID_OK));
-                                                });
-        m_driver.Type(page.FrameRateField(), "10");
+        ChooseCompressor(wizard, "Screen codec (lossless)", "10");
         m_driver.ClickNext(wizard);
         ChooseCustomSize(wizard, 128, 96);
         PassOptions(wizard);
@@ -195,13 +200,7 @@ TEST_F(ProductionWizardTest, AviWithAnotherCompressorAtAStandardSize)
     MainFrame& frame = ShownFrameWithClip();
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ChooseType(wizard, IDC_TYPE_AVI);
-        auto& page = static_cast<ProductionPage245&>(*wizard.ActivePage());
-        m_driver.WithDialog<CodecChooserDialog>([&] { m_driver.Click(page.FindWindow(IDC_AVI_COMPRESSOR)); },
-                                                [&](CodecChooserDialog& dialog) {
-                                                    ChooseText(dialog.List(), "Motion JPEG");
-                                                    m_driver.Click(dialog.FindWindow(wxID_OK));
-                                                });
-        m_driver.Type(page.FrameRateField(), "15");
+        ChooseCompressor(wizard, "Motion JPEG", "15");
         m_driver.ClickNext(wizard);
         wxWindow& size = *wizard.ActivePage();
         m_driver.Click(m_driver.Find<wxRadioButton>(size, IDC_SIZE_PRESET));

@@ -10,6 +10,7 @@
 #include "document/PlayerAudioFormats.h"
 #include "document/WaveFormatBlocks.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
@@ -52,10 +53,8 @@ AudioFormatDialog::AudioFormatDialog(wxWindow* parent, const std::vector<uint8_t
     const std::pair<int, wxChoice*> rows[] = {{WizardText::SampleRateLabel, m_rate},
                                               {WizardText::SampleBitsLabel, m_bits},
                                               {WizardText::ChannelsLabel, m_channels}};
-    for (const auto& [label, choice] : rows) {
-        grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(label)), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(choice, 0, wxEXPAND);
-    }
+    for (const auto& [label, choice] : rows)
+        AddGridRow(grid, label, choice, true);
     ContentSizer()->Add(grid, 1, wxEXPAND);
     FinishLayout(wxOK | wxCANCEL);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/avi/FourCC.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/FrameRateText.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -70,9 +71,7 @@ CodecChooserDialog::CodecChooserDialog(wxWindow* parent, uint32_t handlerIn, int
 
     auto* grid = new wxFlexGridSizer(3, wxSize(8, 6));
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::CompressorLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_list, 1, wxEXPAND);
+    AddGridRow(grid, WizardText::CompressorLabel, m_list, true);
     grid->AddSpacer(0);
     grid->Add(m_qualityLabel, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_quality, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);

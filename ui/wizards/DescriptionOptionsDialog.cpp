@@ -7,6 +7,7 @@
 
 #include "document/OutputListSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 DescriptionOptionsDialog::DescriptionOptionsDialog(wxWindow* parent, OutputListSettings& options)
@@ -23,13 +24,9 @@ DescriptionOptionsDialog::DescriptionOptionsDialog(wxWindow* parent, OutputListS
     m_option1464->SetValue(options.descriptionOption1464 != 0);
     if (options.infoCombo1462 >= 0 && options.infoCombo1462 < static_cast<int>(m_list->GetCount()))
         m_list->SetSelection(options.infoCombo1462);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::DescriptionListLabel)), 0,
-             wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    row->Add(m_list);
     ContentSizer()->Add(m_option1463, 0, wxBOTTOM, 4);
     ContentSizer()->Add(m_option1464, 0, wxBOTTOM, 8);
-    ContentSizer()->Add(row);
+    ContentSizer()->Add(LabelledRow(WizardText::DescriptionListLabel, m_list));
     FinishLayout(wxOK | wxCANCEL);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/prompt/UserPrompt.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/FrameRateText.h"
@@ -49,15 +50,9 @@ uint32_t ColourRefOf(RgbColour colour)
 } // namespace
 
 OutputSizePage::OutputSizePage(ProductionWizard* wizard)
-    : WizardSheetPage(wizard, WizardPage::OutputSize, WizardText::SizeTitle, WizardText::SizeSubtitle,
-                      WizardHelp::OutputSize),
-      m_wizard(wizard)
+    : ProductionWizardPage(wizard, WizardPage::OutputSize, WizardText::SizeTitle, WizardText::SizeSubtitle,
+                      WizardHelp::OutputSize)
 {
-}
-
-ProductionSettings& OutputSizePage::Settings() const
-{
-    return *m_wizard->settings;
 }
 
 wxRadioButton* OutputSizePage::ModeRadio(int mode) const
@@ -95,11 +90,7 @@ void OutputSizePage::CreateControls()
     top->Add(grid, 0, wxBOTTOM, 14);
 
     m_background = new ColourSwatchButton(this, IDC_SIZE_BACKGROUND);
-    auto* colourRow = new wxBoxSizer(wxHORIZONTAL);
-    colourRow->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::SizeBackground)), 0,
-                   wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    colourRow->Add(m_background);
-    top->Add(colourRow, 0, wxBOTTOM, 10);
+    top->Add(LabelledRow(WizardText::SizeBackground, m_background), 0, wxBOTTOM, 10);
     m_option294 = new wxCheckBox(this, IDC_SIZE_OPTION294, LoadResourceString(WizardText::SizeOption294));
     m_option1223 = new wxCheckBox(this, IDC_SIZE_OPTION1223, LoadResourceString(WizardText::SizeOption1223));
     m_option1224 = new wxCheckBox(this, IDC_SIZE_OPTION1224, LoadResourceString(WizardText::SizeOption1224));
@@ -124,9 +115,9 @@ void OutputSizePage::OnInitDialog()
     OutputFormatRecord& format = Settings().output.format;
     m_background->SetColour(ColourOf(format.backgroundColour));
     int sourceWidth = 0, sourceHeight = 0;
-    if (m_wizard->exportJob)
-        m_wizard->exportJob->GetFrameSize(&sourceWidth, &sourceHeight);
-    if (m_wizard->produceOption && (sourceWidth > kLargeSourceWidth || sourceHeight > kLargeSourceHeight)) {
+    if (Wizard().exportJob)
+        Wizard().exportJob->GetFrameSize(&sourceWidth, &sourceHeight);
+    if (Wizard().produceOption && (sourceWidth > kLargeSourceWidth || sourceHeight > kLargeSourceHeight)) {
         format.sizeMode = 3;
         format.sizeTemplateIndex = 0;
     }
@@ -159,7 +150,7 @@ void OutputSizePage::OnInitDialog()
     m_option1223->SetValue(Settings().tailOptions.sizeOption1223 != 0);
     m_updating = false;
 
-    if (m_wizard->exportJob) {
+    if (Wizard().exportJob) {
         m_sourceSize->SetLabel(FormatResourceString(WizardText::SizeSourceIs, SizeText(sourceWidth, sourceHeight)));
     } else {
         format.keepAspectRatio = 0;
@@ -182,10 +173,10 @@ void OutputSizePage::ApplyMode(int mode)
 
 void OutputSizePage::OnSideChanged(bool widthChanged)
 {
-    if (m_updating || !m_keepAspect->GetValue() || !m_wizard->exportJob)
+    if (m_updating || !m_keepAspect->GetValue() || !Wizard().exportJob)
         return;
     m_updating = true;
-    const OutputGeometry render = m_wizard->exportJob->ComputeOutputGeometry();
+    const OutputGeometry render = Wizard().exportJob->ComputeOutputGeometry();
     if (widthChanged) {
         const int width = static_cast<int>(std::min<uint32_t>(LeadingNumber(m_width->GetValue()), INT32_MAX));
         m_height->ChangeValue(wxString::Format("%d", HeightForWidth(width, render.width, render.height)));
@@ -198,7 +189,7 @@ void OutputSizePage::OnSideChanged(bool widthChanged)
 
 void OutputSizePage::OnSetActive()
 {
-    Sheet().SetWizardButtons(m_wizard->formatPagesFinish ? WizardBackFinish : WizardBackNext);
+    Sheet().SetWizardButtons(Wizard().formatPagesFinish ? WizardBackFinish : WizardBackNext);
 }
 
 bool OutputSizePage::Commit()
@@ -253,7 +244,7 @@ int OutputSizePage::OnWizardNext()
 
 int OutputSizePage::OnWizardBack()
 {
-    return ProductionPageFlow::SizePageBack(OutputTypeOf(Settings()), m_wizard->PagesPresent());
+    return ProductionPageFlow::SizePageBack(OutputTypeOf(Settings()), Wizard().PagesPresent());
 }
 
 // A size the settings refuse keeps the user here: Finish never reports it as done.

@@ -2,18 +2,16 @@
 // The output size page: the size of the source, a row of the size table, a custom
 // width and height (one following the other by the source's aspect when asked), or a
 // row of the device size table; and the background colour.
-#include "ui/wizards/WizardSheetPage.h"
+#include "ui/wizards/ProductionWizardPage.h"
 
 class ColourSwatchButton;
-class ProductionWizard;
-class ProductionSettings;
 class wxCheckBox;
 class wxChoice;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
 
-class OutputSizePage : public WizardSheetPage {
+class OutputSizePage : public ProductionWizardPage {
 public:
     explicit OutputSizePage(ProductionWizard* wizard);
 
@@ -36,11 +34,9 @@ protected:
     void OnInitDialog() override;
 
 private:
-    ProductionSettings& Settings() const;
     void ApplyMode(int mode);
     void OnSideChanged(bool widthChanged);
 
-    ProductionWizard* m_wizard;
     bool m_updating = false;
     wxRadioButton* m_modes[4] = {};
     wxChoice* m_presets = nullptr;

@@ -9,24 +9,16 @@
 #include "document/SettingsRoles.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/FrameRateCombo.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ProductionPageFlow.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
+#include "ui/wizards/core/SummaryLines.h"
 #include "ui/wizards/core/WizardSummaryWriters.h"
 
 ProduceWizardPage::ProduceWizardPage(ProductionWizard* wizard, int templateId, int titleId, int subtitleId, int helpId)
-    : WizardSheetPage(wizard, templateId, titleId, subtitleId, helpId), m_wizard(wizard)
+    : ProductionWizardPage(wizard, templateId, titleId, subtitleId, helpId)
 {
-}
-
-ProductionSettings& ProduceWizardPage::Settings() const
-{
-    return *m_wizard->settings;
-}
-
-ExportJob* ProduceWizardPage::Job() const
-{
-    return m_wizard->exportJob;
 }
 
 wxBoxSizer* ProduceWizardPage::CreateFrame(bool withSummary)
@@ -95,13 +87,21 @@ void ProduceWizardPage::RefreshSummary()
 
 void ProduceWizardPage::OnSetActive()
 {
-    Sheet().SetWizardButtons(m_wizard->formatPagesFirst ? WizardNext : WizardBackNext);
+    Sheet().SetWizardButtons(Wizard().formatPagesFirst ? WizardNext : WizardBackNext);
     UpdateControls();
 }
 
 bool ProduceWizardPage::OnKillActive()
 {
     return Commit();
+}
+
+bool ProduceWizardPage::CommitShowingRate(wxComboBox* field, const CodecSettings& rate)
+{
+    if (!Commit())
+        return false;
+    RewriteFrameRateField(field, WholeRate(rate));
+    return true;
 }
 
 int ProduceWizardPage::OnWizardNext()
@@ -111,5 +111,5 @@ int ProduceWizardPage::OnWizardNext()
 
 int ProduceWizardPage::OnWizardBack()
 {
-    return ProductionPageFlow::FormatPageBack(m_wizard->FlowState());
+    return ProductionPageFlow::FormatPageBack(Wizard().FlowState());
 }

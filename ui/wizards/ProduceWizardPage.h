@@ -3,16 +3,15 @@
 // settings of the goal pages and the page's own controls, the summary of the output
 // type's settings (control 304), and the family's Next, Back and leaving rules. A
 // page writes its controls into the settings whenever it is left.
-#include "ui/wizards/WizardSheetPage.h"
+#include "ui/wizards/ProductionWizardPage.h"
 
-class ExportJob;
-class ProductionSettings;
-class ProductionWizard;
+struct CodecSettings;
 class wxBoxSizer;
+class wxComboBox;
 class wxRadioButton;
 class wxStaticText;
 
-class ProduceWizardPage : public WizardSheetPage {
+class ProduceWizardPage : public ProductionWizardPage {
 public:
     ProduceWizardPage(ProductionWizard* wizard, int templateId, int titleId, int subtitleId, int helpId);
 
@@ -37,14 +36,12 @@ protected:
     // Commit's last step: the (unbound) slider positions stay as the goal pages set them.
     void StoreSliderPositions() {}
 
-    ProductionWizard& Wizard() const { return *m_wizard; }
-    ProductionSettings& Settings() const;
-    ExportJob* Job() const;
+    // Commits and, when that succeeds, shows the stored frame rate in field.
+    bool CommitShowingRate(wxComboBox* field, const CodecSettings& rate);
     // The page's controls have been filled (commits that read lists wait for it).
     bool m_initialised = false;
 
 private:
-    ProductionWizard* m_wizard;
     wxRadioButton* m_useSliders = nullptr;
     wxRadioButton* m_useCustom = nullptr;
     wxStaticText* m_summary = nullptr;

@@ -8,6 +8,7 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
@@ -41,8 +42,7 @@ ProductionInfoDialog::ProductionInfoDialog(wxWindow* parent, ProductionSettings&
     for (size_t i = 0; i < kFields.size(); ++i) {
         m_texts[i] = new wxTextCtrl(this, kFields[i].control, list.*kFields[i].field, wxDefaultPosition,
                                     FromDIP(wxSize(300, -1)));
-        grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kFields[i].label)), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(m_texts[i], 1, wxEXPAND);
+        AddGridRow(grid, kFields[i].label, m_texts[i], true);
     }
     m_texts.back()->Disable();
     m_durationMode = new wxChoice(this, IDC_INFO_DURATION_MODE);
@@ -50,9 +50,7 @@ ProductionInfoDialog::ProductionInfoDialog(wxWindow* parent, ProductionSettings&
     m_durationMode->Append(LoadResourceString(WizardText::InfoDurationMode1));
     if (list.durationTextMode >= 0 && list.durationTextMode < 2)
         m_durationMode->SetSelection(list.durationTextMode);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::InfoDurationModeLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_durationMode);
+    AddGridRow(grid, WizardText::InfoDurationModeLabel, m_durationMode);
     ContentSizer()->Add(grid, 0, wxEXPAND | wxBOTTOM, 10);
     for (size_t i = 0; i < m_listing.size(); ++i) {
         m_listing[i] = new wxRadioButton(this, kListingControls[i], LoadResourceString(kListingTexts[i]),

@@ -26,15 +26,9 @@ const wxSize kPreviewSize(96, 72);
 } // namespace
 
 ProductionPage1474::ProductionPage1474(ProductionWizard* wizard)
-    : WizardSheetPage(wizard, WizardPage::Options, WizardText::OptionsTitle, WizardText::OptionsSubtitle,
-                      WizardHelp::Options),
-      m_wizard(wizard)
+    : ProductionWizardPage(wizard, WizardPage::Options, WizardText::OptionsTitle, WizardText::OptionsSubtitle,
+                      WizardHelp::Options)
 {
-}
-
-ProductionSettings& ProductionPage1474::Settings() const
-{
-    return *m_wizard->settings;
 }
 
 void ProductionPage1474::CreateControls()
@@ -116,10 +110,10 @@ bool ProductionPage1474::CompanionSupported() const
 
 void ProductionPage1474::UpdateDurationText(int mode)
 {
-    if (!m_wizard->exportJob)
+    if (!Wizard().exportJob)
         return;
     ProductionSettings& settings = Settings();
-    const int64_t duration = ProducedDuration(m_wizard->exportJob->GetDuration(), settings.general.rangeStart,
+    const int64_t duration = ProducedDuration(Wizard().exportJob->GetDuration(), settings.general.rangeStart,
                                               settings.general.rangeEnd);
     settings.outputList.durationText = DurationText(duration, mode);
 }
@@ -128,7 +122,7 @@ void ProductionPage1474::OnSetActive()
 {
     ProductionSettings& settings = Settings();
     OutputListSettings& list = settings.outputList;
-    Sheet().SetWizardButtons(!m_wizard->exportJob || m_wizard->presetEditMode ? WizardBackFinish : WizardBackNext);
+    Sheet().SetWizardButtons(!Wizard().exportJob || Wizard().presetEditMode ? WizardBackFinish : WizardBackNext);
     const bool playerOnly = IsPlayerWithoutAnnotations();
     if (playerOnly) {
         list.outputListOption1487 = PlayerControlsMode(settings.playerPage) != 0 || settings.playerPage.playerTemplateFlag;
@@ -149,7 +143,7 @@ void ProductionPage1474::OnSetActive()
     m_extendedText->Show(supported);
     if (supported)
         m_extendedText->SetLabel(DescribeExtendedOptions(list));
-    const bool companionChecks = m_wizard->presetEditMode && !IsPlayerOutputType(OutputTypeOf(settings)) &&
+    const bool companionChecks = Wizard().presetEditMode && !IsPlayerOutputType(OutputTypeOf(settings)) &&
                                  OutputTypeOf(settings) != OutputType::FrameExport;
     for (wxCheckBox* check : {m_companion, m_chapters1521, m_chapters1522})
         check->Show(companionChecks);
@@ -275,12 +269,12 @@ int ProductionPage1474::OnWizardNext()
         list.ownFolderOption2 = 0;
         list.ownFolderOption5 = 0;
     }
-    return ProductionPageFlow::OptionsPageNext(m_wizard->FlowState(), m_wizard->PagesPresent());
+    return ProductionPageFlow::OptionsPageNext(Wizard().FlowState(), Wizard().PagesPresent());
 }
 
 int ProductionPage1474::OnWizardBack()
 {
-    return ProductionPageFlow::OptionsPageBack(m_wizard->FlowState(), m_wizard->PagesPresent());
+    return ProductionPageFlow::OptionsPageBack(Wizard().FlowState(), Wizard().PagesPresent());
 }
 
 void ProductionPage1474::OnProductionInfo()

@@ -2,16 +2,14 @@
 // The production options page: the listing of the outputs and their own folder with
 // the production information and extended options, how the description is written,
 // and a picture for the production with its preview.
-#include "ui/wizards/WizardSheetPage.h"
+#include "ui/wizards/ProductionWizardPage.h"
 
 class ImageWnd;
-class ProductionSettings;
-class ProductionWizard;
 class wxButton;
 class wxCheckBox;
 class wxStaticText;
 
-class ProductionPage1474 : public WizardSheetPage {
+class ProductionPage1474 : public ProductionWizardPage {
 public:
     explicit ProductionPage1474(ProductionWizard* wizard);
 
@@ -33,7 +31,6 @@ protected:
     void CreateControls() override;
 
 private:
-    ProductionSettings& Settings() const;
     bool IsPlayerWithoutAnnotations() const;
     bool CompanionSupported() const;
     void OnListClicked();
@@ -44,7 +41,6 @@ private:
     bool PictureReadable() const;
     void UpdateDurationText(int mode);
 
-    ProductionWizard* m_wizard;
     wxCheckBox* m_list = nullptr;
     wxCheckBox* m_ownFolder = nullptr;
     wxButton* m_info = nullptr;

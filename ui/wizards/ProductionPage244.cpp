@@ -21,6 +21,7 @@
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/SelectionKeepingEdit.h"
 #include "ui/wizards/core/OutputFileChecks.h"
@@ -33,15 +34,9 @@ constexpr int kMaxFolderLength = 259;
 } // namespace
 
 ProductionPage244::ProductionPage244(ProductionWizard* wizard)
-    : WizardSheetPage(wizard, WizardPage::OutputFile, WizardText::FileTitle, WizardText::FileSubtitle,
-                      WizardHelp::OutputFile),
-      m_wizard(wizard)
+    : ProductionWizardPage(wizard, WizardPage::OutputFile, WizardText::FileTitle, WizardText::FileSubtitle,
+                      WizardHelp::OutputFile)
 {
-}
-
-ProductionSettings& ProductionPage244::Settings() const
-{
-    return *m_wizard->settings;
 }
 
 void ProductionPage244::CreateControls()
@@ -52,12 +47,9 @@ void ProductionPage244::CreateControls()
     m_name = new wxTextCtrl(this, IDC_FILE_NAME);
     m_folder = new wxComboBox(this, IDC_FILE_FOLDER);
     auto* browse = new wxButton(this, IDC_FILE_BROWSE, LoadResourceString(WizardText::FileBrowse));
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FileName)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_name, 1, wxEXPAND);
+    AddGridRow(grid, WizardText::FileName, m_name, true);
     grid->Add(browse);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FileFolder)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_folder, 1, wxEXPAND);
+    AddGridRow(grid, WizardText::FileFolder, m_folder, true);
     grid->AddSpacer(0);
     top->Add(grid, 0, wxEXPAND | wxBOTTOM, 10);
     m_subFolder = new wxCheckBox(this, IDC_FILE_SUB_FOLDER, LoadResourceString(WizardText::FileSubFolder));
@@ -101,16 +93,16 @@ void ProductionPage244::OnInitDialog()
     wxString latest;
     settings.general.outputFolderHistory.GetLatest(latest);
     m_folder->ChangeValue(latest.empty() ? GetUserDocumentsFolder() : latest);
-    m_name->ChangeValue(m_wizard->outputName);
-    m_wizard->savedStillImageMode = settings.general.showResult;
-    m_wizard->savedShowReport = settings.general.batchShowReport;
+    m_name->ChangeValue(Wizard().outputName);
+    Wizard().savedStillImageMode = settings.general.showResult;
+    Wizard().savedShowReport = settings.general.batchShowReport;
     m_subFolder->SetValue(settings.general.batchSubFolderPerFile != 0);
     m_runSecondAddIn->SetValue(settings.general.runSecondAddIn != 0);
     if (settings.outputList.addInName.empty())
         m_runAddIn->SetLabel(LoadResourceString(WizardText::AddInNone));
     settings.tailOptions.addInFileEnabled = 1;
     // The results page comes with the goal road; until the sheet has it, nothing asks for it.
-    m_showReport->Show(m_wizard->FindPageById(WizardPage::Results) != nullptr);
+    m_showReport->Show(Wizard().FindPageById(WizardPage::Results) != nullptr);
 }
 
 void ProductionPage244::OnSetActive()
@@ -136,7 +128,7 @@ void ProductionPage244::OnSetActive()
 
 int ProductionPage244::OnWizardBack()
 {
-    return ProductionPageFlow::OutputFilePageBack(m_wizard->FlowState(), m_wizard->PagesPresent());
+    return ProductionPageFlow::OutputFilePageBack(Wizard().FlowState(), Wizard().PagesPresent());
 }
 
 wxString ProductionPage244::OutputFileName() const
@@ -148,8 +140,8 @@ wxString ProductionPage244::OutputFileName() const
 
 void ProductionPage244::UpdateOutputNames(const wxString& name, const wxString& folder)
 {
-    PrepareOutputFileSet(WithTrailingSeparator(folder) + name, &Settings(), m_wizard->exportJob,
-                         &m_wizard->outputFiles);
+    PrepareOutputFileSet(WithTrailingSeparator(folder) + name, &Settings(), Wizard().exportJob,
+                         &Wizard().outputFiles);
 }
 
 void ProductionPage244::RefreshFileList()
@@ -163,7 +155,7 @@ void ProductionPage244::RefreshFileList()
         folder = WithTrailingSeparator(folder) + title;
     }
     UpdateOutputNames(OutputFileName(), folder);
-    m_files->ChangeValue(m_wizard->outputFiles.PrepareNames());
+    m_files->ChangeValue(Wizard().outputFiles.PrepareNames());
 }
 
 void ProductionPage244::OnBrowse()
@@ -189,7 +181,7 @@ void ProductionPage244::OnAddInClicked(wxCheckBox* check, int kind)
 {
     ProductionSettings& settings = Settings();
     if (check->GetValue()) {
-        AddInManager& manager = *m_wizard->GetAddInManager();
+        AddInManager& manager = *Wizard().GetAddInManager();
         if (!manager.LoadAddIns() || !manager.HasKind(kind)) {
             GetUserPrompt().Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
             check->SetValue(false);
@@ -247,14 +239,14 @@ bool ProductionPage244::ProduceFromPage()
     // Nothing is made before the user has agreed to what would be replaced, and no
     // output may be written over one of the project's own files.
     UpdateOutputNames(name, folder);
-    m_wizard->outputFiles.RecomputeFiles();
+    Wizard().outputFiles.RecomputeFiles();
     std::vector<wxString> outputs;
-    for (const wxString& file : m_wizard->outputFiles.Files())
+    for (const wxString& file : Wizard().outputFiles.Files())
         outputs.push_back(folder + file);
     outputs.push_back(folder + name);
-    if (const auto overMedia = FindOutputOverMedia(outputs, m_wizard->mediaFiles))
+    if (const auto overMedia = FindOutputOverMedia(outputs, Wizard().mediaFiles))
         return Fail(m_name, FormatResourceString(WizardText::FileOwnMedia, name, GetFileNameOfPath(*overMedia)));
-    if (m_wizard->outputFiles.ConfirmOverwrite(false) != 0)
+    if (Wizard().outputFiles.ConfirmOverwrite(false) != 0)
         return false;
     wxString why;
     for (const wxString& made : {chosenFolder, folder})
@@ -271,10 +263,10 @@ bool ProductionPage244::ProduceFromPage()
     settings.general.runSecondAddIn = m_runSecondAddIn->GetValue() ? 1 : 0;
     settings.general.outputFolderHistory.Add(chosenFolder);
     settings.output.format.outputFolder = folder;
-    const bool produced = m_wizard->RunProduction(folder + name);
+    const bool produced = Wizard().RunProduction(folder + name);
     if (withAddIn) {
-        settings.general.batchShowReport = m_wizard->savedShowReport;
-        settings.general.showResult = m_wizard->savedStillImageMode;
+        settings.general.batchShowReport = Wizard().savedShowReport;
+        settings.general.showResult = Wizard().savedStillImageMode;
     }
     return produced;
 }

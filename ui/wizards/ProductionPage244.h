@@ -3,15 +3,13 @@
 // and folder, a sub-folder per output, whether the output is shown when it is made,
 // the production add-ins to run, and the list of files that will be written. Finish
 // checks the name and folder, asks before replacing files and runs the production.
-#include "ui/wizards/WizardSheetPage.h"
+#include "ui/wizards/ProductionWizardPage.h"
 
-class ProductionSettings;
-class ProductionWizard;
 class wxCheckBox;
 class wxComboBox;
 class wxTextCtrl;
 
-class ProductionPage244 : public WizardSheetPage {
+class ProductionPage244 : public ProductionWizardPage {
 public:
     explicit ProductionPage244(ProductionWizard* wizard);
 
@@ -35,7 +33,6 @@ protected:
     void OnInitDialog() override;
 
 private:
-    ProductionSettings& Settings() const;
     // The name with the output type's extension.
     wxString OutputFileName() const;
     void RefreshFileList();
@@ -43,7 +40,6 @@ private:
     void OnAddInClicked(wxCheckBox* check, int kind);
     bool Fail(wxWindow* field, const wxString& text);
 
-    ProductionWizard* m_wizard;
     wxTextCtrl* m_name = nullptr;
     wxComboBox* m_folder = nullptr;
     wxCheckBox* m_subFolder = nullptr;

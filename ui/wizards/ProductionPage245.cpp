@@ -15,6 +15,7 @@
 #include "platform/prompt/UserPrompt.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/AudioFormatDialog.h"
 #include "ui/wizards/CodecChooserDialog.h"
 #include "ui/wizards/FrameRateCombo.h"
@@ -55,11 +56,8 @@ void ProductionPage245::CreateControls()
     for (const int depth : {WizardText::ColourDepth8, WizardText::ColourDepth16, WizardText::ColourDepth24})
         m_colours->Append(LoadResourceString(depth));
     m_frameRate = CreateFrameRateCombo(this, FrameRateRows());
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::ColoursLabel)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_colours);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FrameRateLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_frameRate);
+    AddGridRow(grid, WizardText::ColoursLabel, m_colours);
+    AddGridRow(grid, WizardText::FrameRateLabel, m_frameRate);
     own->Add(m_compressor, 0, wxBOTTOM, 8);
     own->Add(grid, 0, wxBOTTOM, 8);
 
@@ -168,10 +166,7 @@ bool ProductionPage245::Commit()
 
 bool ProductionPage245::OnKillActive()
 {
-    if (!Commit())
-        return false;
-    RewriteFrameRateField(m_frameRate, WholeRate(Settings().output.format.videoFrameRate));
-    return true;
+    return CommitShowingRate(m_frameRate, Settings().output.format.videoFrameRate);
 }
 
 void ProductionPage245::OnFrameRateSelected()

@@ -13,19 +13,9 @@
 #include "production/ProductionIds.h"
 #include "production/view/EncoderOptionsDialog.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
-
-namespace {
-
-void FillProfiles(wxChoice* choice, std::span<const int64_t> rates)
-{
-    for (const int64_t rate : rates)
-        choice->Append(FormatResourceString(IDS_ENCODER_PROFILE, static_cast<int>(rate / 1000)));
-    choice->Append(LoadResourceString(IDS_ENCODER_STREAM_OFF));
-}
-
-} // namespace
 
 ProductionPage246::ProductionPage246(ProductionWizard* wizard)
     : ProduceWizardPage(wizard, WizardPage::EncoderRates, WizardText::EncoderRatesTitle,
@@ -46,16 +36,12 @@ void ProductionPage246::CreateControls()
     m_slots = std::make_unique<RateSlotBoxes>(this, own, Settings().screenCodec.rateSlotKbps,
                                               [this](int position) { OnSlotClicked(position); });
     m_audio = new wxChoice(this, IDC_ENCODER_AUDIO);
-    FillProfiles(m_audio, EncoderDllJob::kAudioProfiles);
+    FillEncoderProfiles(m_audio, EncoderDllJob::kAudioProfiles);
     m_video = new wxChoice(this, IDC_ENCODER_VIDEO);
-    FillProfiles(m_video, EncoderDllJob::kVideoProfiles);
+    FillEncoderProfiles(m_video, EncoderDllJob::kVideoProfiles);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::EncoderAudioLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_audio);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::EncoderVideoLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_video);
+    AddGridRow(grid, WizardText::EncoderAudioLabel, m_audio);
+    AddGridRow(grid, WizardText::EncoderVideoLabel, m_video);
     own->Add(grid, 0, wxBOTTOM, 8);
     m_twoPass = new wxCheckBox(this, IDC_ENCODER_TWO_PASS, LoadResourceString(WizardText::EncoderTwoPass));
     m_option336 = new wxCheckBox(this, IDC_ENCODER_OPTION336, LoadResourceString(WizardText::EncoderOption336));

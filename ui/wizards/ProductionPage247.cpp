@@ -11,6 +11,7 @@
 #include "platform/wm/EncoderProfileFolders.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -34,11 +35,8 @@ void ProductionPage247::CreateControls()
     wxBoxSizer* own = CreateFrame(false);
     m_list = new wxChoice(this, IDC_PROFILE_LIST);
     m_remove = new wxButton(this, IDC_PROFILE_BUTTON, LoadResourceString(WizardText::ProfileRemove));
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::ProfileLabel)), 0,
-             wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    row->Add(m_list, 1, wxRIGHT, 8);
-    row->Add(m_remove);
+    wxBoxSizer* row = LabelledRow(WizardText::ProfileLabel, m_list, true);
+    row->Add(m_remove, 0, wxLEFT, 8);
     own->Add(row, 0, wxEXPAND | wxBOTTOM, 10);
     m_description = new wxStaticText(this, IDC_SUMMARY, wxString());
     m_path = new wxStaticText(this, IDC_PROFILE_PATH, wxString(), wxDefaultPosition, wxDefaultSize,

@@ -10,6 +10,7 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/FrameRateCombo.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/FrameRateText.h"
@@ -32,11 +33,8 @@ void ProductionPage248::CreateControls()
         m_colours->Append(GifColourFormatName(format));
     m_frameRate = CreateFrameRateCombo(this, FrameRateRows());
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::ColoursLabel)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_colours);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FrameRateLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_frameRate);
+    AddGridRow(grid, WizardText::ColoursLabel, m_colours);
+    AddGridRow(grid, WizardText::FrameRateLabel, m_frameRate);
     own->Add(grid, 0, wxBOTTOM, 8);
     m_keyAuto = new wxRadioButton(this, IDC_GIF_KEY_AUTO, LoadResourceString(WizardText::GifKeyAuto),
                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
@@ -130,8 +128,5 @@ bool ProductionPage248::Commit()
 
 bool ProductionPage248::OnKillActive()
 {
-    if (!Commit())
-        return false;
-    RewriteFrameRateField(m_frameRate, WholeRate(Settings().optionsA.frameExportRate));
-    return true;
+    return CommitShowingRate(m_frameRate, Settings().optionsA.frameExportRate);
 }

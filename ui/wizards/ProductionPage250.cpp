@@ -13,6 +13,7 @@
 #include "production/ProductionIds.h"
 #include "production/view/EncoderOptionsDialog.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/FrameRateCombo.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/RateSlotDialog.h"
@@ -43,19 +44,15 @@ void ProductionPage250::CreateControls()
     m_bitRate = new wxTextCtrl(this, IDC_SCREEN_BIT_RATE);
     m_option355 = new wxTextCtrl(this, IDC_SCREEN_OPTION355);
     m_audio = new wxChoice(this, IDC_ENCODER_AUDIO);
-    for (const int64_t rate : EncoderDllJob::kAudioProfiles)
-        m_audio->Append(FormatResourceString(IDS_ENCODER_PROFILE, static_cast<int>(rate / 1000)));
-    m_audio->Append(LoadResourceString(IDS_ENCODER_STREAM_OFF));
+    FillEncoderProfiles(m_audio, EncoderDllJob::kAudioProfiles);
     auto* grid = new wxFlexGridSizer(4, wxSize(8, 6));
     const std::pair<int, wxWindow*> rows[] = {
         {WizardText::ColoursLabel, m_colours},          {WizardText::FrameRateLabel, m_frameRate},
         {WizardText::ScreenBitRateLabel, m_bitRate},    {WizardText::ScreenOption355Label, m_option355},
         {WizardText::EncoderAudioLabel, m_audio},
     };
-    for (const auto& [label, field] : rows) {
-        grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(label)), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(field);
-    }
+    for (const auto& [label, field] : rows)
+        AddGridRow(grid, label, field);
     own->Add(grid, 0, wxBOTTOM, 8);
     m_rates = new wxButton(this, IDC_SCREEN_RATES, LoadResourceString(WizardText::SlotRatesButton));
     m_configure = new wxButton(this, IDC_SCREEN_CONFIGURE, LoadResourceString(WizardText::ConfigureButton));

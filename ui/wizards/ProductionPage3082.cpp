@@ -7,6 +7,7 @@
 #include "document/AudioRowTable.h"
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -20,11 +21,7 @@ void ProductionPage3082::CreateControls()
 {
     wxBoxSizer* own = CreateFrame(true);
     m_audioRow = new wxChoice(this, IDC_EXTRA_AUDIO_ROW);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::AudioRowLabel)), 0,
-             wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    row->Add(m_audioRow);
-    own->Add(row);
+    own->Add(LabelledRow(WizardText::AudioRowLabel, m_audioRow));
     m_audioRow->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Commit(); });
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -27,11 +28,7 @@ void ProductionPage3083::CreateControls()
 {
     wxBoxSizer* own = CreateFrame(true);
     m_variant = new wxChoice(this, IDC_EXTRA_MPEG4_VARIANT);
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::Mpeg4VariantLabel)), 0,
-             wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    row->Add(m_variant);
-    own->Add(row);
+    own->Add(LabelledRow(WizardText::Mpeg4VariantLabel, m_variant));
     m_variant->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { Commit(); });
 }
 

@@ -1,10 +1,19 @@
 #include "ui/wizards/RateSlotBoxes.h"
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
 
+#include "production/ProductionIds.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
+
+void FillEncoderProfiles(wxChoice* choice, std::span<const int64_t> rates)
+{
+    for (const int64_t rate : rates)
+        choice->Append(FormatResourceString(IDS_ENCODER_PROFILE, static_cast<int>(rate / 1000)));
+    choice->Append(LoadResourceString(IDS_ENCODER_STREAM_OFF));
+}
 
 RateSlotBoxes::RateSlotBoxes(wxWindow* parent, wxSizer* sizer, const std::array<uint32_t, 8>& kbps,
                              std::function<void(int position)> onClick)

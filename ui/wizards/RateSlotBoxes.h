@@ -3,12 +3,19 @@
 // 327), labelled with each slot's bit rate.
 #include <array>
 #include <functional>
+#include <span>
 
 #include "ui/wizards/core/RateSlotRules.h"
 
 class wxCheckBox;
 class wxSizer;
 class wxWindow;
+
+class wxChoice;
+
+// The encoder's profiles of one stream as rows (by bit rate), then the row that
+// leaves the stream out.
+void FillEncoderProfiles(wxChoice* choice, std::span<const int64_t> rates);
 
 class RateSlotBoxes {
 public:

@@ -8,6 +8,7 @@
 
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/FrameRateText.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 #include "ui/wizards/core/RateSlotRules.h"
@@ -20,11 +21,8 @@ RateSlotDialog::RateSlotDialog(wxWindow* parent, const std::array<uint32_t, 8>& 
         m_slot->Append(FormatResourceString(WizardText::RateSlotName, static_cast<int>(row + 1)));
     m_rate = new wxTextCtrl(this, IDC_RATE_VALUE);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 6));
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::RateSlotLabel)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_slot);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::RateValueLabel)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_rate);
+    AddGridRow(grid, WizardText::RateSlotLabel, m_slot);
+    AddGridRow(grid, WizardText::RateValueLabel, m_rate);
     ContentSizer()->Add(grid, 0, wxBOTTOM, 8);
     auto* defaults = new wxButton(this, IDC_RATE_DEFAULTS, LoadResourceString(WizardText::DefaultsButton));
     ContentSizer()->Add(defaults);

@@ -37,24 +37,19 @@ void Say(int stringId, const wxString& argument = {})
 } // namespace
 
 WizardPageBase::WizardPageBase(ProductionWizard* wizard, int templateId, int titleId, int subtitleId, int helpId)
-    : WizardSheetPage(wizard, templateId, titleId, subtitleId, helpId), m_wizard(wizard)
+    : ProductionWizardPage(wizard, templateId, titleId, subtitleId, helpId)
 {
-}
-
-ProductionSettings& WizardPageBase::Settings() const
-{
-    return *m_wizard->settings;
 }
 
 bool WizardPageBase::TimelineHasPicture() const
 {
-    const TimelineModel* model = m_wizard->model;
+    const TimelineModel* model = Wizard().model;
     return !model || model->GetItemCount(StreamMainVideo) > 0 || model->GetItemCount(StreamSecondVideo) > 0;
 }
 
 bool WizardPageBase::TimelineHasAudio() const
 {
-    return !m_wizard->model || m_wizard->model->HasAudio();
+    return !Wizard().model || Wizard().model->HasAudio();
 }
 
 wxStaticBoxSizer* WizardPageBase::CreateExtraOutputControls()
@@ -103,7 +98,7 @@ wxStaticBoxSizer* WizardPageBase::CreateExtraOutputControls()
 void WizardPageBase::LoadExtraOutputs()
 {
     ProductionSettings& settings = Settings();
-    m_extraFileOffered = m_wizard->produceOption != 0;
+    m_extraFileOffered = Wizard().produceOption != 0;
     m_variant = settings.output.format.mpeg4Variant;
     if (m_extraFileOffered)
         m_extraFileText = settings.output.extraFilePath;
@@ -113,14 +108,14 @@ void WizardPageBase::LoadExtraOutputs()
         m_extraMpeg4->Disable();
         m_mpeg4Variant->Disable();
     }
-    if (m_wizard->model && m_wizard->model->HasAudio() && m_wizard->exportJob) {
+    if (Wizard().model && Wizard().model->HasAudio() && Wizard().exportJob) {
         // The best row of the sound the project really has.
-        if (TimelineRenderer* renderer = m_wizard->exportJob->Renderer())
+        if (TimelineRenderer* renderer = Wizard().exportJob->Renderer())
             if (const EditGroup* audio = renderer->AudioGroup())
                 m_audioRowIndex = ChooseAudioRow(MakePcmFormat(static_cast<uint16_t>(audio->Channels()),
                                                                static_cast<uint32_t>(audio->SampleRate()), 16));
         settings.output.compressedFormat = BuildExtraAudioFormat(m_audioRowIndex);
-    } else if (m_wizard->model && !m_wizard->model->HasAudio()) {
+    } else if (Wizard().model && !Wizard().model->HasAudio()) {
         settings.output.renderExtraOutput = 0;
         m_extraAudio->SetValue(false);
         m_extraAudio->Disable();
@@ -205,7 +200,7 @@ void WizardPageBase::RefreshOnActivate()
         settings.output.mpeg4ExtraOutput = 0;
     if (settings.tailOptions.productionGoal == kGoalWithoutAudioExtra)
         settings.output.renderExtraOutput = 0;
-    m_extraFileOffered = m_wizard->produceOption != 0;
+    m_extraFileOffered = Wizard().produceOption != 0;
     FillExtraOutputControls();
     if (m_extraFileOffered) {
         m_extraFile->SetValue(!settings.output.extraFilePath.empty() && settings.output.copyExtraOutput);
@@ -225,7 +220,7 @@ void WizardPageBase::ReloadFromSettings()
     m_variant = settings.output.format.mpeg4Variant;
     m_audioRowIndex = settings.output.extraAudioRow;
     m_extraFileText = settings.output.extraFilePath;
-    m_extraFileOffered = m_wizard->produceOption != 0;
+    m_extraFileOffered = Wizard().produceOption != 0;
 }
 
 void WizardPageBase::UpdateMpeg4Controls(bool enable, bool check)

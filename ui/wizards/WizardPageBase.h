@@ -3,17 +3,15 @@
 // outputs every production may add. A sound-only file of a chosen audio row (310,
 // 362), an MPEG-4 file of a chosen variant (2097, 2119) and, while the produce
 // command offers it, a file copied into the output folder (311, 1267, 1268).
-#include "ui/wizards/WizardSheetPage.h"
+#include "ui/wizards/ProductionWizardPage.h"
 
-class ProductionWizard;
-class ProductionSettings;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxStaticBoxSizer;
 class wxTextCtrl;
 
-class WizardPageBase : public WizardSheetPage {
+class WizardPageBase : public ProductionWizardPage {
 public:
     WizardPageBase(ProductionWizard* wizard, int templateId, int titleId, int subtitleId, int helpId);
 
@@ -44,8 +42,6 @@ protected:
     virtual bool RefusesExtraAudio() const { return false; }
     virtual bool RefusesExtraMpeg4() const { return false; }
 
-    ProductionWizard& Wizard() const { return *m_wizard; }
-    ProductionSettings& Settings() const;
     bool TimelineHasPicture() const;
     bool TimelineHasAudio() const;
 
@@ -61,7 +57,6 @@ private:
     void OnBrowseExtraFile();
     bool StartMovieEngineOrSay() const;
 
-    ProductionWizard* m_wizard;
     int m_variant = 2;
     int m_audioRowIndex = 5;
     wxString m_extraFileText;
