@@ -19,7 +19,7 @@ bool WizardDriver::WithModal(const std::function<bool(wxDialog*)>& match, const 
             return;
         timer.Stop();
         RunLoopUntil([&] { return shown->IsShownOnScreen(); });
-        PumpFor(300ms);
+        PumpFor(150ms);
         act(*shown);
         acted = true;
         if (shown->IsModal())
@@ -66,29 +66,29 @@ void WizardDriver::Click(wxWindow* window)
     // Check boxes and radios take the click on their box, at the left.
     const bool boxed = dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window);
     input.MouseMove(boxed ? wxPoint(rect.x + 8, rect.y + rect.height / 2) : rect.GetPosition() + rect.GetSize() / 2);
-    PumpFor(100ms);
+    PumpFor(60ms);
     input.MouseClick();
-    PumpFor(300ms);
+    PumpFor(150ms);
 }
 
 void WizardDriver::Type(wxWindow* field, const wxString& text)
 {
     Click(field);
     input.Char('a', wxMOD_CONTROL);
-    PumpFor(50ms);
+    PumpFor(30ms);
     input.Text(text.utf8_string().c_str());
-    PumpFor(200ms);
+    PumpFor(100ms);
 }
 
 void WizardDriver::Choose(wxChoice* list, int row)
 {
     list->SetFocus();
-    PumpFor(100ms);
+    PumpFor(50ms);
     input.Char(WXK_HOME);
-    PumpFor(100ms);
+    PumpFor(50ms);
     for (int i = 0; i < row; ++i) {
         input.Char(WXK_DOWN);
-        PumpFor(100ms);
+        PumpFor(50ms);
     }
-    PumpFor(200ms);
+    PumpFor(100ms);
 }
