@@ -153,6 +153,10 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
         video.gop_size = settings.keyFrameInterval;
     if (settings.videoBitRate > 0)
         video.bit_rate = settings.videoBitRate;
+    if (settings.videoQScale > 0) {
+        video.flags |= AV_CODEC_FLAG_QSCALE;
+        video.global_quality = FF_QP2LAMBDA * settings.videoQScale;
+    }
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (settings.videoPass != 0 && !settings.passStats)

@@ -500,6 +500,10 @@ private:
     void ShowProductionHistory();
     // The settings of the preset last chosen (the frame's own when it names none).
     ProductionSettings ChosenPresetSettings();
+    // Runs the production wizard over the project's settings with job (its renderer
+    // set); true when the wizard produced.
+    bool RunProductionWizard(const wxString& outputName, TimelineModel* model, class ProductionExportJob& job,
+                             const std::vector<wxString>& mediaFiles);
     void StartMediaFolderWatch();
     bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
                            const wxString& modeArgument);

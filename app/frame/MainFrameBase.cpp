@@ -352,7 +352,7 @@ void MainFrameBase::OpenNext()
 bool MainFrameBase::Open(const OpenRequest& request)
 {
     if (!FileExists(request.path)) {
-        GetUserPrompt().Ask(FormatResourceString(kStringMissingFile, request.path), PromptOk | PromptIconWarning);
+        GetUserPrompt().Ask(FormatResourceString(kStringFileNotThere, request.path), PromptOk | PromptIconWarning);
         return false;
     }
     wxString name, extension;

@@ -32,7 +32,6 @@ constexpr int kStrExporting = 499;
 constexpr int kStrExportProgressTitle = 500;
 constexpr int kStrFrameOutOfMemory = 1930;
 constexpr int kStrExportFailed = 27048;
-constexpr int kStrProduceTitle = 27052;
 
 const wxString kProfileSection = wxT("Export");
 
@@ -125,44 +124,4 @@ ModelProductionResult MainFrame::ProduceToFile(TimelineModel* model, ProductionS
         GetUserPrompt().Ask(FormatResourceString(kStrExportFailed, path, result.failureText),
                             PromptOk | PromptIconError);
     return result;
-}
-
-bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vector<wxString>&)
-{
-    if (m_producing)
-        return false;
-    GetPreviewCanvas().Stop();
-    TimelineModel* model = m_productionModel ? m_productionModel : GetDocument().GetModel();
-    TimelineRenderer* renderer = UpToDateRenderer(model);
-    // An empty timeline has nothing to produce.
-    if (!renderer || renderer->Timeline().Duration() <= 0)
-        return false;
-    ProductionSettings settings = ChosenPresetSettings();
-    settings.general.rangeStart = GetSettings().general.rangeStart;
-    settings.general.rangeEnd = GetSettings().general.rangeEnd;
-    // The output goes where the user can see it: a file named in the project's folder
-    // (or the documents folder), of the preset's type.
-    const uint32_t type = settings.output.format.outputType;
-    wxString folder;
-    SplitFolderAndName(GetProjectPath(), &folder, nullptr);
-    FileChoice choice;
-    choice.save = true;
-    choice.title = LoadResourceString(kStrProduceTitle);
-    choice.folder = WithTrailingSeparator(folder.empty() ? GetUserDocumentsFolder() : folder);
-    choice.fileName = outputName + OutputDottedExtension(type);
-    GetOutputFileFilter(type, &choice.filter, nullptr, nullptr);
-    std::optional<wxString> path = GetUserPrompt().ChooseFile(choice);
-    if (!path)
-        return false;
-    SetOutputExtension(*path, type, false);
-    const ModelProductionResult result =
-        ProduceToFile(model, settings, *path, kStringProductionTitle, kStringProducing);
-    if (!result.Produced())
-        return false;
-    // The popup names the file and plays it in the desktop's player on request; the
-    // result view the preset asks for opens it at once.
-    GetResultLauncher().ShowPopup(*path, 0, 0, result.files);
-    if (settings.general.showResult)
-        ShowProductionResult(*path, &settings, result.files);
-    return true;
 }

@@ -203,7 +203,7 @@ void MainFrame::OnRecentMedia(int index)
         ImportMedia({path});
         list.Add(path);
     } else {
-        Tell(FormatResourceString(kStringMissingFile, path), PromptIconWarning);
+        Tell(FormatResourceString(kStringFileNotThere, path), PromptIconWarning);
         list.Remove(path);
     }
     UpdateRecentMenuB();

@@ -19,6 +19,7 @@
 #include "production/ProductionHistory.h"
 #include "production/ProductionSession.h"
 #include "production/StreamedBackEnds.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
 
@@ -71,6 +72,24 @@ protected:
         return frame;
     }
 
+    // Produces the frame's project as outputType into the history, as the production
+    // wizard's Finish does on a page that only commits; true when it was recorded.
+    static bool RecordProduction(MainFrame& frame, uint32_t outputType)
+    {
+        TimelineModel* model = frame.GetDocument().GetModel();
+        ProductionSettings settings = frame.GetSettings();
+        settings.output.format.outputType = outputType;
+        ProductionExportJob job;
+        job.SetRenderer(UpToDateRenderer(model));
+        StreamedBackEnds backEnds;
+        ProgressTaskList list(&job);
+        ProductionHistory history(ProductionHistory::DefaultFolder());
+        return history.ProduceAndRecord("Untitled", settings, model, job, [&](ProductionSession& session) {
+            session.progressDialog = &list;
+            session.backEnds = &backEnds;
+        });
+    }
+
     // The production folders of the history, in name order.
     std::vector<std::filesystem::path> Productions() const
     {
@@ -97,26 +116,5 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(&frame);
         frame.GetEventHandler()->ProcessEvent(command);
-    }
-
-    // Produces the frame's project with the settings of preset into a new folder of
-    // the production history, as the production wizard does.
-    static void ProduceIntoHistory(MainFrame& frame, int preset)
-    {
-        ProductionHistory history(ProductionHistory::DefaultFolder());
-        PresetList presets;
-        presets.LoadAll(0, false);
-        ProductionSettings settings = presets.GetAt(preset)->Settings();
-        TimelineModel* model = frame.GetDocument().GetModel();
-        ProductionExportJob job;
-        job.SetRenderer(UpToDateRenderer(model));
-        StreamedBackEnds backEnds;
-        std::shared_ptr<void> view;
-        const ShowProduction show = ShowInProgressDialog(&frame, 0, 0);
-        EXPECT_TRUE(history.ProduceAndRecord("Untitled", settings, model, job, [&](ProductionSession& session) {
-            session.backEnds = &backEnds;
-            view = show(job, session);
-        }));
-        view.reset();
     }
 };
