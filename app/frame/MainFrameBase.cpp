@@ -5,7 +5,7 @@
 
 #include "app/AppStringIds.h"
 #include "app/frame/AcceleratorTableBuilder.h"
-#include "app/media/ConvertibleFile.h"
+#include "ui/panes/core/ConvertibleFile.h"
 #include "app/media/DroppedFiles.h"
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"

@@ -11,7 +11,7 @@
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
-#include "app/media/ConvertibleFile.h"
+#include "ui/panes/core/ConvertibleFile.h"
 #include "app/companions/ProgramLauncher.h"
 #include "document/ProjectPackages.h"
 #include "document/WorkingCopies.h"
