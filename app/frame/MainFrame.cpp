@@ -10,6 +10,7 @@
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -52,6 +53,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     GetTransitionGallery().SetListener(this);
+    GetLibrary().SetHost(this);
     GetTimelineDock().SetListener(this);
     BuildMenuBar();
     BuildToolbar();

@@ -29,6 +29,7 @@
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 #include "ui/toolkit/PaneFormView.h"
@@ -56,6 +57,7 @@ const wxString MainFrameBase::kTimelineBar = "timeline";
 const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
 const wxString MainFrameBase::kToolbar = "toolbar";
 const wxString MainFrameBase::kBarSection = "MainWindow";
+const wxString MainFrameBase::kLibrarySection = "MediaLibrary";
 
 MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
@@ -125,6 +127,7 @@ void MainFrameBase::BuildDockingBars()
 {
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
+    m_library->LoadSettings(m_profile, kLibrarySection);
     m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
     m_canvasWindow = new PreviewCanvas(this);
     m_canvas = std::make_unique<PreviewCanvasBinding>(
@@ -167,8 +170,10 @@ void MainFrameBase::BuildSwitchablePanes()
         wxWindow* pane = nullptr;
         if (row.pane == SwitchablePane::TransitionGallery)
             pane = m_gallery = new TransitionGalleryPane(centre);
+        else if (resting)
+            pane = m_library = new ClipBinPane(centre);
         else
-            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId), resting ? wxBORDER_SIMPLE : 0);
+            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
         pane->Show(resting);
         sizer->Add(pane, 1, wxEXPAND);
         m_panes[static_cast<int>(row.pane)] = pane;
@@ -204,6 +209,7 @@ void MainFrameBase::SaveDockingBars()
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
     }
     m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+    m_library->SaveSettings(m_profile, kLibrarySection);
     if (m_toolbar)
         m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));
 }
@@ -429,6 +435,7 @@ void MainFrameBase::BindPanesToDocument()
         model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
     m_timeline->SetDocument(&m_document);
+    m_library->ShowFiles(m_document.GetFileList());
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
     surface.SetModel(m_document.GetModel());

@@ -4,12 +4,12 @@
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/MainFrameDropTarget.h"
-#include "app/media/MediaLibraryImport.h"
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ void MainFrame::HandleDrops()
     while (const auto drop = m_drops.TakeNext()) {
         if (drop->fileToOpen)
             RequestOpenFile({*drop->fileToOpen});
-        else if (AddFilesToLibrary(GetDocument(), drop->media) > 0)
-            GetPaneWindow(SwitchablePane::ClipBin)->Refresh();
+        else if (GetDocument().GetModel())
+            GetLibrary().AddFiles(drop->media);
         m_drops.Finish();
     }
 }
@@ -107,8 +107,7 @@ bool MainFrame::OnImportMedia(const wxString& filter)
         wxString folder;
         SplitFolderAndName(chosen.front(), &folder, nullptr);
         lastFolder = folder;
-        AddFilesToLibrary(GetDocument(), chosen);
+        GetLibrary().AddFiles(chosen);
     }
-    GetPaneWindow(SwitchablePane::ClipBin)->Refresh();
     return true;
 }

@@ -22,6 +22,7 @@ void MainFrame::BindPlaceCommands()
 {
     for (const auto& [command, mode] : kPlaceCommands)
         Bind(wxEVT_MENU, [this, mode = mode](wxCommandEvent&) { PlaceSelectedFile(mode); }, command);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { AddSelectedLibraryFiles(); }, CmdAddToTimeline);
 }
 
 void MainFrame::PlaceSelectedFile(int mode)

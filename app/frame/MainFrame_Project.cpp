@@ -24,6 +24,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 
 namespace {
 
@@ -183,12 +184,7 @@ bool MainFrame::OpenHandedProject(const wxString& path)
 
 void MainFrame::AddHandedMedia(const wxString& path)
 {
-    std::vector<wxString> files = GetDocument().GetFileList();
-    if (std::find(files.begin(), files.end(), path) != files.end())
-        return;
-    files.push_back(path);
-    GetDocument().SetFileList(files);
-    GetDocument().SetModified(true);
+    GetLibrary().AddFile(path);
 }
 
 void MainFrame::OnRecentProject(int index)

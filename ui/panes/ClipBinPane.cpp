@@ -177,6 +177,14 @@ int ClipBinPane::RemoveSelected()
     return m_list->GetCount();
 }
 
+void ClipBinPane::RenamePath(const wxString& path, const wxString& newPath)
+{
+    if (!m_list->HasPath(path))
+        return;
+    m_list->RenamePath(path, newPath);
+    TellLibraryChanged();
+}
+
 wxRect ClipBinPane::GetFirstItemAnchor() const
 {
     const std::vector<const MediaFileEntry*> shown = m_list->GetShownEntries();

@@ -45,6 +45,8 @@ public:
     void Clear();
     // Removes the selected files; the number left.
     int RemoveSelected();
+    // A file was renamed outside the editor: its entry follows it.
+    void RenamePath(const wxString& path, const wxString& newPath);
     std::vector<wxString> GetSelectedPaths() const { return m_list->GetSelectedPaths(); }
     std::vector<wxString> GetAllPaths() const { return m_list->GetAllPaths(); }
     // The centre of the first file's picture on screen, or the list's rectangle.

@@ -40,9 +40,11 @@ constexpr int kStrShowGroups = 29357;
 constexpr int kStrSelectAll = 29358;
 constexpr int kStrMediaInformation = 29359;
 constexpr int kStrRemoveUnused = 29360;
-constexpr int kStrImportButton = 29361;
-constexpr int kStrViewButton = 29362;
 constexpr int kStrLibraryEmpty = 29363;
+constexpr int kStrAddToTimeline = 29364;
+constexpr int kStrPlaceOnMainVideo = 29365; // to 29370, in the order of the placement commands
+constexpr int kStrRemoveFromLibrary = 29371;
+constexpr int kStrViewMenu = 29372;
 
 // Command ids of the pane (wx keeps menu ids below 0x7FFF).
 enum LibraryCommand : int {
