@@ -17,7 +17,7 @@
 
 void MainFrame::OnLibraryChanged()
 {
-    const std::vector<wxString> listed = GetLibrary().GetAllPaths();
+    const std::vector<wxString> listed = GetLibrary().GetList().GetPathsAsAdded();
     ProjectDocument& document = GetDocument();
     // New files join the project's media list at its end; files taken out leave it.
     AddFilesToLibrary(document, listed);

@@ -7,6 +7,7 @@
 #include "app/media/AnalysisPreferences.h"
 #include "app/media/MediaLibraryImport.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "ui/panes/ClipBinPane.h"
 #include "playback/view/PreviewCanvas.h"
 #include "ui/timeline/TimelinePane.h"
 #include "model/StreamType.h"
@@ -161,6 +162,7 @@ TEST_F(MainFrameMediaTest, ImportCommandAddsTheChosenFilesAndRemembersTheirFolde
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u);
     EXPECT_EQ(m_prompt.FileChoices().front().folder, GetUserDocumentsFolder() + "Framewright");
     EXPECT_EQ(frame.GetDocument().GetFileList(), chosen);
+    EXPECT_EQ(frame.GetLibrary().GetList().GetPathsAsAdded(), chosen) << "the library shows them";
     EXPECT_EQ(frame.GetSettings().general.lastAddFolder, wxString::FromUTF8(m_dir.Path().string()) + "/");
 
     // The next import starts there; cancelling it adds nothing.

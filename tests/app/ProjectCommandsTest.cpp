@@ -308,7 +308,7 @@ TEST_F(ProjectCommandsTest, RecentProjectsOpenFromTheirMenu)
 TEST_F(ProjectCommandsTest, RecentMediaReturnsToTheLibraryOrLeavesTheList)
 {
     const wxString kept = PathOf("kept.mp4"), gone = PathOf("gone.mp4");
-    WriteBytes(kept, "media");
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "kept.mp4", {.frameCount = 3}), "");
     MainFrame& frame = MakeFrame();
     PathList& list = frame.GetSettings().general.paths43;
     list.Add(kept);

@@ -157,7 +157,7 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
 
 void ClipBinPane::ShowFiles(const std::vector<wxString>& paths)
 {
-    if (paths == m_list->GetAllPaths())
+    if (paths == m_list->GetPathsAsAdded())
         return;
     m_list->Clear();
     for (const wxString& path : paths)

@@ -133,6 +133,14 @@ std::vector<wxString> MediaFileListView::GetAllPaths() const
     return paths;
 }
 
+std::vector<wxString> MediaFileListView::GetPathsAsAdded() const
+{
+    std::vector<wxString> paths;
+    for (const MediaFileEntry& entry : m_entries)
+        paths.push_back(entry.path);
+    return paths;
+}
+
 void MediaFileListView::SelectAll()
 {
     for (const MediaFileEntry& entry : m_entries)

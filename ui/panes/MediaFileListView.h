@@ -49,6 +49,7 @@ public:
     const MediaFileEntry* FindEntry(uint64_t id) const;
     std::vector<wxString> GetSelectedPaths() const; // in shown order
     std::vector<wxString> GetAllPaths() const;      // in shown order
+    std::vector<wxString> GetPathsAsAdded() const;  // in the order they came in
     size_t GetSelectedCount() const { return m_selected.size(); }
     void SelectAll();
     // Selects the entries of paths alone.
