@@ -119,6 +119,11 @@ void MediaFileListView::StartDrag()
 
 void MediaFileListView::OnDoubleClick(wxMouseEvent& event)
 {
+    // A quick second click on a heading turns the order round, as any click there does.
+    if (HitHeading(event.GetPosition()) >= 0) {
+        OnLeftDown(event);
+        return;
+    }
     if (const MediaFileEntry* entry = FindEntry(HitTest(event.GetPosition())); entry && m_owner)
         m_owner->OnItemActivated(*entry);
 }
