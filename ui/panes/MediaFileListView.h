@@ -89,6 +89,10 @@ public:
     // The drag data of the selection: the library's own format and a file list.
     std::unique_ptr<wxDataObject> MakeDragData() const;
 
+protected:
+    // Small, so that the window around may shrink the list: it scrolls what does not fit.
+    wxSize DoGetBestClientSize() const override { return {kIconCellWidth + 2 * kIconPadding, kThumbHeight}; }
+
 private:
     // Layout (MediaFileListView.cpp)
     void Relayout();

@@ -22,7 +22,7 @@ struct DetailsColumn {
 };
 constexpr std::array<DetailsColumn, 4> kColumns = {{
     {paneids::kStrName, 85, LibrarySortKey::Name},
-    {paneids::kStrSize, 60, LibrarySortKey::Size},
+    {paneids::kStrSize, 80, LibrarySortKey::Size},
     {paneids::kStrDimensions, 95, LibrarySortKey::Dimensions},
     {paneids::kStrDuration, 83, LibrarySortKey::Duration},
 }};

@@ -55,7 +55,7 @@ MediaFileEntry MakeMediaFileEntry(uint64_t id, const wxString& path, MediaKind k
     entry.name = GetFileNameOfPath(path);
     entry.kind = kind;
     entry.fileSize = GetFileSizeOrZero(path);
-    entry.sizeText = FormatResourceString(paneids::kStrKilobytes, FormatKilobyteSize(entry.fileSize));
+    entry.sizeText = FormatKilobyteSize(entry.fileSize);
     return entry;
 }
 

@@ -7,7 +7,6 @@ constexpr int kStrName = 587;
 constexpr int kStrSize = 354;
 constexpr int kStrDimensions = 589;
 constexpr int kStrDuration = 588;
-constexpr int kStrKilobytes = 1670;
 constexpr int kStrFileMissing = 590;
 // Group headings, by group id.
 constexpr int kStrGroupVideo = 3077;
