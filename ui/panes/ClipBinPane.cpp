@@ -140,15 +140,17 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
             fresh.push_back(path);
     MediaImportBatch().Run(fresh);
     std::vector<wxString> added;
+    std::vector<std::pair<wxString, MediaKind>> checked;
     for (const wxString& path : fresh) {
         if (m_list->HasPath(path))
             continue;
         if (const std::optional<MediaKind> kind = CheckFile(path)) {
-            m_list->AddFile(path, *kind);
+            checked.emplace_back(path, *kind);
             added.push_back(path);
         }
     }
     if (!added.empty()) {
+        m_list->AddFiles(checked);
         g_libraryChanged = 0;
         TellLibraryChanged();
     }
@@ -160,8 +162,10 @@ void ClipBinPane::ShowFiles(const std::vector<wxString>& paths)
     if (paths == m_list->GetPathsAsAdded())
         return;
     m_list->Clear();
+    std::vector<std::pair<wxString, MediaKind>> files;
     for (const wxString& path : paths)
-        m_list->AddFile(path, GuessMediaKind(path));
+        files.emplace_back(path, GuessMediaKind(path));
+    m_list->AddFiles(files);
     g_libraryChanged = paths.empty() ? 1 : 0;
 }
 

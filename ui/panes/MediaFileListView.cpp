@@ -1,6 +1,7 @@
 #include "ui/panes/MediaFileListView.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
@@ -8,6 +9,7 @@
 #include <wx/settings.h>
 
 #include "playback/FileListThumbnailWorker.h"
+#include "playback/MediaInfoRequest.h"
 #include "playback/view/FrameImage.h"
 #include "resources/StringTable.h"
 #include "ui/panes/MediaFileListOwner.h"
@@ -16,6 +18,10 @@
 namespace {
 
 constexpr int kRowPadding = 6;
+
+// Arrived pictures become bitmaps this often, for at most this long each time.
+constexpr int kPictureIntervalMs = 15;
+constexpr int kPictureBudgetMs = 8;
 
 uint32_t SystemHighlightRgb()
 {
@@ -46,6 +52,7 @@ MediaFileListView::MediaFileListView(wxWindow* parent)
     m_worker->SetThumbnailSize(kThumbWidth, kThumbHeight);
     m_worker->SetHighlightColour(SystemHighlightRgb());
     m_worker->SetResultHandler([this](std::unique_ptr<MediaInfoRequest> request) { OnThumbnail(std::move(request)); });
+    m_pictureTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeArrivedPictures(); });
     Bind(wxEVT_PAINT, &MediaFileListView::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Relayout();
@@ -82,12 +89,20 @@ MediaFileListView::~MediaFileListView()
 
 uint64_t MediaFileListView::AddFile(const wxString& path, MediaKind kind)
 {
-    const uint64_t id = m_nextId++;
-    m_indexOfId[id] = m_entries.size();
-    m_entries.push_back(MakeMediaFileEntry(id, path, kind));
-    m_loader.Queue(id, path);
+    AddFiles({{path, kind}});
+    return m_nextId - 1;
+}
+
+void MediaFileListView::AddFiles(const std::vector<std::pair<wxString, MediaKind>>& files)
+{
+    m_entries.reserve(m_entries.size() + files.size());
+    for (const auto& [path, kind] : files) {
+        const uint64_t id = m_nextId++;
+        m_indexOfId[id] = m_entries.size();
+        m_entries.push_back(MakeMediaFileEntry(id, path, kind));
+        m_loader.Queue(id, path);
+    }
     Relayout();
-    return id;
 }
 
 bool MediaFileListView::HasPath(const wxString& path) const
@@ -177,6 +192,8 @@ void MediaFileListView::Clear()
     m_indexOfId.clear();
     m_thumbnails.clear();
     m_requested.clear();
+    m_arrived.clear();
+    m_shownNames.clear();
     m_selected.clear();
     m_focusId = m_anchorId = 0;
     m_scrollY = 0;
@@ -243,6 +260,7 @@ void MediaFileListView::RenamePath(const wxString& path, const wxString& newPath
         entry.name = renamed.name;
         entry.fileSize = renamed.fileSize;
         entry.sizeText = renamed.sizeText;
+        m_shownNames.erase(entry.id);
     }
     FileListThumbnailWorker::RemoveFromMediaInfoCache(path);
     RefreshPath(newPath);
@@ -419,7 +437,8 @@ void MediaFileListView::RequestVisibleThumbnails(size_t firstRow, size_t endRow)
 
 void MediaFileListView::OnThumbnail(std::unique_ptr<MediaInfoRequest> request)
 {
-    const uint64_t id = static_cast<uint32_t>(request->extra) | (static_cast<uint64_t>(static_cast<uint32_t>(request->extra2)) << 32);
+    const uint64_t id = static_cast<uint32_t>(request->extra) |
+                        (static_cast<uint64_t>(static_cast<uint32_t>(request->extra2)) << 32);
     m_requested.erase(id);
     const size_t index = IndexOf(id);
     if (index >= m_entries.size() || m_entries[index].path != request->path)
@@ -434,10 +453,30 @@ void MediaFileListView::OnThumbnail(std::unique_ptr<MediaInfoRequest> request)
         return;
     }
     const wxImage image = ImageOfFrame(*request->bitmap);
-    m_thumbnails[id] = {wxBitmap(image), wxBitmap(image.Scale(kSmallThumbWidth, kSmallThumbHeight, wxIMAGE_QUALITY_BILINEAR))};
-    const wxRect rect = GetEntryRect(id);
-    if (!rect.IsEmpty())
-        RefreshRect(rect);
+    m_arrived.push_back(std::move(request));
+    if (!m_pictureTimer.IsRunning())
+        m_pictureTimer.Start(kPictureIntervalMs);
+}
+
+void MediaFileListView::TakeArrivedPictures()
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPictureBudgetMs);
+    while (!m_arrived.empty() && std::chrono::steady_clock::now() < until) {
+        const std::unique_ptr<MediaInfoRequest> request = std::move(m_arrived.front());
+        m_arrived.pop_front();
+        const uint64_t id = static_cast<uint32_t>(request->extra) |
+                            (static_cast<uint64_t>(static_cast<uint32_t>(request->extra2)) << 32);
+        const MediaFileEntry* entry = FindEntry(id);
+        if (!entry || entry->path != request->path)
+            continue; // removed or renamed meanwhile
+        const wxImage image = ImageOfFrame(*request->bitmap);
+        m_thumbnails[id] = {wxBitmap(image),
+                            wxBitmap(image.Scale(kSmallThumbWidth, kSmallThumbHeight, wxIMAGE_QUALITY_BILINEAR))};
+        if (const wxRect rect = GetEntryRect(id); !rect.IsEmpty())
+            RefreshRect(rect);
+    }
+    if (m_arrived.empty())
+        m_pictureTimer.Stop();
 }
 
 wxString MediaFileListView::GetInfoTip(const MediaFileEntry& entry) const

@@ -9,6 +9,7 @@
 //
 // Threads: everything on the UI thread except the workers, whose answers come back
 // by posted calls and are taken only into the entry with the id they were asked for.
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include "ui/panes/core/MediaFactsLoader.h"
@@ -42,6 +44,8 @@ public:
 
     // Adds path as an entry of kind (read again in the background); the new id.
     uint64_t AddFile(const wxString& path, MediaKind kind);
+    // Adds many files at once, laid out once.
+    void AddFiles(const std::vector<std::pair<wxString, MediaKind>>& files);
     int GetCount() const { return static_cast<int>(m_entries.size()); }
     bool HasPath(const wxString& path) const; // without regard to case
     // The entries in shown order.
@@ -105,6 +109,9 @@ private:
     void RemoveEntries(const std::vector<uint64_t>& ids, bool tell);
     void TakeFacts();
     void OnThumbnail(std::unique_ptr<MediaInfoRequest> request);
+    // Turns arrived pictures into bitmaps for a few milliseconds at a time, so that a
+    // burst of them never holds the UI thread for a long frame.
+    void TakeArrivedPictures();
     void RequestVisibleThumbnails(size_t firstRow, size_t endRow);
     void NotifySelection();
     // Painting (MediaFileListView_Paint.cpp)
@@ -115,6 +122,8 @@ private:
     void PaintIcon(wxDC& dc, const MediaFileEntry& entry, const wxRect& cell, bool selected);
     void PaintDetailsRow(wxDC& dc, const MediaFileEntry& entry, const wxRect& rowRect, bool selected);
     std::vector<int> ColumnWidths(int width) const;
+    // The entry's name shortened to width.
+    const wxString& ShownName(wxDC& dc, const MediaFileEntry& entry, int width);
     // Input (MediaFileListView_Input.cpp)
     // The entry under a client point; 0 when none.
     uint64_t HitTest(wxPoint point) const;
@@ -148,6 +157,8 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     wxString m_shownTip;
+    std::unordered_map<uint64_t, wxString> m_shownNames; // shortened names, for m_shownNamesWidth
+    int m_shownNamesWidth = 0;
     // Pictures
     struct Pictures {
         wxBitmap large; // icons
@@ -155,6 +166,8 @@ private:
     };
     std::unordered_map<uint64_t, Pictures> m_thumbnails;
     std::set<uint64_t> m_requested; // thumbnails asked for and not yet answered
+    std::deque<std::unique_ptr<MediaInfoRequest>> m_arrived; // pictures not yet bitmaps
+    wxTimer m_pictureTimer;
     std::unique_ptr<FileListThumbnailWorker> m_worker;
     // Facts: the loader's answers wait here until the UI thread takes them.
     std::mutex m_factsMutex;

@@ -179,8 +179,20 @@ void MediaFileListView::PaintIcon(wxDC& dc, const MediaFileEntry& entry, const w
     }
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
     const wxRect textRect(cell.x + 3, picture.GetBottom() + 4, cell.width - 6, GetCharHeight());
-    dc.DrawLabel(wxControl::Ellipsize(entry.name, dc, wxELLIPSIZE_MIDDLE, textRect.width), textRect,
-                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+    dc.DrawLabel(ShownName(dc, entry, textRect.width), textRect, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+}
+
+const wxString& MediaFileListView::ShownName(wxDC& dc, const MediaFileEntry& entry, int width)
+{
+    // Shortening a name measures it again and again: each is shortened once per width.
+    if (width != m_shownNamesWidth) {
+        m_shownNames.clear();
+        m_shownNamesWidth = width;
+    }
+    const auto found = m_shownNames.find(entry.id);
+    if (found != m_shownNames.end())
+        return found->second;
+    return m_shownNames[entry.id] = wxControl::Ellipsize(entry.name, dc, wxELLIPSIZE_MIDDLE, width);
 }
 
 void MediaFileListView::PaintDetailsRow(wxDC& dc, const MediaFileEntry& entry, const wxRect& rowRect, bool selected)
@@ -204,8 +216,9 @@ void MediaFileListView::PaintDetailsRow(wxDC& dc, const MediaFileEntry& entry, c
             cell.x += kSmallThumbWidth + kTextMargin;
             cell.width -= kSmallThumbWidth + kTextMargin;
         }
-        dc.DrawLabel(wxControl::Ellipsize(*texts[index], dc, wxELLIPSIZE_END, std::max(cell.width, 0)), cell,
-                     (index == 1 ? wxALIGN_RIGHT : wxALIGN_LEFT) | wxALIGN_CENTRE_VERTICAL);
+        const wxString shown = index == 0 ? ShownName(dc, entry, std::max(cell.width, 0))
+                                          : wxControl::Ellipsize(*texts[index], dc, wxELLIPSIZE_END, std::max(cell.width, 0));
+        dc.DrawLabel(shown, cell, (index == 1 ? wxALIGN_RIGHT : wxALIGN_LEFT) | wxALIGN_CENTRE_VERTICAL);
         x += widths[index];
     }
 }

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include "document/media/RecordingFileReader.h"
 #include "model/MediaFileInfo.h"
 #include "playback/MediaFileKind.h"
+
+namespace {
+constexpr int kBackgroundNice = 10;
+} // namespace
 
 MediaFactsLoader::MediaFactsLoader(Handler handler) : m_handler(std::move(handler)) {}
 
@@ -60,6 +68,9 @@ bool MediaFactsLoader::IsRunning() const
 
 void MediaFactsLoader::Run()
 {
+    // The facts are wanted but never urgent: the thread gives way to the thumbnails and
+    // the UI thread (it only lowers its own priority, which needs no right).
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kBackgroundNice);
     for (;;) {
         Request request;
         {
