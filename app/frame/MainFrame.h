@@ -172,6 +172,7 @@ public:
         CmdPlaceOnSecondVideo,
         CmdPlaceOnSecondAudio,
         CmdAddToTimeline,
+        CmdPreviewLibraryFile,
     };
     // The files selected in the media library, as its pane reports them.
     void SetLibrarySelection(std::vector<wxString> paths) { m_librarySelection = std::move(paths); }
@@ -182,6 +183,8 @@ public:
     // Puts the selected library files on the timeline at the selection, each by its
     // kind, and moves the preview to the point after them.
     void AddSelectedLibraryFiles();
+    // Plays the first selected library file in the preview.
+    void PreviewSelectedLibraryFile();
     // The library's menu: for a selection, adding and placing it and taking it out,
     // then the library's own view and order commands.
     void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);

@@ -8,6 +8,8 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/media/MediaLibraryImport.h"
 #include "model/TimeSelectionModel.h"
+#include "platform/files/PathHelpers.h"
+#include "playback/view/PreviewCanvas.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -49,6 +51,16 @@ void MainFrame::AddSelectedLibraryFiles()
     OnTimelineChanged();
 }
 
+void MainFrame::PreviewSelectedLibraryFile()
+{
+    if (m_librarySelection.empty())
+        return;
+    const wxString& path = m_librarySelection.front();
+    PreviewCanvasTransport& transport = GetPreviewCanvasWindow().Transport();
+    if (transport.OpenMediaFile(path, GetFileNameOfPath(path)))
+        transport.Play(false, false);
+}
+
 std::vector<wxString> MainFrame::GetUsedMediaPaths()
 {
     std::vector<wxString> used;
@@ -63,6 +75,7 @@ void MainFrame::ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint s
     wxMenu menu;
     if (!selected.empty()) {
         menu.Append(CmdAddToTimeline, LoadResourceString(paneids::kStrAddToTimeline));
+        menu.Append(CmdPreviewLibraryFile, LoadResourceString(paneids::kStrPreviewFile));
         menu.AppendSeparator();
         for (int command = CmdPlaceOnMainVideo; command <= CmdPlaceOnSecondAudio; ++command)
             menu.Append(command, LoadResourceString(paneids::kStrPlaceOnMainVideo + command - CmdPlaceOnMainVideo))

@@ -41,7 +41,7 @@ std::span<const StringEntry> PaneStrings()
         {29369, "Place on the &second video"},
         {29370, "Place on the second video's s&ound"},
         {29371, "&Remove from the library"},
-        {29372, "&View"},
+        {29373, "&Preview"},
     };
     return {entries.begin(), entries.end()};
 }

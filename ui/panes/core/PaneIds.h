@@ -43,7 +43,7 @@ constexpr int kStrLibraryEmpty = 29363;
 constexpr int kStrAddToTimeline = 29364;
 constexpr int kStrPlaceOnMainVideo = 29365; // to 29370, in the order of the placement commands
 constexpr int kStrRemoveFromLibrary = 29371;
-constexpr int kStrViewMenu = 29372;
+constexpr int kStrPreviewFile = 29373;
 
 // Command ids of the pane (wx keeps menu ids below 0x7FFF).
 enum LibraryCommand : int {
