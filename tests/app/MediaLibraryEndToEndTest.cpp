@@ -74,16 +74,9 @@ protected:
     void ImportFromMenu(const std::vector<wxString>& paths)
     {
         m_prompt.QueueFiles(paths);
-        for (int attempt = 0; attempt < 5 && m_prompt.FileChoices().empty(); ++attempt) {
-            m_frame->Raise();
-            List().SetFocus();
-            PumpFor(std::chrono::milliseconds(100));
-            m_simulator.Char('p', wxMOD_ALT);
-            PumpFor(std::chrono::milliseconds(200));
-            m_simulator.Char(WXK_RETURN);
-            PumpFor(std::chrono::milliseconds(300));
-        }
-        ASSERT_EQ(m_prompt.FileChoices().size(), 1u);
+        const size_t asked = m_prompt.FileChoices().size();
+        ImportThroughMenu(*m_frame);
+        ASSERT_EQ(m_prompt.FileChoices().size(), asked + 1);
         ASSERT_TRUE(RunLoopUntil([&] { return List().AreFactsRead(); }));
     }
 
@@ -272,4 +265,25 @@ TEST_F(MediaLibraryEndToEndTest, AClipDraggedFromTheLibraryLandsOnTheTimelineAsO
     mover.Stop();
     ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamMainVideo) == items + 1; }));
     EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
+}
+
+TEST_F(MediaLibraryEndToEndTest, ASavedProjectOpensWithItsLibraryAndANewProjectStartsEmpty)
+{
+    OpenGeneratedProject();
+    const wxString tone = Wx(m_dir / "tone.wav");
+    ImportFromMenu({Wx(m_video), tone});
+    ASSERT_EQ(List().GetCount(), 2);
+    const wxString path = m_frame->GetProjectPath();
+    ASSERT_TRUE(m_frame->SaveProject());
+
+    ASSERT_TRUE(m_frame->NewProject(true));
+    EXPECT_EQ(List().GetCount(), 0);
+    ASSERT_TRUE(m_frame->LoadProject(path));
+    EXPECT_EQ(List().GetPathsAsAdded(), (std::vector<wxString>{Wx(m_video), tone}));
+    // Media information of the one selected file.
+    SelectByClick(tone);
+    wxCommandEvent information(wxEVT_MENU, paneids::CmdMediaInformation);
+    Library().GetEventHandler()->ProcessEvent(information);
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains("tone.wav"));
 }
