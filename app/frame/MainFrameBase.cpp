@@ -41,6 +41,8 @@ constexpr int kStrPreviewBar = 104;
 constexpr int kStrLinksBar = 106;
 constexpr int kStrTimelineBar = 107;
 constexpr int kStrPreviewPaneBar = 1694;
+// Client heights below this are passing states of the window, not sizes the user chose.
+constexpr int kMinTrackedHeight = 50;
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -482,6 +484,13 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     const wxSize size = GetClientSize();
+    // The window system passes the frame through a few sizes of a pixel or two while it
+    // builds the window; taken as resizes, they would hand the canvas the whole width
+    // when the real size comes back and squeeze the media library out.
+    if (size.x < PreviewCanvasBinding::kMinBarWidth || size.y < kMinTrackedHeight) {
+        event.Skip();
+        return;
+    }
     const int dx = size.x - m_previousClientSize.x;
     const int dy = size.y - m_previousClientSize.y;
     // The first size only sets the reference.
