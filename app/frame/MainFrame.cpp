@@ -13,6 +13,7 @@
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -56,6 +57,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     GetTransitionGallery().SetListener(this);
+    GetLibrary().SetHost(this);
     GetTimelineDock().SetListener(this);
     BuildMenuBar();
     BuildToolbar();

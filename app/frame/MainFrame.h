@@ -180,12 +180,31 @@ public:
         CmdPlaceOnExtraAudio,
         CmdPlaceOnSecondVideo,
         CmdPlaceOnSecondAudio,
+        CmdAddToTimeline,
+        CmdPreviewLibraryFile,
     };
     // The files selected in the media library, as its pane reports them.
     void SetLibrarySelection(std::vector<wxString> paths) { m_librarySelection = std::move(paths); }
     // Places the one selected library file at the selection start on the track mode
     // names (a track id); nothing unless exactly one file is selected.
     void PlaceSelectedFile(int mode);
+    // ----- The media library (MainFrame_Library.cpp) -----
+    // Puts the selected library files on the timeline at the selection, each by its
+    // kind, and moves the preview to the point after them.
+    void AddSelectedLibraryFiles();
+    // Plays the first selected library file in the preview.
+    void PreviewSelectedLibraryFile();
+    // The library's menu: for a selection, adding and placing it and taking it out,
+    // then the library's own view and order commands.
+    void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);
+    void OnLibraryChanged() override;
+    void OnLibrarySelectionChanged(const std::vector<wxString>& paths) override { SetLibrarySelection(paths); }
+    void OnLibraryFileOpened(const wxString& path) override;
+    void OnLibraryContextMenu(const std::vector<wxString>& selected, wxPoint screenPoint) override
+    {
+        ShowLibraryMenu(selected, screenPoint);
+    }
+    std::vector<wxString> GetUsedMediaPaths() override;
     // ----- Project commands (MainFrame_Project.cpp) -----
     enum ProjectCommand : int {
         CmdNewProject = 20400,

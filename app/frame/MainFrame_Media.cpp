@@ -1,32 +1,22 @@
-// The main window's Project menu, files dropped on the window, the media import (onto
-// the timeline while the media library is not shown) and the timeline keys that move
-// the preview.
+// The main window's Project menu, files dropped on the window, the media import into
+// the library and the timeline keys that move the preview.
 #include <wx/menu.h>
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/MainFrameDropTarget.h"
-#include "app/media/MediaLibraryImport.h"
-#include "app/commands/UndoableEdit.h"
-#include "model/StreamType.h"
-#include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
-#include "playback/MediaFileKind.h"
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
-#include "resources/AskUser.h"
 #include "resources/StringTable.h"
-#include "ui/timeline/TimelinePane.h"
-#include "ui/timeline/core/MediaDropRules.h"
-#include "ui/timeline/core/TimelineStringIds.h"
+#include "ui/panes/ClipBinPane.h"
 
 namespace {
 
 constexpr int kStrProjectMenu = 27170;
 constexpr int kStrMediaFilter = 27180;
 constexpr int kStrImportTitle = 27181;
-constexpr int kStrImportStep = 27059;
 // Where the first import starts, inside the user's documents folder.
 const wxString kMediaSubFolder = wxT("Framewright");
 
@@ -111,37 +101,9 @@ void MainFrame::AddHandedMedia(const wxString& path)
 
 int MainFrame::ImportMedia(const std::vector<wxString>& paths)
 {
-    TimelineModel* model = GetDocument().GetModel();
-    if (!model)
+    if (!GetDocument().GetModel())
         return 0;
-    std::vector<wxString> media;
-    for (const wxString& path : paths) {
-        const MediaKind kind = GetMediaFileKind(path);
-        if (kind == MediaKind::Unsupported || kind == MediaKind::NeverAccepted)
-            AskUser(PromptOk | PromptIconWarning, kStringNotMedia, GetFileNameOfPath(path));
-        else
-            media.push_back(path);
-    }
-    if (media.empty())
-        return 0;
-    AddFilesToLibrary(GetDocument(), media);
-    GetPaneWindow(SwitchablePane::ClipBin)->Refresh();
-    // Until the media library is shown in the window, what it takes in goes on the
-    // timeline after the last clip, each file by its kind, as one undo step.
-    const bool hadVideo = model->GetItemCount(StreamMainVideo) > 0;
-    const size_t itemsBefore = model->GetItemMap().size();
-    const int64_t end = model->GetStreamLength(StreamMainVideo);
-    g_timeSelection.SetSelection(end, end, 0);
-    m_holdingUndoStep = true;
-    m_undoableEdit->Run(kStrImportStep, [&] {
-        GetTimelineDock().InsertMediaFiles(media, MediaDrop::kNoTrack, true);
-        return true;
-    });
-    m_holdingUndoStep = false;
-    OnTimelineChanged();
-    if (!hadVideo && model->GetItemCount(StreamMainVideo) > 0)
-        OnFirstVideo();
-    return static_cast<int>(model->GetItemMap().size() - itemsBefore);
+    return static_cast<int>(GetLibrary().AddFiles(paths).size());
 }
 
 bool MainFrame::OnImportMedia(const wxString& filter)

@@ -26,6 +26,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 
 namespace {
 
@@ -186,7 +187,16 @@ void MainFrame::OnMediaFolderChanges()
         return;
     m_applyingMediaChanges = true;
     m_mediaWatch->Follow(*model);
-    const std::vector<wxString> changed = m_mediaWatch->Apply(*model);
+    m_mediaWatch->Follow(GetDocument().GetFileList());
+    std::vector<wxString> changed;
+    for (const FolderChange& change : m_mediaWatch->Apply(*model, &changed)) {
+        // The library follows its files too: a renamed file under its new name, a
+        // rewritten or deleted one with its picture made again.
+        if (change.kind == FolderChangeKind::Renamed)
+            GetLibrary().RenamePath(change.path, change.newPath);
+        else if (change.kind == FolderChangeKind::Written || change.kind == FolderChangeKind::Deleted)
+            GetLibrary().GetList().RefreshPath(change.path);
+    }
     for (const wxString& path : changed)
         GetUserPrompt().Ask(FormatResourceString(kStrMediaMoved, path), PromptOk | PromptIconInformation);
     if (!changed.empty())

@@ -24,6 +24,8 @@ void MainFrame::BindPlaceCommands()
 {
     for (const auto& [command, mode] : kPlaceCommands)
         Bind(wxEVT_MENU, [this, mode = mode](wxCommandEvent&) { PlaceSelectedFile(mode); }, command);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { AddSelectedLibraryFiles(); }, CmdAddToTimeline);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { PreviewSelectedLibraryFile(); }, CmdPreviewLibraryFile);
 }
 
 void MainFrame::PlaceSelectedFile(int mode)

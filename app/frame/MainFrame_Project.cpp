@@ -25,6 +25,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 
 namespace {
 

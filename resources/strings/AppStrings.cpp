@@ -82,7 +82,7 @@ std::span<const StringEntry> AppStrings()
         {27173, "Find zoom regions of the &clip at the position"},
         {27178, "&Switch between timeline and clip strip"},
         {27179, "&Delete all markers"},
-        {27180, "Media files|*.mp4;*.MP4;*.avi;*.AVI;*.mov;*.MOV;*.mkv;*.webm;*.mpeg;*.mpg;*.wmv;*.gif;*.wav;*.mp3;*.m4a;*.png;*.jpg;*.jpeg;*.bmp;*.fwrec|All files (*)|*"},
+        {27180, "Media files|*.mp4;*.MP4;*.avi;*.AVI;*.mov;*.MOV;*.mkv;*.webm;*.mpeg;*.mpg;*.wmv;*.gif;*.wav;*.mp3;*.m4a;*.png;*.jpg;*.jpeg;*.bmp;*.fwrec;*.fwcapture|All files (*)|*"},
         {27181, "Import media"},
         {27182, "&Unlink the second video from its audio"},
         {27183, "Save as &package..."},

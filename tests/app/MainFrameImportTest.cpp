@@ -13,6 +13,7 @@
 #include "platform/handoff/CopyDataPacket.h"
 #include "platform/profile/ProfileStore.h"
 #include "tests/app/TimelineFrameFixture.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/MediaDropTarget.h"
 
 using namespace std::chrono_literals;
@@ -34,7 +35,6 @@ protected:
         EXPECT_EQ(testmedia::WriteClip(path, VideoSpec(true)), "");
         return Wx(path);
     }
-    int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
 
     // Shows the start screen over the frame and clicks its tile number tile.
     void ClickWelcomeTile(size_t tile)
@@ -63,29 +63,20 @@ protected:
 
 } // namespace
 
-TEST_F(MainFrameImportTest, TheToolbarsImportPutsTheFilesAfterTheLastClipAsOneStep)
+TEST_F(MainFrameImportTest, TheToolbarsImportPutsTheFilesInTheLibrary)
 {
     OpenGeneratedProject();
     const wxString first = MakeClip("first.mp4"), second = MakeClip("second.mp4");
-    const int steps = Steps();
     m_prompt.QueueFiles({first, second});
     wxAuiToolBar* toolbar = m_frame->GetToolbar();
     const wxRect tool = toolbar->GetToolRect(MainFrame::CmdImportMedia);
     ClickAt(toolbar->ClientToScreen(tool.GetPosition() + tool.GetSize() / 2));
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u) << "the import dialog came up";
 
-    ASSERT_EQ(Model().GetItemCount(StreamMainVideo), 4);
-    int64_t start = 0, end = 0, nextStart = 0, nextEnd = 0;
-    Model().GetNthItemTimes(StreamMainVideo, 2, &start, &end);
-    EXPECT_EQ(start, 2 * Sec) << "after the last clip";
-    Model().GetNthItemTimes(StreamMainVideo, 3, &nextStart, &nextEnd);
-    EXPECT_EQ(nextStart, end) << "one after the other";
-    EXPECT_EQ(Steps(), steps + 1) << "one step";
-    const std::vector<wxString> library = m_frame->GetDocument().GetFileList();
-    EXPECT_NE(std::find(library.begin(), library.end(), second), library.end()) << "listed in the library too";
-
-    UndoLastStep(*m_frame);
-    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2);
+    EXPECT_EQ(m_frame->GetLibrary().GetAllPaths(), (std::vector<wxString>{first, second}));
+    const std::vector<wxString> files = m_frame->GetDocument().GetFileList();
+    EXPECT_NE(std::find(files.begin(), files.end(), second), files.end()) << "the project lists them";
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2) << "the timeline is left as it was";
 }
 
 TEST_F(MainFrameImportTest, AFileThatIsNoMediumIsNamedAndChangesNothing)

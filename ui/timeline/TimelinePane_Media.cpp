@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <wx/filename.h>
+#include <wx/filefn.h>
 #include <wx/utils.h>
 
 #include "model/CheckedMedia.h"
@@ -206,6 +207,17 @@ bool TimelinePane::DropFiles(const std::vector<wxString>& paths, wxPoint point)
     m_ruler->HidePointerAndReadout();
     Redraw();
     return placed;
+}
+
+bool TimelinePane::DropLibraryItems(const std::vector<wxString>& paths, wxPoint point)
+{
+    for (const wxString& path : paths)
+        if (!wxFileExists(path)) {
+            SetHighlight({kNoTrack, kNoTrack});
+            AskUser(PromptOk, kStringMissingFile);
+            return false;
+        }
+    return DropFiles(paths, point);
 }
 
 bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int over)
