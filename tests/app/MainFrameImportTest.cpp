@@ -67,13 +67,15 @@ TEST_F(MainFrameImportTest, TheToolbarsImportPutsTheFilesInTheLibrary)
 {
     OpenGeneratedProject();
     const wxString first = MakeClip("first.mp4"), second = MakeClip("second.mp4");
+    std::vector<wxString> listed = m_frame->GetLibrary().GetAllPaths(); // the project's own clips
     m_prompt.QueueFiles({first, second});
     wxAuiToolBar* toolbar = m_frame->GetToolbar();
     const wxRect tool = toolbar->GetToolRect(MainFrame::CmdImportMedia);
     ClickAt(toolbar->ClientToScreen(tool.GetPosition() + tool.GetSize() / 2));
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u) << "the import dialog came up";
 
-    EXPECT_EQ(m_frame->GetLibrary().GetAllPaths(), (std::vector<wxString>{first, second}));
+    listed.insert(listed.end(), {first, second});
+    EXPECT_EQ(m_frame->GetLibrary().GetAllPaths(), listed) << "after the files it had";
     const std::vector<wxString> files = m_frame->GetDocument().GetFileList();
     EXPECT_NE(std::find(files.begin(), files.end(), second), files.end()) << "the project lists them";
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2) << "the timeline is left as it was";
@@ -86,6 +88,7 @@ TEST_F(MainFrameImportTest, AFileThatIsNoMediumIsNamedAndChangesNothing)
     std::ofstream(fake) << "these are my notes, not a video\n";
     const wxString path = Wx(fake);
     const size_t items = Model().GetItemMap().size();
+    const std::vector<wxString> files = m_frame->GetDocument().GetFileList();
     const auto told = [&](size_t count) {
         return m_prompt.Questions().size() == count && m_prompt.Questions().back().text.Contains("notes.mp4");
     };
@@ -106,7 +109,7 @@ TEST_F(MainFrameImportTest, AFileThatIsNoMediumIsNamedAndChangesNothing)
 
     EXPECT_EQ(Model().GetItemMap().size(), items);
     EXPECT_FALSE(m_frame->GetDocument().IsModified());
-    EXPECT_TRUE(m_frame->GetDocument().GetFileList().empty());
+    EXPECT_EQ(m_frame->GetDocument().GetFileList(), files);
 }
 
 TEST_F(MainFrameImportTest, TheStartScreensTilesDoWhatTheySay)

@@ -134,16 +134,17 @@ protected:
 TEST_F(MediaLibraryEndToEndTest, FiftyFilesComeInGroupedWithPicturesSortByEachColumnAndFollowTheDisk)
 {
     OpenGeneratedProject();
+    const int projectFiles = List().GetCount(); // the project's own clips
     const std::vector<wxString> files = MakeFiftyFiles();
     ImportFromMenu(files);
 
     // The damaged file is named and left out; the bundle came in converted.
-    ASSERT_EQ(List().GetCount(), 49);
+    ASSERT_EQ(List().GetCount(), projectFiles + 49);
     EXPECT_FALSE(List().HasPath(Wx(m_broken)));
     EXPECT_TRUE(List().HasPath(Wx(m_dir / "media" / "capture.avi")));
     const std::vector<wxString> told = m_prompt.QuestionTexts();
     EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const wxString& text) { return text.Contains("broken.mp4"); }), 1);
-    EXPECT_EQ(m_frame->GetDocument().GetFileList().size(), 49u) << "the project lists the library's files";
+    EXPECT_EQ(m_frame->GetDocument().GetFileList().size(), static_cast<size_t>(projectFiles) + 49) << "the project lists the library's files";
     EXPECT_EQ(Steps(), 0) << "the library is no edit of the timeline";
 
     // Grouped by kind: recordings, pictures, sounds, videos, each under its heading.
@@ -190,7 +191,7 @@ TEST_F(MediaLibraryEndToEndTest, FiftyFilesComeInGroupedWithPicturesSortByEachCo
     SelectByClick(doomed);
     m_simulator.Char(WXK_DELETE);
     ASSERT_TRUE(RunLoopUntil([&] { return !List().HasPath(doomed); }));
-    EXPECT_EQ(List().GetCount(), 48);
+    EXPECT_EQ(List().GetCount(), projectFiles + 48);
     const std::vector<wxString>& listed = m_frame->GetDocument().GetFileList();
     EXPECT_EQ(std::find(listed.begin(), listed.end(), doomed), listed.end());
     EXPECT_TRUE(fs::exists(doomed.utf8_string())) << "the file itself stays";
@@ -202,7 +203,7 @@ TEST_F(MediaLibraryEndToEndTest, FiftyFilesComeInGroupedWithPicturesSortByEachCo
     EXPECT_FALSE(List().HasPath(Wx(renamedFrom)));
     const std::vector<wxString>& after = m_frame->GetDocument().GetFileList();
     EXPECT_NE(std::find(after.begin(), after.end(), Wx(renamedTo)), after.end());
-    EXPECT_EQ(List().GetCount(), 48);
+    EXPECT_EQ(List().GetCount(), projectFiles + 48);
 }
 
 TEST_F(MediaLibraryEndToEndTest, EachPlacementCommandPlacesTheClickedFileAsOneUndoStep)
