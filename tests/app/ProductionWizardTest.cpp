@@ -58,6 +58,8 @@ protected:
     // Chooses an output type on the first page and goes on.
     void ChooseType(ProductionWizard& wizard, int radio)
     {
+        if (wizard.ActivePage()->TemplateId() == WizardPage::Start)
+            m_driver.StartOnProjectSettings(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputType);
         m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), radio));
         m_driver.ClickNext(wizard);
