@@ -46,21 +46,9 @@ protected:
         m_spec.codec = testmedia::Codec::Png;
         m_spec.audioRate = kRate;
         m_spec.audioChannels = 2;
-        EXPECT_EQ(testmedia::WriteClip(m_dir / "clip.mkv", m_spec), "");
-        MainFrame& frame = MakeFrame();
-        TimelineModel* model = frame.GetDocument().GetModel();
-        int id = -1;
-        EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8((m_dir / "clip.mkv").string()), 0,
-                                        0, -1, -1, -1, 0));
-        model->AddAudioItemsForVideo();
-        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        frame.BindPanesToDocument();
-        const TimelineRenderer* renderer = UpToDateRenderer(model);
+        MainFrame& frame = ProductionFrameTest::ShownFrameWithClip(m_spec);
+        const TimelineRenderer* renderer = UpToDateRenderer(frame.GetDocument().GetModel());
         m_projectRate = renderer && renderer->MainVideoGroup() ? renderer->MainVideoGroup()->OutputFrameRate() : 0.0;
-        frame.SetSize(0, 0, 1000, 760);
-        frame.Show();
-        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-        PumpFor(200ms);
         return frame;
     }
 

@@ -58,7 +58,10 @@ void ProductionPage1849::OnSetActive()
     Sheet().SetWizardButtons(WizardNext);
     m_destination->SetValue(true);
     m_path->SetLabel(m_outputPath);
-    m_destination->SetLabel(LoadResourceString(DestinationTextOf(Settings().tailOptions.productionGoal)));
+    // A goal whose own destination the sheet lacks opens the output's folder.
+    const int goal = Settings().tailOptions.productionGoal;
+    const bool ownPage = Wizard().FindPageById(GoalRoadFlow::DestinationPageOf(goal)) != nullptr;
+    m_destination->SetLabel(LoadResourceString(ownPage ? DestinationTextOf(goal) : DestinationTextOf(GoalRoadFlow::GoalNone)));
     Layout();
 }
 
