@@ -72,6 +72,25 @@ protected:
         return frame;
     }
 
+    // A shown frame whose project holds the clip of spec with its sound, 1000 x 760.
+    MainFrame& ShownFrameWithClip(const testmedia::ClipSpec& spec)
+    {
+        const auto clip = m_dir / "clip.mkv";
+        EXPECT_EQ(testmedia::WriteClip(clip, spec), "");
+        MainFrame& frame = MakeFrame();
+        TimelineModel* model = frame.GetDocument().GetModel();
+        int id = -1;
+        EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
+        model->AddAudioItemsForVideo();
+        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        frame.BindPanesToDocument();
+        frame.SetSize(0, 0, 1000, 760);
+        frame.Show();
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        PumpFor(std::chrono::milliseconds(200));
+        return frame;
+    }
+
     // Produces the frame's project as outputType into the history, as the production
     // wizard's Finish does on a page that only commits; true when it was recorded.
     static bool RecordProduction(MainFrame& frame, uint32_t outputType)

@@ -34,30 +34,19 @@ protected:
     // a tone, shown.
     MainFrame& ShownFrameWithClip()
     {
-        const auto clip = m_dir / "clip.mkv";
         testmedia::ClipSpec spec;
         spec.frameCount = 25;
         spec.codec = testmedia::Codec::Png;
         spec.audioRate = 44100;
         spec.audioChannels = 2;
-        EXPECT_EQ(testmedia::WriteClip(clip, spec), "");
-        MainFrame& frame = MakeFrame();
-        TimelineModel* model = frame.GetDocument().GetModel();
-        int id = -1;
-        EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
-        model->AddAudioItemsForVideo();
-        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        frame.BindPanesToDocument();
-        frame.SetSize(0, 0, 1000, 760);
-        frame.Show();
-        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-        PumpFor(200ms);
-        return frame;
+        return ProductionFrameTest::ShownFrameWithClip(spec);
     }
 
     // Chooses an output type on the first page and goes on.
     void ChooseType(ProductionWizard& wizard, int radio)
     {
+        if (wizard.ActivePage()->TemplateId() == WizardPage::Start)
+            m_driver.StartOnProjectSettings(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputType);
         m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), radio));
         m_driver.ClickNext(wizard);

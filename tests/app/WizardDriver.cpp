@@ -1,5 +1,9 @@
 #include "tests/app/WizardDriver.h"
 
+#include <wx/listbox.h>
+
+#include "ui/wizards/ProductionPage34014.h"
+
 #include <wx/button.h>
 #include <wx/timer.h>
 
@@ -91,4 +95,33 @@ void WizardDriver::Choose(wxChoice* list, int row)
         PumpFor(50ms);
     }
     PumpFor(100ms);
+}
+
+void WizardDriver::StartFromRow(ProductionWizard& wizard, int row)
+{
+    auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());
+    ASSERT_TRUE(start) << "the wizard opens on its start page";
+    Click(start->Rows());
+    input.Char(WXK_HOME);
+    PumpFor(60ms);
+    for (int i = 0; i < row; ++i) {
+        input.Char(WXK_DOWN);
+        PumpFor(60ms);
+    }
+    ASSERT_EQ(start->Rows()->GetSelection(), row);
+    ClickNext(wizard);
+}
+
+void WizardDriver::StartOnProjectSettings(ProductionWizard& wizard)
+{
+    auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());
+    ASSERT_TRUE(start);
+    StartFromRow(wizard, start->ProjectRow());
+}
+
+void WizardDriver::StartOnGoals(ProductionWizard& wizard)
+{
+    auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());
+    ASSERT_TRUE(start);
+    StartFromRow(wizard, start->GoalRow());
 }

@@ -39,6 +39,12 @@ ProductionPage244::ProductionPage244(ProductionWizard* wizard)
 {
 }
 
+ProductionPage244::ProductionPage244(ProductionWizard* wizard, int templateId, int titleId, int subtitleId,
+                                     int helpId)
+    : ProductionWizardPage(wizard, templateId, titleId, subtitleId, helpId)
+{
+}
+
 void ProductionPage244::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -194,10 +200,10 @@ void ProductionPage244::OnAddInClicked(wxCheckBox* check, int kind)
         check->GetValue() ? 1 : 0;
 }
 
-bool ProductionPage244::Fail(wxWindow* field, const wxString& text)
+std::nullopt_t ProductionPage244::Fail(wxWindow* field, const wxString& text)
 {
     ShowProblemAt(field, text);
-    return false;
+    return std::nullopt;
 }
 
 WizardSheetPage::FinishAnswer ProductionPage244::OnWizardFinish()
@@ -207,6 +213,21 @@ WizardSheetPage::FinishAnswer ProductionPage244::OnWizardFinish()
 
 bool ProductionPage244::ProduceFromPage()
 {
+    const std::optional<wxString> path = PrepareOutput();
+    if (!path)
+        return false;
+    ProductionSettings& settings = Settings();
+    const bool withAddIn = settings.general.runAddInOption != 0;
+    const bool produced = Wizard().RunProduction(*path);
+    if (withAddIn) {
+        settings.general.batchShowReport = Wizard().savedShowReport;
+        settings.general.showResult = Wizard().savedStillImageMode;
+    }
+    return produced;
+}
+
+std::optional<wxString> ProductionPage244::PrepareOutput()
+{
     ProductionSettings& settings = Settings();
     const wxString typedName = m_name->GetValue().Strip(wxString::both);
     const bool withAddIn = m_runAddIn->GetValue();
@@ -214,12 +235,12 @@ bool ProductionPage244::ProduceFromPage()
         return Fail(m_name, problem->message);
     if (withAddIn && !CheckOutputNameCharacters(typedName)) {
         m_name->SetFocus();
-        return false;
+        return std::nullopt;
     }
     if (withAddIn) {
         FeatureCheckRecord record = FeatureCheckRecord::From(settings, 0);
         if (!CheckOutputTypeFeatures(record))
-            return false;
+            return std::nullopt;
         record.ApplyTo(settings);
     }
     const wxString name = OutputFileName();
@@ -247,7 +268,7 @@ bool ProductionPage244::ProduceFromPage()
     if (const auto overMedia = FindOutputOverMedia(outputs, Wizard().mediaFiles))
         return Fail(m_name, FormatResourceString(WizardText::FileOwnMedia, name, GetFileNameOfPath(*overMedia)));
     if (Wizard().outputFiles.ConfirmOverwrite(false) != 0)
-        return false;
+        return std::nullopt;
     wxString why;
     for (const wxString& made : {chosenFolder, folder})
         if (!CreateFolderPath(made, &why))
@@ -263,10 +284,5 @@ bool ProductionPage244::ProduceFromPage()
     settings.general.runSecondAddIn = m_runSecondAddIn->GetValue() ? 1 : 0;
     settings.general.outputFolderHistory.Add(chosenFolder);
     settings.output.format.outputFolder = folder;
-    const bool produced = Wizard().RunProduction(folder + name);
-    if (withAddIn) {
-        settings.general.batchShowReport = Wizard().savedShowReport;
-        settings.general.showResult = Wizard().savedStillImageMode;
-    }
-    return produced;
+    return folder + name;
 }

@@ -3,6 +3,8 @@
 // and folder, a sub-folder per output, whether the output is shown when it is made,
 // the production add-ins to run, and the list of files that will be written. Finish
 // checks the name and folder, asks before replacing files and runs the production.
+#include <optional>
+
 #include "ui/wizards/ProductionWizardPage.h"
 
 class wxCheckBox;
@@ -12,6 +14,9 @@ class wxTextCtrl;
 class ProductionPage244 : public ProductionWizardPage {
 public:
     explicit ProductionPage244(ProductionWizard* wizard);
+    // A page with these controls under another template (the goal road's output
+    // location page).
+    ProductionPage244(ProductionWizard* wizard, int templateId, int titleId, int subtitleId, int helpId);
 
     void OnSetActive() override;
     int OnWizardBack() override;
@@ -19,6 +24,9 @@ public:
 
     // Checks what the user gave and produces; false keeps the wizard open.
     bool ProduceFromPage();
+    // Checks the name and folder, asks before replacing files, then makes the folders
+    // and records the choices; the output's path, or none when the page must stay.
+    std::optional<wxString> PrepareOutput();
     // Fills the sheet's output files for name in folder.
     void UpdateOutputNames(const wxString& name, const wxString& folder);
 
@@ -38,7 +46,7 @@ private:
     void RefreshFileList();
     void OnBrowse();
     void OnAddInClicked(wxCheckBox* check, int kind);
-    bool Fail(wxWindow* field, const wxString& text);
+    std::nullopt_t Fail(wxWindow* field, const wxString& text);
 
     wxTextCtrl* m_name = nullptr;
     wxComboBox* m_folder = nullptr;

@@ -46,6 +46,10 @@ int ProductionWizard::Run()
 {
     if (cascadeWindow)
         Move(GetPosition() + wxPoint(15, 15));
+    // The output type page is the widest of the road: built first, it sizes the sheet
+    // so that the later pages fit without the sheet growing under the user.
+    if (WizardSheetPage* typePage = FindPageById(WizardPage::OutputType))
+        typePage->EnsureCreated();
     const int result = RunModal();
     if (result == wxID_CANCEL && presetInUse && settings)
         *settings = presetCopy;

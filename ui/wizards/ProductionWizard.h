@@ -99,6 +99,7 @@ public:
     WizardFlowState FlowState() const;
 
     wxButton* HistoryButton() const { return m_historyButton; }
+    WizardSummaryWriters& SummaryWritersOfSheet() { return m_summaryWriters; }
 
 protected:
     bool OnSheetFinish(WizardSheetPage& page) override;

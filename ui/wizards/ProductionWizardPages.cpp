@@ -1,7 +1,15 @@
 #include "ui/wizards/ProductionWizardPages.h"
 
+#include "ui/wizards/DestinationPage.h"
 #include "ui/wizards/OutputSizePage.h"
 #include "ui/wizards/ProductionPage1474.h"
+#include "ui/wizards/ProductionPage1518.h"
+#include "ui/wizards/ProductionPage1534.h"
+#include "ui/wizards/ProductionPage1536.h"
+#include "ui/wizards/ProductionPage1538.h"
+#include "ui/wizards/ProductionPage1544.h"
+#include "ui/wizards/ProductionPage1718.h"
+#include "ui/wizards/ProductionPage1849.h"
 #include "ui/wizards/ProductionPage241.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage245.h"
@@ -13,11 +21,21 @@
 #include "ui/wizards/ProductionPage3082.h"
 #include "ui/wizards/ProductionPage3083.h"
 #include "ui/wizards/ProductionPage3175.h"
+#include "ui/wizards/ProductionPage34014.h"
 #include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/core/GoalRoadIds.h"
 
 void AddProductionPages(ProductionWizard& wizard)
 {
+    wizard.AddPage(new ProductionPage34014(&wizard));
     wizard.AddPage(new ProductionPage241(&wizard));
+    wizard.AddPage(new ProductionPage1518(&wizard));
+    wizard.AddPage(new ProductionPage1534(&wizard));
+    wizard.AddPage(new ProductionPage1536(&wizard));
+    wizard.AddPage(new ProductionPage1538(&wizard));
+    wizard.AddPage(new ProductionPage1544(&wizard));
+    wizard.AddPage(new ProductionPage1718(&wizard));
+    wizard.AddPage(new ProductionPage1849(&wizard));
     wizard.AddPage(new OutputSizePage(&wizard));
     wizard.AddPage(new ProductionPage244(&wizard));
     wizard.AddPage(new ProductionPage245(&wizard));
@@ -30,4 +48,6 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage3082(&wizard));
     wizard.AddPage(new ProductionPage3083(&wizard));
     wizard.AddPage(new ProductionPage3175(&wizard));
+    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationDisc));
+    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationOther));
 }

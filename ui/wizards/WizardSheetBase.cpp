@@ -105,6 +105,9 @@ int WizardSheetBase::RunModal(int startTemplate)
         start = m_pages.front();
     if (!start)
         return wxID_CANCEL;
+    for (WizardSheetPage* page : m_pages)
+        if (page->IsCreated())
+            FitPageArea(*page);
     Activate(start);
     Layout();
     Fit();

@@ -1,0 +1,270 @@
+// The production wizard's goal road from the main window's Produce menu, driven with
+// the real mouse and keys: from the start page through the goal pages to a produced
+// file that looks and sounds like the project's clip, then the hand-off page and the
+// destination that opens the output's folder through the desktop's opener.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include <wx/listbox.h>
+#include <wx/slider.h>
+
+#include "document/OutputType.h"
+#include "document/ResultLauncher.h"
+#include "platform/media/probe/AudioStreamReader.h"
+#include "platform/media/probe/FrameConverter.h"
+#include "platform/media/probe/VideoStreamReader.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ModelProduction.h"
+#include "tests/app/ProductionFrameFixture.h"
+#include "tests/app/WizardDriver.h"
+#include "tests/production/ProducedFileFacts.h"
+#include "tests/support/media/ToneMeasure.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
+#include "ui/wizards/DestinationPage.h"
+#include "ui/wizards/ProductionPage1534.h"
+#include "ui/wizards/ProductionPage1536.h"
+#include "ui/wizards/ProductionPage1538.h"
+#include "ui/wizards/ProductionPage1544.h"
+#include "ui/wizards/ProductionPage1849.h"
+#include "ui/wizards/ProductionPage34014.h"
+#include "ui/wizards/core/GoalRoadIds.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kRate = 44100;
+
+class GoalRoadWizardTest : public ProductionFrameTest {
+protected:
+    // A shown frame whose project holds a 1 s numbered clip of 64 x 48 with a tone.
+    MainFrame& ShownFrameWithClip()
+    {
+        m_spec.frameCount = 25;
+        m_spec.codec = testmedia::Codec::Png;
+        m_spec.audioRate = kRate;
+        m_spec.audioChannels = 2;
+        MainFrame& frame = ProductionFrameTest::ShownFrameWithClip(m_spec);
+        const TimelineRenderer* renderer = UpToDateRenderer(frame.GetDocument().GetModel());
+        m_projectRate = renderer && renderer->MainVideoGroup() ? renderer->MainVideoGroup()->OutputFrameRate() : 0.0;
+        return frame;
+    }
+
+    void ExpectPage(ProductionWizard& wizard, int page)
+    {
+        ASSERT_TRUE(wizard.ActivePage());
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), page);
+        SaveWindowPicture(wizard, wxString::Format("goal-page-%d", page));
+    }
+
+    // Moves a level slider to its highest step with the keyboard.
+    void TopLevel(wxSlider* slider)
+    {
+        m_driver.Click(slider);
+        m_driver.input.Char(WXK_END);
+        PumpFor(100ms);
+        ASSERT_EQ(slider->GetValue(), 4);
+    }
+
+    // On the output location page: name and folder; then the finish page produces.
+    void LocateAndFinish(ProductionWizard& wizard, const char* name)
+    {
+        ExpectPage(wizard, WizardPage::GoalLocation);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.Type(location.NameField(), name);
+        m_driver.Type(location.FolderField(), wxString::FromUTF8(m_out.string()));
+        if (location.SubFolderBox()->GetValue())
+            m_driver.Click(location.SubFolderBox());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        auto& finish = static_cast<ProductionPage1544&>(*wizard.ActivePage());
+        EXPECT_FALSE(finish.Summary()->GetValue().empty());
+        m_driver.ClickFinish(wizard);
+        EXPECT_TRUE(wizard.IsModal()) << "the goal road stays open after its production";
+        ExpectPage(wizard, WizardPage::GoalHandOff);
+        auto& handOff = static_cast<ProductionPage1849&>(*wizard.ActivePage());
+        EXPECT_EQ(handOff.Summary(), finish.Summary()->GetValue()) << "the hand-off keeps what was produced";
+        EXPECT_TRUE(handOff.OutputPath().EndsWith(wxString::FromUTF8(name))) << handOff.OutputPath();
+    }
+
+    // The produced file looks and sounds like the clip, at its size.
+    void ExpectLikeTheClip(const std::filesystem::path& path, int width, int height, double minimumPsnr)
+    {
+        const ProducedFileFacts facts = ReadProducedFileFacts(path);
+        ASSERT_TRUE(facts.opened) << path;
+        EXPECT_EQ(facts.width, width);
+        EXPECT_EQ(facts.height, height);
+        EXPECT_NEAR(facts.frameRate, m_projectRate, 0.01);
+        VideoStreamReader pictures;
+        ASSERT_EQ(pictures.Open(wxString::FromUTF8(path.string())), S_OK);
+        const AVFrame* decoded = nullptr;
+        // The clip's tenth frame, in the middle of a project frame.
+        ASSERT_TRUE(Succeeded(pictures.FrameAt(10 * kSecond / 25 + kSecond / 100, decoded)));
+        RgbFrame frame;
+        FrameConverter converter;
+        converter.ConvertWhole(*decoded, frame);
+        if (width == m_spec.width && height == m_spec.height) {
+            EXPECT_EQ(testmedia::ReadFrameNumber(frame), 10);
+            EXPECT_GT(testmedia::Psnr(frame, testmedia::PatternFrame(m_spec, 10)), minimumPsnr);
+        }
+        AudioStreamReader sound;
+        ASSERT_EQ(sound.Open(wxString::FromUTF8(path.string()), kRate, 2), S_OK);
+        std::vector<float> samples(static_cast<size_t>(kRate / 5) * 2);
+        ASSERT_EQ(sound.Read(kRate / 4, kRate / 5, samples.data()), S_OK);
+        EXPECT_NEAR(testmedia::ToneLevel(samples, 2), m_spec.toneAmplitude / std::sqrt(2.0), 0.06);
+    }
+
+    testmedia::ClipSpec m_spec;
+    double m_projectRate = 0.0;
+    std::filesystem::path m_out = m_dir / "out dir 'q'";
+    WizardDriver m_driver;
+};
+
+// A disc keeps the full quality: an AVI file at the project's size, losslessly coded,
+// with full-rate stereo sound; its destination opens the folder through the opener.
+TEST_F(GoalRoadWizardTest, DiscGoalMakesAFullQualityFileAndOpensItsFolder)
+{
+    // The desktop's opener is a stand-in on PATH that writes its arguments, one a line.
+    const auto bin = m_dir / "bin";
+    std::filesystem::create_directories(bin);
+    const auto record = m_dir / "opened.txt";
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" << record.string() << "'\n";
+    }
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string oldPath = getenv("PATH") ? getenv("PATH") : "";
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    SetResultLauncher(nullptr);
+
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ExpectPage(wizard, WizardPage::Start);
+        m_driver.StartOnGoals(wizard);
+        ExpectPage(wizard, WizardPage::GoalChoice);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_DISC));
+        m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "disc.avi");
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationDisc);
+        auto& destination = static_cast<DestinationPage&>(*wizard.ActivePage());
+        if (!destination.OpenFolderCheck()->GetValue())
+            m_driver.Click(destination.OpenFolderCheck());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    SetResultLauncher(&m_launcher);
+    setenv("PATH", oldPath.c_str(), 1);
+    const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "disc.avi");
+    EXPECT_EQ(facts.container, "avi");
+    EXPECT_EQ(facts.sampleRate, kRate);
+    EXPECT_EQ(facts.channels, 2);
+    ExpectLikeTheClip(m_out / "disc.avi", 64, 48, 45.0);
+    ASSERT_TRUE(RunLoopUntil([&] { return std::filesystem::exists(record); }));
+    std::ifstream opened(record);
+    std::string line;
+    std::vector<std::string> arguments;
+    while (std::getline(opened, line))
+        arguments.push_back(line);
+    ASSERT_EQ(arguments.size(), 1u) << "one argument: the folder, blanks and quotes intact";
+    EXPECT_EQ(std::filesystem::path(arguments[0]).lexically_normal(), (m_out / "").lexically_normal());
+}
+
+// E-mail for the web: the options page, the size page with the project's size at the
+// top level, the sound page; an AVI file with a compact or the screen compressor.
+TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_MAIL));
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalOptions);
+        for (const int option : {IDC_GOAL_OPTION1, IDC_GOAL_OPTION2, IDC_GOAL_OPTION3, IDC_GOAL_OPTION4,
+                                 IDC_GOAL_OPTION5}) {
+            auto* check = dynamic_cast<wxCheckBox*>(wizard.ActivePage()->FindWindow(option));
+            if (check->GetValue() != (option == IDC_GOAL_OPTION1 || option == IDC_GOAL_OPTION5))
+                m_driver.Click(check);
+        }
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.settings->tailOptions.goalOutputType, int(::OutputType::Render));
+        ExpectPage(wizard, WizardPage::GoalSize);
+        auto& size = static_cast<ProductionPage1534&>(*wizard.ActivePage());
+        EXPECT_EQ(size.ChosenSize(), (GoalFrameSize{64, 48})) << "sizes above the project's are not offered";
+        TopLevel(size.Level());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalAudio);
+        TopLevel(static_cast<ProductionPage1536&>(*wizard.ActivePage()).Level());
+        m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "mail.avi");
+        m_driver.Click(wizard.CancelButton());
+    }));
+    const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "mail.avi");
+    EXPECT_EQ(facts.container, "avi");
+    EXPECT_EQ(facts.channels, 2) << "stereo asked for at the top level";
+    ExpectLikeTheClip(m_out / "mail.avi", 64, 48, 25.0);
+}
+
+// A streaming server gets the encoded video with the profile the levels built.
+TEST_F(GoalRoadWizardTest, StreamGoalMakesTheEncodedVideoOfItsProfile)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_STREAM));
+        m_driver.ClickNext(wizard);
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.settings->tailOptions.goalOutputType, int(::OutputType::TimelineEncoder));
+        auto& size = static_cast<ProductionPage1534&>(*wizard.ActivePage());
+        TopLevel(size.Level());
+        m_driver.ClickNext(wizard);
+        TopLevel(static_cast<ProductionPage1536&>(*wizard.ActivePage()).Level());
+        m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "stream.asf");
+        EXPECT_EQ(wizard.settings->smallOptions.wmProfileCustom, 1);
+        m_driver.Click(wizard.CancelButton());
+    }));
+    ExpectLikeTheClip(m_out / "stream.asf", 64, 48, 25.0);
+}
+
+// A device's movie goes from the goal choice straight to the output location and is
+// made at 320 x 240.
+TEST_F(GoalRoadWizardTest, MovieGoalMakesAnMpeg4AtTheDeviceSize)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_MOVIE));
+        m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "device.mp4");
+        m_driver.Click(wizard.CancelButton());
+    }));
+    ExpectLikeTheClip(m_out / "device.mp4", 320, 240, 0.0);
+}
+
+// Every goal page at the sheet's first size and at the smallest it allows.
+TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
+                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
+                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther};
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        const wxSize first = wizard.GetSize();
+        for (const int id : pages) {
+            ASSERT_TRUE(wizard.SetActivePage(id));
+            for (const bool smallest : {false, true}) {
+                wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+                PumpFor(200ms);
+                const wxString name = wxString::Format("goal-page-%d-%s", id, smallest ? "smallest" : "default");
+                ExpectNothingClippedOrOverlapping(wizard, name);
+                SaveWindowPicture(wizard, name);
+            }
+        }
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+} // namespace
