@@ -41,6 +41,7 @@ const wxString TextOptionValue = wxT("textOption");
 const wxString KeepAspectValue = wxT("keepAspect");
 const wxString SizeFromContentValue = wxT("sizeFromContent");
 const wxString SmoothEdgesValue = wxT("smoothEdges");
+const wxString RecolourValue = wxT("recolour");
 const wxString ShapeFlagValue = wxT("shapeFlag");
 const wxString SliceValue = wxT("slice");
 const wxString DefaultSizeValue = wxT("defaultSize");
@@ -65,6 +66,7 @@ void WriteEditorFields(const OverlayObject& object, MarkupDocument& out)
                                       {&KeepAspectValue, object.keepAspect ? 1 : 0},
                                       {&SizeFromContentValue, object.sizeFromContent ? 1 : 0},
                                       {&SmoothEdgesValue, object.smoothEdges ? 1 : 0},
+                                      {&RecolourValue, object.recolour ? 1 : 0},
                                       {&ShapeFlagValue, object.shapeFlags[0]},
                                       {&ShapeFlagValue, object.shapeFlags[1]},
                                       {&SliceValue, object.slice.top},
@@ -96,13 +98,15 @@ void ReadEditorFields(const MarkupDocument& element, OverlayObject& object, int&
     if (!std::isfinite(object.opacity))
         object.opacity = 1.0f;
     object.opacity = std::clamp(object.opacity, 0.0f, 1.0f);
-    int keepAspect = object.keepAspect, sizeFromContent = object.sizeFromContent, smooth = object.smoothEdges;
+    int keepAspect = object.keepAspect, sizeFromContent = object.sizeFromContent, smooth = object.smoothEdges,
+        recolour = object.recolour;
     for (const auto& [name, value] : {std::pair{&OrientationValue, &object.orientation},
                                       {&TextPlacementValue, &object.textPlacement},
                                       {&TextOptionValue, &object.textOption},
                                       {&KeepAspectValue, &keepAspect},
                                       {&SizeFromContentValue, &sizeFromContent},
                                       {&SmoothEdgesValue, &smooth},
+                                      {&RecolourValue, &recolour},
                                       {&ShapeFlagValue, &object.shapeFlags[0]},
                                       {&ShapeFlagValue, &object.shapeFlags[1]},
                                       {&SliceValue, &object.slice.top},
@@ -115,6 +119,7 @@ void ReadEditorFields(const MarkupDocument& element, OverlayObject& object, int&
     object.keepAspect = keepAspect != 0;
     object.sizeFromContent = sizeFromContent != 0;
     object.smoothEdges = smooth != 0;
+    object.recolour = recolour != 0;
     object.orientation = std::clamp(object.orientation, 0, 7);
     object.textPlacement = std::clamp(object.textPlacement, 0, 2);
     for (int* margin : {&object.slice.top, &object.slice.left, &object.slice.right, &object.slice.bottom})

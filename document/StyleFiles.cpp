@@ -90,6 +90,17 @@ wxString UserStyleFolder()
     return GetDataFolder() + wxT("styles/");
 }
 
+wxString LocateStylePicture(const wxString& key)
+{
+    if (key.empty() || FileExists(key) || !key.Contains(wxT("/styles/")))
+        return key;
+    const wxString name = GetFileNameOfPath(key);
+    for (const wxString& folder : {UserStyleFolder(), ShippedStyleFolder()})
+        if (FileExists(folder + name))
+            return folder + name;
+    return key;
+}
+
 bool ReadStyleDefinition(const wxString& definitionPath, OverlayObjectRecord* record)
 {
     wxString text;

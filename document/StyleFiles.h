@@ -20,6 +20,10 @@ wxString StyleDefinitionPath(const wxString& key);
 // (neither is created here); each ends in a separator.
 wxString ShippedStyleFolder();
 wxString UserStyleFolder();
+// Where the picture of key is found here: key itself when it exists; for a key in a
+// style folder of another installation or user, the picture of that name in the
+// user's or the shipped style folder; else key.
+wxString LocateStylePicture(const wxString& key);
 
 // Reads the definition file; the record's key is the picture it names, in the
 // definition's folder. False for a file that is missing, not a definition, or names

@@ -94,6 +94,7 @@ void OverlayObject::ApplyStyleRecord(const OverlayObjectRecord& record)
     slice = {record.sliceTop, record.sliceLeft, record.sliceRight, record.sliceBottom};
     defaultWidth = record.defaultWidth;
     defaultHeight = record.defaultHeight;
+    recolour = record.usesColourA != 0;
     if (!record.orientationAllowed[static_cast<size_t>(std::clamp(orientation, 0, 7))])
         orientation = 0;
 }

@@ -124,6 +124,7 @@ public:
     bool keepAspect = false;
     bool sizeFromContent = false;
     bool smoothEdges = true; // edges of drawn shapes anti-aliased
+    bool recolour = false;   // its style's picture takes colours A and B
     int shapeFlags[2] = {0, 0};
     SliceMargins slice;
     int defaultWidth = -1, defaultHeight = -1;

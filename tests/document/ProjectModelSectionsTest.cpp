@@ -77,6 +77,7 @@ std::unique_ptr<OverlayObject> MakeObject(TimelineModel& model, int id)
     object->keepAspect = true;
     object->sizeFromContent = true;
     object->smoothEdges = false;
+    object->recolour = true;
     object->shapeFlags[1] = 1;
     object->slice = {1, 2, 3, 4};
     object->defaultWidth = 120;
@@ -197,6 +198,7 @@ void ExpectSameObject(const OverlayObject& read, const OverlayObject& written)
     EXPECT_EQ(read.keepAspect, written.keepAspect);
     EXPECT_EQ(read.sizeFromContent, written.sizeFromContent);
     EXPECT_EQ(read.smoothEdges, written.smoothEdges);
+    EXPECT_EQ(read.recolour, written.recolour);
     EXPECT_EQ(read.GetShapeOption(), written.GetShapeOption());
     EXPECT_EQ(read.slice, written.slice);
     EXPECT_EQ(read.defaultWidth, written.defaultWidth);

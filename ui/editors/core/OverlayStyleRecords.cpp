@@ -10,10 +10,6 @@
 
 namespace {
 
-// Picture names of the shipped styles that older projects refer to in the user's folder.
-const wxString kShippedPictures[] = {wxT("callout.png"), wxT("speech.png"), wxT("rectangle.png"),
-                                     ObjectKind::HighlightPicture, ObjectKind::PointerPicture};
-
 const OverlayObjectRecord& DefaultRecord()
 {
     static const OverlayObjectRecord record;
@@ -45,10 +41,7 @@ bool OverlayStyleRecords::KeysMatch(const wxString& objectKey, const wxString& r
 
 wxString OverlayStyleRecords::ResolveStylePath(const wxString& path)
 {
-    for (const wxString& name : kShippedPictures)
-        if (path == UserStyleFolder() + name && !FileExists(path))
-            return ShippedStyleFolder() + name;
-    return path;
+    return LocateStylePicture(path);
 }
 
 bool OverlayStyleRecords::IsInUserFolder(const OverlayObjectRecord& record)

@@ -20,8 +20,8 @@ public:
     // Whether an object's key names the record's style: the same text, or the same
     // picture name with both keys in a style folder.
     static bool KeysMatch(const wxString& objectKey, const wxString& recordKey);
-    // Shipped styles are referred to from the user's style folder in older projects:
-    // such a path is taken to the shipped picture.
+    // Where a style's picture is found here (a project from another machine refers to
+    // its own style folders).
     static wxString ResolveStylePath(const wxString& path);
     // Whether the record is one of the user's own styles (in UserStyleFolder()).
     static bool IsInUserFolder(const OverlayObjectRecord& record);
