@@ -75,10 +75,9 @@ ProductionSession::FileLists ProductionSession::BuildFileLists() const
     FileLists lists;
     wxString tempTitle, tempExtension;
     SplitFileTitle(tempPath, &tempTitle, &tempExtension);
-    const wxString ownFolder = WithTrailingSeparator(OutputFolderOf(*settings));
     const wxString outputFolderOfTarget = GetFolderOfPath(effectiveOutputPath);
     lists.main = {{tempPath}, {effectiveOutputPath}};
-    lists.companion = {{ownFolder + tempTitle + kCompanionTempSuffix + "." + tempExtension},
+    lists.companion = {{GetFolderOfPath(tempPath) + tempTitle + kCompanionTempSuffix + "." + tempExtension},
                        {outputFolderOfTarget + MakeCompanionVideoName(effectiveOutputPath, settings, true)}};
     const wxString audioSource = WithExtension(tempPath, OutputExtension(13));
     const wxString audioTarget = outputFolderOfTarget + MakeAudioCompanionName(effectiveOutputPath, settings);
@@ -336,8 +335,9 @@ int ProductionSession::Run(bool noDialog)
         AskUser(PromptOk | PromptIconError, IDS_OUTPUT_FOLDER_FAILED, folder);
     ComputeOutputPaths(true);
     resultReport.clear();
-    // The intermediate file lies beside the output, so that moving it is a rename.
-    tempPath = MakeTempFilePath(GetFolderOfPath(effectiveOutputPath), kRenderTempPrefix,
+    // The intermediate files lie in the user's own cache, where those of a production
+    // that was killed are found and removed; never in the output folder.
+    tempPath = MakeTempFilePath(IntermediateFolderOr(GetFolderOfPath(effectiveOutputPath)), kRenderTempPrefix,
                                 IntermediateExtension(OutputTypeOf(*settings)));
     DeleteFileIfExists(tempPath); // the name is this run's; its entries write it when they need it
     if (ListingOn(*settings) && SubFolderSwitchOn(*settings))

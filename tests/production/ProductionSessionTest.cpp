@@ -4,6 +4,9 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "document/MarkupDocument.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -137,6 +140,49 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeCase{9, {9}, {}}, TypeCase{14, {14}, {}}, TypeCase{8, {8}, {}},
                     TypeCase{1, {-1, 13}, {}}, TypeCase{13, {-1, 13}, {}}),
     [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });
+
+// Intermediates go to the user's cache, never the output folder; the next production
+// removes those a killed production left there and keeps those of running ones.
+TEST(ProductionSession, IntermediatesLiveInTheUsersCacheAndThoseOfEndedRunsGo)
+{
+    TempDir cache;
+    const char* const previous = std::getenv("XDG_CACHE_HOME");
+    const std::string kept = previous ? previous : "";
+    setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
+    const std::filesystem::path renders = cache / "framewright" / "renders";
+    std::filesystem::create_directories(renders);
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string endedRun = "fwrender" + std::to_string(ended);
+    const struct {
+        std::string name;
+        bool stays;
+    } left[] = {
+        {endedRun + "_0.avi", false},
+        {endedRun + "_1_companion.avi", false},
+        {"fwrender" + std::to_string(getpid()) + "_999.avi", true}, // a run of this process
+        {"notes.txt", true},
+    };
+    for (const auto& file : left)
+        std::ofstream(renders / file.name) << "left";
+
+    Production production(12);
+    ASSERT_EQ(production.session->Run(true), 1) << production.job.FailureText();
+    EXPECT_TRUE(production.session->tempPath.StartsWith(Text(renders))) << production.session->tempPath;
+    for (const auto& file : left)
+        EXPECT_EQ(std::filesystem::exists(renders / file.name), file.stays) << file.name;
+    EXPECT_EQ(std::filesystem::status(renders).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    for (const std::string& name : production.FilesInDir())
+        EXPECT_EQ(name.find("fwrender"), std::string::npos) << name;
+    if (previous)
+        setenv("XDG_CACHE_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}
 
 TEST(ProductionSession, ExtraOutputsFollowTheTypesEntries)
 {

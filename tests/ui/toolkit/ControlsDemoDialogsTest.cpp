@@ -219,3 +219,17 @@ TEST_F(ControlsDemoTest, ColourGridOnItsOwnPicksWithClicksAndCursorKeys)
     ASSERT_TRUE(grid->GetSelectedColour(colour));
     EXPECT_EQ(colour, grid->Grid().CellColour(9));
 }
+
+TEST_F(ControlsDemoTest, ANumberEntrySaysWhatItAsksForAndShowsItsWholeTitle)
+{
+    const wxString caption = "Speed of the clip in percent";
+    auto* dialog = new NumberEntryDialog(m_frame, 0.0, 1000.0, 100.0, caption);
+    ShowDialog(dialog);
+    bool labelled = false;
+    for (const wxWindow* child : dialog->GetChildren())
+        if (const auto* text = dynamic_cast<const wxStaticText*>(child))
+            labelled = labelled || text->GetLabel() == caption;
+    EXPECT_TRUE(labelled) << "the caption is said inside the dialog too";
+    EXPECT_GE(dialog->GetSize().x, dialog->GetTextExtent(caption).x) << "the title bar has room for it";
+    dialog->Destroy();
+}

@@ -14,6 +14,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include "WxTestSupport.h"
