@@ -69,6 +69,7 @@ RichTextCtrl::RichTextCtrl(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_SET_FOCUS, &RichTextCtrl::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &RichTextCtrl::OnKillFocus, this);
     Bind(wxEVT_KEY_DOWN, &RichTextCtrl::OnKeyDown, this);
+    Bind(wxEVT_CONTEXT_MENU, &RichTextCtrl::OnContextMenu, this);
 }
 
 RichText RichTextCtrl::GetRichText()
@@ -186,4 +187,35 @@ void RichTextCtrl::OnKeyDown(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+std::unique_ptr<wxMenu> RichTextCtrl::BuildContextMenu()
+{
+    auto menu = std::make_unique<wxMenu>();
+    menu->Append(wxID_UNDO)->Enable(CanUndo());
+    menu->AppendSeparator();
+    menu->Append(wxID_CUT)->Enable(HasSelection());
+    menu->Append(wxID_COPY)->Enable(HasSelection());
+    menu->Append(wxID_PASTE)->Enable(CanPaste());
+    menu->Append(wxID_DELETE)->Enable(HasSelection());
+    menu->AppendSeparator();
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    const bool allSelected = HasSelection() && from == 0 && to >= GetLastPosition();
+    menu->Append(wxID_SELECTALL)->Enable(GetLastPosition() > 0 && !allSelected);
+    return menu;
+}
+
+void RichTextCtrl::OnContextMenu(wxContextMenuEvent&)
+{
+    const std::unique_ptr<wxMenu> menu = BuildContextMenu();
+    switch (GetPopupMenuSelectionFromUser(*menu)) {
+    case wxID_UNDO: if (CanUndo()) Undo(); break;
+    case wxID_CUT: Cut(); break;
+    case wxID_COPY: Copy(); break;
+    case wxID_PASTE: if (CanPaste()) Paste(); break;
+    case wxID_DELETE: DeleteSelection(); break;
+    case wxID_SELECTALL: SelectAll(); break;
+    default: break;
+    }
 }

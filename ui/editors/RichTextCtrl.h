@@ -2,6 +2,9 @@
 // The rich-text editor's text control: formatted text as RichText in and out, Tab
 // leaving it for the next control, and its focus reported to the editor so that the
 // owner hears of typed text once the focus leaves.
+#include <memory>
+
+#include <wx/menu.h>
 #include <wx/richtext/richtextctrl.h>
 
 #include "document/RichText.h"
@@ -28,7 +31,11 @@ public:
     // typed next when nothing is selected.
     void ApplyCharacterAttributes(const wxRichTextAttr& attributes);
 
+    // The edit menu the right button opens, its items enabled as they can act now.
+    std::unique_ptr<wxMenu> BuildContextMenu();
+
 private:
+    void OnContextMenu(wxContextMenuEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnKeyDown(wxKeyEvent& event);

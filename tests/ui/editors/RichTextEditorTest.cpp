@@ -242,6 +242,22 @@ TEST_F(RichTextEditorTest, ResetFormatKeepsTheTextAndStartsTheHistoryAfresh)
     EXPECT_EQ(RtfToPlainText(""), "");
 }
 
+TEST_F(RichTextEditorTest, ContextMenuOffersOnlyWhatCanActNow)
+{
+    RichTextCtrl& edit = m_editor->Edit();
+    EXPECT_FALSE(edit.BuildContextMenu()->IsEnabled(wxID_SELECTALL)); // empty text
+    TypeIntoEdit("abc");
+    std::unique_ptr<wxMenu> menu = edit.BuildContextMenu();
+    EXPECT_TRUE(menu->IsEnabled(wxID_SELECTALL));
+    EXPECT_TRUE(menu->IsEnabled(wxID_UNDO));
+    EXPECT_FALSE(menu->IsEnabled(wxID_COPY));
+    edit.SelectAll();
+    menu = edit.BuildContextMenu();
+    EXPECT_FALSE(menu->IsEnabled(wxID_SELECTALL));
+    EXPECT_TRUE(menu->IsEnabled(wxID_CUT));
+    EXPECT_TRUE(menu->IsEnabled(wxID_DELETE));
+}
+
 TEST_F(RichTextEditorTest, NothingClippedAtDefaultAndSmallSizes)
 {
     for (const wxSize size : {wxSize(420, 320), wxSize(300, 200)}) {
