@@ -179,8 +179,8 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
         object->lane = values.IntValue(Legacy::LaneValue, object->lane);
         object->mark = values.IntValue(Legacy::MarkValue);
         object->locked = values.IntValue(Legacy::LockedValue);
-        object->timingMode = values.IntValue(Legacy::TimingModeValue);
-        object->markerId = values.IntValue(Legacy::MarkerIdValue, object->markerId);
+        object->anchor.mode = values.IntValue(Legacy::TimingModeValue);
+        object->anchor.markId = values.IntValue(Legacy::MarkerIdValue, object->anchor.markId);
         uint32_t colourKey = 0;
         values.Word(Legacy::ColourKeyValue, colourKey);
         if (values.IntValue(Legacy::DiscardValue) != 0)

@@ -17,7 +17,7 @@ bool ReadObjectRecordFile(const wxString& path, OverlayObjectRecord* record, int
     int at = 0;
     element.ReadText(objectrecordfile::Key, read.key, at);
     at = 0;
-    element.ReadText(objectrecordfile::Name, read.name, at);
+    element.ReadText(objectrecordfile::Name, read.displayName, at);
     if (record)
         *record = read;
     return true;

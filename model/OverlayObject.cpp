@@ -1,5 +1,7 @@
 #include "model/OverlayObject.h"
 
+#include "model/OverlayObjectRecord.h"
+
 #include "model/TimeValues.h"
 #include "model/TimelineItems.h"
 
@@ -68,4 +70,47 @@ void OverlayObject::RestoreTimes()
     leadIn = m_saved.leadIn;
     tailLength = m_saved.tailLength;
     ownerItemId = m_saved.ownerItemId;
+}
+
+bool OverlayObject::SetOrientation(int value)
+{
+    value = std::clamp(value, 0, OverlayObjectRecord::kOrientationCount - 1);
+    if (value == orientation)
+        return false;
+    orientation = value;
+    return true;
+}
+
+void OverlayObject::SetShapeOption(int index)
+{
+    shapeFlags[0] = index == 1 ? 1 : 0;
+    shapeFlags[1] = index == 2 ? 1 : 0;
+}
+
+void OverlayObject::ApplyStyleRecord(const OverlayObjectRecord& record)
+{
+    key = record.key;
+    styleName = record.displayName;
+    slice = {record.sliceTop, record.sliceLeft, record.sliceRight, record.sliceBottom};
+    defaultWidth = record.defaultWidth;
+    defaultHeight = record.defaultHeight;
+    recolour = record.usesColourA != 0;
+    if (!record.orientationAllowed[static_cast<size_t>(std::clamp(orientation, 0, 7))])
+        orientation = 0;
+}
+
+void OverlayObject::ComputeContentSize(int* width, int* height, int givenWidth, int givenHeight, int frameWidth,
+                                       int frameHeight) const
+{
+    int w = givenWidth >= 0 ? givenWidth : defaultWidth;
+    int h = givenHeight >= 0 ? givenHeight : defaultHeight;
+    if (w < 0)
+        w = frameWidth / 4;
+    if (h < 0)
+        h = frameHeight / 4;
+    // Odd orientations turn the picture on its side.
+    if (orientation & 1)
+        std::swap(w, h);
+    *width = std::clamp(w, 1, std::max(frameWidth, 1));
+    *height = std::clamp(h, 1, std::max(frameHeight, 1));
 }

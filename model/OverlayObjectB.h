@@ -12,5 +12,8 @@ public:
     std::unique_ptr<OverlayObject> Clone() const override { return std::make_unique<OverlayObjectB>(*this); }
     wxString GetTypeName() const override { return TypeName; }
 
+    // The highlight's opacity is its strength.
+    float GetOpacityFraction() const override { return strength; }
+    void SetOpacityFraction(float fraction) override { strength = fraction; }
     float strength = 1.0f;
 };

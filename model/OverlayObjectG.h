@@ -15,10 +15,9 @@ public:
     std::unique_ptr<OverlayObject> Clone() const override { return std::make_unique<OverlayObjectG>(*this); }
     wxString GetTypeName() const override { return TypeName; }
 
-    // The colour as shown: its alpha scaled by the note's opacity.
+    // The colour as shown: its alpha scaled by the note's opacity (0 invisible to 1).
     uint32_t ShownColour(uint32_t argb) const;
     uint32_t textColour = 0xFFFFFFFF;  // ARGB
     uint32_t fillColour = 0xC0202020;  // ARGB; alpha 0 leaves the box unfilled
-    float opacity = 1.0f;              // 0 (invisible) to 1
     bool centred = false;              // the text centred in the box, else from its left
 };

@@ -368,10 +368,11 @@ void TimelineModel::SyncObjectTimesToMarks()
     if (!renderer)
         return;
     for (const auto& object : renderer->overlayObjects) {
-        if (!object || !(object->kind & OverlayObject::KindMarkerTimed) || object->timingMode != 3)
+        if (!object || !(object->kind & OverlayObject::KindMarkerTimed) ||
+            object->anchor.mode != ObjectTimeAnchor::ModeMark)
             continue;
-        if (const TimelineMarker* marker = FindMarker(object->markerId))
-            object->markerTime = marker->GetTime();
+        if (const TimelineMarker* marker = FindMarker(object->anchor.markId))
+            object->anchor.markTime = marker->GetTime();
     }
 }
 

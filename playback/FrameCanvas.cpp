@@ -1,5 +1,6 @@
 #include "playback/FrameCanvas.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <pango/pangocairo.h>
@@ -26,6 +27,18 @@ std::unique_ptr<PangoLayout, LayoutFreer> MakeLayout(cairo_t* cairo, const wxStr
     const wxScopedCharBuffer utf8 = text.utf8_str();
     pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.length()));
     return layout;
+}
+
+// Cairo wants premultiplied pixels; pictures hold straight ones.
+std::vector<uint32_t> Premultiplied(const OverlayPicture& picture)
+{
+    std::vector<uint32_t> premultiplied(picture.pixels.size());
+    for (size_t i = 0; i < premultiplied.size(); ++i) {
+        const uint32_t p = picture.pixels[i], a = p >> 24;
+        const auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * a / 255) << shift; };
+        premultiplied[i] = (a << 24) | channel(16) | channel(8) | channel(0);
+    }
+    return premultiplied;
 }
 
 } // namespace
@@ -126,13 +139,7 @@ void FrameCanvas::DrawPicture(const OverlayPicture& picture, const CanvasRect& p
 {
     if (!picture.IsValid() || placement.width <= 0 || placement.height <= 0)
         return;
-    // Cairo wants premultiplied pixels; the picture's are straight.
-    std::vector<uint32_t> premultiplied(picture.pixels.size());
-    for (size_t i = 0; i < premultiplied.size(); ++i) {
-        const uint32_t p = picture.pixels[i], a = p >> 24;
-        const auto channel = [&](int shift) { return (((p >> shift) & 0xFF) * a / 255) << shift; };
-        premultiplied[i] = (a << 24) | channel(16) | channel(8) | channel(0);
-    }
+    std::vector<uint32_t> premultiplied = Premultiplied(picture);
     cairo_surface_t* source = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(premultiplied.data()), CAIRO_FORMAT_ARGB32, picture.width, picture.height,
         picture.width * 4);
@@ -144,6 +151,67 @@ void FrameCanvas::DrawPicture(const OverlayPicture& picture, const CanvasRect& p
     cairo_paint(m_cairo);
     cairo_restore(m_cairo);
     cairo_surface_destroy(source);
+}
+
+void FrameCanvas::BeginLayer()
+{
+    cairo_push_group(m_cairo);
+}
+
+void FrameCanvas::EndLayer(double alpha)
+{
+    cairo_pop_group_to_source(m_cairo);
+    cairo_paint_with_alpha(m_cairo, std::clamp(alpha, 0.0, 1.0));
+}
+
+void FrameCanvas::DrawNineSlice(const OverlayPicture& picture, const SliceMargins& margins, const RectF& area,
+                                double marginScale)
+{
+    if (!picture.IsValid() || area.width <= 0 || area.height <= 0)
+        return;
+    const double w = picture.width, h = picture.height;
+    // Source edges, at least one pixel of middle left.
+    const double left = std::clamp<double>(margins.left, 0, w - 1), right = std::clamp<double>(margins.right, 0, w - 1 - left);
+    const double top = std::clamp<double>(margins.top, 0, h - 1), bottom = std::clamp<double>(margins.bottom, 0, h - 1 - top);
+    // Target edges, shrunk together when they do not fit the area.
+    const double fitX = std::min(1.0, area.width / std::max(1.0, (left + right) * marginScale));
+    const double fitY = std::min(1.0, area.height / std::max(1.0, (top + bottom) * marginScale));
+    const double targetLeft = left * marginScale * fitX, targetRight = right * marginScale * fitX;
+    const double targetTop = top * marginScale * fitY, targetBottom = bottom * marginScale * fitY;
+    const double sourceX[] = {0, left, w - right, w}, sourceY[] = {0, top, h - bottom, h};
+    const double targetX[] = {area.x, area.x + targetLeft, area.x + area.width - targetRight, area.x + area.width};
+    const double targetY[] = {area.y, area.y + targetTop, area.y + area.height - targetBottom, area.y + area.height};
+
+    std::vector<uint32_t> premultiplied = Premultiplied(picture);
+    cairo_surface_t* source = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(premultiplied.data()),
+                                                                  CAIRO_FORMAT_ARGB32, picture.width, picture.height,
+                                                                  picture.width * 4);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const double sw = sourceX[column + 1] - sourceX[column], sh = sourceY[row + 1] - sourceY[row];
+            const double tw = targetX[column + 1] - targetX[column], th = targetY[row + 1] - targetY[row];
+            if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0)
+                continue;
+            // A patch of its own, padded at its edges, so no neighbouring patch bleeds in.
+            cairo_surface_t* patch = cairo_surface_create_for_rectangle(source, sourceX[column], sourceY[row], sw, sh);
+            cairo_save(m_cairo);
+            cairo_rectangle(m_cairo, targetX[column], targetY[row], tw, th);
+            cairo_clip(m_cairo);
+            cairo_translate(m_cairo, targetX[column], targetY[row]);
+            cairo_scale(m_cairo, tw / sw, th / sh);
+            cairo_set_source_surface(m_cairo, patch, 0, 0);
+            cairo_pattern_set_extend(cairo_get_source(m_cairo), CAIRO_EXTEND_PAD);
+            cairo_paint(m_cairo);
+            cairo_restore(m_cairo);
+            cairo_surface_destroy(patch);
+        }
+    }
+    cairo_surface_destroy(source);
+}
+
+void FrameCanvas::DrawRichText(const RichText& text, const RectF& area, const RichTextStyle& style)
+{
+    RichTextPainter::Paint(m_cairo, text, area, style);
 }
 
 void FrameCanvas::DrawText(const wxString& text, const CanvasRect& area, const wxString& fontFamily, int sizePixels)

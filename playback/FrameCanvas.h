@@ -5,7 +5,10 @@
 // it as their ObjectCanvas.
 #include <cairo.h>
 
+#include "document/RichText.h"
 #include "model/ObjectCanvas.h"
+#include "model/OverlayObject.h"
+#include "playback/RichTextPainter.h"
 #include "playback/FrameTransform.h"
 #include "platform/media/probe/RgbFrame.h"
 
@@ -29,6 +32,15 @@ public:
                    uint32_t argb, Align align);
     // The height text of the font takes when wrapped at width.
     int MeasureText(const wxString& text, int width, const wxString& fontFamily, int sizePixels);
+
+    // What is drawn between these two is laid over the frame at alpha (0 to 1) as a whole.
+    void BeginLayer();
+    void EndLayer(double alpha);
+    // The picture stretched over area with its margins (picture pixels, shown at
+    // marginScale output pixels each) unstretched; margins larger than the area shrink.
+    void DrawNineSlice(const OverlayPicture& picture, const SliceMargins& margins, const RectF& area,
+                       double marginScale);
+    void DrawRichText(const RichText& text, const RectF& area, const RichTextStyle& style);
 
     // ObjectCanvas
     void DrawPicture(const OverlayPicture& picture, const CanvasRect& placement) override;

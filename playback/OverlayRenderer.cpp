@@ -1,5 +1,10 @@
 #include "playback/OverlayRenderer.h"
 
+#include <cmath>
+#include <typeinfo>
+
+#include "document/RtfToRichText.h"
+#include "model/OverlayObjectA.h"
 #include "model/OverlayObjectB.h"
 #include "model/OverlayObjectC.h"
 #include "model/OverlayObjectD.h"
@@ -7,11 +12,54 @@
 #include "model/OverlayObjectF.h"
 #include "model/OverlayObjectG.h"
 #include "playback/FrameCanvas.h"
+#include "playback/StylePicture.h"
 
 namespace {
 
 // An arrow pointing to the top-left corner of its area, in area fractions.
 constexpr double kPointerShape[][2] = {{0, 0}, {0, 1}, {0.3, 0.72}, {0.5, 1}, {0.62, 0.92}, {0.42, 0.64}, {0.8, 0.64}};
+
+// Draws what draw draws at the object's opacity.
+template <typename Draw>
+void WithOpacity(const OverlayObject& object, FrameCanvas& canvas, Draw draw)
+{
+    const double opacity = std::isfinite(object.opacity) ? std::clamp<double>(object.opacity, 0.0, 1.0) : 1.0;
+    if (opacity < 1.0)
+        canvas.BeginLayer();
+    draw();
+    if (opacity < 1.0)
+        canvas.EndLayer(opacity);
+}
+
+// A picture object: its style's picture over its area, its text inside the picture's
+// margins. Without a picture (no style, or a picture that cannot be read) only the
+// text shows.
+void DrawCallout(const OverlayObject& object, const RectF& area, FrameCanvas& canvas, double scale)
+{
+    WithOpacity(object, canvas, [&] {
+        const StylePictureCache::Treatment treatment{object.orientation, object.recolour, object.colourA,
+                                                     object.colourB};
+        const SliceMargins margins = OrientMargins(object.slice, object.orientation);
+        const std::shared_ptr<const OverlayPicture> picture =
+            object.key.empty() ? nullptr : StylePictureCache::Instance().Prepared(object.key, treatment);
+        if (picture)
+            canvas.DrawNineSlice(*picture, margins, area, scale);
+        if (object.richText.empty())
+            return;
+        RectF textArea = area;
+        if (picture) {
+            textArea.x += static_cast<float>(margins.left * scale);
+            textArea.y += static_cast<float>(margins.top * scale);
+            textArea.width -= static_cast<float>((margins.left + margins.right) * scale);
+            textArea.height -= static_cast<float>((margins.top + margins.bottom) * scale);
+        }
+        RichTextStyle style;
+        style.pixelsPerPoint = scale;
+        style.placement = object.textPlacement;
+        style.shrinkToFit = object.textOption != 0;
+        canvas.DrawRichText(RtfToRichText(object.richText), textArea, style);
+    });
+}
 
 } // namespace
 
@@ -25,7 +73,20 @@ HResult OverlayRenderer::GetScale(double* out) const
 
 bool OverlayRenderer::IsShownAt(const OverlayObject& object, int64_t time)
 {
-    return object.GetStart() <= time && time < object.GetEnd();
+    return object.GetStartOffset() <= time && time < object.GetEndOffset();
+}
+
+double OverlayRenderer::FadeFactor(const OverlayObject& object, int64_t time)
+{
+    const int64_t start = object.GetStart(), end = object.GetEnd();
+    if (time < start && object.leadIn > 0)
+        return std::clamp(static_cast<double>(time - (start - object.leadIn)) / static_cast<double>(object.leadIn), 0.0,
+                          1.0);
+    if (time >= end && object.GetTailLength() > 0)
+        return std::clamp(static_cast<double>(end + object.GetTailLength() - time) /
+                              static_cast<double>(object.GetTailLength()),
+                          0.0, 1.0);
+    return 1.0;
 }
 
 RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame) const
@@ -51,13 +112,21 @@ void OverlayRenderer::Draw(int64_t time, RgbFrame& frame) const
             continue;
         if (!canvas)
             canvas = std::make_unique<FrameCanvas>(frame);
-        DrawObject(*object, objectTime, AreaOf(*object, frame), *canvas);
+        const double fade = FadeFactor(*object, objectTime);
+        if (fade < 1.0)
+            canvas->BeginLayer();
+        DrawObject(*object, objectTime, AreaOf(*object, frame), *canvas, m_transform.xScale);
+        if (fade < 1.0)
+            canvas->EndLayer(fade);
     }
 }
 
-void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas)
+void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas,
+                                 double scale)
 {
-    if (const auto* note = dynamic_cast<const OverlayObjectG*>(&object)) {
+    if (typeid(object) == typeid(OverlayObjectA)) {
+        DrawCallout(object, area, canvas, scale);
+    } else if (const auto* note = dynamic_cast<const OverlayObjectG*>(&object)) {
         if (note->fillColour >> 24)
             canvas.FillRect(area, note->ShownColour(note->fillColour));
         canvas.DrawTextIn(note->text, area, note->fontFamily, note->fontSizePixels, note->ShownColour(note->textColour),
@@ -69,13 +138,15 @@ void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, cons
         const uint32_t alpha = static_cast<uint32_t>(std::clamp(highlight->strength, 0.0f, 1.0f) * (kHighlightShade >> 24));
         canvas.FillOutside(area, alpha << 24);
     } else if (dynamic_cast<const OverlayObjectE*>(&object)) {
-        canvas.OutlineRect(area, kShapeColour, kShapeLineWidth);
+        WithOpacity(object, canvas, [&] { canvas.OutlineRect(area, kShapeColour, kShapeLineWidth); });
     } else if (dynamic_cast<const OverlayObjectF*>(&object)) {
-        canvas.FillPolygon(area, kPointerShape, static_cast<int>(std::size(kPointerShape)), 0xFFFFFFFF, 0xFF000000);
+        WithOpacity(object, canvas, [&] {
+            canvas.FillPolygon(area, kPointerShape, static_cast<int>(std::size(kPointerShape)), 0xFFFFFFFF,
+                               0xFF000000);
+        });
     } else if (const auto* slides = dynamic_cast<const OverlayObjectD*>(&object)) {
         slides->Draw(time, canvas,
                      CanvasRect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                                 static_cast<int>(area.height)});
     }
-    // A plain picture object carries no pixels of its own; nothing to draw.
 }

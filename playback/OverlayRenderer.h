@@ -1,7 +1,9 @@
 #pragma once
 // The stage that draws the overlay objects into a composed frame: each object shown at
 // the frame's time, at its rectangle mapped through the stage's transform (project
-// frame pixels to output pixels). Text objects are drawn as text, highlights dim the
+// frame pixels to output pixels), fading in before its start and out after its end.
+// Picture objects are drawn from their style's picture (nine-sliced, turned and
+// recoloured) with their formatted text, text objects as text, highlights dim the
 // frame around their area, shapes are outlined, pointers drawn as an arrow and slide
 // objects as their current keyframe.
 //
@@ -38,10 +40,15 @@ public:
 
     // Draws the objects shown at time into the frame.
     void Draw(int64_t time, RgbFrame& frame) const;
-    // Whether the object is shown at time.
+    // Whether the object is shown at time: from its fade-in's start to its fade-out's end.
     static bool IsShownAt(const OverlayObject& object, int64_t time);
-    // Draws one object as it shows at time into area of the canvas.
-    static void DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas);
+    // How much of the object shows at time: 1 between its start and end, rising over
+    // its fade-in and falling over its fade-out.
+    static double FadeFactor(const OverlayObject& object, int64_t time);
+    // Draws one object as it shows at time into area of the canvas; scale is the output
+    // pixels of one frame pixel (for picture margins and text sizes).
+    static void DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas,
+                           double scale = 1.0);
 
 private:
     RectF AreaOf(const OverlayObject& object, const RgbFrame& frame) const;

@@ -64,9 +64,24 @@ std::unique_ptr<OverlayObject> MakeObject(TimelineModel& model, int id)
     object->tailLength = 4'000'000;
     object->mark = 1;
     object->locked = id & 1;
-    object->timingMode = 3;
-    object->markerId = 40 + id;
-    object->markerTime = 123'456'789LL;
+    object->anchor = ObjectTimeAnchor{wxString::Format(wxT("https://example.org/%d"), id), 11 * id, 12, 3, 40 + id,
+                                      123'456'789LL, 77, 0, 1};
+    object->richText = "{\\rtf1 {\\b bold} text}";
+    object->styleName = wxT("Callout");
+    object->colourA = 0xFF112233;
+    object->colourB = 0x80445566;
+    object->opacity = 0.25f;
+    object->orientation = id % 8;
+    object->textPlacement = 2;
+    object->textOption = 1;
+    object->keepAspect = true;
+    object->sizeFromContent = true;
+    object->smoothEdges = false;
+    object->recolour = true;
+    object->shapeFlags[1] = 1;
+    object->slice = {1, 2, 3, 4};
+    object->defaultWidth = 120;
+    object->defaultHeight = 80;
     return object;
 }
 
@@ -170,10 +185,24 @@ void ExpectSameObject(const OverlayObject& read, const OverlayObject& written)
     EXPECT_EQ(read.tailLength, written.tailLength);
     EXPECT_EQ(read.mark, written.mark);
     EXPECT_EQ(read.locked, written.locked);
-    EXPECT_EQ(read.timingMode, written.timingMode);
-    EXPECT_EQ(read.markerId, written.markerId);
-    EXPECT_EQ(read.markerTime, written.markerTime);
+    EXPECT_EQ(read.anchor, written.anchor);
     EXPECT_EQ(read.placement, written.placement);
+    EXPECT_EQ(read.richText, written.richText);
+    EXPECT_EQ(read.styleName, written.styleName);
+    EXPECT_EQ(read.colourA, written.colourA);
+    EXPECT_EQ(read.colourB, written.colourB);
+    EXPECT_EQ(read.GetOpacityFraction(), written.GetOpacityFraction());
+    EXPECT_EQ(read.orientation, written.orientation);
+    EXPECT_EQ(read.textPlacement, written.textPlacement);
+    EXPECT_EQ(read.textOption, written.textOption);
+    EXPECT_EQ(read.keepAspect, written.keepAspect);
+    EXPECT_EQ(read.sizeFromContent, written.sizeFromContent);
+    EXPECT_EQ(read.smoothEdges, written.smoothEdges);
+    EXPECT_EQ(read.recolour, written.recolour);
+    EXPECT_EQ(read.GetShapeOption(), written.GetShapeOption());
+    EXPECT_EQ(read.slice, written.slice);
+    EXPECT_EQ(read.defaultWidth, written.defaultWidth);
+    EXPECT_EQ(read.defaultHeight, written.defaultHeight);
 }
 
 } // namespace
