@@ -98,7 +98,7 @@ std::span<const StringEntry> DocumentStrings()
         {1937, " folder"},
         {1938, "Files:\n"},
         {3035, "MPEG-4 video (*.mp4)|*.mp4|All files (*)|*"},
-        {3151, "Untitled project"},
+        {3151, "Custom size"},
         {3160, "Movie"},
         {3161, "MPEG-4"},
         {3162, "Player"},

@@ -78,8 +78,8 @@ TEST_F(ProjectFileRoundTripTest, SettingsPropertiesCaptionsPathsAndRendererOptio
     written.dimensions.width = 1280;
     written.dimensions.height = 720;
     written.dimensions.gatherMode = 1;
-    written.dimensions.option2 = 0;
-    written.dimensions.option3 = 5;
+    written.dimensions.isCustom = 0;
+    written.dimensions.confirmed = 5;
     written.dimensions.projectFolder = wxT("/projects/wide");
     written.dimensions.presetIndex = 2;
     written.dimensions.mode = 1;
