@@ -1,0 +1,57 @@
+#include "ui/dialogs/core/WorkFolderCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/profile/ProfileStore.h"
+#include "ui/dialogs/core/DaysOptionRecord.h"
+#include "ui/dialogs/core/DialogIds.h"
+
+namespace {
+
+TEST(WorkFolderCheck, TextsBecomeFoldersOrAreRefused)
+{
+    struct Case {
+        const char* typed;
+        const char* folder;
+        int refusal;
+    };
+    const Case cases[] = {
+        {"/tmp/work/", "/tmp/work/", 0},
+        {"/tmp/work", "/tmp/work/", 0},
+        {"  /tmp/work  ", "/tmp/work/", 0},
+        {"work", "/data/fw/work/", 0},
+        {"w", "/data/fw/w/", 0},
+        {"", "", IDS_WORK_FOLDER_EMPTY},
+        {"   ", "", IDS_WORK_FOLDER_EMPTY},
+        {"/tmp/a|b", "/tmp/a|b/", IDS_WORK_FOLDER_BAD_CHARACTERS},
+        {"/tmp/what?", "/tmp/what?/", IDS_WORK_FOLDER_BAD_CHARACTERS},
+        {"re\"lative", "/data/fw/re\"lative/", IDS_WORK_FOLDER_BAD_CHARACTERS},
+    };
+    for (const Case& c : cases) {
+        const WorkFolderText result = CheckWorkFolderText(wxString::FromUTF8(c.typed), "/data/fw");
+        EXPECT_EQ(result.refusal, c.refusal) << c.typed;
+        if (c.refusal != IDS_WORK_FOLDER_EMPTY) {
+            EXPECT_EQ(result.folder, wxString::FromUTF8(c.folder)) << c.typed;
+        }
+    }
+}
+
+TEST(DaysOptionRecord, KeptInTheProfileWithDefaultsForImpossibleValues)
+{
+    std::unique_ptr<ProfileStore> profile = CreateMemoryProfile();
+    DaysOptionRecord record;
+    record.Load(*profile, "App");
+    EXPECT_EQ(record, DaysOptionRecord());
+    record.optionOn = 1;
+    record.optionAsk = 0;
+    record.days = 365;
+    record.Save(*profile, "App");
+    DaysOptionRecord read;
+    read.Load(*profile, "App");
+    EXPECT_EQ(read, record);
+    profile->WriteInt("App", "CleanupDays", 366);
+    read.Load(*profile, "App");
+    EXPECT_EQ(read.days, DaysOptionRecord::kDefaultDays);
+}
+
+} // namespace
