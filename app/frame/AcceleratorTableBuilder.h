@@ -7,11 +7,18 @@
 
 #include <wx/accel.h>
 
+class wxMenuBar;
+
 #include "document/HotkeyTable.h"
 
 // The wx form of one entry: the Ctrl, Alt and Shift flags, and function keys
 // 1-12 as WXK_F1..WXK_F12.
 wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry);
+
+// The hotkey form of a wx accelerator (the inverse of ToWxAccelerator).
+AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry);
+// The accelerators the items of the menu bar carry, in menu order.
+std::vector<AcceleratorEntry> MenuAccelerators(const wxMenuBar& bar);
 
 // Applies hotkeys to baseEntries and returns the table (an empty one when no entry
 // has a key); nothing when the table could not be made, so the caller keeps its old

@@ -222,6 +222,17 @@ public:
     bool CanRedo() const;
 
     // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
+    enum PreferencesCommand : int {
+        CmdPreferences = 20700,
+        CmdProjectDimensions,
+        CmdFolderOptions,
+        CmdSortedList,
+    };
+    // The profile section of the preferences kept outside the settings.
+    static const wxString kPreferencesSection;
+    // Opens the preferences sheet at a page over a copy of the settings; on OK the copy
+    // becomes the settings and takes effect.
+    void OnPreferences(int startPage);
     // Lets the user change the project's dimensions (in place); false on Cancel.
     using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
     void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
@@ -405,6 +416,8 @@ private:
     std::vector<wxString> m_librarySelection;
 
     void AddProjectCommands(wxMenu* file);
+    // The Options menu's preferences, dimensions and production information commands.
+    void AddPreferencesCommands(wxMenu* options);
     bool OpenHandedProject(const wxString& path) override;
     void OpenHandedPackage(const wxString& path) override;
     void RunOpenFollowUp(bool produce, bool helper) override;

@@ -165,7 +165,9 @@ void MainFrame::OnTransitionActivated(const wxString& name)
 
 int64_t MainFrame::GetDefaultTransitionLength()
 {
-    return UnitsPerSecond;
+    // The preferences' length; 0 stands for the built-in second.
+    const int length = GetSettings().general.duration2272;
+    return length > 0 ? length : UnitsPerSecond;
 }
 
 void MainFrame::SetSecondVideoFlag(bool inside)

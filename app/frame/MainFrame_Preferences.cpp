@@ -1,18 +1,59 @@
-// The project's frame size chosen by the user, edited preferences taken into the
-// frame's settings, and the stored task template that the task panels reach through
-// their hosts.
+// The project's frame size chosen by the user, the preferences sheet and its edited
+// settings taken into the frame's, and the stored task template that the task panels
+// reach through their hosts.
+#include <wx/menu.h>
+#include <wx/stdpaths.h>
+
+#include "app/companions/CompanionLink.h"
+#include "app/companions/CompanionPrograms.h"
+#include "app/frame/AcceleratorTableBuilder.h"
 #include "app/frame/MainFrame.h"
 #include "document/StoredTaskTemplate.h"
+#include "document/WorkingCopies.h"
 #include "model/TimelineModel.h"
+#include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/dialogs/PreferencesSheet.h"
+#include "ui/toolkit/PaneFormView.h"
 
 namespace {
 
 constexpr uint32_t kOptionOversizeNotice = 0x80000;
 constexpr int kStrOversizeNotice = 1516;
 constexpr int kStrDimensionsStep = 27277;
+constexpr int kStrPreferencesCommand = 711901;
+constexpr int kStrDimensionsCommand = 711902;
 
 } // namespace
+
+const wxString MainFrame::kPreferencesSection = wxT("Preferences");
+
+void MainFrame::AddPreferencesCommands(wxMenu* options)
+{
+    options->AppendSeparator();
+    options->Append(CmdProjectDimensions, LoadResourceString(kStrDimensionsCommand));
+    options->Append(CmdPreferences, LoadResourceString(kStrPreferencesCommand));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProjectDimensions(); }, CmdProjectDimensions);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPreferences(PreferencesSheet::General); }, CmdPreferences);
+}
+
+void MainFrame::OnPreferences(int startPage)
+{
+    ProductionSettings copy = ProductionSettings::CopyConstruct(&GetSettings());
+    const CompanionPrograms programs(GetProfile(), GetInstalledProgramFolder());
+    CompanionLink link(GetProfile(), programs, wxStandardPaths::Get().GetExecutablePath());
+    PreferencesContext context;
+    context.profile = &GetProfile();
+    context.profileSection = kPreferencesSection;
+    context.hotkeys = &GetHotkeys();
+    context.accelerators = MenuAccelerators(*GetMenuBar());
+    context.commandText = [this](int command) { return GetCommandText(command, true, true, true); };
+    context.companion = &link;
+    context.programDataFolder = GetDataFolder();
+    PreferencesSheet sheet(this, &copy, std::move(context), startPage);
+    if (sheet.ShowModal() == wxID_OK)
+        ApplyPreferences(copy);
+}
 
 void MainFrame::OnProjectDimensions()
 {
@@ -50,13 +91,30 @@ void MainFrame::OnProjectDimensions()
 
 void MainFrame::ApplyPreferences(const ProductionSettings& edited)
 {
+    const bool autoSaveWasOn = GetSettings().general.autoSaveEnabled != 0;
+    const int minutesBefore = GetSettings().general.autoSaveMinutes;
+    // A copy takes the recent lists' entries but not the length their menus gave them.
+    const int recentProjectsLength = GetSettings().general.recentProjects.Maximum();
+    const int recentMediaLength = GetSettings().general.paths43.Maximum();
     // Panes, the renderer and the hosts' callers keep pointers to the frame's
     // settings, so the edited copy is assigned into that one object.
     GetSettings() = edited;
+    GeneralSettings& general = GetSettings().general;
+    general.recentProjects.SetMaximum(recentProjectsLength);
+    general.paths43.SetMaximum(recentMediaLength);
+    g_hintsEnabled = general.showHints;
     RebuildAccelerators();
-    ApplyAutoSaveSetting();
+    if (!general.autoSaveEnabled) {
+        // Auto-save turned off: its working copy goes now that the change is confirmed.
+        GetAutoSave().Stop();
+        DiscardWorkingCopy(GetProjectPath());
+    } else if (!GetAutoSave().IsArmed() || !autoSaveWasOn || minutesBefore != general.autoSaveMinutes) {
+        ApplyAutoSaveSetting();
+    }
     UpdateRecentMenuA();
     UpdateRecentMenuB();
+    // Kept at once, as the Options menu keeps its switches.
+    GetSettings().SaveAllToProfile();
 }
 
 bool MainFrame::SetTemplateEntry(int index, const AnnotationSubRecord& record)

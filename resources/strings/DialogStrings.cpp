@@ -53,7 +53,7 @@ std::span<const StringEntry> DialogStrings()
         {1210922, "Show the names of transitions on the timeline"},
         {1210923, "Let a transition overlap the clips beside it"},
         {1210924, "Fade the sound with the picture"},
-        {1418, "No transition"},
+        {1418, "Built-in length (1.0 seconds)"},
         {1421, " seconds"},
         {1211001, "Commands:"},
         {1211002, "Key:"},
