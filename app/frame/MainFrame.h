@@ -236,6 +236,14 @@ public:
     // Lets the user change the project's dimensions (in place); false on Cancel.
     using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
     void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
+    // The program lets the user choose in the project dimensions dialog (without a
+    // chooser the command does nothing).
+    void UseDimensionsDialog();
+    // The project got its first video: unless the user confirmed the dimensions, the
+    // project takes the video's size and the dimensions command follows.
+    void OnFirstVideo();
+    // Whether the project holds video (on either video track).
+    bool HasVideo() const;
     // Changes the project's frame size as the user chooses: one undo step unless the
     // project had no size yet, and a notice when the size goes past the reference.
     void OnProjectDimensions();
@@ -416,6 +424,9 @@ private:
     std::vector<wxString> m_librarySelection;
 
     void AddProjectCommands(wxMenu* file);
+    // After a project opened: its second-video choice, and the dimensions command when
+    // its dimensions are unset or name a preset that is gone.
+    void AfterProjectOpened();
     // The Options menu's preferences, dimensions and production information commands.
     void AddPreferencesCommands(wxMenu* options);
     bool OpenHandedProject(const wxString& path) override;
@@ -484,6 +495,7 @@ private:
     RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
     DimensionsChooser m_chooseDimensions;
+    bool m_hadVideo = false; // the project held video when the timeline last changed
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;

@@ -102,6 +102,8 @@ bool MainFrame::CanStartEdit(int kind, int flag, const wxRect& rect)
 void MainFrame::OnTimelineChanged()
 {
     UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    if (!m_hadVideo && HasVideo())
+        OnFirstVideo();
 }
 
 void MainFrame::SetMainPairLinked(bool linked)

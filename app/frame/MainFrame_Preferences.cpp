@@ -8,12 +8,18 @@
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/AcceleratorTableBuilder.h"
 #include "app/frame/MainFrame.h"
+#include "document/PresetList.h"
 #include "document/StoredTaskTemplate.h"
 #include "document/WorkingCopies.h"
+#include "model/StreamType.h"
 #include "model/TimelineModel.h"
+#include "playback/view/PreviewCanvas.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/PreferencesSheet.h"
+#include "ui/dialogs/ProjectDimensionsDialog.h"
+#include "ui/dialogs/core/DialogIds.h"
+#include "ui/dialogs/core/ProjectSourceFacts.h"
 #include "ui/toolkit/PaneFormView.h"
 
 namespace {
@@ -23,6 +29,7 @@ constexpr int kStrOversizeNotice = 1516;
 constexpr int kStrDimensionsStep = 27277;
 constexpr int kStrPreferencesCommand = 711901;
 constexpr int kStrDimensionsCommand = 711902;
+constexpr int kStrMissingPreset = 1149;
 
 } // namespace
 
@@ -55,6 +62,43 @@ void MainFrame::OnPreferences(int startPage)
         ApplyPreferences(copy);
 }
 
+void MainFrame::UseDimensionsDialog()
+{
+    SetDimensionsChooser([this](ProjectDimensions& dimensions) {
+        PresetList presets;
+        presets.LoadAll(0, false);
+        const TimelineModel* model = GetDocument().GetModel();
+        ProjectDimensionsDialog dialog(this, dimensions, presets, model ? LargestClipSize(*model) : FrameSize{},
+                                       model && HoldsSpecialRecordings(*model));
+        return dialog.ShowModal() == wxID_OK;
+    });
+}
+
+bool MainFrame::HasVideo() const
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    return model && (model->GetItemCount(StreamMainVideo) > 0 || model->GetItemCount(StreamSecondVideo) > 0);
+}
+
+void MainFrame::OnFirstVideo()
+{
+    m_hadVideo = true;
+    ProductionSettings& settings = GetSettings();
+    TimelineModel* model = GetDocument().GetModel();
+    if (settings.dimensions.confirmed || !model)
+        return;
+    const FrameSize video = LargestClipSize(*model);
+    if (video.width > 0 && video.height > 0) {
+        settings.SetOutputSize(static_cast<uint32_t>(video.width), static_cast<uint32_t>(video.height));
+        model->SetFrameSize(video.width, video.height);
+        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        GetPreviewCanvasWindow().SetProjectSize(video.width, video.height);
+    }
+    if (GetDocument().HasContent())
+        settings.dimensions.mode = 2;
+    CallAfter([this] { OnProjectDimensions(); });
+}
+
 void MainFrame::OnProjectDimensions()
 {
     if (!m_chooseDimensions)
@@ -68,13 +112,19 @@ void MainFrame::OnProjectDimensions()
         return;
     }
     settings.dimensions = chosen;
+    settings.SetOutputSize(chosen.width, chosen.height);
+    const bool sameSize = chosen.width == old.width && chosen.height == old.height;
+    // Following the recorded activity needs the analysis of the whole project, once per size.
+    if (chosen.mode == 1 && !(old.mode == 1 && sameSize))
+        AnalyzeProject();
+    const int width = static_cast<int>(chosen.width), height = static_cast<int>(chosen.height);
+    GetPreviewCanvasWindow().SetProjectSize(width, height);
     if (TimelineModel* model = GetDocument().GetModel()) {
-        model->SetFrameSize(static_cast<int>(chosen.width), static_cast<int>(chosen.height));
+        model->SetFrameSize(width, height);
         model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
     }
     // Giving a project its first size is no step to go back to.
-    const bool resized = chosen.width != old.width || chosen.height != old.height;
-    if (resized && (old.width != 0 || old.height != 0))
+    if (!sameSize && (old.width != 0 || old.height != 0))
         EndUndoStep();
     else
         GetDocument().DiscardPendingSnapshot();
@@ -87,6 +137,23 @@ void MainFrame::OnProjectDimensions()
         settings.SetOptionFlag(kOptionOversizeNotice, again);
     }
     RefreshTitle();
+}
+
+void MainFrame::AfterProjectOpened()
+{
+    m_hadVideo = HasVideo();
+    if (!GetDocument().IsSingleMedia())
+        GetTimelineDock().ChooseSecondVideoLayout();
+    const ProjectDimensions& dimensions = GetSettings().dimensions;
+    const bool unset = dimensions.width == 0 || dimensions.height == 0;
+    PresetList presets;
+    if (!unset && dimensions.isCustom == 0)
+        presets.LoadAll(0, false);
+    if (!unset && dimensions.isCustom == 0 && !presets.FindByName(dimensions.name))
+        GetUserPrompt().Ask(FormatResourceString(kStrMissingPreset, dimensions.name), PromptOk | PromptIconWarning);
+    else if (!(unset && m_hadVideo))
+        return;
+    CallAfter([this] { OnProjectDimensions(); });
 }
 
 void MainFrame::ApplyPreferences(const ProductionSettings& edited)
