@@ -66,8 +66,8 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Paths("OutputFolderHistory", &GeneralSettings::outputFolderHistory);
     fields.Paths("RecentProjects", &GeneralSettings::recentProjects);
     fields.Paths("Paths43", &GeneralSettings::paths43);
-    fields.Paths("Paths44", &GeneralSettings::paths44);
-    fields.Paths("Paths45", &GeneralSettings::paths45);
+    fields.Paths("Paths44", &GeneralSettings::packageFolders);
+    fields.Paths("Paths45", &GeneralSettings::unpackFolders);
     fields.Paths("Paths46", &GeneralSettings::paths46);
     fields.Text("LastAddFolder", &GeneralSettings::lastAddFolder, wxString());
     fields.Text("Text48", &GeneralSettings::text48, wxString());
@@ -167,7 +167,7 @@ GeneralSettings& GeneralSettings::operator=(const GeneralSettings& other)
 
 void GeneralSettings::SetListMaximums()
 {
-    paths44.SetMaximum(8);
+    packageFolders.SetMaximum(8);
     paths46.SetMaximum(2);
     for (PathList* list : {&recentFiles1999, &recentPictures2260, &recentPictures1952, &recentPictures2262,
                            &recentPictureFiles, &recentPictures3118})

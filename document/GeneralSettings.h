@@ -76,8 +76,10 @@ public:
     PathList outputFolderHistory;
     PathList recentProjects;
     PathList paths43;
-    PathList paths44;
-    PathList paths45;
+    // Row 44: the folders project packages were saved to, newest first
+    PathList packageFolders;
+    // Row 45: the folders project packages were unpacked into, newest first
+    PathList unpackFolders;
     PathList paths46;
     wxString lastAddFolder;
     wxString text48;

@@ -236,9 +236,10 @@ public:
     // Lets the user change the project's dimensions (in place); false on Cancel.
     using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
     void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
-    // The program lets the user choose in the project dimensions dialog (without a
-    // chooser the command does nothing).
-    void UseDimensionsDialog();
+    // The program asks the user in dialogs: the project dimensions (without a chooser
+    // the command does nothing) and, when a project opens, how its second video is
+    // combined with the main one.
+    void UseProjectDialogs();
     // The project got its first video: unless the user confirmed the dimensions, the
     // project takes the video's size and the dimensions command follows.
     void OnFirstVideo();
@@ -496,6 +497,7 @@ private:
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
     DimensionsChooser m_chooseDimensions;
     bool m_hadVideo = false; // the project held video when the timeline last changed
+    bool m_askOnOpen = false; // ask for the second video's layout when a project opens
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;

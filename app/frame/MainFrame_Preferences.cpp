@@ -62,8 +62,9 @@ void MainFrame::OnPreferences(int startPage)
         ApplyPreferences(copy);
 }
 
-void MainFrame::UseDimensionsDialog()
+void MainFrame::UseProjectDialogs()
 {
+    m_askOnOpen = true;
     SetDimensionsChooser([this](ProjectDimensions& dimensions) {
         PresetList presets;
         presets.LoadAll(0, false);
@@ -142,10 +143,11 @@ void MainFrame::OnProjectDimensions()
 void MainFrame::AfterProjectOpened()
 {
     m_hadVideo = HasVideo();
-    if (!GetDocument().IsSingleMedia())
+    if (m_askOnOpen && !GetDocument().IsSingleMedia())
         GetTimelineDock().ChooseSecondVideoLayout();
     const ProjectDimensions& dimensions = GetSettings().dimensions;
-    const bool unset = dimensions.width == 0 || dimensions.height == 0;
+    // Loading gives every project a size; dimensions the user never chose are unset.
+    const bool unset = dimensions.confirmed == 0 && dimensions.confirmedBefore == 0;
     PresetList presets;
     if (!unset && dimensions.isCustom == 0)
         presets.LoadAll(0, false);

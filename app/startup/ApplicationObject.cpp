@@ -69,7 +69,7 @@ bool ApplicationObject::OnInit()
     m_frame = new MainFrame(*m_profile);
     SetTopWindow(m_frame);
     m_frame->InitHotkeys();
-    m_frame->UseDimensionsDialog();
+    m_frame->UseProjectDialogs();
     const auto started = m_frame->StartHandOff(GetHandOffSocketPath(), &error);
     if (started == HandOffServer::StartResult::OtherInstance) {
         // Another instance started at the same moment: hand over to it instead.

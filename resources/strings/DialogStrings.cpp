@@ -192,13 +192,14 @@ std::span<const StringEntry> DialogStrings()
         {1212914, "Open Project Package"},
         {1212915, "Unpack into the folder:"},
         {1212916, "Open the project once it is unpacked"},
-        {1212917, "The project cannot be unpacked into\n%s\nChoose a folder outside the working folder."},
         {243, "Enter the path of the package."},
         {418, "This is not a valid file name:"},
         {744, "Enter a name before the extension."},
         {969, "The file\n%s\nexists already. Replace it?"},
         {1795, "Enter the folder to unpack the project into."},
         {1423, "Rename"},
+        {1212918, "Enter the full path, beginning with /."},
+        {1212919, "The file name is missing."},
     };
     return {entries.begin(), entries.end()};
 }

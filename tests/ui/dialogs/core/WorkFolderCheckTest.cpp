@@ -55,3 +55,37 @@ TEST(DaysOptionRecord, KeptInTheProfileWithDefaultsForImpossibleValues)
 }
 
 } // namespace
+
+#include "ui/dialogs/core/PackagePathCheck.h"
+
+namespace {
+
+TEST(PackagePathCheck, TheExtensionIsMadeThePackagesAndBadNamesAreRefused)
+{
+    struct Case {
+        const char* typed;
+        const char* path;
+        int refusal;
+        int detail;
+    };
+    const Case cases[] = {
+        {"/home/me/holiday", "/home/me/holiday.fwpkg", 0, 0},
+        {"/home/me/holiday.avi", "/home/me/holiday.fwpkg", 0, 0},
+        {"/home/me/holiday.FWPKG", "/home/me/holiday.FWPKG", 0, 0},
+        {" /home/me/a.b.fwpkg ", "/home/me/a.b.fwpkg", 0, 0},
+        {"", "", IDS_PATH_EMPTY, 0},
+        {"holiday", "holiday.fwpkg", IDS_PATH_INVALID, IDS_PATH_NOT_FULL},
+        {"/home/me/", "", IDS_PATH_INVALID, IDS_PATH_NAME_MISSING},
+        {"/home/me/.fwpkg", "/home/me/.fwpkg", IDS_PATH_NO_NAME, 0},
+    };
+    for (const Case& c : cases) {
+        const PackagePath result = CheckPackagePath(c.typed, "fwpkg");
+        EXPECT_EQ(result.refusal, c.refusal) << c.typed;
+        EXPECT_EQ(result.detail, c.detail) << c.typed;
+        if (c.refusal == 0) {
+            EXPECT_EQ(result.path, c.path) << c.typed;
+        }
+    }
+}
+
+} // namespace
