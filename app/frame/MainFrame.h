@@ -233,6 +233,8 @@ public:
     // Opens the preferences sheet at a page over a copy of the settings; on OK the copy
     // becomes the settings and takes effect.
     void OnPreferences(int startPage);
+    // Edits the production information (titles, folders, details) of the settings.
+    void OnFolderOptions();
     // Lets the user change the project's dimensions (in place); false on Cancel.
     using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
     void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }

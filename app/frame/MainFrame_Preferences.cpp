@@ -16,6 +16,7 @@
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/dialogs/FolderOptionsSheet.h"
 #include "ui/dialogs/PreferencesSheet.h"
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
@@ -30,6 +31,7 @@ constexpr int kStrDimensionsStep = 27277;
 constexpr int kStrPreferencesCommand = 711901;
 constexpr int kStrDimensionsCommand = 711902;
 constexpr int kStrMissingPreset = 1149;
+constexpr int kStrFolderOptionsCommand = 713601;
 
 } // namespace
 
@@ -39,8 +41,10 @@ void MainFrame::AddPreferencesCommands(wxMenu* options)
 {
     options->AppendSeparator();
     options->Append(CmdProjectDimensions, LoadResourceString(kStrDimensionsCommand));
+    options->Append(CmdFolderOptions, LoadResourceString(kStrFolderOptionsCommand));
     options->Append(CmdPreferences, LoadResourceString(kStrPreferencesCommand));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProjectDimensions(); }, CmdProjectDimensions);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFolderOptions(); }, CmdFolderOptions);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPreferences(PreferencesSheet::General); }, CmdPreferences);
 }
 
@@ -156,6 +160,16 @@ void MainFrame::AfterProjectOpened()
     else if (!(unset && m_hadVideo))
         return;
     CallAfter([this] { OnProjectDimensions(); });
+}
+
+void MainFrame::OnFolderOptions()
+{
+    if (!RunFolderOptionsSheet(this, &GetSettings()))
+        return;
+    // The texts that stay with the project are saved with it.
+    GetDocument().SetModified(true);
+    RefreshTitle();
+    GetSettings().SaveAllToProfile();
 }
 
 void MainFrame::ApplyPreferences(const ProductionSettings& edited)

@@ -200,6 +200,7 @@ std::span<const StringEntry> DialogStrings()
         {1423, "Rename"},
         {1212918, "Enter the full path, beginning with /."},
         {1212919, "The file name is missing."},
+        {1212920, "Name:"},
     };
     return {entries.begin(), entries.end()};
 }

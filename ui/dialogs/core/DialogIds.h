@@ -136,6 +136,7 @@ inline constexpr int IDC_PERCENT_NEW_DURATION = 1345;
 
 inline constexpr int IDD_RENAME = 1475;
 inline constexpr int IDC_RENAME_NAME = 1503;
+inline constexpr int IDS_RENAME_LABEL = 1212920;
 
 inline constexpr int IDD_FILE_PATH = 1793;
 inline constexpr int IDD_FILE_PATH_OPEN = 1794;

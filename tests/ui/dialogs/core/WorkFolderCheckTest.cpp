@@ -89,3 +89,29 @@ TEST(PackagePathCheck, TheExtensionIsMadeThePackagesAndBadNamesAreRefused)
 }
 
 } // namespace
+
+#include "ui/dialogs/core/PropertyValueEdits.h"
+
+namespace {
+
+TEST(PropertyValueEdits, TextsReplaceOrJoinAndAnEmptyTextChangesNothing)
+{
+    PropertyValueList list;
+    list.Entries() = {{1, "Old title", 0}, {15, "/out", 1}};
+    const PropertyDefinition& title = *PropertyValueEdits::DefinitionOfControl(3082);
+    const PropertyDefinition& folder = *PropertyValueEdits::DefinitionOfControl(3096);
+    const PropertyDefinition& author = *PropertyValueEdits::DefinitionOfControl(3084);
+    PropertyValueEdits::Store(list, title, "New title");
+    PropertyValueEdits::Store(list, folder, "");
+    PropertyValueEdits::Store(list, author, wxString('a', 300));
+    ASSERT_EQ(list.Entries().size(), 3u);
+    EXPECT_EQ(list.Entries()[0], (PropertyValue{1, "New title", 0})) << "stays with the project: flag 0";
+    EXPECT_EQ(list.Entries()[1], (PropertyValue{15, "/out", 1})) << "an empty text keeps the entry";
+    EXPECT_EQ(list.Entries()[2].key, 3) << "a new key joins at the end";
+    EXPECT_EQ(list.Entries()[2].text.length(), PropertyValueEdits::kLongestText);
+    EXPECT_EQ(PropertyValueEdits::Shown(list, 15), "/out");
+    EXPECT_EQ(PropertyValueEdits::Shown(list, 2), "");
+    EXPECT_EQ(PropertyValueEdits::DefinitionOfControl(1), nullptr);
+}
+
+} // namespace
