@@ -11,6 +11,7 @@
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
+#include "document/ProjectNotesSection.h"
 #include "document/ModelListSections.h"
 #include "document/OverlayObjectSection.h"
 #include "document/PathListSection.h"
@@ -33,6 +34,7 @@ struct ProjectDocument::LoadedProject {
     std::vector<wxString> fileList;
     std::vector<ChapterEntry> chapters;
     bool chaptersRead = false;
+    std::vector<SortedListEntry> notes;
     ProjectDimensions dimensions;
     bool dimensionsRead = false;
     wxString workingCopyPath;
@@ -184,6 +186,11 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
     MarkupDocument chapters;
     ChapterListSection::Save(chapters, m_chapters);
     AppendSection(tree, chapters);
+    if (!m_notes.empty()) {
+        MarkupDocument notes;
+        ProjectNotesSection::Save(notes, m_notes);
+        AppendSection(tree, notes);
+    }
     WriteProperties(tree);
     tree.EndElement(ProjectElement);
     return ok;
@@ -303,6 +310,9 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     loaded.changedMediaFound = tree.FindChild(ChangedMediaElement, loaded.changedMedia, at = cursor);
     MarkupDocument itemExtras;
     const bool hasItemExtras = tree.FindChild(ItemExtrasElement, itemExtras, at = cursor);
+    MarkupDocument notes;
+    if (fullLoad && tree.FindChild(NoteListElement, notes, at = cursor))
+        loaded.notes = ProjectNotesSection::Read(notes);
 
     TimelineModel& model = *loaded.model;
     // The renderer works with the project's settings from here on.
@@ -427,6 +437,8 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
             m_fileList = std::move(loaded.fileList);
         if (loaded.chaptersRead)
             m_chapters = std::move(loaded.chapters);
+        if (options.fullLoad)
+            m_notes = std::move(loaded.notes);
         if (settings) {
             settings->dimensions = loaded.dimensions;
             settings->ApplyStoredSize();

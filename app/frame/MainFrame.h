@@ -235,6 +235,8 @@ public:
     void OnPreferences(int startPage);
     // Edits the production information (titles, folders, details) of the settings.
     void OnFolderOptions();
+    // Lists the project's notes to add, edit and remove; a change marks the project.
+    void OnProjectNotes();
     // Lets the user change the project's dimensions (in place); false on Cancel.
     using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
     void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }

@@ -22,6 +22,7 @@
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/dialogs/core/ProjectSourceFacts.h"
 #include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/SortedListDialog.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ constexpr int kStrPreferencesCommand = 711901;
 constexpr int kStrDimensionsCommand = 711902;
 constexpr int kStrMissingPreset = 1149;
 constexpr int kStrFolderOptionsCommand = 713601;
+constexpr int kStrNotesCommand = 713602;
+constexpr int kStrNotesTitle = 713603;
 
 } // namespace
 
@@ -42,9 +45,11 @@ void MainFrame::AddPreferencesCommands(wxMenu* options)
     options->AppendSeparator();
     options->Append(CmdProjectDimensions, LoadResourceString(kStrDimensionsCommand));
     options->Append(CmdFolderOptions, LoadResourceString(kStrFolderOptionsCommand));
+    options->Append(CmdSortedList, LoadResourceString(kStrNotesCommand));
     options->Append(CmdPreferences, LoadResourceString(kStrPreferencesCommand));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProjectDimensions(); }, CmdProjectDimensions);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFolderOptions(); }, CmdFolderOptions);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProjectNotes(); }, CmdSortedList);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPreferences(PreferencesSheet::General); }, CmdPreferences);
 }
 
@@ -170,6 +175,16 @@ void MainFrame::OnFolderOptions()
     GetDocument().SetModified(true);
     RefreshTitle();
     GetSettings().SaveAllToProfile();
+}
+
+void MainFrame::OnProjectNotes()
+{
+    SortedListDialog dialog(this, LoadResourceString(kStrNotesTitle), &GetDocument().Notes());
+    dialog.ShowModal();
+    if (!dialog.IsModified())
+        return;
+    GetDocument().SetModified(true);
+    RefreshTitle();
 }
 
 void MainFrame::ApplyPreferences(const ProductionSettings& edited)

@@ -19,7 +19,7 @@
 #include "resources/StringTable.h"
 #include "tests/analysis/SyntheticTraces.h"
 #include "tests/app/MainFrameFixture.h"
-#include "tests/app/ModalSteps.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "tests/model/FakeRenderer.h"
 #include "tests/support/media/TestClip.h"

@@ -14,10 +14,11 @@
 #include "app/frame/RecentFilesMenu.h"
 #include "document/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
-#include "tests/app/ModalSteps.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/dialogs/PreferencesSheet.h"
 #include "ui/dialogs/core/DialogIds.h"
+#include "ui/toolkit/core/ToolkitIds.h"
 
 namespace {
 
@@ -62,7 +63,10 @@ protected:
     }
     static ModalStep Button(int id)
     {
-        return [id](wxDialog& dialog, wxUIActionSimulator& input) { ClickOn(input, *dialog.FindWindow(id)); };
+        return [id](wxDialog& dialog, wxUIActionSimulator& input) {
+            if (wxWindow* button = WaitForControl(dialog, id))
+                ClickOn(input, *button);
+        };
     }
 };
 
@@ -89,6 +93,7 @@ TEST_F(PreferencesCommandTest, EveryPageChangedWithRealInputActsAfterOk)
         [](wxDialog& dialog, wxUIActionSimulator& input) {
             // The marker hotkey is the fifth entry.
             ClickOn(input, Control(dialog, IDC_HOTKEY_LIST), wxPoint(20, 8));
+            wxYield();
             for (int down = 0; down < 4; ++down)
                 input.Char(WXK_DOWN);
             wxYield();
@@ -199,6 +204,40 @@ TEST_F(PreferencesCommandTest, AutoSaveSwitchedOffDropsTheWorkingCopyOnOk)
     ASSERT_TRUE(RunLoopUntil([] { return FrontModalDialog() == nullptr; }));
     EXPECT_FALSE(FileExists(workingCopy));
     EXPECT_FALSE(m_frame->GetAutoSave().IsArmed());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PreferencesCommandTest, NotesAndProductionInformationMarkTheProjectOnlyWhenChanged)
+{
+    OpenGeneratedProject();
+    ProjectDocument& document = m_frame->GetDocument();
+    document.SetModified(false);
+    const ModalStep close = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        ClickOn(input, *dialog.FindWindow(wxID_CANCEL));
+    };
+    ASSERT_TRUE(RunModalSteps([&] { m_frame->ProcessCommand(MainFrame::CmdSortedList); }, {close}));
+    ASSERT_TRUE(RunModalSteps([&] { m_frame->ProcessCommand(MainFrame::CmdFolderOptions); }, {close}));
+    EXPECT_FALSE(document.IsModified());
+
+    ASSERT_TRUE(RunModalSteps([&] { m_frame->ProcessCommand(MainFrame::CmdSortedList); },
+                              {Button(IDC_SORTED_LIST_ADD),
+                               [](wxDialog& dialog, wxUIActionSimulator& input) {
+                                   if (wxWindow* first = WaitForControl(dialog, IDC_ENTRY_FIRST_TEXT)) {
+                                       ReplaceText(input, *first, "Intro");
+                                       ReplaceText(input, *dialog.FindWindow(IDC_ENTRY_SECOND_TEXT), "Shorten it");
+                                   }
+                               },
+                               Button(wxID_OK), Button(wxID_OK)}));
+    ASSERT_TRUE(RunLoopUntil([] { return FrontModalDialog() == nullptr; }));
+    EXPECT_TRUE(document.IsModified());
+    ASSERT_TRUE(m_frame->SaveProject());
+    ASSERT_TRUE(m_frame->LoadProject(m_frame->GetProjectPath()));
+    ASSERT_EQ(document.Notes().size(), 1u);
+    EXPECT_EQ(document.Notes()[0].firstText, "Intro");
+    EXPECT_EQ(document.Notes()[0].secondText, "Shorten it");
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/MainFrameFixture.h"
-#include "tests/app/ModalSteps.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/dialogs/core/DialogIds.h"

@@ -7,7 +7,7 @@
 #include "document/DocumentIds.h"
 #include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
-#include "tests/app/ModalSteps.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/timeline/MediaDropTarget.h"

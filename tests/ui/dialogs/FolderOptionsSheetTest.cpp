@@ -3,7 +3,7 @@
 #include <wx/choice.h>
 
 #include "document/ProductionSettings.h"
-#include "tests/app/ModalSteps.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "ui/dialogs/FolderOptionsSheet.h"
 #include "ui/dialogs/core/DialogIds.h"
 

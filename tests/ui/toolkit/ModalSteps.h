@@ -1,7 +1,7 @@
 #pragma once
-// Drives a modal dialog with real input: action opens it, and while it is up each step
-// runs in turn, 0.4 s apart, on the dialog in front; a dialog still open 20 s later is
-// cancelled rather than left waiting. True when every step ran.
+// Drives modal dialogs with real input: action opens one, and while one is up each step
+// runs in turn, 0.4 s apart, on the dialog in front (a step may open another); dialogs
+// still open 20 s later are cancelled rather than left waiting. True when every step ran.
 #include <functional>
 #include <vector>
 
@@ -14,12 +14,29 @@
 
 using ModalStep = std::function<void(wxDialog&, wxUIActionSimulator&)>;
 
+inline bool& StepRetryFlag()
+{
+    static bool retry = false;
+    return retry;
+}
+// The dialog's control id, or null after asking RunModalSteps to run the step again at
+// the next tick (a dialog the previous step opens may not be up yet).
+inline wxWindow* WaitForControl(wxDialog& dialog, int id)
+{
+    wxWindow* control = dialog.FindWindow(id);
+    if (!control)
+        StepRetryFlag() = true;
+    return control;
+}
+
+// The modal dialog in front: the one opened last.
 inline wxDialog* FrontModalDialog()
 {
+    wxDialog* front = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-            return dialog;
-    return nullptr;
+            front = dialog;
+    return front;
 }
 
 inline bool RunModalSteps(const std::function<void()>& action, const std::vector<ModalStep>& steps)
@@ -32,11 +49,16 @@ inline bool RunModalSteps(const std::function<void()>& action, const std::vector
             return;
         dialog->Raise();
         wxUIActionSimulator simulator;
-        steps[next++](*dialog, simulator);
+        StepRetryFlag() = false;
+        steps[next](*dialog, simulator);
+        if (!StepRetryFlag())
+            ++next;
     });
     guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (wxDialog* dialog = FrontModalDialog())
             dialog->EndModal(wxID_CANCEL);
+        if (FrontModalDialog())
+            guard.StartOnce(500);
     });
     stepping.Start(400);
     guard.StartOnce(20000);
@@ -44,7 +66,8 @@ inline bool RunModalSteps(const std::function<void()>& action, const std::vector
     return next == steps.size();
 }
 
-// Real clicks and typing on a dialog's windows.
+// Real clicks and typing on a dialog's windows. A click is handled once the step has
+// returned, so that a dialog it opens runs its own loop outside the step.
 inline void ClickOn(wxUIActionSimulator& simulator, const wxWindow& window, wxPoint offset = wxDefaultPosition)
 {
     const wxRect rect = window.GetScreenRect();
@@ -52,12 +75,12 @@ inline void ClickOn(wxUIActionSimulator& simulator, const wxWindow& window, wxPo
                                                     : rect.GetPosition() + offset);
     wxYield();
     simulator.MouseClick();
-    wxYield();
 }
 
 inline void ReplaceText(wxUIActionSimulator& simulator, wxWindow& edit, const wxString& text)
 {
     ClickOn(simulator, edit);
+    wxYield();
     simulator.Char('a', wxMOD_CONTROL);
     simulator.Text(text.utf8_str());
     wxYield();
