@@ -142,6 +142,8 @@ bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vect
     ProductionSettings settings = ChosenPresetSettings();
     settings.general.rangeStart = GetSettings().general.rangeStart;
     settings.general.rangeEnd = GetSettings().general.rangeEnd;
+    // The working folder is the user's preference, not the one a preset was saved with.
+    settings.general.workFolder = GetSettings().general.workFolder;
 
     m_producing = true;
     ProductionHistory& history = History();

@@ -41,10 +41,7 @@ FilePathDialog::FilePathDialog(wxWindow* parent, ProductionSettings& settings, c
     m_option->SetValue(true);
     ContentSizer()->Add(m_option);
     FinishLayout(wxOK | wxCANCEL);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    CloseOnOkWhen([this] { return Confirm(); });
 }
 
 void FilePathDialog::OnBrowse()

@@ -49,10 +49,7 @@ FilePathDialog2::FilePathDialog2(wxWindow* parent, ProductionSettings& settings,
     m_option->SetValue(true);
     ContentSizer()->Add(m_option);
     FinishLayout(wxOK | wxCANCEL);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    CloseOnOkWhen([this] { return Confirm(); });
 }
 
 bool FilePathDialog2::Refuse(wxTextCtrl* edit, const wxString& text)

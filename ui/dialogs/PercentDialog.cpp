@@ -46,10 +46,7 @@ PercentDialog::PercentDialog(wxWindow* parent, const wxString& caption, unsigned
     ShowNewLength();
     FinishLayout(wxOK | wxCANCEL);
     m_edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { ShowNewLength(); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    CloseOnOkWhen([this] { return Confirm(); });
     m_edit->SetFocus();
     m_edit->SelectAll();
 }

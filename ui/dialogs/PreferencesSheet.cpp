@@ -36,10 +36,7 @@ PreferencesSheet::PreferencesSheet(wxWindow* parent, ProductionSettings* setting
     CurrentPage()->MarkShown();
     m_pages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &PreferencesSheet::OnPageChanging, this);
     m_pages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &PreferencesSheet::OnPageChanged, this);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    CloseOnOkWhen([this] { return Confirm(); });
 }
 
 PreferencesPage* PreferencesSheet::FindPage(Page page) const

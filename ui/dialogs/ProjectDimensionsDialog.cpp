@@ -152,10 +152,7 @@ ProjectDimensionsDialog::ProjectDimensionsDialog(wxWindow* parent, ProjectDimens
         event.Skip();
     });
     m_keepAspect->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { m_choice.SetKeepAspect(m_keepAspect->GetValue()); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        if (Confirm())
-            EndModal(wxID_OK);
-    }, wxID_OK);
+    CloseOnOkWhen([this] { return Confirm(); });
     Bind(wxEVT_BUTTON, [](wxCommandEvent&) { HelpSystem(GetShippedDataFolder() + "help").ShowContext(kDimensionsHelpTopic); }, wxID_HELP);
 }
 
