@@ -23,8 +23,8 @@ public:
     };
     virtual OptionalAnswer AskOptionalQuestion(int captionId, int textId) = 0;
     // A clip's speed in percent (1 to 999; the present one given, and the clip's length
-    // in 100-ns units, shown at the new speed); none on Cancel. Asked as a number unless
-    // a dialog of its own shows the lengths.
+    // at 100 percent in 100-ns units, shown at the present and the new speed); none on
+    // Cancel. Asked as a number unless a dialog of its own shows the lengths.
     virtual std::optional<unsigned> AskPercent(int captionId, unsigned percent, int64_t length)
     {
         (void)length;

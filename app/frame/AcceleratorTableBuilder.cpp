@@ -1,9 +1,6 @@
 #include "app/frame/AcceleratorTableBuilder.h"
 
-#include <memory>
-
 #include <wx/defs.h>
-#include <wx/menu.h>
 
 wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry)
 {
@@ -37,39 +34,16 @@ AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry)
     return converted;
 }
 
-namespace {
-
-void CollectAccelerators(const wxMenu& menu, std::vector<AcceleratorEntry>& out)
-{
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->GetSubMenu()) {
-            CollectAccelerators(*item->GetSubMenu(), out);
-        } else if (const std::unique_ptr<wxAcceleratorEntry> accel{item->GetAccel()}) {
-            AcceleratorEntry entry = FromWxAccelerator(*accel);
-            entry.commandId = item->GetId();
-            out.push_back(entry);
-        }
-    }
-}
-
-} // namespace
-
-std::vector<AcceleratorEntry> MenuAccelerators(const wxMenuBar& bar)
-{
-    std::vector<AcceleratorEntry> entries;
-    for (size_t index = 0; index < bar.GetMenuCount(); ++index)
-        CollectAccelerators(*bar.GetMenu(index), entries);
-    return entries;
-}
-
 std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
-                                                        std::vector<AcceleratorEntry> baseEntries)
+                                                        std::vector<AcceleratorEntry> baseEntries,
+                                                        const std::vector<wxAcceleratorEntry>& further)
 {
     hotkeys.ApplyToAccelerators(baseEntries);
     std::vector<wxAcceleratorEntry> entries;
     for (const AcceleratorEntry& entry : baseEntries)
         if (entry.key != 0)
             entries.push_back(ToWxAccelerator(entry));
+    entries.insert(entries.end(), further.begin(), further.end());
     if (entries.empty())
         return wxAcceleratorTable();
     wxAcceleratorTable table(static_cast<int>(entries.size()), entries.data());

@@ -7,8 +7,6 @@
 
 #include <wx/accel.h>
 
-class wxMenuBar;
-
 #include "document/HotkeyTable.h"
 
 // The wx form of one entry: the Ctrl, Alt and Shift flags, and function keys
@@ -17,11 +15,10 @@ wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry);
 
 // The hotkey form of a wx accelerator (the inverse of ToWxAccelerator).
 AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry);
-// The accelerators the items of the menu bar carry, in menu order.
-std::vector<AcceleratorEntry> MenuAccelerators(const wxMenuBar& bar);
 
-// Applies hotkeys to baseEntries and returns the table (an empty one when no entry
-// has a key); nothing when the table could not be made, so the caller keeps its old
-// one.
+// Applies hotkeys to baseEntries and returns the table of them and of further
+// entries (an empty one when no entry has a key); nothing when the table could not
+// be made, so the caller keeps its old one.
 std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
-                                                        std::vector<AcceleratorEntry> baseEntries);
+                                                        std::vector<AcceleratorEntry> baseEntries,
+                                                        const std::vector<wxAcceleratorEntry>& further = {});

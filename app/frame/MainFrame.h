@@ -17,6 +17,7 @@
 #include "app/frame/MainFrameBase.h"
 #include "app/startup/SerialQueue.h"
 #include "app/frame/RecentFilesMenu.h"
+#include "production/ModelProduction.h"
 #include "document/ProjectSettingsHost.h"
 #include "model/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"
@@ -134,9 +135,14 @@ public:
         CmdUnlinkSecondPair,
         CmdSavePackage,
     };
-    // Lets the user pick media files (filter: a file-dialog filter text) and adds them
-    // to the media library; false without a project.
+    // Lets the user pick media files (filter: a file-dialog filter text) and imports
+    // them; false without a project.
     bool OnImportMedia(const wxString& filter);
+    // Media taken into the project: listed in the media library and, while the library
+    // is not shown in the window, placed on the timeline after the last clip as one
+    // undo step. A file that is no medium the editor reads is named and left out. The
+    // number of items the timeline took.
+    int ImportMedia(const std::vector<wxString>& paths);
     void AnalyzeProject();
     void AnalyzeClipAtPosition();
     // The timeline reports a new recording; it is analysed soon when the user asked
@@ -171,12 +177,31 @@ public:
         CmdPlaceOnExtraAudio,
         CmdPlaceOnSecondVideo,
         CmdPlaceOnSecondAudio,
+        CmdAddToTimeline,
+        CmdPreviewLibraryFile,
     };
     // The files selected in the media library, as its pane reports them.
     void SetLibrarySelection(std::vector<wxString> paths) { m_librarySelection = std::move(paths); }
     // Places the one selected library file at the selection start on the track mode
     // names (a track id); nothing unless exactly one file is selected.
     void PlaceSelectedFile(int mode);
+    // ----- The media library (MainFrame_Library.cpp) -----
+    // Puts the selected library files on the timeline at the selection, each by its
+    // kind, and moves the preview to the point after them.
+    void AddSelectedLibraryFiles();
+    // Plays the first selected library file in the preview.
+    void PreviewSelectedLibraryFile();
+    // The library's menu: for a selection, adding and placing it and taking it out,
+    // then the library's own view and order commands.
+    void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);
+    void OnLibraryChanged() override;
+    void OnLibrarySelectionChanged(const std::vector<wxString>& paths) override { SetLibrarySelection(paths); }
+    void OnLibraryFileOpened(const wxString& path) override;
+    void OnLibraryContextMenu(const std::vector<wxString>& selected, wxPoint screenPoint) override
+    {
+        ShowLibraryMenu(selected, screenPoint);
+    }
+    std::vector<wxString> GetUsedMediaPaths() override;
     // ----- Project commands (MainFrame_Project.cpp) -----
     enum ProjectCommand : int {
         CmdNewProject = 20400,
@@ -194,8 +219,8 @@ public:
     // False when the user kept the open project (or no new one may start now).
     bool NewProject(bool force);
     void OnFileOpen();
-    // Opens the project file at path; false when it stays closed (a new empty
-    // project is then open).
+    // Opens the project file at path; false when it stays closed (the project open
+    // before then stays).
     bool LoadProject(const wxString& path);
     // Saves to the project path, asking for one when there is none; true when saved.
     bool SaveProject();
@@ -223,7 +248,7 @@ public:
 
     // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
     enum PreferencesCommand : int {
-        CmdPreferences = 20700,
+        CmdPreferences = 20880, // clear of the media library's commands (20700 on)
         CmdProjectDimensions,
         CmdFolderOptions,
         CmdSortedList,
@@ -244,8 +269,9 @@ public:
     // the command does nothing) and, when a project opens, how its second video is
     // combined with the main one.
     void UseProjectDialogs();
-    // The project got its first video: unless the user confirmed the dimensions, the
-    // project takes the video's size and the dimensions command follows.
+    // The project got its first video (once): unless the user confirmed the dimensions,
+    // the project takes the video's size and the dimensions command follows (without a
+    // dimensions chooser, the status bar names the size taken).
     void OnFirstVideo();
     // Whether the project holds video (on either video track).
     bool HasVideo() const;
@@ -270,9 +296,12 @@ public:
         CmdProduceWithWizardAddIn,
     };
     void OnProduce();
+    // Produces the selected range; without one it says that a range is needed.
     void ProduceSelection();
-    // Produces the production model (or the project) with the chosen preset into a new
-    // folder of the production history; false when nothing was produced.
+    static bool HasRangeSelection();
+    // Produces the production model (or the project) with the chosen preset into a
+    // file the user names (outputName proposed) and shows it; false when nothing was
+    // produced.
     bool ProduceProject(const wxString& outputName, bool hasContent, const std::vector<wxString>& mediaFiles);
     // Lets the user choose a produced file and hands it to the add-in of kind
     // (AddInFileKind): the finishing add-in or the wizard add-in (MainFrame_AddIns.cpp).
@@ -282,6 +311,10 @@ public:
     void OnSaveFrameImage();
     void OnQuickExport();
     bool QuickExportTo(const wxString& path);
+    // Produces model with settings into path under the progress dialog (title and
+    // status by string id); a failure is told to the user.
+    ModelProductionResult ProduceToFile(TimelineModel* model, ProductionSettings& settings, const wxString& path,
+                                        int titleId, int statusId);
     void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
                             const wxString& modeArgument);
     void OnHandOffText(const wxString& text) override;
@@ -315,14 +348,33 @@ public:
     bool CanStartEdit(int kind, int flag, const wxRect& rect) override;
     void OnTimelineChanged() override;
     // The timeline pane: its edits are undo steps of the frame.
-    void TakeDescribedUndoSnapshot(const wxString& description) override { BeginUndoStep(description); }
-    void OnEditFinished() override { EndUndoStep(); }
+    // While an import holds its own step, the timeline's steps go into it.
+    void TakeDescribedUndoSnapshot(const wxString& description) override
+    {
+        if (!m_holdingUndoStep)
+            BeginUndoStep(description);
+    }
+    void OnEditFinished() override
+    {
+        if (!m_holdingUndoStep)
+            EndUndoStep();
+    }
     void OnModelChanged() override { OnTimelineChanged(); }
     void OnTimelineFocused() override {}
     void OnTimelineFocusLost() override {}
     void OnSelectionPointChosen(int64_t) override {}
-    void OnMediaDropped(bool) override { OnTimelineChanged(); }
+    void OnMediaDropped(bool mainVideoFilled) override
+    {
+        OnTimelineChanged();
+        if (mainVideoFilled)
+            OnFirstVideo();
+    }
     int64_t GetDefaultTransitionLength() override;
+    void OnTrackContextMenu(int kind, int itemId, int extra, int screenX, int screenY) override
+    {
+        ShowItemContextMenu(kind, itemId, extra, wxPoint(screenX, screenY));
+    }
+    void OnItemPressed(int, int itemId) override { SetCurrentItem(itemId); }
     bool IsMediaNoticeOn() override;
     void SetMediaNoticeOn(bool on) override;
     MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
@@ -410,6 +462,10 @@ public:
 
 private:
     void BuildMenuBar();
+    // The start screen's actions: a new project, opening one, recording the screen and
+    // importing media.
+    void BindWelcomeActions();
+    void RecordScreen();
     void BuildToolbar();
     // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
     void OnToolbarDropDown(wxAuiToolBarEvent& event);
@@ -490,6 +546,10 @@ private:
     void ShowProductionHistory();
     // The settings of the preset last chosen (the frame's own when it names none).
     ProductionSettings ChosenPresetSettings();
+    // Runs the production wizard over the project's settings with job (its renderer
+    // set); true when the wizard produced.
+    bool RunProductionWizard(const wxString& outputName, TimelineModel* model, class ProductionExportJob& job,
+                             const std::vector<wxString>& mediaFiles);
     void StartMediaFolderWatch();
     bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
                            const wxString& modeArgument);
@@ -517,6 +577,7 @@ private:
     bool m_junctionMenuOpen = false;
     wxString m_lastTransition;
     bool m_producing = false;
+    bool m_holdingUndoStep = false;
     TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
     std::unique_ptr<ProductionHistory> m_history;
     std::unique_ptr<WatchedFolder> m_watchedFolder;

@@ -1,15 +1,17 @@
 #include "app/frame/MainFrameBase.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 
 #include "app/AppStringIds.h"
 #include "app/frame/AcceleratorTableBuilder.h"
-#include "app/media/ConvertibleFile.h"
+#include "ui/panes/core/ConvertibleFile.h"
 #include "app/media/DroppedFiles.h"
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"
 #include "app/frame/PlaceholderPane.h"
+#include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
@@ -29,6 +31,7 @@
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 #include "ui/toolkit/PaneFormView.h"
@@ -40,6 +43,8 @@ constexpr int kStrPreviewBar = 104;
 constexpr int kStrLinksBar = 106;
 constexpr int kStrTimelineBar = 107;
 constexpr int kStrPreviewPaneBar = 1694;
+// Client heights below this are passing states of the window, not sizes the user chose.
+constexpr int kMinTrackedHeight = 50;
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -56,11 +61,13 @@ const wxString MainFrameBase::kTimelineBar = "timeline";
 const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
 const wxString MainFrameBase::kToolbar = "toolbar";
 const wxString MainFrameBase::kBarSection = "MainWindow";
+const wxString MainFrameBase::kLibrarySection = "MediaLibrary";
 
 MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
+    WatchModalDialogs();
     m_settings.LoadAllFromProfile();
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
@@ -125,6 +132,7 @@ void MainFrameBase::BuildDockingBars()
 {
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
+    m_library->LoadSettings(m_profile, kLibrarySection);
     m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
     m_canvasWindow = new PreviewCanvas(this);
     m_canvas = std::make_unique<PreviewCanvasBinding>(
@@ -167,8 +175,10 @@ void MainFrameBase::BuildSwitchablePanes()
         wxWindow* pane = nullptr;
         if (row.pane == SwitchablePane::TransitionGallery)
             pane = m_gallery = new TransitionGalleryPane(centre);
+        else if (resting)
+            pane = m_library = new ClipBinPane(centre);
         else
-            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId), resting ? wxBORDER_SIMPLE : 0);
+            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
         pane->Show(resting);
         sizer->Add(pane, 1, wxEXPAND);
         m_panes[static_cast<int>(row.pane)] = pane;
@@ -204,6 +214,7 @@ void MainFrameBase::SaveDockingBars()
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
     }
     m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+    m_library->SaveSettings(m_profile, kLibrarySection);
     if (m_toolbar)
         m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));
 }
@@ -246,7 +257,13 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<AcceleratorEntry> entries;
     for (int index = 0; index < m_hotkeys.GetCount(); ++index)
         entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
-    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries)))
+    // Hotkeys not valid fall back to their defaults first, so the menus show those.
+    m_hotkeys.ApplyToAccelerators(entries);
+    // The menus carry the shortcuts they show; the table the hotkeys and the rest.
+    std::vector<wxAcceleratorEntry> unshown;
+    if (wxMenuBar* bar = GetMenuBar())
+        unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
+    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries), unshown))
         SetAcceleratorTable(*table);
 }
 
@@ -254,6 +271,17 @@ void MainFrameBase::RestoreWindowPlacement()
 {
     WindowPlacement::Load(m_profile).ApplyTo(*this);
     m_normalRect = GetRect();
+    // The bars floated at the last run were made before the window showed: they come
+    // to the front once it is up.
+    CallAfter(&MainFrameBase::RaiseFloatingBars);
+}
+
+void MainFrameBase::RaiseFloatingBars()
+{
+    wxAuiPaneInfoArray& bars = m_dockManager.GetAllPanes();
+    for (size_t index = 0; index < bars.GetCount(); ++index)
+        if (bars[index].IsFloating() && bars[index].IsShown() && bars[index].frame)
+            bars[index].frame->Raise();
 }
 
 void MainFrameBase::SaveWindowPlacement()
@@ -323,36 +351,42 @@ bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
 void MainFrameBase::OpenNext()
 {
     while (const auto request = m_openRequests.TakeNext()) {
-        Open(*request);
+        if (Open(*request))
+            return; // the next request waits for this one's follow-up
         m_openRequests.Finish();
     }
 }
 
-void MainFrameBase::Open(const OpenRequest& request)
+bool MainFrameBase::Open(const OpenRequest& request)
 {
     if (!FileExists(request.path)) {
-        GetUserPrompt().Ask(FormatResourceString(kStringMissingFile, request.path), PromptOk | PromptIconWarning);
-        return;
+        GetUserPrompt().Ask(FormatResourceString(kStringFileNotThere, request.path), PromptOk | PromptIconWarning);
+        return false;
     }
     wxString name, extension;
     SplitFileTitle(request.path, &name, &extension);
     if (extension.CmpNoCase(PackageExtension) == 0) {
         OpenHandedPackage(request.path);
-        return;
+        return false;
     }
     if (IsSupportedMediaFile(request.path)) {
         AddHandedMedia(request.path);
-        return;
+        return false;
     }
     if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
         GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
-        return;
+        return false;
     }
-    // The follow-up runs once the opened project has settled; a refused open drops it.
-    if (OpenHandedProject(request.path) && (request.produceAfterOpen || request.helperAfterOpen))
-        CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
-            RunOpenFollowUp(produce, helper);
-        });
+    // The follow-up runs once the opened project has settled, and on that project: the
+    // next request is opened after it. A refused open drops it.
+    if (!OpenHandedProject(request.path) || !(request.produceAfterOpen || request.helperAfterOpen))
+        return false;
+    CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
+        RunOpenFollowUp(produce, helper);
+        m_openRequests.Finish();
+        OpenNext();
+    });
+    return true;
 }
 
 void MainFrameBase::ApplyAutoSaveSetting()
@@ -429,6 +463,7 @@ void MainFrameBase::BindPanesToDocument()
         model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
     m_timeline->SetDocument(&m_document);
+    m_library->ShowFiles(m_document.GetFileList());
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
     surface.SetModel(m_document.GetModel());
@@ -475,6 +510,13 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     const wxSize size = GetClientSize();
+    // The window system passes the frame through a few sizes of a pixel or two while it
+    // builds the window; taken as resizes, they would hand the canvas the whole width
+    // when the real size comes back and squeeze the media library out.
+    if (size.x < PreviewCanvasBinding::kMinBarWidth || size.y < kMinTrackedHeight) {
+        event.Skip();
+        return;
+    }
     const int dx = size.x - m_previousClientSize.x;
     const int dy = size.y - m_previousClientSize.y;
     // The first size only sets the reference.

@@ -24,6 +24,7 @@
 #include "playback/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
+class ClipBinPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -45,6 +46,8 @@ public:
     static const wxString kToolbar;
     // The profile section of the bars' sizes and states.
     static const wxString kBarSection;
+    // The profile section of the media library's view settings.
+    static const wxString kLibrarySection;
     static constexpr int kPaneCount = 15;
 
     MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
@@ -55,8 +58,10 @@ public:
     // Rebuilds the accelerator table from the hotkeys; the old table stays when no
     // new one can be made.
     void RebuildAccelerators();
+    // Shows the window as it was left, its floating bars over it.
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
+    void RaiseFloatingBars();
 
     // Serves the hand-off socket while the frame exists.
     HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);
@@ -108,6 +113,7 @@ public:
     wxAuiToolBar* GetToolbar() const { return m_toolbar; }
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
+    ClipBinPane& GetLibrary() const { return *m_library; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -147,7 +153,8 @@ private:
     void BuildSwitchablePanes();
     void SaveDockingBars();
     void OpenNext();
-    void Open(const OpenRequest& request);
+    // True when the request's follow-up was posted: the queue stays busy until it ran.
+    bool Open(const OpenRequest& request);
     // Keeps the rectangle of the normal state, saved while maximised or minimised,
     // and shares width changes between the canvas and the library.
     void OnSize(wxSizeEvent& event);
@@ -177,6 +184,7 @@ private:
 
     std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
+    ClipBinPane* m_library = nullptr;             // one of them, the resting one
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelinePane* m_timeline = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;

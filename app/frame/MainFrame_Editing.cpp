@@ -124,8 +124,9 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    for (const int hotkey : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey})
-        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, hotkey);
+    for (const int key : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey,
+                          NextJunctionKey, ExtendToPreviousJunctionKey, ExtendToNextJunctionKey})
+        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, key);
 }
 
 HeaderState MainFrame::GetHeaderState() const
@@ -194,7 +195,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     int64_t first = 0, last = 0;
     g_timeSelection.GetOrderedSelection(&first, &last);
     int command = event.GetId();
-    if (const int target = CommandOfHotkey(command)) {
+    if (const int target = CommandOfKey(command)) {
         // A key press is not greyed like the menu item.
         if (!IsEditCommandEnabled(target, GetEditState()))
             return;
@@ -289,9 +290,11 @@ void MainFrame::SetClipSpeed(int id)
     double speed = 1.0;
     if (!model || !m_edits->CanChangeSpeed(id) || Failed(model->GetItemSpeed(id, &speed)))
         return;
-    const auto percent = m_editDialogs->AskPercent(kStrSpeedCaption, static_cast<unsigned>(std::lround(speed * 100.0)),
-                                                   model->GetItemLength(id));
-    if (!percent || !m_edits->SetClipSpeed(id, *percent))
+    // A clip's length follows its speed, so its length at 100 percent is its media's.
+    const auto mediaLength = static_cast<int64_t>(std::llround(static_cast<double>(model->GetItemLength(id)) * speed));
+    const auto percent =
+        m_editDialogs->AskPercent(kStrSpeedCaption, static_cast<unsigned>(std::lround(speed * 100.0)), mediaLength);
+    if (!percent || !m_edits->SetClipSpeed(id, *percent, GetHeaderState()))
         return;
     ProductionSettings& settings = GetSettings();
     if ((settings.general.optionWord & kOptionSpeedNotice) && m_editDialogs->ShowOptionalNotice(kStrSpeedNoticeCaption, kStrSpeedNotice))

@@ -104,6 +104,8 @@ void MainFrame::OnTimelineChanged()
     UpdateWindowUI(wxUPDATE_UI_RECURSE);
     if (!m_hadVideo && HasVideo())
         OnFirstVideo();
+    if (GetShownPane() == SwitchablePane::ClipBin)
+        GetPreviewCanvas().ShowProjectIfIdle();
 }
 
 void MainFrame::SetMainPairLinked(bool linked)

@@ -12,6 +12,7 @@
 #include "app/media/MediaOpenModes.h"
 #include "app/media/MediaTimeline.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "app/media/MediaLibraryImport.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/commands/ProductionProgress.h"
 #include "app/media/WatchedFolder.h"
@@ -25,6 +26,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
 
 namespace {
 
@@ -74,12 +76,12 @@ void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondF
     GetPreviewCanvas().Stop();
     const MediaOpenPlan plan = PlanMediaOpen(mode);
     if (plan.addToLibrary)
-        AddHandedMedia(path);
+        AddFilesToLibrary(GetDocument(), {path});
     if (plan.privateTimeline) {
         if (m_producing) {
             // Produced later by hand: the file waits in the library, nothing is appended.
             GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
-            AddHandedMedia(path);
+            AddFilesToLibrary(GetDocument(), {path});
             return;
         }
         // A project file brings its own timeline; any other file is laid into a new one.
@@ -185,7 +187,16 @@ void MainFrame::OnMediaFolderChanges()
         return;
     m_applyingMediaChanges = true;
     m_mediaWatch->Follow(*model);
-    const std::vector<wxString> changed = m_mediaWatch->Apply(*model);
+    m_mediaWatch->Follow(GetDocument().GetFileList());
+    std::vector<wxString> changed;
+    for (const FolderChange& change : m_mediaWatch->Apply(*model, &changed)) {
+        // The library follows its files too: a renamed file under its new name, a
+        // rewritten or deleted one with its picture made again.
+        if (change.kind == FolderChangeKind::Renamed)
+            GetLibrary().RenamePath(change.path, change.newPath);
+        else if (change.kind == FolderChangeKind::Written || change.kind == FolderChangeKind::Deleted)
+            GetLibrary().GetList().RefreshPath(change.path);
+    }
     for (const wxString& path : changed)
         GetUserPrompt().Ask(FormatResourceString(kStrMediaMoved, path), PromptOk | PromptIconInformation);
     if (!changed.empty())

@@ -1,12 +1,12 @@
-// The project's frame size chosen by the user, the preferences sheet and its edited
-// settings taken into the frame's, and the stored task template that the task panels
+// The project's frame size chosen by the user or taken from its first video, the
+// preferences sheet and its edited settings taken into the frame's, and the stored task template that the task panels
 // reach through their hosts.
 #include <wx/menu.h>
 #include <wx/stdpaths.h>
 
 #include "app/companions/CompanionLink.h"
 #include "app/companions/CompanionPrograms.h"
-#include "app/frame/AcceleratorTableBuilder.h"
+#include "app/frame/MenuShortcuts.h"
 #include "app/frame/MainFrame.h"
 #include "document/PresetList.h"
 #include "document/StoredTaskTemplate.h"
@@ -35,6 +35,7 @@ constexpr int kStrMissingPreset = 1149;
 constexpr int kStrFolderOptionsCommand = 713601;
 constexpr int kStrNotesCommand = 713602;
 constexpr int kStrNotesTitle = 713603;
+constexpr int kStrSizeOfFirstVideo = 27057;
 
 } // namespace
 
@@ -62,7 +63,7 @@ void MainFrame::OnPreferences(int startPage)
     context.profile = &GetProfile();
     context.profileSection = kPreferencesSection;
     context.hotkeys = &GetHotkeys();
-    context.accelerators = MenuAccelerators(*GetMenuBar());
+    context.accelerators = MenuShortcuts::UsualAccelerators();
     context.commandText = [this](int command) { return GetCommandText(command, true, true, true); };
     context.companion = &link;
     context.programDataFolder = GetDataFolder();
@@ -92,6 +93,8 @@ bool MainFrame::HasVideo() const
 
 void MainFrame::OnFirstVideo()
 {
+    if (m_hadVideo)
+        return;
     m_hadVideo = true;
     ProductionSettings& settings = GetSettings();
     TimelineModel* model = GetDocument().GetModel();
@@ -106,7 +109,12 @@ void MainFrame::OnFirstVideo()
     }
     if (GetDocument().HasContent())
         settings.dimensions.mode = 2;
-    CallAfter([this] { OnProjectDimensions(); });
+    if (m_chooseDimensions) {
+        CallAfter([this] { OnProjectDimensions(); });
+    } else if (video.width > 0 && video.height > 0) {
+        // Without the dimensions dialog the size is taken without asking; the status bar says which.
+        SetStatusText(FormatResourceString(kStrSizeOfFirstVideo, video.width, video.height));
+    }
 }
 
 void MainFrame::OnProjectDimensions()

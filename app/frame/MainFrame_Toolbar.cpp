@@ -2,8 +2,11 @@
 // redo with drop-downs of the steps they can reach, save and open with a drop-down
 // of the recent projects, and produce. Every button runs the menu command of the
 // same id, and its enabled state follows that command's update handler.
+#include <algorithm>
+
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "app/frame/HistoryMenuEntries.h"
@@ -39,8 +42,14 @@ const wxSize kIconSize(24, 24);
 wxBitmap ToolIcon(const char* art)
 {
     const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kIconSize);
-    // Without an icon theme the button keeps its place and shows its text.
-    return icon.IsOk() ? icon : wxBitmap(kIconSize);
+    if (icon.IsOk())
+        return icon;
+    // Without an icon theme the button keeps its place and shows its text: a clear
+    // picture (a bitmap left unfilled turns the whole bar dark).
+    wxImage clear(kIconSize);
+    clear.InitAlpha();
+    std::fill_n(clear.GetAlpha(), kIconSize.x * kIconSize.y, 0);
+    return wxBitmap(clear);
 }
 
 // A menu text that shows & as it is.
@@ -55,8 +64,9 @@ wxString Escaped(const wxString& text)
 
 void MainFrame::BuildToolbar()
 {
+    // Buttons that do not fit a narrow window stay reachable through the overflow menu.
     auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL);
+                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_OVERFLOW);
     bar->SetToolBitmapSize(kIconSize);
     for (const ToolRow& row : kTools) {
         if (row.command == 0) {

@@ -5,20 +5,30 @@
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 
-void MediaFolderWatch::Follow(const TimelineModel& model)
+void MediaFolderWatch::FollowFolderOf(const wxString& path)
 {
-    for (const auto& entry : model.GetItemMap()) {
-        wxString folder;
-        SplitFolderAndName(entry.second->path, &folder, nullptr);
-        if (!folder.empty() && m_folders.insert(WithTrailingSeparator(folder)).second)
-            m_watcher.AddFolder(folder);
-    }
+    wxString folder;
+    SplitFolderAndName(path, &folder, nullptr);
+    if (!folder.empty() && m_folders.insert(WithTrailingSeparator(folder)).second)
+        m_watcher.AddFolder(folder);
 }
 
-std::vector<wxString> MediaFolderWatch::Apply(TimelineModel& model)
+void MediaFolderWatch::Follow(const TimelineModel& model)
 {
-    std::vector<wxString> changed;
-    for (const FolderChange& change : m_watcher.Poll(std::chrono::milliseconds(0)))
-        model.ReplaceMediaPath(ToMediaChangeKind(change.kind), &changed, change.path, change.newPath);
-    return changed;
+    for (const auto& entry : model.GetItemMap())
+        FollowFolderOf(entry.second->path);
+}
+
+void MediaFolderWatch::Follow(const std::vector<wxString>& paths)
+{
+    for (const wxString& path : paths)
+        FollowFolderOf(path);
+}
+
+std::vector<FolderChange> MediaFolderWatch::Apply(TimelineModel& model, std::vector<wxString>* changedMediaPaths)
+{
+    std::vector<FolderChange> changes = m_watcher.Poll(std::chrono::milliseconds(0));
+    for (const FolderChange& change : changes)
+        model.ReplaceMediaPath(ToMediaChangeKind(change.kind), changedMediaPaths, change.path, change.newPath);
+    return changes;
 }

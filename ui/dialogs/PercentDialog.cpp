@@ -38,7 +38,7 @@ PercentDialog::PercentDialog(wxWindow* parent, const wxString& caption, unsigned
     m_edit->SetMaxLength(kLongestPercent);
     grid->Add(m_edit);
     label(kPercentLengthNow);
-    grid->Add(new wxStaticText(this, IDC_PERCENT_DURATION, TimeText(length)));
+    grid->Add(new wxStaticText(this, IDC_PERCENT_DURATION, TimeText(DurationAtPercent(length, percent))));
     label(kPercentNewLength);
     m_newLength = new wxStaticText(this, IDC_PERCENT_NEW_DURATION, wxString());
     grid->Add(m_newLength, wxSizerFlags().Expand());

@@ -12,7 +12,7 @@ class PercentDialog : public DialogBase {
 public:
     static constexpr int kLongestPercent = 3; // characters
 
-    // length in 100-ns units.
+    // length: the clip's length at 100 percent, in 100-ns units.
     PercentDialog(wxWindow* parent, const wxString& caption, unsigned percent, int64_t length);
 
     unsigned GetPercent() const { return m_percent; }

@@ -44,6 +44,12 @@ TEST_F(PercentDialogTest, TheNewLengthFollowsTheTypedPercentageAndZeroIsRefused)
     ASSERT_TRUE(dialog->Confirm());
     EXPECT_EQ(dialog->GetPercent(), 250u);
     dialog->Destroy();
+
+    // A clip already at another speed shows its length at that speed as its length now.
+    dialog = new PercentDialog(nullptr, "Speed", 50, 10'000'000);
+    EXPECT_EQ(dialog->FindWindow(IDC_PERCENT_DURATION)->GetLabel(), TimeText(20'000'000));
+    EXPECT_EQ(dialog->NewLengthText(), TimeText(20'000'000));
+    dialog->Destroy();
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Capture bundles of the companion program: the media library converts them into
-// recordings with its own command, so a hand-off never opens them.
+// Capture bundles of the companion program: they are converted into AVI files on
+// their way into the media library or onto the timeline, so a hand-off never opens them.
 #include <wx/string.h>
 
 inline const wxString ConvertibleFileExtension = wxT("fwcapture");

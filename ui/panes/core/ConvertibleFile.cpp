@@ -1,4 +1,4 @@
-#include "app/media/ConvertibleFile.h"
+#include "ui/panes/core/ConvertibleFile.h"
 
 #include "platform/files/PathHelpers.h"
 
