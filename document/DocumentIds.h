@@ -7,7 +7,7 @@ enum DocumentStringId : int {
     kStrPlayerLayoutName = 881,
     kStrPlayerMediaFile = 882,
     kStrStartChapterName = 976,
-    kStrProjectName = 3151,
+    kStrCustomSize = 3151,
     kStrPlayerPictureFile = 34040,
 };
 

@@ -66,8 +66,8 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Paths("OutputFolderHistory", &GeneralSettings::outputFolderHistory);
     fields.Paths("RecentProjects", &GeneralSettings::recentProjects);
     fields.Paths("Paths43", &GeneralSettings::paths43);
-    fields.Paths("Paths44", &GeneralSettings::paths44);
-    fields.Paths("Paths45", &GeneralSettings::paths45);
+    fields.Paths("Paths44", &GeneralSettings::packageFolders);
+    fields.Paths("Paths45", &GeneralSettings::unpackFolders);
     fields.Paths("Paths46", &GeneralSettings::paths46);
     fields.Text("LastAddFolder", &GeneralSettings::lastAddFolder, wxString());
     fields.Text("Text48", &GeneralSettings::text48, wxString());
@@ -86,11 +86,11 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Signed("Signed61", &GeneralSettings::signed61, -1);
     fields.Int("Option62", &GeneralSettings::option62, 1);
     fields.Unsigned("Value63", &GeneralSettings::value63, 0xFFFFFFFFu);
-    fields.Int("Option64", &GeneralSettings::option64, 1);
+    fields.Int("Option64", &GeneralSettings::option1918Pref, 1);
     fields.Unsigned("Duration1240", &GeneralSettings::duration1240, 5000);
     fields.Unsigned("Duration1242", &GeneralSettings::duration1242, 5000);
     fields.Int("Option2304Pref", &GeneralSettings::option2304Pref, 0);
-    fields.Int("Option68", &GeneralSettings::option68, 0);
+    fields.Int("Option68", &GeneralSettings::option2201, 0);
     fields.Text("Text69", &GeneralSettings::objectFolder, wxString());
     fields.Int("Option1919", &GeneralSettings::option1919, 1);
     fields.Unsigned("Duration1244", &GeneralSettings::duration1244, 3000);
@@ -126,14 +126,14 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Int("Option101", &GeneralSettings::option101, 0);
     fields.Word("Colour102", &GeneralSettings::colour102, 0);
     fields.Word("Colour103", &GeneralSettings::colour103, 0xFFFFFF);
-    fields.Int("Option104", &GeneralSettings::option104, 1);
-    fields.Int("Option105", &GeneralSettings::option105, 0);
+    fields.Int("Option104", &GeneralSettings::choice2116, 1);
+    fields.Int("Option105", &GeneralSettings::choice2118, 0);
     fields.Word("Colour106", &GeneralSettings::colour106, 0x00FF00);
     fields.Int("Option107", &GeneralSettings::option107, 0);
     fields.Int("Option108", &GeneralSettings::option108, 1);
     fields.Int("Option109", &GeneralSettings::option109, 0);
     fields.Unsigned("Value110", &GeneralSettings::value110, 35);
-    fields.Int("UnitsPerSecond", &GeneralSettings::unitsPerSecond, 10000000);
+    fields.Int("UnitsPerSecond", &GeneralSettings::duration2272, 10000000);
     fields.Int("Option112", &GeneralSettings::option112, 1);
     fields.Int("Option113", &GeneralSettings::option113, 0);
     fields.Paths("RecentFiles1999", &GeneralSettings::recentFiles1999);
@@ -167,7 +167,7 @@ GeneralSettings& GeneralSettings::operator=(const GeneralSettings& other)
 
 void GeneralSettings::SetListMaximums()
 {
-    paths44.SetMaximum(8);
+    packageFolders.SetMaximum(8);
     paths46.SetMaximum(2);
     for (PathList* list : {&recentFiles1999, &recentPictures2260, &recentPictures1952, &recentPictures2262,
                            &recentPictureFiles, &recentPictures3118})

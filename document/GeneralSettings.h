@@ -76,8 +76,10 @@ public:
     PathList outputFolderHistory;
     PathList recentProjects;
     PathList paths43;
-    PathList paths44;
-    PathList paths45;
+    // Row 44: the folders project packages were saved to, newest first
+    PathList packageFolders;
+    // Row 45: the folders project packages were unpacked into, newest first
+    PathList unpackFolders;
     PathList paths46;
     wxString lastAddFolder;
     wxString text48;
@@ -96,11 +98,13 @@ public:
     int32_t signed61 = 0;
     int option62 = 0;
     uint32_t value63 = 0;
-    int option64 = 0;
+    // Row 64: the preferences' transition switch of check 1918
+    int option1918Pref = 0;
     uint32_t duration1240 = 0;
     uint32_t duration1242 = 0;
     int option2304Pref = 0;
-    int option68 = 0;
+    // Row 68: the preferences' transition switch of check 2201
+    int option2201 = 0;
     // Row 69: where the overlay objects of unpacked packages are installed
     wxString objectFolder;
     int option1919 = 0;
@@ -137,14 +141,17 @@ public:
     int option101 = 0;
     uint32_t colour102 = 0;
     uint32_t colour103 = 0;
-    int option104 = 0;
-    int option105 = 0;
+    // Rows 104 and 105: what a recording the companion hands over does (a new project,
+    // added to the open one; neither: ask)
+    int choice2116 = 0;
+    int choice2118 = 0;
     uint32_t colour106 = 0;
     int option107 = 0;
     int option108 = 0;
     int option109 = 0;
     uint32_t value110 = 0;
-    int unitsPerSecond = 0;
+    // Row 111: the length a transition is given (100-ns units)
+    int duration2272 = 0;
     int option112 = 0;
     int option113 = 0;
     PathList recentFiles1999;

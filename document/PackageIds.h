@@ -28,4 +28,5 @@ enum PackageStringId : int {
     kStrPackageSizeUncountable = 314408, // package path
     kStrPackageNoSpace = 314409,        // package path, size needed, size free, folder
     kStrPackageGrowsALot = 314410,      // package path, package size, size unpacked (Yes/No)
+    kStrPackageFolderRefused = 314430,  // folder
 };

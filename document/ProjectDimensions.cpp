@@ -5,7 +5,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "resources/StringTable.h"
 
-ProjectDimensions::ProjectDimensions() : name(LoadResourceString(kStrProjectName))
+ProjectDimensions::ProjectDimensions() : name(LoadResourceString(kStrCustomSize))
 {
 }
 
@@ -46,8 +46,8 @@ void ProjectDimensions::WriteElement(MarkupDocument* out) const
     out->WriteValue(kWidth, MarkupValueType::UInt32, width);
     out->WriteValue(kHeight, MarkupValueType::UInt32, height);
     out->WriteValue(kGatherMode, MarkupValueType::Int32, gatherMode);
-    out->WriteValue(kOption2, MarkupValueType::Int32, option2);
-    out->WriteValue(kOption3, MarkupValueType::Int32, option3);
+    out->WriteValue(kOption2, MarkupValueType::Int32, isCustom);
+    out->WriteValue(kOption3, MarkupValueType::Int32, confirmed);
     out->WriteText(kProjectFolder, projectFolder);
     out->WriteValue(kPresetIndex, MarkupValueType::Int32, presetIndex);
     out->WriteValue(kMode, MarkupValueType::Int32, mode);
@@ -60,7 +60,7 @@ bool ProjectDimensions::ReadElement(const MarkupDocument& element)
     return element.ReadText(kName, name, cursor) && element.ReadValue(kWidth, width, cursor, MarkupValueType::UInt32) &&
            element.ReadValue(kHeight, height, cursor, MarkupValueType::UInt32) &&
            element.ReadValue(kGatherMode, gatherMode, cursor, int32) &&
-           element.ReadValue(kOption2, option2, cursor, int32) && element.ReadValue(kOption3, option3, cursor, int32) &&
+           element.ReadValue(kOption2, isCustom, cursor, int32) && element.ReadValue(kOption3, confirmed, cursor, int32) &&
            element.ReadText(kProjectFolder, projectFolder, cursor) &&
            element.ReadValue(kPresetIndex, presetIndex, cursor, int32) && element.ReadValue(kMode, mode, cursor, int32);
 }

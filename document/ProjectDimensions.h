@@ -27,16 +27,20 @@ public:
 
     bool operator==(const ProjectDimensions&) const = default;
 
+    // A preset's name, or the custom size's or the source size's name (the dimensions
+    // dialog tells the three apart by it).
     wxString name;
     uint32_t width = 0;
     uint32_t height = 0;
     int32_t gatherMode = 0; // 1 copies media into the project folder, above 1 moves them
-    int32_t option2 = 1;
-    int32_t option3 = 0;
+    int32_t isCustom = 1;   // 0 for a preset
+    int32_t confirmed = 0;  // the user confirmed the dimensions once
     wxString projectFolder;
     int32_t presetIndex = -1;
+    // How a frame smaller than the clips is filled: 1 following the recorded
+    // activity, 2 scaling, 0 neither.
     int32_t mode = 0;
     int32_t maximumWidth = 1280;
     int32_t maximumHeight = 1024;
-    int32_t trailing = 0;
+    int32_t confirmedBefore = 0; // counts as confirmed for the preset suggestion
 };

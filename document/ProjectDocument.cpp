@@ -22,6 +22,7 @@ void ProjectDocument::StartNew()
         previous = std::exchange(m_model, std::move(fresh));
         m_fileList.clear();
         m_chapters.clear();
+        m_notes.clear();
         m_singleMedia = false;
         m_singleMediaPath.clear();
         m_storedWorkingCopyPath.clear();

@@ -9,6 +9,7 @@
 #include "document/UndoSnapshot.h"
 #include "model/ChapterEntry.h"
 #include "platform/base/HResult.h"
+#include "ui/toolkit/core/SortedListEntry.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ public:
     bool HasContent() const;
     wxString GetStoredWorkingCopyPath() const { return m_storedWorkingCopyPath; }
     std::vector<ChapterEntry>& Chapters() { return m_chapters; }
+    // The project's notes, kept with the project file.
+    std::vector<SortedListEntry>& Notes() { return m_notes; }
     float GetSavedVersion() const { return m_savedVersion; }
     float GetFileVersion() const { return m_fileVersion; }
     bool IsModified() const { return m_modified; }
@@ -130,6 +133,7 @@ private:
     mutable std::mutex m_lock;
     float m_savedVersion;
     std::vector<ChapterEntry> m_chapters;
+    std::vector<SortedListEntry> m_notes;
     int m_previewOption = 1;
     bool m_previewOptionPresent = false;
     wxString m_storedWorkingCopyPath;

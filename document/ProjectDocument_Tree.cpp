@@ -11,6 +11,7 @@
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
+#include "document/ProjectNotesSection.h"
 #include "document/ModelListSections.h"
 #include "document/OverlayObjectSection.h"
 #include "document/PathListSection.h"
@@ -34,6 +35,7 @@ struct ProjectDocument::LoadedProject {
     std::vector<wxString> fileList;
     std::vector<ChapterEntry> chapters;
     bool chaptersRead = false;
+    std::vector<SortedListEntry> notes;
     ProjectDimensions dimensions;
     bool dimensionsRead = false;
     wxString workingCopyPath;
@@ -185,6 +187,11 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
     MarkupDocument chapters;
     ChapterListSection::Save(chapters, m_chapters);
     AppendSection(tree, chapters);
+    if (!m_notes.empty()) {
+        MarkupDocument notes;
+        ProjectNotesSection::Save(notes, m_notes);
+        AppendSection(tree, notes);
+    }
     WriteProperties(tree);
     tree.EndElement(ProjectElement);
     return ok;
@@ -304,6 +311,9 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     loaded.changedMediaFound = tree.FindChild(ChangedMediaElement, loaded.changedMedia, at = cursor);
     MarkupDocument itemExtras;
     const bool hasItemExtras = tree.FindChild(ItemExtrasElement, itemExtras, at = cursor);
+    MarkupDocument notes;
+    if (fullLoad && tree.FindChild(NoteListElement, notes, at = cursor))
+        loaded.notes = ProjectNotesSection::Read(notes);
 
     TimelineModel& model = *loaded.model;
     // The renderer works with the project's settings from here on.
@@ -445,6 +455,8 @@ HResult ProjectDocument::LoadWith(MarkupDocument tree, ProductionSettings* setti
             m_fileList = std::move(loaded.fileList);
         if (loaded.chaptersRead)
             m_chapters = std::move(loaded.chapters);
+        if (options.fullLoad)
+            m_notes = std::move(loaded.notes);
         if (settings) {
             settings->dimensions = loaded.dimensions;
             settings->ApplyStoredSize();

@@ -56,6 +56,12 @@ inline const wxString ChapterValue = wxT("value");
 inline const wxString PropertyListElement = wxT("properties");
 inline const wxString ChangedMediaElement = wxT("changedMedia");
 inline const wxString ItemExtrasElement = wxT("itemExtras");
+inline const wxString NoteListElement = wxT("notes");
+inline const wxString NoteElement = wxT("note");
+inline const wxString NoteNameValue = wxT("name");
+inline const wxString NoteTextValue = wxT("text");
+inline const wxString NoteCreatedValue = wxT("created");
+inline const wxString NoteChangedValue = wxT("changed");
 inline const wxString ModelSection5Element = wxT("extras");
 
 // Entries of the path section, the property list and the changed-media list.

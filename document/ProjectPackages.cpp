@@ -169,11 +169,16 @@ void RemoveExtracted(const wxString& unpackFolder, const std::vector<wxString>& 
 
 // The folder a package is unpacked into before its files are moved: the work folder
 // with the destination's own name.
-wxString UnpackFolderFor(const ProductionSettings& settings, wxString destinationFolder)
+wxString WithoutTrailingSeparators(wxString folder)
 {
-    while (destinationFolder.length() > 1 && destinationFolder.EndsWith(wxT("/")))
-        destinationFolder.RemoveLast();
-    return JoinPath(settings.general.workFolder, GetFileNameOfPath(destinationFolder));
+    while (folder.length() > 1 && folder.EndsWith(wxT("/")))
+        folder.RemoveLast();
+    return folder;
+}
+
+wxString UnpackFolderFor(const ProductionSettings& settings, const wxString& destinationFolder)
+{
+    return JoinPath(settings.general.workFolder, GetFileNameOfPath(WithoutTrailingSeparators(destinationFolder)));
 }
 
 bool EnsureFolder(const wxString& folder)
@@ -388,10 +393,20 @@ HResult ProjectPackages::SaveAsPackage(ProjectDocument& document, const wxString
     return result;
 }
 
+int ProjectPackages::CheckUnpackFolder(const wxString& folder, const ProductionSettings& settings)
+{
+    if (!folder.StartsWith(wxT("/")) || GetFileNameOfPath(WithoutTrailingSeparators(folder)).empty())
+        return kStrPackageFolderRefused;
+    const std::filesystem::path destination = ToFsPath(WithoutTrailingSeparators(folder)).lexically_normal();
+    const std::filesystem::path staging = ToFsPath(UnpackFolderFor(settings, folder)).lexically_normal();
+    return destination == staging ? kStrPackageFolderRefused : 0;
+}
+
 HResult ProjectPackages::OpenPackage(const wxString& packagePath, const wxString& destinationFolder,
                                      ProductionSettings* settings, wxString* projectPath)
 {
-    if (packagePath.empty() || settings == nullptr || projectPath == nullptr)
+    if (packagePath.empty() || settings == nullptr || projectPath == nullptr ||
+        CheckUnpackFolder(destinationFolder, *settings) != 0)
         return E_FAIL;
     const wxString unpackFolder = UnpackFolderFor(*settings, destinationFolder);
     if (settings->general.workFolder.empty() || !EnsureFolder(unpackFolder))

@@ -24,4 +24,8 @@ public:
     // description has no version. 1 when the user cancelled, E_FAIL on failure.
     static HResult OpenPackage(const wxString& packagePath, const wxString& destinationFolder,
                                ProductionSettings* settings, wxString* projectPath);
+    // 0 when a package can be unpacked into folder, else the string that says why not:
+    // the folder must be absolute and named, and not the one the package is staged in
+    // inside the work folder (whose clean-up would take the unpacked files away).
+    static int CheckUnpackFolder(const wxString& folder, const ProductionSettings& settings);
 };

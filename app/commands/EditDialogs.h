@@ -2,6 +2,7 @@
 // The small questions of the editing commands: a number within limits, a name, and
 // a notice or question the user may turn off. The frame uses the dialogs of WxEditDialogs; tests answer
 // them in code.
+#include <cstdint>
 #include <optional>
 
 #include <wx/string.h>
@@ -21,4 +22,14 @@ public:
         bool turnOff = false;
     };
     virtual OptionalAnswer AskOptionalQuestion(int captionId, int textId) = 0;
+    // A clip's speed in percent (1 to 999; the present one given, and the clip's length
+    // at 100 percent in 100-ns units, shown at the present and the new speed); none on
+    // Cancel. Asked as a number unless a dialog of its own shows the lengths.
+    virtual std::optional<unsigned> AskPercent(int captionId, unsigned percent, int64_t length)
+    {
+        (void)length;
+        const std::optional<double> number = AskNumber(captionId, 1.0, kMaxPercent, percent);
+        return number ? std::optional<unsigned>(static_cast<unsigned>(*number + 0.5)) : std::nullopt;
+    }
+    static constexpr double kMaxPercent = 999.0;
 };

@@ -1,9 +1,10 @@
 #include "app/commands/WxEditDialogs.h"
 
 #include <wx/richmsgdlg.h>
-#include <wx/textdlg.h>
 
 #include "resources/StringTable.h"
+#include "ui/dialogs/PercentDialog.h"
+#include "ui/dialogs/RenameDialog.h"
 #include "ui/toolkit/NumberEntryDialog.h"
 
 namespace {
@@ -32,10 +33,10 @@ bool WxEditDialogs::ShowOptionalNotice(int captionId, int textId)
 
 std::optional<wxString> WxEditDialogs::AskName(int captionId, const wxString& name)
 {
-    wxTextEntryDialog dialog(m_parent, LoadResourceString(captionId), LoadResourceString(captionId), name);
+    RenameDialog dialog(m_parent, LoadResourceString(captionId), name);
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
-    return dialog.GetValue();
+    return dialog.GetName();
 }
 
 EditDialogs::OptionalAnswer WxEditDialogs::AskOptionalQuestion(int captionId, int textId)
@@ -45,4 +46,12 @@ EditDialogs::OptionalAnswer WxEditDialogs::AskOptionalQuestion(int captionId, in
     dialog.ShowCheckBox(LoadResourceString(kStrDoNotAskAgain));
     const bool yes = dialog.ShowModal() == wxID_YES;
     return {yes, dialog.IsCheckBoxChecked()};
+}
+
+std::optional<unsigned> WxEditDialogs::AskPercent(int captionId, unsigned percent, int64_t length)
+{
+    PercentDialog dialog(m_parent, LoadResourceString(captionId), percent, length);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetPercent();
 }

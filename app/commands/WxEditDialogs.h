@@ -12,6 +12,7 @@ public:
     bool ShowOptionalNotice(int captionId, int textId) override;
     std::optional<wxString> AskName(int captionId, const wxString& name) override;
     OptionalAnswer AskOptionalQuestion(int captionId, int textId) override;
+    std::optional<unsigned> AskPercent(int captionId, unsigned percent, int64_t length) override;
 
 private:
     wxWindow* m_parent;

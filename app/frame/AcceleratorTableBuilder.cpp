@@ -16,6 +16,24 @@ wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry)
     return wxAcceleratorEntry(flags, key, entry.commandId);
 }
 
+AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry)
+{
+    AcceleratorEntry converted;
+    converted.flags = HotkeyRecord::kAccelVirtualKey | HotkeyRecord::kAccelNoInvert;
+    if (entry.GetFlags() & wxACCEL_CTRL)
+        converted.flags |= HotkeyRecord::kAccelControl;
+    if (entry.GetFlags() & wxACCEL_ALT)
+        converted.flags |= HotkeyRecord::kAccelAlt;
+    if (entry.GetFlags() & wxACCEL_SHIFT)
+        converted.flags |= HotkeyRecord::kAccelShift;
+    const int key = entry.GetKeyCode();
+    converted.key = key >= WXK_F1 && key <= WXK_F12 ? HotkeyRecord::kFirstFunctionKeyCode + (key - WXK_F1)
+                    : key >= 'a' && key <= 'z'   ? key - 'a' + 'A'
+                                                 : key;
+    converted.commandId = entry.GetCommand();
+    return converted;
+}
+
 std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
                                                         std::vector<AcceleratorEntry> baseEntries,
                                                         const std::vector<wxAcceleratorEntry>& further)

@@ -13,6 +13,9 @@
 // 1-12 as WXK_F1..WXK_F12.
 wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry);
 
+// The hotkey form of a wx accelerator (the inverse of ToWxAccelerator).
+AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry);
+
 // Applies hotkeys to baseEntries and returns the table of them and of further
 // entries (an empty one when no entry has a key); nothing when the table could not
 // be made, so the caller keeps its old one.

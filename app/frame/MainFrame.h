@@ -143,9 +143,6 @@ public:
     // undo step. A file that is no medium the editor reads is named and left out. The
     // number of items the timeline took.
     int ImportMedia(const std::vector<wxString>& paths);
-    // The project got its first video: a project without a size of its own takes
-    // that video's, and the status bar says so.
-    void OnFirstVideo();
     void AnalyzeProject();
     void AnalyzeClipAtPosition();
     // The timeline reports a new recording; it is analysed soon when the user asked
@@ -250,9 +247,34 @@ public:
     bool CanRedo() const;
 
     // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
+    enum PreferencesCommand : int {
+        CmdPreferences = 20880, // clear of the media library's commands (20700 on)
+        CmdProjectDimensions,
+        CmdFolderOptions,
+        CmdSortedList,
+    };
+    // The profile section of the preferences kept outside the settings.
+    static const wxString kPreferencesSection;
+    // Opens the preferences sheet at a page over a copy of the settings; on OK the copy
+    // becomes the settings and takes effect.
+    void OnPreferences(int startPage);
+    // Edits the production information (titles, folders, details) of the settings.
+    void OnFolderOptions();
+    // Lists the project's notes to add, edit and remove; a change marks the project.
+    void OnProjectNotes();
     // Lets the user change the project's dimensions (in place); false on Cancel.
     using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
     void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
+    // The program asks the user in dialogs: the project dimensions (without a chooser
+    // the command does nothing) and, when a project opens, how its second video is
+    // combined with the main one.
+    void UseProjectDialogs();
+    // The project got its first video (once): unless the user confirmed the dimensions,
+    // the project takes the video's size and the dimensions command follows (without a
+    // dimensions chooser, the status bar names the size taken).
+    void OnFirstVideo();
+    // Whether the project holds video (on either video track).
+    bool HasVideo() const;
     // Changes the project's frame size as the user chooses: one undo step unless the
     // project had no size yet, and a notice when the size goes past the reference.
     void OnProjectDimensions();
@@ -463,6 +485,11 @@ private:
     std::vector<wxString> m_librarySelection;
 
     void AddProjectCommands(wxMenu* file);
+    // After a project opened: its second-video choice, and the dimensions command when
+    // its dimensions are unset or name a preset that is gone.
+    void AfterProjectOpened();
+    // The Options menu's preferences, dimensions and production information commands.
+    void AddPreferencesCommands(wxMenu* options);
     bool OpenHandedProject(const wxString& path) override;
     void OpenHandedPackage(const wxString& path) override;
     void RunOpenFollowUp(bool produce, bool helper) override;
@@ -533,6 +560,8 @@ private:
     RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
     DimensionsChooser m_chooseDimensions;
+    bool m_hadVideo = false; // the project held video when the timeline last changed
+    bool m_askOnOpen = false; // ask for the second video's layout when a project opens
     bool m_closing = false;
     bool m_recording = false;
     bool m_timelineWasVisible = true;

@@ -50,7 +50,6 @@ constexpr int kStrCommandLinks = 106;
 constexpr int kHintMs = 3000;
 constexpr float kHalfLevel = 0.5f;
 constexpr float kFullLevel = 1.0f;
-constexpr double kMaxSpeedPercent = MaxClipSpeed * 100.0;
 constexpr double kMinLengthSeconds = 0.1;
 constexpr double kMaxLengthSeconds = 3600.0;
 
@@ -291,8 +290,11 @@ void MainFrame::SetClipSpeed(int id)
     double speed = 1.0;
     if (!model || !m_edits->CanChangeSpeed(id) || Failed(model->GetItemSpeed(id, &speed)))
         return;
-    const auto percent = m_editDialogs->AskNumber(kStrSpeedCaption, 0.0, kMaxSpeedPercent, speed * 100.0);
-    if (!percent || !m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent)), GetHeaderState()))
+    // A clip's length follows its speed, so its length at 100 percent is its media's.
+    const auto mediaLength = static_cast<int64_t>(std::llround(static_cast<double>(model->GetItemLength(id)) * speed));
+    const auto percent =
+        m_editDialogs->AskPercent(kStrSpeedCaption, static_cast<unsigned>(std::lround(speed * 100.0)), mediaLength);
+    if (!percent || !m_edits->SetClipSpeed(id, *percent, GetHeaderState()))
         return;
     ProductionSettings& settings = GetSettings();
     if ((settings.general.optionWord & kOptionSpeedNotice) && m_editDialogs->ShowOptionalNotice(kStrSpeedNoticeCaption, kStrSpeedNotice))

@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "app/frame/MainFrame.h"
+#include "playback/view/PreviewCanvas.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/timeline/TimelinePane.h"
 #include "document/UndoSnapshot.h"
@@ -33,6 +34,12 @@ bool MainFrame::RestoreHistoryState(int index)
     }
     if (pane == 0)
         return false;
+    // The step brought its dimensions back: the renderer and the preview take them.
+    const ProjectDimensions& dimensions = GetSettings().dimensions;
+    if (TimelineModel* restored = document.GetModel(); restored && dimensions.width > 0 && dimensions.height > 0)
+        restored->SetFrameSize(static_cast<int>(dimensions.width), static_cast<int>(dimensions.height));
+    GetPreviewCanvasWindow().SetProjectSize(static_cast<int>(dimensions.width), static_cast<int>(dimensions.height));
+    m_hadVideo = HasVideo();
     if (pane - 1 == static_cast<int>(SwitchablePane::ClipBin))
         ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
     g_timeSelection.SetSelection(start, end, 0);

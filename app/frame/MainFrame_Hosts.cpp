@@ -102,6 +102,8 @@ bool MainFrame::CanStartEdit(int kind, int flag, const wxRect& rect)
 void MainFrame::OnTimelineChanged()
 {
     UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    if (!m_hadVideo && HasVideo())
+        OnFirstVideo();
     if (GetShownPane() == SwitchablePane::ClipBin)
         GetPreviewCanvas().ShowProjectIfIdle();
 }
@@ -167,7 +169,9 @@ void MainFrame::OnTransitionActivated(const wxString& name)
 
 int64_t MainFrame::GetDefaultTransitionLength()
 {
-    return UnitsPerSecond;
+    // The preferences' length; 0 stands for the built-in second.
+    const int length = GetSettings().general.duration2272;
+    return length > 0 ? length : UnitsPerSecond;
 }
 
 void MainFrame::SetSecondVideoFlag(bool inside)

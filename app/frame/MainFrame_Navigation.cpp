@@ -16,6 +16,7 @@
 #include "platform/prompt/UserPrompt.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/dialogs/FilePathDialog.h"
 
 namespace {
 
@@ -91,16 +92,11 @@ void MainFrame::ApplySecondBulkEdit()
 
 void MainFrame::SaveProjectPackage()
 {
-    FileChoice choice;
-    choice.save = true;
-    choice.filter = LoadResourceString(kStringPackageFilter);
-    if (!GetProjectPath().empty())
-        SplitFolderAndName(GetProjectPath(), &choice.folder, nullptr);
-    const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
-    if (!chosen)
+    FilePathDialog dialog(this, GetSettings(), GetProjectPath(), PackageExtension,
+                          LoadResourceString(kStringPackageFilter));
+    if (dialog.ShowModal() != wxID_OK)
         return;
-    const wxString extension = "." + PackageExtension;
-    const wxString path = chosen->Lower().EndsWith(extension) ? *chosen : *chosen + extension;
-    if (ProjectPackages::SaveAsPackage(GetDocument(), path, &GetSettings(), true) == E_FAIL)
+    const wxString path = dialog.GetPath();
+    if (ProjectPackages::SaveAsPackage(GetDocument(), path, &GetSettings(), dialog.IsOptionChecked()) == E_FAIL)
         AskUser(PromptOk | PromptIconError, kStrPackageNotWritten, path);
 }

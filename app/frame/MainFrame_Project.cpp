@@ -145,6 +145,7 @@ bool MainFrame::NewProject(bool force)
     timeline.ApplyBulkEdit(1, 1);
     timeline.Redraw();
     g_timeSelection.SetSelection(0, 0, 0);
+    m_hadVideo = false;
     return true;
 }
 
@@ -270,6 +271,7 @@ bool MainFrame::LoadProject(const wxString& requested)
     g_timeSelection.SetSelection(0, 0, 0);
     RefreshTitle();
     ApplyAutoSaveSetting();
+    AfterProjectOpened();
     return true;
 }
 
@@ -350,7 +352,9 @@ PromptAnswer MainFrame::SaveProjectAs()
         return AnswerCancel;
     const wxString path = EnsureProjectExtension(*chosen);
     ProjectDimensions& dimensions = GetSettings().dimensions;
-    SplitFileTitle(path, &dimensions.name, nullptr);
+    // A preset's name stays: it is how the project finds its preset again.
+    if (dimensions.isCustom != 0)
+        SplitFileTitle(path, &dimensions.name, nullptr);
     if (dimensions.gatherMode < 0 || dimensions.gatherMode > 2)
         dimensions.gatherMode = 0;
     GatherMedia(path);

@@ -42,6 +42,7 @@ void MainFrame::BuildSettingsMenu(wxMenuBar* bar)
         if (row.kind != ToggleRow::Plain)
             Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSettingsToggle, this, row.command);
     }
+    AddPreferencesCommands(options);
     bar->Append(options, LoadResourceString(kStrOptionsMenu));
 }
 

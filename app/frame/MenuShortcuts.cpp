@@ -8,6 +8,7 @@
 #include "app/frame/AcceleratorTableBuilder.h"
 #include "app/commands/EditCommandIds.h"
 #include "app/frame/MainFrame.h"
+#include "document/HotkeyClash.h"
 #include "document/HotkeyTable.h"
 
 namespace MenuShortcuts {
@@ -34,15 +35,18 @@ wxAcceleratorEntry HotkeyAccelerator(const HotkeyRecord& record)
     return ToWxAccelerator(entry);
 }
 
-// Whether a hotkey holds the shortcut's key: same modifiers and key, another command.
+AcceleratorEntry HotkeyForm(const Shortcut& shortcut)
+{
+    return FromWxAccelerator(wxAcceleratorEntry(shortcut.flags, shortcut.keyCode, shortcut.command));
+}
+
+// Whether a hotkey of another command holds the shortcut's key, by the hotkey page's rule.
 bool TakenByHotkey(const Shortcut& shortcut, const HotkeyTable& hotkeys)
 {
+    const AcceleratorEntry usual = HotkeyForm(shortcut);
     for (int index = 0; index < hotkeys.GetCount(); ++index) {
         const HotkeyRecord& record = hotkeys.GetAt(index);
-        if (record.GetWord() == 0 || record.GetCommandId() == shortcut.command)
-            continue;
-        const wxAcceleratorEntry hotkey = HotkeyAccelerator(record);
-        if (hotkey.GetFlags() == shortcut.flags && hotkey.GetKeyCode() == shortcut.keyCode)
+        if (record.GetCommandId() != shortcut.command && HotkeyTakesAccelerator(record, usual))
             return true;
     }
     return false;
@@ -94,6 +98,14 @@ void ShowIn(wxMenu& menu, const std::vector<wxAcceleratorEntry>& free, const Hot
 std::span<const Shortcut> Usual()
 {
     return kUsual;
+}
+
+std::vector<AcceleratorEntry> UsualAccelerators()
+{
+    std::vector<AcceleratorEntry> entries;
+    for (const Shortcut& shortcut : kUsual)
+        entries.push_back(HotkeyForm(shortcut));
+    return entries;
 }
 
 std::vector<wxAcceleratorEntry> FreeUsual(const HotkeyTable& hotkeys)

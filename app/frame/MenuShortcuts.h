@@ -3,12 +3,13 @@
 // expect (Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, Ctrl+Q, Delete)
 // and the user's hotkeys of the commands that have one. A hotkey wins:
 // a usual shortcut on the key of a hotkey is left out, compared as the hotkey page
-// compares a hotkey with the window's accelerators.
+// compares a hotkey with the window's accelerators (HotkeyTakesAccelerator).
 #include <span>
 #include <vector>
 
 #include <wx/accel.h>
 
+struct AcceleratorEntry;
 class HotkeyTable;
 class wxMenuBar;
 
@@ -22,6 +23,9 @@ struct Shortcut {
 };
 
 std::span<const Shortcut> Usual();
+
+// The usual shortcuts in the hotkey table's form, for the hotkey page's clash check.
+std::vector<AcceleratorEntry> UsualAccelerators();
 
 // The usual shortcuts that no hotkey of hotkeys takes.
 std::vector<wxAcceleratorEntry> FreeUsual(const HotkeyTable& hotkeys);

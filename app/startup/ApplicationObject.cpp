@@ -77,6 +77,7 @@ bool ApplicationObject::OnInit()
         event.Skip();
     });
     m_frame->InitHotkeys();
+    m_frame->UseProjectDialogs();
     const auto started = m_frame->StartHandOff(GetHandOffSocketPath(), &error);
     if (started == HandOffServer::StartResult::OtherInstance) {
         // Another instance started at the same moment: hand over to it instead.

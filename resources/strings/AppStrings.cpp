@@ -262,6 +262,11 @@ std::span<const StringEntry> AppStrings()
         {1513, "The second video track is closed. Add the recording's second video to it anyway?"},
         {547, "Delete this annotation?"},
         {26042, "Delete this annotation?"},
+        {711901, "&Preferences..."},
+        {711902, "Project &dimensions..."},
+        {713601, "Production &information..."},
+        {713602, "Project &notes..."},
+        {713603, "Project Notes"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -98,7 +98,7 @@ std::span<const StringEntry> DocumentStrings()
         {1937, " folder"},
         {1938, "Files:\n"},
         {3035, "MPEG-4 video (*.mp4)|*.mp4|All files (*)|*"},
-        {3151, "Untitled project"},
+        {3151, "Custom size"},
         {3160, "Movie"},
         {3161, "MPEG-4"},
         {3162, "Player"},
@@ -161,6 +161,7 @@ std::span<const StringEntry> DocumentStrings()
         {310704, "The preset folder\n%s\ncannot be created, so the presets cannot be saved."},
         {310705, "The preset file\n%s\ncould not be read. The preset \"%s\" starts from the default settings."},
         {314601, "The marker list could not be written to\n%s"},
+        {314430, "A project cannot be unpacked into\n%s\nChoose an absolute folder that is not straight inside the working folder."},
     };
     return {entries.begin(), entries.end()};
 }

@@ -59,6 +59,10 @@ std::span<const StringEntry> ToolkitStrings()
         {213104, "Created"},
         {213105, "Edit..."},
         {213106, "Remove"},
+        {213107, "Add..."},
+        {213108, "Remove the selected entry?"},
+        {213109, "Remove the %d selected entries?"},
+        {213110, "Entry"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -20,6 +20,8 @@
 #include "resources/StringTable.h"
 #include "tests/analysis/SyntheticTraces.h"
 #include "tests/app/MainFrameFixture.h"
+#include "tests/ui/toolkit/ModalSteps.h"
+#include "ui/dialogs/core/DialogIds.h"
 #include "tests/model/FakeRenderer.h"
 #include "tests/support/media/TestClip.h"
 
@@ -292,20 +294,31 @@ TEST_F(MainFrameMediaTest, UnlinkingTheSecondVideoAsksFirstAndIsOneUndoStep)
     EXPECT_EQ(frame.GetDocument().GetHistoryPosition(), 1);
 }
 
-TEST_F(MainFrameMediaTest, SavingAPackageAddsItsExtensionAndReportsAFailure)
+TEST_F(MainFrameMediaTest, SavingAPackageAddsItsExtensionAndRefusesAFolderThatCannotBeMade)
 {
     MainFrame& frame = MakeFrame();
     AddFilesToLibrary(frame.GetDocument(), {MakeClip("clip.mp4")});
-    m_prompt.QueueFile(Path("show"));
-    frame.SaveProjectPackage();
+    const auto typePath = [](const wxString& path) {
+        return [path](wxDialog& dialog, wxUIActionSimulator& input) {
+            ReplaceText(input, *dialog.FindWindow(IDC_FILE_PATH), path);
+        };
+    };
+    const ModalStep ok = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        ClickOn(input, *dialog.FindWindow(wxID_OK));
+    };
+    const ModalStep cancel = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        ClickOn(input, *dialog.FindWindow(wxID_CANCEL));
+    };
+    ASSERT_TRUE(RunModalSteps([&] { frame.SaveProjectPackage(); }, {typePath(Path("show")), ok}));
     EXPECT_TRUE(FileExists(Path("show.fwpkg")));
     EXPECT_TRUE(m_prompt.Questions().empty());
 
-    const wxString unwritable = Path("missing/folder/show.fwpkg");
-    m_prompt.QueueFile(unwritable);
-    frame.SaveProjectPackage();
+    // A folder under a file cannot be made: told in the dialog, which stays for another path.
+    ASSERT_TRUE(FileExists(Path("show.fwpkg")));
+    const wxString unwritable = Path("show.fwpkg/inside/show.fwpkg");
+    ASSERT_TRUE(RunModalSteps([&] { frame.SaveProjectPackage(); }, {typePath(unwritable), ok, cancel}));
     ASSERT_FALSE(m_prompt.Questions().empty());
-    EXPECT_EQ(m_prompt.Questions().back().text, FormatResourceString(33053, unwritable));
+    EXPECT_EQ(m_prompt.Questions().back().text, FormatResourceString(IDS_FOLDER_NOT_CREATED, Path("show.fwpkg/inside/")));
     EXPECT_FALSE(FileExists(unwritable));
 }
 

@@ -64,7 +64,17 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return (m_window = FindShownTopWindow("Session.fwp - Framewright")).has_value(); },
                             30s))
             << "the program's window did not show";
+        // The project has no dimensions of its own yet: the program asks for them first.
+        std::optional<OtherWindow> dimensions;
+        ASSERT_TRUE(WaitFor([&] { return (dimensions = FindShownTopWindow("Project Dimensions")).has_value(); }, 30s))
+            << "the dimensions dialog did not show";
+        FocusOtherWindow(*dimensions);
+        m_input.Char(WXK_RETURN);
+        ASSERT_TRUE(WaitFor([&] { return !FindShownTopWindow("Project Dimensions"); }, 10s));
         FocusOtherWindow(*m_window);
+        // Saved with them, so that Exit has no changes to ask about.
+        m_input.Char('S', wxMOD_CONTROL);
+        ASSERT_TRUE(WaitFor([&] { return FindShownTopWindow("Session.fwp - Framewright").has_value(); }, 10s));
     }
 
     template <typename Done>

@@ -2,6 +2,8 @@
 // files handed over by other programs.
 #include <filesystem>
 
+#include <wx/uiaction.h>
+
 #include "app/companions/ProgramLauncher.h"
 #include "document/ProjectPackages.h"
 #include "document/WorkingCopies.h"
@@ -11,6 +13,8 @@
 #include "tests/app/RecordingLauncher.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/ui/toolkit/ModalSteps.h"
+#include "ui/dialogs/core/DialogIds.h"
 #include "ui/panes/core/ConvertibleFile.h"
 
 namespace fs = std::filesystem;
@@ -155,32 +159,46 @@ TEST_F(ProjectCommandsTest, APackageOpensFromTheFolderTheUserChooses)
         EXPECT_TRUE(frame.GetDocument().IsModified());
     };
 
-    // The command asks for the package, then the folder; cancelling the folder unpacks nothing.
-    m_prompt.QueueFile(package);
-    m_prompt.QueueFile(std::nullopt);
-    frame.OpenPackage(wxString());
+    // The package dialog names the package and the folder; Cancel unpacks nothing.
+    const auto fill = [](const wxString& packagePath, const wxString& folder) {
+        return [packagePath, folder](wxDialog& dialog, wxUIActionSimulator& input) {
+            if (!packagePath.empty())
+                ReplaceText(input, *dialog.FindWindow(IDC_FILE_PATH), packagePath);
+            ReplaceText(input, *dialog.FindWindow(IDC_PACKAGE_FOLDER), folder);
+        };
+    };
+    const ModalStep ok = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        ClickOn(input, *dialog.FindWindow(wxID_OK));
+    };
+    const ModalStep cancel = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        ClickOn(input, *dialog.FindWindow(wxID_CANCEL));
+    };
+    ASSERT_TRUE(RunModalSteps([&] { frame.OpenPackage(wxString()); }, {fill(package, PathOf("first")), cancel}));
     keptOpen();
     EXPECT_FALSE(fs::exists(m_dir / "first"));
 
     // Unpacked, but the user keeps the open project with its changes.
-    m_prompt.QueueFile(PathOf("first"));
     m_prompt.QueueAnswer(AnswerCancel);
-    frame.OpenPackage(package);
+    ASSERT_TRUE(RunModalSteps([&] { frame.OpenPackage(package); }, {fill(wxString(), PathOf("first")), ok}));
     keptOpen();
     EXPECT_TRUE(fs::exists(m_dir / "first" / "trip.fwp"));
 
     // A package that is not one is reported, and the open project stays.
     WriteBytes(PathOf("broken.fwpkg"), "not an archive");
-    m_prompt.QueueFile(PathOf("broken"));
-    frame.OpenPackage(PathOf("broken.fwpkg"));
+    ASSERT_TRUE(RunModalSteps([&] { frame.OpenPackage(PathOf("broken.fwpkg")); },
+                              {fill(wxString(), PathOf("broken")), ok}));
     keptOpen();
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(PathOf("broken.fwpkg")));
 
     // Handed over by another program: opened from the chosen folder once the changes
     // are given up.
-    m_prompt.QueueFile(PathOf("second"));
     m_prompt.QueueAnswer(AnswerNo);
-    frame.RequestOpenFile({package});
+    ASSERT_TRUE(RunModalSteps(
+        [&] {
+            frame.RequestOpenFile({package});
+            RunLoopUntil([&] { return !frame.GetProjectPath().empty(); });
+        },
+        {fill(wxString(), PathOf("second")), ok}));
     ASSERT_TRUE(RunLoopUntil([&] { return !frame.GetProjectPath().empty(); }));
     EXPECT_EQ(frame.GetProjectPath(), PathOf("second/trip.fwp"));
     EXPECT_FALSE(frame.GetDocument().IsModified());

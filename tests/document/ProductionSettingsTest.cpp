@@ -157,7 +157,7 @@ TEST_F(ProductionSettingsTest, ResetRecordStoresNoBlocksAndReadsBackDefaultAudio
     EXPECT_TRUE(settings.output.pcmFormat.empty());
     EXPECT_EQ(settings.quickTime.settingsContainer.size(), 1173u);
     EXPECT_EQ(settings.general.optionWord, 0xFFFFFF);
-    EXPECT_EQ(settings.general.unitsPerSecond, 10000000);
+    EXPECT_EQ(settings.general.duration2272, 10000000);
 
     SettingsArchive writer(ArchiveMode::WriteDocument);
     settings.Serialize(writer);

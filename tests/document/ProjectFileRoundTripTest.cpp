@@ -78,8 +78,8 @@ TEST_F(ProjectFileRoundTripTest, SettingsPropertiesCaptionsPathsAndRendererOptio
     written.dimensions.width = 1280;
     written.dimensions.height = 720;
     written.dimensions.gatherMode = 1;
-    written.dimensions.option2 = 0;
-    written.dimensions.option3 = 5;
+    written.dimensions.isCustom = 0;
+    written.dimensions.confirmed = 5;
     written.dimensions.projectFolder = wxT("/projects/wide");
     written.dimensions.presetIndex = 2;
     written.dimensions.mode = 1;
@@ -248,6 +248,30 @@ TEST_F(ProjectFileRoundTripTest, OwnerHearsOfMediaSegmentClipsWhileStreamOneFoll
     model.SetStream1AsVideo(true);
     document.NotifySegmentType4(&model);
     EXPECT_EQ(listener.calls, 1) << "once for the main-video clip, not for the audio one";
+}
+
+TEST_F(ProjectFileRoundTripTest, NotesTravelWithTheProjectAndOnlyAProjectWithNotesWritesThem)
+{
+    ProjectDocument document;
+    const wxString plain = PathOf("plain.fwp");
+    ASSERT_TRUE(document.SaveToFile(plain, false, nullptr, false, false));
+    wxString text;
+    ASSERT_TRUE(ReadFileText(plain, text));
+    EXPECT_FALSE(text.Contains(ProjectFormat::NoteListElement));
+
+    document.Notes() = {{"Intro", "Cut the first second", 100, 200}, {"Music", "", 300, 300}};
+    const wxString path = PathOf("notes.fwp");
+    ASSERT_TRUE(document.SaveToFile(path, false, nullptr, false, false));
+    ProjectDocument reopened;
+    ProductionSettings settings;
+    ASSERT_TRUE(reopened.OpenFile(path, &settings, {.fullLoad = true}));
+    ASSERT_EQ(reopened.Notes().size(), 2u);
+    EXPECT_EQ(reopened.Notes()[0].firstText, "Intro");
+    EXPECT_EQ(reopened.Notes()[0].secondText, "Cut the first second");
+    EXPECT_EQ(reopened.Notes()[0].created, 100);
+    EXPECT_EQ(reopened.Notes()[1].changed, 300);
+    reopened.StartNew();
+    EXPECT_TRUE(reopened.Notes().empty());
 }
 
 // A clip saved at another speed while its length was still its media's opens at the

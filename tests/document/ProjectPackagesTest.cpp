@@ -493,3 +493,27 @@ TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
         EXPECT_EQ(ReadBytes(m_root / "installed-objects" / "logo.png"), test.picture);
     }
 }
+
+TEST_F(ProjectPackagesTest, AFolderThatUnpackingWouldLoseFilesInIsRefused)
+{
+    WriteBytes(m_root / "a" / "clip.avi", "clip");
+    ProjectDocument document;
+    AddClip(document, m_root / "a" / "clip.avi");
+    const fs::path package = m_root / "holiday.fwpkg";
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+
+    // Straight inside the work folder the destination is the folder the package is
+    // staged in, whose clean-up would take the unpacked files away again.
+    const fs::path staged = m_root / "work" / "inside";
+    wxString projectPath;
+    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(staged), &m_settings, &projectPath), E_FAIL);
+    EXPECT_FALSE(fs::exists(staged / "holiday.fwp"));
+    for (const char* refused : {"relative/folder", "/", ""})
+        EXPECT_NE(ProjectPackages::CheckUnpackFolder(refused, m_settings), 0) << refused;
+    EXPECT_NE(ProjectPackages::CheckUnpackFolder(Wx(staged) + "/", m_settings), 0);
+    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(Wx(m_root / "opened"), m_settings), 0);
+    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(Wx(m_root / "work"), m_settings), 0);
+    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(Wx(m_root / "work" / "a" / "b"), m_settings), 0);
+    ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "opened"), &m_settings, &projectPath), S_OK);
+    EXPECT_TRUE(fs::exists(m_root / "opened" / "holiday.fwp"));
+}

@@ -228,6 +228,10 @@ public:
                             bool isDown) override;
     void OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY) override;
 
+    // After a clip went onto the second video, or a project with one opened: asks, unless
+    // the answer is remembered, how the two videos are combined, and tells the listener.
+    void ChooseSecondVideoLayout();
+
 private:
     void LayoutChildren();
     void FillStripFromModel();
@@ -276,9 +280,6 @@ private:
     // The object an object file describes, on the main-video clip at time (limited to
     // the main video's end), in the first free lane.
     bool InsertObjectFile(const wxString& path, int64_t time);
-    // After a clip went onto the second video: asks, unless the answer is remembered, how
-    // the two videos are combined, and tells the listener.
-    void ChooseSecondVideoLayout();
     // Whether a recording's captions go in: asked while the listener's settings say so
     // (the answer and the check box are kept there), else their kept answer; no
     // captions without settings.

@@ -27,3 +27,14 @@ void DialogBase::Relayout()
     GetSizer()->SetSizeHints(this);
     Fit();
 }
+
+void DialogBase::CloseOnOkWhen(std::function<bool()> confirm)
+{
+    Bind(
+        wxEVT_BUTTON,
+        [this, confirm = std::move(confirm)](wxCommandEvent&) {
+            if (confirm())
+                EndModal(wxID_OK);
+        },
+        wxID_OK);
+}

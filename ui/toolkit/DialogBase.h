@@ -3,6 +3,8 @@
 // dialog fills with its controls, and the standard button row under it. A dialog
 // builds its controls in its constructor, then calls FinishLayout once; its handlers
 // are bound with Bind() and can be called directly in tests without the modal loop.
+#include <functional>
+
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 
@@ -19,6 +21,8 @@ protected:
     void FinishLayout(long buttonFlags);
     // Fits the dialog again after controls were shown or hidden.
     void Relayout();
+    // OK ends the dialog only once confirm agrees (it tells the user why not itself).
+    void CloseOnOkWhen(std::function<bool()> confirm);
 
     static constexpr int Margin = 10;
     // Room the title bar's buttons and edges take beside the title.

@@ -1,8 +1,10 @@
 #pragma once
 // A list of entries in three columns (first text, change time, creation time) that a
 // click on a column header sorts, ascending and then descending. The selected entry's
-// second text shows below the list; the edit button works on one selected entry, the
-// remove button on any number. The dialog never gets smaller than 500 x 500.
+// second text shows below the list. Entries are added, edited (one selected, or the
+// one activated) and removed (any number selected, after a question; the Delete key
+// too); the dialog tells whether any of that happened. It never gets smaller than
+// 500 x 500.
 #include <vector>
 
 #include <wx/listctrl.h>
@@ -26,9 +28,18 @@ public:
     wxString EntryText() const { return m_detail->GetLabel(); }
     // The entry shown in a list row.
     int EntryOfRow(long row) const { return static_cast<int>(m_list->GetItemData(row)); }
+    // Asks for the texts of a new entry and appends it.
+    void AddEntry();
+    // Edits the texts of the first selected entry; its change time becomes now.
+    void EditSelected();
+    // Removes the selected entries once the user agreed.
+    void RemoveSelected();
+    // Whether an entry was added, edited or removed.
+    bool IsModified() const { return m_modified; }
 
 private:
     void FillList();
+    std::vector<int> SelectedEntries() const;
     void OnSelectionChanged();
 
     std::vector<SortedListEntry>* m_entries;
@@ -36,4 +47,5 @@ private:
     wxStaticText* m_detail;
     bool m_ascending = true;
     int m_sortColumn = 0;
+    bool m_modified = false;
 };

@@ -25,6 +25,7 @@ TEST_F(ControlsDemoTest, SizePresetsSizeTheRectangleAndRefuseEmptySizes)
     auto* dialog = new SizePresetDialog(m_frame, "Size", presets);
     ShowDialog(dialog);
     wxComboBox* combo = dialog->Presets();
+    EXPECT_FALSE(dialog->ChosenSize().has_value()) << "no preset chosen yet: the caller keeps its size";
 
     dialog->SelectPreset(1);
     ASSERT_TRUE(dialog->ChosenSize().has_value());

@@ -1,0 +1,17 @@
+#pragma once
+// A name to change: one text, shown selected. The marker and overlay object commands
+// ask through it.
+#include <wx/textctrl.h>
+
+#include "ui/toolkit/DialogBase.h"
+
+class RenameDialog : public DialogBase {
+public:
+    RenameDialog(wxWindow* parent, const wxString& caption, const wxString& name);
+
+    wxString GetName() const { return m_edit->GetValue(); }
+    wxTextCtrl* NameEdit() const { return m_edit; }
+
+private:
+    wxTextCtrl* m_edit;
+};
