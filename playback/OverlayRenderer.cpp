@@ -1,5 +1,7 @@
 #include "playback/OverlayRenderer.h"
 
+#include <algorithm>
+
 #include "model/OverlayObjectB.h"
 #include "model/OverlayObjectC.h"
 #include "model/OverlayObjectD.h"
@@ -7,6 +9,7 @@
 #include "model/OverlayObjectF.h"
 #include "model/OverlayObjectG.h"
 #include "playback/FrameCanvas.h"
+#include "playback/RgbComposeTarget.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ bool OverlayRenderer::IsShownAt(const OverlayObject& object, int64_t time)
     return object.GetStart() <= time && time < object.GetEnd();
 }
 
-RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame) const
+RectF OverlayRenderer::AreaOf(const OverlayObject& object, int frameWidth, int frameHeight) const
 {
     const RectF& r = object.placement;
     if (r.HasArea()) {
@@ -37,22 +40,32 @@ RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame
                      static_cast<float>(r.width * m_transform.xScale),
                      static_cast<float>(r.height * m_transform.yScale)};
     }
-    return {0.0f, 0.0f, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
+    return {0.0f, 0.0f, static_cast<float>(frameWidth), static_cast<float>(frameHeight)};
+}
+
+void OverlayRenderer::Draw(int64_t time, ComposeTarget& frame) const
+{
+    const int width = frame.Width(), height = frame.Height();
+    if (!m_drawObjects || !m_objects || width <= 0 || height <= 0)
+        return;
+    const int64_t objectTime = time + m_sourceOffset;
+    const auto shown = [objectTime](const std::unique_ptr<OverlayObject>& object) {
+        return object && IsShownAt(*object, objectTime);
+    };
+    if (std::none_of(m_objects->begin(), m_objects->end(), shown))
+        return; // a frame without objects is not drawn on at all
+    frame.DrawRgb(EdgeRect::OfSize(width, height), [&](RgbFrame& pixels, int left, int top) {
+        FrameCanvas canvas(pixels, left, top);
+        for (const auto& object : *m_objects)
+            if (shown(object))
+                DrawObject(*object, objectTime, AreaOf(*object, width, height), canvas);
+    });
 }
 
 void OverlayRenderer::Draw(int64_t time, RgbFrame& frame) const
 {
-    if (!m_drawObjects || !m_objects || frame.Empty())
-        return;
-    const int64_t objectTime = time + m_sourceOffset;
-    std::unique_ptr<FrameCanvas> canvas; // made for the first object shown
-    for (const auto& object : *m_objects) {
-        if (!object || !IsShownAt(*object, objectTime))
-            continue;
-        if (!canvas)
-            canvas = std::make_unique<FrameCanvas>(frame);
-        DrawObject(*object, objectTime, AreaOf(*object, frame), *canvas);
-    }
+    RgbComposeTarget target(frame);
+    Draw(time, target);
 }
 
 void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas)

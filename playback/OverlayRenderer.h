@@ -17,6 +17,7 @@
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
 
+class ComposeTarget;
 class FrameCanvas;
 
 class OverlayRenderer {
@@ -37,6 +38,7 @@ public:
     void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects) { m_objects = objects; }
 
     // Draws the objects shown at time into the frame.
+    void Draw(int64_t time, ComposeTarget& frame) const;
     void Draw(int64_t time, RgbFrame& frame) const;
     // Whether the object is shown at time.
     static bool IsShownAt(const OverlayObject& object, int64_t time);
@@ -44,7 +46,7 @@ public:
     static void DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas);
 
 private:
-    RectF AreaOf(const OverlayObject& object, const RgbFrame& frame) const;
+    RectF AreaOf(const OverlayObject& object, int frameWidth, int frameHeight) const;
 
     int64_t m_sourceOffset = 0;
     bool m_drawObjects = true;

@@ -41,6 +41,19 @@ bool VideoSourceReader::CoversFrame(int64_t mediaTime, StretchMode mode, int fra
     return PlacePicture(mode, frame->width, frame->height, frameWidth, frameHeight).CoversFrame(frameWidth, frameHeight);
 }
 
+const AVFrame* VideoSourceReader::WholePictureAt(int64_t mediaTime, StretchMode mode, int frameWidth, int frameHeight)
+{
+    const AVFrame* frame = nullptr;
+    if (m_reader.IsPicture() || Failed(m_reader.FrameAt(mediaTime, frame)) || FrameConverter::HasAlpha(*frame) ||
+        !FrameConverter::IsYuv(static_cast<AVPixelFormat>(frame->format)) || frame->width != frameWidth ||
+        frame->height != frameHeight)
+        return nullptr;
+    const Placement placement = PlacePicture(mode, frame->width, frame->height, frameWidth, frameHeight);
+    const bool whole = placement.CoversFrame(frameWidth, frameHeight) &&
+                       placement.sourcePart == PixelRect{0, 0, frame->width, frame->height};
+    return whole ? frame : nullptr;
+}
+
 HResult VideoSourceReader::DrawAt(int64_t mediaTime, StretchMode mode, RgbFrame& canvas, bool& coversFrame)
 {
     coversFrame = false;
