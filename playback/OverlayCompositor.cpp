@@ -154,8 +154,11 @@ HResult OverlayCompositor::PlaceSecond(const AVFrame& second, const EdgeRect& pl
         for (int y = 0; y < second.height; ++y)
             std::memcpy(rgb.Row(y), second.data[0] + static_cast<ptrdiff_t>(y) * second.linesize[0],
                         static_cast<size_t>(second.width) * 4);
-    } else if (FrameConverter converter; converter.ConvertWhole(second, rgb) != S_OK) {
-        return E_FAIL;
+    } else {
+        FrameConverter converter;
+        converter.SetExact(true); // the key colour must come out as it went in
+        if (converter.ConvertWhole(second, rgb) != S_OK)
+            return E_FAIL;
     }
     return out.DrawRgb(placement, [&](RgbFrame& pixels, int left, int top) {
         BlitKeyed(rgb, pixels, placement, m_keyColour, left, top);

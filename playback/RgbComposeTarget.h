@@ -6,8 +6,8 @@
 
 class RgbComposeTarget : public ComposeTarget {
 public:
-    // Draws into frame, which keeps its size.
-    explicit RgbComposeTarget(RgbFrame& frame) : m_frame(frame) {}
+    // Draws into frame, which keeps its size; exact: FrameConverter::SetExact.
+    explicit RgbComposeTarget(RgbFrame& frame, bool exact = false) : m_frame(frame) { m_converter.SetExact(exact); }
 
     int Width() const override { return m_frame.Width(); }
     int Height() const override { return m_frame.Height(); }

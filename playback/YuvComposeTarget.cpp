@@ -8,6 +8,8 @@ extern "C" {
 
 void YuvComposeTarget::Begin(int width, int height, AVPixelFormat format, const VideoColour& colour)
 {
+    m_into.SetExact(true);
+    m_outOf.SetExact(true);
     av_frame_unref(m_frame.get());
     m_width = width;
     m_height = height;

@@ -2,7 +2,8 @@
 // A compose target of the YUV picture an encoder takes. Pictures are placed in YUV
 // (the whole first picture, when it is already in the target's format, size and
 // colour, is kept by reference and not copied at all); fills and RGB drawing convert
-// only the area they touch, with the target's colour both ways.
+// only the area they touch, with the target's colour both ways and exactly, so that
+// what is not drawn over comes back as it was.
 #include "playback/ComposeTarget.h"
 #include "platform/media/probe/FrameConverter.h"
 #include "platform/media/probe/VideoColour.h"
@@ -31,5 +32,5 @@ private:
     VideoColour m_colour;
     AvFramePtr m_frame = MakeAvFrame();
     RgbFrame m_patch;    // the RGB pixels of an area being drawn
-    FrameConverter m_into, m_outOf; // into the target, and out of it for drawing
+    FrameConverter m_into, m_outOf; // into the target, and out of it for drawing; both exact
 };

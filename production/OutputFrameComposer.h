@@ -17,6 +17,7 @@ public:
     OutputFrameComposer(const OverlayCompositor& compositor, const OverlayRenderer& overlays)
         : m_compositor(compositor), m_overlays(overlays)
     {
+        m_converter.SetExact(true);
     }
     void SetEncoderFormat(const MediaFileEncoder::PictureFormat& format) { m_format = format; }
 
@@ -32,6 +33,6 @@ private:
     MediaFileEncoder::PictureFormat m_format;
     YuvComposeTarget m_yuv;
     RgbFrame m_rgb;
-    RgbComposeTarget m_rgbTarget{m_rgb}; // for encoders that take RGB
+    RgbComposeTarget m_rgbTarget{m_rgb, true}; // for encoders that take RGB
     FrameConverter m_converter;
 };

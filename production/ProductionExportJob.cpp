@@ -339,6 +339,7 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     FileWriterSink sink(compositor, overlays, groups, start, m_position);
 
     RenderEngine engine(GetUiDispatcher());
+    engine.SetExactColour(true);
     HResult result = engine.SetTimeline(renderer.Timeline());
     if (Succeeded(result))
         result = engine.SetRenderRange(start, end);

@@ -100,10 +100,13 @@ HResult FrameConverter::EnsureScaler(const Key& key)
         return E_OUTOFMEMORY;
     const bool sameSize = key.sourceWidth == key.targetWidth && key.sourceHeight == key.targetHeight;
     // Same-size pictures take the scaler's vector colour conversion with bilinear
-    // chroma: over 45 dB against the source at a millisecond for 1080p, where accurate
-    // rounding and full chroma interpolation cost ten times as much for little more.
-    // Scaled pictures use bicubic filtering.
-    const int flags = sameSize ? SWS_BILINEAR : SWS_BICUBIC;
+    // chroma: a millisecond for 1080p, but its luma may be off by two levels. Exact
+    // conversions round accurately and repeat chroma samples rather than interpolate
+    // them, so that a picture taken into RGB and back is the picture it was. Scaled
+    // pictures use bicubic filtering.
+    int flags = sameSize ? SWS_BILINEAR : SWS_BICUBIC;
+    if (key.exact)
+        flags = sameSize ? SWS_POINT | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT : SWS_BICUBIC | SWS_ACCURATE_RND;
     av_opt_set_int(scaler.get(), "srcw", key.sourceWidth, 0);
     av_opt_set_int(scaler.get(), "srch", key.sourceHeight, 0);
     av_opt_set_int(scaler.get(), "src_format", key.sourceFormat, 0);
@@ -149,11 +152,12 @@ HResult FrameConverter::Convert(const AVFrame& source, const PixelRect& sourcePa
             return toRgb;
         if (!m_fromBetween)
             m_fromBetween = std::make_unique<FrameConverter>();
+        m_fromBetween->SetExact(m_exact);
         return m_fromBetween->Convert(m_between, {0, 0, into.width, into.height}, target, into);
     }
     const Key key{part.width,  part.height,  PlainFormat(static_cast<AVPixelFormat>(source.format)),
                   into.width,  into.height,  targetFormat,
-                  SideColour(source), SideColour(target)};
+                  SideColour(source), SideColour(target), m_exact};
     const HResult made = EnsureScaler(key);
     if (Failed(made))
         return made;

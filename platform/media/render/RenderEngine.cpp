@@ -114,6 +114,8 @@ HResult RenderEngine::RunRange(RenderSink& sink)
     for (int i = 0; i < m_timeline.GroupCount(); ++i)
         if (sink.TakesGroup(i))
             outputs.push_back({i, m_timeline.Group(i), 0, start, {}});
+    for (Output& output : outputs)
+        output.picture.SetExact(m_readers.ExactColour());
 
     AudioBuffer buffer;
     while (true) {

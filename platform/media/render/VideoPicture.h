@@ -29,6 +29,9 @@ public:
     // Moves the RGB pixels out (converting a kept picture first).
     void TakeRgb(RgbFrame& out);
 
+    // FrameConverter::SetExact for the RGB form.
+    void SetExact(bool exact) { m_converter.SetExact(exact); }
+
     int Width() const;
     int Height() const;
 

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-HResult VideoSourceReader::Open(const wxString& path, int decoderThreads)
+HResult VideoSourceReader::Open(const wxString& path, int decoderThreads, bool exactColour)
 {
     m_placedFrameTime = -1;
+    m_converter.SetExact(exactColour);
     return m_reader.Open(path, decoderThreads);
 }
 

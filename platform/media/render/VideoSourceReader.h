@@ -12,7 +12,8 @@
 
 class VideoSourceReader {
 public:
-    HResult Open(const wxString& path, int decoderThreads);
+    // exactColour: exact rounding of the conversions out of YUV (FrameConverter).
+    HResult Open(const wxString& path, int decoderThreads, bool exactColour = false);
 
     // Draws the picture at mediaTime onto canvas by the stretch mode. S_FALSE when
     // nothing was drawn (a placement without area). coversFrame is set when the picture
