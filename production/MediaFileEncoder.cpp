@@ -138,8 +138,12 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
     video.height = std::max(2, settings.height & evenMask);
     video.time_base = AVRational{settings.rateDenominator, settings.rateNumerator};
     video.framerate = AVRational{settings.rateNumerator, settings.rateDenominator};
-    if (settings.keyFrameInterval > 0)
+    if (settings.keyFrameInterval > 0) {
         video.gop_size = settings.keyFrameInterval;
+        // The screen codec (ZMBV) takes its key-frame spacing from the minimum interval.
+        if (videoCodec->id == AV_CODEC_ID_ZMBV)
+            video.keyint_min = settings.keyFrameInterval;
+    }
     if (settings.videoBitRate > 0)
         video.bit_rate = settings.videoBitRate;
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)

@@ -231,6 +231,25 @@ TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
+// The screen codec takes key frames at the spacing the settings give (1 s here).
+TEST(AviRecompressJob, KeyFramesComeAtTheChosenSpacing)
+{
+    TempDir dir;
+    std::vector<RgbFrame> frames;
+    for (int i = 0; i < 20; ++i)
+        frames.push_back(Solid(0xFF000000 | static_cast<uint32_t>(i * 10)));
+    WriteAvi(dir / "in.avi", frames);
+    ScreenCodecSettings settings;
+    settings.screenOption355 = 1;
+    AviRecompressJob job;
+    ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, settings));
+    ASSERT_TRUE(job.Run()) << job.FailureText();
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "in.avi");
+    EXPECT_EQ(facts.videoCodec, "zmbv");
+    EXPECT_EQ(facts.videoFrames, 20);
+    EXPECT_EQ(facts.keyFrames, 2);
+}
+
 TEST(AviRecompressJob, KeyFrameSpacingInFrames)
 {
     EXPECT_EQ(AviRecompressJob::KeyFrameEvery(10, 30, 1), 300);
