@@ -1,12 +1,15 @@
 // Time from the start of the window part of start-up (settings, main window with
-// its docking bars, hotkeys, placement) to the first paint of the main window, and
-// once the toolkit's own start (display connection, GTK). Needs a display: run it
-// under xvfb-run -a -s "-screen 0 1280x1024x24".
+// its docking bars, hotkeys, placement) to the first paint of the main window, beside
+// the same for a plain window of the toolkit (a frame with a panel, of the main
+// window's size), and once the toolkit's own start (display connection, GTK). Needs a
+// display: run it under xvfb-run -a -s "-screen 0 1280x1024x24".
 #include <chrono>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/panel.h>
 
 #include "app/MainFrame.h"
 #include "platform/profile/ProfileStore.h"
@@ -34,6 +37,42 @@ double StartToolkitOnce()
     return startMs;
 }
 
+// Yields to the toolkit until painted is set (or 10 s have passed).
+void WaitForPaint(const bool& painted)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!painted && std::chrono::steady_clock::now() < deadline)
+        wxTheApp->Yield(true);
+}
+
+void BM_PlainWindowToFirstPaint(benchmark::State& state)
+{
+    if (StartToolkitOnce() < 0) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    int painted = 0;
+    for (auto _ : state) {
+        bool paintedThisTime = false;
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "plain", wxDefaultPosition, wxSize(800, 580));
+        auto* panel = new wxPanel(frame);
+        panel->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+            paintedThisTime = true;
+            event.Skip();
+        });
+        frame->Show();
+        WaitForPaint(paintedThisTime);
+        painted += paintedThisTime ? 1 : 0;
+        state.PauseTiming();
+        delete frame;
+        wxTheApp->Yield(true);
+        state.ResumeTiming();
+    }
+    if (painted != static_cast<int>(state.iterations()))
+        state.SkipWithError("the plain window was not painted");
+}
+BENCHMARK(BM_PlainWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_MainWindowToFirstPaint(benchmark::State& state)
 {
     const double toolkitMs = StartToolkitOnce();
@@ -53,9 +92,7 @@ void BM_MainWindowToFirstPaint(benchmark::State& state)
             event.Skip();
         });
         frame->RestoreWindowPlacement();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!paintedThisTime && std::chrono::steady_clock::now() < deadline)
-            wxTheApp->Yield(true);
+        WaitForPaint(paintedThisTime);
         painted += paintedThisTime ? 1 : 0;
         state.PauseTiming();
         delete frame;
