@@ -37,15 +37,16 @@ double StartToolkitOnce()
     return startMs;
 }
 
-// Yields to the toolkit until painted is set (or 10 s have passed).
-void WaitForPaint(const bool& painted)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!painted && std::chrono::steady_clock::now() < deadline)
-        wxTheApp->Yield(true);
-}
+// A window built for a run, not yet shown, and its child whose first paint counts.
+struct BuiltWindow {
+    wxFrame* frame;
+    wxWindow* painted;
+};
 
-void BM_PlainWindowToFirstPaint(benchmark::State& state)
+// Times building a window (build) and showing it (show) to its child's first paint,
+// over the state's iterations.
+template <typename Build, typename ShowWindow>
+void TimeToFirstPaint(benchmark::State& state, Build build, ShowWindow show)
 {
     if (StartToolkitOnce() < 0) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -54,54 +55,49 @@ void BM_PlainWindowToFirstPaint(benchmark::State& state)
     int painted = 0;
     for (auto _ : state) {
         bool paintedThisTime = false;
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "plain", wxDefaultPosition, wxSize(800, 580));
-        auto* panel = new wxPanel(frame);
-        panel->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        const BuiltWindow window = build();
+        window.painted->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
             paintedThisTime = true;
             event.Skip();
         });
-        frame->Show();
-        WaitForPaint(paintedThisTime);
+        show(*window.frame);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!paintedThisTime && std::chrono::steady_clock::now() < deadline)
+            wxTheApp->Yield(true);
         painted += paintedThisTime ? 1 : 0;
         state.PauseTiming();
-        delete frame;
+        delete window.frame;
         wxTheApp->Yield(true);
         state.ResumeTiming();
     }
     if (painted != static_cast<int>(state.iterations()))
-        state.SkipWithError("the plain window was not painted");
+        state.SkipWithError("the window was not painted");
+}
+
+void BM_PlainWindowToFirstPaint(benchmark::State& state)
+{
+    TimeToFirstPaint(
+        state,
+        [] {
+            auto* frame = new wxFrame(nullptr, wxID_ANY, "plain", wxDefaultPosition, wxSize(800, 580));
+            return BuiltWindow{frame, new wxPanel(frame)};
+        },
+        [](wxFrame& frame) { frame.Show(); });
 }
 BENCHMARK(BM_PlainWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_MainWindowToFirstPaint(benchmark::State& state)
 {
-    const double toolkitMs = StartToolkitOnce();
-    if (toolkitMs < 0) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
     auto profile = CreateMemoryProfile();
-    int painted = 0;
-    for (auto _ : state) {
-        bool paintedThisTime = false;
-        auto* frame = new MainFrame(*profile);
-        frame->InitHotkeys();
-        wxWindow* centre = frame->GetDockManager().GetPane("centre").window;
-        centre->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-            paintedThisTime = true;
-            event.Skip();
-        });
-        frame->RestoreWindowPlacement();
-        WaitForPaint(paintedThisTime);
-        painted += paintedThisTime ? 1 : 0;
-        state.PauseTiming();
-        delete frame;
-        wxTheApp->Yield(true);
-        state.ResumeTiming();
-    }
-    if (painted != static_cast<int>(state.iterations()))
-        state.SkipWithError("the main window was not painted");
-    state.counters["toolkit_start_ms"] = toolkitMs;
+    TimeToFirstPaint(
+        state,
+        [&] {
+            auto* frame = new MainFrame(*profile);
+            frame->InitHotkeys();
+            return BuiltWindow{frame, frame->GetDockManager().GetPane("centre").window};
+        },
+        [](wxFrame& frame) { static_cast<MainFrame&>(frame).RestoreWindowPlacement(); });
+    state.counters["toolkit_start_ms"] = StartToolkitOnce();
 }
 BENCHMARK(BM_MainWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 

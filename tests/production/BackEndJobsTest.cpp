@@ -211,13 +211,19 @@ TEST(FrameExportJob, AStoppedExportWritesNothingAndKeepsAnEarlierFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2); // no temporary file left
 }
 
-TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
+// 20 frames at 10 fps, each a shade bluer than the one before.
+void WriteShadesAvi(const std::filesystem::path& path)
 {
-    TempDir dir;
     std::vector<RgbFrame> frames;
     for (int i = 0; i < 20; ++i)
         frames.push_back(Solid(0xFF000000 | static_cast<uint32_t>(i * 10)));
-    WriteAvi(dir / "in.avi", frames);
+    WriteAvi(path, frames);
+}
+
+TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
+{
+    TempDir dir;
+    WriteShadesAvi(dir / "in.avi");
     // Cut the file in the middle of its frames; its header still announces all 20.
     const auto size = std::filesystem::file_size(dir / "in.avi");
     std::filesystem::resize_file(dir / "in.avi", size / 2);
@@ -235,10 +241,7 @@ TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
 TEST(AviRecompressJob, KeyFramesComeAtTheChosenSpacing)
 {
     TempDir dir;
-    std::vector<RgbFrame> frames;
-    for (int i = 0; i < 20; ++i)
-        frames.push_back(Solid(0xFF000000 | static_cast<uint32_t>(i * 10)));
-    WriteAvi(dir / "in.avi", frames);
+    WriteShadesAvi(dir / "in.avi");
     ScreenCodecSettings settings;
     settings.screenOption355 = 1;
     AviRecompressJob job;

@@ -77,6 +77,19 @@ int Produce(const fs::path& project, const fs::path& output, const wxString& pre
     return result;
 }
 
+// H.264 pictures of the pattern at the production rate.
+testmedia::ClipSpec VideoSpec(int width, int height, int frames, testmedia::Pattern pattern)
+{
+    testmedia::ClipSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.rateNumerator = kRate;
+    spec.frameCount = frames;
+    spec.codec = testmedia::Codec::H264;
+    spec.pattern = pattern;
+    return spec;
+}
+
 GeneratedClip MainClip(const fs::path& path, int64_t start, int64_t end, const testmedia::ClipSpec& spec)
 {
     return {StreamMainVideo, start, end, Text(path), spec.width, spec.height, spec.audioRate > 0, {}};
@@ -90,15 +103,14 @@ struct ColourCase {
 
 class ProducedColours : public testing::TestWithParam<ColourCase> {
 protected:
+    void SetUp() override
+    {
+        if (!testmedia::HasH264Encoder())
+            GTEST_SKIP() << "no H.264 encoder";
+    }
     testmedia::ClipSpec Spec(testmedia::Pattern pattern, int frames) const
     {
-        testmedia::ClipSpec spec;
-        spec.width = GetParam().width;
-        spec.height = GetParam().height;
-        spec.rateNumerator = kRate;
-        spec.frameCount = frames;
-        spec.codec = testmedia::Codec::H264;
-        spec.pattern = pattern;
+        testmedia::ClipSpec spec = VideoSpec(GetParam().width, GetParam().height, frames, pattern);
         spec.colour = 0xFFE0C020; // a saturated yellow, far from grey
         spec.bt709 = GetParam().bt709;
         return spec;
@@ -111,8 +123,6 @@ protected:
 // the source to the encoder's precision, in the colour the source was tagged with.
 TEST_P(ProducedColours, APlainProductionIsItsSourceInItsColour)
 {
-    if (!testmedia::HasH264Encoder())
-        GTEST_SKIP() << "no H.264 encoder";
     const ColourCase& c = GetParam();
     const testmedia::ClipSpec spec = Spec(testmedia::Pattern::Numbered, 8);
     MakeClip(dir / "clip.mp4", spec);
@@ -135,8 +145,6 @@ TEST_P(ProducedColours, APlainProductionIsItsSourceInItsColour)
 // back in the colour they were taken in (one matrix and range both ways).
 TEST_P(ProducedColours, APictureComposedInRgbKeepsItsColour)
 {
-    if (!testmedia::HasH264Encoder())
-        GTEST_SKIP() << "no H.264 encoder";
     const ColourCase& c = GetParam();
     const testmedia::ClipSpec spec = Spec(testmedia::Pattern::Solid, 10);
     MakeClip(dir / "solid.mp4", spec);
@@ -230,12 +238,7 @@ TEST(ProducedInset, IsTheSecondVideoScaledWell)
     if (!testmedia::HasH264Encoder())
         GTEST_SKIP() << "no H.264 encoder";
     TempDir dir;
-    testmedia::ClipSpec spec;
-    spec.width = 320;
-    spec.height = 240;
-    spec.rateNumerator = kRate;
-    spec.frameCount = 6;
-    spec.codec = testmedia::Codec::H264;
+    testmedia::ClipSpec spec = VideoSpec(320, 240, 6, testmedia::Pattern::Numbered);
     MakeClip(dir / "main.mp4", spec);
     spec.pattern = testmedia::Pattern::Detailed;
     MakeClip(dir / "inset.mp4", spec);
