@@ -14,6 +14,18 @@ constexpr int kChannels = 2;
 
 } // namespace
 
+void AddClipWithSound(GeneratedProject& project, const GeneratedClip& clip)
+{
+    project.clips.push_back(clip);
+    project.clips.back().withSound = true;
+    GeneratedClip sound = clip;
+    sound.stream = clip.stream == StreamSecondVideo ? StreamSecondAudio : StreamMainAudio;
+    sound.width = sound.height = 0;
+    sound.withSound = true;
+    sound.inset = {};
+    project.clips.push_back(sound);
+}
+
 bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path, wxString* error)
 {
     RendererOutputSettings output;
@@ -48,20 +60,9 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
             item->hasAudio = 1;
             item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);
         }
-        // A clip's sound is an item of its own on the audio stream that follows its
-        // video, as the editor places it; the video item alone plays no sound.
-        std::unique_ptr<TimelineItem> sound;
-        if (clip.withSound) {
-            sound = std::make_unique<TimelineItem>(*item);
-            sound->stream = clip.stream == StreamSecondVideo ? StreamSecondAudio : StreamMainAudio;
-            sound->reference = references[sound->stream]++;
-            sound->width = sound->height = 0;
-        }
         const int id = model.InsertItem(std::move(item));
         if (clip.stream == StreamSecondVideo)
             renderer->MediaParamsFor(id).rect = clip.inset;
-        if (sound)
-            model.InsertItem(std::move(sound));
     }
     for (const auto& [start, end] : project.crossFades) {
         auto fade = std::make_unique<TimelineItem>();

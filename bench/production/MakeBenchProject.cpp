@@ -28,8 +28,11 @@ bool AddClip(GeneratedProject& project, int stream, int64_t start, const char* p
     const MediaFacts& facts = probe.Facts();
     if (project.clips.empty())
         project.frameRate = facts.frameRate;
-    project.clips.push_back({stream, start, start + facts.duration, name, facts.width, facts.height,
-                             stream == StreamMainVideo && facts.hasAudio, inset});
+    const GeneratedClip clip{stream, start, start + facts.duration, name, facts.width, facts.height, false, inset};
+    if (stream == StreamMainVideo && facts.hasAudio)
+        AddClipWithSound(project, clip);
+    else
+        project.clips.push_back(clip);
     return true;
 }
 
@@ -48,7 +51,7 @@ int main(int argc, char** argv)
     GeneratedProject project;
     if (!AddClip(project, StreamMainVideo, 0, argv[2]))
         return 1;
-    const GeneratedClip& first = project.clips.front();
+    const GeneratedClip first = project.clips.front();
     if (std::strcmp(mode, "fade") == 0) {
         // The transition stands between the clips, for a second.
         if (!AddClip(project, StreamMainVideo, first.end + kFade, argv[3]))

@@ -189,7 +189,7 @@ struct ToneProject {
             throw std::runtime_error(error);
         GeneratedProject project;
         project.frameRate = kRate;
-        project.clips.push_back(MainClip(clip, 0, kSecond, spec));
+        AddClipWithSound(project, MainClip(clip, 0, kSecond, spec));
         path = dir / "tone.fwp";
         wxString error;
         if (!WriteGeneratedProject(project, Text(path), &error))
