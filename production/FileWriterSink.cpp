@@ -140,6 +140,11 @@ void FileWriterSink::ComposeLoop()
     }
 }
 
+wxString FileWriterSink::FailureText() const
+{
+    return m_failed ? ErrorText() : wxString();
+}
+
 void FileWriterSink::EncodeLoop()
 {
     while (std::optional<Piece> piece = m_toEncode.Pop()) {

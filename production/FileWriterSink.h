@@ -46,6 +46,8 @@ public:
     HResult OnVideoPicture(int groupIndex, int64_t time, VideoPicture& picture) override;
     HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) override;
     bool TakesGroup(int groupIndex) const override;
+    // Why the encoder stopped taking pictures and sound (a full disk, a codec failure).
+    wxString FailureText() const override;
 
 private:
     struct Piece {

@@ -11,7 +11,7 @@
 #include <wx/init.h>
 #include <wx/panel.h>
 
-#include "app/MainFrame.h"
+#include "app/frame/MainFrame.h"
 #include "platform/profile/ProfileStore.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CompanionLauncher.h"
-#include "app/CompanionPrograms.h"
-#include "app/ProgramLauncher.h"
+#include "app/companions/CompanionLauncher.h"
+#include "app/companions/CompanionPrograms.h"
+#include "app/companions/ProgramLauncher.h"
 #include "platform/profile/ProfileStore.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"

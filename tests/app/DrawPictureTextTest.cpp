@@ -3,7 +3,7 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
-#include "app/DrawPictureText.h"
+#include "app/media/DrawPictureText.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {

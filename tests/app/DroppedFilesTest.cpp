@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DroppedFiles.h"
-#include "app/MediaLibraryImport.h"
+#include "app/media/DroppedFiles.h"
+#include "app/media/MediaLibraryImport.h"
 #include "document/ProjectDocument.h"
 #include "model/TimelineModel.h"
 #include "tests/support/TempDir.h"

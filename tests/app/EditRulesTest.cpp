@@ -2,11 +2,11 @@
 // commands, the command links and the item menus, as tables of cases.
 #include <gtest/gtest.h>
 
-#include "app/CommandLinkStates.h"
-#include "app/CommandText.h"
-#include "app/EditCommandIds.h"
-#include "app/EditCommandStates.h"
-#include "app/ItemMenuPlan.h"
+#include "app/commands/CommandLinkStates.h"
+#include "app/commands/CommandText.h"
+#include "app/commands/EditCommandIds.h"
+#include "app/commands/EditCommandStates.h"
+#include "app/commands/ItemMenuPlan.h"
 #include "model/StreamType.h"
 
 namespace {

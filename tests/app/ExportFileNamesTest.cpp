@@ -1,8 +1,8 @@
 // Names of the frame image and quick export, and where a recording's end is cut.
 #include <gtest/gtest.h>
 
-#include "app/ExportFileNames.h"
-#include "app/MediaTimeline.h"
+#include "app/commands/ExportFileNames.h"
+#include "app/media/MediaTimeline.h"
 
 using namespace ExportFileNames;
 

@@ -2,9 +2,9 @@
 // edit, how a width change is shared, and the project's title.
 #include <gtest/gtest.h>
 
-#include "app/EditPermission.h"
-#include "app/FrameResize.h"
-#include "app/ProjectTitle.h"
+#include "app/commands/EditPermission.h"
+#include "app/frame/FrameResize.h"
+#include "app/frame/ProjectTitle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/HandOffSender.h"
+#include "app/startup/HandOffSender.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/HistoryMenuEntries.h"
+#include "app/frame/HistoryMenuEntries.h"
 
 namespace {
 

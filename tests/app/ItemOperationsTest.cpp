@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/OverlayEdits.h"
-#include "app/RecordEdits.h"
-#include "app/StripEdits.h"
-#include "app/UndoableEdit.h"
+#include "app/commands/OverlayEdits.h"
+#include "app/commands/RecordEdits.h"
+#include "app/commands/StripEdits.h"
+#include "app/commands/UndoableEdit.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/UndoSnapshot.h"

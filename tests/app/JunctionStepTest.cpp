@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/JunctionStep.h"
+#include "app/commands/JunctionStep.h"
 
 namespace {
 

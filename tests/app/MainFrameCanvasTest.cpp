@@ -8,7 +8,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "app/PreviewCanvasBinding.h"
+#include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"

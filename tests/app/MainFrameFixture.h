@@ -3,9 +3,10 @@
 // whether the test or the window's own close destroyed them.
 #include <vector>
 
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
-#include "app/MainFrame.h"
+#include "app/frame/MainFrame.h"
 #include "document/UndoSnapshot.h"
 #include "tests/app/AppUiFixture.h"
 #include "ui/timeline/TimelinePane.h"
@@ -39,6 +40,23 @@ protected:
                                            &start, &end, &span, &scroll),
                   0);
         frame.BindPanesToDocument();
+    }
+
+    // Chooses the Project menu's first item, the import, from the keyboard (tried again
+    // while the menu did not open); the test's prompt answers the file dialog.
+    void ImportThroughMenu(MainFrame& frame)
+    {
+        wxUIActionSimulator simulator;
+        const size_t asked = m_prompt.FileChoices().size();
+        for (int attempt = 0; attempt < 5 && m_prompt.FileChoices().size() == asked; ++attempt) {
+            frame.Raise();
+            frame.GetPaneWindow(SwitchablePane::ClipBin)->SetFocus();
+            PumpFor(std::chrono::milliseconds(100));
+            simulator.Char('p', wxMOD_ALT);
+            PumpFor(std::chrono::milliseconds(200));
+            simulator.Char(WXK_RETURN);
+            PumpFor(std::chrono::milliseconds(300));
+        }
     }
 
     ~MainFrameTestBase() override

@@ -4,9 +4,10 @@
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
 
-#include "app/AnalysisPreferences.h"
-#include "app/MediaLibraryImport.h"
-#include "app/PreviewCanvasBinding.h"
+#include "app/media/AnalysisPreferences.h"
+#include "app/media/MediaLibraryImport.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "ui/panes/ClipBinPane.h"
 #include "playback/view/PreviewCanvas.h"
 #include "ui/timeline/TimelinePane.h"
 #include "model/StreamType.h"
@@ -147,20 +148,11 @@ TEST_F(MainFrameMediaTest, ImportCommandAddsTheChosenFilesAndRemembersTheirFolde
     const std::vector<wxString> chosen = {MakeClip("b.mp4"), MakePicture("a.png"), MakeClip("c.mkv")};
     m_prompt.QueueFiles(chosen);
 
-    // The Project menu from the keyboard: its first item is the import.
-    wxUIActionSimulator simulator;
-    for (int attempt = 0; attempt < 5 && m_prompt.FileChoices().empty(); ++attempt) {
-        frame.Raise();
-        frame.GetPaneWindow(SwitchablePane::ClipBin)->SetFocus();
-        PumpFor(std::chrono::milliseconds(100));
-        simulator.Char('p', wxMOD_ALT);
-        PumpFor(std::chrono::milliseconds(200));
-        simulator.Char(WXK_RETURN);
-        PumpFor(std::chrono::milliseconds(300));
-    }
+    ImportThroughMenu(frame);
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u);
     EXPECT_EQ(m_prompt.FileChoices().front().folder, GetUserDocumentsFolder() + "Framewright");
     EXPECT_EQ(frame.GetDocument().GetFileList(), chosen);
+    EXPECT_EQ(frame.GetLibrary().GetList().GetPathsAsAdded(), chosen) << "the library shows them";
     EXPECT_EQ(frame.GetSettings().general.lastAddFolder, wxString::FromUTF8(m_dir.Path().string()) + "/");
 
     // The next import starts there; cancelling it adds nothing.

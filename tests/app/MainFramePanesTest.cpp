@@ -7,7 +7,7 @@
 
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
-#include "app/PreviewCanvasBinding.h"
+#include "app/frame/PreviewCanvasBinding.h"
 #include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/app/MainFrameFixture.h"

@@ -5,8 +5,8 @@
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
-#include "app/AcceleratorTableBuilder.h"
-#include "app/WindowPlacement.h"
+#include "app/frame/AcceleratorTableBuilder.h"
+#include "app/frame/WindowPlacement.h"
 #include "document/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/MainFrameFixture.h"

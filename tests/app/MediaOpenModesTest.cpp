@@ -1,8 +1,8 @@
 // What each mode text of an outside open does, and the text hand-off's mode and path.
 #include <gtest/gtest.h>
 
-#include "app/MediaOpenModes.h"
-#include "app/StartupModes.h"
+#include "app/media/MediaOpenModes.h"
+#include "app/startup/StartupModes.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 

@@ -2,7 +2,7 @@
 // streams, the markers, and the end cut one frame before the last marker.
 #include <gtest/gtest.h>
 
-#include "app/MediaTimeline.h"
+#include "app/media/MediaTimeline.h"
 #include "document/media/RecordingFileWriter.h"
 #include "model/RendererSurface.h"
 #include "model/StreamType.h"

@@ -12,7 +12,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "app/EditCommandIds.h"
+#include "app/commands/EditCommandIds.h"
 #include "document/ProductionSettings.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineMarker.h"

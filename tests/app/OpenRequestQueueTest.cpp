@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AutoSaveTimer.h"
-#include "app/OpenRequestQueue.h"
+#include "app/frame/AutoSaveTimer.h"
+#include "app/startup/OpenRequestQueue.h"
 
 namespace {
 

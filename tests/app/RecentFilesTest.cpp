@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ConvertedProjectCopy.h"
-#include "app/RecentFilesMenu.h"
+#include "app/commands/ConvertedProjectCopy.h"
+#include "app/frame/RecentFilesMenu.h"
 #include "tests/support/TempDir.h"
 
 namespace {

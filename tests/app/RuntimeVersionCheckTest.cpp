@@ -1,7 +1,7 @@
 // The start-up check of the media libraries' version.
 #include <gtest/gtest.h>
 
-#include "app/RuntimeVersionCheck.h"
+#include "app/startup/RuntimeVersionCheck.h"
 #include "platform/prompt/ScriptedPrompt.h"
 
 TEST(RuntimeVersionCheckTest, AnOlderLibraryEndsTheStartWithItsVersion)

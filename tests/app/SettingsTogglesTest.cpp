@@ -2,9 +2,9 @@
 // tables.
 #include <gtest/gtest.h>
 
-#include "app/LibraryCommandRules.h"
-#include "app/LibraryKindRules.h"
-#include "app/SettingsToggles.h"
+#include "app/commands/LibraryCommandRules.h"
+#include "app/commands/LibraryKindRules.h"
+#include "app/commands/SettingsToggles.h"
 #include "document/GeneralSettings.h"
 
 namespace {

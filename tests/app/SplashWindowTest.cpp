@@ -1,6 +1,6 @@
 #include <wx/uiaction.h>
 
-#include "app/SplashWindow.h"
+#include "app/startup/SplashWindow.h"
 #include "tests/app/AppUiFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StartupCommandLine.h"
+#include "app/startup/StartupCommandLine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Which names the command line may add to the media library.
 #include <gtest/gtest.h>
 
-#include "app/SupportedMediaFile.h"
+#include "app/media/SupportedMediaFile.h"
 
 TEST(SupportedMediaFileTest, TheNameMustEndInAMediaExtension)
 {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <atomic>
 
-#include "app/CompanionNotice.h"
-#include "app/MediaOpenModes.h"
-#include "app/StartupModes.h"
+#include "app/companions/CompanionNotice.h"
+#include "app/media/MediaOpenModes.h"
+#include "app/startup/StartupModes.h"
 #include "document/ProjectDocument.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"

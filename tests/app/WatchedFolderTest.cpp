@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/WatchedFolder.h"
+#include "app/media/WatchedFolder.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 

@@ -10,9 +10,9 @@
 #include <wx/hyperlink.h>
 #include <wx/uiaction.h>
 
-#include "app/HandOffReceiver.h"
-#include "app/WelcomeDialog.h"
-#include "app/WelcomeScreen.h"
+#include "app/startup/HandOffReceiver.h"
+#include "app/startup/WelcomeDialog.h"
+#include "app/startup/WelcomeScreen.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
@@ -146,13 +146,8 @@ TEST_F(WelcomeDialogTest, TheScreenComesUpWhenAskedForOrForcedAndKeepsTheChoice)
     bool uncheck = true;
     auto closeWhenShown = [&] {
         wxTheApp->CallAfter([&] {
-            WelcomeDialog* dialog = nullptr;
-            ASSERT_TRUE(RunLoopUntil([&] {
-                for (wxWindow* window : wxTopLevelWindows)
-                    if ((dialog = dynamic_cast<WelcomeDialog*>(window)) && dialog->IsShownOnScreen())
-                        return true;
-                return false;
-            }));
+            WelcomeDialog* dialog = WaitForShownWindow<WelcomeDialog>();
+            ASSERT_NE(dialog, nullptr);
             if (uncheck)
                 dialog->ShowAtStartupBox()->SetValue(false);
             dialog->Close();

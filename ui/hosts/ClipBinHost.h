@@ -2,6 +2,7 @@
 // What the media library pane asks of the main window.
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include "ui/hosts/SettingsHost.h"
@@ -15,6 +16,16 @@ public:
     virtual bool OnFilesDropped(const std::vector<wxString>& paths) = 0;
     // Marks the project modified; the document, or null without one.
     virtual ProjectDocument* TouchDocument() = 0;
+    // Files came into the library or left it: the project's media list follows.
+    virtual void OnLibraryChanged() {}
+    // The library's selection changed to paths (in the library's order).
+    virtual void OnLibrarySelectionChanged(const std::vector<wxString>&) {}
+    // Enter or a double click on a library file: it goes onto the timeline.
+    virtual void OnLibraryFileOpened(const wxString&) {}
+    // The library's menu for its selection (selected), at a screen point.
+    virtual void OnLibraryContextMenu(const std::vector<wxString>&, wxPoint) {}
+    // The media files the project's timeline uses.
+    virtual std::vector<wxString> GetUsedMediaPaths() { return {}; }
 
 protected:
     ~ClipBinHost() = default;

@@ -1,13 +1,16 @@
 #include "ui/timeline/MediaDropTarget.h"
 
 #include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/core/LibraryDragData.h"
 #include "ui/timeline/core/TransitionDragData.h"
 
 MediaDropTarget::MediaDropTarget(TimelinePane* owner)
     : m_owner(owner), m_data(new wxDataObjectComposite), m_files(new wxFileDataObject),
-      m_transition(new wxCustomDataObject(wxDataFormat(TransitionDragData::kFormatName)))
+      m_transition(new wxCustomDataObject(wxDataFormat(TransitionDragData::kFormatName))),
+      m_library(new wxCustomDataObject(wxDataFormat(LibraryDragData::kFormatName)))
 {
     m_data->Add(m_transition, true);
+    m_data->Add(m_library);
     m_data->Add(m_files);
     SetDataObject(m_data);
     SetDefaultAction(wxDragCopy);
@@ -53,9 +56,13 @@ wxDragResult MediaDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def)
     if (!m_owner || !GetData())
         return wxDragNone;
     bool dropped = false;
-    if (m_data->GetReceivedFormat() == wxDataFormat(TransitionDragData::kFormatName)) {
+    const wxDataFormat received = m_data->GetReceivedFormat();
+    if (received == wxDataFormat(TransitionDragData::kFormatName)) {
         const auto* bytes = static_cast<const uint8_t*>(m_transition->GetData());
         dropped = OnDropTransition(x, y, std::span<const uint8_t>(bytes, m_transition->GetSize()));
+    } else if (received == wxDataFormat(LibraryDragData::kFormatName)) {
+        const auto* bytes = static_cast<const uint8_t*>(m_library->GetData());
+        dropped = OnDropLibraryItems(x, y, std::span<const uint8_t>(bytes, m_library->GetSize()));
     } else {
         std::vector<wxString> paths;
         for (const wxString& path : m_files->GetFilenames())
@@ -73,4 +80,15 @@ bool MediaDropTarget::OnDropFiles(wxCoord x, wxCoord y, const std::vector<wxStri
 bool MediaDropTarget::OnDropTransition(wxCoord x, wxCoord y, std::span<const uint8_t> bytes)
 {
     return m_owner && m_owner->DropTransition(bytes, {x, y});
+}
+
+bool MediaDropTarget::OnDropLibraryItems(wxCoord x, wxCoord y, std::span<const uint8_t> bytes)
+{
+    const std::optional<std::vector<LibraryDragData::Item>> items = LibraryDragData::Decode(bytes);
+    if (!m_owner || !items)
+        return false;
+    std::vector<wxString> paths;
+    for (const LibraryDragData::Item& item : *items)
+        paths.push_back(item.path);
+    return m_owner->DropLibraryItems(paths, {x, y});
 }

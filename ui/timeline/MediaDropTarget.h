@@ -1,6 +1,6 @@
 #pragma once
-// The timeline pane's drop target: files from the file manager or the media library
-// (as a file list) and transitions from the gallery (their name only).
+// The timeline pane's drop target: files from the file manager, files from the media
+// library (its own data, read first), and transitions from the gallery (their name only).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,6 +22,8 @@ public:
     // What OnData hands on once the data arrived; (x, y) in the pane's client area.
     bool OnDropFiles(wxCoord x, wxCoord y, const std::vector<wxString>& paths);
     bool OnDropTransition(wxCoord x, wxCoord y, std::span<const uint8_t> bytes);
+    // The media library's data: malformed bytes drop nothing.
+    bool OnDropLibraryItems(wxCoord x, wxCoord y, std::span<const uint8_t> bytes);
 
 private:
     wxDragResult Evaluate(wxCoord x, wxCoord y, wxDragResult def);
@@ -30,4 +32,5 @@ private:
     wxDataObjectComposite* m_data; // owned by the target
     wxFileDataObject* m_files;     // parts of m_data
     wxCustomDataObject* m_transition;
+    wxCustomDataObject* m_library;
 };

@@ -144,6 +144,9 @@ public:
     // The transition drag bytes dropped at point: the transition goes to the clip
     // junction nearest the point.
     bool DropTransition(std::span<const uint8_t> bytes, wxPoint point);
+    // Files dragged from the media library: a file that has gone ends the whole drop
+    // (after telling the user); otherwise as DropFiles.
+    bool DropLibraryItems(const std::vector<wxString>& paths, wxPoint point);
     // Inserts path at *time on trackId (kNoTrack: by kind); the new main or second
     // video item's id goes to *newItemId. True when an item was made. A file of the
     // checked media kind that cannot be played goes in only when the user says so.
@@ -223,11 +226,13 @@ public:
     // ----- TrackEventSink (ruler, strip) and the control's forwarded clicks -----
     bool OnTrackMouseButton(int trackKind, int itemId, int extra, bool isLeft, bool isDoubleClick,
                             bool isDown) override;
-    void OnTrackContextMenu(int, int, int, int, int) override {}
+    void OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY) override;
 
 private:
     void LayoutChildren();
     void FillStripFromModel();
+    // Says so when path, of kind, is no medium the editor can read; false then.
+    static bool TellWhenNotMedia(const wxString& path, MediaKind kind);
     // Handles a key of the pane; false lets it go on.
     bool HandleKey(const wxKeyEvent& event);
     void SendCommand(int command);

@@ -32,6 +32,8 @@ public:
     virtual HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) = 0;
     // Groups a sink does not take are not rendered at all.
     virtual bool TakesGroup(int /*groupIndex*/) const { return true; }
+    // What made the last delivery fail, when the sink knows (render thread).
+    virtual wxString FailureText() const { return wxString(); }
 };
 
 // Hears how a render run ended, on the UI thread.

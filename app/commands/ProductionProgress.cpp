@@ -1,0 +1,22 @@
+#include "app/commands/ProductionProgress.h"
+
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
+#include "resources/StringTable.h"
+#include "ui/toolkit/ProgressDialog.h"
+
+ShowProduction ShowInProgressDialog(wxWindow* parent, int titleId, int statusId)
+{
+    return [parent, titleId, statusId](ProductionExportJob& job, ProductionSession& session) {
+        auto dialog = std::make_shared<ProgressDialog>(&job, false, parent);
+        if (titleId)
+            dialog->SetTitle(LoadResourceString(titleId));
+        if (statusId) {
+            dialog->SetStatusText(LoadResourceString(statusId));
+            dialog->SetDetailText(LoadResourceString(statusId));
+        }
+        session.progressDialog = &dialog->Tasks();
+        session.runModal = [dialog = dialog.get()](ProgressTaskList&) { dialog->DoModal(); };
+        return std::shared_ptr<void>(std::move(dialog));
+    };
+}

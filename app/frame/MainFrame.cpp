@@ -1,0 +1,192 @@
+#include "app/frame/MainFrame.h"
+
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include "app/companions/CompanionPrograms.h"
+#include "app/commands/EditDialogs.h"
+#include "app/frame/PaneTimelineSetup.h"
+#include "app/commands/OverlayEdits.h"
+#include "app/commands/RecordEdits.h"
+#include "app/commands/StripEdits.h"
+#include "app/frame/PlaceholderPane.h"
+#include "app/startup/WelcomeDialog.h"
+#include "resources/AskUser.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/panes/ClipBinPane.h"
+#include "ui/timeline/TransitionGalleryPane.h"
+#include "app/commands/TimelineEdits.h"
+#include "app/commands/UndoableEdit.h"
+#include "app/media/MediaFolderWatch.h"
+#include "app/media/WatchedFolder.h"
+#include "production/ProductionHistory.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "app/companions/ProgramLauncher.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/UserPrompt.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int kStrFileMenu = 27040;
+constexpr int kStrViewMenu = 27041;
+constexpr int kStrExit = 27042;
+constexpr int kStrNoScreenRecording = 27058;
+
+struct MenuRow {
+    int command;
+    int textId;
+    bool check = false;
+};
+
+// The View menu: the switchable panes, then the docked bars the user shows or hides.
+const MenuRow kViewMenu[] = {
+    {MainFrame::CmdLibrary, 27020},        {MainFrame::CmdRecordPane, 27023},
+    {MainFrame::CmdAudioRecordPane, 27025}, {MainFrame::CmdItemParams, 27033},
+    {MainFrame::CmdItemList, 27026},       {MainFrame::CmdAnnotationPane, 27022},
+    {MainFrame::CmdTaskPanel, 27028},      {MainFrame::CmdTransitionGallery, 27021},
+    {MainFrame::CmdOverlayEditor, 27024},  {MainFrame::CmdCaptions, 27032},
+    {MainFrame::CmdRegionItem, 27031},     {0, 0},
+    {MainFrame::CmdShowPreview, 104, true}, {MainFrame::CmdShowTimeline, 107, true},
+};
+
+} // namespace
+
+MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFrameBase(profile, std::move(clock))
+{
+    GetDocument().SetSettingsHost(this);
+    GetTransitionGallery().SetListener(this);
+    GetLibrary().SetHost(this);
+    GetTimelineDock().SetListener(this);
+    BuildMenuBar();
+    BuildToolbar();
+    CreateStatusBar(1);
+    BindPanesToDocument();
+    StartMediaFolderWatch();
+    ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    g_timeSelection.AddListener(this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    GetDockManager().Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
+        if (event.GetPane()->name == kLinksBar)
+            OnLinksClosed();
+        event.Skip();
+    });
+}
+
+MainFrame::~MainFrame()
+{
+    g_timeSelection.RemoveListener(this);
+}
+
+void MainFrame::BuildMenuBar()
+{
+    auto* file = new wxMenu;
+    AddProjectCommands(file);
+    file->Append(wxID_EXIT, LoadResourceString(kStrExit));
+    auto* view = new wxMenu;
+    for (const MenuRow& row : kViewMenu) {
+        if (row.command == 0)
+            view->AppendSeparator();
+        else if (row.check)
+            view->AppendCheckItem(row.command, LoadResourceString(row.textId));
+        else
+            view->Append(row.command, LoadResourceString(row.textId));
+    }
+    auto* bar = new wxMenuBar;
+    bar->Append(file, LoadResourceString(kStrFileMenu));
+    bar->Append(view, LoadResourceString(kStrViewMenu));
+    BuildEditMenu(bar, view);
+    AddMediaAndNavigationCommands(bar);
+    BindPlaceCommands();
+    AppendProduceMenu(bar);
+    SetMenuBar(bar);
+
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
+    Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);
+    BindWelcomeActions();
+}
+
+void MainFrame::BindWelcomeActions()
+{
+    // The start screen's four actions, in the order of its tiles.
+    const std::function<void()> actions[] = {
+        [this] { NewProject(false); },
+        [this] { OnFileOpen(); },
+        [this] { RecordScreen(); },
+        [this] { ProcessCommand(CmdImportMedia); },
+    };
+    static_assert(std::size(actions) == WelcomeDialog::kActionCommands.size());
+    for (size_t index = 0; index < std::size(actions); ++index)
+        Bind(
+            wxEVT_MENU, [action = actions[index]](wxCommandEvent&) { action(); },
+            WelcomeDialog::kActionCommands[index]);
+}
+
+void MainFrame::RecordScreen()
+{
+    // Until the recording pane is built, the user learns how to get a recording in.
+    if (dynamic_cast<PlaceholderPane*>(GetPaneWindow(SwitchablePane::Record)))
+        AskUser(PromptOk | PromptIconInformation, kStrNoScreenRecording);
+    else
+        OnRecordPane();
+}
+
+SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
+{
+    TimelinePane& timeline = GetTimelineDock();
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
+    const TimelineModel* model = GetDocument().GetModel();
+    const PaneTimelineSetup setup = TimelineSetupForPane(pane, model && model->IsStream7Linked());
+    if (setup.tracks != PaneTimelineSetup::Tracks::Unchanged) {
+        timeline.SetAllTracksActive(setup.tracks == PaneTimelineSetup::Tracks::AllActive);
+        for (const int track : setup.activeTracks)
+            timeline.SetTrackActive(track, true);
+    }
+    if (setup.releaseCanvas) {
+        canvas.LockCommands(false);
+        canvas.SetNavigationBlocked(false);
+    }
+    if (setup.toolMode)
+        timeline.SetToolMode(*setup.toolMode);
+    timeline.MarkTracksChanged();
+    canvas.SetLibraryShown(pane == SwitchablePane::ClipBin);
+
+    const SwitchablePane previous = GetShownPane();
+    for (const SwitchablePaneRow& row : SwitchablePaneRows())
+        GetPaneWindow(row.pane)->Hide();
+    wxWindow* shown = GetPaneWindow(pane);
+    SetShownPane(pane);
+    shown->Show();
+    shown->GetParent()->Layout();
+    shown->Refresh();
+    shown->SetFocus();
+    ShowBar(kLinksBar, showLinks);
+    UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    return previous;
+}
+
+bool MainFrame::ConfirmDiscardOrSave()
+{
+    return AskSaveChanges() != AnswerCancel;
+}
+
+void MainFrame::OnClose(wxCloseEvent& event)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (event.CanVeto() && IsProjectModified() && !ConfirmDiscardOrSave()) {
+        m_closing = false;
+        event.Veto();
+        return;
+    }
+    StopAutoSave();
+    GetPreviewCanvas().Stop();
+    if (TimelineModel* model = GetDocument().GetModel())
+        model->ReleaseAllMedia(false);
+    GetSettings().SaveAllToProfile();
+    SaveWindowPlacement();
+    Destroy();
+}

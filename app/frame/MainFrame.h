@@ -1,0 +1,561 @@
+#pragma once
+// The editor's one main window: the switchable panes below the menu (the media
+// library at rest, one other pane at a time while it works on the timeline), the
+// docked timeline, preview canvas and command links, the menu bar and status bar,
+// and the host interfaces through which the panes reach the window. Construction,
+// the pane switch and closing are here; the pane-opening commands in
+// MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
+#include <functional>
+
+#include <wx/timer.h>
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/InputActivityAnalyzer.h"
+#include "app/companions/CompanionLauncher.h"
+#include "app/media/AnalysisQueue.h"
+#include "app/media/DroppedFiles.h"
+#include "app/frame/MainFrameBase.h"
+#include "app/startup/SerialQueue.h"
+#include "app/frame/RecentFilesMenu.h"
+#include "production/ModelProduction.h"
+#include "document/ProjectSettingsHost.h"
+#include "model/ZoomKeyframe.h"
+#include "model/TimeSelectionListener.h"
+#include "platform/prompt/UserPrompt.h"
+#include "ui/hosts/AnnotationPaneHost.h"
+#include "ui/hosts/AudioRecordHost.h"
+#include "ui/hosts/CaptionPaneHost.h"
+#include "ui/hosts/ClipBinHost.h"
+#include "ui/hosts/CommandLinksHost.h"
+#include "ui/hosts/ItemListHost.h"
+#include "ui/hosts/ItemParamsHost.h"
+#include "ui/hosts/ObjectPropertiesHost.h"
+#include "ui/hosts/OverlayEditorHost.h"
+#include "ui/hosts/RecordPaneHost.h"
+#include "ui/hosts/RegionItemHost.h"
+#include "ui/hosts/TaskEditorHost.h"
+#include "ui/hosts/TaskPanelAHost.h"
+#include "ui/hosts/TimelineHost.h"
+#include "ui/hosts/TimelinePaneListener.h"
+#include "ui/hosts/TransitionGalleryHost.h"
+#include "ui/hosts/TransitionPaneListener.h"
+
+class wxMenu;
+class wxAuiToolBarEvent;
+class wxMenuBar;
+class CompanionPrograms;
+class MediaFolderWatch;
+class ProgramLauncher;
+class ProductionHistory;
+class TimelineModel;
+class WatchedFolder;
+class wxTimer;
+class wxUpdateUIEvent;
+class TimelineEdits;
+class RecordEdits;
+class OverlayEdits;
+class StripEdits;
+class UndoableEdit;
+class EditDialogs;
+struct EditState;
+struct LinkInputs;
+struct ToggleInputs;
+struct HeaderState;
+
+class MainFrame : public MainFrameBase,
+                  public ClipBinHost,
+                  public TransitionGalleryHost,
+                  public TransitionPaneListener,
+                  public TimelineHost,
+                  public TimelinePaneListener,
+                  public CommandLinksHost,
+                  public AnnotationPaneHost,
+                  public OverlayEditorHost,
+                  public RecordPaneHost,
+                  public ItemParamsHost,
+                  public AudioRecordHost,
+                  public RegionItemHost,
+                  public TaskPanelAHost,
+                  public TaskEditorHost,
+                  public ItemListHost,
+                  public ObjectPropertiesHost,
+                  public CaptionPaneHost,
+                  public ProjectSettingsHost,
+                  public TimeSelectionListener,
+                  public AnalysisHost,
+                  public CompanionHost {
+public:
+    // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
+    enum Command : int {
+        CmdLibrary = 20100,
+        CmdRecordPane,
+        CmdAudioRecordPane,
+        CmdItemList,
+        CmdAnnotationPane,
+        CmdTaskPanel,
+        CmdTransitionGallery,
+        CmdOverlayEditor,
+        CmdCaptions,
+        CmdRegionItem,
+        CmdItemParams,
+        CmdShowPreview,
+        CmdShowTimeline,
+    };
+
+    explicit MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
+    ~MainFrame() override;
+
+    // Shows pane alone among the switchable panes, sets the timeline up for it and
+    // shows or hides the command-links bar; the pane shown before.
+    SwitchablePane ActivatePane(SwitchablePane pane, bool showLinks);
+
+    // ----- Pane-opening commands -----
+    void OnRecordPane();
+    void OnAudioRecordPane();
+    void OnItemParams();
+    void OnItemList();
+    void OnAnnotationPane();
+    void OnTaskPanelA();
+    void OnTransitionGallery();
+    void OnOverlayEditor();
+    void OnCaptions();
+    void OnRegionItem();
+    void BackToLibrary();
+    // Whether the pane-opening command id may run now.
+    bool IsPaneCommandEnabled(int id) const;
+
+    // ----- Drops and media import (MainFrame_Media.cpp), input-activity analysis
+    // (MainFrame_Analysis.cpp), whole-project navigation (MainFrame_Navigation.cpp) -----
+    enum MediaCommand : int {
+        CmdImportMedia = 20600,
+        CmdAnalyzeProject,
+        CmdAnalyzeClip,
+        CmdToggleTimelineView,
+        CmdDeleteAllMarkers,
+        CmdUnlinkSecondPair,
+        CmdSavePackage,
+    };
+    // Lets the user pick media files (filter: a file-dialog filter text) and imports
+    // them; false without a project.
+    bool OnImportMedia(const wxString& filter);
+    // Media taken into the project: listed in the media library and, while the library
+    // is not shown in the window, placed on the timeline after the last clip as one
+    // undo step. A file that is no medium the editor reads is named and left out. The
+    // number of items the timeline took.
+    int ImportMedia(const std::vector<wxString>& paths);
+    // The project got its first video: a project without a size of its own takes
+    // that video's, and the status bar says so.
+    void OnFirstVideo();
+    void AnalyzeProject();
+    void AnalyzeClipAtPosition();
+    // The timeline reports a new recording; it is analysed soon when the user asked
+    // for that (on the window's thread; the queue itself takes entries from any thread).
+    void QueueRecordingForAnalysis(int itemId) override;
+    // Before earlier zoom regions are replaced (replacing) or removed: asks, then
+    // removes them; false when they stay.
+    bool ConfirmReplaceAnalysis(bool replacing);
+    // The id of the clip the user means: the one selected on the timeline, or in the
+    // clip strip the main-video clip under the preview position; -1 when none.
+    int GetClipAtPosition() const;
+    void StepToJunction(bool forward, bool extend);
+    void ToggleTimelineView();
+    void DeleteAllMarkers();
+    // Unlinks the second video from its audio on the timeline, after a question.
+    void ApplySecondBulkEdit();
+    // Saves the project with its media as one package file.
+    void SaveProjectPackage();
+    int Begin(int kind) override;
+    void GetFrameRect(ActivityRect* out, const RecordingInfo& recording) override;
+    // The analysis's undo step; one that changed nothing is not kept.
+    void BeginStep(const wxString& name) override;
+    void End() override;
+    void AcceptNeededSize() override {}
+    // ----- Placing a library file on the timeline (MainFrame_Placement.cpp) -----
+    // The six placements of the one selected library file at the selection start, by
+    // the track they go to.
+    enum PlaceCommand : int {
+        CmdPlaceOnMainVideo = 20620,
+        CmdPlaceOnMainAudio,
+        CmdPlaceOnAudio,
+        CmdPlaceOnExtraAudio,
+        CmdPlaceOnSecondVideo,
+        CmdPlaceOnSecondAudio,
+        CmdAddToTimeline,
+        CmdPreviewLibraryFile,
+    };
+    // The files selected in the media library, as its pane reports them.
+    void SetLibrarySelection(std::vector<wxString> paths) { m_librarySelection = std::move(paths); }
+    // Places the one selected library file at the selection start on the track mode
+    // names (a track id); nothing unless exactly one file is selected.
+    void PlaceSelectedFile(int mode);
+    // ----- The media library (MainFrame_Library.cpp) -----
+    // Puts the selected library files on the timeline at the selection, each by its
+    // kind, and moves the preview to the point after them.
+    void AddSelectedLibraryFiles();
+    // Plays the first selected library file in the preview.
+    void PreviewSelectedLibraryFile();
+    // The library's menu: for a selection, adding and placing it and taking it out,
+    // then the library's own view and order commands.
+    void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);
+    void OnLibraryChanged() override;
+    void OnLibrarySelectionChanged(const std::vector<wxString>& paths) override { SetLibrarySelection(paths); }
+    void OnLibraryFileOpened(const wxString& path) override;
+    void OnLibraryContextMenu(const std::vector<wxString>& selected, wxPoint screenPoint) override
+    {
+        ShowLibraryMenu(selected, screenPoint);
+    }
+    std::vector<wxString> GetUsedMediaPaths() override;
+    // ----- Project commands (MainFrame_Project.cpp) -----
+    enum ProjectCommand : int {
+        CmdNewProject = 20400,
+        CmdOpenProject,
+        CmdSaveProject,
+        CmdSaveProjectAs,
+        CmdRecentProjects,
+        CmdRecentMedia,
+        CmdUndo,
+        CmdRedo,
+        CmdOpenPackage,
+        CmdRecentProjectFirst = 20410, // one per entry of the recent projects
+        CmdRecentMediaFirst = 20420,   // one per entry of the recent media
+    };
+    // False when the user kept the open project (or no new one may start now).
+    bool NewProject(bool force);
+    void OnFileOpen();
+    // Opens the project file at path; false when it stays closed (the project open
+    // before then stays).
+    bool LoadProject(const wxString& path);
+    // Saves to the project path, asking for one when there is none; true when saved.
+    bool SaveProject();
+    // Saves under a name the user chooses: AnswerOk once saved, else AnswerCancel.
+    PromptAnswer SaveProjectAs();
+    // Offers to save unsaved changes: AnswerYes once saved, AnswerNo to discard them,
+    // AnswerCancel to keep the project open (also when the save failed).
+    PromptAnswer AskSaveChanges();
+    void OnRecentProject(int index);
+    // Unpacks a project package (chosen by the user when path is empty) into a folder
+    // the user chooses and opens its project there.
+    void OpenPackage(const wxString& path);
+    // Takes recent media file index into the media list again, or drops it from the
+    // list when it is gone.
+    void OnRecentMedia(int index);
+    void UpdateRecentMenuA();
+    void UpdateRecentMenuB();
+    // Returns the project to step index of its history; false when refused.
+    bool RestoreHistoryState(int index);
+    void OnUndo();
+    void OnRedo();
+    // Whether undo and redo may run now.
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
+    // Lets the user change the project's dimensions (in place); false on Cancel.
+    using DimensionsChooser = std::function<bool(ProjectDimensions& dimensions)>;
+    void SetDimensionsChooser(DimensionsChooser chooser) { m_chooseDimensions = std::move(chooser); }
+    // Changes the project's frame size as the user chooses: one undo step unless the
+    // project had no size yet, and a notice when the size goes past the reference.
+    void OnProjectDimensions();
+    // Takes the edited settings into the settings every pane holds, and applies them.
+    void ApplyPreferences(const ProductionSettings& edited);
+    bool SetTemplateEntry(int index, const AnnotationSubRecord& record) override;
+    bool GetTemplateEntry(int index, AnnotationSubRecord* out) override;
+    // The settings whose project dimensions go into the project file and its steps.
+    ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
+    // ----- Produce commands, frame image and quick export (MainFrame_Produce.cpp,
+    // MainFrame_Export.cpp); opening media from outside (MainFrame_OpenMedia.cpp) -----
+    enum ProduceCommand : int {
+        CmdProduce = 20200,
+        CmdProduceSelection,
+        CmdQuickExport,
+        CmdSaveFrameImage,
+        CmdProductionHistory,
+        CmdProduceWithFinishingAddIn,
+        CmdProduceWithWizardAddIn,
+    };
+    void OnProduce();
+    // Produces the selected range; without one it says that a range is needed.
+    void ProduceSelection();
+    static bool HasRangeSelection();
+    // Produces the production model (or the project) with the chosen preset into a
+    // file the user names (outputName proposed) and shows it; false when nothing was
+    // produced.
+    bool ProduceProject(const wxString& outputName, bool hasContent, const std::vector<wxString>& mediaFiles);
+    // Lets the user choose a produced file and hands it to the add-in of kind
+    // (AddInFileKind): the finishing add-in or the wizard add-in (MainFrame_AddIns.cpp).
+    void OnProduceWithAddInFile(int kind);
+    // Hands the file at path to the installed add-in of kind; true when it ran.
+    bool ProduceWithAddIn(const wxString& path, int kind);
+    void OnSaveFrameImage();
+    void OnQuickExport();
+    bool QuickExportTo(const wxString& path);
+    // Produces model with settings into path under the progress dialog (title and
+    // status by string id); a failure is told to the user.
+    ModelProductionResult ProduceToFile(TimelineModel* model, ProductionSettings& settings, const wxString& path,
+                                        int titleId, int statusId);
+    void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
+                            const wxString& modeArgument);
+    void OnHandOffText(const wxString& text) override;
+    // Runs the helper program on the project's first clip (nothing without one).
+    void LaunchHelperOnMedia();
+    // What starts the outside programs (the process launcher unless replaced).
+    void SetProgramLauncher(std::unique_ptr<ProgramLauncher> launcher);
+    void MinimizeFrame() override;
+    void ShowWaitCursor(bool wait) override;
+    // Watches folder for new recordings and produces each with the preset argument names.
+    bool SetWatchFolder(const wxString& folder, const wxString& argument);
+    bool IsProducing() const { return m_producing; }
+    // Carries media files moved, renamed or deleted outside the editor into the project.
+    void OnMediaFolderChanges();
+
+    // ----- Host operations (frame side) -----
+    using MainFrameBase::GetSettings;
+    ProductionSettings* GetSettings(ProductionSettings** out) override;
+    bool OnFilesDropped(const std::vector<wxString>& paths) override;
+    ProjectDocument* TouchDocument() override;
+    void OnGalleryClosed() override;
+    // The transition gallery: the selection becomes the transition the junction menus
+    // offer; activating applies it at the current point; Ctrl+Enter closes the gallery.
+    void OnTransitionSelected(const wxString& name) override;
+    void OnTransitionActivated(const wxString& name) override;
+    void OnCtrlEnterCommand() override { OnGalleryClosed(); }
+    void OnTransitionContextMenu(int screenX, int screenY, const wxString& name) override;
+    void RecordUndoPoint(const wxString& name) override;
+    void BeginUndoStep(const wxString& name) override;
+    void EndUndoStep() override;
+    bool CanStartEdit(int kind, int flag, const wxRect& rect) override;
+    void OnTimelineChanged() override;
+    // The timeline pane: its edits are undo steps of the frame.
+    // While an import holds its own step, the timeline's steps go into it.
+    void TakeDescribedUndoSnapshot(const wxString& description) override
+    {
+        if (!m_holdingUndoStep)
+            BeginUndoStep(description);
+    }
+    void OnEditFinished() override
+    {
+        if (!m_holdingUndoStep)
+            EndUndoStep();
+    }
+    void OnModelChanged() override { OnTimelineChanged(); }
+    void OnTimelineFocused() override {}
+    void OnTimelineFocusLost() override {}
+    void OnSelectionPointChosen(int64_t) override {}
+    void OnMediaDropped(bool mainVideoFilled) override
+    {
+        OnTimelineChanged();
+        if (mainVideoFilled)
+            OnFirstVideo();
+    }
+    int64_t GetDefaultTransitionLength() override;
+    void OnTrackContextMenu(int kind, int itemId, int extra, int screenX, int screenY) override
+    {
+        ShowItemContextMenu(kind, itemId, extra, wxPoint(screenX, screenY));
+    }
+    void OnItemPressed(int, int itemId) override { SetCurrentItem(itemId); }
+    bool IsMediaNoticeOn() override;
+    void SetMediaNoticeOn(bool on) override;
+    MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
+    void SetSecondVideoFlag(bool inside) override;
+    bool AddPictureObject(const wxString& path, int64_t time) override;
+    void SetMainPairLinked(bool linked) override;
+    void SetSecondPairLinked(bool linked) override;
+    void OnLinksClosed() override;
+    int64_t GetPreviewPosition() override;
+    void OnAnnotationPaneClosed() override;
+    void OnOverlayEditorClosed(bool commit) override;
+    void SetTrackToolMode(bool on) override;
+    void OnRecordPaneClosed() override;
+    void OnRecordingStarted() override;
+    void OnRecordingEnded() override;
+    void OnItemParamsClosed(bool keep) override;
+    void OnAudioRecordClosed() override;
+    void OnRegionItemClosed() override;
+    void OnTaskPanelClosed() override;
+    void OnEditorClosed(int entry) override;
+    void OnItemListClosed() override;
+    void OnObjectPropertiesClosed(bool commit) override;
+    void OnCaptionPaneClosed() override;
+    // The preview follows the time selection (clamped to the project).
+    void OnSelectionChanged(int64_t start, int64_t end, int source) override;
+    void OnPositionChanged(int64_t) override {}
+    bool QueryTime(int64_t*) override { return false; }
+    void OnModeChanged(int) override {}
+
+    // ----- Editing commands and item menus (MainFrame_Editing.cpp) -----
+    // The questions of the editing commands (the frame's dialogs unless replaced).
+    void SetEditDialogs(std::unique_ptr<EditDialogs> dialogs);
+    // A right click on a timeline item: shows its menu at the screen point and runs
+    // the chosen command on it.
+    void ShowItemContextMenu(int kind, int item, int extra, const wxPoint& screenPoint);
+    // The menu menuId with the commands of disabledIds grey; the caller owns it.
+    static wxMenu* BuildContextMenu(int menuId, const std::vector<int>& disabledIds);
+    // The command chosen from menuId at the screen point, 0 for none.
+    int ShowContextMenu(int menuId, const wxPoint& screenPoint, const std::vector<int>& disabledIds);
+    int GetLastContextMenu() const { return m_lastContextMenu; }
+    // The gallery's apply: lays transition into the junction the user picks from a
+    // menu of the junctions, or into all of them.
+    void ShowJunctionMenu(const wxString& transition);
+    // The caption pane's menu for caption index (onItem) or for empty space.
+    void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem);
+    // The transition type the user applied last.
+    void OnTransitionTypeChosen(const wxString& name) { m_lastTransition = name; }
+    const wxString& GetLastTransition() const { return m_lastTransition; }
+    // The menu bar's text of command, trimmed as TrimCommandText does.
+    wxString GetCommandText(int command, bool dropAmpersand, bool dropShortcut, bool dropTail) const;
+    void SetCurrentItem(int id) { m_currentItem = id; }
+    int GetCurrentItem() const { return m_currentItem; }
+    // Whether an item menu is up (the timeline holds its own menus back meanwhile).
+    bool IsItemMenuOpen() const { return m_menuOpen; }
+    EditState GetEditState() const;
+    LinkInputs GetLinkInputs() const;
+
+    // ----- Item operations (MainFrame_ItemOperations.cpp) -----
+    // Runs an item operation's command on subject (item id or marker index); false
+    // for a command that is not one.
+    bool RunItemOperation(int command, int subject);
+    // A marker at the play position, named by the user.
+    void AddMarkerAtPosition();
+    bool RenameMarkerAt(int index);
+    // With act and confirmed: renames the marker (rename) or selects its time.
+    void OpenMarker(int index, bool act, bool rename, bool confirmed);
+    void InsertTimeAtPosition();
+    void CloseStripGaps();
+    // Duplicates the selected range on the selected tracks and selects the copy.
+    void DuplicateSelectedRange();
+    // Opens empty time over the selection on the selected tracks.
+    void InsertSpaceOverSelection();
+    void DeleteAnnotationAfterAsking(int id);
+    void SelectAnnotationItem(int id);
+    // A click on a timeline item of kind (the three flags as the timeline reports
+    // them): markers, overlay objects, task entries and captions act here. True.
+    bool OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context);
+    // Appends a recording at the end of the main clips; the time it went to, or -1.
+    int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
+
+    // ----- Settings toggles (MainFrame_Settings.cpp) -----
+    ToggleInputs GetToggleInputs();
+    // Runs a toggle of the Options menu (when enabled) and saves the settings.
+    void RunSettingsToggle(int command);
+
+private:
+    void BuildMenuBar();
+    // The start screen's actions: a new project, opening one, recording the screen and
+    // importing media.
+    void BindWelcomeActions();
+    void RecordScreen();
+    void BuildToolbar();
+    // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
+    void OnToolbarDropDown(wxAuiToolBarEvent& event);
+    // Appends the Project menu and binds its commands, the drop target and the
+    // analysis queue's handler.
+    void AddMediaAndNavigationCommands(wxMenuBar* bar);
+    void BindPlaceCommands();
+    void HandleDrops();
+    void AnalyzeQueuedRecordings();
+    void PrepareAnalyzer();
+    SerialQueue<DroppedFiles> m_drops;
+    AnalysisQueue m_analysisQueue;
+    InputActivityAnalyzer m_analyzer;
+    wxTimer m_analysisRetry;
+    bool m_analysisRunning = false;
+    std::vector<ZoomKeyframe> m_regionsBeforeStep;
+    std::vector<wxString> m_librarySelection;
+
+    void AddProjectCommands(wxMenu* file);
+    bool OpenHandedProject(const wxString& path) override;
+    void OpenHandedPackage(const wxString& path) override;
+    void RunOpenFollowUp(bool produce, bool helper) override;
+    // Where the project file dialogs start: the folder of the project opened last,
+    // else that of the newest recent project, else the documents folder.
+    wxString ProjectDialogFolder();
+    void AddHandedMedia(const wxString& path) override;
+    // Copies or moves the media into the folder of projectPath when the project
+    // gathers its media.
+    void GatherMedia(const wxString& projectPath);
+    // Saves an older project as a converted copy; the copy's path, or empty.
+    wxString ConvertOlderProject(const wxString& path);
+    // With auto-save on, offers the opened project's newer working copy and makes the
+    // project's working copy current; true when the file now holds the recovered copy.
+    bool RecoverWorkingCopy(const wxString& path);
+    void AddRecentProject(const wxString& path);
+    void BindHistoryCommands();
+    bool IsHistoryCommandAllowed() const;
+    void OnClose(wxCloseEvent& event);
+    // Asks whether to save unsaved changes: false when the close must not go on.
+    bool ConfirmDiscardOrSave();
+    void OnPaneCommand(wxCommandEvent& event);
+    void OnUpdatePaneCommand(wxUpdateUIEvent& event);
+    // Switches the timeline to its track view and keeps it from edits while a pane
+    // works on it; ReleaseTimeline gives it back.
+    void HoldTimeline();
+    void ReleaseTimeline();
+    void ReturnToLibrary();
+    // Shows the project in the preview (stopping it first with stopPreview), shows
+    // the tracks, holds the timeline, pauses and shows pane.
+    void OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks);
+    void OpenCaptions();
+    void OpenOverlayEditor();
+    bool HasItems(int stream) const;
+    void BuildEditMenu(wxMenuBar* bar, wxMenu* view);
+    void CreateItemOperations();
+    void BuildSettingsMenu(wxMenuBar* bar);
+    void OnSettingsToggle(wxCommandEvent& event);
+    void OnUpdateSettingsToggle(wxUpdateUIEvent& event);
+    void OnEditCommand(wxCommandEvent& event);
+    void OnUpdateEditCommand(wxUpdateUIEvent& event);
+    void RunItemCommand(int kind, int command, int subject);
+    void ChangeItemLength(int id);
+    void ApplyLevelPreset(int command);
+    void ToggleCommandLinks();
+    void SetClipSpeed(int id);
+    HeaderState GetHeaderState() const;
+    std::vector<int> SelectedStreams() const;
+    int ClipAtPosition() const;
+    void AppendProduceMenu(wxMenuBar* bar);
+    // The production history, read when first needed.
+    ProductionHistory& History();
+    // Lists the recorded productions; settings taken over become the project's.
+    void ShowProductionHistory();
+    // The settings of the preset last chosen (the frame's own when it names none).
+    ProductionSettings ChosenPresetSettings();
+    // Runs the production wizard over the project's settings with job (its renderer
+    // set); true when the wizard produced.
+    bool RunProductionWizard(const wxString& outputName, TimelineModel* model, class ProductionExportJob& job,
+                             const std::vector<wxString>& mediaFiles);
+    void StartMediaFolderWatch();
+    bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
+                           const wxString& modeArgument);
+    // Appends a file opened from outside after the project's main clips and moves the
+    // position there; false when it was not placed.
+    bool AppendOpenedMedia(const wxString& path);
+
+    RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
+    RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
+    DimensionsChooser m_chooseDimensions;
+    bool m_closing = false;
+    bool m_recording = false;
+    bool m_timelineWasVisible = true;
+    std::unique_ptr<UndoableEdit> m_undoableEdit;
+    std::unique_ptr<TimelineEdits> m_edits;
+    std::unique_ptr<RecordEdits> m_recordEdits;
+    std::unique_ptr<OverlayEdits> m_overlayEdits;
+    std::unique_ptr<StripEdits> m_stripEdits;
+    std::unique_ptr<EditDialogs> m_editDialogs;
+    int m_currentItem = -1;
+    bool m_menuOpen = false;
+    int m_lastContextMenu = 0;
+    bool m_junctionMenuOpen = false;
+    wxString m_lastTransition;
+    bool m_producing = false;
+    bool m_holdingUndoStep = false;
+    TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
+    std::unique_ptr<ProductionHistory> m_history;
+    std::unique_ptr<WatchedFolder> m_watchedFolder;
+    std::unique_ptr<MediaFolderWatch> m_mediaWatch;
+    std::unique_ptr<CompanionPrograms> m_companionPrograms;
+    std::unique_ptr<ProgramLauncher> m_programLauncher;
+    std::unique_ptr<CompanionLauncher> m_companion; // uses the two above
+    std::unique_ptr<wxTimer> m_mediaWatchTimer;
+    bool m_applyingMediaChanges = false;
+};

@@ -1,0 +1,568 @@
+#include "app/frame/MainFrameBase.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+
+#include "app/AppStringIds.h"
+#include "app/frame/AcceleratorTableBuilder.h"
+#include "ui/panes/core/ConvertibleFile.h"
+#include "app/media/DroppedFiles.h"
+#include "app/frame/FrameResize.h"
+#include "app/startup/ModalDialogs.h"
+#include "app/frame/PlaceholderPane.h"
+#include "app/frame/MenuShortcuts.h"
+#include "ui/timeline/TimelinePane.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "app/frame/PreviewPaneBinding.h"
+#include "app/frame/ProjectTitle.h"
+#include "app/media/SupportedMediaFile.h"
+#include "app/startup/WelcomeDialog.h"
+#include "app/frame/WindowPlacement.h"
+#include "document/ProjectFormat.h"
+#include "document/UndoSnapshot.h"
+#include "document/WorkingCopies.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/profile/ProfileStore.h"
+#include "platform/prompt/UserPrompt.h"
+#include "playback/view/FullScreenPopup.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
+#include "resources/StringTable.h"
+#include "ui/panes/ClipBinPane.h"
+#include "ui/timeline/TransitionGalleryPane.h"
+#include "ui/toolkit/DockingBar.h"
+#include "ui/toolkit/PaneFormView.h"
+
+namespace {
+
+constexpr int kStrNotOpenable = 1402;
+constexpr int kStrPreviewBar = 104;
+constexpr int kStrLinksBar = 106;
+constexpr int kStrTimelineBar = 107;
+constexpr int kStrPreviewPaneBar = 1694;
+// Client heights below this are passing states of the window, not sizes the user chose.
+constexpr int kMinTrackedHeight = 50;
+
+// A text hand-off is a mode prefix followed by an absolute path.
+wxString PathOfHandOffText(const wxString& text)
+{
+    const int start = text.Find('/');
+    return start == wxNOT_FOUND ? wxString() : text.Mid(start);
+}
+
+} // namespace
+
+const wxString MainFrameBase::kLinksBar = "links";
+const wxString MainFrameBase::kPreviewBar = "preview";
+const wxString MainFrameBase::kTimelineBar = "timeline";
+const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
+const wxString MainFrameBase::kToolbar = "toolbar";
+const wxString MainFrameBase::kBarSection = "MainWindow";
+const wxString MainFrameBase::kLibrarySection = "MediaLibrary";
+
+MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
+    : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
+      m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
+{
+    WatchModalDialogs();
+    m_settings.LoadAllFromProfile();
+    m_windowSettings.Load(m_profile, kBarSection);
+    // The panes' idle hints follow the user's choice of hints.
+    g_hintsEnabled = m_settings.general.showHints;
+    m_normalRect = GetRect();
+    BuildDockingBars();
+    RefreshTitle();
+    Bind(wxEVT_SIZE, &MainFrameBase::OnSize, this);
+    Bind(wxEVT_MOVE, &MainFrameBase::OnMove, this);
+    Bind(wxEVT_ACTIVATE, &MainFrameBase::OnActivate, this);
+    Bind(wxEVT_IDLE, &MainFrameBase::OnIdle, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrameBase::OnCharHook, this);
+}
+
+MainFrameBase::~MainFrameBase()
+{
+    m_fullScreenPopup->SetCanvas(nullptr);
+    m_canvasWindow->SetFullScreenPopup(nullptr);
+    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(nullptr);
+    m_canvas->SetModeListener(nullptr);
+    m_paneBinding.reset();
+    m_canvas.reset();
+    m_handOff.reset();
+    m_dockManager.UnInit();
+}
+
+HandOffServer::StartResult MainFrameBase::StartHandOff(const wxString& socketPath, wxString* error)
+{
+    m_handOff = std::make_unique<HandOffReceiver>(*this);
+    return m_handOff->Start(socketPath, error);
+}
+
+namespace {
+
+constexpr int kTimelineBarId = 3;
+
+struct BarRow {
+    const wxString* name;
+    int id;
+    int titleId;
+    int side;     // 0: floating
+    bool shown;   // at the first start
+    int width = 0; // docked at a side, at the first start; 0: the bars' default
+};
+
+const BarRow kBars[] = {
+    {&MainFrameBase::kLinksBar, 1, kStrLinksBar, wxAUI_DOCK_LEFT, true},
+    // Wide enough for the canvas's controls and readout side by side.
+    {&MainFrameBase::kPreviewBar, 2, kStrPreviewBar, wxAUI_DOCK_RIGHT, true, PreviewCanvasBinding::kMinBarWidth},
+    {&MainFrameBase::kTimelineBar, kTimelineBarId, kStrTimelineBar, wxAUI_DOCK_BOTTOM, true},
+    {&MainFrameBase::kPreviewPaneBar, 4, kStrPreviewPaneBar, 0, false},
+};
+
+wxString ShownEntry(const wxString& bar)
+{
+    return bar + "Shown";
+}
+
+} // namespace
+
+void MainFrameBase::BuildDockingBars()
+{
+    m_dockManager.SetManagedWindow(this);
+    BuildSwitchablePanes();
+    m_library->LoadSettings(m_profile, kLibrarySection);
+    m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
+    m_canvasWindow = new PreviewCanvas(this);
+    m_canvas = std::make_unique<PreviewCanvasBinding>(
+        *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
+        [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
+    m_timeline = new TimelinePane(this);
+    m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
+    m_previewLayout.Load(m_profile, kBarSection);
+    wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
+    for (int index = 0; const BarRow& bar : kBars) {
+        DockBarSizes& sizes = m_barSizes[*bar.name];
+        if (bar.width > 0)
+            sizes.vertical.x = bar.width;
+        sizes.LoadState(m_profile, kBarSection, bar.id);
+        wxAuiPaneInfo info = MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId),
+                                                bar.side ? bar.side : wxAUI_DOCK_RIGHT, sizes);
+        if (!bar.side)
+            info.Float();
+        info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
+        m_dockManager.AddPane(windows[index++], info);
+    }
+    m_windowSettings.dockedTimelineHeight = DockBarSizes::StoredHorizontalHeight(m_profile, kBarSection, kTimelineBarId);
+    m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
+    m_dockManager.Update();
+    m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
+    m_canvas->SetModeListener([this](bool projectShown) { m_paneBinding->OnPreviewModeChanged(projectShown); });
+    m_previewPane->InitialUpdate();
+    m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
+    m_fullScreenPopup = new FullScreenPopup(this);
+    m_fullScreenPopup->SetCanvas(m_canvasWindow);
+    m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
+}
+
+void MainFrameBase::BuildSwitchablePanes()
+{
+    auto* centre = new wxPanel(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        const bool resting = row.pane == SwitchablePane::ClipBin;
+        wxWindow* pane = nullptr;
+        if (row.pane == SwitchablePane::TransitionGallery)
+            pane = m_gallery = new TransitionGalleryPane(centre);
+        else if (resting)
+            pane = m_library = new ClipBinPane(centre);
+        else
+            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
+        pane->Show(resting);
+        sizer->Add(pane, 1, wxEXPAND);
+        m_panes[static_cast<int>(row.pane)] = pane;
+    }
+    centre->SetSizer(sizer);
+    m_dockManager.AddPane(centre, wxAuiPaneInfo().Name("centre").CenterPane());
+}
+
+void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
+{
+    m_toolbar = bar;
+    m_dockManager.AddPane(bar, wxAuiPaneInfo()
+                                   .Name(kToolbar)
+                                   .ToolbarPane()
+                                   .Top()
+                                   .Show(m_profile.GetInt(kBarSection, ShownEntry(kToolbar), 1) != 0));
+    m_dockManager.Update();
+}
+
+void MainFrameBase::SaveDockingBars()
+{
+    m_previewPane->SaveLayout();
+    m_canvasWindow->SaveLayout(m_previewLayout.canvas);
+    m_previewLayout.Save(m_profile, kBarSection);
+    for (const BarRow& bar : kBars) {
+        DockBarSizes& sizes = m_barSizes[*bar.name];
+        CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
+        sizes.SaveState(m_profile, kBarSection, bar.id);
+        if (bar.id == kTimelineBarId)
+            m_windowSettings.dockedTimelineHeight = sizes.horizontal.y;
+        // The links bar comes and goes with the panes; the user's choice is kept apart.
+        if (*bar.name != kLinksBar)
+            m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
+    }
+    m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+    m_library->SaveSettings(m_profile, kLibrarySection);
+    if (m_toolbar)
+        m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));
+}
+
+void MainFrameBase::ShowBar(const wxString& name, bool shown)
+{
+    wxAuiPaneInfo& bar = m_dockManager.GetPane(name);
+    if (bar.IsOk() && bar.IsShown() != shown) {
+        bar.Show(shown);
+        m_dockManager.Update();
+    }
+}
+
+bool MainFrameBase::IsBarShown(const wxString& name) const
+{
+    const wxAuiPaneInfo& bar = const_cast<wxAuiManager&>(m_dockManager).GetPane(name);
+    return bar.IsOk() && bar.IsShown();
+}
+
+bool MainFrameBase::IsPaneVisible(SwitchablePane pane) const
+{
+    const wxWindow* window = GetPaneWindow(pane);
+    return window && window->IsShown();
+}
+
+wxPoint MainFrameBase::GetDefaultFloatPosition() const
+{
+    const wxRect library = GetPaneWindow(SwitchablePane::ClipBin)->GetScreenRect();
+    return {library.GetRight() - 150, library.GetTop() + 100};
+}
+
+void MainFrameBase::InitHotkeys()
+{
+    m_hotkeys.BuildDefaults(m_settings);
+    RebuildAccelerators();
+}
+
+void MainFrameBase::RebuildAccelerators()
+{
+    std::vector<AcceleratorEntry> entries;
+    for (int index = 0; index < m_hotkeys.GetCount(); ++index)
+        entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
+    // Hotkeys not valid fall back to their defaults first, so the menus show those.
+    m_hotkeys.ApplyToAccelerators(entries);
+    // The menus carry the shortcuts they show; the table the hotkeys and the rest.
+    std::vector<wxAcceleratorEntry> unshown;
+    if (wxMenuBar* bar = GetMenuBar())
+        unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
+    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries), unshown))
+        SetAcceleratorTable(*table);
+}
+
+void MainFrameBase::RestoreWindowPlacement()
+{
+    WindowPlacement::Load(m_profile).ApplyTo(*this);
+    m_normalRect = GetRect();
+    // The bars floated at the last run were made before the window showed: they come
+    // to the front once it is up.
+    CallAfter(&MainFrameBase::RaiseFloatingBars);
+}
+
+void MainFrameBase::RaiseFloatingBars()
+{
+    wxAuiPaneInfoArray& bars = m_dockManager.GetAllPanes();
+    for (size_t index = 0; index < bars.GetCount(); ++index)
+        if (bars[index].IsFloating() && bars[index].IsShown() && bars[index].frame)
+            bars[index].frame->Raise();
+}
+
+void MainFrameBase::SaveWindowPlacement()
+{
+    WindowPlacement::Of(*this, m_normalRect).Save(m_profile);
+    SaveDockingBars();
+    m_windowSettings.Save(m_profile, kBarSection);
+    m_profile.Flush();
+}
+
+bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
+{
+    // While a modal dialog is open the sender learns that nothing was taken.
+    if (IsModalDialogOpen())
+        return false;
+    OpenRequest request;
+    switch (packet.GetKind()) {
+    case HandOffKind::Activate:
+        break;
+    case HandOffKind::TextCommand: {
+        const auto text = packet.GetText();
+        if (!text || PathOfHandOffText(*text).empty())
+            return false;
+        CallAfter([this, text = *text] { OnHandOffText(text); });
+        break;
+    }
+    case HandOffKind::OpenFile: {
+        const auto record = packet.GetRecord();
+        if (!record)
+            return false;
+        if (record->path.empty())
+            return true;
+        if (record->switchS)
+            m_timeline->SwitchView(false);
+        // The media library converts these with its own command.
+        if (IsConvertibleFile(record->path))
+            return true;
+        request = {record->path, record->followUpProduce, record->followUpHelper};
+        break;
+    }
+    default:
+        return false;
+    }
+    // The sender cannot raise another program's window; the receiver shows itself.
+    Show();
+    Iconize(false);
+    Raise();
+    if (!request.path.empty())
+        RequestOpenFile(std::move(request));
+    return true;
+}
+
+void MainFrameBase::RequestOpenFile(OpenRequest request)
+{
+    if (m_openRequests.Push(std::move(request)))
+        CallAfter(&MainFrameBase::OpenNext);
+}
+
+bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
+{
+    if (paths.empty())
+        return false;
+    RequestOpenFile({paths.front()});
+    return true;
+}
+
+void MainFrameBase::OpenNext()
+{
+    while (const auto request = m_openRequests.TakeNext()) {
+        if (Open(*request))
+            return; // the next request waits for this one's follow-up
+        m_openRequests.Finish();
+    }
+}
+
+bool MainFrameBase::Open(const OpenRequest& request)
+{
+    if (!FileExists(request.path)) {
+        GetUserPrompt().Ask(FormatResourceString(kStringFileNotThere, request.path), PromptOk | PromptIconWarning);
+        return false;
+    }
+    wxString name, extension;
+    SplitFileTitle(request.path, &name, &extension);
+    if (extension.CmpNoCase(PackageExtension) == 0) {
+        OpenHandedPackage(request.path);
+        return false;
+    }
+    if (IsSupportedMediaFile(request.path)) {
+        AddHandedMedia(request.path);
+        return false;
+    }
+    if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
+        GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
+        return false;
+    }
+    // The follow-up runs once the opened project has settled, and on that project: the
+    // next request is opened after it. A refused open drops it.
+    if (!OpenHandedProject(request.path) || !(request.produceAfterOpen || request.helperAfterOpen))
+        return false;
+    CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
+        RunOpenFollowUp(produce, helper);
+        m_openRequests.Finish();
+        OpenNext();
+    });
+    return true;
+}
+
+void MainFrameBase::ApplyAutoSaveSetting()
+{
+    if (m_settings.general.autoSaveEnabled && !m_projectPath.empty())
+        m_autoSave.Start(AutoSaveTimer::IntervalFromMinutes(m_settings.general.autoSaveMinutes));
+    else
+        m_autoSave.Stop();
+}
+
+void MainFrameBase::ArmAutoSaveIfNeeded()
+{
+    if (!m_autoSave.IsArmed())
+        ApplyAutoSaveSetting();
+}
+
+void MainFrameBase::PushUndoPoint(const wxString& name, bool withRendererRecords)
+{
+    if (!m_document.GetModel())
+        return;
+    UndoSnapshot record;
+    FillViewState(&record);
+    m_document.PushUndoSnapshot(&record, name, true, withRendererRecords);
+    ArmAutoSaveIfNeeded();
+}
+
+void MainFrameBase::AutoSaveNow()
+{
+    if (!m_document.GetModel())
+        return;
+    const wxString workingCopy = CreateWorkingCopyName(m_projectPath);
+    // Written as Save writes the project, full media paths included: a recovered copy
+    // takes the project file's place.
+    if (!workingCopy.empty())
+        m_document.SaveToFile(workingCopy, true, nullptr, true, false);
+}
+
+void MainFrameBase::RefreshWorkingCopyAfterSaveAs()
+{
+    // The working copy of the old name goes.
+    DiscardWorkingCopy(m_projectPath);
+    if (!m_settings.general.autoSaveEnabled) {
+        m_autoSave.Stop();
+        return;
+    }
+    AutoSaveNow();
+    ApplyAutoSaveSetting();
+    m_document.SaveToFile(m_projectPath, true, nullptr, true, false);
+}
+
+bool MainFrameBase::IsProjectModified() const
+{
+    // The renderer keeps no changes of its own apart from the document's.
+    return m_document.GetModel() && m_document.IsModified();
+}
+
+void MainFrameBase::RememberProjectFolder(const wxString& path)
+{
+    const size_t separator = path.find_last_of('/');
+    m_settings.general.lastProjectFolder = separator == wxString::npos ? wxString() : path.Left(separator + 1);
+}
+
+void MainFrameBase::StopAutoSave()
+{
+    m_handOff.reset();
+    m_autoSave.Stop();
+    DiscardWorkingCopy(m_projectPath);
+}
+
+void MainFrameBase::BindPanesToDocument()
+{
+    // The renderer's timeline is built from the model's items before anything shows it.
+    if (TimelineModel* model = m_document.GetModel())
+        model->UpdateRendererAndPreview(0);
+    m_canvas->SetProject(&m_document);
+    m_timeline->SetDocument(&m_document);
+    m_library->ShowFiles(m_document.GetFileList());
+    // The preview pane shows the second video's own picture at the canvas's position.
+    VideoDisplaySurface& surface = m_previewPane->Surface();
+    surface.SetModel(m_document.GetModel());
+    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
+    if (m_previewLayout.paneShown)
+        m_previewPane->ShowPane(true, false);
+    surface.Relayout();
+}
+
+void MainFrameBase::FillViewState(UndoSnapshot* record) const
+{
+    // 0 stands for no pane in a restored step, so the pane list counts from 1.
+    record->activePane = static_cast<int>(m_shownPane) + 1;
+    record->visibleSpan = m_timeline->GetVisibleSpan();
+    record->scrollPosition = m_timeline->GetScrollPosition();
+    m_timeline->SaveLayout(&record->paneLayout);
+    g_timeSelection.GetSelection(&record->selectionStart, &record->selectionEnd);
+}
+
+void MainFrameBase::RefreshTitle()
+{
+    const wxString title = ProjectWindowTitle(m_projectPath, m_document.IsModified());
+    if (title != m_shownTitle) {
+        m_shownTitle = title;
+        SetTitle(title);
+    }
+}
+
+void MainFrameBase::OnIdle(wxIdleEvent& event)
+{
+    RefreshTitle();
+    event.Skip();
+}
+
+void MainFrameBase::OnMove(wxMoveEvent& event)
+{
+    if (!IsMaximized() && !IsIconized())
+        m_normalRect = GetRect();
+    event.Skip();
+}
+
+void MainFrameBase::OnSize(wxSizeEvent& event)
+{
+    if (!IsMaximized() && !IsIconized())
+        m_normalRect = GetRect();
+    const wxSize size = GetClientSize();
+    // The window system passes the frame through a few sizes of a pixel or two while it
+    // builds the window; taken as resizes, they would hand the canvas the whole width
+    // when the real size comes back and squeeze the media library out.
+    if (size.x < PreviewCanvasBinding::kMinBarWidth || size.y < kMinTrackedHeight) {
+        event.Skip();
+        return;
+    }
+    const int dx = size.x - m_previousClientSize.x;
+    const int dy = size.y - m_previousClientSize.y;
+    // The first size only sets the reference.
+    if (size.x && size.y && m_previousClientSize.x && m_previousClientSize.y) {
+        // Coming back from maximised, the canvas and the library share the width
+        // change as they share the width; any other resize goes to the canvas.
+        const bool restoring = m_wasMaximised && !IsMaximized();
+        const wxWindow* library = GetPaneWindow(SwitchablePane::ClipBin);
+        const int canvasChange =
+            restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx) : dx;
+        m_canvas->ApplyBarLimits(canvasChange);
+        m_timeline->AdaptBarToHeightChange(dy);
+    }
+    m_previousClientSize = size;
+    m_wasMaximised = IsMaximized();
+    event.Skip();
+}
+
+void MainFrameBase::OnActivate(wxActivateEvent& event)
+{
+    if (!event.GetActive())
+        m_rememberedFocus = FindFocus();
+    event.Skip();
+}
+
+bool MainFrameBase::TryBefore(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    // Only commands of the frame itself (menus, accelerators, the toolbar, their
+    // update handlers): a child's own commands have passed their window already.
+    // The object may be a menu: dynamic_cast, since the wx cast macro downcasts first.
+    const auto* origin = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this || origin == m_toolbar)) {
+        wxWindow* shown = GetPaneWindow(m_shownPane);
+        if (shown->GetEventHandler()->ProcessEventLocally(event))
+            return true;
+        wxWindow* docked[] = {m_timeline,
+                              m_canvasWindow,
+                              GetPaneWindow(SwitchablePane::ClipBin),
+                              GetPaneWindow(SwitchablePane::OverlayEditor),
+                              GetPaneWindow(SwitchablePane::RegionItem),
+                              m_previewPane};
+        for (wxWindow* target : docked) {
+            if (target != shown && target->GetEventHandler()->ProcessEventLocally(event))
+                return true;
+        }
+    }
+    return wxFrame::TryBefore(event);
+}

@@ -1,0 +1,202 @@
+#pragma once
+// The main window's frame plumbing: docking bars (wxAUI) for the timeline, the
+// preview canvas, the command links and the preview pane around the switchable
+// panes; the accelerators of the user's hotkeys; the working-copy auto-save; the
+// window placement and bar layout between runs; the receiving end of the hand-off,
+// which opens handed files one after another; the project document with its
+// binding to the panes, the view state of undo steps and the window title; and the
+// routing of commands to the shown pane first.
+#include <array>
+#include <map>
+#include <memory>
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+
+#include "app/frame/AutoSaveTimer.h"
+#include "app/frame/FramePanes.h"
+#include "app/startup/HandOffReceiver.h"
+#include "app/startup/OpenRequestQueue.h"
+#include "document/HotkeyTable.h"
+#include "document/MainWindowSettings.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "playback/PreviewLayout.h"
+#include "ui/toolkit/core/DockBarSizes.h"
+
+class ClipBinPane;
+class TimelinePane;
+class TransitionGalleryPane;
+class wxAuiToolBar;
+class FullScreenPopup;
+class PreviewCanvas;
+class PreviewCanvasBinding;
+class PreviewPane;
+class PreviewPaneBinding;
+class ProfileStore;
+struct UndoSnapshot;
+
+class MainFrameBase : public wxFrame, public HandOffTarget {
+public:
+    // Names of the docking bars in the layout.
+    static const wxString kLinksBar;
+    static const wxString kPreviewBar;
+    static const wxString kTimelineBar;
+    static const wxString kPreviewPaneBar;
+    static const wxString kToolbar;
+    // The profile section of the bars' sizes and states.
+    static const wxString kBarSection;
+    // The profile section of the media library's view settings.
+    static const wxString kLibrarySection;
+    static constexpr int kPaneCount = 15;
+
+    MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
+    ~MainFrameBase() override;
+
+    // Builds the hotkey records from the settings and the accelerator table.
+    void InitHotkeys();
+    // Rebuilds the accelerator table from the hotkeys; the old table stays when no
+    // new one can be made.
+    void RebuildAccelerators();
+    // Shows the window as it was left, its floating bars over it.
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement();
+    void RaiseFloatingBars();
+
+    // Serves the hand-off socket while the frame exists.
+    HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);
+    bool AcceptHandOff(const CopyDataPacket& packet) override;
+    // Queues an open of request.path; requests are opened one after another.
+    void RequestOpenFile(OpenRequest request);
+    // A text hand-off: a mode character followed by the path of a media file.
+    virtual void OnHandOffText(const wxString&) {}
+    // Opens the first of several dropped files; false when there is none.
+    bool OpenFirstDroppedFile(const std::vector<wxString>& paths);
+
+    // Starts or stops the auto-save as the settings say (a project with a path only).
+    void ApplyAutoSaveSetting();
+    // After an edit: starts the auto-save when it should run and does not yet.
+    void ArmAutoSaveIfNeeded();
+    void AutoSaveNow();
+    // After Save As: the working copy is made anew under the new name and the project
+    // file names it (with auto-save on).
+    void RefreshWorkingCopyAfterSaveAs();
+    // Whether closing the project would lose changes.
+    bool IsProjectModified() const;
+    // Keeps the folder of the project at path for the next file dialog.
+    void RememberProjectFolder(const wxString& path);
+
+    // Gives the project document to every pane, the timeline and the canvas.
+    void BindPanesToDocument();
+    // The view part of an undo step: selection, timeline span, scroll and layout,
+    // and the shown pane.
+    void FillViewState(UndoSnapshot* record) const;
+    // The title names the project and marks unsaved changes.
+    void RefreshTitle();
+
+    const wxString& GetProjectPath() const { return m_projectPath; }
+    ProductionSettings& GetSettings() { return m_settings; }
+    // What the timeline reads of the settings, kept with the window's layout.
+    MainWindowSettings& GetWindowSettings() { return m_windowSettings; }
+    ProfileStore& GetProfile() const { return m_profile; }
+    HotkeyTable& GetHotkeys() { return m_hotkeys; }
+    AutoSaveTimer& GetAutoSave() { return m_autoSave; }
+    wxAuiManager& GetDockManager() { return m_dockManager; }
+    ProjectDocument& GetDocument() { return m_document; }
+    const ProjectDocument& GetDocument() const { return m_document; }
+    TimelinePane& GetTimelineDock() const { return *m_timeline; }
+    PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
+    PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
+    PreviewPane& GetPreviewPane() const { return *m_previewPane; }
+    FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
+    PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
+    wxAuiToolBar* GetToolbar() const { return m_toolbar; }
+    wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
+    TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
+    ClipBinPane& GetLibrary() const { return *m_library; }
+    SwitchablePane GetShownPane() const { return m_shownPane; }
+    // Where the preview pane floats when it is first shown: beside the media
+    // library's top right (screen coordinates; the frame must be on screen).
+    wxPoint GetDefaultFloatPosition() const;
+    // The window that had the focus when the frame was last deactivated.
+    wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }
+
+protected:
+    ProfileStore& GetProfileStore() { return m_profile; }
+    void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
+    bool IsPaneVisible(SwitchablePane pane) const;
+    // Shows or hides a docking bar (and lays the frame out again).
+    void ShowBar(const wxString& name, bool shown);
+    bool IsBarShown(const wxString& name) const;
+    // Whether the user keeps the command-links bar hidden.
+    bool m_linksHidden = false;
+    void SetProjectPath(const wxString& path) { m_projectPath = path; }
+    // Docks the toolbar above the panes, shown as the user left it.
+    void AddToolbar(wxAuiToolBar* bar);
+    // Opens a project file handed over (after the user had the chance to save); false
+    // when it was not opened.
+    virtual bool OpenHandedProject(const wxString& path) = 0;
+    // Opens a project package handed over.
+    virtual void OpenHandedPackage(const wxString& path) = 0;
+    // What the sender asked for after its project opened: produce it, or run the
+    // helper program on its media.
+    virtual void RunOpenFollowUp(bool produce, bool helper) = 0;
+    // Takes a media file handed over into the media library.
+    virtual void AddHandedMedia(const wxString& path) = 0;
+    void StopAutoSave();
+    // Stores the project as it is now as one undo step; withRendererRecords keeps
+    // the renderer's records too, so that going back restores them.
+    void PushUndoPoint(const wxString& name, bool withRendererRecords);
+
+private:
+    void BuildDockingBars();
+    void BuildSwitchablePanes();
+    void SaveDockingBars();
+    void OpenNext();
+    // True when the request's follow-up was posted: the queue stays busy until it ran.
+    bool Open(const OpenRequest& request);
+    // Keeps the rectangle of the normal state, saved while maximised or minimised,
+    // and shares width changes between the canvas and the library.
+    void OnSize(wxSizeEvent& event);
+    void OnMove(wxMoveEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    // The frame-wide keys (MainFrame_Keys.cpp).
+    void OnCharHook(wxKeyEvent& event);
+    // Moves the focus from the timeline to the command links (when shown) to the
+    // shown pane and back to the timeline; backwards the other way.
+    void MoveFocusRound(bool backwards);
+    void OnIdle(wxIdleEvent& event);
+    // Commands go to the shown pane first, then to the docked windows.
+    bool TryBefore(wxEvent& event) override;
+
+    ProfileStore& m_profile;
+    wxAuiManager m_dockManager;
+    std::map<wxString, DockBarSizes> m_barSizes;
+    ProductionSettings m_settings;
+    MainWindowSettings m_windowSettings{m_settings};
+    HotkeyTable m_hotkeys;
+    ProjectDocument m_document;
+    wxString m_projectPath;
+    OpenRequestQueue m_openRequests;
+    AutoSaveTimer m_autoSave;
+    wxRect m_normalRect;
+    std::unique_ptr<HandOffReceiver> m_handOff;
+
+    std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
+    TransitionGalleryPane* m_gallery = nullptr;   // one of them
+    ClipBinPane* m_library = nullptr;             // one of them, the resting one
+    SwitchablePane m_shownPane = SwitchablePane::ClipBin;
+    TimelinePane* m_timeline = nullptr;
+    PreviewCanvas* m_canvasWindow = nullptr;
+    std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
+    wxWindow* m_links = nullptr;
+    wxAuiToolBar* m_toolbar = nullptr;
+    PreviewPane* m_previewPane = nullptr;
+    FullScreenPopup* m_fullScreenPopup = nullptr; // a top-level child of the frame
+    PreviewLayout m_previewLayout;
+    std::unique_ptr<PreviewPaneBinding> m_paneBinding; // let go before the windows
+    wxWindow* m_rememberedFocus = nullptr; // compared and handed on only
+    wxSize m_previousClientSize;
+    bool m_wasMaximised = false;
+    wxString m_shownTitle;
+};

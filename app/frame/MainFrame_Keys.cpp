@@ -1,0 +1,57 @@
+// The keys the main window takes before the window with the focus: F6 moves the
+// focus round the timeline, the command links and the shown pane (Shift+F6 the other
+// way), Space plays or pauses the preview from the preview, the timeline or the media
+// library, and the preview's own keys reach the canvas while it has the focus or
+// floats.
+#include "app/frame/MainFrameBase.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "playback/view/PreviewCanvas.h"
+#include "ui/timeline/TimelinePane.h"
+
+namespace {
+
+bool IsFocusWithin(const wxWindow* window)
+{
+    for (const wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
+        if (focus == window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MainFrameBase::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const int modifiers = event.GetModifiers();
+    if (key == WXK_F6 && (modifiers & ~wxMOD_SHIFT) == 0) {
+        MoveFocusRound(modifiers == wxMOD_SHIFT);
+        return;
+    }
+    const bool inCanvas = IsFocusWithin(m_canvasWindow);
+    if (key == WXK_SPACE && modifiers == wxMOD_NONE &&
+        (inCanvas || IsFocusWithin(m_timeline) || IsFocusWithin(GetPaneWindow(SwitchablePane::ClipBin)))) {
+        m_canvasWindow->TogglePlayback();
+        return;
+    }
+    if ((inCanvas || !m_canvasWindow->IsDocked()) && m_canvasWindow->HandleKey(key, modifiers, inCanvas))
+        return;
+    event.Skip();
+}
+
+void MainFrameBase::MoveFocusRound(bool backwards)
+{
+    std::vector<wxWindow*> ring{m_timeline};
+    if (IsBarShown(kLinksBar))
+        ring.push_back(m_links);
+    ring.push_back(GetPaneWindow(m_shownPane));
+    const auto focused = std::find_if(ring.begin(), ring.end(), IsFocusWithin);
+    // From outside the ring, forwards goes to the timeline and backwards to the pane.
+    const size_t count = ring.size();
+    const size_t from = focused != ring.end() ? static_cast<size_t>(focused - ring.begin()) : backwards ? 0 : count - 1;
+    ring[(backwards ? from + count - 1 : from + 1) % count]->SetFocus();
+}

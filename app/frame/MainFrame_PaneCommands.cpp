@@ -1,0 +1,241 @@
+// The commands that open a switchable pane: each prepares the timeline and the
+// preview for the pane, then shows it; the pane's host closing operation brings the
+// library back. Their enable rules follow what each pane works on.
+#include <wx/event.h>
+
+#include "app/frame/MainFrame.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TransitionGalleryPane.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int kStrCaptionsUndo = 1341;
+constexpr int kStrItemParamsUndo = 27035;
+
+// Tracks of the timeline as the panes address them.
+constexpr int kMainAudioTrack = 1;
+constexpr int kAudioTrack = 2;
+constexpr int kAnnotationTrack = 3;
+constexpr int kObjectTrack = 4;
+constexpr int kSecondVideoTrack = 5;
+constexpr int kSecondAudioTrack = 6;
+constexpr int kTaskTrack = 7;
+constexpr int kCaptionTrack = 8;
+constexpr int kExtraAudioTrack = 9;
+
+} // namespace
+
+bool MainFrame::HasItems(int stream) const
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    return model && model->GetItemCount(stream) > 0;
+}
+
+void MainFrame::HoldTimeline()
+{
+    GetTimelineDock().SwitchView(true);
+    GetTimelineDock().SetEditAllowed(false);
+}
+
+void MainFrame::ReleaseTimeline()
+{
+    GetTimelineDock().SetEditAllowed(true);
+}
+
+void MainFrame::ReturnToLibrary()
+{
+    ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    GetPreviewCanvas().ShowProjectIfIdle();
+}
+
+void MainFrame::OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks)
+{
+    GetPreviewCanvas().ShowProjectPreview(stopPreview);
+    for (const int track : shownTracks)
+        GetTimelineDock().SetTrackVisible(track, true);
+    HoldTimeline();
+    GetPreviewCanvas().Pause();
+    ActivatePane(pane, false);
+}
+
+void MainFrame::OnRecordPane()
+{
+    OpenPlayingPane(SwitchablePane::Record, true, {kMainAudioTrack});
+}
+
+void MainFrame::OnAudioRecordPane()
+{
+    OpenPlayingPane(SwitchablePane::AudioRecord, true, {kSecondVideoTrack, kSecondAudioTrack});
+}
+
+void MainFrame::OnItemParams()
+{
+    // Kept with the renderer's records, so closing without keeping restores them too.
+    PushUndoPoint(LoadResourceString(kStrItemParamsUndo), true);
+    const std::pair<int, int> audioTracks[] = {{StreamMainAudio, kMainAudioTrack},
+                                               {StreamSecondAudio, kSecondAudioTrack},
+                                               {StreamAudio, kAudioTrack},
+                                               {StreamExtraAudio, kExtraAudioTrack}};
+    std::vector<int> withItems;
+    for (const auto& [stream, track] : audioTracks) {
+        if (HasItems(stream))
+            withItems.push_back(track);
+    }
+    OpenPlayingPane(SwitchablePane::ItemParams, false, withItems);
+}
+
+void MainFrame::OnItemList()
+{
+    if (GetDocument().GetModel())
+        OpenPlayingPane(SwitchablePane::ItemList, false, {kSecondVideoTrack, kSecondAudioTrack});
+}
+
+void MainFrame::OnAnnotationPane()
+{
+    HoldTimeline();
+    GetPreviewCanvas().SetNavigationOverride(true);
+    GetTimelineDock().SetTrackVisible(kAnnotationTrack, true);
+    ActivatePane(SwitchablePane::Annotation, false);
+}
+
+void MainFrame::OnTaskPanelA()
+{
+    if (!GetDocument().GetModel())
+        return;
+    HoldTimeline();
+    SetTrackToolMode(false);
+    GetPreviewCanvas().SetNavigationOverride(true);
+    GetTimelineDock().SetTrackVisible(kTaskTrack, true);
+    ActivatePane(SwitchablePane::TaskPanelA, false);
+}
+
+void MainFrame::OnTransitionGallery()
+{
+    // The gallery shows the clip strip; closing it brings back the view it found.
+    m_timelineWasVisible = GetTimelineDock().IsTimelineViewShown();
+    GetTimelineDock().SwitchView(false);
+    GetTimelineDock().SetEditAllowed(false);
+    GetPreviewCanvas().Reset();
+    GetPreviewCanvas().SetNavigationBlocked(true);
+    ActivatePane(SwitchablePane::TransitionGallery, false);
+    GetTransitionGallery().ShowFirstTransition();
+}
+
+void MainFrame::OpenOverlayEditor()
+{
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
+    canvas.LockCommands(false);
+    canvas.SetNavigationOverride(true);
+    canvas.ShowProjectPreview(false);
+    GetTimelineDock().Redraw();
+    HoldTimeline();
+    GetTimelineDock().SetAllTracksActive(false);
+    SetTrackToolMode(false);
+    GetTimelineDock().SetTrackVisible(kObjectTrack, true);
+    if (!IsPaneVisible(SwitchablePane::OverlayEditor))
+        ActivatePane(SwitchablePane::OverlayEditor, false);
+}
+
+void MainFrame::OnOverlayEditor()
+{
+    OpenOverlayEditor();
+}
+
+void MainFrame::OpenCaptions()
+{
+    GetPreviewCanvas().SetNavigationOverride(true);
+    OpenPlayingPane(SwitchablePane::Caption, false, {kCaptionTrack});
+}
+
+void MainFrame::OnCaptions()
+{
+    RecordUndoPoint(LoadResourceString(kStrCaptionsUndo));
+    OpenCaptions();
+}
+
+void MainFrame::OnRegionItem()
+{
+    ActivatePane(SwitchablePane::RegionItem, false);
+}
+
+void MainFrame::BackToLibrary()
+{
+    // The gallery hands the preview back to the project as it closes.
+    if (GetShownPane() == SwitchablePane::TransitionGallery) {
+        OnGalleryClosed();
+        return;
+    }
+    SetTrackToolMode(true);
+    ReleaseTimeline();
+    GetPreviewCanvas().SetNavigationOverride(false);
+    GetTimelineDock().Redraw();
+    ReturnToLibrary();
+}
+
+bool MainFrame::IsPaneCommandEnabled(int id) const
+{
+    const TimelinePane& timeline = GetTimelineDock();
+    const auto groupOpen = [&timeline](int group) { return timeline.IsGroupOpen(group); };
+    const auto hidden = [this](SwitchablePane pane) { return !IsPaneVisible(pane); };
+    const TimelineModel* model = GetDocument().GetModel();
+    const bool mainLinked = model && model->IsStream1Linked();
+    const bool secondLinked = model && model->IsStream7Linked();
+    const bool mainClips = HasItems(StreamMainVideo);
+    switch (id) {
+    case CmdLibrary: return GetShownPane() != SwitchablePane::ClipBin;
+    case CmdRecordPane:
+        return hidden(SwitchablePane::Record) &&
+               (groupOpen(4) || groupOpen(5) || (mainLinked ? groupOpen(0) : groupOpen(1)));
+    case CmdAudioRecordPane: return hidden(SwitchablePane::AudioRecord);
+    case CmdItemParams: {
+        const bool mainAudio = HasItems(StreamMainAudio) && groupOpen(mainLinked ? 0 : 1);
+        const bool secondAudio = HasItems(StreamSecondAudio) && groupOpen(secondLinked ? 2 : 3);
+        const bool otherAudio = (HasItems(StreamAudio) && groupOpen(4)) || (HasItems(StreamExtraAudio) && groupOpen(5));
+        return hidden(SwitchablePane::ItemParams) && (mainAudio || secondAudio || otherAudio);
+    }
+    case CmdCaptions: return hidden(SwitchablePane::Caption) && mainClips && groupOpen(7);
+    case CmdItemList: return hidden(SwitchablePane::ItemList) && groupOpen(2) && HasItems(StreamSecondVideo);
+    case CmdRegionItem: return hidden(SwitchablePane::RegionItem);
+    case CmdTransitionGallery: return hidden(SwitchablePane::TransitionGallery) && groupOpen(0) && mainClips;
+    case CmdOverlayEditor: return hidden(SwitchablePane::OverlayEditor) && groupOpen(0) && mainClips;
+    case CmdAnnotationPane: return hidden(SwitchablePane::Annotation) && groupOpen(0) && mainClips;
+    case CmdTaskPanel: return !IsTaskPanel(GetShownPane()) && groupOpen(0) && mainClips;
+    default: return true;
+    }
+}
+
+void MainFrame::OnPaneCommand(wxCommandEvent& event)
+{
+    // A command that came through while its rule says no (a stale accelerator).
+    if (!IsPaneCommandEnabled(event.GetId()))
+        return;
+    switch (event.GetId()) {
+    case CmdLibrary: BackToLibrary(); break;
+    case CmdRecordPane: OnRecordPane(); break;
+    case CmdAudioRecordPane: OnAudioRecordPane(); break;
+    case CmdItemParams: OnItemParams(); break;
+    case CmdItemList: OnItemList(); break;
+    case CmdAnnotationPane: OnAnnotationPane(); break;
+    case CmdTaskPanel: OnTaskPanelA(); break;
+    case CmdTransitionGallery: OnTransitionGallery(); break;
+    case CmdOverlayEditor: OnOverlayEditor(); break;
+    case CmdCaptions: OnCaptions(); break;
+    case CmdRegionItem: OnRegionItem(); break;
+    case CmdShowPreview: ShowBar(kPreviewBar, !IsBarShown(kPreviewBar)); break;
+    case CmdShowTimeline: ShowBar(kTimelineBar, !IsBarShown(kTimelineBar)); break;
+    default: break;
+    }
+}
+
+void MainFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
+{
+    switch (event.GetId()) {
+    case CmdShowPreview: event.Check(IsBarShown(kPreviewBar)); break;
+    case CmdShowTimeline: event.Check(IsBarShown(kTimelineBar)); break;
+    default: event.Enable(IsPaneCommandEnabled(event.GetId())); break;
+    }
+}

@@ -1,0 +1,206 @@
+// The produce commands of the main window. Produce and Produce Selection open the
+// production wizard over the project's settings; its Finish produces and shows what
+// was made. The history lists every recorded production.
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "app/AppStringIds.h"
+#include "app/commands/ProductionProgress.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "document/PresetList.h"
+#include "document/ProductionResult.h"
+#include "document/view/DesktopResultLauncher.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/prompt/UserPrompt.h"
+#include "playback/TimelineRenderer.h"
+#include "production/AddInFileProduction.h"
+#include "production/HistoryIds.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionHistory.h"
+#include "production/ProductionSession.h"
+#include "production/StreamedBackEnds.h"
+#include "production/view/ProductionHistoryDialog.h"
+#include "resources/AskUser.h"
+#include "resources/StringTable.h"
+#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/ProductionWizardPages.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
+
+namespace {
+
+constexpr int kStrProduceMenu = 27043;
+constexpr int kStrSelectRangeFirst = 27055;
+
+struct ProduceMenuRow {
+    int command;
+    int textId;
+};
+
+const ProduceMenuRow kProduceMenu[] = {
+    {MainFrame::CmdProduce, 27044},
+    {MainFrame::CmdProduceSelection, 27045},
+    {MainFrame::CmdQuickExport, 27046},
+    {MainFrame::CmdSaveFrameImage, 27047},
+    {MainFrame::CmdProductionHistory, IDS_PRODUCTION_HISTORY_MENU},
+    {MainFrame::CmdProduceWithFinishingAddIn, 27050},
+    {MainFrame::CmdProduceWithWizardAddIn, 27051},
+};
+
+// Results open in their desktop programs or the result popup, unless a launcher of
+// its own was set.
+void UseDesktopResultLauncher()
+{
+    static DesktopResultLauncher launcher;
+    SetDefaultResultLauncher(&launcher);
+}
+
+wxString ProjectOutputName(const wxString& projectPath)
+{
+    wxString name;
+    SplitFileTitle(GetFileNameOfPath(projectPath.empty() ? LoadResourceString(kStringUntitled) : projectPath), &name,
+                   nullptr);
+    return name;
+}
+
+} // namespace
+
+void MainFrame::AppendProduceMenu(wxMenuBar* bar)
+{
+    auto* menu = new wxMenu;
+    for (const ProduceMenuRow& row : kProduceMenu)
+        menu->Append(row.command, LoadResourceString(row.textId));
+    bar->Append(menu, LoadResourceString(kStrProduceMenu));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduce(); }, CmdProduce);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ProduceSelection(); }, CmdProduceSelection);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnQuickExport(); }, CmdQuickExport);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSaveFrameImage(); }, CmdSaveFrameImage);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowProductionHistory(); }, CmdProductionHistory);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kFinishingAddInFile); },
+         CmdProduceWithFinishingAddIn);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kWizardAddInFile); }, CmdProduceWithWizardAddIn);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
+         CmdProductionHistory);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing && HasRangeSelection()); },
+         CmdProduceSelection);
+    UseDesktopResultLauncher();
+}
+
+ProductionHistory& MainFrame::History()
+{
+    if (!m_history)
+        m_history = std::make_unique<ProductionHistory>(ProductionHistory::DefaultFolder());
+    return *m_history;
+}
+
+void MainFrame::ShowProductionHistory()
+{
+    ProductionHistory& history = History();
+    {
+        wxBusyCursor reading;
+        history.WaitForLoad();
+    }
+    ProductionHistoryDialog dialog(this, GetSettings(), history, ProjectOutputName(GetProjectPath()));
+    dialog.ShowModal();
+    // Settings taken over are what the next production uses, not the preset of before.
+    if (dialog.SettingsApplied())
+        GetSettings().output.format.presetIndex = -1;
+}
+
+ProductionSettings MainFrame::ChosenPresetSettings()
+{
+    PresetList presets;
+    presets.LoadAll(0, false);
+    const int index = GetSettings().output.format.presetIndex;
+    if (index >= 0 && index < presets.GetCount())
+        return presets.GetAt(index)->Settings();
+    return GetSettings();
+}
+
+void MainFrame::OnProduce()
+{
+    if (m_producing)
+        return;
+    std::vector<wxString> mediaFiles;
+    GetDocument().GetMediaFiles(&mediaFiles);
+    ProduceProject(ProjectOutputName(GetProjectPath()), GetDocument().HasContent(), mediaFiles);
+    if (!IsShown())
+        Show();
+}
+
+bool MainFrame::HasRangeSelection()
+{
+    int64_t start = 0, end = 0;
+    g_timeSelection.GetOrderedSelection(&start, &end);
+    return end > start;
+}
+
+void MainFrame::ProduceSelection()
+{
+    // The command is greyed without a range; from elsewhere it says what it needs.
+    if (!HasRangeSelection()) {
+        AskUser(PromptOk | PromptIconInformation, kStrSelectRangeFirst);
+        return;
+    }
+    GeneralSettings& general = GetSettings().general;
+    g_timeSelection.GetOrderedSelection(&general.rangeStart, &general.rangeEnd);
+    OnProduce();
+    general.rangeStart = general.rangeEnd = -1;
+}
+
+bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vector<wxString>& mediaFiles)
+{
+    GetPreviewCanvas().Stop();
+    TimelineModel* model = m_productionModel ? m_productionModel : GetDocument().GetModel();
+    TimelineRenderer* renderer = UpToDateRenderer(model);
+    // An empty timeline has nothing to produce: the wizard is not opened.
+    if (!renderer || renderer->Timeline().Duration() <= 0)
+        return false;
+    m_producing = true;
+    ProductionExportJob job;
+    job.SetRenderer(renderer);
+    job.SetWorkingFolder(GetSettings().general.workFolder);
+    const bool produced = RunProductionWizard(outputName, model, job, mediaFiles);
+    m_producing = false;
+    return produced;
+}
+
+// Everything the wizard is given, and how its productions are run and shown.
+bool MainFrame::RunProductionWizard(const wxString& outputName, TimelineModel* model, ProductionExportJob& job,
+                                    const std::vector<wxString>& mediaFiles)
+{
+    wxBeginBusyCursor();
+    PresetList presets;
+    presets.LoadAll(0, false);
+    ProductionWizard wizard(this, LoadResourceString(WizardText::Caption));
+    wizard.Attach(model);
+    wizard.settings = &GetSettings();
+    wizard.exportJob = &job;
+    wizard.presetList = &presets;
+    wizard.hasMarkedObjects = model->CountOverlayObjectsType2() > 0;
+    wizard.hasAnnotations = model->GetAnnotationElementCount() > 0;
+    wizard.outputName = outputName;
+    wizard.mediaFiles = mediaFiles;
+    wizard.history = std::move(m_history);
+    auto backEnds = std::make_shared<StreamedBackEnds>();
+    wizard.hooks.prepare = [backEnds](wxWindow* parent, ProductionSession& session) {
+        session.backEnds = backEnds.get();
+        return ShowInProgressDialog(parent, kStringProductionTitle, kStringProducing)(*session.exportJob, session);
+    };
+    // The produced output with every file the production made beside it.
+    wizard.hooks.showResult = [&wizard](const wxString& path, const ProductionSettings& produced) {
+        if (!produced.general.showResult || !wizard.history)
+            return;
+        std::vector<wxString> files;
+        for (const ProducedFileEntry& file : wizard.history->current.files)
+            files.push_back(file.path);
+        ShowProductionResult(path, &produced, files);
+    };
+    AddProductionPages(wizard);
+    wxEndBusyCursor();
+    const bool produced = wizard.Run() == wxID_OK;
+    m_history = std::move(wizard.history);
+    return produced;
+}

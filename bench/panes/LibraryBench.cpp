@@ -1,0 +1,230 @@
+// The media library with 10,000 entries, in a 1280 x 800 window: BM_LibraryFirstScreen
+// times from handing the list its files to the moment every entry on the first screen
+// shows its thumbnail (the budget is 1 s; budget_ratio is the time over it).
+// BM_LibraryScroll scrolls the filled list a page at a time from top to bottom, each
+// step painted at once and the thumbnails and facts that arrived meanwhile taken in,
+// and reports the longest piece of UI-thread work (max_frame_ms, and max_frame_cpu_ms by
+// the thread's CPU time; the budget for a frame is 50 ms, the ratios are over it).
+// The entries are hard links to a few small files (video, picture, sound), so every
+// path is its own entry and its own thumbnail. A run that does not reach its end (a
+// picture missing on the first screen, the bottom not reached) is an error.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include <benchmark/benchmark.h>
+#include <wx/frame.h>
+
+#include "bench/timeline/BenchWxApp.h"
+#include "playback/MediaInfoCache.h"
+#include "platform/thread/QueueDispatcher.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+#include "ui/panes/ClipBinPane.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntryCount = 10000;
+constexpr double kFirstScreenBudgetMs = 1000.0;
+constexpr double kFrameBudgetMs = 50.0;
+
+// The entries, made once for the whole run.
+const std::vector<wxString>& Files()
+{
+    static const TempDir folder;
+    static const std::vector<wxString> files = [] {
+        testmedia::ClipSpec video;
+        video.width = 320;
+        video.height = 240;
+        video.frameCount = 10;
+        testmedia::ClipSpec sound;
+        sound.frameCount = 0;
+        sound.audioRate = 22050;
+        sound.audioSeconds = 1.0;
+        if (!testmedia::WriteClip(folder / "video.mp4", video).empty() ||
+            !testmedia::WritePicture(folder / "picture.png", 320, 240, 0xFF3366CC).empty() ||
+            !testmedia::WriteClip(folder / "sound.wav", sound).empty())
+            throw std::runtime_error("the media could not be made");
+        const char* sources[] = {"video.mp4", "picture.png", "sound.wav"};
+        std::vector<wxString> paths;
+        for (int index = 0; index < kEntryCount; ++index) {
+            const fs::path source = folder / sources[index % 3];
+            const fs::path link = folder / ("entry" + std::to_string(index) + source.extension().string());
+            fs::create_hard_link(source, link);
+            paths.push_back(wxString::FromUTF8(link.string()));
+        }
+        return paths;
+    }();
+    return files;
+}
+
+class LibraryWindow {
+public:
+    LibraryWindow()
+    {
+        SetUiDispatcher(&m_ui); // the thumbnail worker posts its pictures here
+        m_frame = new wxFrame(nullptr, wxID_ANY, "library", wxPoint(0, 0), wxSize(1280, 800));
+        m_pane = new ClipBinPane(m_frame);
+        m_frame->Show();
+        Run([&] { return m_pane->IsShownOnScreen(); }, std::chrono::seconds(5));
+    }
+    ~LibraryWindow()
+    {
+        m_frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true); // the frame goes now
+        SetUiDispatcher(nullptr);
+    }
+
+    MediaFileListView& List() const { return m_pane->GetList(); }
+    ClipBinPane& Pane() const { return *m_pane; }
+
+    // Takes what the workers sent and paints; true once done holds.
+    template <typename Done>
+    bool Run(Done done, Clock::duration limit)
+    {
+        const auto until = Clock::now() + limit;
+        while (!done()) {
+            if (Clock::now() > until)
+                return false;
+            TakeWork();
+        }
+        return true;
+    }
+    void TakeWork()
+    {
+        m_ui.DrainFor(std::chrono::milliseconds(1));
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+    // The same, each kind of work timed on its own.
+    template <typename Timer>
+    void TakeWork(Timer& timer)
+    {
+        timer.Time([&] { m_ui.DrainFor(std::chrono::milliseconds(0)); });
+        timer.Time([&] { wxTheApp->ProcessPendingEvents(); });
+        timer.Time([&] { wxTheApp->Yield(true); });
+    }
+    // Whether every entry whose row is on screen has its picture.
+    bool FirstScreenShown() const
+    {
+        const int height = List().GetClientSize().y;
+        for (const MediaFileEntry* entry : List().GetShownEntries()) {
+            const wxRect rect = List().GetEntryRect(entry->id);
+            if (rect.y >= height)
+                return true;
+            if (!List().HasThumbnail(entry->id))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    QueueDispatcher m_ui;
+    wxFrame* m_frame;
+    ClipBinPane* m_pane;
+};
+
+void BM_LibraryFirstScreen(benchmark::State& state)
+{
+    if (!StartWx()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const std::vector<wxString>& files = Files();
+    bool complete = true;
+    double totalMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ClearMediaInfoCache();
+        auto window = std::make_unique<LibraryWindow>();
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        window->Pane().ShowFiles(files);
+        complete = window->Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30)) && complete;
+        totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.PauseTiming();
+        complete = complete && window->List().GetCount() == kEntryCount;
+        window.reset();
+        state.ResumeTiming();
+    }
+    const double meanMs = totalMs / static_cast<double>(state.iterations());
+    state.counters["first_screen_ms"] = meanMs;
+    state.counters["budget_ratio"] = meanMs / kFirstScreenBudgetMs;
+    if (!complete)
+        state.SkipWithError("the first screen did not get its pictures");
+}
+BENCHMARK(BM_LibraryFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The CPU time of the calling thread so far.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The longest piece of UI-thread work, by the wall clock and by the thread's CPU time
+// (which a busy machine does not stretch).
+struct LongestFrame {
+    double wallMs = 0;
+    double cpuMs = 0;
+    template <typename Work>
+    void Time(Work work)
+    {
+        const auto start = Clock::now();
+        const double cpu = ThreadCpuMs();
+        work();
+        wallMs = std::max(wallMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpuMs = std::max(cpuMs, ThreadCpuMs() - cpu);
+    }
+};
+
+void BM_LibraryScroll(benchmark::State& state)
+{
+    if (!StartWx()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    const std::vector<wxString>& files = Files();
+    auto window = std::make_unique<LibraryWindow>();
+    window->Pane().ShowFiles(files);
+    window->Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30));
+    MediaFileListView& list = window->List();
+    LongestFrame longest;
+    bool reachedBottom = true;
+    int steps = 0;
+    for (auto _ : state) {
+        list.ScrollTo(0);
+        const int page = list.GetClientSize().y;
+        const int bottom = list.GetContentHeight() - page;
+        for (int y = 0;; y = std::min(y + page, bottom)) {
+            // Each step: the scroll and its paint, then what arrived meanwhile, one kind
+            // of UI work at a time.
+            longest.Time([&] {
+                list.ScrollTo(y);
+                list.Update();
+            });
+            window->TakeWork(longest);
+            ++steps;
+            if (y >= bottom)
+                break;
+        }
+        reachedBottom = reachedBottom && list.GetScrollOffset() == bottom;
+    }
+    state.counters["max_frame_ms"] = longest.wallMs;
+    state.counters["max_frame_cpu_ms"] = longest.cpuMs;
+    state.counters["steps"] = steps;
+    state.counters["budget_ratio"] = longest.wallMs / kFrameBudgetMs;
+    state.counters["cpu_budget_ratio"] = longest.cpuMs / kFrameBudgetMs;
+    if (!reachedBottom)
+        state.SkipWithError("the scroll did not reach the bottom");
+}
+BENCHMARK(BM_LibraryScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "ui/panes/core/MediaImportBatch.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/media/probe/MediaProbe.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+
+namespace {
+
+wxString Wx(const std::filesystem::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+class MediaImportBatchTest : public ::testing::Test {
+protected:
+    MediaImportBatchTest() { SetUserPrompt(&m_prompt); }
+    ~MediaImportBatchTest() override { SetUserPrompt(nullptr); }
+
+    TempDir m_dir;
+    ScriptedPrompt m_prompt;
+};
+
+} // namespace
+
+TEST_F(MediaImportBatchTest, ResultsTakeTheFirstFreeNumberedNameAndKeepIt)
+{
+    const wxString source = Wx(m_dir / "take.FWCAPTURE");
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), Wx(m_dir / "take.avi"));
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "take.avi")) << "the name is taken at once";
+    m_dir.MakeFile("take2.avi");
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), Wx(m_dir / "take1.avi"));
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), Wx(m_dir / "take3.avi"));
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(Wx(m_dir / "no-folder" / "take.fwcapture")), wxString());
+}
+
+TEST_F(MediaImportBatchTest, OtherFilesPassAndResultsFollowLastBundleFirstWhileFailuresAreNamedAndLeftOut)
+{
+    std::vector<wxString> converted;
+    MediaImportBatch batch([&](const wxString& source, const wxString& result, const std::function<void(int)>& progress,
+                               const std::function<bool()>&, wxString* error) {
+        progress(50);
+        converted.push_back(source);
+        if (source.Contains(wxT("bad"))) {
+            *error = wxT("no pictures");
+            return E_FAIL;
+        }
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(result.utf8_string())));
+        return S_OK;
+    });
+    std::vector<wxString> none = {Wx(m_dir / "a.mp4"), Wx(m_dir / "b.png")};
+    batch.Run(none);
+    EXPECT_EQ(none, (std::vector<wxString>{Wx(m_dir / "a.mp4"), Wx(m_dir / "b.png")}));
+    EXPECT_TRUE(converted.empty());
+    EXPECT_TRUE(m_prompt.Questions().empty()) << "nothing to convert, nothing shown";
+
+    std::vector<wxString> paths = {Wx(m_dir / "x.fwcapture"), Wx(m_dir / "a.mp4"), Wx(m_dir / "bad.fwcapture"),
+                                   Wx(m_dir / "y.fwcapture")};
+    batch.Run(paths);
+    EXPECT_EQ(converted, (std::vector<wxString>{Wx(m_dir / "y.fwcapture"), Wx(m_dir / "bad.fwcapture"),
+                                                 Wx(m_dir / "x.fwcapture")}));
+    EXPECT_EQ(paths, (std::vector<wxString>{Wx(m_dir / "a.mp4"), Wx(m_dir / "y.avi"), Wx(m_dir / "x.avi")}));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "bad.avi")) << "a failed result is removed";
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_TRUE(m_prompt.Questions()[0].text.Contains(Wx(m_dir / "bad.fwcapture") + wxT(": no pictures")));
+
+    wxString one = Wx(m_dir / "bad.fwcapture");
+    EXPECT_FALSE(batch.RunOne(one));
+    wxString other = Wx(m_dir / "c.mp4");
+    EXPECT_TRUE(batch.RunOne(other));
+    EXPECT_EQ(other, Wx(m_dir / "c.mp4"));
+}
+
+TEST_F(MediaImportBatchTest, ACaptureBundleBecomesAnAviWithItsPicturesAndSound)
+{
+    testmedia::ClipSpec spec;
+    spec.frameCount = 10;
+    spec.audioRate = 44100;
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "capture.mkv", spec), "");
+    std::filesystem::rename(m_dir / "capture.mkv", m_dir / "capture.fwcapture");
+    std::vector<wxString> paths = {Wx(m_dir / "capture.fwcapture")};
+    MediaImportBatch().Run(paths);
+    ASSERT_EQ(paths, std::vector<wxString>{Wx(m_dir / "capture.avi")});
+    MediaProbe probe;
+    ASSERT_EQ(probe.Open(paths[0]), S_OK) << probe.ErrorText();
+    EXPECT_EQ(probe.Facts().kind, MediaKind::Video);
+    EXPECT_EQ(probe.Facts().width, 64);
+    EXPECT_TRUE(probe.Facts().hasAudio);
+    EXPECT_EQ(probe.Facts().videoCodecName, wxT("zmbv"));
+    EXPECT_TRUE(m_prompt.Questions().empty());
+}

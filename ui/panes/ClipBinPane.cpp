@@ -1,0 +1,352 @@
+#include "ui/panes/ClipBinPane.h"
+
+#include <algorithm>
+
+#include <wx/menu.h>
+
+#include "model/MediaFileDetails.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/profile/ProfileStore.h"
+#include "platform/prompt/UserPrompt.h"
+#include "playback/MediaFileKind.h"
+#include "playback/MediaFileQueries.h"
+#include "resources/StringTable.h"
+#include "ui/hosts/ClipBinHost.h"
+#include "ui/panes/ClipBinDropTarget.h"
+#include "ui/panes/core/ConvertibleFile.h"
+#include "ui/panes/core/MediaImportBatch.h"
+#include "ui/panes/core/PaneIds.h"
+
+using namespace paneids;
+
+namespace {
+
+// The view settings in the profile.
+const wxString kViewEntry = wxT("LibraryView");
+const wxString kSortEntry = wxT("LibrarySortKey");
+const wxString kGroupsEntry = wxT("LibraryGroups");
+const wxString kAscendingEntry = wxT("LibraryAscending");
+
+struct CommandRow {
+    int command; // 0: separator
+    int textId;
+    bool radio;
+};
+const CommandRow kPaneCommands[] = {
+    {CmdShowIcons, kStrShowIcons, true},
+    {CmdShowDetails, kStrShowDetails, true},
+    {0, 0, false},
+    {CmdSortByName, kStrSortByName, true},
+    {CmdSortBySize, kStrSortBySize, true},
+    {CmdSortByDimensions, kStrSortByDimensions, true},
+    {CmdSortByDuration, kStrSortByDuration, true},
+    {CmdSortByType, kStrSortByType, true},
+    {0, 0, false},
+    {CmdShowGroups, kStrShowGroups, false},
+    {0, 0, false},
+    {CmdSelectAll, kStrSelectAll, false},
+    {CmdMediaInformation, kStrMediaInformation, false},
+    {CmdRemoveUnused, kStrRemoveUnused, false},
+};
+
+LibrarySortKey KeyOfCommand(int command)
+{
+    return static_cast<LibrarySortKey>(command - CmdSortByName);
+}
+
+void Tell(const wxString& text, unsigned icon)
+{
+    GetUserPrompt().Ask(text, PromptOk | icon);
+}
+
+} // namespace
+
+ClipBinPane::ClipBinPane(wxWindow* parent) : PaneFormView(parent), m_list(new MediaFileListView(this))
+{
+    SetName(LoadResourceString(kStrLibraryTitle));
+    SetKeepChildrenBelowHeader(false); // LayoutList places the list itself
+    GetHeader().CreateTitle();
+    GetHeader().SetTitle(kStrLibraryTitle);
+    m_list->SetOwner(this);
+    SetDropTarget(new ClipBinDropTarget(*this));
+    m_list->SetDropTarget(new ClipBinDropTarget(*this));
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        RecalcLayout();
+        LayoutList();
+        event.Skip();
+    });
+    Bind(wxEVT_MENU, &ClipBinPane::OnCommand, this, CmdShowIcons, CmdRemoveSelected);
+    Bind(wxEVT_UPDATE_UI, &ClipBinPane::OnUpdateCommand, this, CmdShowIcons, CmdRemoveSelected);
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        OnListContextMenu(event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition());
+    });
+    RecalcLayout();
+    LayoutList();
+}
+
+void ClipBinPane::LayoutList()
+{
+    const wxSize client = GetClientSize();
+    const int header = GetHeader().GetPreferredHeight();
+    m_list->SetSize(0, header + 2, client.x, std::max(0, client.y - header - 2));
+}
+
+void ClipBinPane::LoadSettings(const ProfileStore& profile, const wxString& section)
+{
+    LibraryOrder order;
+    const int key = profile.GetInt(section, kSortEntry, 0);
+    order.key = key >= 0 && key <= static_cast<int>(LibrarySortKey::Type) ? static_cast<LibrarySortKey>(key)
+                                                                            : LibrarySortKey::Name;
+    order.groups = profile.GetInt(section, kGroupsEntry, 1) != 0;
+    order.ascending = profile.GetInt(section, kAscendingEntry, 1) != 0;
+    m_list->SetOrder(order);
+    SetViewMode(profile.GetInt(section, kViewEntry, 0) == 1 ? MediaFileListView::ViewMode::Details
+                                                            : MediaFileListView::ViewMode::Icons);
+}
+
+void ClipBinPane::SaveSettings(ProfileStore& profile, const wxString& section) const
+{
+    const LibraryOrder& order = m_list->GetOrder();
+    profile.WriteInt(section, kViewEntry, static_cast<int>(m_list->GetViewMode()));
+    profile.WriteInt(section, kSortEntry, static_cast<int>(order.key));
+    profile.WriteInt(section, kGroupsEntry, order.groups);
+    profile.WriteInt(section, kAscendingEntry, order.ascending);
+}
+
+std::optional<MediaKind> ClipBinPane::CheckFile(const wxString& path) const
+{
+    const MediaKind kind = GetMediaFileKind(path);
+    const wxString name = GetFileNameOfPath(path);
+    if (kind == MediaKind::NeverAccepted) {
+        Tell(LoadResourceString(kStrNeverAccepted), PromptIconWarning);
+        return std::nullopt;
+    }
+    if (MediaFileEntry::GroupOfKind(kind) < 0 || (kind == MediaKind::Video && !MediaFileQueries::IsUsable(path))) {
+        Tell(FormatResourceString(kStrCannotUse, name), PromptIconWarning);
+        return std::nullopt;
+    }
+    return kind;
+}
+
+std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
+{
+    wxBusyCursor busy;
+    // Files listed already, and repeats within the set, are passed over.
+    std::vector<wxString> fresh;
+    for (const wxString& path : paths)
+        if (!m_list->HasPath(path) && std::none_of(fresh.begin(), fresh.end(), [&](const wxString& taken) {
+                return taken.CmpNoCase(path) == 0;
+            }))
+            fresh.push_back(path);
+    MediaImportBatch().Run(fresh);
+    std::vector<wxString> added;
+    std::vector<std::pair<wxString, MediaKind>> checked;
+    for (const wxString& path : fresh) {
+        if (m_list->HasPath(path))
+            continue;
+        if (const std::optional<MediaKind> kind = CheckFile(path)) {
+            checked.emplace_back(path, *kind);
+            added.push_back(path);
+        }
+    }
+    if (!added.empty()) {
+        m_list->AddFiles(checked);
+        g_libraryChanged = 0;
+        TellLibraryChanged();
+    }
+    return added;
+}
+
+void ClipBinPane::ShowFiles(const std::vector<wxString>& paths)
+{
+    if (paths == m_list->GetPathsAsAdded())
+        return;
+    m_list->Clear();
+    std::vector<std::pair<wxString, MediaKind>> files;
+    for (const wxString& path : paths)
+        files.emplace_back(path, GuessMediaKind(path));
+    m_list->AddFiles(files);
+    g_libraryChanged = paths.empty() ? 1 : 0;
+}
+
+void ClipBinPane::Clear()
+{
+    g_libraryChanged = 1;
+    m_list->Clear();
+}
+
+int ClipBinPane::RemoveSelected()
+{
+    m_list->RemoveSelected();
+    return m_list->GetCount();
+}
+
+void ClipBinPane::RenamePath(const wxString& path, const wxString& newPath)
+{
+    if (!m_list->HasPath(path))
+        return;
+    m_list->RenamePath(path, newPath);
+    TellLibraryChanged();
+}
+
+wxRect ClipBinPane::GetFirstItemAnchor() const
+{
+    const std::vector<const MediaFileEntry*> shown = m_list->GetShownEntries();
+    if (shown.empty())
+        return m_list->GetScreenRect();
+    const wxRect item = m_list->GetEntryRect(shown.front()->id);
+    const wxPoint centre = m_list->ClientToScreen(wxPoint(item.x + item.width / 2, item.y + item.height / 2));
+    return {centre, wxSize(0, 0)};
+}
+
+void ClipBinPane::SetViewMode(MediaFileListView::ViewMode mode)
+{
+    m_list->SetViewMode(mode);
+}
+
+void ClipBinPane::SortBy(LibrarySortKey key)
+{
+    m_list->SetOrder(m_list->GetOrder().Choose(key));
+}
+
+void ClipBinPane::ToggleGroups()
+{
+    LibraryOrder order = m_list->GetOrder();
+    order.groups = !order.groups;
+    m_list->SetOrder(order);
+}
+
+void ClipBinPane::ShowMediaInformation()
+{
+    const std::vector<wxString> selected = m_list->GetSelectedPaths();
+    if (selected.size() != 1)
+        return;
+    wxString text;
+    if (FormatMediaFileDetails(selected.front(), &text) < 0)
+        return; // the details have told the user
+    Tell(text, PromptIconInformation);
+}
+
+void ClipBinPane::RemoveUnusedMedia()
+{
+    if (!m_host)
+        return;
+    m_list->RemoveUnused(m_host->GetUsedMediaPaths());
+    if (m_list->GetCount() == 0)
+        g_libraryChanged = 1;
+    TellLibraryChanged();
+}
+
+void ClipBinPane::AppendCommands(wxMenu& menu) const
+{
+    for (const CommandRow& row : kPaneCommands) {
+        if (row.command == 0)
+            menu.AppendSeparator();
+        else if (row.radio || row.command == CmdShowGroups)
+            menu.AppendCheckItem(row.command, LoadResourceString(row.textId))->Check(IsCommandChecked(row.command));
+        else
+            menu.Append(row.command, LoadResourceString(row.textId))->Enable(IsCommandEnabled(row.command));
+    }
+}
+
+bool ClipBinPane::IsCommandEnabled(int command) const
+{
+    switch (command) {
+    case CmdSelectAll: return m_list->GetCount() > 0;
+    case CmdMediaInformation: return m_list->GetSelectedCount() == 1;
+    case CmdRemoveSelected: return m_list->GetSelectedCount() > 0;
+    case CmdRemoveUnused: return m_list->GetCount() > 0 && m_host;
+    default: return true;
+    }
+}
+
+bool ClipBinPane::IsCommandChecked(int command) const
+{
+    const LibraryOrder& order = m_list->GetOrder();
+    if (command == CmdShowIcons || command == CmdShowDetails)
+        return m_list->GetViewMode() ==
+               (command == CmdShowIcons ? MediaFileListView::ViewMode::Icons : MediaFileListView::ViewMode::Details);
+    if (command >= CmdSortByName && command <= CmdSortByType)
+        return order.key == KeyOfCommand(command);
+    return command == CmdShowGroups && order.groups;
+}
+
+void ClipBinPane::OnCommand(wxCommandEvent& event)
+{
+    const int command = event.GetId();
+    if (!IsCommandEnabled(command))
+        return;
+    switch (command) {
+    case CmdShowIcons: ShowIcons(); break;
+    case CmdShowDetails: ShowDetails(); break;
+    case CmdShowGroups: ToggleGroups(); break;
+    case CmdSelectAll: m_list->SelectAll(); break;
+    case CmdMediaInformation: ShowMediaInformation(); break;
+    case CmdRemoveUnused: RemoveUnusedMedia(); break;
+    case CmdRemoveSelected: RemoveSelected(); break;
+    default: SortBy(KeyOfCommand(command)); break;
+    }
+}
+
+void ClipBinPane::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const int command = event.GetId();
+    event.Enable(IsCommandEnabled(command));
+    if (command != CmdSelectAll && command != CmdMediaInformation && command != CmdRemoveUnused &&
+        command != CmdRemoveSelected)
+        event.Check(IsCommandChecked(command));
+}
+
+void ClipBinPane::TellLibraryChanged()
+{
+    if (m_host)
+        m_host->OnLibraryChanged();
+}
+
+void ClipBinPane::OnItemRemoved(const wxString&)
+{
+    if (m_list->GetCount() == 0)
+        g_libraryChanged = 1;
+    // Many files may go at once: the host hears of them together.
+    if (!m_removalPending) {
+        m_removalPending = true;
+        CallAfter([this] {
+            m_removalPending = false;
+            TellLibraryChanged();
+        });
+    }
+}
+
+void ClipBinPane::OnSelectionChanged()
+{
+    if (m_host)
+        m_host->OnLibrarySelectionChanged(m_list->GetSelectedPaths());
+}
+
+void ClipBinPane::OnItemActivated(const MediaFileEntry& entry)
+{
+    if (m_host)
+        m_host->OnLibraryFileOpened(entry.path);
+}
+
+void ClipBinPane::OnItemOpened(const MediaFileEntry& entry)
+{
+    if (m_host)
+        m_host->OnLibraryFileOpened(entry.path);
+}
+
+void ClipBinPane::OnThumbnailFailed(const wxString& path)
+{
+    Tell(FormatResourceString(kStrNoThumbnail, path), PromptIconWarning);
+}
+
+void ClipBinPane::OnListContextMenu(wxPoint screenPoint)
+{
+    if (m_host) {
+        m_host->OnLibraryContextMenu(m_list->GetSelectedPaths(), screenPoint);
+        return;
+    }
+    wxMenu menu;
+    AppendCommands(menu);
+    PopupMenu(&menu, ScreenToClient(screenPoint));
+}
