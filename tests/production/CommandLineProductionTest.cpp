@@ -26,8 +26,8 @@
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
-#include "ui/toolkit/core/FileSizeText.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/toolkit/core/FileSizeText.h"
 
 namespace {
 
