@@ -14,10 +14,10 @@ TransitionGalleryPane::TransitionGalleryPane(wxWindow* parent, const wxString& p
 {
     SetKeepChildrenBelowHeader(false); // LayoutGallery places the gallery itself
     m_gallery->SetListener(this);
-    // The pictures are loaded and scaled when the pane is first shown, not while the
+    // The pictures are loaded and scaled once the pane is on the screen, not while the
     // main window is built: most starts never show it.
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        if (event.IsShown())
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (m_gallery->IsFilling() && IsShownOnScreen())
             m_gallery->Fill();
         event.Skip();
     });
