@@ -43,7 +43,7 @@ std::vector<uint32_t> Premultiplied(const OverlayPicture& picture)
 
 } // namespace
 
-FrameCanvas::FrameCanvas(RgbFrame& frame)
+FrameCanvas::FrameCanvas(RgbFrame& frame, int left, int top)
 {
     // RgbFrame's 0xAARRGGBB words in native order are cairo's ARGB32 layout; frames are
     // opaque, so premultiplication changes nothing.
@@ -51,6 +51,9 @@ FrameCanvas::FrameCanvas(RgbFrame& frame)
                                                     CAIRO_FORMAT_ARGB32, frame.Width(), frame.Height(),
                                                     frame.StrideBytes());
     m_cairo = cairo_create(m_surface);
+    cairo_translate(m_cairo, -left, -top);
+    m_left = left;
+    m_top = top;
 }
 
 FrameCanvas::~FrameCanvas()
@@ -78,7 +81,8 @@ void FrameCanvas::FillOutside(const RectF& rect, uint32_t argb)
     SetColour(argb);
     cairo_save(m_cairo);
     cairo_set_fill_rule(m_cairo, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(m_cairo, 0, 0, cairo_image_surface_get_width(m_surface), cairo_image_surface_get_height(m_surface));
+    cairo_rectangle(m_cairo, m_left, m_top, cairo_image_surface_get_width(m_surface),
+                    cairo_image_surface_get_height(m_surface));
     cairo_rectangle(m_cairo, rect.x, rect.y, rect.width, rect.height);
     cairo_fill(m_cairo);
     cairo_restore(m_cairo);

@@ -16,7 +16,9 @@ class FrameCanvas : public ObjectCanvas {
 public:
     enum class Align { Left, Centre };
 
-    explicit FrameCanvas(RgbFrame& frame);
+    // Draws into frame, which shows the part of a larger picture whose top-left corner
+    // lies at (left, top): coordinates are those of the larger picture.
+    explicit FrameCanvas(RgbFrame& frame, int left = 0, int top = 0);
     ~FrameCanvas() override;
     FrameCanvas(const FrameCanvas&) = delete;
     FrameCanvas& operator=(const FrameCanvas&) = delete;
@@ -50,4 +52,5 @@ private:
     void SetColour(uint32_t argb);
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cairo = nullptr;
+    int m_left = 0, m_top = 0; // where the frame lies in the picture drawn
 };

@@ -1,8 +1,10 @@
 #include "playback/OverlayCompositor.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "playback/FrameCanvas.h"
+#include "playback/RgbComposeTarget.h"
 
 void OverlayCompositor::SetSizes(int sourceWidth, int sourceHeight, int frameWidth, int frameHeight, int mode)
 {
@@ -37,36 +39,35 @@ int OverlayCompositor::CaptionBand() const
     return m_showCaptions && !m_captionsInside ? m_captionAreaHeight : 0;
 }
 
-void OverlayCompositor::OutputSize(const RgbFrame& main, int* width, int* height) const
+void OverlayCompositor::OutputSize(int mainWidth, int mainHeight, int* width, int* height) const
 {
     const bool sized = m_frameWidth > 0 && m_frameHeight > 0;
-    *width = sized ? m_frameWidth : main.Width();
-    *height = (sized ? m_frameHeight : main.Height()) + CaptionBand();
+    *width = sized ? m_frameWidth : mainWidth;
+    *height = (sized ? m_frameHeight : mainHeight) + CaptionBand();
 }
 
-void OverlayCompositor::BlitScaled(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, bool keyOn,
-                                   uint32_t key)
+void OverlayCompositor::BlitKeyed(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, uint32_t key, int left,
+                                  int top)
 {
     if (src.Empty() || target.Width() <= 0 || target.Height() <= 0)
         return;
-    const int left = std::max(target.left, 0), right = std::min(target.right, dst.Width());
-    const int top = std::max(target.top, 0), bottom = std::min(target.bottom, dst.Height());
-    for (int y = top; y < bottom; ++y) {
+    const int fromX = std::max(target.left, left), toX = std::min(target.right, left + dst.Width());
+    const int fromY = std::max(target.top, top), toY = std::min(target.bottom, top + dst.Height());
+    for (int y = fromY; y < toY; ++y) {
         const uint32_t* srcRow = src.Row(static_cast<int>(static_cast<int64_t>(y - target.top) * src.Height() / target.Height()));
-        uint32_t* dstRow = dst.Row(y);
-        for (int x = left; x < right; ++x) {
+        uint32_t* dstRow = dst.Row(y - top) - left;
+        for (int x = fromX; x < toX; ++x) {
             const uint32_t pixel = srcRow[static_cast<int64_t>(x - target.left) * src.Width() / target.Width()];
-            if (keyOn && (pixel & 0x00FFFFFF) == key)
-                continue;
-            dstRow[x] = pixel | 0xFF000000;
+            if ((pixel & 0x00FFFFFF) != key)
+                dstRow[x] = pixel | 0xFF000000;
         }
     }
 }
 
-bool OverlayCompositor::SecondVideoPlacement(int64_t time, const RgbFrame& second, int frameWidth, int frameHeight,
-                                             EdgeRect* out) const
+bool OverlayCompositor::SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight, int frameWidth,
+                                             int frameHeight, EdgeRect* out) const
 {
-    if (second.Empty() || !m_secondVideo)
+    if (secondWidth <= 0 || secondHeight <= 0 || !m_secondVideo)
         return false;
     for (const ComposeLists::SecondVideoSpan& span : *m_secondVideo) {
         if (time < span.start || time >= span.end)
@@ -75,7 +76,7 @@ bool OverlayCompositor::SecondVideoPlacement(int64_t time, const RgbFrame& secon
             *out = EdgeRect::From(span.rect);
         } else {
             // Not placed yet: the picture at its own size in the lower-right corner.
-            const int width = std::min(second.Width(), frameWidth), height = std::min(second.Height(), frameHeight);
+            const int width = std::min(secondWidth, frameWidth), height = std::min(secondHeight, frameHeight);
             *out = {frameWidth - width, frameHeight - height, frameWidth, frameHeight};
         }
         return true;
@@ -101,7 +102,7 @@ wxString OverlayCompositor::CaptionTextAt(const std::vector<CaptionRecord>& capt
     return text;
 }
 
-void OverlayCompositor::DrawCaption(int64_t time, RgbFrame& out, int pictureHeight) const
+void OverlayCompositor::DrawCaption(int64_t time, ComposeTarget& out, int pictureHeight) const
 {
     if (!m_showCaptions || !m_captions)
         return;
@@ -114,21 +115,74 @@ void OverlayCompositor::DrawCaption(int64_t time, RgbFrame& out, int pictureHeig
     }
     if (text.IsEmpty())
         return;
-    FrameCanvas canvas(out);
-    const float width = static_cast<float>(out.Width() - 2 * kCaptionPadding);
+    const int width = out.Width();
+    const float textWidth = static_cast<float>(width - 2 * kCaptionPadding);
     if (!m_captionsInside && m_captionAreaHeight > 0) {
-        canvas.DrawTextIn(text, RectF{kCaptionPadding, static_cast<float>(pictureHeight + kCaptionPadding), width,
-                                      static_cast<float>(m_captionAreaHeight - kCaptionPadding)},
-                          m_captionFontName, m_captionFontSize, kCaptionColour, FrameCanvas::Align::Centre);
+        const EdgeRect band{0, pictureHeight, width, out.Height()};
+        out.DrawRgb(band, [&](RgbFrame& pixels, int left, int top) {
+            FrameCanvas canvas(pixels, left, top);
+            canvas.DrawTextIn(text, RectF{kCaptionPadding, static_cast<float>(pictureHeight + kCaptionPadding), textWidth,
+                                          static_cast<float>(m_captionAreaHeight - kCaptionPadding)},
+                              m_captionFontName, m_captionFontSize, kCaptionColour, FrameCanvas::Align::Centre);
+        });
         return;
     }
     // Inside the picture: on a shaded strip along its bottom.
-    const int textHeight = canvas.MeasureText(text, static_cast<int>(width), m_captionFontName, m_captionFontSize);
-    const float stripHeight = static_cast<float>(std::min(textHeight + 2 * kCaptionPadding, pictureHeight));
-    const float stripTop = static_cast<float>(pictureHeight) - stripHeight;
-    canvas.FillRect(RectF{0, stripTop, static_cast<float>(out.Width()), stripHeight}, kCaptionShade);
-    canvas.DrawTextIn(text, RectF{kCaptionPadding, stripTop + kCaptionPadding, width, stripHeight},
-                      m_captionFontName, m_captionFontSize, kCaptionColour, FrameCanvas::Align::Centre);
+    RgbFrame measured(1, 1);
+    const int textHeight = FrameCanvas(measured).MeasureText(text, static_cast<int>(textWidth), m_captionFontName,
+                                                             m_captionFontSize);
+    const int stripHeight = std::min(textHeight + 2 * kCaptionPadding, pictureHeight);
+    const int stripTop = pictureHeight - stripHeight;
+    out.DrawRgb({0, stripTop, width, pictureHeight}, [&](RgbFrame& pixels, int left, int top) {
+        FrameCanvas canvas(pixels, left, top);
+        canvas.FillRect(RectF{0, static_cast<float>(stripTop), static_cast<float>(width), static_cast<float>(stripHeight)},
+                        kCaptionShade);
+        canvas.DrawTextIn(text, RectF{kCaptionPadding, static_cast<float>(stripTop + kCaptionPadding), textWidth,
+                                      static_cast<float>(stripHeight)},
+                          m_captionFontName, m_captionFontSize, kCaptionColour, FrameCanvas::Align::Centre);
+    });
+}
+
+HResult OverlayCompositor::PlaceSecond(const AVFrame& second, const EdgeRect& placement, ComposeTarget& out) const
+{
+    if (!m_keyOn)
+        return out.Place(second, placement);
+    // Keying compares exact colours: the picture is keyed at its own pixels, in RGB.
+    RgbFrame rgb;
+    if (second.format == AV_PIX_FMT_BGRA) {
+        rgb.Allocate(second.width, second.height);
+        for (int y = 0; y < second.height; ++y)
+            std::memcpy(rgb.Row(y), second.data[0] + static_cast<ptrdiff_t>(y) * second.linesize[0],
+                        static_cast<size_t>(second.width) * 4);
+    } else {
+        FrameConverter converter;
+        converter.SetExact(true); // the key colour must come out as it went in
+        if (converter.ConvertWhole(second, rgb) != S_OK)
+            return E_FAIL;
+    }
+    return out.DrawRgb(placement, [&](RgbFrame& pixels, int left, int top) {
+        BlitKeyed(rgb, pixels, placement, m_keyColour, left, top);
+    });
+}
+
+HResult OverlayCompositor::Compose(int64_t time, const AVFrame& main, const AVFrame* second, ComposeTarget& out) const
+{
+    const int width = out.Width(), height = out.Height();
+    if (width <= 0 || height <= 0)
+        return E_INVALIDARG;
+    const int pictureHeight = height - CaptionBand();
+    const uint32_t background = m_backgroundOn ? (m_background | 0xFF000000) : kOpaqueBlack;
+    if (pictureHeight < height)
+        out.Fill({0, pictureHeight, width, height}, background);
+    // The main picture fills the picture area, scaled to it when its size differs.
+    const EdgeRect picture = EdgeRect::OfSize(width, pictureHeight);
+    if (out.Place(main, picture) != S_OK)
+        out.Fill(picture, background);
+    EdgeRect placement;
+    if (second && SecondVideoPlacement(time, second->width, second->height, width, pictureHeight, &placement))
+        PlaceSecond(*second, placement, out);
+    DrawCaption(time, out, pictureHeight);
+    return S_OK;
 }
 
 HResult OverlayCompositor::Compose(int64_t time, const RgbFrame& main, const RgbFrame* second, RgbFrame& out) const
@@ -137,18 +191,9 @@ HResult OverlayCompositor::Compose(int64_t time, const RgbFrame& main, const Rgb
     OutputSize(main, &width, &height);
     if (width <= 0 || height <= 0)
         return E_INVALIDARG;
-    const int pictureHeight = height - CaptionBand();
     out.Allocate(width, height);
-    out.Fill(m_backgroundOn ? (m_background | 0xFF000000) : kOpaqueBlack);
-    if (main.Width() == width && main.Height() == pictureHeight) {
-        for (int y = 0; y < pictureHeight; ++y)
-            std::copy_n(main.Row(y), width, out.Row(y));
-    } else {
-        BlitScaled(main, out, EdgeRect::OfSize(width, pictureHeight), false, 0);
-    }
-    EdgeRect placement;
-    if (second && SecondVideoPlacement(time, *second, width, pictureHeight, &placement))
-        BlitScaled(*second, out, placement, m_keyOn, m_keyColour);
-    DrawCaption(time, out, pictureHeight);
-    return S_OK;
+    RgbComposeTarget target(out);
+    const AvFramePtr mainView = FrameConverter::ViewOf(main);
+    const AvFramePtr secondView = second && !second->Empty() ? FrameConverter::ViewOf(*second) : nullptr;
+    return Compose(time, *mainView, secondView.get(), target);
 }

@@ -16,6 +16,7 @@
 
 #include "model/CaptionRecord.h"
 #include "playback/ComposeLists.h"
+#include "playback/ComposeTarget.h"
 #include "playback/FrameTransform.h"
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
@@ -51,23 +52,33 @@ public:
 
     // The frame's size: the frame size set (else the main picture's), taller by the
     // caption band when captions are shown below the picture.
-    void OutputSize(const RgbFrame& main, int* width, int* height) const;
-    // Composes the frame of time. second may be null or empty (no second video then).
+    void OutputSize(int mainWidth, int mainHeight, int* width, int* height) const;
+    void OutputSize(const RgbFrame& main, int* width, int* height) const
+    {
+        OutputSize(main.Width(), main.Height(), width, height);
+    }
+    // Composes the frame of time into out, which has the output size. second may be
+    // null or empty (no second video then). Only the areas with a caption or a keyed
+    // picture are drawn in RGB.
+    HResult Compose(int64_t time, const AVFrame& main, const AVFrame* second, ComposeTarget& out) const;
+    // The same into RGB pixels, which take the output size.
     HResult Compose(int64_t time, const RgbFrame& main, const RgbFrame* second, RgbFrame& out) const;
 
     // The caption text shown at time: the last caption at or before it, its further
     // lines when it has any, else its text. Empty when none.
     static wxString CaptionTextAt(const std::vector<CaptionRecord>& captions, int64_t time);
-    // Copies src scaled (nearest pixel) into target of dst, clipped to dst; with a key,
-    // pixels of that colour are left out.
-    static void BlitScaled(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, bool keyOn, uint32_t key);
+    // Copies src scaled (nearest pixel, so that a key colour stays exact) into target,
+    // clipped to dst, which shows the part of the frame from (left, top) on; pixels of
+    // the key colour are left out.
+    static void BlitKeyed(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, uint32_t key, int left, int top);
 
 private:
     // The placement of the second video at time, or false when no clip is on.
-    bool SecondVideoPlacement(int64_t time, const RgbFrame& second, int frameWidth, int frameHeight,
+    bool SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight, int frameWidth, int frameHeight,
                               EdgeRect* out) const;
+    HResult PlaceSecond(const AVFrame& second, const EdgeRect& placement, ComposeTarget& out) const;
     int CaptionBand() const;
-    void DrawCaption(int64_t time, RgbFrame& out, int pictureHeight) const;
+    void DrawCaption(int64_t time, ComposeTarget& out, int pictureHeight) const;
 
     int m_sourceWidth = 0, m_sourceHeight = 0, m_frameWidth = 0, m_frameHeight = 0, m_mode = 0;
     const std::vector<ComposeLists::SecondVideoSpan>* m_secondVideo = nullptr;

@@ -1,5 +1,6 @@
 #include "playback/OverlayRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -12,6 +13,7 @@
 #include "model/OverlayObjectF.h"
 #include "model/OverlayObjectG.h"
 #include "playback/FrameCanvas.h"
+#include "playback/RgbComposeTarget.h"
 #include "playback/StylePicture.h"
 
 namespace {
@@ -89,7 +91,7 @@ double OverlayRenderer::FadeFactor(const OverlayObject& object, int64_t time)
     return 1.0;
 }
 
-RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame) const
+RectF OverlayRenderer::AreaOf(const OverlayObject& object, int frameWidth, int frameHeight) const
 {
     const RectF& r = object.placement;
     if (r.HasArea()) {
@@ -98,27 +100,40 @@ RectF OverlayRenderer::AreaOf(const OverlayObject& object, const RgbFrame& frame
                      static_cast<float>(r.width * m_transform.xScale),
                      static_cast<float>(r.height * m_transform.yScale)};
     }
-    return {0.0f, 0.0f, static_cast<float>(frame.Width()), static_cast<float>(frame.Height())};
+    return {0.0f, 0.0f, static_cast<float>(frameWidth), static_cast<float>(frameHeight)};
+}
+
+void OverlayRenderer::Draw(int64_t time, ComposeTarget& frame) const
+{
+    const int width = frame.Width(), height = frame.Height();
+    if (!m_drawObjects || !m_objects || width <= 0 || height <= 0)
+        return;
+    const int64_t objectTime = time + m_sourceOffset;
+    const auto shown = [objectTime](const std::unique_ptr<OverlayObject>& object) {
+        return object && IsShownAt(*object, objectTime);
+    };
+    if (std::none_of(m_objects->begin(), m_objects->end(), shown))
+        return; // a frame without objects is not drawn on at all
+    frame.DrawRgb(EdgeRect::OfSize(width, height), [&](RgbFrame& pixels, int left, int top) {
+        FrameCanvas canvas(pixels, left, top);
+        for (const auto& object : *m_objects) {
+            if (!shown(object))
+                continue;
+            // An object fading in or out is drawn on a layer laid over at its strength.
+            const double fade = FadeFactor(*object, objectTime);
+            if (fade < 1.0)
+                canvas.BeginLayer();
+            DrawObject(*object, objectTime, AreaOf(*object, width, height), canvas, m_transform.xScale);
+            if (fade < 1.0)
+                canvas.EndLayer(fade);
+        }
+    });
 }
 
 void OverlayRenderer::Draw(int64_t time, RgbFrame& frame) const
 {
-    if (!m_drawObjects || !m_objects || frame.Empty())
-        return;
-    const int64_t objectTime = time + m_sourceOffset;
-    std::unique_ptr<FrameCanvas> canvas; // made for the first object shown
-    for (const auto& object : *m_objects) {
-        if (!object || !IsShownAt(*object, objectTime))
-            continue;
-        if (!canvas)
-            canvas = std::make_unique<FrameCanvas>(frame);
-        const double fade = FadeFactor(*object, objectTime);
-        if (fade < 1.0)
-            canvas->BeginLayer();
-        DrawObject(*object, objectTime, AreaOf(*object, frame), *canvas, m_transform.xScale);
-        if (fade < 1.0)
-            canvas->EndLayer(fade);
-    }
+    RgbComposeTarget target(frame);
+    Draw(time, target);
 }
 
 void OverlayRenderer::DrawObject(const OverlayObject& object, int64_t time, const RectF& area, FrameCanvas& canvas,

@@ -19,6 +19,7 @@
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
 
+class ComposeTarget;
 class FrameCanvas;
 
 class OverlayRenderer {
@@ -39,6 +40,7 @@ public:
     void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects) { m_objects = objects; }
 
     // Draws the objects shown at time into the frame.
+    void Draw(int64_t time, ComposeTarget& frame) const;
     void Draw(int64_t time, RgbFrame& frame) const;
     // Whether the object is shown at time: from its fade-in's start to its fade-out's end.
     static bool IsShownAt(const OverlayObject& object, int64_t time);
@@ -51,7 +53,7 @@ public:
                            double scale = 1.0);
 
 private:
-    RectF AreaOf(const OverlayObject& object, const RgbFrame& frame) const;
+    RectF AreaOf(const OverlayObject& object, int frameWidth, int frameHeight) const;
 
     int64_t m_sourceOffset = 0;
     bool m_drawObjects = true;

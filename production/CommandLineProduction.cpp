@@ -146,6 +146,9 @@ int CommandLineProduction::Produce()
     const ModelProductionResult produced = ProduceModelToFile(
         document.GetModel(), settings, outputPath, [this](ProductionExportJob& job, ProductionSession& session) {
             auto list = std::make_shared<ProgressTaskList>(&job);
+            // Without a window to keep responsive the production runs at the priority
+            // it was started with: below normal it would lose to any other program.
+            list->KeepWorkerPriority();
             session.progressDialog = list.get();
             session.runModal = [this, &job](ProgressTaskList& tasks) { ShowOnTerminal(tasks, job); };
             return std::shared_ptr<void>(std::move(list));

@@ -201,7 +201,8 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
     case 14:
         if (!StartMovieEngine(error))
             return false;
-        settings.container = outputType == 7 ? "mov" : "mp4";
+        // A movie (type 7) named .mp4 is written as MPEG-4, at the project's size.
+        settings.container = outputType == 7 && !settings.path.Lower().EndsWith(".mp4") ? "mov" : "mp4";
         settings.videoCodec = "libx264";
         settings.videoPreset = "medium";
         settings.videoQuality = kMovieQuality;

@@ -1,7 +1,7 @@
 #pragma once
 // Which container and codecs an output type is written with, and at which frame rate.
 // Types 12 and 14 are MP4 with H.264 (libx264, preset medium) and AAC; type 7 the same
-// in a QuickTime movie; type 0 an AVI with the video codec the settings name by FOURCC
+// in a QuickTime movie (in MP4 when its file is named .mp4); type 0 an AVI with the video codec the settings name by FOURCC
 // (our lossless screen codec when they name none) and PCM sound; type 4 ASF with WMV 8
 // and WMA 2; type 8 an SWF movie and type 9 an FLV file, both Flash video with MP3;
 // the render-to-file types (1, 2, 10, 11, 13) MP3 sound alone. Every other type

@@ -1,8 +1,12 @@
 #include "production/FileWriterSink.h"
 
+#include <utility>
+
+#include "platform/thread/ThreadName.h"
+
 FileWriterSink::FileWriterSink(const OverlayCompositor& compositor, const OverlayRenderer& overlays, Groups groups,
                                int64_t rangeStart, std::atomic<int64_t>& position)
-    : m_compositor(compositor), m_overlays(overlays), m_groups(groups), m_rangeStart(rangeStart), m_position(position)
+    : m_groups(groups), m_rangeStart(rangeStart), m_composer(compositor, overlays), m_position(position)
 {
 }
 
@@ -16,124 +20,149 @@ HResult FileWriterSink::Start(const EncoderSettings& settings, wxString* error)
     m_channels = settings.channels;
     if (HResult result = m_encoder.Open(settings, error); Failed(result))
         return result;
-    m_thread = std::thread([this] { EncodeLoop(); });
+    const MediaFileEncoder::PictureFormat format = m_encoder.VideoPictureFormat();
+    if (format.format < 0)
+        m_groups.main = m_groups.second = -1; // sound alone: no picture is rendered
+    m_composer.SetEncoderFormat(format);
+    m_composeThread = std::thread([this] {
+        NameCurrentThread("fw-compose");
+        ComposeLoop();
+    });
+    m_encodeThread = std::thread([this] {
+        NameCurrentThread("fw-encode");
+        EncodeLoop();
+    });
     return S_OK;
 }
 
 HResult FileWriterSink::Finish(bool cancelled)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_closing = true;
-        if (cancelled)
-            m_queue.clear();
+    if (m_finished)
+        return cancelled ? E_ABORT : E_UNEXPECTED;
+    m_finished = true;
+    if (cancelled || m_failed || !m_composeThread.joinable()) {
+        m_toCompose.Close();
+        m_toEncode.Close();
+    } else {
+        m_toCompose.Push(Piece{}); // the end: what came before is encoded first
     }
-    m_changed.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_composeThread.joinable())
+        m_composeThread.join();
+    if (m_encodeThread.joinable())
+        m_encodeThread.join();
     if (cancelled)
         return E_ABORT;
     if (m_failed)
         return E_FAIL;
     const HResult finished = m_encoder.Finish();
     if (Failed(finished))
-        m_error = m_encoder.ErrorText();
+        Fail(m_encoder.ErrorText());
     return finished;
 }
 
-FileWriterSink::Piece FileWriterSink::TakeSpare()
+wxString FileWriterSink::ErrorText() const
 {
-    std::lock_guard lock(m_mutex);
-    if (m_spare.empty())
-        return {};
-    Piece piece = std::move(m_spare.back());
-    m_spare.pop_back();
-    return piece;
+    std::lock_guard lock(m_errorLock);
+    return m_error;
 }
 
-HResult FileWriterSink::Push(Piece&& piece)
+void FileWriterSink::Fail(const wxString& error)
 {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.size() < kQueueCapacity || m_failed || m_closing; });
-    if (m_failed)
-        return E_FAIL;
-    if (m_closing)
-        return E_ABORT;
-    m_queue.push_back(std::move(piece));
-    lock.unlock();
-    m_changed.notify_all();
-    return S_OK;
+    {
+        std::lock_guard lock(m_errorLock);
+        if (m_error.empty())
+            m_error = error;
+    }
+    m_failed = true;
+    m_toCompose.Close();
+    m_toEncode.Close();
 }
 
-HResult FileWriterSink::OnVideoFrame(int groupIndex, int64_t time, const RgbFrame& frame)
+bool FileWriterSink::TakesGroup(int groupIndex) const
 {
+    return groupIndex == m_groups.main || groupIndex == m_groups.second || groupIndex == m_groups.audio;
+}
+
+HResult FileWriterSink::Send(Piece&& piece)
+{
+    if (m_toCompose.Push(std::move(piece)))
+        return S_OK;
+    return m_failed ? E_FAIL : E_ABORT;
+}
+
+HResult FileWriterSink::OnVideoPicture(int groupIndex, int64_t time, VideoPicture& picture)
+{
+    HResult held = S_OK;
     if (groupIndex == m_groups.main) {
-        m_main = &frame;
+        held = m_gathering.main.Hold(picture, m_pool);
         m_mainTime = time;
     } else if (groupIndex == m_groups.second) {
-        m_second = &frame;
+        held = m_gathering.second.Hold(picture, m_pool);
         m_secondTime = time;
-    } else {
-        return S_OK;
     }
-    // Compose once every picture of this time is in.
-    if (m_mainTime == time && (m_groups.second < 0 || m_secondTime == time))
-        return Compose(time);
-    return S_OK;
+    if (Failed(held))
+        return held;
+    // Composed once every picture of this time is in.
+    if (m_mainTime != time || (m_groups.second >= 0 && m_secondTime != time))
+        return S_OK;
+    m_gathering.kind = Piece::Kind::Video;
+    m_gathering.time = time;
+    return Send(std::exchange(m_gathering, Piece{}));
 }
 
-HResult FileWriterSink::Compose(int64_t time)
-{
-    Piece piece = TakeSpare();
-    piece.video = true;
-    if (HResult result = m_compositor.Compose(time, *m_main, m_groups.second >= 0 ? m_second : nullptr, piece.frame);
-        Failed(result))
-        return result;
-    m_overlays.Draw(time, piece.frame);
-    m_position = time - m_rangeStart;
-    return Push(std::move(piece));
-}
-
-HResult FileWriterSink::OnAudioBuffer(int groupIndex, int64_t, const AudioBuffer& buffer)
+HResult FileWriterSink::OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer)
 {
     if (groupIndex != m_groups.audio)
         return S_OK;
-    Piece piece = TakeSpare();
-    piece.video = false;
-    piece.samples.assign(buffer.samples.begin(), buffer.samples.end());
-    return Push(std::move(piece));
+    Piece piece;
+    piece.kind = Piece::Kind::Audio;
+    piece.time = time;
+    piece.samples = buffer.samples;
+    return Send(std::move(piece));
+}
+
+void FileWriterSink::ComposeLoop()
+{
+    while (std::optional<Piece> piece = m_toCompose.Pop()) {
+        if (piece->kind == Piece::Kind::Video) {
+            const AVFrame* second = m_groups.second >= 0 && !piece->second.Empty() ? &piece->second.View() : nullptr;
+            const HResult composed = m_composer.Compose(piece->time, piece->main.View(), second, piece->frame);
+            piece->main.Release(m_pool);
+            piece->second.Release(m_pool);
+            if (Failed(composed)) {
+                Fail("A frame could not be composed");
+                return;
+            }
+        }
+        const bool end = piece->kind == Piece::Kind::End;
+        if (!m_toEncode.Push(std::move(*piece)) || end)
+            return;
+    }
 }
 
 wxString FileWriterSink::FailureText() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_failed ? m_error : wxString();
+    return m_failed ? ErrorText() : wxString();
 }
 
 void FileWriterSink::EncodeLoop()
 {
-    while (true) {
-        Piece piece;
-        {
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return !m_queue.empty() || m_closing; });
-            if (m_queue.empty())
-                return;
-            piece = std::move(m_queue.front());
-            m_queue.pop_front();
+    while (std::optional<Piece> piece = m_toEncode.Pop()) {
+        HResult written = S_OK;
+        switch (piece->kind) {
+        case Piece::Kind::End:
+            return;
+        case Piece::Kind::Video:
+            written = m_encoder.WriteVideo(*piece->frame);
+            break;
+        case Piece::Kind::Audio:
+            written = m_encoder.WriteAudio(piece->samples.data(), static_cast<int>(piece->samples.size()) / m_channels);
+            break;
         }
-        m_changed.notify_all();
-        const HResult result = piece.video ? m_encoder.WriteVideo(piece.frame)
-                                           : m_encoder.WriteAudio(piece.samples.data(),
-                                                                  static_cast<int>(piece.samples.size()) / m_channels);
-        std::lock_guard lock(m_mutex);
-        if (Failed(result)) {
-            m_error = m_encoder.ErrorText();
-            m_failed = true;
-            m_queue.clear();
-            m_changed.notify_all();
+        m_position = piece->time - m_rangeStart;
+        if (Failed(written)) {
+            Fail(m_encoder.ErrorText());
             return;
         }
-        m_spare.push_back(std::move(piece));
     }
 }

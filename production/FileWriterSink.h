@@ -1,28 +1,29 @@
 #pragma once
-// The file-writer end of a production render: takes the main and second video
-// pictures and the mixed sound of each time from the render engine, composes the
-// output frame (pictures, captions, overlay objects) as the still frame and the
-// preview do, and hands it through a bounded queue to an encoder thread, so that
-// decoding and compositing (render thread) overlap with encoding (this sink's
-// thread and the codec's own).
+// The file-writer end of a production render, a pipeline of three threads joined by
+// bounded queues, so that a stage held up for a moment (another program on the cores)
+// leaves the others work in hand and the encoder never waits for a frame:
+//   the render thread decodes the main and second video pictures and mixes the sound
+//   of each time (the engine's work) and hands them on, decoded pictures by reference;
+//   "fw-compose" makes the output frame (OutputFrameComposer) in the encoder's format;
+//   "fw-encode" feeds the encoder and writes the file.
 //
-// Threads: Start and Finish on the job's thread; OnVideoFrame and OnAudioBuffer on
-// the render thread; the encoder runs on the sink's own thread "fw-encode".
+// Threads: Start and Finish on the job's thread; OnVideoPicture and OnAudioBuffer on
+// the render thread; the other two stages on their own threads.
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <thread>
 
-#include "playback/OverlayCompositor.h"
-#include "playback/OverlayRenderer.h"
 #include "platform/media/render/RenderSink.h"
+#include "playback/BoundedQueue.h"
+#include "playback/FramePool.h"
+#include "production/HeldPicture.h"
 #include "production/MediaFileEncoder.h"
+#include "production/OutputFrameComposer.h"
 
 class FileWriterSink : public RenderSink {
 public:
-    // Pictures and sound buffers waiting for the encoder at most.
-    static constexpr size_t kQueueCapacity = 8;
+    // Pieces waiting for each stage at most.
+    static constexpr size_t kQueueCapacity = 6;
 
     struct Groups {
         int main = -1;
@@ -31,52 +32,55 @@ public:
     };
 
     // compositor and overlays are set up by the caller and outlive the sink's run.
-    // position receives the time of the last frame composed, from the range start.
+    // position receives the time of the last piece encoded, from the range start.
     FileWriterSink(const OverlayCompositor& compositor, const OverlayRenderer& overlays, Groups groups,
                    int64_t rangeStart, std::atomic<int64_t>& position);
     ~FileWriterSink() override;
 
-    // Opens the file and starts the encoder thread.
+    // Opens the file and starts the compose and encode threads.
     HResult Start(const EncoderSettings& settings, wxString* error);
-    // Waits for the queue to drain and finishes the file (cancelled: only stops).
+    // Waits for the queues to drain and finishes the file (cancelled: only stops).
     HResult Finish(bool cancelled);
-    const wxString& ErrorText() const { return m_error; }
+    wxString ErrorText() const;
 
-    HResult OnVideoFrame(int groupIndex, int64_t time, const RgbFrame& frame) override;
+    HResult OnVideoPicture(int groupIndex, int64_t time, VideoPicture& picture) override;
     HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) override;
+    bool TakesGroup(int groupIndex) const override;
     // Why the encoder stopped taking pictures and sound (a full disk, a codec failure).
     wxString FailureText() const override;
 
 private:
     struct Piece {
-        bool video = false;
-        RgbFrame frame;
+        enum class Kind { Video, Audio, End } kind = Kind::End;
+        int64_t time = 0;
+        HeldPicture main, second; // to compose
+        AvFramePtr frame;         // composed, to encode
         std::vector<int16_t> samples;
     };
-    HResult Push(Piece&& piece);
-    Piece TakeSpare(); // a recycled piece, render thread
-    HResult Compose(int64_t time);
-    void EncodeLoop(); // the encoder thread
+    // Hands a piece to the compose stage (render thread).
+    HResult Send(Piece&& piece);
+    void ComposeLoop();
+    void EncodeLoop();
+    // Records a stage's failure and stops every stage.
+    void Fail(const wxString& error);
 
-    const OverlayCompositor& m_compositor;
-    const OverlayRenderer& m_overlays;
-    const Groups m_groups;
+    Groups m_groups; // the video groups are dropped for a sound-only output
     const int64_t m_rangeStart;
     int m_channels = 2;
 
-    // Render thread.
-    const RgbFrame* m_main = nullptr;
-    const RgbFrame* m_second = nullptr;
+    // Render thread: the pictures of the time being gathered.
+    Piece m_gathering;
     int64_t m_mainTime = -1, m_secondTime = -1;
 
-    MediaFileEncoder m_encoder; // encoder thread while running
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Piece> m_queue;  // guarded by m_mutex
-    std::vector<Piece> m_spare; // guarded by m_mutex
-    bool m_closing = false;     // guarded by m_mutex
-    bool m_failed = false;      // guarded by m_mutex
-    wxString m_error;           // guarded by m_mutex while running, owner's after Finish
+    FramePool m_pool; // RGB copies, any thread
+    OutputFrameComposer m_composer; // compose thread while running
+    MediaFileEncoder m_encoder;     // encode thread while running
+    BoundedQueue<Piece> m_toCompose{kQueueCapacity};
+    BoundedQueue<Piece> m_toEncode{kQueueCapacity};
+    std::atomic<bool> m_failed{false};
+    mutable std::mutex m_errorLock;
+    wxString m_error; // guarded by m_errorLock
     std::atomic<int64_t>& m_position;
-    std::thread m_thread;
+    std::thread m_composeThread, m_encodeThread;
+    bool m_finished = false; // owner
 };

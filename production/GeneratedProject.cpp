@@ -47,6 +47,18 @@ std::vector<wxString> MediaFilesOf(const GeneratedProject& project)
 
 } // namespace
 
+void AddClipWithSound(GeneratedProject& project, const GeneratedClip& clip)
+{
+    project.clips.push_back(clip);
+    project.clips.back().withSound = true;
+    GeneratedClip sound = clip;
+    sound.stream = clip.stream == StreamSecondVideo ? StreamSecondAudio : StreamMainAudio;
+    sound.width = sound.height = 0;
+    sound.withSound = true;
+    sound.inset = {};
+    project.clips.push_back(sound);
+}
+
 bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path, wxString* error)
 {
     RendererOutputSettings output;

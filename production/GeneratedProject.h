@@ -30,5 +30,10 @@ struct GeneratedProject {
     std::vector<GeneratedCaption> captions;
 };
 
+// Adds the clip with its sound as the editor places a video with sound: the video item
+// and an item of the same file on the audio stream that follows that video (the video
+// item alone plays no sound).
+void AddClipWithSound(GeneratedProject& project, const GeneratedClip& clip);
+
 // Writes the project to path. False, with the reason in error, when it could not be.
 bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path, wxString* error);

@@ -6,6 +6,8 @@
 
 #include "platform/files/WriteFailureText.h"
 #include "platform/media/probe/FfmpegHandles.h"
+#include "platform/media/probe/FrameConverter.h"
+#include "platform/media/probe/SoundResampler.h"
 
 extern "C" {
 #include <libavutil/audio_fifo.h>
@@ -29,7 +31,7 @@ struct MediaFileEncoder::State {
     AvCodecContextPtr video, audio;
     AVStream* videoStream = nullptr;
     AVStream* audioStream = nullptr;
-    SwsContextPtr scaler;
+    FrameConverter converter;
     SwrContextPtr resampler;
     AvAudioFifoPtr fifo;
     AvFramePtr videoFrame = MakeAvFrame();
@@ -149,8 +151,12 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
     video.height = std::max(2, settings.height & evenMask);
     video.time_base = AVRational{settings.rateDenominator, settings.rateNumerator};
     video.framerate = AVRational{settings.rateNumerator, settings.rateDenominator};
-    if (settings.keyFrameInterval > 0)
+    if (settings.keyFrameInterval > 0) {
         video.gop_size = settings.keyFrameInterval;
+        // The screen codec (ZMBV) takes its key-frame spacing from the minimum interval.
+        if (videoCodec->id == AV_CODEC_ID_ZMBV)
+            video.keyint_min = settings.keyFrameInterval;
+    }
     if (settings.videoBitRate > 0)
         video.bit_rate = settings.videoBitRate;
     if (settings.videoQScale > 0) {
@@ -177,6 +183,8 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
         av_dict_set(&options, "preset", settings.videoPreset.utf8_string().c_str(), 0);
     if (settings.videoQuality >= 0)
         av_dict_set_int(&options, "crf", settings.videoQuality, 0);
+    if (FrameConverter::IsYuv(video.pix_fmt))
+        VideoColour::ForSize(video.width, video.height).Tag(video);
     video.thread_count = 0; // the codec's own choice
     int code = avcodec_open2(&video, videoCodec, &options);
     av_dict_free(&options);
@@ -192,6 +200,8 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
     s.videoFrame->format = video.pix_fmt;
     s.videoFrame->width = video.width;
     s.videoFrame->height = video.height;
+    if (FrameConverter::IsYuv(video.pix_fmt))
+        VideoColour::ForSize(video.width, video.height).Tag(*s.videoFrame);
     if ((code = av_frame_get_buffer(s.videoFrame.get(), 0)) < 0)
         return Fail("No memory for a picture", code);
 
@@ -227,12 +237,10 @@ HResult MediaFileEncoder::OpenAudio(const EncoderSettings& settings)
 
     AVChannelLayout inLayout;
     av_channel_layout_default(&inLayout, settings.channels);
-    SwrContext* resampler = nullptr;
-    code = swr_alloc_set_opts2(&resampler, &audio.ch_layout, audio.sample_fmt, audio.sample_rate, &inLayout,
-                               AV_SAMPLE_FMT_S16, settings.sampleRate, 0, nullptr);
-    s.resampler.reset(resampler);
-    if (code < 0 || (code = swr_init(resampler)) < 0)
-        return Fail("The audio converter could not be set up", code);
+    s.resampler = MakeSoundResampler(audio.ch_layout, audio.sample_fmt, audio.sample_rate, inLayout,
+                                     AV_SAMPLE_FMT_S16, settings.sampleRate);
+    if (!s.resampler)
+        return Fail("The audio converter could not be set up", 0);
     s.fifo.reset(av_audio_fifo_alloc(audio.sample_fmt, audio.ch_layout.nb_channels, s.audioFrameSize));
     s.audioFrame->format = audio.sample_fmt;
     s.audioFrame->nb_samples = s.audioFrameSize;
@@ -267,33 +275,68 @@ int EncodeAndWrite(AVFormatContext* format, AVCodecContext* codec, AVStream* str
 
 } // namespace
 
+MediaFileEncoder::PictureFormat MediaFileEncoder::VideoPictureFormat() const
+{
+    PictureFormat format;
+    if (!m_state || !m_state->video)
+        return format;
+    const AVFrame& picture = *m_state->videoFrame;
+    format.format = picture.format;
+    format.width = picture.width;
+    format.height = picture.height;
+    format.colour = VideoColour::Of(picture);
+    return format;
+}
+
+HResult MediaFileEncoder::EncodePicture(AVFrame& picture)
+{
+    State& s = *m_state;
+    picture.pts = m_videoFrames;
+    const int code =
+        EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, &picture, s.packet.get(), s.statsOut);
+    if (code < 0)
+        return Fail("A picture could not be encoded", code);
+    ++m_videoFrames;
+    return S_OK;
+}
+
 HResult MediaFileEncoder::WriteVideo(const RgbFrame& frame)
+{
+    if (frame.Empty())
+        return Fail("An empty picture reached the output", 0);
+    return WriteVideo(*FrameConverter::ViewOf(frame));
+}
+
+HResult MediaFileEncoder::WriteVideo(const AVFrame& picture)
 {
     if (!m_state || !m_state->headerWritten)
         return E_UNEXPECTED;
     State& s = *m_state;
     if (!s.video)
         return S_OK; // a sound-only output
-    if (frame.Empty())
+    if (picture.width <= 0 || picture.height <= 0)
         return Fail("An empty picture reached the output", 0);
-    s.scaler.reset(sws_getCachedContext(s.scaler.release(), frame.Width(), frame.Height(), AV_PIX_FMT_BGRA,
-                                        s.video->width, s.video->height, s.video->pix_fmt, SWS_BICUBIC, nullptr,
-                                        nullptr, nullptr));
-    if (!s.scaler)
-        return Fail("The picture converter could not be set up", 0);
+    const PictureFormat wanted = VideoPictureFormat();
+    const bool ready = picture.buf[0] && picture.format == wanted.format && picture.width == wanted.width &&
+                       picture.height == wanted.height &&
+                       (!FrameConverter::IsYuv(static_cast<AVPixelFormat>(picture.format)) ||
+                        VideoColour::Of(picture) == wanted.colour);
+    if (ready) {
+        // Encoded as it is: the encoder keeps its own reference while it needs one.
+        AvFramePtr reference = MakeAvFrame();
+        if (const int code = av_frame_ref(reference.get(), &picture); code < 0)
+            return Fail("No memory for a picture", code);
+        wanted.colour.Tag(*reference);
+        return EncodePicture(*reference);
+    }
     int code = av_frame_make_writable(s.videoFrame.get());
     if (code < 0)
         return Fail("No memory for a picture", code);
-    const uint8_t* sourcePlanes[1] = {reinterpret_cast<const uint8_t*>(frame.Data())};
-    const int sourceStrides[1] = {frame.StrideBytes()};
-    sws_scale(s.scaler.get(), sourcePlanes, sourceStrides, 0, frame.Height(), s.videoFrame->data,
-              s.videoFrame->linesize);
-    s.videoFrame->pts = m_videoFrames;
-    code = EncodeAndWrite(s.format.get(), s.video.get(), s.videoStream, s.videoFrame.get(), s.packet.get(), s.statsOut);
-    if (code < 0)
-        return Fail("A picture could not be encoded", code);
-    ++m_videoFrames;
-    return S_OK;
+    const HResult converted = s.converter.Convert(picture, {0, 0, picture.width, picture.height}, *s.videoFrame,
+                                                  {0, 0, s.videoFrame->width, s.videoFrame->height});
+    if (converted != S_OK)
+        return Fail("The picture could not be converted for the encoder", 0);
+    return EncodePicture(*s.videoFrame);
 }
 
 HResult MediaFileEncoder::WriteAudio(const int16_t* samples, int frameCount)

@@ -13,6 +13,9 @@
 
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
+#include "platform/media/probe/VideoColour.h"
+
+struct AVFrame;
 
 struct EncoderSettings {
     wxString path;
@@ -53,8 +56,20 @@ public:
 
     // Creates the file and writes its header. error says what failed.
     HResult Open(const EncoderSettings& settings, wxString* error);
-    // One picture; scaled to the output size when its size differs.
+    // One picture; converted into the encoder's format and scaled to the output size
+    // where it differs. A picture already in that format, size and colour is encoded
+    // as it is.
     HResult WriteVideo(const RgbFrame& frame);
+    HResult WriteVideo(const AVFrame& picture);
+    // What the video encoder takes (format AV_PIX_FMT_NONE without video): YUV in the
+    // colour of the output size (BT.709 for HD, BT.601 below), with which the file is
+    // tagged, or an RGB format.
+    struct PictureFormat {
+        int format = -1; // AVPixelFormat
+        int width = 0, height = 0;
+        VideoColour colour;
+    };
+    PictureFormat VideoPictureFormat() const;
     // Interleaved samples of the opened channel count and sample rate.
     HResult WriteAudio(const int16_t* samples, int frameCount);
     // Drains the encoders and writes the trailer.
@@ -67,6 +82,7 @@ private:
     HResult Fail(const char* what, int code);
     HResult OpenVideo(const EncoderSettings& settings);
     HResult OpenAudio(const EncoderSettings& settings);
+    HResult EncodePicture(AVFrame& picture);
     std::unique_ptr<State> m_state;
     wxString m_error;
     wxString m_path; // the file being written

@@ -16,7 +16,7 @@ bool OutputTypeOfPath(const wxString& path, uint32_t* type)
     const struct {
         const char* extension;
         uint32_t type;
-    } kTypes[] = {{"mp4", 12}, {"mov", 7}, {"avi", 0}, {"wmv", 3}, {"asf", 4},
+    } kTypes[] = {{"mp4", 7}, {"mov", 7}, {"avi", 0}, {"wmv", 3}, {"asf", 4},
                   {"gif", 5},  {"swf", 8}, {"flv", 9}, {"mp3", 13}};
     for (const auto& entry : kTypes)
         if (extension == entry.extension) {

@@ -28,7 +28,8 @@ struct ModelProductionResult {
 };
 
 // The output type an output file's extension asks for; false for one we cannot write
-// (.mp4: MP4 with H.264 and AAC, .mov, .avi, .wmv, .asf, .gif, .swf, .flv, .mp3).
+// (.mp4 and .mov: the movie type, H.264 and AAC at the project's size; .avi, .wmv,
+// .asf, .gif, .swf, .flv, .mp3).
 bool OutputTypeOfPath(const wxString& path, uint32_t* type);
 
 // The model's renderer with its timeline rebuilt from the model's items; null when the

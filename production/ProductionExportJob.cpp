@@ -332,7 +332,7 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     renderer.SetUpOverlayRenderer(overlays, pictureSize, *lists);
     renderer.productionMode = false;
     int width = 0, height = 0;
-    compositor.OutputSize(RgbFrame(pictureSize.width, pictureSize.height), &width, &height);
+    compositor.OutputSize(pictureSize.width, pictureSize.height, &width, &height);
 
     EncoderSettings encoder = MakeEncoderSettings(path, width, height);
     if (!ChooseEncoder(OutputType(), m_encoding, encoder, error))
@@ -352,6 +352,7 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     FileWriterSink sink(compositor, overlays, groups, start, m_position);
 
     RenderEngine engine(GetUiDispatcher());
+    engine.SetExactColour(true);
     HResult result = engine.SetTimeline(renderer.Timeline());
     if (Succeeded(result))
         result = engine.SetRenderRange(start, end);

@@ -95,8 +95,8 @@ bool WriteSampleProject(const wxString& folderIn, wxString* projectPath, wxStrin
     GeneratedProject project;
     project.frameRate = Layout::kRate;
     for (const auto& [start, spec] : {std::pair{int64_t{0}, &first}, std::pair{Layout::kFadeEnd, &second}})
-        project.clips.push_back({StreamMainVideo, start, start + Layout::kClipLength, folder + spec->name,
-                                 spec->width, spec->height, true, {}});
+        AddClipWithSound(project, {StreamMainVideo, start, start + Layout::kClipLength, folder + spec->name,
+                                   spec->width, spec->height, true, {}});
     project.clips.push_back({StreamSecondVideo, Layout::kInsetStart, Layout::kInsetEnd, folder + inset.name,
                              inset.width, inset.height, false,
                              {Layout::kInsetX, Layout::kInsetY, Layout::kInsetWidth, Layout::kInsetHeight}});

@@ -1,42 +1,71 @@
-// Writes the projects the production benchmark produces:
-//   fw-bench-project one CLIP OUT.fwp            the clip alone
-//   fw-bench-project fade CLIP1 CLIP2 OUT.fwp    the clips with a 1 s cross-fade
-//   fw-bench-project pip CLIP1 CLIP2 OUT.fwp     the second 480 × 270 over the first
-//   fw-bench-project small CLIP OUT.fwp          a 640 × 360 clip of 10 s alone, no sound
-// The other clips are 1920 × 1080 at 30 frames per second with sound, 20 s long.
+// Writes the projects the production benchmark produces, each at the size, rate and
+// length of its first clip (with its sound when it has some):
+//   fw-bench-project one CLIP OUT.fwp             the clip alone
+//   fw-bench-project fade CLIP1 CLIP2 OUT.fwp     the clips with a 1 s cross-fade between them
+//   fw-bench-project pip CLIP1 CLIP2 OUT.fwp      the second at a quarter of the size, 40 px
+//                                                 from the top right corner
+//   fw-bench-project caption CLIP TEXT OUT.fwp    the clip with a caption from the start
 #include <cstdio>
 #include <cstring>
 
 #include "model/StreamType.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "production/GeneratedProject.h"
+
+namespace {
+
+constexpr int64_t kFade = 10'000'000LL;
+constexpr int kInsetMargin = 40;
+
+bool AddClip(GeneratedProject& project, int stream, int64_t start, const char* path, PixelRect inset = {})
+{
+    MediaProbe probe;
+    const wxString name = wxString::FromUTF8(path);
+    if (Failed(probe.Open(name))) {
+        std::fprintf(stderr, "%s: %s\n", path, probe.ErrorText().utf8_string().c_str());
+        return false;
+    }
+    const MediaFacts& facts = probe.Facts();
+    if (project.clips.empty())
+        project.frameRate = facts.frameRate;
+    const GeneratedClip clip{stream, start, start + facts.duration, name, facts.width, facts.height, false, inset};
+    if (stream == StreamMainVideo && facts.hasAudio)
+        AddClipWithSound(project, clip);
+    else
+        project.clips.push_back(clip);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    constexpr int64_t kLength = 20 * 10'000'000LL, kFade = 10'000'000LL;
-    constexpr int kWidth = 1920, kHeight = 1080;
     if (argc < 4) {
-        std::fputs("Usage: fw-bench-project one|fade|pip|small CLIP [CLIP2] OUT.fwp\n", stderr);
+        std::fputs("Usage: fw-bench-project one|fade|pip|caption CLIP [CLIP2|TEXT] OUT.fwp\n", stderr);
         return 2;
     }
     const char* mode = argv[1];
-    const wxString first = wxString::FromUTF8(argv[2]);
+    const bool two = std::strcmp(mode, "one") != 0;
+    if (two && argc < 5)
+        return 2;
     GeneratedProject project;
-    if (std::strcmp(mode, "small") == 0)
-        project.clips.push_back({StreamMainVideo, 0, kLength / 2, first, 640, 360, false, {}});
-    else
-        project.clips.push_back({StreamMainVideo, 0, kLength, first, kWidth, kHeight, true, {}});
-    if (std::strcmp(mode, "one") != 0 && std::strcmp(mode, "small") != 0) {
-        if (argc < 5)
-            return 2;
-        const wxString second = wxString::FromUTF8(argv[3]);
-        if (std::strcmp(mode, "fade") == 0) {
-            project.clips.push_back({StreamMainVideo, kLength - kFade, 2 * kLength - kFade, second, kWidth, kHeight,
-                                     true, {}});
-            project.crossFades.emplace_back(kLength - kFade, kLength);
-        } else {
-            project.clips.push_back({StreamSecondVideo, 0, kLength, second, kWidth, kHeight, false,
-                                     {kWidth - 480 - 40, 40, 480, 270}});
-        }
+    if (!AddClip(project, StreamMainVideo, 0, argv[2]))
+        return 1;
+    const GeneratedClip first = project.clips.front();
+    if (std::strcmp(mode, "fade") == 0) {
+        // The transition stands between the clips, for a second.
+        if (!AddClip(project, StreamMainVideo, first.end + kFade, argv[3]))
+            return 1;
+        project.crossFades.emplace_back(first.end, first.end + kFade);
+    } else if (std::strcmp(mode, "pip") == 0) {
+        const PixelRect inset{first.width * 3 / 4 - kInsetMargin, kInsetMargin, first.width / 4, first.height / 4};
+        if (!AddClip(project, StreamSecondVideo, 0, argv[3], inset))
+            return 1;
+        project.clips.back().end = first.end;
+    } else if (std::strcmp(mode, "caption") == 0) {
+        project.captions.push_back({0, wxString::FromUTF8(argv[3])});
+    } else if (two) {
+        return 2;
     }
     wxString error;
     if (!WriteGeneratedProject(project, wxString::FromUTF8(argv[argc - 1]), &error)) {

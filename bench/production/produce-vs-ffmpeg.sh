@@ -1,75 +1,154 @@
 #!/usr/bin/env bash
-# Produces three 20 s 1080p30 projects with framewright (QuickTime movie output: H.264
-# with x264 preset medium, CRF 23, AAC) and does the same work with the ffmpeg command
-# line in the same run: one clip (a transcode), two clips with a 1 s cross-fade (xfade),
-# and a 480x270 picture-in-picture (overlay). Prints each time, peak memory and the
-# ratio framewright / ffmpeg. Then a 10 s 640x360 15 fps animated GIF against ffmpeg's
-# palettegen/paletteuse, with the two file sizes. Installs the ffmpeg package for itself
-# when missing.
-#   bash bench/production/produce-vs-ffmpeg.sh [BUILD_DIR]
+# Produces projects with framewright and has the ffmpeg command line do the same job
+# on the same inputs, the two in turn, round after round, so that both see the same
+# load. The jobs, all at framewright's settings (QuickTime movie: H.264 with x264
+# preset medium at CRF 13, key frames every 250, mono AAC at 160 kb/s):
+#   one      a 1080p30 clip with sound (a transcode)
+#   fade     two such clips with a 1 s cross-fade standing between them: the first
+#            one's last picture fades into the second one's first (tpad + xfade)
+#   pip      the second clip at a quarter of the size over the first (bicubic scale + overlay)
+#   caption  the clip with a caption on a shaded strip along its bottom (drawbox + drawtext)
+#   avi      a 640x360 clip into our lossless screen codec (ZMBV) with PCM sound
+#   gif      a 640x360 15 fps clip into an animated GIF (palettegen + paletteuse)
+# Every output's length is checked (the job ran to its end). Per job it prints the
+# median time of each side, the median of the per-round ratios framewright / ffmpeg
+# with their range, peak memory, and each output's PSNR against its source (pip: the
+# inset against the second clip scaled bicubic; gif also the file sizes).
+#   bash bench/production/produce-vs-ffmpeg.sh [--rounds N] [--cpus LIST] [--hog]
+#        [--seconds S] [--cases "one fade ..."] [BUILD_DIR]
+# --cpus pins every run to those processors (taskset); --hog keeps a busy loop on
+# each of half of them (half of all processors without --cpus) while the jobs run.
+# Installs the ffmpeg package for itself when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:-$here/build}
+rounds=3 cpus="" hog=0 seconds=20 cases="one fade pip caption avi gif" build=$here/build
+while [ $# -gt 0 ]; do
+  case $1 in
+    --rounds) rounds=$2; shift 2 ;;
+    --cpus) cpus=$2; shift 2 ;;
+    --hog) hog=1; shift ;;
+    --seconds) seconds=$2; shift 2 ;;
+    --cases) cases=$2; shift 2 ;;
+    *) build=$1; shift ;;
+  esac
+done
 if ! command -v ffmpeg >/dev/null; then
   sudo=""; [ "$(id -u)" = 0 ] || sudo=sudo
   $sudo apt-get install -y --no-install-recommends ffmpeg >/dev/null
 fi
 command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (package time)"; exit 1; }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+hogs=()
+cleanup() {
+  for pid in "${hogs[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
-# Inputs: two different 20 s test pictures with a tone.
+# "0-3,6" -> 0 1 2 3 6
+expand_cpus() {
+  local part
+  for part in ${1//,/ }; do seq "${part%-*}" "${part#*-}"; done
+}
+pin=()
+[ -n "$cpus" ] && pin=(taskset -c "$cpus")
+if [ "$hog" = 1 ]; then
+  if [ -n "$cpus" ]; then mapfile -t set < <(expand_cpus "$cpus"); else mapfile -t set < <(seq 0 $(($(nproc) - 1))); fi
+  for ((i = 0; i < ${#set[@]} / 2; i++)); do
+    taskset -c "${set[$i]}" sh -c 'while :; do :; done' &
+    hogs+=($!)
+  done
+fi
+
+# Inputs: two different 1080p test pictures with a tone, and a small one.
+fw=$build/app/framewright
+make_project=$build/bench/production/fw-bench-project
 for n in 1 2; do
-  ffmpeg -loglevel error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=20" \
-    -f lavfi -i "sine=frequency=$((330 * n)):sample_rate=44100:duration=20" \
+  ffmpeg -loglevel error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=$seconds" \
+    -f lavfi -i "sine=frequency=$((330 * n)):sample_rate=44100:duration=$seconds" \
     -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p -c:a aac -ac 2 "$work/clip$n.mp4"
 done
-"$build/bench/production/fw-bench-project" one "$work/clip1.mp4" "$work/one.fwp"
-"$build/bench/production/fw-bench-project" fade "$work/clip1.mp4" "$work/clip2.mp4" "$work/fade.fwp"
-"$build/bench/production/fw-bench-project" pip "$work/clip1.mp4" "$work/clip2.mp4" "$work/pip.fwp"
+small=$((seconds / 2))
+ffmpeg -loglevel error -y -f lavfi -i "testsrc2=size=640x360:rate=30:duration=$((small / 2))" \
+  -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$((small / 2))" \
+  -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p -c:a aac -ac 2 "$work/small.mp4"
+ffmpeg -loglevel error -y -f lavfi -i "testsrc=size=640x360:rate=15:duration=$small" \
+  -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "$work/gif.mp4"
+caption="Framewright against ffmpeg"
+"$make_project" one "$work/clip1.mp4" "$work/one.fwp"
+"$make_project" fade "$work/clip1.mp4" "$work/clip2.mp4" "$work/fade.fwp"
+"$make_project" pip "$work/clip1.mp4" "$work/clip2.mp4" "$work/pip.fwp"
+"$make_project" caption "$work/clip1.mp4" "$caption" "$work/caption.fwp"
+"$make_project" one "$work/small.mp4" "$work/avi.fwp"
+"$make_project" one "$work/gif.mp4" "$work/gif.fwp"
 
-x264=(-c:v libx264 -preset medium -crf 23 -pix_fmt yuv420p -c:a aac -b:a 160k)
+x264=(-c:v libx264 -preset medium -crf 13 -g 250 -pix_fmt yuv420p -colorspace bt709 -color_primaries bt709
+      -color_trc bt709 -c:a aac -ac 1 -b:a 160k)
+# The caption as ours draws it: 18 px Sans, white, centred on a strip of black at 63 %
+# opacity, 4 px of padding, along the bottom of the picture.
+strip="drawbox=x=0:y=ih-30:w=iw:h=30:color=black@0.63:t=fill,drawtext=text='$caption':font=Sans:fontsize=18:fontcolor=white:x=(w-text_w)/2:y=h-26"
+ours_file() { case $1 in avi) echo avi ;; gif) echo gif ;; *) echo mov ;; esac; }
+# Sets args to the ffmpeg job of a case.
+set_args() {
+  local w=$work
+  case $1 in
+    one) args=(-i "$w/clip1.mp4" "${x264[@]}") ;;
+    fade) args=(-i "$w/clip1.mp4" -i "$w/clip2.mp4" -filter_complex
+      "[0:v]tpad=stop_mode=clone:stop_duration=1[a];[1:v]tpad=start_mode=clone:start_duration=1[b];[a][b]xfade=transition=fade:duration=1:offset=$seconds[v];[0:a]apad=pad_dur=1[p];[p][1:a]concat=n=2:v=0:a=1[s]"
+      -map "[v]" -map "[s]" "${x264[@]}") ;;
+    pip) args=(-i "$w/clip1.mp4" -i "$w/clip2.mp4" -filter_complex
+      "[1:v]scale=480:270:flags=bicubic[s];[0:v][s]overlay=W-w-40:40[v]" -map "[v]" -map 0:a "${x264[@]}") ;;
+    caption) args=(-i "$w/clip1.mp4" -vf "$strip" "${x264[@]}") ;;
+    avi) args=(-i "$w/small.mp4" -c:v zmbv -c:a pcm_s16le) ;;
+    gif) args=(-i "$w/gif.mp4" -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse") ;;
+  esac
+}
+median() { printf "%s\n" "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
+length() { case $1 in fade) echo $((2 * seconds + 1)) ;; avi) echo $((small / 2)) ;; gif) echo $small ;; *) echo "$seconds" ;; esac; }
+
 # Runs a command; prints "seconds peak_kB".
 measure() {
-  /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/log" || { cat "$work/log"; exit 1; }
+  /usr/bin/time -f "%e %M" -o "$work/time" "${pin[@]}" "$@" >/dev/null 2>"$work/log" || { cat "$work/log"; exit 1; }
   cat "$work/time"
 }
 # Checks that an output has the expected length (the job ran to its end).
 check() {
-  local seconds
-  seconds=$({ ffmpeg -hide_banner -i "$1" 2>&1 || true; } | sed -n 's/.*Duration: \([0-9:.]*\).*/\1/p' | awk -F: '{print $1*3600+$2*60+$3}')
-  awk -v s="$seconds" -v e="$2" 'BEGIN{exit !(s > e - 0.1 && s < e + 0.1)}' || { echo "$1 lasts $seconds s, not $2"; exit 1; }
+  local s
+  s=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$1")
+  awk -v s="$s" -v e="$2" 'BEGIN{exit !(s > e - 0.2 && s < e + 0.2)}' || { echo "$1 lasts $s s, not $2"; exit 1; }
+}
+psnr() { # OUTPUT REFERENCE [FILTER_OF_OUTPUT] [FILTER_OF_REFERENCE]
+  ffmpeg -hide_banner -i "$1" -i "$2" -lavfi "[0:v]${3:-null}[a];[1:v]${4:-null}[b];[a][b]psnr" -f null - 2>&1 |
+    sed -n 's/.*average:\([0-9.inf]*\).*/\1/p' | tail -1
+}
+quality() { # CASE OUTPUT
+  case $1 in
+    one|caption) psnr "$2" "$work/clip1.mp4" ;;
+    fade) psnr "$2" "$work/clip1.mp4" "trim=end=$seconds" ;;
+    pip) psnr "$2" "$work/clip2.mp4" "crop=480:270:1400:40" "scale=480:270:flags=bicubic" ;;
+    avi) psnr "$2" "$work/small.mp4" ;;
+    gif) psnr "$2" "$work/gif.mp4" ;;
+  esac
 }
 
-printf "%-8s %10s %10s %8s %12s %12s\n" case ours_s ffmpeg_s ratio ours_MB ffmpeg_MB
-# run_case NAME OUR_LENGTH FFMPEG_LENGTH FFMPEG_ARGS...: both overlap the clips by the
-# cross-fade (39 s).
-run_case() {
-  local name=$1 ours_length=$2 ffmpeg_length=$3; shift 3
-  read -r ours_s ours_kb < <(measure "$build/app/framewright" --produce "$work/$name.fwp" --output "$work/$name-ours.mov")
-  check "$work/$name-ours.mov" "$ours_length"
-  read -r ff_s ff_kb < <(measure ffmpeg -y "$@" "${x264[@]}" "$work/$name-ffmpeg.mov")
-  check "$work/$name-ffmpeg.mov" "$ffmpeg_length"
-  awk -v n="$name" -v a="$ours_s" -v b="$ff_s" -v ma="$ours_kb" -v mb="$ff_kb" \
-    'BEGIN{printf "%-8s %10.2f %10.2f %8.2f %12.0f %12.0f\n", n, a, b, a/b, ma/1024, mb/1024}'
-}
-run_case one 20 20 -i "$work/clip1.mp4"
-run_case fade 39 39 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
-  -filter_complex "[0:v][1:v]xfade=transition=fade:duration=1:offset=19[v];[0:a][1:a]acrossfade=d=1[a]" -map "[v]" -map "[a]"
-run_case pip 20 20 -i "$work/clip1.mp4" -i "$work/clip2.mp4" \
-  -filter_complex "[1:v]scale=480:270[s];[0:v][s]overlay=W-w-40:40[v]" -map "[v]" -map 0:a
-
-# The animated GIF: a 10 s 640x360 15 fps clip of a moving test picture.
-ffmpeg -loglevel error -y -f lavfi -i "testsrc=size=640x360:rate=15:duration=10" \
-  -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p "$work/small.mp4"
-"$build/bench/production/fw-bench-project" small "$work/small.mp4" "$work/gif.fwp"
-read -r ours_s ours_kb < <(measure "$build/app/framewright" --produce "$work/gif.fwp" --output "$work/gif-ours.gif")
-check "$work/gif-ours.gif" 10
-read -r ff_s ff_kb < <(measure ffmpeg -y -i "$work/small.mp4" \
-  -filter_complex "[0:v]split[a][b];[a]palettegen[p];[b][p]paletteuse" "$work/gif-ffmpeg.gif")
-check "$work/gif-ffmpeg.gif" 10
-ours_bytes=$(stat -c %s "$work/gif-ours.gif")
-ff_bytes=$(stat -c %s "$work/gif-ffmpeg.gif")
-awk -v a="$ours_s" -v b="$ff_s" -v ma="$ours_kb" -v mb="$ff_kb" -v sa="$ours_bytes" -v sb="$ff_bytes" \
-  'BEGIN{printf "%-8s %10.2f %10.2f %8.2f %12.0f %12.0f\n", "gif", a, b, a/b, ma/1024, mb/1024;
-         printf "gif size: ours %.0f kB, ffmpeg %.0f kB, ratio %.2f\n", sa/1024, sb/1024, sa/sb}'
+echo "rounds: $rounds, cpus: ${cpus:-all}, hog: $([ "$hog" = 1 ] && echo "${#hogs[@]} busy loops" || echo none), load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf "%-8s %9s %9s %7s %13s %9s %9s %9s %9s\n" case ours_s ffmpeg_s ratio ratio_range ours_MB ff_MB ours_dB ff_dB
+for name in $cases; do
+  ext=$(ours_file "$name")
+  set_args "$name"
+  ours_times=() ff_times=() ratios=()
+  for ((r = 0; r < rounds; r++)); do
+    read -r os okb < <(measure "$fw" --produce "$work/$name.fwp" --output "$work/$name-ours.$ext")
+    check "$work/$name-ours.$ext" "$(length "$name")"
+    read -r fs fkb < <(measure ffmpeg -y "${args[@]}" "$work/$name-ffmpeg.$ext")
+    check "$work/$name-ffmpeg.$ext" "$(length "$name")"
+    ours_times+=("$os") ff_times+=("$fs") ratios+=("$(awk -v a="$os" -v b="$fs" 'BEGIN{printf "%.3f", a/b}')")
+  done
+  range=$(printf "%s\n" "${ratios[@]}" | sort -g | awk 'NR==1{lo=$1} {hi=$1} END{printf "%.2f-%.2f", lo, hi}')
+  printf "%-8s %9.2f %9.2f %7.2f %13s %9.0f %9.0f %9s %9s\n" "$name" "$(median "${ours_times[@]}")" \
+    "$(median "${ff_times[@]}")" "$(median "${ratios[@]}")" "$range" "$((okb / 1024))" "$((fkb / 1024))" \
+    "$(quality "$name" "$work/$name-ours.$ext")" "$(quality "$name" "$work/$name-ffmpeg.$ext")"
+  if [ "$name" = gif ]; then
+    echo "gif size: ours $(($(stat -c %s "$work/gif-ours.gif") / 1024)) kB, ffmpeg $(($(stat -c %s "$work/gif-ffmpeg.gif") / 1024)) kB"
+  fi
+done

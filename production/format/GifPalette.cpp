@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,78 +41,81 @@ struct Weighted {
 
 int Channel(uint32_t rgb, int channel) { return static_cast<int>((rgb >> (16 - 8 * channel)) & 0xFF); }
 
-// Median cut: splits the box with the widest channel range at its weighted median
-// until there are `wanted` boxes; each box gives its weighted mean colour.
+// A box of colours of the median cut with its weighted mean and, per channel, its
+// weighted squared error around that mean.
+struct ColourBox {
+    size_t begin = 0, end = 0;
+    double mean[3] = {};
+    double error[3] = {};
+    uint64_t total = 0;
+
+    double LargestError() const { return std::max({error[0], error[1], error[2]}); }
+    int WidestChannel() const { return static_cast<int>(std::max_element(error, error + 3) - error); }
+};
+
+ColourBox MeasureColourBox(const std::vector<Weighted>& colours, size_t begin, size_t end)
+{
+    ColourBox box{begin, end};
+    double sum[3] = {}, squares[3] = {};
+    for (size_t i = begin; i < end; ++i) {
+        const double weight = static_cast<double>(colours[i].count);
+        for (int c = 0; c < 3; ++c) {
+            const double value = Channel(colours[i].rgb, c);
+            sum[c] += weight * value;
+            squares[c] += weight * value * value;
+        }
+        box.total += colours[i].count;
+    }
+    const double total = std::max<double>(1.0, static_cast<double>(box.total));
+    for (int c = 0; c < 3; ++c) {
+        box.mean[c] = sum[c] / total;
+        box.error[c] = std::max(0.0, squares[c] - sum[c] * sum[c] / total);
+    }
+    return box;
+}
+
+GifColour MeanColour(const double mean[3])
+{
+    const auto channel = [&](int c) { return static_cast<int>(std::lround(std::clamp(mean[c], 0.0, 255.0))); };
+    return Rgb(channel(0), channel(1), channel(2));
+}
+
+// Median cut: splits the box whose colours lie furthest from their mean (weighted by
+// their pixel counts, so that the palette follows the pixels, not rare colours) at
+// the weighted median of its widest channel, until there are `wanted` boxes; each box
+// gives its weighted mean colour.
 std::vector<GifColour> MedianCut(std::vector<Weighted> colours, size_t wanted)
 {
-    struct Box {
-        size_t begin, end;
-    };
-    std::vector<Box> boxes;
+    std::vector<ColourBox> boxes;
     if (!colours.empty())
-        boxes.push_back({0, colours.size()});
-    const auto widest = [&](const Box& box, int* channel) {
-        int best = -1;
-        for (int c = 0; c < 3; ++c) {
-            int low = 255, high = 0;
-            for (size_t i = box.begin; i < box.end; ++i) {
-                low = std::min(low, Channel(colours[i].rgb, c));
-                high = std::max(high, Channel(colours[i].rgb, c));
-            }
-            if (high - low > best) {
-                best = high - low;
-                *channel = c;
-            }
-        }
-        return best;
-    };
+        boxes.push_back(MeasureColourBox(colours, 0, colours.size()));
     while (boxes.size() < wanted) {
-        size_t chosen = SIZE_MAX;
-        int chosenChannel = 0, chosenRange = 0;
-        for (size_t b = 0; b < boxes.size(); ++b) {
-            if (boxes[b].end - boxes[b].begin < 2)
-                continue;
-            int channel = 0;
-            const int range = widest(boxes[b], &channel);
-            if (range > chosenRange) {
-                chosenRange = range;
-                chosen = b;
-                chosenChannel = channel;
-            }
-        }
-        if (chosen == SIZE_MAX)
+        const auto chosen = std::max_element(boxes.begin(), boxes.end(), [](const ColourBox& a, const ColourBox& b) {
+            return (a.end - a.begin < 2 ? -1.0 : a.LargestError()) < (b.end - b.begin < 2 ? -1.0 : b.LargestError());
+        });
+        if (chosen->end - chosen->begin < 2 || chosen->LargestError() <= 0.0)
             break; // every box holds one colour
-        Box box = boxes[chosen];
+        const ColourBox box = *chosen;
+        const int channel = box.WidestChannel();
         const auto first = colours.begin() + static_cast<ptrdiff_t>(box.begin);
         const auto last = colours.begin() + static_cast<ptrdiff_t>(box.end);
-        std::sort(first, last, [chosenChannel](const Weighted& a, const Weighted& b) {
-            return Channel(a.rgb, chosenChannel) < Channel(b.rgb, chosenChannel);
+        std::sort(first, last, [channel](const Weighted& a, const Weighted& b) {
+            return Channel(a.rgb, channel) < Channel(b.rgb, channel);
         });
-        uint64_t total = 0;
-        for (auto it = first; it != last; ++it)
-            total += it->count;
         uint64_t running = 0;
         size_t split = box.begin + 1;
         for (size_t i = box.begin; i + 1 < box.end; ++i) {
             running += colours[i].count;
             split = i + 1;
-            if (running * 2 >= total)
+            if (running * 2 >= box.total)
                 break;
         }
-        boxes[chosen] = {box.begin, split};
-        boxes.push_back({split, box.end});
+        *chosen = MeasureColourBox(colours, box.begin, split);
+        boxes.push_back(MeasureColourBox(colours, split, box.end));
     }
     std::vector<GifColour> result;
-    for (const Box& box : boxes) {
-        uint64_t sum[3] = {}, total = 0;
-        for (size_t i = box.begin; i < box.end; ++i) {
-            for (int c = 0; c < 3; ++c)
-                sum[c] += static_cast<uint64_t>(Channel(colours[i].rgb, c)) * colours[i].count;
-            total += colours[i].count;
-        }
-        const auto mean = [&](int c) { return static_cast<int>((sum[c] + total / 2) / std::max<uint64_t>(1, total)); };
-        result.push_back(Rgb(mean(0), mean(1), mean(2)));
-    }
+    for (const ColourBox& box : boxes)
+        result.push_back(MeanColour(box.mean));
     return result;
 }
 

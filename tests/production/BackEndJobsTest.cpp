@@ -214,13 +214,19 @@ TEST(FrameExportJob, AStoppedExportWritesNothingAndKeepsAnEarlierFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2); // no temporary file left
 }
 
-TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
+// 20 frames at 10 fps, each a shade bluer than the one before.
+void WriteShadesAvi(const std::filesystem::path& path)
 {
-    TempDir dir;
     std::vector<RgbFrame> frames;
     for (int i = 0; i < 20; ++i)
         frames.push_back(Solid(0xFF000000 | static_cast<uint32_t>(i * 10)));
-    WriteAvi(dir / "in.avi", frames);
+    WriteAvi(path, frames);
+}
+
+TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
+{
+    TempDir dir;
+    WriteShadesAvi(dir / "in.avi");
     // Cut the file in the middle of its frames; its header still announces all 20.
     const auto size = std::filesystem::file_size(dir / "in.avi");
     std::filesystem::resize_file(dir / "in.avi", size / 2);
@@ -232,6 +238,22 @@ TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
     EXPECT_NE(job.FailureText().Find("of the 20 frames"), wxNOT_FOUND) << job.FailureText();
     EXPECT_EQ(ReadBytes(dir / "in.avi"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// The screen codec takes key frames at the spacing the settings give (1 s here).
+TEST(AviRecompressJob, KeyFramesComeAtTheChosenSpacing)
+{
+    TempDir dir;
+    WriteShadesAvi(dir / "in.avi");
+    ScreenCodecSettings settings;
+    settings.screenOption355 = 1;
+    AviRecompressJob job;
+    ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, settings));
+    ASSERT_TRUE(job.Run()) << job.FailureText();
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "in.avi");
+    EXPECT_EQ(facts.videoCodec, "zmbv");
+    EXPECT_EQ(facts.videoFrames, 20);
+    EXPECT_EQ(facts.keyFrames, 2);
 }
 
 // The re-compressed copy carries the source's INFO list (title, software) as it was, and

@@ -23,9 +23,11 @@
 #include "production/ProductionRenderers.h"
 #include "production/SampleProject.h"
 #include "production/TerminalProgress.h"
+#include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
-#include "ui/toolkit/core/FileSizeText.h"
+#include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/toolkit/core/FileSizeText.h"
 
 namespace {
 
@@ -156,6 +158,25 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
     ASSERT_EQ(probe.FrameAt(2'000'000, produced), S_OK);
     EXPECT_TRUE(testmedia::ColourNear(insetCentre(), Layout::kFirstColour, c.tolerance)) << std::hex << insetCentre();
     EXPECT_FALSE(HasWhiteText(produced, bandTop, produced.Height()));
+}
+
+// The README's production of the sample: at the project's size, with the sources'
+// sound, and its first clip's colours while nothing is drawn over it (before the
+// caption at 0.5 s).
+TEST(SampleProject, IsProducedAtItsSizeWithItsSoundAndColours)
+{
+    TempDir out;
+    const auto path = out / "sample.mp4";
+    ASSERT_EQ(Produce(path), CommandLineProduction::kExitSuccess);
+    const ProducedFileFacts facts = ReadProducedFileFacts(path);
+    EXPECT_EQ(facts.width, Layout::kWidth);
+    EXPECT_EQ(facts.height, Layout::kHeight);
+    const std::filesystem::path first = TheSample().dir / "first.mp4";
+    EXPECT_NEAR(testmedia::SoundLevelDb(path), testmedia::SoundLevelDb(first), 1.0);
+    const int untouched = static_cast<int>(Layout::kCaptionTime * Layout::kRate / 10'000'000);
+    EXPECT_GE(testmedia::YuvPsnr(testmedia::DecodePictures(path, untouched).frames,
+                                 testmedia::DecodePictures(first, untouched).frames),
+              45.0);
 }
 
 TEST(SampleProject, ShowsTheSecondVideoAtItsSavedPlacementAfterLoading)

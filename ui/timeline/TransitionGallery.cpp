@@ -41,9 +41,13 @@ TransitionGallery::TransitionGallery(wxWindow* parent, const wxString& pictureFo
 {
     SetImageList(&m_images, wxIMAGE_LIST_SMALL);
     // One column as wide as the list: a narrow pane scrolls the rows, never cuts them.
+    // Followed when idle, as the list's width also changes without a size event when
+    // its scroll bar comes with the rows of a later Fill.
     AppendColumn(wxString());
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        SetColumnWidth(0, std::max(GetClientSize().x, kThumbnailWidth));
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        const int width = std::max(GetClientSize().x, kThumbnailWidth);
+        if (GetColumnWidth(0) != width)
+            SetColumnWidth(0, width);
         event.Skip();
     });
     Bind(wxEVT_LIST_ITEM_SELECTED, &TransitionGallery::OnSelectionChanged, this);

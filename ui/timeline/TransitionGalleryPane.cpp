@@ -14,7 +14,13 @@ TransitionGalleryPane::TransitionGalleryPane(wxWindow* parent, const wxString& p
 {
     SetKeepChildrenBelowHeader(false); // LayoutGallery places the gallery itself
     m_gallery->SetListener(this);
-    m_gallery->Fill();
+    // The pictures are loaded and scaled once the pane is on the screen, not while the
+    // main window is built: most starts never show it.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        if (m_gallery->IsFilling() && IsShownOnScreen())
+            m_gallery->Fill();
+        event.Skip();
+    });
     GetHeader().CreateTitle();
     GetHeader().SetTitle(kStrGalleryTitle);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -27,6 +33,12 @@ TransitionGalleryPane::TransitionGalleryPane(wxWindow* parent, const wxString& p
     LayoutGallery();
 }
 
+TransitionGallery& TransitionGalleryPane::GetGallery() const
+{
+    m_gallery->Fill(); // once
+    return *m_gallery;
+}
+
 void TransitionGalleryPane::LayoutGallery()
 {
     const wxSize client = GetClientSize();
@@ -37,7 +49,7 @@ void TransitionGalleryPane::LayoutGallery()
 
 void TransitionGalleryPane::ShowFirstTransition()
 {
-    const TransitionGallery::Item* item = m_gallery->SortAndSelectFirst();
+    const TransitionGallery::Item* item = GetGallery().SortAndSelectFirst();
     if (item && m_listener)
         m_listener->OnTransitionSelected(item->name);
 }

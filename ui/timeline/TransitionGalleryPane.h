@@ -15,7 +15,8 @@ public:
     TransitionGalleryPane(wxWindow* parent, const wxString& pictureFolder = wxString());
 
     void SetListener(TransitionPaneListener* listener) { m_listener = listener; }
-    TransitionGallery& GetGallery() const { return *m_gallery; }
+    // The gallery, filled with its pictures.
+    TransitionGallery& GetGallery() const;
     // Selects the first transition and tells the listener; called each time the pane
     // is shown.
     void ShowFirstTransition();

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/media/probe/SoundResampler.h"
+
 extern "C" {
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
 }
 
 AudioStreamReader::~AudioStreamReader()
@@ -50,21 +51,14 @@ HResult AudioStreamReader::Resample(const AVFrame& decoded)
             av_channel_layout_default(&input, decoded.ch_layout.nb_channels);
         else
             av_channel_layout_copy(&input, &decoded.ch_layout);
-        SwrContext* resampler = nullptr;
-        int made = swr_alloc_set_opts2(&resampler, &output, AV_SAMPLE_FMT_FLT, m_rate, &input,
-                                       static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate, 0, nullptr);
+        m_resampler = MakeSoundResampler(output, AV_SAMPLE_FMT_FLT, m_rate, input,
+                                         static_cast<AVSampleFormat>(decoded.format), decoded.sample_rate);
         av_channel_layout_uninit(&input);
         av_channel_layout_uninit(&output);
-        // A mix down to fewer channels is scaled so that no output channel can pass full
-        // scale: a stereo source heard in one channel is as loud as it was, not louder.
-        if (made >= 0)
-            made = av_opt_set_double(resampler, "rematrix_maxval", 1.0, 0);
-        if (made < 0 || swr_init(resampler) < 0) {
-            swr_free(&resampler);
+        if (!m_resampler) {
             m_error = wxString::Format("The sound of %s cannot be converted.", m_input.Path());
             return E_FAIL;
         }
-        m_resampler.reset(resampler);
         m_inputRate = decoded.sample_rate;
         m_inputFormat = decoded.format;
         av_channel_layout_uninit(&m_inputLayout);

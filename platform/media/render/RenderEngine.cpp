@@ -12,7 +12,7 @@ struct Output {
     const EditGroup* group;
     int64_t index = 0; // frames or buffers done
     int64_t nextTime = 0;
-    RgbFrame frame; // the group's last picture, valid until its next one
+    VideoPicture picture; // the group's last picture, valid until its next one
 };
 } // namespace
 
@@ -112,7 +112,10 @@ HResult RenderEngine::RunRange(RenderSink& sink)
     const int64_t stop = RangeStop();
     std::vector<Output> outputs;
     for (int i = 0; i < m_timeline.GroupCount(); ++i)
-        outputs.push_back({i, m_timeline.Group(i), 0, start, {}});
+        if (sink.TakesGroup(i))
+            outputs.push_back({i, m_timeline.Group(i), 0, start, {}});
+    for (Output& output : outputs)
+        output.picture.SetExact(m_readers.ExactColour());
 
     AudioBuffer buffer;
     while (true) {
@@ -128,9 +131,9 @@ HResult RenderEngine::RunRange(RenderSink& sink)
         const int64_t time = next->nextTime;
         HResult result;
         if (group.IsVideo()) {
-            result = m_compositor.Render(group, next->groupIndex, time, next->frame, m_error);
+            result = m_compositor.Render(group, next->groupIndex, time, next->picture, m_error);
             if (Succeeded(result))
-                result = sink.OnVideoFrame(next->groupIndex, time, next->frame);
+                result = sink.OnVideoPicture(next->groupIndex, time, next->picture);
         } else {
             const int64_t bufferStop = std::min(stop, start + FrameStart(next->index + 1, group.OutputFrameRate()));
             const int64_t firstSample = FirstSampleFrom(time, group.SampleRate());

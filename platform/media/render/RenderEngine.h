@@ -57,6 +57,9 @@ public:
     HResult ScrapIt();
     // Decoder threads per video file (0: automatic).
     void SetDecoderThreads(int threads) { m_readers.SetDecoderThreads(threads); }
+    // Pictures converted out of YUV are rounded exactly (productions); set before the
+    // first render. The preview keeps the faster rounding.
+    void SetExactColour(bool exact) { m_readers.SetExactColour(exact); }
 
     // What failed last.
     const wxString& ErrorText() const { return m_error; }

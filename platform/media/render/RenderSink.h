@@ -9,6 +9,7 @@
 
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
+#include "platform/media/render/VideoPicture.h"
 
 struct AudioBuffer {
     int sampleRate = 0;
@@ -20,9 +21,17 @@ class RenderSink {
 public:
     virtual ~RenderSink() = default;
     // A failure ends the run with an error abort. A frame stays valid until the next
-    // frame of the same group is delivered.
-    virtual HResult OnVideoFrame(int groupIndex, int64_t time, const RgbFrame& frame) = 0;
+    // frame of the same group is delivered. A sink overrides one of the two: the
+    // picture as the engine made it (which may be a decoded picture, unconverted), or
+    // its RGB pixels.
+    virtual HResult OnVideoPicture(int groupIndex, int64_t time, VideoPicture& picture)
+    {
+        return OnVideoFrame(groupIndex, time, picture.Rgb());
+    }
+    virtual HResult OnVideoFrame(int /*groupIndex*/, int64_t /*time*/, const RgbFrame& /*frame*/) { return S_OK; }
     virtual HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) = 0;
+    // Groups a sink does not take are not rendered at all.
+    virtual bool TakesGroup(int /*groupIndex*/) const { return true; }
     // What made the last delivery fail, when the sink knows (render thread).
     virtual wxString FailureText() const { return wxString(); }
 };

@@ -29,7 +29,7 @@ VideoSourceReader* SourceReaderPool::Video(const std::string& key, const wxStrin
     if (found == m_video.end()) {
         Entry<VideoSourceReader> entry;
         entry.reader = std::make_unique<VideoSourceReader>();
-        if (Failed(entry.reader->Open(path, m_decoderThreads))) {
+        if (Failed(entry.reader->Open(path, m_decoderThreads, m_exactColour))) {
             entry.error = entry.reader->ErrorText();
             entry.reader.reset();
         }

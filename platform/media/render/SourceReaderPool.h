@@ -25,6 +25,9 @@ public:
                              wxString& error);
 
     void SetDecoderThreads(int threads) { m_decoderThreads = threads; }
+    // For the readers opened from now on (FrameConverter::SetExact).
+    void SetExactColour(bool exact) { m_exactColour = exact; }
+    bool ExactColour() const { return m_exactColour; }
     void Clear();
 
 private:
@@ -43,4 +46,5 @@ private:
     std::map<std::string, Entry<AudioStreamReader>> m_audio;
     std::list<std::string> m_recent; // most recently used first; keys prefixed "v" or "a"
     int m_decoderThreads = 0;
+    bool m_exactColour = false;
 };

@@ -6,15 +6,20 @@
 #include "platform/media/edit/EditTrack.h"
 #include "platform/media/render/TransitionPainter.h"
 
-namespace {
-void MakeReady(RgbFrame& frame, bool& ready)
+RgbFrame& VideoCompositor::Canvas::Pixels()
 {
-    if (!ready) {
-        frame.Fill(VideoCompositor::kBackground);
-        ready = true;
+    if (!frame)
+        frame = &picture->Canvas(width, height);
+    return *frame;
+}
+
+void VideoCompositor::MakeReady(Canvas& canvas)
+{
+    if (!canvas.ready) {
+        canvas.Pixels().Fill(kBackground);
+        canvas.ready = true;
     }
 }
-} // namespace
 
 RgbFrame& VideoCompositor::Scratch(size_t index)
 {
@@ -23,15 +28,23 @@ RgbFrame& VideoCompositor::Scratch(size_t index)
     return m_scratch[index];
 }
 
-HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t time, RgbFrame& out, wxString& error)
+HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t time, VideoPicture& out,
+                                wxString& error)
 {
     m_error.clear();
     m_frameRate = group.OutputFrameRate();
-    out.Allocate(group.Width(), group.Height());
-    Canvas canvas{out, false};
+    out.Drop();
+    Canvas canvas{&out, nullptr, group.Width(), group.Height(), false};
     const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), group.FixTime(time), canvas, 0);
-    MakeReady(out, canvas.ready);
+    MakeReady(canvas);
     error = m_error;
+    return result;
+}
+
+HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t time, RgbFrame& out, wxString& error)
+{
+    const HResult result = Render(group, groupIndex, time, m_direct, error);
+    m_direct.TakeRgb(out);
     return result;
 }
 
@@ -43,16 +56,17 @@ HResult VideoCompositor::DrawLayer(const EditLayer& layer, const std::string& ke
         return DrawContent(layer, key, time, canvas, depth);
 
     // A: what lies below; B: the same with this layer drawn over it.
-    MakeReady(canvas.frame, canvas.ready);
+    MakeReady(canvas);
+    RgbFrame& below = canvas.Pixels();
     RgbFrame& incoming = Scratch(2 * static_cast<size_t>(depth));
-    incoming = canvas.frame;
-    Canvas over{incoming, true};
+    incoming = below;
+    Canvas over{nullptr, &incoming, incoming.Width(), incoming.Height(), true};
     const HResult result = DrawContent(layer, key, time, over, depth + 1);
     if (Failed(result))
         return result;
     RgbFrame& mixed = Scratch(2 * static_cast<size_t>(depth) + 1);
-    PaintTransition(transition->type, transition->ProgressAt(time), canvas.frame, incoming, mixed);
-    std::swap(canvas.frame, mixed);
+    PaintTransition(transition->type, transition->ProgressAt(time), below, incoming, mixed);
+    std::swap(below, mixed);
     return S_OK;
 }
 
@@ -91,11 +105,17 @@ HResult VideoCompositor::DrawTrack(const EditTrack& track, const std::string& ke
     if (!reader)
         return E_FAIL;
     const int64_t mediaTime = source->MediaTimeAt(time);
+    if (canvas.CanKeepDecoded()) {
+        if (const AVFrame* whole = reader->WholePictureAt(mediaTime, source->Stretch(), canvas.width, canvas.height)) {
+            canvas.ready = true;
+            return canvas.picture->Keep(*whole);
+        }
+    }
     // A first picture that covers the whole frame needs no background under it.
-    if (!canvas.ready && !reader->CoversFrame(mediaTime, source->Stretch(), canvas.frame.Width(), canvas.frame.Height()))
-        MakeReady(canvas.frame, canvas.ready);
+    if (!canvas.ready && !reader->CoversFrame(mediaTime, source->Stretch(), canvas.width, canvas.height))
+        MakeReady(canvas);
     bool covers = false;
-    const HResult result = reader->DrawAt(mediaTime, source->Stretch(), canvas.frame, covers);
+    const HResult result = reader->DrawAt(mediaTime, source->Stretch(), canvas.Pixels(), covers);
     if (Failed(result))
         m_error = reader->ErrorText();
     canvas.ready = canvas.ready || covers;

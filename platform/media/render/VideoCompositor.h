@@ -5,7 +5,9 @@
 // brought in over what lies below it by the transition's type. Where nothing is drawn
 // the frame is black. Times and transition spans are taken on the group's frame grid
 // (as FixTimes snaps them), so a time a few units short of a frame boundary shows the
-// frame that starts there, and every transition starts and ends on a whole frame.
+// frame that starts there, and every transition starts and ends on a whole frame. A
+// frame that one opaque video picture fills at its own size, with nothing drawn over
+// it, is handed on as that decoded picture (VideoPicture), unconverted.
 #include <string>
 #include <deque>
 #include <optional>
@@ -16,6 +18,7 @@
 #include "platform/media/edit/EditGroup.h"
 #include "platform/media/probe/RgbFrame.h"
 #include "platform/media/render/SourceReaderPool.h"
+#include "platform/media/render/VideoPicture.h"
 
 class VideoCompositor {
 public:
@@ -24,13 +27,21 @@ public:
     explicit VideoCompositor(SourceReaderPool& readers) : m_readers(readers) {}
 
     // out gets the group's size. error says what failed when the result is a failure.
+    HResult Render(const EditGroup& group, int groupIndex, int64_t time, VideoPicture& out, wxString& error);
     HResult Render(const EditGroup& group, int groupIndex, int64_t time, RgbFrame& out, wxString& error);
 
 private:
+    // What a layer draws on: the group's picture (which may still keep a decoded
+    // picture) or a scratch frame of a transition.
     struct Canvas {
-        RgbFrame& frame;
+        VideoPicture* picture; // null for a scratch frame
+        RgbFrame* frame;       // null until pixels are drawn on the picture
+        int width, height;
         bool ready; // every pixel written (background or pictures)
+        RgbFrame& Pixels();
+        bool CanKeepDecoded() const { return picture && !frame && !ready; }
     };
+    static void MakeReady(Canvas& canvas);
     HResult DrawLayer(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
     HResult DrawContent(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
     HResult DrawTrack(const EditTrack& track, const std::string& key, int64_t time, Canvas& canvas);
@@ -41,6 +52,7 @@ private:
 
     SourceReaderPool& m_readers;
     std::deque<RgbFrame> m_scratch; // two per nesting depth of transitions; a deque keeps references valid as it grows
+    VideoPicture m_direct; // the picture of a render into RGB pixels
     wxString m_error;
     double m_frameRate = EditGroup::kDefaultFrameRate; // of the group being rendered
 };

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-HResult VideoSourceReader::Open(const wxString& path, int decoderThreads)
+HResult VideoSourceReader::Open(const wxString& path, int decoderThreads, bool exactColour)
 {
     m_placedFrameTime = -1;
+    m_converter.SetExact(exactColour);
     return m_reader.Open(path, decoderThreads);
 }
 
@@ -39,6 +40,19 @@ bool VideoSourceReader::CoversFrame(int64_t mediaTime, StretchMode mode, int fra
     if (Failed(m_reader.FrameAt(mediaTime, frame)) || FrameConverter::HasAlpha(*frame))
         return false;
     return PlacePicture(mode, frame->width, frame->height, frameWidth, frameHeight).CoversFrame(frameWidth, frameHeight);
+}
+
+const AVFrame* VideoSourceReader::WholePictureAt(int64_t mediaTime, StretchMode mode, int frameWidth, int frameHeight)
+{
+    const AVFrame* frame = nullptr;
+    if (m_reader.IsPicture() || Failed(m_reader.FrameAt(mediaTime, frame)) || FrameConverter::HasAlpha(*frame) ||
+        !FrameConverter::IsYuv(static_cast<AVPixelFormat>(frame->format)) || frame->width != frameWidth ||
+        frame->height != frameHeight)
+        return nullptr;
+    const Placement placement = PlacePicture(mode, frame->width, frame->height, frameWidth, frameHeight);
+    const bool whole = placement.CoversFrame(frameWidth, frameHeight) &&
+                       placement.sourcePart == PixelRect{0, 0, frame->width, frame->height};
+    return whole ? frame : nullptr;
 }
 
 HResult VideoSourceReader::DrawAt(int64_t mediaTime, StretchMode mode, RgbFrame& canvas, bool& coversFrame)

@@ -1,7 +1,8 @@
 #pragma once
 // One decoder of a video or picture file as the compositor uses it: the picture of a
 // media time, scaled into place on the frame being composed. A still picture is
-// scaled once and copied from then on; pictures with transparency are blended.
+// scaled once and copied from then on; pictures with transparency are blended. A
+// video picture that fills the frame at its own size can be taken as decoded.
 #include <wx/string.h>
 
 #include "platform/base/HResult.h"
@@ -11,7 +12,8 @@
 
 class VideoSourceReader {
 public:
-    HResult Open(const wxString& path, int decoderThreads);
+    // exactColour: exact rounding of the conversions out of YUV (FrameConverter).
+    HResult Open(const wxString& path, int decoderThreads, bool exactColour = false);
 
     // Draws the picture at mediaTime onto canvas by the stretch mode. S_FALSE when
     // nothing was drawn (a placement without area). coversFrame is set when the picture
@@ -21,6 +23,11 @@ public:
     // True when the picture at mediaTime would fill a frame of that size with opaque
     // pixels (false also when it cannot be decoded).
     bool CoversFrame(int64_t mediaTime, StretchMode mode, int frameWidth, int frameHeight);
+
+    // The decoded picture at mediaTime when it fills a frame of that size at its own
+    // size, opaque and in YUV, so that it can stand for the frame as it is; null
+    // otherwise (also when it cannot be decoded).
+    const AVFrame* WholePictureAt(int64_t mediaTime, StretchMode mode, int frameWidth, int frameHeight);
 
     const wxString& ErrorText() const { return m_reader.ErrorText(); }
 

@@ -240,6 +240,24 @@ RgbFrame PatternFrame(const ClipSpec& spec, int index)
         frame.Fill(spec.colour);
         return frame;
     }
+    if (spec.pattern == Pattern::Detailed) {
+        static constexpr uint32_t kBars[] = {0xFFC0C0C0, 0xFFC0C000, 0xFF00C0C0, 0xFF00C000,
+                                             0xFFC000C0, 0xFFC00000, 0xFF0000C0, 0xFF101010};
+        for (int y = 0; y < spec.height; ++y) {
+            uint32_t* row = frame.Row(y);
+            for (int x = 0; x < spec.width; ++x) {
+                if (y < spec.height / 3) {
+                    // Stripes from one to four pixels wide across the picture.
+                    const int width = 1 + x * 4 / std::max(spec.width, 1);
+                    row[x] = ((x + index) / width) % 2 ? Rgb(235, 235, 235) : Rgb(16, 16, 16);
+                } else {
+                    const bool line = (x + y + 2 * index) % 7 == 0;
+                    row[x] = line ? Rgb(0, 0, 0) : kBars[x * 8 / std::max(spec.width, 1)];
+                }
+            }
+        }
+        return frame;
+    }
     const int band = BandHeight(spec.height);
     const int cell = spec.width / kNumberBits;
     for (int y = 0; y < spec.height; ++y) {

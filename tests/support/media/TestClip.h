@@ -23,6 +23,7 @@ enum class Codec {
 enum class Pattern {
     Numbered, // frame index cells on top, a smooth gradient below that changes per frame
     Solid,    // every pixel `colour`
+    Detailed, // fine stripes over saturated colour bars, moving per frame: hard to scale well
 };
 
 struct ClipSpec {

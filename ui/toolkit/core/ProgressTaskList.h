@@ -59,6 +59,9 @@ public:
     std::chrono::milliseconds ShowDelay() const { return m_showDelay; }
     bool UsesCompactLayout() const;
     void SetDetailLineHidden(bool hidden);
+    // The workers keep the caller's priority instead of yielding to a user interface
+    // (a run without a window, which the user waits for).
+    void KeepWorkerPriority() { m_threads.KeepPriority(); }
 
     // Progress, any thread.
     void SetProgress(int64_t position);

@@ -13,9 +13,11 @@ namespace {
 // Work of a long operation yields to the user interface.
 constexpr int BelowNormalNiceness = 5;
 
-void PrepareWorkerThread(const char* name)
+void PrepareWorkerThread(const char* name, bool belowNormal)
 {
     NameCurrentThread(name);
+    if (!belowNormal)
+        return;
     const auto threadId = static_cast<id_t>(::syscall(SYS_gettid));
     const int nice = ::getpriority(PRIO_PROCESS, threadId);
     ::setpriority(PRIO_PROCESS, threadId, nice + BelowNormalNiceness);
@@ -27,8 +29,8 @@ bool WorkerThreads::Start(const char* name, std::function<void()> work)
 {
     std::lock_guard lock(m_mutex);
     try {
-        m_threads.emplace_back([name, work = std::move(work)] {
-            PrepareWorkerThread(name);
+        m_threads.emplace_back([name, belowNormal = m_belowNormal, work = std::move(work)] {
+            PrepareWorkerThread(name, belowNormal);
             work();
         });
     } catch (const std::system_error&) {

@@ -1,6 +1,7 @@
 #pragma once
-// The worker threads of one progress run: started at below-normal priority with a
-// name, and all joined before the run's state goes away.
+// The worker threads of one progress run: started at below-normal priority (unless
+// told to keep the priority they were started with) with a name, and all joined
+// before the run's state goes away.
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -15,9 +16,16 @@ public:
 
     // False when the system refused a new thread.
     bool Start(const char* name, std::function<void()> work);
+    // Threads started from now on keep the priority of the thread that starts them.
+    void KeepPriority()
+    {
+        std::lock_guard lock(m_mutex);
+        m_belowNormal = false;
+    }
     void JoinAll();
 
 private:
     std::mutex m_mutex;
     std::vector<std::thread> m_threads; // guarded by m_mutex
+    bool m_belowNormal = true;          // guarded by m_mutex
 };
