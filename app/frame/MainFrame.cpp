@@ -9,6 +9,7 @@
 #include "app/commands/OverlayEdits.h"
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
@@ -54,7 +55,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     GetDocument().SetSettingsHost(this);
     GetTransitionGallery().SetListener(this);
     GetLibrary().SetHost(this);
-    GetTimelineDock().SetListener(this);
+    GetTimelineDockPane().SetListener(this);
     BuildMenuBar();
     BuildToolbar();
     CreateStatusBar(1);

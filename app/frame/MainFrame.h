@@ -35,7 +35,7 @@
 #include "ui/hosts/TaskEditorHost.h"
 #include "ui/hosts/TaskPanelAHost.h"
 #include "ui/hosts/TimelineHost.h"
-#include "ui/hosts/TimelinePaneListener.h"
+#include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 #include "ui/hosts/TransitionPaneListener.h"
 
@@ -66,7 +66,7 @@ class MainFrame : public MainFrameBase,
                   public TransitionGalleryHost,
                   public TransitionPaneListener,
                   public TimelineHost,
-                  public TimelinePaneListener,
+                  public TimelineDockPaneListener,
                   public CommandLinksHost,
                   public AnnotationPaneHost,
                   public OverlayEditorHost,
@@ -317,6 +317,11 @@ public:
     void OnTimelineFocusLost() override {}
     void OnSelectionPointChosen(int64_t) override {}
     void OnMediaDropped(bool) override { OnTimelineChanged(); }
+    // The storyboard: an edit that changed nothing leaves no undo step.
+    void DiscardUndoStep() override;
+    void OnTransitionApplied(const wxString& typeName) override { OnTransitionTypeChosen(typeName); }
+    void OnClipContextMenu(int itemId, const wxPoint& screenPoint) override;
+    std::optional<double> AskTransitionSeconds(double seconds) override;
     int64_t GetDefaultTransitionLength() override;
     bool IsMediaNoticeOn() override;
     void SetMediaNoticeOn(bool on) override;
@@ -406,6 +411,7 @@ public:
 private:
     void BuildMenuBar();
     void BuildToolbar();
+    void BuildDockTools();
     // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
     void OnToolbarDropDown(wxAuiToolBarEvent& event);
     // Appends the Project menu and binds its commands, the drop target and the

@@ -10,6 +10,7 @@
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"
 #include "app/frame/PlaceholderPane.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
@@ -89,6 +90,11 @@ MainFrameBase::~MainFrameBase()
     m_dockManager.UnInit();
 }
 
+TimelinePane& MainFrameBase::GetTimelineDock() const
+{
+    return m_dock->GetTimelinePane();
+}
+
 HandOffServer::StartResult MainFrameBase::StartHandOff(const wxString& socketPath, wxString* error)
 {
     m_handOff = std::make_unique<HandOffReceiver>(*this);
@@ -133,10 +139,10 @@ void MainFrameBase::BuildDockingBars()
     m_canvas = std::make_unique<PreviewCanvasBinding>(
         *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
         [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
-    m_timeline = new TimelinePane(this);
+    m_dock = new TimelineDockPane(this);
     m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
     m_previewLayout.Load(m_profile, kBarSection);
-    wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
+    wxWindow* const windows[] = {m_links, m_canvasWindow, m_dock, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         if (bar.width > 0)
@@ -293,7 +299,7 @@ bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
         if (record->path.empty())
             return true;
         if (record->switchS)
-            m_timeline->SwitchView(false);
+            m_dock->SwitchView(false);
         // The media library converts these with its own command.
         if (IsConvertibleFile(record->path))
             return true;
@@ -434,7 +440,7 @@ void MainFrameBase::BindPanesToDocument()
     if (TimelineModel* model = m_document.GetModel())
         model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
-    m_timeline->SetDocument(&m_document);
+    m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
@@ -449,9 +455,9 @@ void MainFrameBase::FillViewState(UndoSnapshot* record) const
 {
     // 0 stands for no pane in a restored step, so the pane list counts from 1.
     record->activePane = static_cast<int>(m_shownPane) + 1;
-    record->visibleSpan = m_timeline->GetVisibleSpan();
-    record->scrollPosition = m_timeline->GetScrollPosition();
-    m_timeline->SaveLayout(&record->paneLayout);
+    record->visibleSpan = GetTimelineDock().GetVisibleSpan();
+    record->scrollPosition = GetTimelineDock().GetScrollPosition();
+    GetTimelineDock().SaveLayout(&record->paneLayout);
     g_timeSelection.GetSelection(&record->selectionStart, &record->selectionEnd);
 }
 
@@ -493,7 +499,7 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
         const int canvasChange =
             restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx) : dx;
         m_canvas->ApplyBarLimits(canvasChange);
-        m_timeline->AdaptBarToHeightChange(dy);
+        GetTimelineDock().AdaptBarToHeightChange(dy);
     }
     m_previousClientSize = size;
     m_wasMaximised = IsMaximized();
@@ -518,7 +524,8 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;
-        wxWindow* docked[] = {m_timeline,
+        wxWindow* docked[] = {m_dock,
+                              &GetTimelineDock(),
                               m_canvasWindow,
                               GetPaneWindow(SwitchablePane::ClipBin),
                               GetPaneWindow(SwitchablePane::OverlayEditor),

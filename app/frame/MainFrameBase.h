@@ -25,6 +25,7 @@
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class ClipBinPane;
+class TimelineDockPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -102,7 +103,10 @@ public:
     wxAuiManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
-    TimelinePane& GetTimelineDock() const { return *m_timeline; }
+    // The timeline pane of the docked timeline, and the docked pane that switches it
+    // with the storyboard.
+    TimelinePane& GetTimelineDock() const;
+    TimelineDockPane& GetTimelineDockPane() const { return *m_dock; }
     PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
     PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
     PreviewPane& GetPreviewPane() const { return *m_previewPane; }
@@ -183,7 +187,7 @@ private:
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
-    TimelinePane* m_timeline = nullptr;
+    TimelineDockPane* m_dock = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     wxWindow* m_links = nullptr;

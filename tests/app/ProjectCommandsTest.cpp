@@ -22,6 +22,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace fs = std::filesystem;
@@ -653,7 +654,7 @@ TEST_F(ProjectCommandsTest, HandOffRecordsActOnTheirSwitchesAndFollowUps)
     // A capture bundle is taken but never opened; S shows the clip strip.
     EXPECT_TRUE(handOff(capture, true, true));
     PumpFor(std::chrono::milliseconds(100));
-    EXPECT_FALSE(frame.GetTimelineDock().IsTimelineViewShown());
+    EXPECT_FALSE(frame.GetTimelineDockPane().IsTimelineViewShown());
     EXPECT_TRUE(frame.GetProjectPath().empty());
     EXPECT_TRUE(m_prompt.Questions().empty());
 

@@ -1,0 +1,54 @@
+#pragma once
+// Ids of the docked panes: the timeline dock with its toolbar and storyboard strip,
+// and the command links pane.
+namespace dockids {
+
+// ----- The timeline dock -----
+constexpr int kStrDockTitle = 107;
+constexpr int kStrShowTimeline = 129;   // the view button while the storyboard shows
+constexpr int kStrShowStoryboard = 131; // the view button while the timeline shows
+constexpr int kStrTracks = 141;
+constexpr int kStrZoomIn = 29500;
+constexpr int kStrZoomOut = 29501;
+constexpr int kStrZoomToSelection = 29502;
+constexpr int kStrZoomToFit = 29503;
+
+// The dock's toolbar commands (wx keeps menu ids below 0x7FFF).
+enum DockCommand : int {
+    CmdSwitchView = 20900, // handled by the window: it knows what the switch means for playback
+    CmdTracksMenu,
+    CmdZoomIn,
+    CmdZoomOut,
+    CmdZoomToSelection,
+    CmdZoomToFit,
+};
+
+// ----- The storyboard strip -----
+constexpr int kStrAddSoundUndo = 1274;
+constexpr int kStrMoveClipUndo = 29504;
+constexpr int kStrAddMediaUndo = 1276;
+constexpr int kStrApplyTransitionUndo = 1280;
+constexpr int kStrChangeTransitionUndo = 1286;
+constexpr int kStrAddFileUndo = 1288; // names the file
+constexpr int kStrDeleteClipUndo = 1296;
+constexpr int kStrDeleteTransitionUndo = 1300;
+constexpr int kStrTransitionLengthUndo = 1309;
+constexpr int kStrTransitionLengthLabel = 1491;
+constexpr int kStrDeleteTransition = 273;
+constexpr int kStrTransitionTypes = 696;
+constexpr int kStrTransitionLength = 29505;
+constexpr int kStrNoMarkers = 431;
+constexpr int kStrClipTip = 1637; // the clip's name and its markers
+constexpr int kStrFileMissing = 148;
+
+// The drag format of a clip dragged within the strip: a file-drop block naming the
+// clip's media file (DropFileList). The strip reads it only from its own drag.
+inline constexpr const char* kStripClipFormat = "Framewright.StoryboardClip";
+
+// Commands of the transition cell's menu; a transition type answers 1 + its index.
+enum StripCommand : int {
+    CmdDeleteTransition = 1269,
+    CmdTransitionLength = 33965,
+};
+
+} // namespace dockids
