@@ -42,6 +42,25 @@ std::span<const StringEntry> PaneStrings()
         {29370, "Place on the second video's s&ound"},
         {29371, "&Remove from the library"},
         {29373, "&Preview"},
+        // The docked timeline pane and its storyboard.
+        {129, "Timeline"},
+        {131, "Storyboard"},
+        {141, "Tracks"},
+        {29500, "Zoom in"},
+        {29501, "Zoom out"},
+        {29502, "Zoom to the selection"},
+        {29503, "Zoom to fit the project"},
+        {1274, "Add sound"},
+        {29504, "Move clip"},
+        {1276, "Add media"},
+        {1280, "Add transition"},
+        {1286, "Change transition"},
+        {1288, "Add %s"},
+        {1296, "Delete clip"},
+        {273, "&Delete transition"},
+        {696, "Transition &type"},
+        {29505, "Transition &length..."},
+        {1637, "%s\nMarkers: %s"},
     };
     return {entries.begin(), entries.end()};
 }

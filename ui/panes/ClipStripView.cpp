@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcclient.h>
+#include <wx/scrolbar.h>
 #include <wx/settings.h>
 
 #include "model/StreamType.h"
@@ -30,7 +31,8 @@ int DragThreshold(const wxWindow* window)
 
 ClipStripView::ClipStripView(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-               wxHSCROLL | wxALWAYS_SHOW_SB | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE),
+               wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE),
+      m_scrollBar(new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL)),
       m_dropTarget(new StripDropTarget(*this)), m_thumbnailWorker(std::make_unique<ThumbnailWorker>()),
       m_transitionImageWorker(std::make_unique<MediaInfoWorker>())
 {
@@ -47,6 +49,9 @@ ClipStripView::ClipStripView(wxWindow* parent)
     });
     Bind(wxEVT_PAINT, &ClipStripView::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        const wxSize client = GetClientSize();
+        const int barHeight = m_scrollBar->GetBestSize().y;
+        m_scrollBar->SetSize(0, client.y - barHeight, client.x, barHeight);
         UpdateScrollSizes();
         Refresh(false);
         event.Skip();
@@ -72,10 +77,11 @@ ClipStripView::ClipStripView(wxWindow* parent)
         Refresh(false);
         event.Skip();
     });
-    for (const auto& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-                                   wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-                                   wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        Bind(type, &ClipStripView::OnScroll, this);
+    m_scrollBar->Bind(wxEVT_SCROLL_LINEUP, [this](wxScrollEvent&) { ScrollTo(m_scroll - GetLayout().Step()); });
+    m_scrollBar->Bind(wxEVT_SCROLL_LINEDOWN, [this](wxScrollEvent&) { ScrollTo(m_scroll + GetLayout().Step()); });
+    for (const auto& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+                             wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+        m_scrollBar->Bind(type, [this](wxScrollEvent& event) { ScrollTo(event.GetPosition()); });
 }
 
 ClipStripView::~ClipStripView()
@@ -170,7 +176,7 @@ StripLayout ClipStripView::GetLayout() const
     StripMetrics metrics;
     const wxSize client = GetClientSize();
     metrics.clientWidth = client.x;
-    metrics.clientHeight = client.y;
+    metrics.clientHeight = client.y - m_scrollBar->GetSize().y;
     metrics.fontHeight = TextHeight();
     metrics.scroll = m_scroll;
     return StripLayout(metrics);
@@ -182,7 +188,7 @@ void ClipStripView::UpdateScrollSizes()
     const int page = std::max(1, GetClientSize().x);
     const int content = layout.ContentWidth(GetClipCount());
     m_scroll = std::clamp(m_scroll, 0, std::max(0, content - page));
-    SetScrollbar(wxHORIZONTAL, m_scroll, page, content);
+    m_scrollBar->SetScrollbar(m_scroll, page, content, page);
 }
 
 void ClipStripView::ScrollTo(int position)
@@ -193,31 +199,8 @@ void ClipStripView::ScrollTo(int position)
     if (clamped == m_scroll)
         return;
     m_scroll = clamped;
-    SetScrollPos(wxHORIZONTAL, m_scroll);
+    m_scrollBar->SetThumbPosition(m_scroll);
     Refresh(false);
-}
-
-void ClipStripView::OnScroll(wxScrollWinEvent& event)
-{
-    const int page = std::max(1, GetClientSize().x);
-    const int line = std::max(1, GetLayout().Step());
-    const wxEventType type = event.GetEventType();
-    int position = m_scroll;
-    if (type == wxEVT_SCROLLWIN_TOP)
-        position = 0;
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        position = GetLayout().ContentWidth(GetClipCount());
-    else if (type == wxEVT_SCROLLWIN_LINEUP)
-        position -= line;
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        position += line;
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        position -= page;
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        position += page;
-    else
-        position = event.GetPosition();
-    ScrollTo(position);
 }
 
 void ClipStripView::OnWheel(wxMouseEvent& event)

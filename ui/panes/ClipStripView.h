@@ -26,6 +26,7 @@ class MediaInfoWorker;
 class StripDropTarget;
 class ThumbnailWorker;
 class TimelineModel;
+class wxScrollBar;
 struct MediaInfoRequest;
 
 class ClipStripView : public wxWindow {
@@ -101,7 +102,6 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
-    void OnScroll(wxScrollWinEvent& event);
     void OnFocus(bool gained);
     void Disarm();
     void ShowClipTip(int index, wxPoint point);
@@ -156,6 +156,7 @@ private:
     std::vector<std::optional<StripGapRecord>> m_gaps; // slot i: after clip i
     ModelHandle m_model;
     ClipStripOwner* m_owner = nullptr;
+    wxScrollBar* m_scrollBar;
     StripDropTarget* m_dropTarget; // owned by the window once set
     std::unique_ptr<ThumbnailWorker> m_thumbnailWorker;
     std::unique_ptr<MediaInfoWorker> m_transitionImageWorker;

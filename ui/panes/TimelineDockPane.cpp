@@ -97,7 +97,7 @@ void TimelineDockPane::SwitchView(bool showTimeline)
         return;
     TimelineControl& control = m_timeline->GetControl();
     if (!showTimeline) {
-        m_savedSpan = m_timeline->GetVisibleSpan();
+        m_savedScale = control.GetScale();
         m_savedScroll = control.GetScrollPosition();
         m_savedStateValid = true;
     }
@@ -107,7 +107,8 @@ void TimelineDockPane::SwitchView(bool showTimeline)
     LayoutViews();
     Reload();
     if (showTimeline && m_savedStateValid) {
-        m_timeline->SetVisibleSpan(m_savedSpan);
+        // The zoom itself comes back, whatever width the tracks have now.
+        m_timeline->SetVisibleSpan(m_savedScale * control.GetTimeScale().GetWidth());
         control.SetScrollPosition(m_savedScroll.x, m_savedScroll.y);
         m_timeline->Redraw();
     }

@@ -128,6 +128,6 @@ private:
     bool m_applyingTransition = false;
     // The timeline's zoom and scroll positions while the storyboard shows.
     bool m_savedStateValid = false;
-    int64_t m_savedSpan = 0;
+    int64_t m_savedScale = 0; // time units per pixel
     wxPoint m_savedScroll;
 };

@@ -35,11 +35,16 @@ struct TrackMenuRow {
 constexpr int kMarkStrip = -1;
 
 constexpr TrackMenuRow kTrackMenu[] = {
-    {1945, TrackIdStream11, kStringStream11Row},   {534, TrackIdMainAudio, kStringMainAudioRow},
-    {1389, TrackIdSecondVideo, kStringSecondVideoRow}, {1411, TrackIdSecondAudio, kStringSecondAudioRow},
-    {527, TrackIdAudio, kStringAudioRow},         {33112, TrackIdExtraAudio, kStringExtraAudioRow},
-    {528, TrackIdObjectLanes, kStringLaneRow},     {529, TrackIdStream3, kStringStream3Row},
-    {32879, kMarkStrip, kStringMarksRow},          {32880, TrackIdStrip, kStringStripRow},
+    {CmdTrackCaptions, TrackIdStream11, kStringStream11Row},
+    {CmdTrackMainAudio, TrackIdMainAudio, kStringMainAudioRow},
+    {CmdTrackSecondVideo, TrackIdSecondVideo, kStringSecondVideoRow},
+    {CmdTrackSecondAudio, TrackIdSecondAudio, kStringSecondAudioRow},
+    {CmdTrackAudio, TrackIdAudio, kStringAudioRow},
+    {CmdTrackExtraAudio, TrackIdExtraAudio, kStringExtraAudioRow},
+    {CmdTrackObjects, TrackIdObjectLanes, kStringLaneRow},
+    {CmdTrackZoom, TrackIdStream3, kStringStream3Row},
+    {CmdTrackMarks, kMarkStrip, kStringMarksRow},
+    {CmdTrackStrip, TrackIdStrip, kStringStripRow},
 };
 
 // The pane's own buttons of the timeline view, after the view switch and the tracks menu.
@@ -65,10 +70,10 @@ void TimelineDockPane::BuildTools()
     const bool timeline = IsTimelineViewShown();
     // The switch names the view it brings.
     m_toolBar->AddTool(CmdSwitchView, LoadResourceString(timeline ? kStrShowStoryboard : kStrShowTimeline),
-                       ToolbarIcon(timeline ? "view-grid" : "view-list", kToolIconSize));
+                       ToolbarIcon(timeline ? "view-grid" : "view-continuous", kToolIconSize));
     if (timeline) {
         m_toolBar->AddSeparator();
-        m_toolBar->AddTool(CmdTracksMenu, LoadResourceString(kStrTracks), ToolbarIcon("view-list-details", kToolIconSize));
+        m_toolBar->AddTool(CmdTracksMenu, LoadResourceString(kStrTracks), ToolbarIcon("view-list", kToolIconSize));
         m_toolBar->SetToolDropDown(CmdTracksMenu, true);
         m_toolBar->AddSeparator();
         for (const ZoomTool& tool : kZoomTools) {

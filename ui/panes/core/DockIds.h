@@ -23,6 +23,20 @@ enum DockCommand : int {
     CmdZoomToFit,
 };
 
+// The tracks menu: one check item per track that can be shown or hidden.
+enum TracksMenuCommand : int {
+    CmdTrackCaptions = 20920,
+    CmdTrackMainAudio,
+    CmdTrackSecondVideo,
+    CmdTrackSecondAudio,
+    CmdTrackAudio,
+    CmdTrackExtraAudio,
+    CmdTrackObjects,
+    CmdTrackZoom,
+    CmdTrackMarks, // the mark strip above the tracks
+    CmdTrackStrip,
+};
+
 // ----- The storyboard strip -----
 constexpr int kStrAddSoundUndo = 1274;
 constexpr int kStrMoveClipUndo = 29504;
