@@ -57,6 +57,7 @@ ClipStripView::ClipStripView(wxWindow* parent)
         event.Skip();
     });
     Bind(wxEVT_LEFT_DOWN, &ClipStripView::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &ClipStripView::OnLeftDown, this); // a second quick press is a press too
     Bind(wxEVT_LEFT_UP, &ClipStripView::OnLeftUp, this);
     Bind(wxEVT_MOTION, &ClipStripView::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &ClipStripView::OnLeave, this);

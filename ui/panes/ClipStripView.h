@@ -63,6 +63,10 @@ public:
     void ScrollTo(int position);
     // The Delete key: the selected clip with its transitions, or the selected transition.
     bool DeleteSelection();
+    // The transition menu's edits of the transition in cell gapIndex: its length as the
+    // owner asks for it, and its type by row of the transition table.
+    bool ChangeTransitionLength(int gapIndex);
+    bool ChangeTransitionType(int gapIndex, int typeIndex);
     // Whether every clip cell in view has its thumbnail.
     bool AreShownPicturesReady() const;
 
@@ -144,8 +148,6 @@ private:
     // ----- Menus (ClipStripView_Menu.cpp) -----
     void OnContextMenu(wxContextMenuEvent& event);
     void ShowTransitionMenu(int gapIndex, wxPoint screenPoint);
-    bool ChangeTransitionLength(int gapIndex);
-    bool ChangeTransitionType(int gapIndex, int typeIndex);
 
     // ----- Dragging (ClipStripView_Drop.cpp) -----
     void StartDrag();

@@ -204,8 +204,7 @@ bool ClipStripView::DeleteSelection()
         return false;
     if (m_selection.kind == StripCell::Transition)
         return DeleteGapTransition(index);
-    const TimelineModel* model = m_model.GetModel();
-    if (m_selection.kind != StripCell::Clip || m_deleting || !model || model->IsReflowBusy())
+    if (m_selection.kind != StripCell::Clip || m_deleting || !m_model.GetModel() || !m_model.IsEditable())
         return false;
     return DeleteClip(index);
 }
@@ -217,8 +216,9 @@ bool ClipStripView::DeleteClip(int index)
     const bool deleted = RunStep(LoadResourceString(dockids::kStrDeleteClipUndo), [&] {
         const int id = ClipIdAt(index);
         const std::vector<int> streams = m_owner ? m_owner->CollectEnabledStreams() : std::vector<int>();
-        if (id < 0 || m_model.RemoveItemWithTransitions(id, 0, &streams, 1) == 0)
+        if (id < 0)
             return false;
+        m_model.RemoveItemWithTransitions(id, 0, &streams, 1); // answers 0 either way
         Reflow();
         return true;
     });
