@@ -58,6 +58,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     GetTimelineDockPane().SetListener(this);
     BuildMenuBar();
     BuildToolbar();
+    BindCommandLinks();
     CreateStatusBar(1);
     BindPanesToDocument();
     StartMediaFolderWatch();

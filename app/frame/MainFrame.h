@@ -412,6 +412,10 @@ private:
     void BuildMenuBar();
     void BuildToolbar();
     void BuildDockTools();
+    // The command links run the window's commands and follow its state
+    // (MainFrame_Links.cpp).
+    void BindCommandLinks();
+    void UpdateCommandLinks();
     // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
     void OnToolbarDropDown(wxAuiToolBarEvent& event);
     // Appends the Project menu and binds its commands, the drop target and the

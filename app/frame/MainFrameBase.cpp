@@ -9,6 +9,7 @@
 #include "app/media/DroppedFiles.h"
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"
+#include "app/companions/CompanionPrograms.h"
 #include "app/frame/PlaceholderPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
@@ -31,6 +32,7 @@
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/panes/CommandLinksPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 #include "ui/toolkit/PaneFormView.h"
@@ -59,6 +61,7 @@ const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
 const wxString MainFrameBase::kToolbar = "toolbar";
 const wxString MainFrameBase::kBarSection = "MainWindow";
 const wxString MainFrameBase::kLibrarySection = "MediaLibrary";
+const wxString MainFrameBase::kLinksSection = "CommandLinks";
 
 MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
@@ -134,7 +137,8 @@ void MainFrameBase::BuildDockingBars()
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
     m_library->LoadSettings(m_profile, kLibrarySection);
-    m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
+    m_links = new CommandLinksPane(this, CompanionPrograms(m_profile, GetInstalledProgramFolder()).IsCompanionAvailable());
+    m_links->LoadGroupStates(m_profile, kLinksSection);
     m_canvasWindow = new PreviewCanvas(this);
     m_canvas = std::make_unique<PreviewCanvasBinding>(
         *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
@@ -215,6 +219,7 @@ void MainFrameBase::SaveDockingBars()
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
     }
     m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+    m_links->SaveGroupStates(m_profile, kLinksSection);
     m_library->SaveSettings(m_profile, kLibrarySection);
     if (m_toolbar)
         m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));

@@ -25,6 +25,7 @@
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class ClipBinPane;
+class CommandLinksPane;
 class TimelineDockPane;
 class TimelinePane;
 class TransitionGalleryPane;
@@ -49,6 +50,8 @@ public:
     static const wxString kBarSection;
     // The profile section of the media library's view settings.
     static const wxString kLibrarySection;
+    // The profile section of the command links' folded groups.
+    static const wxString kLinksSection;
     static constexpr int kPaneCount = 15;
 
     MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
@@ -116,6 +119,7 @@ public:
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
     ClipBinPane& GetLibrary() const { return *m_library; }
+    CommandLinksPane& GetCommandLinks() const { return *m_links; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -190,7 +194,7 @@ private:
     TimelineDockPane* m_dock = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
-    wxWindow* m_links = nullptr;
+    CommandLinksPane* m_links = nullptr;
     wxAuiToolBar* m_toolbar = nullptr;
     PreviewPane* m_previewPane = nullptr;
     FullScreenPopup* m_fullScreenPopup = nullptr; // a top-level child of the frame

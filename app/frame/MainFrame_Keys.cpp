@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "playback/view/PreviewCanvas.h"
+#include "ui/panes/CommandLinksPane.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {

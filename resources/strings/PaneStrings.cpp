@@ -61,6 +61,28 @@ std::span<const StringEntry> PaneStrings()
         {696, "Transition &type"},
         {29505, "Transition &length..."},
         {1637, "%s\nMarkers: %s"},
+        // The command links pane: its groups and links ("caption\ntip").
+        {163, "Commands"},
+        {132, "Start"},
+        {130, "Edit"},
+        {218, "Share"},
+        {680, "Open a project\nOpen a project you saved before"},
+        {1262, "Record the screen\nStart the screen recorder"},
+        {1995, "Import media\nAdd videos, pictures and sound to the media library"},
+        {1385, "Region items\nMark regions of the picture over time"},
+        {685, "Record narration\nRecord your voice while the project plays"},
+        {29510, "Record with the camera\nRecord video from a camera into the project"},
+        {1212, "Sound levels\nChange the loudness of the sound tracks"},
+        {690, "Annotations\nAdd and edit annotations of the clips"},
+        {688, "Overlay objects\nPlace pictures, texts and shapes over the video"},
+        {687, "Transitions\nChoose transitions between the clips"},
+        {1942, "Captions\nWrite the captions of the project"},
+        {745, "Task panel\nWork through the project's task entries"},
+        {1410, "Picture in picture\nList and edit the second video's clips"},
+        {691, "Produce the video\nMake a video file of the project"},
+        {692, "Produce the selection\nMake a video file of the selected time"},
+        {693, "Save a frame\nSave the picture at the play position"},
+        {694, "Production history\nSee the videos made of this project before"},
     };
     return {entries.begin(), entries.end()};
 }

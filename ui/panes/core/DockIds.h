@@ -65,4 +65,34 @@ enum StripCommand : int {
     CmdTransitionLength = 33965,
 };
 
+// ----- The command links pane -----
+constexpr int kStrLinksTitle = 163;
+// The groups: title string = group id.
+constexpr int kGroupStart = 132;
+constexpr int kGroupEdit = 130;
+constexpr int kGroupShare = 218;
+// The links: each sends its command to the main window; its caption and tip are the
+// text of its string ("caption\ntip").
+enum LinkCommand : int {
+    LinkOpenProject = 680, // the header's links
+    LinkRecordScreen = 1262,
+    LinkImportMedia = 1995, // "start" group
+    LinkRegionItems = 1385,
+    LinkRecordNarration = 685,
+    LinkRecordCamera = 1994,
+    LinkSoundLevels = 1212, // "edit" group
+    LinkAnnotations = 690,
+    LinkOverlayObjects = 688,
+    LinkTransitions = 687,
+    LinkCaptions = 1942,
+    LinkTaskPanel = 745,
+    LinkItemList = 1410,
+    LinkProduce = 691, // "share" group
+    LinkProduceSelection = 692,
+    LinkSaveFrame = 693,
+    LinkProductionHistory = 694,
+};
+// The caption of a link whose command's own string means something else.
+constexpr int kStrRecordCameraLink = 29510;
+
 } // namespace dockids
