@@ -68,9 +68,22 @@ bool InputActivityAnalyzer::OutputIsLargeEnough(bool acceptSmallest) const
     return acceptSmallest ? smallest >= SmallestOutput : smallest > SmallestOutput;
 }
 
+// Without a host (the analysis run on its own) there is no undo step around it.
+void InputActivityAnalyzer::BeginStep(int stringId)
+{
+    if (m_host)
+        m_host->BeginStep(LoadResourceString(stringId));
+}
+
+void InputActivityAnalyzer::EndStep()
+{
+    if (m_host)
+        m_host->End();
+}
+
 int InputActivityAnalyzer::AnalyzeRange(int clipId, bool interactive)
 {
-    m_host->BeginStep(LoadResourceString(StringAnalyzeRangeStep));
+    BeginStep(StringAnalyzeRangeStep);
     m_lowestDeferred = INT_MAX;
     const int before = RegionItemCount();
     // The undo step stays open until the analysis has added its items, so that one
@@ -80,7 +93,7 @@ int InputActivityAnalyzer::AnalyzeRange(int clipId, bool interactive)
     if (!OutputIsLargeEnough(true)) {
         if (interactive)
             ReportStatus(StatusOutputTooSmall);
-        m_host->End();
+        EndStep();
         return 0;
     }
     // An id that is no main-video clip is not found: nothing is analysed.
@@ -97,11 +110,11 @@ int InputActivityAnalyzer::AnalyzeRange(int clipId, bool interactive)
             if (!serving->HasActivityData()) {
                 if (interactive)
                     ReportStatus(StatusNoActivityData);
-                m_host->End();
+                EndStep();
                 return 0;
             }
             if (!TakeRecording(*serving, start, end, true, interactive)) {
-                m_host->End();
+                EndStep();
                 return 0;
             }
         }
@@ -112,27 +125,27 @@ int InputActivityAnalyzer::AnalyzeRange(int clipId, bool interactive)
     } else if (interactive) {
         ReportStatus(StatusSummary);
     }
-    m_host->End();
+    EndStep();
     return std::max(0, RegionItemCount() - before);
 }
 
 int InputActivityAnalyzer::AnalyzeAll(bool proceed)
 {
-    m_host->BeginStep(LoadResourceString(StringAnalyzeAllStep));
+    BeginStep(StringAnalyzeAllStep);
     m_lowestDeferred = INT_MAX;
-    if (RegionItemCount() > 0) {
+    if (RegionItemCount() > 0 && m_host) {
         const int answer = m_host->Begin(1);
         if (proceed)
             proceed = answer != 0;
     }
     if (!proceed) {
-        m_host->End();
+        EndStep();
         return 0;
     }
     const int before = RegionItemCount();
     if (!OutputIsLargeEnough(false)) {
         ReportStatus(StatusOutputTooSmall);
-        m_host->End();
+        EndStep();
         return 0;
     }
     m_neededWidth = m_neededHeight = INT_MAX;
@@ -158,7 +171,7 @@ int InputActivityAnalyzer::AnalyzeAll(bool proceed)
     } else {
         ReportStatus(StatusSummary);
     }
-    m_host->End();
+    EndStep();
     return std::max(0, RegionItemCount() - before);
 }
 
@@ -200,7 +213,8 @@ void InputActivityAnalyzer::Run(const RecordingActivity& record, int64_t start, 
         return;
     }
     ActivityRect frame{0, 0, m_recording.width, m_recording.height};
-    m_host->GetFrameRect(&frame, m_recording);
+    if (m_host)
+        m_host->GetFrameRect(&frame, m_recording);
     RegionKeyframeDeriver deriver(events, m_regions, m_settings, frame, m_recording.width, m_recording.height,
                                   m_constants);
     m_keyframes = deriver.Derive(segments, end);
@@ -268,7 +282,8 @@ bool InputActivityAnalyzer::DeleteExistingItems(int clipId)
 
 void InputActivityAnalyzer::AskNeededSize(int stringId)
 {
-    if (AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, stringId, m_neededWidth, m_neededHeight) == AnswerYes)
+    // Only a host can take the size on; without one the question is not asked.
+    if (m_host && AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, stringId, m_neededWidth, m_neededHeight) == AnswerYes)
         m_host->AcceptNeededSize();
 }
 

@@ -27,6 +27,8 @@ public:
     void SetModel(TimelineModel* model) { m_model = model; }
     void SetTimelineView(AnalysisTimelineView* view) { m_view = view; }
     void SetSettings(const AnalysisSettings& settings) { m_settings = settings; }
+    // Without a host the entries analyse without an undo step and without the host's
+    // questions.
     void SetHost(AnalysisHost* host) { m_host = host; }
     void SetConstants(const ActivityConstants& constants) { m_constants = constants; }
 
@@ -56,6 +58,8 @@ private:
     int RegionItemCount() const;
     int NextRegionItemId() const;
     void AskNeededSize(int stringId);
+    void BeginStep(int stringId);
+    void EndStep();
 
     TimelineModel* m_model = nullptr;
     AnalysisTimelineView* m_view = nullptr;

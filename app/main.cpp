@@ -7,6 +7,7 @@
 #include "app/startup/ApplicationObject.h"
 #include "app/startup/StartupCommandLine.h"
 #include "platform/base/LocalTimeZone.h"
+#include "platform/files/PathHelpers.h"
 #include "production/CommandLineProduction.h"
 #include "resources/StringTable.h"
 
@@ -37,6 +38,9 @@ const char* const kUsage =
 int main(int argc, char** argv)
 {
     PinLocalTimeZone();
+    // Paths are bytes: a name that is not UTF-8 is taken as it is (the window's toolkit
+    // sets up its file names the same way when it starts).
+    UseBytePathTexts();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("framewright %s\n", FW_VERSION_TEXT);

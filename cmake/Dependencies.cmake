@@ -8,6 +8,7 @@ function(fw_pkg_target name)
 endfunction()
 
 fw_pkg_target(FW_FFMPEG libavformat libavcodec libavutil libswscale libswresample libavdevice)
+fw_pkg_target(FW_AVFILTER libavfilter)
 fw_pkg_target(FW_PORTAUDIO portaudio-2.0)
 fw_pkg_target(FW_ARCHIVE libarchive)
 fw_pkg_target(FW_CAIRO cairo pangocairo)

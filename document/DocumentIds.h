@@ -110,4 +110,13 @@ enum ProjectStringId : int {
     IDS_PROJECT_BAD_ITEM_TIME = 10955,  // %d: the item's position in the list, %s: the time
     IDS_WORKING_COPY_NOT_TAKEN = 10956, // %s: the project's path, %s: the reason
     IDS_PROJECT_TOO_LARGE = 10970,      // %s: the project's path, %s: its size, %s: the largest size
+    IDS_PROJECT_NOT_A_FILE = 10960,     // %s: the project's path, %s: what is there instead
+    IDS_KIND_FOLDER = 10961,
+    IDS_KIND_PIPE = 10962,
+    IDS_KIND_DEVICE = 10963,
+    IDS_KIND_SOCKET = 10964,
+    IDS_KIND_SPECIAL = 10965,
+    IDS_PROJECT_LARGE_ASK = 10966,      // %s: the project's path, %s: its size, %s: the size asked above (Yes/No)
+    IDS_PROJECT_OPENING = 10967,        // the title of an opening's progress
+    IDS_PROJECT_SIZE_IN_BYTES = 10968,         // %s: a size with its unit, %s: the bytes
 };

@@ -1,5 +1,7 @@
 #include "document/FileTransfer.h"
 
+#include "platform/files/PathHelpers.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,10 +14,33 @@ namespace {
 
 std::string Native(const wxString& path)
 {
-    return std::string(path.utf8_str());
+    return PathBytes(path);
 }
 
-bool CopyContent(int in, int out, const TransferProgress& progress)
+// flags decide whether an existing destination is refused (O_EXCL) or replaced.
+bool CopyWithFlags(const wxString& source, const wxString& destination, int flags, const TransferProgress& progress)
+{
+    const int in = open(Native(source).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat info {};
+    const mode_t mode = fstat(in, &info) == 0 ? (info.st_mode & 0777) : 0644;
+    const int out = open(Native(destination).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
+    if (out < 0) {
+        close(in);
+        return false;
+    }
+    bool ok = CopyFileContent(in, out, progress);
+    ok = close(out) == 0 && ok;
+    close(in);
+    if (!ok)
+        unlink(Native(destination).c_str());
+    return ok;
+}
+
+} // namespace
+
+bool CopyFileContent(int in, int out, const TransferProgress& progress)
 {
     std::vector<char> buffer(1 << 20);
     int64_t done = 0;
@@ -43,29 +68,6 @@ bool CopyContent(int in, int out, const TransferProgress& progress)
     }
     return fsync(out) == 0;
 }
-
-// flags decide whether an existing destination is refused (O_EXCL) or replaced.
-bool CopyWithFlags(const wxString& source, const wxString& destination, int flags, const TransferProgress& progress)
-{
-    const int in = open(Native(source).c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    struct stat info {};
-    const mode_t mode = fstat(in, &info) == 0 ? (info.st_mode & 0777) : 0644;
-    const int out = open(Native(destination).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, mode);
-    if (out < 0) {
-        close(in);
-        return false;
-    }
-    bool ok = CopyContent(in, out, progress);
-    ok = close(out) == 0 && ok;
-    close(in);
-    if (!ok)
-        unlink(Native(destination).c_str());
-    return ok;
-}
-
-} // namespace
 
 bool MoveFileTo(const wxString& source, const wxString& destination, bool replaceExisting,
                 const TransferProgress& progress)

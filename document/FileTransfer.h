@@ -14,6 +14,9 @@ bool MoveFileTo(const wxString& source, const wxString& destination, bool replac
                 const TransferProgress& progress = {});
 // Copies source to destination, never over an existing file. A partial copy is removed.
 bool CopyFileTo(const wxString& source, const wxString& destination, const TransferProgress& progress = {});
+// Copies what is left to read from descriptor in to out and flushes out to disk;
+// false on a read or write error.
+bool CopyFileContent(int in, int out, const TransferProgress& progress = {});
 // The file's size; -1 when it cannot be read.
 int64_t GetFileSize64(const wxString& path);
 // Deletes the file when there is one; a missing file is no error.

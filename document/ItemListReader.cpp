@@ -103,12 +103,12 @@ const int64_t* FindUnusableTime(const TimelineItem& item)
     return nullptr;
 }
 
-// Rates and speeds that cannot scale a time fall back to the item's defaults.
+// Rates and speeds that cannot scale a time fall back to the item's defaults; speeds
+// beyond those the speed dialog offers are brought to its nearest end.
 void DefaultUnusableRates(TimelineItem& item)
 {
     const TimelineItem defaults;
-    if (!IsUsableSpeed(item.speed))
-        item.speed = defaults.speed;
+    item.speed = ClipSpeedInRange(item.speed, defaults.speed);
     if (!std::isfinite(item.frameRate) || item.frameRate < 0.0)
         item.frameRate = defaults.frameRate;
 }

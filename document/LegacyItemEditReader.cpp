@@ -122,8 +122,7 @@ HResult LegacyItemEditReader::LoadLegacyItemEdits(TimelineModel& model, const Ma
             FitMediaRangeToSources(model, id, item);
             break;
         case EditSpeed:
-            if (IsUsableSpeed(speed))
-                item.speed = speed;
+            item.speed = ClipSpeedInRange(speed, item.speed);
             break;
         default:
             break;

@@ -1,9 +1,12 @@
 #include "document/MarkupFileReader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "document/MarkupFiles.h"
 #include "document/MarkupIndex.h"
@@ -12,37 +15,75 @@
 
 MarkupFileReader::MarkupFileReader(const wxString& path, size_t bufferBytes)
 {
-    const std::filesystem::path file = ToFsPath(path);
-    std::error_code error;
-    m_size = std::filesystem::file_size(file, error);
-    if (error) {
-        m_size = 0;
+    // Not blocking, so that a pipe is refused rather than waited on.
+    m_fd = ::open(ToFsPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    if (m_fd < 0 || ::fstat(m_fd, &info) != 0) {
+        m_systemError = errno;
+        m_refusal = m_systemError == ENOENT || m_systemError == ENOTDIR ? Refusal::Missing : Refusal::Unreadable;
         return;
     }
+    if (!S_ISREG(info.st_mode)) {
+        m_fileType = info.st_mode & S_IFMT;
+        m_refusal = Refusal::NotAFile;
+        return;
+    }
+    m_size = static_cast<uint64_t>(info.st_size);
     // A small file needs no more room than it takes.
     bufferBytes = std::max<size_t>(2, static_cast<size_t>(std::min<uint64_t>(bufferBytes, m_size + 1)));
-    m_in.open(file, std::ios::binary);
-    m_open = m_in.is_open() && SkipByteOrderMark();
+    m_open = SkipByteOrderMark();
     if (m_open)
         m_buffer.resize(bufferBytes);
+    else
+        m_refusal = Refusal::Unreadable;
+}
+
+MarkupFileReader::~MarkupFileReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+ssize_t MarkupFileReader::ReadSome(char* into, size_t count)
+{
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t got = ::read(m_fd, into + done, count - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            m_systemError = errno;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
+bool MarkupFileReader::Rewind()
+{
+    return ::lseek(m_fd, 0, SEEK_SET) == 0;
 }
 
 bool MarkupFileReader::SkipByteOrderMark()
 {
     char lead[3] = {};
-    m_in.read(lead, sizeof lead);
-    if (m_in.gcount() == sizeof lead && std::string_view(lead, sizeof lead) == kUtf8ByteOrderMark) {
+    if (ReadSome(lead, sizeof lead) == sizeof lead && std::string_view(lead, sizeof lead) == kUtf8ByteOrderMark) {
         m_read = sizeof lead;
         return true;
     }
-    m_in.clear();
-    m_in.seekg(0);
-    return m_in.good();
+    return Rewind();
 }
 
 bool MarkupFileReader::Fill()
 {
     while (!m_ended && m_filled + 1 < m_buffer.size()) {
+        if (m_watch && !m_watch(m_read, m_size)) {
+            m_stopped = true;
+            return false;
+        }
         // Latin-1 takes up to two bytes a character in UTF-8: half the room is read.
         size_t room = m_buffer.size() - 1 - m_filled;
         if (m_latin1)
@@ -53,10 +94,10 @@ bool MarkupFileReader::Fill()
         if (room == 0)
             break;
         char* const into = m_buffer.data() + m_filled + (m_latin1 ? room : 0);
-        m_in.read(into, static_cast<std::streamsize>(room));
-        const auto got = static_cast<size_t>(m_in.gcount());
-        if (m_in.bad())
+        const ssize_t read = ReadSome(into, room);
+        if (read < 0)
             return false;
+        const auto got = static_cast<size_t>(read);
         m_read += got;
         if (got < room)
             m_ended = true;
@@ -108,14 +149,12 @@ MarkupFileReader::Result MarkupFileReader::Next(std::span<char>& piece)
 
 bool MarkupFileReader::RestartAsLatin1()
 {
-    m_in.clear();
-    m_in.seekg(0);
     m_latin1 = true;
     m_ended = false;
     m_read = 0;
     m_filled = 0;
     m_piece = 0;
-    return m_in.good() && SkipByteOrderMark();
+    return Rewind() && SkipByteOrderMark();
 }
 
 std::optional<std::string> MarkupFileReader::Prolog()

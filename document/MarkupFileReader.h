@@ -6,10 +6,12 @@
 // Text8ToUtf8 takes it. Reads stop at the size the file had when it was opened, so a
 // file that grows meanwhile is never read past it (and a shortened one reads short).
 #include <cstdint>
-#include <fstream>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+
+#include <sys/types.h>
 
 #include <wx/string.h>
 
@@ -20,11 +22,29 @@ public:
     static constexpr size_t kBufferBytes = 256 << 10;
 
     // bufferBytes is where the buffer starts (it grows for an item that needs more).
+    // Only a regular file is read: a folder, a pipe or a device (also behind a link)
+    // is refused without being read, and opening never waits for a writer.
     explicit MarkupFileReader(const wxString& path, size_t bufferBytes = kBufferBytes);
+    ~MarkupFileReader();
+    MarkupFileReader(const MarkupFileReader&) = delete;
+    MarkupFileReader& operator=(const MarkupFileReader&) = delete;
 
     // False when the file could not be opened or its size not be read.
     bool IsOpen() const { return m_open; }
     uint64_t Size() const { return m_size; }
+    // Why the file is not open: nothing at the path, something that is no regular file
+    // (FileType() says what), or a system error (errno in SystemError()).
+    enum class Refusal { None, Missing, NotAFile, Unreadable };
+    Refusal WhyNotOpen() const { return m_refusal; }
+    mode_t FileType() const { return m_fileType; }
+    int SystemError() const { return m_systemError; }
+
+    // Told how far reading has come before each read from the file; answering false
+    // stops the reading (Next then fails, and Stopped() says so). Called on the thread
+    // that parses.
+    using Watch = std::function<bool(uint64_t bytesRead, uint64_t size)>;
+    void SetWatch(Watch watch) { m_watch = std::move(watch); }
+    bool Stopped() const { return m_stopped; }
 
     enum class Result {
         Piece,   // a piece that ends just before a start tag; more follow
@@ -50,8 +70,18 @@ private:
     // Passes a leading byte-order mark over; false when the file cannot be read.
     bool SkipByteOrderMark();
 
-    std::ifstream m_in;
+    // Reads up to count bytes at the reading place; the count read, -1 on an error.
+    ssize_t ReadSome(char* into, size_t count);
+    // Moves the reading place to the file's start; false on an error.
+    bool Rewind();
+
+    int m_fd = -1;
     bool m_open = false;
+    Refusal m_refusal = Refusal::None;
+    mode_t m_fileType = 0;
+    int m_systemError = 0;
+    Watch m_watch;
+    bool m_stopped = false;
     uint64_t m_size = 0;
     uint64_t m_read = 0;        // bytes taken from the file so far
     bool m_latin1 = false;

@@ -12,6 +12,9 @@ inline constexpr uint64_t kMaxMarkupFileBytes = 64ull << 20;
 // 32-bit offsets). A project of 1,000,000 items is about 1.7 GB; the file is read a
 // piece at a time, and an open takes about 1.3 times the file's size in memory.
 inline constexpr uint64_t kMaxProjectFileBytes = (4ull << 30) - 1;
+// Projects people make stay far below this (about 150,000 items); a larger file opens
+// only when the user agrees, since it takes minutes and gigabytes.
+inline constexpr uint64_t kLargeProjectFileBytes = 256ull << 20;
 
 // What a UTF-8 file may start with; it is not part of the text.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";

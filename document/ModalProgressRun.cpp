@@ -46,10 +46,12 @@ std::unique_ptr<ModalProgressRun> CreateWindowlessProgressRun()
     return std::make_unique<WindowlessProgressRun>();
 }
 
-bool RunBehindProgress(const wxString& title, const wxString& text, const std::function<void(ProgressTaskList&)>& work)
+bool RunBehindProgress(const wxString& title, const wxString& text, const std::function<void(ProgressTaskList&)>& work,
+                       std::chrono::milliseconds showAfter)
 {
     std::unique_ptr<ModalProgressRun> run = CreateModalProgressRun();
     ProgressTaskList& tasks = run->Tasks();
+    tasks.SetShowDelay(showAfter);
     tasks.SetTitle(title);
     tasks.SetStatusText(text);
     tasks.SetDetailText(text);

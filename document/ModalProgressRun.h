@@ -3,6 +3,7 @@
 // a progress task list whose run the host keeps on screen until it ends. The program
 // installs a factory that shows the progress dialog; without one the run is driven
 // without a window, pumping the UI dispatcher so that messages still reach the user.
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -24,8 +25,10 @@ std::unique_ptr<ModalProgressRun> CreateModalProgressRun();
 std::unique_ptr<ModalProgressRun> CreateWindowlessProgressRun();
 
 // Runs work on a worker behind one progress run titled title, whose status and detail
-// lines show text and whose bar counts to 100; returns once work has returned. False
-// when the run could not start (the task list has told the user why). UI thread.
-bool RunBehindProgress(const wxString& title, const wxString& text, const std::function<void(ProgressTaskList&)>& work);
+// lines show text and whose bar counts to 100; returns once work has returned. A window
+// shows the run once it has taken showAfter. False when the run could not start (the
+// task list has told the user why). UI thread.
+bool RunBehindProgress(const wxString& title, const wxString& text, const std::function<void(ProgressTaskList&)>& work,
+                       std::chrono::milliseconds showAfter = std::chrono::milliseconds(0));
 // An empty factory restores the window-less run. UI thread only.
 void SetModalProgressRunFactory(ModalProgressRunFactory factory);

@@ -37,4 +37,6 @@ void OutputFormatRecord::Visit(SettingsArchive& archive, const OutputFormatRecor
     valueList.Visit(archive, "ValueList", source ? &source->valueList : nullptr);
     fields.Int("ListingMode", &OutputFormatRecord::listingMode, 0);
     fields.Int("IndexFileVariant", &OutputFormatRecord::indexFileVariant, 0);
+    fields.Int("InterleaveInterval", &OutputFormatRecord::interleaveInterval, 1);
+    fields.Int("InterleaveUnit", &OutputFormatRecord::interleaveUnit, 0);
 }

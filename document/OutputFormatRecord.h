@@ -60,4 +60,8 @@ public:
     // How the listing page is laid out (0 or 2), and which index files it uses.
     int listingMode = 0;
     int indexFileVariant = 0;
+    // Audio interleaving of the AVI output: every interleaveInterval frames (unit 0)
+    // or milliseconds (unit 1).
+    int interleaveInterval = 1;
+    int interleaveUnit = 0;
 };

@@ -46,6 +46,8 @@ void OutputListSettings::Visit(SettingsArchive& archive, const OutputListSetting
     fields.Int("Option25", &OutputListSettings::option25, 17);
     fields.Int("ChapterOption1522", &OutputListSettings::chapterOption1522, 0);
     fields.Text("TemplateName", &OutputListSettings::templateName, kDefaultTemplateName);
+    fields.Int("DurationTextMode", &OutputListSettings::durationTextMode, 0);
+    fields.Int("InfoCombo1462", &OutputListSettings::infoCombo1462, 0);
     // The listing kind is 0, 1 or 2.
     if (static_cast<unsigned>(dialog1989LastFlag) > 2)
         dialog1989LastFlag = 2;

@@ -55,4 +55,8 @@ public:
     int option25 = 0;
     int chapterOption1522 = 0;
     wxString templateName;
+    // The production information dialog's duration form (-1: none chosen) and the
+    // description options dialog's list row.
+    int durationTextMode = 0;
+    int infoCombo1462 = 0;
 };

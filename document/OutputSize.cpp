@@ -1,5 +1,6 @@
 #include "document/OutputSize.h"
 
+#include <algorithm>
 #include <array>
 
 #include "document/OutputFormatRecord.h"
@@ -32,6 +33,21 @@ FrameSize FirstSizeTableEntry(int index)
 FrameSize SecondSizeTableEntry(int index)
 {
     return EntryOf(kSecondTable, index);
+}
+
+int FirstSizeTableCount()
+{
+    return static_cast<int>(kFirstTable.size());
+}
+
+int SecondSizeTableCount()
+{
+    return static_cast<int>(kSecondTable.size());
+}
+
+FrameSize ClampToLargestOutputSize(FrameSize size)
+{
+    return {std::min(size.width, kLargestOutputSize.width), std::min(size.height, kLargestOutputSize.height)};
 }
 
 void ComputeOutputSize(const OutputFormatRecord& format, const ExportJob* job, int* width, int* height)

@@ -12,3 +12,13 @@ class OutputFormatRecord;
 void ComputeOutputSize(const OutputFormatRecord& format, const ExportJob* job, int* width, int* height);
 FrameSize FirstSizeTableEntry(int index);
 FrameSize SecondSizeTableEntry(int index);
+// The number of rows of each table.
+int FirstSizeTableCount();
+int SecondSizeTableCount();
+
+// An MP4 production goes out at its variant's fixed size whatever the size mode.
+inline constexpr FrameSize Mpeg4VariantSize(int variant) { return variant == 3 ? FrameSize{480, 320} : FrameSize{320, 240}; }
+
+// The largest frame an output is made at; larger sizes are brought down to it.
+inline constexpr FrameSize kLargestOutputSize{3200, 2400};
+FrameSize ClampToLargestOutputSize(FrameSize size);

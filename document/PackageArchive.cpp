@@ -160,7 +160,7 @@ HResult ExtractFromPackage(ProgressTaskList& tasks, const wxString& packagePath,
         entryNames->clear();
         return S_OK;
     }
-    if (!ConfirmUnpackSize(packagePath, targetFolder, claimedSizes)) {
+    if (!ConfirmUnpackSize(packagePath, claimedSizes)) {
         entryNames->clear();
         return S_OK;
     }

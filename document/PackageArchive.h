@@ -30,7 +30,7 @@ HResult BuildPackage(const wxString& packagePath, const wxString& title, const s
 // listing they came from into listing), finds its description (manifestName, the last
 // entry with the manifest extension) and unpacks only the description into
 // targetFolder. A package that cannot be listed, has no description, holds an entry
-// that would land outside targetFolder or claims more than the folder can take is
+// that would land outside targetFolder or claims sizes that cannot be counted is
 // refused with a message before anything is written: 0 then, with manifestName empty.
 HResult ExtractFromPackage(ProgressTaskList& tasks, const wxString& packagePath, const wxString& targetFolder,
                            std::vector<wxString>* entryNames, wxString* manifestName, ArchiveListing* listing);
@@ -38,7 +38,8 @@ HResult ExtractFromPackage(ProgressTaskList& tasks, const wxString& packagePath,
 // The worker of an opening: unpacks every entry of a package that ExtractFromPackage
 // accepted, checked against its listing: the entries named in placedEntries straight
 // into placedFolder, the others into targetFolder. failedEntries receives the entries
-// that could not be written (the user was warned of each).
+// that could not be written (the user was warned of each). An entry that does not fit
+// on its disk ends the run with a message saying so (E_FAIL).
 HResult ExtractPackageEntries(ProgressTaskList& tasks, const wxString& packagePath, const ArchiveListing& listing,
                               const wxString& targetFolder, const std::vector<wxString>& placedEntries,
                               const wxString& placedFolder, std::unordered_set<wxString>* failedEntries);

@@ -1,8 +1,8 @@
 #pragma once
-// The check made on what a package claims to unpack to, before anything is written:
-// sizes that cannot be added up, or more than the target folder's free space, refuse
-// the package with a message; far more than the package itself (a package built to
-// fill the disk) is unpacked only when the user agrees.
+// The checks made on what a package claims to unpack to, before anything is written:
+// sizes that cannot be added up refuse the package with a message; far more than the
+// package itself (a package built to fill the disk) is unpacked only when the user
+// agrees; and what goes into each folder must fit the free space of its disk.
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +13,16 @@
 inline constexpr uint64_t UnpackRatioLimit = 100;
 inline constexpr uint64_t UnpackAskFloor = uint64_t{64} << 20;
 
-// True when the entries of the package may be unpacked into targetFolder.
-bool ConfirmUnpackSize(const wxString& packagePath, const wxString& targetFolder,
-                       const std::vector<int64_t>& claimedSizes);
+// True when the entries of the package may be unpacked.
+bool ConfirmUnpackSize(const wxString& packagePath, const std::vector<int64_t>& claimedSizes);
+
+// Bytes a package writes into a folder.
+struct UnpackPlacement {
+    wxString folder;
+    uint64_t bytes = 0;
+};
+// True when every folder's disk has room for what goes there (folders on one disk
+// share its room); false after telling the user which folder lacks room.
+bool ConfirmUnpackSpace(const wxString& packagePath, const std::vector<UnpackPlacement>& placements);
+// Whether two folders lie on one disk (a move between them is then a rename).
+bool AreOnOneDisk(const wxString& first, const wxString& second);

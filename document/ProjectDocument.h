@@ -10,12 +10,14 @@
 #include "model/ChapterEntry.h"
 #include "platform/base/HResult.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include <wx/string.h>
 
+class MarkupFileReader;
 class MediaNameMap;
 class ProductionSettings;
 class ProjectDocumentListener;
@@ -99,6 +101,15 @@ public:
 
 private:
     struct LoadedProject;
+    // Runs read (the parse and the building of the new model), on this thread or
+    // another; false when the user stopped it, and the read project is then dropped.
+    using ReadRunner = std::function<bool(const std::function<void()>& read)>;
+    // LoadFromTree with the reading run by runRead; S_FALSE when the user stopped it.
+    HResult LoadWith(MarkupDocument tree, ProductionSettings* settings, const ProjectLoadOptions& options,
+                     wxString* error, const ReadRunner& runRead);
+    // Tells the user why the file at path cannot be opened as a project, from what its
+    // reader found there.
+    void TellWhyNotOpened(const wxString& path, const MarkupFileReader& file) const;
     HResult ReadTree(const MarkupDocument& tree, ProductionSettings* settings, bool fullLoad,
                      const wxString& projectPath, float version, LoadedProject& loaded, wxString* error);
     bool ReadMediaList(const MarkupDocument& list, LoadedProject& loaded, const wxString& projectPath,

@@ -20,6 +20,7 @@
 #include "document/WorkingCopies.h"
 #include "model/RecordingNumber.h"
 #include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
@@ -222,7 +223,7 @@ bool ProjectDocument::ReadMediaList(const MarkupDocument& list, LoadedProject& l
             *error = FormatResourceString(IDS_PROJECT_BAD_MEDIA_PATH, stored);
             return false;
         }
-        if (!wxFileName::FileExists(path) && !IsRecordingFilePath(path)) {
+        if (!FileExists(path) && !IsRecordingFilePath(path)) {
             wxString found = loaded.lists.ReplacementOf(path);
             if (found.empty())
                 found = loaded.lists.SearchFolders(path);
@@ -239,7 +240,7 @@ bool ProjectDocument::ReadMediaList(const MarkupDocument& list, LoadedProject& l
                 choice.title = FormatResourceString(IDS_MEDIA_LIST_LOCATE_TITLE, path);
                 choice.folder = wxFileName(path).GetPath();
                 const std::optional<wxString> chosen = prompt.ChooseFile(choice);
-                if (!chosen || !wxFileName::FileExists(*chosen))
+                if (!chosen || !FileExists(*chosen))
                     continue;
                 loaded.lists.AddFolder(wxFileName(*chosen).GetPath());
                 loaded.lists.AddReplacement(path, *chosen);
@@ -347,6 +348,7 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
                                       hasItemExtras ? &itemExtras : nullptr};
     if (LegacyProjectLoad::LoadSections(model, older, version) != S_OK)
         return E_FAIL;
+    model.FitLengthsToSpeeds();
     if (hasMarkers)
         ModelListSections::LoadMarkers(model, markers);
     if (hasPaths) {
@@ -387,6 +389,15 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
 HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* settings,
                                       const ProjectLoadOptions& options, wxString* error)
 {
+    return LoadWith(std::move(tree), settings, options, error, [](const std::function<void()>& read) {
+        read();
+        return true;
+    });
+}
+
+HResult ProjectDocument::LoadWith(MarkupDocument tree, ProductionSettings* settings, const ProjectLoadOptions& options,
+                                  wxString* error, const ReadRunner& runRead)
+{
     wxString ignored;
     if (!error)
         error = &ignored;
@@ -402,14 +413,21 @@ HResult ProjectDocument::LoadFromTree(MarkupDocument tree, ProductionSettings* s
         return S_OK;
     }
     LoadedProject loaded;
-    loaded.model = std::make_unique<TimelineModel>(true);
-    const HResult result = ReadTree(tree, settings, options.fullLoad, options.projectPath, version, loaded, error);
+    HResult result = E_FAIL;
+    // The reading touches nothing of the open project, so it may run on another thread.
+    const bool wanted = runRead([&] {
+        loaded.model = std::make_unique<TimelineModel>(true);
+        result = ReadTree(tree, settings, options.fullLoad, options.projectPath, version, loaded, error);
+        int cursor = 0;
+        if (result == S_OK)
+            tree.ReadText(WorkingCopyValue, loaded.workingCopyPath, cursor);
+        // The file's text and its parse go before the reflow, which needs memory of its own.
+        tree = MarkupDocument();
+    });
+    if (!wanted)
+        return S_FALSE;
     if (result != S_OK)
         return result;
-    int cursor = 0;
-    tree.ReadText(WorkingCopyValue, loaded.workingCopyPath, cursor);
-    // The file's text and its parse go before the reflow, which needs memory of its own.
-    tree = MarkupDocument();
 
     // Everything was read: the loaded project replaces the open one at once.
     std::unique_ptr<TimelineModel> previous;

@@ -1,7 +1,11 @@
 #pragma once
 // How a project tree is read into the document. The defaults are those of an undo
 // step, which rebuilds the timeline alone.
+#include <cstdint>
+
 #include <wx/string.h>
+
+#include "document/MarkupFiles.h"
 
 struct ProjectLoadOptions {
     // Read the media list, the chapter list and the properties too.
@@ -17,4 +21,6 @@ struct ProjectLoadOptions {
     // Opening a file of an earlier version offers to save a converted copy beside it
     // (false when the caller converts the project itself).
     bool offerConvertedCopy = true;
+    // A project file larger than this is opened only when the user agrees.
+    uint64_t askAboveBytes = kLargeProjectFileBytes;
 };

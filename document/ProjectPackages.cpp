@@ -16,6 +16,7 @@
 #include "document/PackageIds.h"
 #include "document/PackageManifest.h"
 #include "document/PackageObjectFiles.h"
+#include "document/PackageUnpackSize.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
@@ -213,6 +214,27 @@ void InstallObjects(const std::vector<std::pair<wxString, wxString>>& pairs, con
         AskUser(PromptOk | PromptIconWarning, kStrPackageFilesNotMoved, objectFolder, JoinLines(failed));
 }
 
+// The room an opening needs: the new names in the destination, everything else in the
+// work folder, and the files that replace others in the destination again when the
+// move there is a copy to another disk.
+std::vector<UnpackPlacement> SpaceNeeded(const ArchiveListing& listing, const std::vector<wxString>& placed,
+                                         const std::unordered_set<wxString>& present,
+                                         const wxString& destinationFolder, const wxString& unpackFolder)
+{
+    const std::unordered_set<wxString> placedNames(placed.begin(), placed.end());
+    UnpackPlacement destination{destinationFolder, 0}, work{unpackFolder, 0};
+    uint64_t replacing = 0;
+    for (const PackageEntryInfo& info : listing.Entries()) {
+        const auto size = static_cast<uint64_t>(std::max<int64_t>(info.size, 0));
+        (placedNames.count(info.name) ? destination : work).bytes += size;
+        if (present.count(info.name))
+            replacing += size;
+    }
+    if (!AreOnOneDisk(destinationFolder, unpackFolder))
+        destination.bytes += replacing;
+    return {destination, work};
+}
+
 // The whole opening, on the worker of its progress run.
 HResult OpenPackageWith(ProgressTaskList& tasks, const wxString& packagePath, const wxString& destinationFolder,
                         const wxString& unpackFolder, const ProductionSettings& settings, wxString* projectPath)
@@ -281,6 +303,8 @@ HResult OpenPackageWith(ProgressTaskList& tasks, const wxString& packagePath, co
         if (held(name) && !present.count(name))
             placed.push_back(name);
     }
+    if (!ConfirmUnpackSpace(packagePath, SpaceNeeded(listing, placed, present, destinationFolder, unpackFolder)))
+        return S_OK;
     std::unordered_set<wxString> notWritten;
     const HResult unpacked = ExtractPackageEntries(tasks, packagePath, listing, unpackFolder, placed,
                                                    destinationFolder, &notWritten);

@@ -50,6 +50,12 @@ inline bool RelativeAddressOn(const ProductionSettings& s) { return s.playerPage
 inline bool PlayerPageOn(const ProductionSettings& s) { return s.playerPage.playerPageSwitch != 0; }
 inline bool SecondPageOn(const ProductionSettings& s) { return s.playerPage.option1883 != 0; }
 inline const wxString& PlayerSkinPath(const ProductionSettings& s) { return s.playerPage.playerPictureFile; }
+// The player's control bar: 0 none, 1 simple, 2 full.
+inline int& PlayerControlsMode(PlayerPageSettings& p) { return p.pageStyle; }
+inline int PlayerControlsMode(const PlayerPageSettings& p) { return p.pageStyle; }
+// The player carries annotations (its own page of them).
+inline int& AnnotationsEnabled(PlayerPageSettings& p) { return p.playerPageSwitch; }
+inline int AnnotationsEnabled(const PlayerPageSettings& p) { return p.playerPageSwitch; }
 // The first of the player's flags: the player shows its third picture.
 inline bool FirstPlayerFlagOn(const ProductionSettings& s) { return s.playerPage.option1874 != 0; }
 

@@ -13,4 +13,7 @@ void SmallOptionSettings::Visit(SettingsArchive& archive, const SmallOptionSetti
     fields.Text("SettingsBlockText", &SmallOptionSettings::settingsBlockText, wxString());
     fields.Int("Option2", &SmallOptionSettings::option2, 1);
     fields.Int("Option3", &SmallOptionSettings::option3, 1);
+    fields.Text("ProfileName", &SmallOptionSettings::wmProfileName, wxString());
+    fields.Int("ProfileFromFile", &SmallOptionSettings::wmProfileFromFile, 0);
+    fields.Int("ProfileCustom", &SmallOptionSettings::wmProfileCustom, 0);
 }

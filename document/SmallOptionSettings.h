@@ -1,6 +1,10 @@
 #pragma once
-// The settings block text that types 4, 13 and 14 hand to the export job, and two
-// options. The block text is empty by default: the job then uses its own defaults.
+// The settings block text that types 4, 13 and 14 hand to the export job, two
+// options, and the profile the encoded-video output (type 4) was chosen with: its
+// name, whether it came from a profile file of the program's folder, and whether it
+// is the custom profile built for the production. For type 4 the block text is that
+// profile in the profile format. The block text is empty by default: the job then
+// uses its own defaults.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -31,4 +35,7 @@ public:
     wxString settingsBlockText;
     int option2 = 0;
     int option3 = 0;
+    wxString wmProfileName;
+    int wmProfileFromFile = 0;
+    int wmProfileCustom = 0;
 };

@@ -63,10 +63,14 @@ int Applier::Mpeg4()
     m_target.output.pcmFormat = MakePcmFormat(2, 44100, 16);
     const uint32_t rate = std::clamp<uint32_t>(RoundRate(job->ComputeOutputGeometry().frameRate), 1, 30);
     m_format.videoFrameRate.Assign(rate);
-    m_format.sizeMode = 2;
-    const bool wide = m_format.mpeg4Variant == 3;
-    m_format.customWidth = wide ? 480 : 320;
-    m_format.customHeight = wide ? 320 : 240;
+    // A record that asks for the project's own size (a production without a preset)
+    // keeps it; any other gets the player's size.
+    if (m_format.sizeMode != 0) {
+        m_format.sizeMode = 2;
+        const bool wide = m_format.mpeg4Variant == 3;
+        m_format.customWidth = wide ? 480 : 320;
+        m_format.customHeight = wide ? 320 : 240;
+    }
     m_format.keepAspectRatio = 1;
     m_target.general.layoutFlagA = 0;
     m_target.outputList.outputListOption1487 = 0;

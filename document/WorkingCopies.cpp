@@ -1,14 +1,20 @@
 #include "document/WorkingCopies.h"
 
 #include "document/DocumentIds.h"
+#include "document/FileTransfer.h"
 #include "document/ProjectFormat.h"
 #include "platform/files/AtomicFileWriter.h"
+#include "platform/files/OwnRegularFile.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/UniqueFd.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+
+#include <sys/stat.h>
 
 #include <wx/filename.h>
 
@@ -38,6 +44,11 @@ wxString ReserveName(const wxString& folder, const wxString& title)
             return candidate;
     }
     return wxString();
+}
+
+bool IsLater(const timespec& a, const timespec& b)
+{
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
 }
 
 } // namespace
@@ -99,24 +110,23 @@ bool RecoverOrCreateWorkingCopy(wxString& workingCopy, const wxString& projectPa
     bool recovered = false;
     if (!IsWorkingCopyPath(workingCopy))
         workingCopy.clear();
-    std::error_code error;
-    if (!workingCopy.empty() && fs::exists(ToFsPath(workingCopy), error)) {
-        const auto projectTime = fs::last_write_time(ToFsPath(projectPath), error);
-        const bool projectKnown = !error;
-        const auto copyTime = fs::last_write_time(ToFsPath(workingCopy), error);
-        if (projectKnown && !error && projectTime < copyTime &&
+    // Only a regular file of the user's own is a working copy: whatever else lies at its
+    // name (a link, a pipe, another's file) is neither read nor followed.
+    struct stat copyInfo {};
+    const UniqueFd copy(workingCopy.empty() ? -1 : OpenOwnRegularFile(workingCopy, &copyInfo));
+    if (copy.Get() >= 0) {
+        struct stat projectInfo {};
+        const bool projectKnown = ::stat(PathBytes(projectPath).c_str(), &projectInfo) == 0;
+        if (projectKnown && IsLater(copyInfo.st_mtim, projectInfo.st_mtim) &&
             GetUserPrompt().Ask(FormatResourceString(IDS_WORKING_COPY_NEWER, projectPath),
                                 PromptYesNo | PromptIconQuestion) == AnswerYes) {
             // Through the atomic writer, so that a failed copy leaves the project file
             // as it was.
             wxString reason;
-            recovered = AtomicFileWriter::WriteWith(
-                projectPath,
-                [&](int, const wxString& temporary) {
-                    return fs::copy_file(ToFsPath(workingCopy), ToFsPath(temporary),
-                                         fs::copy_options::overwrite_existing, error);
-                },
-                {}, &reason);
+            const auto fill = [&copy](int descriptor, const wxString&) {
+                return CopyFileContent(copy.Get(), descriptor);
+            };
+            recovered = AtomicFileWriter::WriteWith(projectPath, fill, {}, &reason);
             if (!recovered) {
                 GetUserPrompt().Ask(FormatResourceString(IDS_WORKING_COPY_NOT_TAKEN, projectPath, reason),
                                     PromptOk | PromptIconError);

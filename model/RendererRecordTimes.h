@@ -1,9 +1,11 @@
 #pragma once
-// The renderer's record times around a production. Clips of the main video may play
-// faster or slower than their media; the model keeps them at their media length, so
-// before a production renders, the records the renderer holds (zoom keyframes,
-// overlay objects, markers, annotation elements, transitions) are moved to where they
-// will really appear and the renderer's sources are given their rates.
+// The renderer's record times around a production, for a timeline that keeps clips
+// played faster or slower than their media at their media's length: the records the
+// renderer holds (zoom keyframes, overlay objects, markers, annotation elements,
+// transitions) are moved to where they will really appear and the renderer's sources
+// are given their rates. The project's timeline gives such a clip the length of its
+// speed (TimelineModel::ChangeClipSpeed, FitLengthsToSpeeds), so its times already are
+// the output's: no production applies the speeds again here.
 #include "platform/base/HResult.h"
 
 class RendererSurface;

@@ -68,3 +68,31 @@ bool IsUsableSpeed(double speed)
 {
     return std::isfinite(speed) && speed > 0.0;
 }
+
+namespace {
+
+int64_t ScaledWithinProject(int64_t length, double factor)
+{
+    const double scaled = std::round(static_cast<double>(length) * factor);
+    if (std::isnan(scaled)) // 0 times an unbounded factor
+        return 0;
+    constexpr auto limit = static_cast<double>(MaxProjectTime);
+    return static_cast<int64_t>(std::clamp(scaled, -limit, limit));
+}
+
+} // namespace
+
+int64_t MediaLengthAtSpeed(int64_t timelineLength, double speed)
+{
+    return IsUsableSpeed(speed) ? ScaledWithinProject(timelineLength, speed) : timelineLength;
+}
+
+int64_t TimelineLengthAtSpeed(int64_t mediaLength, double speed)
+{
+    return IsUsableSpeed(speed) ? ScaledWithinProject(mediaLength, 1.0 / speed) : mediaLength;
+}
+
+double ClipSpeedInRange(double speed, double fallback)
+{
+    return IsUsableSpeed(speed) ? std::clamp(speed, MinClipSpeed, MaxClipSpeed) : fallback;
+}

@@ -30,6 +30,17 @@ bool IsUsableSpan(int64_t start, int64_t end);
 bool IsProjectTime(int64_t time);
 // Whether speed is a factor a time can be scaled by: finite and above 0.
 bool IsUsableSpeed(double speed);
+// A clip plays its media at its speed: the media played over a timeline length, and
+// the timeline length that plays a media length. Both round to the nearest unit and
+// stay within +-MaxProjectTime; a speed that is not usable counts as 1.
+int64_t MediaLengthAtSpeed(int64_t timelineLength, double speed);
+int64_t TimelineLengthAtSpeed(int64_t mediaLength, double speed);
+// The speeds a clip plays at, as the speed dialog offers them: 1 % to 1000 % of normal.
+inline constexpr double MinClipSpeed = 0.01;
+inline constexpr double MaxClipSpeed = 10.0;
+// A speed read from a file: one that is not usable gives fallback, and others are
+// brought within [MinClipSpeed, MaxClipSpeed].
+double ClipSpeedInRange(double speed, double fallback);
 
 // Limits an item's lead-in and lead-out so that at least 100 ms of the item remains.
 void ClampFadeLengths(int64_t* leadIn, int64_t* leadOut, int64_t length);

@@ -335,6 +335,20 @@ public:
     HResult RemoveItemById(int id);
     void RemoveItemRecord(int id);
     HResult SetItemLength(int id, int64_t length, const std::vector<int>* streams);
+    // Gives a main-video clip a new speed and the length that plays the same media at
+    // it; the clip's sound (FindClipSound) gets both too, and what follows the clip
+    // moves as SetItemLength moves it. E_FAIL for no such clip or an unusable speed,
+    // E_INVALIDARG when the new length would be under a frame or past what a project
+    // holds; nothing changes then.
+    HResult ChangeClipSpeed(int id, double speed, const std::vector<int>* streams);
+    // The sound of a main-video clip: the stream-1 item linked to it, else the one of
+    // the same file lying exactly under it; null when there is none.
+    TimelineItem* FindClipSound(int clipId) const;
+    // Projects saved before lengths followed speeds keep a faster or slower clip at the
+    // length of its media. Each such clip (its length its media range less its cuts,
+    // though its speed is not 1) gets, with its sound, the length that plays it at its
+    // speed, as ChangeClipSpeed gives it; the main audio after it moves with it.
+    void FitLengthsToSpeeds();
     void MoveItemTo(int id, int64_t start);
     // S_FALSE when there is nothing to do.
     HResult SetItemRange(int id, int64_t start, int64_t end, int free);
@@ -450,6 +464,9 @@ public:
     // 0 when done, 1 when the user cancelled, E_FAIL when (without interaction) a file
     // had no replacement.
     HResult RelinkMissingMedia(int interactive, std::vector<int>* removals);
+    // Whether the last RelinkMissingMedia pointed items at other files or gave items
+    // up: the project then differs from the file it was read from.
+    bool WasMediaRelinked() const { return m_mediaRelinked; }
     int ReplaceMediaPath(MediaChangeKind kind, std::vector<wxString>* changed, wxString oldPath, wxString newPath);
     HResult RefreshChangedMedia(std::vector<wxString>* changed, int flag);
     void ApplyMediaChange(MediaChangeRecord& record, int flag);
@@ -577,4 +594,5 @@ private:
     std::vector<wxString> m_mediaPaths;
     std::set<wxString> m_mediaPathSet; // m_mediaPaths, for the look-up before each addition
     std::vector<int> m_missingMediaItems;
+    bool m_mediaRelinked = false;
 };

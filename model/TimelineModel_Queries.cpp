@@ -13,17 +13,6 @@
 
 namespace {
 
-// length / speed with the fraction dropped; a speed that is not a positive finite
-// number (only possible in a damaged file) counts as 1.
-int64_t LengthAtSpeed(int64_t length, double speed)
-{
-    if (!std::isfinite(speed) || speed <= 0.0)
-        return length;
-    const double scaled = std::trunc(static_cast<double>(length) / speed);
-    constexpr double limit = 9.2e18;
-    return static_cast<int64_t>(std::clamp(scaled, -limit, limit));
-}
-
 bool Overlaps(int64_t start, int64_t end, int64_t a, int64_t b)
 {
     return start < b && end > a;
@@ -80,10 +69,11 @@ bool TimelineModel::HasAudio() const
 
 int64_t TimelineModel::GetMainVideoLength() const
 {
+    // A clip's length on the timeline is already its media played at its speed.
     int64_t total = 0;
     for (const auto& [id, item] : m_items)
         if (item->stream == StreamMainVideo || item->stream == StreamTransition)
-            total = total + LengthAtSpeed(item->end - item->start, item->speed);
+            total += item->end - item->start;
     return total;
 }
 

@@ -181,9 +181,13 @@ HResult TimelineModel::RelinkMissingMedia(int interactive, std::vector<int>* rem
     for (const auto& [id, item] : m_items)
         ids.push_back(id);
     std::map<wxString, PromptAnswer> keepAnswers;
+    m_mediaRelinked = false;
     // Items given up on go to the caller's list, or without one are removed at the end.
     std::vector<int> removeNow;
-    const auto giveUp = [&](int id) { (removals ? *removals : removeNow).push_back(id); };
+    const auto giveUp = [&](int id) {
+        (removals ? *removals : removeNow).push_back(id);
+        m_mediaRelinked = true;
+    };
     const auto removeAll = [this](const std::vector<int>& doomed) {
         for (const int id : doomed)
             RemoveItemWithTransitions(id, 0, nullptr, 0);
@@ -212,9 +216,12 @@ HResult TimelineModel::RelinkMissingMedia(int interactive, std::vector<int>* rem
             continue;
         }
         const std::optional<wxString> replacement = FindReplacement(*this, *item, file);
-        if (unusable && AskToKeepUnusable(keepAnswers, file) == AnswerNo && removals)
+        if (unusable && AskToKeepUnusable(keepAnswers, file) == AnswerNo && removals) {
             removals->push_back(id);
+            m_mediaRelinked = true;
+        }
         if (replacement) {
+            m_mediaRelinked = m_mediaRelinked || item->path != *replacement;
             item->path = *replacement;
             ClearMediaMissing(id);
             continue;
@@ -231,10 +238,12 @@ HResult TimelineModel::RelinkMissingMedia(int interactive, std::vector<int>* rem
             return 1;
         }
         const std::optional<wxString> picked = answer == AnswerYes ? AskWhereFileIs(file) : std::nullopt;
-        if (picked)
+        if (picked) {
             RelinkToPickedFile(*this, *item, file, *picked);
-        else
+            m_mediaRelinked = true;
+        } else {
             giveUp(id);
+        }
     }
     removeAll(removeNow);
     if (removals)

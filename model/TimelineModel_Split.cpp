@@ -56,6 +56,12 @@ std::vector<OverlayObject*> SplitObjectsAcross(TimelineModel& model, RendererSur
     return secondHalves;
 }
 
+// The media the item plays from its start to time, at its speed.
+int64_t MediaBefore(const TimelineItem& item, int64_t time)
+{
+    return MediaLengthAtSpeed(time - item.start, item.speed);
+}
+
 // The second part's media facts: the first part's, from time to its end.
 void CopyMediaFacts(const TimelineItem& first, int64_t time, const wxString& path, TimelineItem* second)
 {
@@ -64,7 +70,7 @@ void CopyMediaFacts(const TimelineItem& first, int64_t time, const wxString& pat
     second->end = first.end;
     second->flags = first.flags & ~ItemFlagOuterOutOffset;
     second->speed = first.speed;
-    second->mediaIn = IsAsIs(first) ? first.mediaIn : first.mediaIn - first.start + time;
+    second->mediaIn = IsAsIs(first) ? first.mediaIn : first.mediaIn + MediaBefore(first, time);
     second->mediaOut = first.mediaOut;
     second->width = first.width;
     second->height = first.height;
@@ -86,9 +92,9 @@ void SplitOuterRange(TimelineItem& first, int64_t time, TimelineItem* second)
         second->outerOut = first.outerOut;
         return;
     }
-    second->outerIn = first.outerIn - first.start + time;
+    second->outerIn = first.outerIn + MediaBefore(first, time);
     second->outerOut = first.outerOut;
-    const int64_t growth = first.end - time;
+    const int64_t growth = MediaLengthAtSpeed(first.end - time, first.speed);
     first.outerOut = first.outerOut + growth;
     first.mediaOut = first.mediaOut - growth;
     if (first.HasFlag(ItemFlagOuterOutOffset)) {

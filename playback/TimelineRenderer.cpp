@@ -45,7 +45,8 @@ TimelineRenderer::TimelineRenderer(const TimelineRenderer& source)
       ownPreviewChain(source.ownPreviewChain),
       activeRenderer(source.activeRenderer),
       frameSize(source.frameSize),
-      outputSize(source.outputSize)
+      outputSize(source.outputSize),
+      m_unplacedClips(source.m_unplacedClips)
 {
     for (const auto& record : source.mediaRecords) {
         if (!record)

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "playback/ComposeLists.h"
 #include "playback/FrameTransform.h"
@@ -57,6 +58,9 @@ public:
 
     void Reset() override;
     HResult Rebuild() override;
+    // The media files of the clips the last update could not place on the editing
+    // timeline (they would be missing from what it plays), in timeline order.
+    const std::vector<wxString>& UnplacedClips() const { return m_unplacedClips; }
 
     // ----- The second video group -----
     HResult CreateSecondVideoGroup();
@@ -245,6 +249,10 @@ private:
                              std::vector<std::unique_ptr<EditSource>>& sources);
     // Update steps.
     HResult MirrorModel();
+    // Logs that item could not be placed (message stringId, with the caller's line) and
+    // keeps its file.
+    void NoteUnplaced(const TimelineItem& item, int stringId, HResult code, const char* file = __builtin_FILE(),
+                      unsigned line = __builtin_LINE());
     void NotifyRebuilt(bool onUiThread);
     // Returns the track each main clip plays on.
     std::map<const TimelineItem*, EditTrack*> MirrorMainVideo(const TransitionSlots& slots);
@@ -263,10 +271,11 @@ private:
     std::vector<ChosenCaption> ChooseCaptions(int64_t rangeStart, int64_t rangeEnd) const;
     std::unique_ptr<MediaParamsRecord> ReadMediaRecord(const MarkupDocument& element) const;
     void FixListTimes(int64_t* start, int64_t* end);
-    void ListMainClip(ClipListTarget& list, const TimelineItem& item, int64_t* gained);
+    void ListMainClip(ClipListTarget& list, const TimelineItem& item);
     void UpdateSecondVideoRecords(ClipListTarget& list);
 
     std::vector<RendererRebuildListener*> m_rebuildListeners; // UI thread
+    std::vector<wxString> m_unplacedClips; // the renderer's thread, like every update
     // The video size measured at the last update or showing (PackSize; 0: not yet),
     // read by the compose thread.
     std::atomic<uint64_t> m_videoSizeWhenMirrored{0};

@@ -13,19 +13,10 @@ void TimelineRenderer::FixListTimes(int64_t* start, int64_t* end)
         m_model->MapRange(start, end);
 }
 
-void TimelineRenderer::ListMainClip(ClipListTarget& list, const TimelineItem& item, int64_t* gained)
+void TimelineRenderer::ListMainClip(ClipListTarget& list, const TimelineItem& item)
 {
+    // A clip's times on the timeline already are those at which it plays at its speed.
     int64_t start = item.start, end = item.end;
-    if (productionMode) {
-        // Each clip plays at its speed; the clips after it move by what it gained or lost.
-        // A speed of 0 plays at the normal speed rather than dividing by it.
-        const double speed = item.speed > 0.0 ? item.speed : 1.0;
-        const int64_t length = end - start;
-        const int64_t scaled = static_cast<int64_t>(static_cast<double>(length) * (1.0 / speed));
-        start = start + *gained;
-        end = start + scaled;
-        *gained = *gained + scaled - length;
-    }
     int64_t offset = 0;
     for (const TransitionRecord& transition : transitions) {
         const int64_t anchor = transition.fallbackEnd != 0 ? transition.fallbackEnd : transition.end;
@@ -72,11 +63,10 @@ HResult TimelineRenderer::FillClipList(ClipListTarget* list)
                 if (rate > 0.0 && MainVideoGroup())
                     MainVideoGroup()->SetOutputFrameRate(rate);
             }
-            int64_t gained = 0;
             for (const int id : ids) {
                 TimelineItem* item = nullptr;
                 if (m_model->FindItem(id, &item) && item)
-                    ListMainClip(*list, *item, &gained);
+                    ListMainClip(*list, *item);
             }
         }
     }

@@ -1,8 +1,8 @@
 // Mirrors the model's items into the editing timeline at the times the timeline shows:
 // the main video (one track per clip, each transition on its incoming clip's track, the
-// pictures a transition slot blends held as TransitionSlots places them), the second
-// video through AddSecondVideoSource, the audio streams on their tracks, then the
-// fillers and the groups' formats.
+// two sides of a transition slot playing on into it as TransitionSlots places them), the
+// second video through AddSecondVideoSource, the audio streams on their tracks, then the
+// fillers and the groups' formats. Every item plays its media at its speed.
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "model/StreamType.h"
 #include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "model/TimeValues.h"
 #include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/RendererRebuildListener.h"
@@ -35,17 +36,25 @@ std::vector<const TimelineItem*> ItemsOfStream(const TimelineModel& model, int s
     return items;
 }
 
-// The part of the media an item plays: its media range, or from 0 at its speed.
+// The part of the media an item plays: from its media in-point (0 without a media
+// range) on at its speed; at the normal speed its media range as it stands.
 void MediaRangeOf(const TimelineItem& item, int64_t* mediaStart, int64_t* mediaStop)
 {
-    if (item.mediaOut > item.mediaIn && item.mediaIn >= 0) {
-        *mediaStart = item.mediaIn;
+    const bool ranged = item.mediaOut > item.mediaIn && item.mediaIn >= 0;
+    *mediaStart = ranged ? item.mediaIn : 0;
+    if (ranged && item.speed == 1.0)
         *mediaStop = item.mediaOut;
-        return;
-    }
-    const double speed = item.speed > 0.0 ? item.speed : 1.0;
-    *mediaStart = 0;
-    *mediaStop = static_cast<int64_t>(static_cast<double>(item.end - item.start) * speed);
+    else
+        *mediaStop = *mediaStart + MediaLengthAtSpeed(item.end - item.start, item.speed);
+}
+
+// The speed at which an item plays the media range MediaRangeOf gives it; 0 when it
+// has no length.
+double PlayedSpeed(const TimelineItem& item, int64_t mediaStart, int64_t mediaStop)
+{
+    if (item.end <= item.start)
+        return 0.0;
+    return static_cast<double>(mediaStop - mediaStart) / static_cast<double>(item.end - item.start);
 }
 
 } // namespace
@@ -70,14 +79,18 @@ std::map<const TimelineItem*, EditTrack*> TimelineRenderer::MirrorMainVideo(cons
         int64_t mediaStart = 0, mediaStop = 0;
         MediaRangeOf(item, &mediaStart, &mediaStop);
         HResult added = AddSource(track, item.path, item.start, item.end, mediaStart, mediaStop);
-        // A held picture: a source whose media range is that one instant.
-        for (const TransitionSlots::Hold& hold : slots.HoldsOf(item)) {
-            const int64_t picture = hold.lastPicture ? std::max(mediaStart, mediaStop - 1) : mediaStart;
-            if (Succeeded(added))
-                added = AddSource(track, item.path, hold.start, hold.end, picture, picture);
+        const double speed = PlayedSpeed(item, mediaStart, mediaStop);
+        for (const TransitionSlots::Side& side : slots.SidesOf(item)) {
+            const TransitionSlots::Overhang over = TransitionSlots::OverhangOf(side, mediaStart, mediaStop, speed);
+            // Where the file has no earlier picture, its first one is held: a source
+            // whose media range is that one instant.
+            if (Succeeded(added) && over.start > side.slot.start)
+                added = AddSource(track, item.path, side.slot.start, over.start, over.mediaFrom, over.mediaFrom);
+            if (Succeeded(added) && over.stop > over.start)
+                added = AddSource(track, item.path, over.start, over.stop, over.mediaFrom, over.mediaTo);
         }
         if (Failed(added))
-            LogRendererError(LoadResourceString(IDS_RENDERER_MAIN_CLIP_NOT_PLACED), added);
+            NoteUnplaced(item, IDS_RENDERER_MAIN_CLIP_NOT_PLACED, added);
     }
     return tracks;
 }
@@ -108,7 +121,7 @@ void TimelineRenderer::MirrorSecondVideo()
         const HResult added =
             AddSecondVideoSource(item->path, item->start, item->end, mediaStart, mediaStop, false, false);
         if (Failed(added))
-            LogRendererError(LoadResourceString(IDS_RENDERER_SECOND_VIDEO_CLIP_NOT_PLACED), added);
+            NoteUnplaced(*item, IDS_RENDERER_SECOND_VIDEO_CLIP_NOT_PLACED, added);
     }
 }
 
@@ -128,7 +141,7 @@ void TimelineRenderer::MirrorAudio()
             const HResult added =
                 track ? AddSource(*track, item->path, item->start, item->end, mediaStart, mediaStop) : E_FAIL;
             if (Failed(added))
-                LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
+                NoteUnplaced(*item, IDS_RENDERER_AUDIO_CLIP_NOT_PLACED, added);
         }
     }
 }
@@ -156,7 +169,7 @@ void TimelineRenderer::MirrorTransitionSound(const TransitionSlots& slots)
             continue;
         int64_t mediaStart = 0, mediaStop = 0;
         MediaRangeOf(*sound, &mediaStart, &mediaStop);
-        const double speed = static_cast<double>(mediaStop - mediaStart) / static_cast<double>(sound->end - sound->start);
+        const double speed = PlayedSpeed(*sound, mediaStart, mediaStop);
         if (!(speed > 0.0))
             continue;
         for (const TransitionSlots::Slot& slot : slots.Slots()) {
@@ -164,23 +177,27 @@ void TimelineRenderer::MirrorTransitionSound(const TransitionSlots& slots)
             const bool incoming = TransitionSlots::EdgesMeet(sound->start, slot.end);
             if (!outgoing && !incoming)
                 continue;
-            const auto mediaLength = static_cast<int64_t>(static_cast<double>(slot.end - slot.start) * speed);
-            int64_t start = slot.start, stop = slot.end, from = mediaStop, to = mediaStop + mediaLength;
-            if (incoming) {
-                from = std::max<int64_t>(mediaStart - mediaLength, 0);
-                to = mediaStart;
-                start = slot.end - static_cast<int64_t>(static_cast<double>(to - from) / speed);
-            }
-            if (to <= from || stop <= start)
+            const TransitionSlots::Overhang over =
+                TransitionSlots::OverhangOf({slot, incoming}, mediaStart, mediaStop, speed);
+            if (over.mediaTo <= over.mediaFrom || over.stop <= over.start)
                 continue;
             EditTrack* track = sideTrack(incoming);
-            HResult added = track ? AddSource(*track, sound->path, start, stop, from, to) : E_FAIL;
+            HResult added =
+                track ? AddSource(*track, sound->path, over.start, over.stop, over.mediaFrom, over.mediaTo) : E_FAIL;
             if (Succeeded(added))
                 added = track->Envelope().AddRamp(slot.start, slot.end, incoming ? 0.0f : 1.0f, incoming ? 1.0f : 0.0f);
             if (Failed(added))
-                LogRendererError(LoadResourceString(IDS_RENDERER_AUDIO_CLIP_NOT_PLACED), added);
+                NoteUnplaced(*sound, IDS_RENDERER_AUDIO_CLIP_NOT_PLACED, added);
         }
     }
+}
+
+void TimelineRenderer::NoteUnplaced(const TimelineItem& item, int stringId, HResult code, const char* file,
+                                    unsigned line)
+{
+    LogRendererError(LoadResourceString(stringId), code, file, line);
+    if (std::find(m_unplacedClips.begin(), m_unplacedClips.end(), item.path) == m_unplacedClips.end())
+        m_unplacedClips.push_back(item.path);
 }
 
 HResult TimelineRenderer::Update(int /*flag*/)
@@ -239,6 +256,7 @@ HResult TimelineRenderer::MirrorModel()
     const auto lock = LockBase();
     if (!lock.owns_lock())
         return E_FAIL;
+    m_unplacedClips.clear();
     const HResult rebuilt = Rebuild();
     if (Failed(rebuilt))
         return rebuilt;

@@ -46,9 +46,10 @@ TransitionSlots::TransitionSlots(const TimelineModel& model)
                           after->start > before->end;
         if (!slot)
             continue;
-        m_holds.emplace(before, Hold{before->end, after->start, true});
-        m_holds.emplace(after, Hold{before->end, after->start, false});
-        m_slots.push_back({before->end, after->start});
+        const Slot between{before->end, after->start};
+        m_sides.emplace(before, Side{between, false});
+        m_sides.emplace(after, Side{between, true});
+        m_slots.push_back(between);
     }
 }
 
@@ -58,12 +59,27 @@ const TimelineItem* TransitionSlots::IncomingClip(const TimelineItem& transition
     return found == m_incoming.end() ? nullptr : found->second;
 }
 
-std::vector<TransitionSlots::Hold> TransitionSlots::HoldsOf(const TimelineItem& clip) const
+std::vector<TransitionSlots::Side> TransitionSlots::SidesOf(const TimelineItem& clip) const
 {
-    std::vector<Hold> holds;
-    const auto [first, last] = m_holds.equal_range(&clip);
+    std::vector<Side> sides;
+    const auto [first, last] = m_sides.equal_range(&clip);
     for (auto at = first; at != last; ++at)
-        holds.push_back(at->second);
-    std::sort(holds.begin(), holds.end(), [](const Hold& a, const Hold& b) { return a.start < b.start; });
-    return holds;
+        sides.push_back(at->second);
+    std::sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) { return a.slot.start < b.slot.start; });
+    return sides;
+}
+
+TransitionSlots::Overhang TransitionSlots::OverhangOf(const Side& side, int64_t mediaStart, int64_t mediaStop,
+                                                      double speed)
+{
+    const Slot& slot = side.slot;
+    const int64_t needed = MediaLengthAtSpeed(slot.end - slot.start, speed);
+    if (!side.incoming)
+        return {slot.start, slot.end, mediaStop, mediaStop + needed};
+    const int64_t from = std::max<int64_t>(mediaStart - needed, 0);
+    if (from == mediaStart - needed)
+        return {slot.start, slot.end, from, mediaStart};
+    // The file starts too late for the whole slot: the side starts as late as it must.
+    const int64_t start = slot.end - TimelineLengthAtSpeed(mediaStart - from, speed);
+    return {std::clamp(start, slot.start, slot.end), slot.end, from, mediaStart};
 }

@@ -3,9 +3,10 @@
 // its own between the clip it leaves and the clip it brings in (A [0,4], T [4,5],
 // B [5,9]) and moves everything after it later by its length, so the slot is played as
 // it stands: the output lasts what the timeline shows and every other stream keeps its
-// place against the main video. Over the slot A's last picture is held under B's first
-// picture, and the transition blends the one into the other. A transition that already
-// lies over both clips needs no held pictures.
+// place against the main video. Over the slot both sides move: A plays on past its out
+// point and B starts early, before its in point, each at its speed and from its file,
+// and the transition blends the one into the other. A transition that already lies
+// over both clips needs nothing more.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -15,17 +16,28 @@ class TimelineModel;
 
 class TransitionSlots {
 public:
-    // A span over which a clip shows one of its pictures.
-    struct Hold {
-        int64_t start = 0;
-        int64_t end = 0;
-        bool lastPicture = false; // else the first
-    };
-
     // A transition's slot between the clip it leaves and the clip it brings in.
     struct Slot {
         int64_t start = 0;
         int64_t end = 0;
+    };
+
+    // A clip next to a slot: the clip before it (outgoing) or after it (incoming).
+    struct Side {
+        Slot slot;
+        bool incoming = false;
+    };
+
+    // What a side plays over its slot: [start, stop) on the timeline plays the media
+    // [mediaFrom, mediaTo). The outgoing side plays on from its out point over the
+    // whole slot (a file that ends sooner shows its last picture and falls silent);
+    // the incoming side ends at its in point and starts as early as the slot or its
+    // file's start allows, so start may lie after the slot's.
+    struct Overhang {
+        int64_t start = 0;
+        int64_t stop = 0;
+        int64_t mediaFrom = 0;
+        int64_t mediaTo = 0;
     };
 
     explicit TransitionSlots(const TimelineModel& model);
@@ -37,11 +49,13 @@ public:
     // The clip the transition brings in: the first main clip that starts within it,
     // its edges included; null when there is none.
     const TimelineItem* IncomingClip(const TimelineItem& transition) const;
-    // The spans next to clip where it holds a picture for a transition slot.
-    std::vector<Hold> HoldsOf(const TimelineItem& clip) const;
+    // The slots next to clip, in time order.
+    std::vector<Side> SidesOf(const TimelineItem& clip) const;
+    // What a clip that plays [mediaStart, mediaStop) at speed plays over a slot next to it.
+    static Overhang OverhangOf(const Side& side, int64_t mediaStart, int64_t mediaStop, double speed);
 
 private:
     std::map<const TimelineItem*, const TimelineItem*> m_incoming; // transition -> clip
-    std::multimap<const TimelineItem*, Hold> m_holds;              // clip -> its holds
+    std::multimap<const TimelineItem*, Side> m_sides;              // clip -> its slots
     std::vector<Slot> m_slots;
 };

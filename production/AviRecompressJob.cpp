@@ -3,12 +3,29 @@
 #include <algorithm>
 
 #include "document/ScreenCodecSettings.h"
+#include "platform/avi/AviInfoList.h"
 #include "platform/avi/FourCC.h"
+#include "platform/avi/RiffFile.h"
 #include "production/AviReader.h"
 #include "production/EncoderChoice.h"
 #include "production/IntermediateReencoder.h"
 #include "production/ProductionFiles.h"
 #include "production/format/AviFileMark.h"
+
+namespace {
+
+// The entries of the INFO list of an AVI file as tags by their names; none when it has none.
+std::vector<std::pair<std::string, std::string>> InfoTagsOf(const wxString& path)
+{
+    std::vector<std::pair<std::string, std::string>> tags;
+    RiffFile file;
+    if (Succeeded(file.Open(path, RiffFile::Access::Read)))
+        for (const AviInfoEntry& entry : ReadAviInfoList(file))
+            tags.emplace_back(FourCCText(entry.id), entry.value);
+    return tags;
+}
+
+} // namespace
 
 bool AviRecompressJob::SetFiles(const std::vector<wxString>& files, const ScreenCodecSettings& settings)
 {
@@ -43,6 +60,9 @@ bool AviRecompressJob::RecompressFile(const wxString& file)
                                               static_cast<uint32_t>(rate.den));
     settings.withAudio = true;
     settings.audioCodec = "pcm_s16le";
+    // The copy carries the source's INFO list as it is, and nothing of the writer's own.
+    settings.tags = InfoTagsOf(file);
+    settings.onlyGivenTags = true;
     ReencodeCallbacks callbacks;
     callbacks.stopped = stopped;
     callbacks.progress = [this](int percent) {

@@ -48,15 +48,15 @@ std::optional<ProduceRequest> CommandLineProduction::Parse(int argc, char** argv
             if (!request)
                 request.emplace();
             if (hasValue)
-                request->project = wxString::FromUTF8(argv[++i]);
+                request->project = PathFromBytes(argv[++i]);
         } else if (std::strcmp(argv[i], "--output") == 0 && hasValue) {
             if (!request)
                 request.emplace();
-            request->output = wxString::FromUTF8(argv[++i]);
+            request->output = PathFromBytes(argv[++i]);
         } else if (std::strcmp(argv[i], "--preset") == 0 && hasValue) {
             if (!request)
                 request.emplace();
-            request->preset = wxString::FromUTF8(argv[++i]);
+            request->preset = PathFromBytes(argv[++i]);
         }
     }
     if (request && request->project.empty())
@@ -81,7 +81,8 @@ CommandLineProduction::CommandLineProduction(ProduceRequest request, std::FILE* 
 void CommandLineProduction::Say(int stringId, const wxString& argument) const
 {
     const wxString text = argument.empty() ? LoadResourceString(stringId) : FormatResourceString(stringId, argument);
-    std::fprintf(m_terminal, "%s\n", text.utf8_string().c_str());
+    // Paths in it go out as the bytes they came as.
+    std::fprintf(m_terminal, "%s\n", PathBytes(text).c_str());
 }
 
 int CommandLineProduction::Run()

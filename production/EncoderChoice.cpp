@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "document/OutputSize.h"
+#include "document/PlayerAudioFormats.h"
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
+#include "document/WaveFormatBlocks.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
 #include "platform/movie/MovieSession.h"
+#include "platform/wm/EncoderProfileText.h"
 #include "production/format/MovieExportSettingsAtoms.h"
 #include "production/ProductionIds.h"
 #include "resources/StringTable.h"
@@ -19,6 +24,7 @@ constexpr int64_t kAacBitRate = 160'000;   // bits per second
 constexpr double kDefaultRate = 30.0;
 constexpr int64_t kMp3BitRate = 128'000;
 constexpr int64_t kWmaBitRate = 128'000;
+constexpr int64_t kLowestWmaBitRate = 24'000; // the sound encoder refuses less
 constexpr int64_t kWmvBitRate = 1'500'000;
 constexpr int64_t kFlashVideoBitRate = 800'000;
 constexpr int kFlashSampleRate = 44100; // the rates Flash containers take are 11025 × 2^n
@@ -55,6 +61,98 @@ void UseStoredMovieOptions(const ProductionSettings* productionSettings, Encoder
         settings.audioBitRate = options.AudioBitRate();
 }
 
+// The compressor options chosen for an AVI: picture quality (0 to 10000, -1 the
+// compressor's own), key frames every so many frames and a data rate in kbit/s, each
+// where the compressor takes it.
+void UseChosenCompressorOptions(const OutputFormatRecord& format, const CompressorInfo& compressor,
+                                EncoderSettings& settings)
+{
+    constexpr int kBestQuality = 10000;
+    const int quality = std::clamp(format.videoCodecQuality, -1, kBestQuality);
+    if ((compressor.abilities & CompressorQuality) && quality >= 0 && format.videoCodecDataRate <= 0) {
+        if (settings.videoCodec == "libx264")
+            settings.videoQuality = 40 - quality * 24 / kBestQuality; // constant-rate factor 40 .. 16
+        else
+            settings.videoQScale = 31 - quality * 30 / kBestQuality;  // quantiser 31 .. 1
+    }
+    if ((compressor.abilities & CompressorKeyFrames) && format.videoCodecKeyFrameRate > 0)
+        settings.keyFrameInterval = format.videoCodecKeyFrameRate;
+    if ((compressor.abilities & CompressorDataRate) && format.videoCodecDataRate > 0)
+        settings.videoBitRate = static_cast<int64_t>(format.videoCodecDataRate) * 1000;
+}
+
+// The PCM format chosen for an AVI's sound; the project's own format while none was
+// chosen (no format name).
+void UseChosenPcm(const ProductionSettings& productionSettings, EncoderSettings& settings)
+{
+    const std::vector<uint8_t>& pcm = productionSettings.output.pcmFormat;
+    if (productionSettings.output.format.audioFormatName.empty() || !IsCompleteWaveFormat(pcm) ||
+        (pcm[0] | pcm[1] << 8) != 1)
+        return;
+    const int channels = WaveChannels(pcm);
+    const int rate = static_cast<int>(WaveSampleRate(pcm));
+    if (channels < 1 || channels > 2 || rate < 8000 || rate > 96000)
+        return;
+    settings.outputChannels = channels;
+    settings.outputSampleRate = rate;
+    if (WaveBitsPerSample(pcm) == 8)
+        settings.audioCodec = "pcm_u8";
+}
+
+// The encoded-video output's profile, when the settings carry one: its video and
+// audio rates and its frame rate. False, with the reason, for a profile that cannot
+// be read.
+bool UseEncoderProfile(const wxString& text, EncoderSettings& settings, wxString* error)
+{
+    if (text.empty())
+        return true;
+    wxString why;
+    const std::optional<EncoderProfile> profile = ReadEncoderProfile(text.utf8_string(), &why);
+    if (!profile) {
+        if (error)
+            *error = "The encoder profile cannot be used: " + why;
+        return false;
+    }
+    using Kind = EncoderProfileStream::Kind;
+    const EncoderProfileStream* video = profile->FirstOf(Kind::Video);
+    if (!video) {
+        if (error)
+            *error = "The encoder profile has no video stream";
+        return false;
+    }
+    settings.videoBitRate = video->bitsPerSecond;
+    if (video->framesPerSecond > 0) {
+        settings.rateNumerator = video->framesPerSecond;
+        settings.rateDenominator = 1;
+    }
+    if (video->keyFrameSeconds > 0)
+        settings.keyFrameInterval = video->keyFrameSeconds * settings.rateNumerator / settings.rateDenominator;
+    const EncoderProfileStream* audio = profile->FirstOf(Kind::Audio);
+    settings.withAudio = settings.withAudio && audio;
+    if (audio) {
+        settings.audioBitRate = std::max(audio->bitsPerSecond, kLowestWmaBitRate);
+        settings.outputSampleRate = audio->sampleRate;
+        settings.outputChannels = audio->channels;
+    }
+    return true;
+}
+
+// The sound-only output's compressed format (made from an audio row): its channels,
+// sample rate and bit rate.
+void UseCompressedAudioFormat(const std::vector<uint8_t>& format, EncoderSettings& settings)
+{
+    if (!IsCompleteWaveFormat(format) || (format[0] | format[1] << 8) != 0x0700)
+        return;
+    const int channels = WaveChannels(format);
+    const int rate = static_cast<int>(WaveSampleRate(format));
+    const int64_t bits = static_cast<int64_t>(format[8] | format[9] << 8 | format[10] << 16 | format[11] << 24) * 8;
+    if (channels < 1 || channels > 2 || rate < 8000 || rate > 48000 || bits < 8000 || bits > 320'000)
+        return;
+    settings.outputChannels = channels;
+    settings.outputSampleRate = rate;
+    settings.audioBitRate = bits;
+}
+
 } // namespace
 
 wxString EncoderForFourcc(uint32_t fourcc)
@@ -80,6 +178,8 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.container = "mp3";
         settings.videoCodec.clear();
         UseMp3(settings, 0);
+        if (productionSettings && outputType == 13)
+            UseCompressedAudioFormat(productionSettings->output.compressedFormat, settings);
         return true;
     case 4: // the timeline encoder writes its file straight from the render
         settings.container = "asf";
@@ -87,7 +187,8 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.videoBitRate = kWmvBitRate;
         settings.audioCodec = "wmav2";
         settings.audioBitRate = kWmaBitRate;
-        return true;
+        return !productionSettings ||
+               UseEncoderProfile(productionSettings->smallOptions.settingsBlockText, settings, error);
     case 8: // the player's own movie: Flash video and MP3 inside the SWF file
     case 9: // the streamed video of the player
         settings.container = outputType == 8 ? "swf" : "flv";
@@ -112,11 +213,16 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.container = "avi";
         settings.audioCodec = "pcm_s16le";
         const uint32_t fourcc = productionSettings ? productionSettings->output.format.videoCodecHandler : 0;
-        settings.videoCodec = EncoderForFourcc(fourcc == 0 ? FourCC("rkvd") : fourcc);
+        const CompressorInfo* compressor = CompressorRegistry::Find(fourcc == 0 ? FourCC("rkvd") : fourcc);
+        settings.videoCodec = compressor ? wxString(compressor->encoder) : wxString();
         if (settings.videoCodec.empty()) {
             if (error)
                 *error = wxString::Format("The video codec \"%s\" is not available", FourCCText(fourcc).c_str());
             return false;
+        }
+        if (productionSettings) {
+            UseChosenCompressorOptions(productionSettings->output.format, *compressor, settings);
+            UseChosenPcm(*productionSettings, settings);
         }
         return true;
     }
@@ -162,17 +268,24 @@ void FitOutputSize(const ProductionSettings* productionSettings, int* width, int
     if (!productionSettings || *width <= 0 || *height <= 0)
         return;
     const OutputFormatRecord& format = productionSettings->output.format;
-    constexpr int kCustomSizeMode = 2;
-    if (format.sizeMode != kCustomSizeMode || format.customWidth <= 0 || format.customHeight <= 0)
+    // The box the size mode names: a row of either size table, or the custom size.
+    FrameSize box{0, 0};
+    switch (format.sizeMode) {
+    case 1: box = FirstSizeTableEntry(format.sizePresetIndex); break;
+    case 2: box = {format.customWidth, format.customHeight}; break;
+    case 3: box = SecondSizeTableEntry(format.sizeTemplateIndex); break;
+    default: return;
+    }
+    if (box.width <= 0 || box.height <= 0)
         return;
+    box = ClampToLargestOutputSize(box);
     if (!format.keepAspectRatio) {
-        *width = format.customWidth;
-        *height = format.customHeight;
+        *width = box.width;
+        *height = box.height;
         return;
     }
-    // The largest size of the frame's aspect inside the custom box.
-    const double scale = std::min(static_cast<double>(format.customWidth) / *width,
-                                  static_cast<double>(format.customHeight) / *height);
+    // The largest size of the frame's aspect inside the box.
+    const double scale = std::min(static_cast<double>(box.width) / *width, static_cast<double>(box.height) / *height);
     *width = std::max(2, static_cast<int>(std::lround(*width * scale)));
     *height = std::max(2, static_cast<int>(std::lround(*height * scale)));
 }

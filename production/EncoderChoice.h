@@ -23,8 +23,9 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
 bool StartMovieEngine(wxString* error);
 // The libavcodec encoder behind an AVI FOURCC; empty for one we do not know.
 wxString EncoderForFourcc(uint32_t fourcc);
-// The picture size the settings ask for: their custom size (size mode 2), fitted
-// around the composed frame's aspect when they keep it; else the size handed in.
+// The picture size the settings ask for: a row of a size table (size modes 1 and 3)
+// or their custom size (2), never larger than the largest output size, fitted around
+// the composed frame's aspect when they keep it; else (mode 0) the size handed in.
 void FitOutputSize(const ProductionSettings* productionSettings, int* width, int* height);
 // The frame rate as a fraction: the settings' own rate when they fix one, else rate
 // (frames per second, 30 when it is not above 0) as a close fraction.

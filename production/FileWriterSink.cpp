@@ -104,6 +104,12 @@ HResult FileWriterSink::OnAudioBuffer(int groupIndex, int64_t, const AudioBuffer
     return Push(std::move(piece));
 }
 
+wxString FileWriterSink::FailureText() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_failed ? m_error : wxString();
+}
+
 void FileWriterSink::EncodeLoop()
 {
     while (true) {

@@ -44,6 +44,8 @@ public:
 
     HResult OnVideoFrame(int groupIndex, int64_t time, const RgbFrame& frame) override;
     HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) override;
+    // Why the encoder stopped taking pictures and sound (a full disk, a codec failure).
+    wxString FailureText() const override;
 
 private:
     struct Piece {
@@ -68,13 +70,13 @@ private:
     int64_t m_mainTime = -1, m_secondTime = -1;
 
     MediaFileEncoder m_encoder; // encoder thread while running
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Piece> m_queue;  // guarded by m_mutex
     std::vector<Piece> m_spare; // guarded by m_mutex
     bool m_closing = false;     // guarded by m_mutex
     bool m_failed = false;      // guarded by m_mutex
-    wxString m_error;           // encoder thread while running, owner after Finish
+    wxString m_error;           // guarded by m_mutex while running, owner's after Finish
     std::atomic<int64_t>& m_position;
     std::thread m_thread;
 };

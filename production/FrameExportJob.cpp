@@ -190,8 +190,9 @@ HResult FrameExportJob::ExportFile(const wxString& source, const wxString& outpu
         return E_ABORT;
     if (detail)
         detail(LoadResourceString(IDS_GIF_WRITING));
-    if (Failed(SaveGif(animation, output))) {
-        m_failure = wxString::Format("%s could not be written.", output);
+    wxString reason;
+    if (Failed(SaveGif(animation, output, &reason))) {
+        m_failure = wxString::Format("%s could not be written: %s.", output, reason);
         return E_FAIL;
     }
     return S_OK;

@@ -4,6 +4,7 @@
 
 #include <wx/datetime.h>
 
+#include "document/OutputSize.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionRecord.h"
 #include "resources/StringTable.h"
@@ -51,9 +52,10 @@ wxString FrameSizeText(const ProductionRecord& record, int64_t* key)
     if (type == 13)
         return LoadResourceString(IDS_AUDIO_ONLY);
     int width = 0, height = 0;
-    if (type == 12) {
-        width = 320;
-        height = 240;
+    if (type == 12 && format.sizeMode != 2) {
+        const FrameSize size = Mpeg4VariantSize(format.mpeg4Variant);
+        width = size.width;
+        height = size.height;
     } else if (format.sizeMode == 2) {
         width = format.customWidth;
         height = format.customHeight;

@@ -1,7 +1,10 @@
 #include "production/MediaFileEncoder.h"
 
+#include "platform/files/PathHelpers.h"
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/files/WriteFailureText.h"
 #include "platform/media/probe/FfmpegHandles.h"
 
 extern "C" {
@@ -45,6 +48,11 @@ MediaFileEncoder::~MediaFileEncoder() = default;
 
 HResult MediaFileEncoder::Fail(const char* what, int code)
 {
+    if (code == AVERROR(ENOSPC) || code == AVERROR(EDQUOT)) {
+        // Whatever step found it, the cause is the disk.
+        m_error = WriteFailureText(m_path, AVUNERROR(code));
+        return E_FAIL;
+    }
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     if (code < 0)
         av_strerror(code, text, sizeof text);
@@ -89,6 +97,7 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
 {
     m_state = std::make_unique<State>();
     m_videoFrames = 0;
+    m_path = settings.path;
     State& s = *m_state;
     const auto report = [&](HResult result) {
         if (error)
@@ -101,12 +110,16 @@ HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
         return report(Fail("The output has no picture size or frame rate", 0));
     if (!withVideo && !settings.withAudio)
         return report(Fail("The output has neither pictures nor sound", 0));
-    const std::string path = settings.path.utf8_string();
+    const std::string path = PathBytes(settings.path);
     AVFormatContext* output = nullptr;
     int code = avformat_alloc_output_context2(&output, nullptr, settings.container.utf8_string().c_str(), path.c_str());
     s.format.reset(output);
     if (code < 0 || !s.format)
         return report(Fail("The output container is not available", code));
+    for (const auto& [name, value] : settings.tags)
+        av_dict_set(&s.format->metadata, name.c_str(), value.c_str(), 0);
+    if (settings.onlyGivenTags)
+        s.format->flags |= AVFMT_FLAG_BITEXACT; // the muxer's own software name stays out
 
     if (withVideo && OpenVideo(settings) != S_OK)
         return report(E_FAIL);
@@ -140,6 +153,10 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
         video.gop_size = settings.keyFrameInterval;
     if (settings.videoBitRate > 0)
         video.bit_rate = settings.videoBitRate;
+    if (settings.videoQScale > 0) {
+        video.flags |= AV_CODEC_FLAG_QSCALE;
+        video.global_quality = FF_QP2LAMBDA * settings.videoQScale;
+    }
     if (s.format->oformat->flags & AVFMT_GLOBALHEADER)
         video.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (settings.videoPass != 0 && !settings.passStats)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -23,10 +24,11 @@ struct EncoderSettings {
     int rateDenominator = 1;
     wxString videoPreset; // the encoder's speed preset, when it has one
     int videoQuality = -1; // constant-quality factor where the codec has one (-1: its default)
+    int videoQScale = 0;   // fixed quantiser 1 (best) to 31 of the codecs that take one (0: none)
     int64_t videoBitRate = 0;
     int keyFrameInterval = 0; // 0: the codec's default
     bool withAudio = false;
-    wxString audioCodec;  // "aac", "pcm_s16le"
+    wxString audioCodec;  // "aac", "pcm_s16le", "pcm_u8"
     int sampleRate = 44100;       // of the samples handed in
     int outputSampleRate = 0;     // of the file, where the format fixes one (0: sampleRate)
     int channels = 2;             // of the samples handed in
@@ -36,6 +38,10 @@ struct EncoderSettings {
     // them from there (0: one pass, passStats unused).
     int videoPass = 0;
     std::string* passStats = nullptr;
+    // Tags of the file written as given (an AVI's INFO entries by their four-character
+    // names); with onlyGivenTags the muxer adds none of its own.
+    std::vector<std::pair<std::string, std::string>> tags;
+    bool onlyGivenTags = false;
 };
 
 class MediaFileEncoder {
@@ -63,5 +69,6 @@ private:
     HResult OpenAudio(const EncoderSettings& settings);
     std::unique_ptr<State> m_state;
     wxString m_error;
+    wxString m_path; // the file being written
     int64_t m_videoFrames = 0;
 };

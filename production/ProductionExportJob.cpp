@@ -7,6 +7,8 @@
 #include "platform/media/render/RenderEngine.h"
 #include "production/FileWriterSink.h"
 #include "production/ProductionFiles.h"
+#include "production/ProductionIds.h"
+#include "resources/StringTable.h"
 #include "ui/toolkit/core/ExportFileList.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
@@ -260,9 +262,20 @@ HResult ProductionExportJob::RenderRange(wxString& path)
     m_stopRequested = false;
     m_position = 0;
     if (path.empty())
-        path = MakeTempFilePath(m_workingFolder, kRenderTempPrefix, IntermediateExtension(OutputType()));
+        path = MakeTempFilePath(IntermediateFolderOr(m_workingFolder), kRenderTempPrefix,
+                                IntermediateExtension(OutputType()));
     if (!m_renderer)
         return S_FALSE; // nothing to render: the entry still ends
+    if (!m_renderer->UnplacedClips().empty()) {
+        // Rendering on would leave black or silence where they belong.
+        wxString clips;
+        for (const wxString& clip : m_renderer->UnplacedClips())
+            clips << clip << "\n";
+        failed = true;
+        std::lock_guard lock(m_mutex);
+        m_failure = FormatResourceString(IDS_CLIPS_NOT_PLACED, clips.Trim());
+        return E_FAIL;
+    }
     if (batchFlags && batchFlags->GetFileInfo(segmentIndex).marked)
         return S_FALSE; // a file the batch set aside
     int64_t start = 0, end = 0;
@@ -291,7 +304,7 @@ EncoderSettings ProductionExportJob::MakeEncoderSettings(const wxString& path, i
     settings.height = height;
     ChooseFrameRate(m_encoding, GetFrameRate(), &settings.rateNumerator, &settings.rateDenominator);
     const EditGroup* audio = m_renderer->AudioGroup();
-    settings.withAudio = audio && audio->SampleRate() > 0 && audio->Channels() > 0 &&
+    settings.withAudio = audio && audio->SampleRate() > 0 && audio->Channels() > 0 && !silentCopy &&
                          (!m_encoding || m_encoding->output.format.includeAudio != 0);
     if (settings.withAudio) {
         settings.sampleRate = audio->SampleRate();

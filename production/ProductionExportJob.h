@@ -59,6 +59,8 @@ public:
     // Kept by a preparation task, put back by the batch routine.
     std::unique_ptr<TimelineRenderer> savedRenderer;
     std::unique_ptr<TimelineModel> monoModel;
+    // The render copy was made without sound: its output gets no sound stream.
+    bool silentCopy = false;
     // A batch production of a file list: the list and the index of the file whose
     // render is under way; a file the batch marked (a failed check, an empty timeline)
     // is not rendered. Not owned; null outside a batch.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,11 +10,27 @@
 
 #include "document/OutputTypeTable.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/ProcessFiles.h"
+#include "platform/files/UserFolders.h"
 
 wxString IntermediateExtension(uint32_t outputType)
 {
     const bool readByBackEnd = outputType == 3 || outputType == 5 || outputType == 6;
     return readByBackEnd ? wxString("avi") : OutputExtension(outputType);
+}
+
+wxString IntermediateFolderOr(const wxString& fallback)
+{
+    const wxString folder = GetCacheFolder() + "renders/";
+    if (!CreateFolderPath(folder) || ::chmod(PathBytes(folder).c_str(), 0700) != 0)
+        return fallback;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ToFsPath(folder), error)) {
+        const std::string name = entry.path().filename().string();
+        if (HasProcessEnded(ProcessIdAfter(name, kRenderTempPrefix)))
+            std::filesystem::remove(entry.path(), error);
+    }
+    return folder;
 }
 
 wxString MakeTempFilePath(const wxString& folder, const wxString& prefix, const wxString& extension)
@@ -23,7 +40,7 @@ wxString MakeTempFilePath(const wxString& folder, const wxString& prefix, const 
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const wxString path = wxString::Format("%s%s%d_%u.%s", base, prefix, static_cast<int>(getpid()),
                                                counter.fetch_add(1), extension);
-        const int fd = ::open(path.utf8_string().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(PathBytes(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::close(fd);
             return path;

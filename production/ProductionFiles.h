@@ -15,6 +15,11 @@ inline constexpr const char* kRenderTempPrefix = "fwrender";
 // own for the types rendered straight to their final format, "avi" for the types whose
 // back end reads the render (3, 5, 6).
 wxString IntermediateExtension(uint32_t outputType);
+// The folder a production writes its intermediate files into: this user's
+// $XDG_CACHE_HOME/framewright/renders/ (made, open to the user alone, when missing),
+// from which the intermediates of productions whose process has ended are removed
+// first; fallback when that folder cannot be made.
+wxString IntermediateFolderOr(const wxString& fallback);
 // A path in folder (its trailing separator optional) that no file had: prefix, a
 // number and extension. The empty file is created so that no other run takes the name.
 wxString MakeTempFilePath(const wxString& folder, const wxString& prefix, const wxString& extension);

@@ -37,6 +37,9 @@ public:
     static wxString DefaultFolder();
     const wxString& Folder() const { return m_folder; }
 
+    // True once the load has ended; never waits.
+    bool IsLoaded() const { return m_loaded.IsSet(); }
+
     // ----- UI thread; each waits for the load first -----
     void WaitForLoad();
     const std::vector<ProductionRecord>& Records();

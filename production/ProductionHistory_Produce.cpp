@@ -71,10 +71,11 @@ void FillFromSource(ProductionSettings& copy, ProductionExportJob& job)
     double rate = 0;
     job.GetFrameSize(&width, &height);
     rate = job.GetFrameRate();
+    // The depth of the main video, as the size and rate (the second video's when there is none).
     if (TimelineRenderer* renderer = job.Renderer()) {
         int probedWidth = 0, probedHeight = 0;
         double probedRate = 0;
-        renderer->ProbeVideoFormat(&probedWidth, &probedHeight, &probedRate, &bits);
+        renderer->GetVideoSize(&probedWidth, &probedHeight, &probedRate, &bits);
     }
     OutputFormatRecord& format = copy.output.format;
     if (format.sizeMode == 0) {

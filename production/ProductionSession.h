@@ -150,10 +150,17 @@ public:
 private:
     // Run's steps (ProductionSession_Run.cpp).
     struct FileLists;
+    // The work of a render: the project's length, and the main and second video's
+    // for the renders of a packaged output and its companion.
+    struct RenderLengths {
+        int64_t project = 0;
+        int64_t mainVideo = 0;
+        int64_t secondVideo = 0;
+    };
     FileLists BuildFileLists() const;
     // Per segment: every list holds one numbered name per kept segment.
     void NumberPerSegment(FileLists& lists, size_t segmentCount) const;
-    void AppendEntries(const FileLists& lists, int64_t projectLength, int stageCount);
+    void AppendEntries(const FileLists& lists, const RenderLengths& lengths, int stageCount);
     void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
     ProgressDialogEntry AddInFinishingEntry(int stageCount);
     std::function<unsigned()> TaskRoutine(std::function<int()> body);

@@ -96,6 +96,7 @@ void ProductionSession::RestoreEntrySettings()
         exportJob->savedRenderer.reset();
     }
     exportJob->monoModel.reset();
+    exportJob->silentCopy = false;
     if (savedSettings) {
         *settings = *savedSettings;
         savedSettings.reset();

@@ -75,10 +75,9 @@ ProductionSession::FileLists ProductionSession::BuildFileLists() const
     FileLists lists;
     wxString tempTitle, tempExtension;
     SplitFileTitle(tempPath, &tempTitle, &tempExtension);
-    const wxString ownFolder = WithTrailingSeparator(OutputFolderOf(*settings));
     const wxString outputFolderOfTarget = GetFolderOfPath(effectiveOutputPath);
     lists.main = {{tempPath}, {effectiveOutputPath}};
-    lists.companion = {{ownFolder + tempTitle + kCompanionTempSuffix + "." + tempExtension},
+    lists.companion = {{GetFolderOfPath(tempPath) + tempTitle + kCompanionTempSuffix + "." + tempExtension},
                        {outputFolderOfTarget + MakeCompanionVideoName(effectiveOutputPath, settings, true)}};
     const wxString audioSource = WithExtension(tempPath, OutputExtension(13));
     const wxString audioTarget = outputFolderOfTarget + MakeAudioCompanionName(effectiveOutputPath, settings);
@@ -142,14 +141,14 @@ void ProductionSession::AppendBackEnd(ProgressDialogEntry entry, BackEndKind kin
     progressDialog->AddOutputEntry(entry);
 }
 
-void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLength, int stageCount)
+void ProductionSession::AppendEntries(const FileLists& lists, const RenderLengths& lengths, int stageCount)
 {
     const uint32_t type = OutputTypeOf(*settings);
     const double share = ProgressFullScale / stageCount;
     ProgressTaskList& list = *progressDialog;
 
     ProgressDialogEntry render; // R
-    render.total = projectLength;
+    render.total = lengths.project;
     render.stepText = LoadResourceString(recordedProduction ? IDS_PRODUCING_RECORDED : IDS_PRODUCING);
     render.title = LoadResourceString(IDS_RESULT_VIDEO);
     render.share = share;
@@ -229,6 +228,7 @@ void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLen
             if (!exclude) {
                 list.AddOutputEntry(preparation(RenderCopyKind::Stream, true, companionType));
                 ProgressDialogEntry entry = renderAs(companionType);
+                entry.total = lengths.secondVideo;
                 entry.stepText = LoadResourceString(IDS_RENDER_COMPANION_STEP);
                 entry.sources = lists.companion.sources;
                 entry.targets = lists.companion.targets;
@@ -239,6 +239,7 @@ void ProductionSession::AppendEntries(const FileLists& lists, int64_t projectLen
             }
             list.AddOutputEntry(preparation(RenderCopyKind::Copy, true, companionType));
             ProgressDialogEntry entry = renderAs(type == 8 ? 8 : companionType);
+            entry.total = lengths.mainVideo;
             entry.stepText = LoadResourceString(IDS_RENDER_MAIN_PACKAGE_STEP);
             entry.patchAvi = false;
             entry.restoreAfter = true;
@@ -334,8 +335,9 @@ int ProductionSession::Run(bool noDialog)
         AskUser(PromptOk | PromptIconError, IDS_OUTPUT_FOLDER_FAILED, folder);
     ComputeOutputPaths(true);
     resultReport.clear();
-    // The intermediate file lies beside the output, so that moving it is a rename.
-    tempPath = MakeTempFilePath(GetFolderOfPath(effectiveOutputPath), kRenderTempPrefix,
+    // The intermediate files lie in the user's own cache, where those of a production
+    // that was killed are found and removed; never in the output folder.
+    tempPath = MakeTempFilePath(IntermediateFolderOr(GetFolderOfPath(effectiveOutputPath)), kRenderTempPrefix,
                                 IntermediateExtension(OutputTypeOf(*settings)));
     DeleteFileIfExists(tempPath); // the name is this run's; its entries write it when they need it
     if (ListingOn(*settings) && SubFolderSwitchOn(*settings))
@@ -357,6 +359,13 @@ int ProductionSession::Run(bool noDialog)
         projectLength = std::min({std::max({lengths[0], lengths[2], lengths[4], lengths[5]}), range});
     if (projectLength <= 0)
         projectLength = exportJob->GetDuration();
+    // The renders of a companion and of its main video count their own stream, within
+    // the range.
+    const auto inRange = [&](int64_t length) {
+        const int64_t clamped = range > 0 ? std::min(length, range) : length;
+        return clamped > 0 ? clamped : projectLength;
+    };
+    const RenderLengths renderLengths{projectLength, inRange(lengths[0]), inRange(lengths[2])};
 
     // One file per kept segment, or one file.
     const size_t segmentCount = CollectSegmentOutputs(*this).size();
@@ -419,7 +428,7 @@ int ProductionSession::Run(bool noDialog)
         if (!WritePlayerPage(video, outputTitle, width, height))
             return E_FAIL;
     }
-    AppendEntries(lists, projectLength, stageCount);
+    AppendEntries(lists, renderLengths, stageCount);
     WritePictureFromVideo();
     list.SetTotal(projectLength);
     list.SetWorker([this] { return BatchThread(); });

@@ -1,8 +1,10 @@
 #include "production/RenderCopyTasks.h"
 
+#include "document/OutputTypeTable.h"
 #include "model/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
+#include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
@@ -41,6 +43,43 @@ bool Wanted(RenderCopyKind kind, const ProductionSession& session, int stream, i
         return IsAudioKind(stream) && session.produceAudio;
     }
     return false;
+}
+
+// Whether a copy of kind takes the sound of its clips: the main copy only when the
+// second video is left out of it (its companion carries the sound otherwise) and sound
+// is produced, the companion only when sound is produced, the copy without audio never.
+bool KeepsSound(RenderCopyKind kind, const ProductionSession& session)
+{
+    switch (kind) {
+    case RenderCopyKind::Copy:
+        return ExcludeSecondVideoOn(*session.settings) && session.produceAudio;
+    case RenderCopyKind::WithoutAudio:
+        return false;
+    case RenderCopyKind::SelectedKinds:
+        return true;
+    case RenderCopyKind::Stream:
+        return session.produceAudio;
+    }
+    return true;
+}
+
+// The copies that render the main output give it the output type's extension; those
+// that render it alone also rename the session's file.
+void GiveOutputTheTypesExtension(ProductionSession& session, RenderCopyKind kind)
+{
+    if (kind == RenderCopyKind::Stream)
+        return;
+    SetOutputExtension(session.outputPath, OutputTypeOf(*session.settings), true);
+    if (kind != RenderCopyKind::Copy)
+        session.outputFileName = GetFileNameOfPath(session.outputPath);
+}
+
+// A type-8 companion of its own (not the second video), without a second list or
+// chapters, renders without the output list.
+bool CompanionLeavesTheListOut(const ProductionSettings& settings)
+{
+    return OutputTypeOf(settings) == 8 && !SecondListingOn(settings) && !CompanionVideoOn(settings) &&
+           !SegmentChaptersOn(settings);
 }
 
 // The companion's groups over the main ones, for the entry that renders the companion.
@@ -82,12 +121,20 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
     ProductionExportJob& job = *session.exportJob;
     job.savedRenderer.reset();
     job.monoModel.reset();
+    job.silentCopy = false;
     if (!job.Renderer() || !session.model)
         return 1;
     if (kind == RenderCopyKind::Copy || kind == RenderCopyKind::Stream)
         session.produceAudio = ProduceAudioOn(*session.settings);
-    if (kind == RenderCopyKind::Stream)
+    // What the companion's entry changes in the settings is for that entry only: the
+    // batch routine puts these settings back after it.
+    std::unique_ptr<ProductionSettings> settingsBefore;
+    if (kind == RenderCopyKind::Stream) {
+        settingsBefore = std::make_unique<ProductionSettings>(*session.settings);
         session.outputListFlag = ListingOn(*session.settings);
+        if (CompanionLeavesTheListOut(*session.settings))
+            session.settings->outputList.outputListOption1487 = 0;
+    }
 
     job.savedRenderer = TimelineRenderer::CopyFrom(*job.Renderer());
     auto copy = std::make_unique<TimelineModel>(false);
@@ -97,6 +144,7 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
     // Copies keep their ids, so that annotations find the same clips. The copies get
     // no media object of their own: the render copy opens its files itself, and the
     // project's items are never touched.
+    const bool withSound = KeepsSound(kind, session);
     bool secondVideo = false;
     for (const auto& [id, item] : project.GetItemMap()) {
         int copiedAs = 0;
@@ -105,10 +153,7 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
         auto itemCopy = std::make_unique<TimelineItem>(*item);
         itemCopy->media.reset();
         itemCopy->stream = copiedAs;
-        const bool silent = kind == RenderCopyKind::WithoutAudio ||
-                            (kind == RenderCopyKind::Copy && !session.produceAudio) ||
-                            (kind == RenderCopyKind::Stream && !session.produceAudio);
-        if (silent && !IsAudioKind(copiedAs))
+        if (!withSound)
             itemCopy->hasAudio = 0;
         if (kind == RenderCopyKind::Stream && item->stream == StreamSecondVideo) {
             // The companion renders at its own clip's whole frame rate; a clip without a
@@ -121,14 +166,11 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
         }
         copy->InsertItemWithId(id, std::move(itemCopy));
     }
-    if (secondVideo && !ExcludeSecondVideoOn(*session.settings)) {
-        // For this entry only: the batch routine puts the saved settings back after it.
-        if (session.savedSettings)
-            *session.savedSettings = *session.settings;
-        else
-            session.savedSettings = std::make_unique<ProductionSettings>(*session.settings);
+    if (secondVideo && !ExcludeSecondVideoOn(*session.settings))
         UseCompanionSettings(*session.settings);
-    }
+    if (settingsBefore && !(*settingsBefore == *session.settings))
+        session.savedSettings = std::move(settingsBefore);
+    GiveOutputTheTypesExtension(session, kind);
 
     // A renderer of the copy, with the state of the job's renderer.
     std::unique_ptr<TimelineRenderer> renderer = TimelineRenderer::CopyFor(*job.Renderer(), copy.get());
@@ -141,5 +183,6 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
     bound->Update(0);
     job.SetRenderer(bound);
     job.monoModel = std::move(copy);
+    job.silentCopy = !withSound;
     return 1;
 }

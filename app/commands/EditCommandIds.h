@@ -56,13 +56,23 @@ inline constexpr int CommandLinksBar = 20321;
 inline constexpr int CloseGaps = 20324;
 inline constexpr int DuplicateSelection = 20325;
 inline constexpr int InsertSpace = 20326;
-// The command a hotkey runs; 0 for ids that are not editing hotkeys.
-constexpr int CommandOfHotkey(int id)
+// The commands the timeline pane sends for its arrow keys (with Shift: extend).
+inline constexpr int PreviousJunctionKey = 32918;
+inline constexpr int NextJunctionKey = 32919;
+inline constexpr int ExtendToPreviousJunctionKey = 32914;
+inline constexpr int ExtendToNextJunctionKey = 32915;
+// The editing command a key runs, a user's hotkey or a timeline key; 0 for ids that
+// are not editing keys.
+constexpr int CommandOfKey(int id)
 {
     switch (id) {
     case DeleteSelectionRangeHotkey: return DeleteSelectionRange;
     case InsertTimeHotkey: return InsertTime;
     case AddMarkerHotkey: return AddMarker;
+    case PreviousJunctionKey: return PreviousJunction;
+    case NextJunctionKey: return NextJunction;
+    case ExtendToPreviousJunctionKey: return ExtendToPreviousJunction;
+    case ExtendToNextJunctionKey: return ExtendToNextJunction;
     default: return 0;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The timeline header's state that edits follow: which header groups are open and
 // which track pairs are linked, and the streams that therefore follow a change of
-// a numbered recording's clip.
+// a clip's length.
 #include <array>
 #include <vector>
 
@@ -17,6 +17,6 @@ struct HeaderState {
     int SecondAudioGroup() const { return secondPairLinked ? 2 : 3; }
 };
 
-// The linked streams that move with a numbered recording's clip, in the order they
-// are shifted: 6, 7, 1, 2, 12.
+// The linked streams that move with a numbered recording's clip and with a clip whose
+// speed changed, in the order they are shifted: 6, 7, 1, 2, 12.
 std::vector<int> FollowingLinkedStreams(const HeaderState& header);

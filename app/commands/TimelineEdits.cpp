@@ -95,7 +95,7 @@ bool TimelineEdits::CanChangeSpeed(int id) const
     return true;
 }
 
-bool TimelineEdits::SetClipSpeed(int id, unsigned percent)
+bool TimelineEdits::SetClipSpeed(int id, unsigned percent, const HeaderState& header)
 {
     if (!CanChangeSpeed(id))
         return false;
@@ -103,8 +103,9 @@ bool TimelineEdits::SetClipSpeed(int id, unsigned percent)
         AskUser(PromptOk | PromptIconWarning, kStrZeroSpeed);
         return false;
     }
+    const std::vector<int> streams = FollowingLinkedStreams(header);
     return m_undo.Run(kStrSpeedUndo, [&] {
-        if (Failed(Model()->SetItemSpeed(id, percent / 100.0)))
+        if (Failed(Model()->ChangeClipSpeed(id, percent / 100.0, &streams)))
             return false;
         Reflow();
         return true;

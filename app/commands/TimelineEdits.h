@@ -25,8 +25,10 @@ public:
     // False, after telling the user, for a numbered recording: its source times are
     // used as they are.
     bool CanChangeSpeed(int id) const;
-    // percent of normal speed; 0 % is refused with a message.
-    bool SetClipSpeed(int id, unsigned percent);
+    // percent of normal speed; 0 % is refused with a message. The clip and its sound
+    // take the length that plays their media at that speed; later main clips move
+    // with its end, and so do the linked streams whose header groups are open.
+    bool SetClipSpeed(int id, unsigned percent, const HeaderState& header);
     // A level ramp from one level to another (1.0 = full) over [start, end] on the
     // selected audio streams.
     bool SetLevelRamp(int64_t start, int64_t end, float from, float to, const std::vector<int>& streams);

@@ -17,13 +17,15 @@ wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry)
 }
 
 std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
-                                                        std::vector<AcceleratorEntry> baseEntries)
+                                                        std::vector<AcceleratorEntry> baseEntries,
+                                                        const std::vector<wxAcceleratorEntry>& further)
 {
     hotkeys.ApplyToAccelerators(baseEntries);
     std::vector<wxAcceleratorEntry> entries;
     for (const AcceleratorEntry& entry : baseEntries)
         if (entry.key != 0)
             entries.push_back(ToWxAccelerator(entry));
+    entries.insert(entries.end(), further.begin(), further.end());
     if (entries.empty())
         return wxAcceleratorTable();
     wxAcceleratorTable table(static_cast<int>(entries.size()), entries.data());

@@ -13,8 +13,9 @@
 // 1-12 as WXK_F1..WXK_F12.
 wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry);
 
-// Applies hotkeys to baseEntries and returns the table (an empty one when no entry
-// has a key); nothing when the table could not be made, so the caller keeps its old
-// one.
+// Applies hotkeys to baseEntries and returns the table of them and of further
+// entries (an empty one when no entry has a key); nothing when the table could not
+// be made, so the caller keeps its old one.
 std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
-                                                        std::vector<AcceleratorEntry> baseEntries);
+                                                        std::vector<AcceleratorEntry> baseEntries,
+                                                        const std::vector<wxAcceleratorEntry>& further = {});

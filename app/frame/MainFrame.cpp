@@ -10,6 +10,9 @@
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "app/frame/PlaceholderPane.h"
+#include "app/startup/WelcomeDialog.h"
+#include "resources/AskUser.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr int kStrFileMenu = 27040;
 constexpr int kStrViewMenu = 27041;
 constexpr int kStrExit = 27042;
+constexpr int kStrNoScreenRecording = 27058;
 
 struct MenuRow {
     int command;
@@ -103,6 +107,32 @@ void MainFrame::BuildMenuBar()
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);
+    BindWelcomeActions();
+}
+
+void MainFrame::BindWelcomeActions()
+{
+    // The start screen's four actions, in the order of its tiles.
+    const std::function<void()> actions[] = {
+        [this] { NewProject(false); },
+        [this] { OnFileOpen(); },
+        [this] { RecordScreen(); },
+        [this] { ProcessCommand(CmdImportMedia); },
+    };
+    static_assert(std::size(actions) == WelcomeDialog::kActionCommands.size());
+    for (size_t index = 0; index < std::size(actions); ++index)
+        Bind(
+            wxEVT_MENU, [action = actions[index]](wxCommandEvent&) { action(); },
+            WelcomeDialog::kActionCommands[index]);
+}
+
+void MainFrame::RecordScreen()
+{
+    // Until the recording pane is built, the user learns how to get a recording in.
+    if (dynamic_cast<PlaceholderPane*>(GetPaneWindow(SwitchablePane::Record)))
+        AskUser(PromptOk | PromptIconInformation, kStrNoScreenRecording);
+    else
+        OnRecordPane();
 }
 
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)

@@ -17,6 +17,7 @@
 #include "app/frame/MainFrameBase.h"
 #include "app/startup/SerialQueue.h"
 #include "app/frame/RecentFilesMenu.h"
+#include "production/ModelProduction.h"
 #include "document/ProjectSettingsHost.h"
 #include "model/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"
@@ -134,9 +135,17 @@ public:
         CmdUnlinkSecondPair,
         CmdSavePackage,
     };
-    // Lets the user pick media files (filter: a file-dialog filter text) and adds them
-    // to the media library; false without a project.
+    // Lets the user pick media files (filter: a file-dialog filter text) and imports
+    // them; false without a project.
     bool OnImportMedia(const wxString& filter);
+    // Media taken into the project: listed in the media library and, while the library
+    // is not shown in the window, placed on the timeline after the last clip as one
+    // undo step. A file that is no medium the editor reads is named and left out. The
+    // number of items the timeline took.
+    int ImportMedia(const std::vector<wxString>& paths);
+    // The project got its first video: a project without a size of its own takes
+    // that video's, and the status bar says so.
+    void OnFirstVideo();
     void AnalyzeProject();
     void AnalyzeClipAtPosition();
     // The timeline reports a new recording; it is analysed soon when the user asked
@@ -213,8 +222,8 @@ public:
     // False when the user kept the open project (or no new one may start now).
     bool NewProject(bool force);
     void OnFileOpen();
-    // Opens the project file at path; false when it stays closed (a new empty
-    // project is then open).
+    // Opens the project file at path; false when it stays closed (the project open
+    // before then stays).
     bool LoadProject(const wxString& path);
     // Saves to the project path, asking for one when there is none; true when saved.
     bool SaveProject();
@@ -265,9 +274,12 @@ public:
         CmdProduceWithWizardAddIn,
     };
     void OnProduce();
+    // Produces the selected range; without one it says that a range is needed.
     void ProduceSelection();
-    // Produces the production model (or the project) with the chosen preset into a new
-    // folder of the production history; false when nothing was produced.
+    static bool HasRangeSelection();
+    // Produces the production model (or the project) with the chosen preset into a
+    // file the user names (outputName proposed) and shows it; false when nothing was
+    // produced.
     bool ProduceProject(const wxString& outputName, bool hasContent, const std::vector<wxString>& mediaFiles);
     // Lets the user choose a produced file and hands it to the add-in of kind
     // (AddInFileKind): the finishing add-in or the wizard add-in (MainFrame_AddIns.cpp).
@@ -277,6 +289,10 @@ public:
     void OnSaveFrameImage();
     void OnQuickExport();
     bool QuickExportTo(const wxString& path);
+    // Produces model with settings into path under the progress dialog (title and
+    // status by string id); a failure is told to the user.
+    ModelProductionResult ProduceToFile(TimelineModel* model, ProductionSettings& settings, const wxString& path,
+                                        int titleId, int statusId);
     void OpenMediaAsProject(const wxString& path, const wxString& secondFile, const wxString& mode,
                             const wxString& modeArgument);
     void OnHandOffText(const wxString& text) override;
@@ -310,19 +326,38 @@ public:
     bool CanStartEdit(int kind, int flag, const wxRect& rect) override;
     void OnTimelineChanged() override;
     // The timeline pane: its edits are undo steps of the frame.
-    void TakeDescribedUndoSnapshot(const wxString& description) override { BeginUndoStep(description); }
-    void OnEditFinished() override { EndUndoStep(); }
+    // While an import holds its own step, the timeline's steps go into it.
+    void TakeDescribedUndoSnapshot(const wxString& description) override
+    {
+        if (!m_holdingUndoStep)
+            BeginUndoStep(description);
+    }
+    void OnEditFinished() override
+    {
+        if (!m_holdingUndoStep)
+            EndUndoStep();
+    }
     void OnModelChanged() override { OnTimelineChanged(); }
     void OnTimelineFocused() override {}
     void OnTimelineFocusLost() override {}
     void OnSelectionPointChosen(int64_t) override {}
-    void OnMediaDropped(bool) override { OnTimelineChanged(); }
+    void OnMediaDropped(bool mainVideoFilled) override
+    {
+        OnTimelineChanged();
+        if (mainVideoFilled)
+            OnFirstVideo();
+    }
     // The storyboard: an edit that changed nothing leaves no undo step.
     void DiscardUndoStep() override;
     void OnTransitionApplied(const wxString& typeName) override { OnTransitionTypeChosen(typeName); }
     void OnClipContextMenu(int itemId, const wxPoint& screenPoint) override;
     std::optional<double> AskTransitionSeconds(double seconds) override;
     int64_t GetDefaultTransitionLength() override;
+    void OnTrackContextMenu(int kind, int itemId, int extra, int screenX, int screenY) override
+    {
+        ShowItemContextMenu(kind, itemId, extra, wxPoint(screenX, screenY));
+    }
+    void OnItemPressed(int, int itemId) override { SetCurrentItem(itemId); }
     bool IsMediaNoticeOn() override;
     void SetMediaNoticeOn(bool on) override;
     MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
@@ -410,6 +445,10 @@ public:
 
 private:
     void BuildMenuBar();
+    // The start screen's actions: a new project, opening one, recording the screen and
+    // importing media.
+    void BindWelcomeActions();
+    void RecordScreen();
     void BuildToolbar();
     void BuildDockTools();
     // The command links run the window's commands and follow its state
@@ -490,6 +529,10 @@ private:
     void ShowProductionHistory();
     // The settings of the preset last chosen (the frame's own when it names none).
     ProductionSettings ChosenPresetSettings();
+    // Runs the production wizard over the project's settings with job (its renderer
+    // set); true when the wizard produced.
+    bool RunProductionWizard(const wxString& outputName, TimelineModel* model, class ProductionExportJob& job,
+                             const std::vector<wxString>& mediaFiles);
     void StartMediaFolderWatch();
     bool ProduceUnattended(TimelineModel* model, const wxString& path, const wxString& secondFile,
                            const wxString& modeArgument);
@@ -515,6 +558,7 @@ private:
     bool m_junctionMenuOpen = false;
     wxString m_lastTransition;
     bool m_producing = false;
+    bool m_holdingUndoStep = false;
     TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
     std::unique_ptr<ProductionHistory> m_history;
     std::unique_ptr<WatchedFolder> m_watchedFolder;

@@ -1,6 +1,7 @@
 #include "app/frame/MainFrameBase.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 
 #include "app/AppStringIds.h"
@@ -12,6 +13,7 @@
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/PlaceholderPane.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
@@ -44,6 +46,8 @@ constexpr int kStrPreviewBar = 104;
 constexpr int kStrLinksBar = 106;
 constexpr int kStrTimelineBar = 107;
 constexpr int kStrPreviewPaneBar = 1694;
+// Client heights below this are passing states of the window, not sizes the user chose.
+constexpr int kMinTrackedHeight = 50;
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -67,6 +71,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
+    WatchModalDialogs();
     m_settings.LoadAllFromProfile();
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
@@ -263,7 +268,13 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<AcceleratorEntry> entries;
     for (int index = 0; index < m_hotkeys.GetCount(); ++index)
         entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
-    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries)))
+    // Hotkeys not valid fall back to their defaults first, so the menus show those.
+    m_hotkeys.ApplyToAccelerators(entries);
+    // The menus carry the shortcuts they show; the table the hotkeys and the rest.
+    std::vector<wxAcceleratorEntry> unshown;
+    if (wxMenuBar* bar = GetMenuBar())
+        unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
+    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries), unshown))
         SetAcceleratorTable(*table);
 }
 
@@ -271,6 +282,17 @@ void MainFrameBase::RestoreWindowPlacement()
 {
     WindowPlacement::Load(m_profile).ApplyTo(*this);
     m_normalRect = GetRect();
+    // The bars floated at the last run were made before the window showed: they come
+    // to the front once it is up.
+    CallAfter(&MainFrameBase::RaiseFloatingBars);
+}
+
+void MainFrameBase::RaiseFloatingBars()
+{
+    wxAuiPaneInfoArray& bars = m_dockManager.GetAllPanes();
+    for (size_t index = 0; index < bars.GetCount(); ++index)
+        if (bars[index].IsFloating() && bars[index].IsShown() && bars[index].frame)
+            bars[index].frame->Raise();
 }
 
 void MainFrameBase::SaveWindowPlacement()
@@ -340,36 +362,42 @@ bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
 void MainFrameBase::OpenNext()
 {
     while (const auto request = m_openRequests.TakeNext()) {
-        Open(*request);
+        if (Open(*request))
+            return; // the next request waits for this one's follow-up
         m_openRequests.Finish();
     }
 }
 
-void MainFrameBase::Open(const OpenRequest& request)
+bool MainFrameBase::Open(const OpenRequest& request)
 {
     if (!FileExists(request.path)) {
-        GetUserPrompt().Ask(FormatResourceString(kStringMissingFile, request.path), PromptOk | PromptIconWarning);
-        return;
+        GetUserPrompt().Ask(FormatResourceString(kStringFileNotThere, request.path), PromptOk | PromptIconWarning);
+        return false;
     }
     wxString name, extension;
     SplitFileTitle(request.path, &name, &extension);
     if (extension.CmpNoCase(PackageExtension) == 0) {
         OpenHandedPackage(request.path);
-        return;
+        return false;
     }
     if (IsSupportedMediaFile(request.path)) {
         AddHandedMedia(request.path);
-        return;
+        return false;
     }
     if (extension.CmpNoCase(ProjectFormat::ProjectExtension) != 0) {
         GetUserPrompt().Ask(FormatResourceString(kStrNotOpenable, request.path), PromptOk | PromptIconWarning);
-        return;
+        return false;
     }
-    // The follow-up runs once the opened project has settled; a refused open drops it.
-    if (OpenHandedProject(request.path) && (request.produceAfterOpen || request.helperAfterOpen))
-        CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
-            RunOpenFollowUp(produce, helper);
-        });
+    // The follow-up runs once the opened project has settled, and on that project: the
+    // next request is opened after it. A refused open drops it.
+    if (!OpenHandedProject(request.path) || !(request.produceAfterOpen || request.helperAfterOpen))
+        return false;
+    CallAfter([this, produce = request.produceAfterOpen, helper = request.helperAfterOpen] {
+        RunOpenFollowUp(produce, helper);
+        m_openRequests.Finish();
+        OpenNext();
+    });
+    return true;
 }
 
 void MainFrameBase::ApplyAutoSaveSetting()
@@ -493,6 +521,13 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     const wxSize size = GetClientSize();
+    // The window system passes the frame through a few sizes of a pixel or two while it
+    // builds the window; taken as resizes, they would hand the canvas the whole width
+    // when the real size comes back and squeeze the media library out.
+    if (size.x < PreviewCanvasBinding::kMinBarWidth || size.y < kMinTrackedHeight) {
+        event.Skip();
+        return;
+    }
     const int dx = size.x - m_previousClientSize.x;
     const int dy = size.y - m_previousClientSize.y;
     // The first size only sets the reference.

@@ -62,8 +62,10 @@ public:
     // Rebuilds the accelerator table from the hotkeys; the old table stays when no
     // new one can be made.
     void RebuildAccelerators();
+    // Shows the window as it was left, its floating bars over it.
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
+    void RaiseFloatingBars();
 
     // Serves the hand-off socket while the frame exists.
     HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);
@@ -159,7 +161,8 @@ private:
     void BuildSwitchablePanes();
     void SaveDockingBars();
     void OpenNext();
-    void Open(const OpenRequest& request);
+    // True when the request's follow-up was posted: the queue stays busy until it ran.
+    bool Open(const OpenRequest& request);
     // Keeps the rectangle of the normal state, saved while maximised or minimised,
     // and shares width changes between the canvas and the library.
     void OnSize(wxSizeEvent& event);

@@ -51,7 +51,7 @@ constexpr int kStrCommandLinks = 106;
 constexpr int kHintMs = 3000;
 constexpr float kHalfLevel = 0.5f;
 constexpr float kFullLevel = 1.0f;
-constexpr double kMaxSpeedPercent = 1000.0;
+constexpr double kMaxSpeedPercent = MaxClipSpeed * 100.0;
 constexpr double kMinLengthSeconds = 0.1;
 constexpr double kMaxLengthSeconds = 3600.0;
 
@@ -126,8 +126,9 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    for (const int hotkey : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey})
-        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, hotkey);
+    for (const int key : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey,
+                          NextJunctionKey, ExtendToPreviousJunctionKey, ExtendToNextJunctionKey})
+        Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, key);
 }
 
 HeaderState MainFrame::GetHeaderState() const
@@ -196,7 +197,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     int64_t first = 0, last = 0;
     g_timeSelection.GetOrderedSelection(&first, &last);
     int command = event.GetId();
-    if (const int target = CommandOfHotkey(command)) {
+    if (const int target = CommandOfKey(command)) {
         // A key press is not greyed like the menu item.
         if (!IsEditCommandEnabled(target, GetEditState()))
             return;
@@ -292,7 +293,7 @@ void MainFrame::SetClipSpeed(int id)
     if (!model || !m_edits->CanChangeSpeed(id) || Failed(model->GetItemSpeed(id, &speed)))
         return;
     const auto percent = m_editDialogs->AskNumber(kStrSpeedCaption, 0.0, kMaxSpeedPercent, speed * 100.0);
-    if (!percent || !m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent))))
+    if (!percent || !m_edits->SetClipSpeed(id, static_cast<unsigned>(std::lround(*percent)), GetHeaderState()))
         return;
     ProductionSettings& settings = GetSettings();
     if ((settings.general.optionWord & kOptionSpeedNotice) && m_editDialogs->ShowOptionalNotice(kStrSpeedNoticeCaption, kStrSpeedNotice))

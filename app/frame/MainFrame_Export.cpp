@@ -1,5 +1,6 @@
 // Files the main window writes without the production wizard: the frame under the
-// preview position as a picture, and the whole project rendered once into a file.
+// preview position as a picture, the whole project rendered once into a file, and the
+// project produced with the preset chosen last into a file the user names.
 #include <optional>
 #include <span>
 
@@ -8,6 +9,9 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/commands/ProductionProgress.h"
+#include "document/OutputTypeTable.h"
+#include "document/ProductionResult.h"
+#include "document/ResultLauncher.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
@@ -101,17 +105,23 @@ bool MainFrame::QuickExportTo(const wxString& path)
 {
     if (m_producing)
         return false;
-    GetPreviewCanvas().Stop();
     ProductionSettings settings = ChosenPresetSettings();
     if (!OutputTypeOfPath(path, &settings.output.format.outputType))
         return false;
     settings.general.rangeStart = settings.general.rangeEnd = -1;
+    return ProduceToFile(GetDocument().GetModel(), settings, path, kStrExportProgressTitle, kStrExporting).Produced();
+}
+
+ModelProductionResult MainFrame::ProduceToFile(TimelineModel* model, ProductionSettings& settings,
+                                               const wxString& path, int titleId, int statusId)
+{
+    GetPreviewCanvas().Stop();
     m_producing = true;
-    const ModelProductionResult result = ProduceModelToFile(
-        GetDocument().GetModel(), settings, path, ShowInProgressDialog(this, kStrExportProgressTitle, kStrExporting));
+    const ModelProductionResult result =
+        ProduceModelToFile(model, settings, path, ShowInProgressDialog(this, titleId, statusId));
     m_producing = false;
     if (result.outcome == ModelProductionResult::Outcome::Failed && !result.failureText.empty())
         GetUserPrompt().Ask(FormatResourceString(kStrExportFailed, path, result.failureText),
                             PromptOk | PromptIconError);
-    return result.Produced();
+    return result;
 }

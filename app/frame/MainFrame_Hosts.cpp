@@ -108,6 +108,8 @@ bool MainFrame::CanStartEdit(int kind, int flag, const wxRect& rect)
 void MainFrame::OnTimelineChanged()
 {
     UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    if (GetShownPane() == SwitchablePane::ClipBin)
+        GetPreviewCanvas().ShowProjectIfIdle();
 }
 
 void MainFrame::SetMainPairLinked(bool linked)

@@ -1,7 +1,9 @@
 // The main window's side of the media library: the project's media list follows the
 // library, library files go onto the timeline, and the library's menu.
 #include <algorithm>
+#include <unordered_set>
 
+#include <wx/hashmap.h>
 #include <wx/menu.h>
 
 #include "app/frame/MainFrame.h"
@@ -20,16 +22,22 @@
 void MainFrame::OnLibraryChanged()
 {
     const std::vector<wxString> listed = GetLibrary().GetList().GetPathsAsAdded();
+    const std::unordered_set<wxString, wxStringHash, wxStringEqual> inLibrary(listed.begin(), listed.end());
     ProjectDocument& document = GetDocument();
-    // New files join the project's media list at its end; files taken out leave it.
-    AddFilesToLibrary(document, listed);
+    // Files taken out leave the project's media list; new files join it at its end.
     std::vector<wxString> kept = document.GetFileList();
     const size_t before = kept.size();
-    std::erase_if(kept, [&](const wxString& path) { return std::find(listed.begin(), listed.end(), path) == listed.end(); });
+    std::erase_if(kept, [&](const wxString& path) { return !inLibrary.count(path); });
     if (kept.size() != before) {
         document.SetFileList(kept);
         document.SetModified(true);
     }
+    const std::unordered_set<wxString, wxStringHash, wxStringEqual> inProject(kept.begin(), kept.end());
+    std::vector<wxString> added;
+    for (const wxString& path : listed)
+        if (!inProject.count(path))
+            added.push_back(path);
+    AddFilesToLibrary(document, added);
     RefreshTitle();
 }
 

@@ -1,9 +1,10 @@
-// The main window's Project menu, files dropped on the window, the media import and
-// the timeline keys that move the preview.
+// The main window's Project menu, files dropped on the window, the media import into
+// the library and the timeline keys that move the preview.
 #include <wx/menu.h>
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/MainFrameDropTarget.h"
+#include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
@@ -87,10 +88,22 @@ void MainFrame::HandleDrops()
     while (const auto drop = m_drops.TakeNext()) {
         if (drop->fileToOpen)
             RequestOpenFile({*drop->fileToOpen});
-        else if (GetDocument().GetModel())
-            GetLibrary().AddFiles(drop->media);
+        else
+            ImportMedia(drop->media);
         m_drops.Finish();
     }
+}
+
+void MainFrame::AddHandedMedia(const wxString& path)
+{
+    ImportMedia({path});
+}
+
+int MainFrame::ImportMedia(const std::vector<wxString>& paths)
+{
+    if (!GetDocument().GetModel())
+        return 0;
+    return static_cast<int>(GetLibrary().AddFiles(paths).size());
 }
 
 bool MainFrame::OnImportMedia(const wxString& filter)
@@ -107,7 +120,7 @@ bool MainFrame::OnImportMedia(const wxString& filter)
         wxString folder;
         SplitFolderAndName(chosen.front(), &folder, nullptr);
         lastFolder = folder;
-        GetLibrary().AddFiles(chosen);
+        ImportMedia(chosen);
     }
     return true;
 }

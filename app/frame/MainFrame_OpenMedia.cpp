@@ -12,6 +12,7 @@
 #include "app/media/MediaOpenModes.h"
 #include "app/media/MediaTimeline.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "app/media/MediaLibraryImport.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/commands/ProductionProgress.h"
 #include "app/media/WatchedFolder.h"
@@ -75,12 +76,12 @@ void MainFrame::OpenMediaAsProject(const wxString& path, const wxString& secondF
     GetPreviewCanvas().Stop();
     const MediaOpenPlan plan = PlanMediaOpen(mode);
     if (plan.addToLibrary)
-        AddHandedMedia(path);
+        AddFilesToLibrary(GetDocument(), {path});
     if (plan.privateTimeline) {
         if (m_producing) {
             // Produced later by hand: the file waits in the library, nothing is appended.
             GetUserPrompt().Ask(FormatResourceString(kStrProductionRunning, path), PromptOk | PromptIconWarning);
-            AddHandedMedia(path);
+            AddFilesToLibrary(GetDocument(), {path});
             return;
         }
         // A project file brings its own timeline; any other file is laid into a new one.

@@ -50,6 +50,7 @@ void MainFrame::ReleaseTimeline()
 void MainFrame::ReturnToLibrary()
 {
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    GetPreviewCanvas().ShowProjectIfIdle();
 }
 
 void MainFrame::OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks)
@@ -164,6 +165,11 @@ void MainFrame::OnRegionItem()
 
 void MainFrame::BackToLibrary()
 {
+    // The gallery hands the preview back to the project as it closes.
+    if (GetShownPane() == SwitchablePane::TransitionGallery) {
+        OnGalleryClosed();
+        return;
+    }
     SetTrackToolMode(true);
     ReleaseTimeline();
     GetPreviewCanvas().SetNavigationOverride(false);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "app/frame/MainFrame.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
 #include "model/TimeSelectionModel.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/core/MediaDropRules.h"
@@ -30,10 +32,14 @@ void MainFrame::PlaceSelectedFile(int mode)
 {
     if (!GetDocument().GetModel() || m_librarySelection.size() != 1)
         return;
+    const bool hadVideo = GetDocument().GetModel()->GetItemCount(StreamMainVideo) > 0;
     int64_t start = 0, end = 0;
     g_timeSelection.GetSelection(&start, &end);
-    if (GetTimelineDock().PlaceFile(m_librarySelection.front(), start, mode))
-        OnTimelineChanged();
+    if (!GetTimelineDock().PlaceFile(m_librarySelection.front(), start, mode))
+        return;
+    OnTimelineChanged();
+    if (!hadVideo && GetDocument().GetModel()->GetItemCount(StreamMainVideo) > 0)
+        OnFirstVideo();
 }
 
 bool MainFrame::IsMediaNoticeOn()

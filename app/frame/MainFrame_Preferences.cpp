@@ -1,9 +1,12 @@
-// The project's frame size chosen by the user, edited preferences taken into the
-// frame's settings, and the stored task template that the task panels reach through
-// their hosts.
+// The project's frame size chosen by the user or taken from its first video, edited
+// preferences taken into the frame's settings, and the stored task template that the
+// task panels reach through their hosts.
 #include "app/frame/MainFrame.h"
 #include "document/StoredTaskTemplate.h"
+#include "model/StreamType.h"
+#include "model/TimelineItem.h"
 #include "model/TimelineModel.h"
+#include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -11,6 +14,7 @@ namespace {
 constexpr uint32_t kOptionOversizeNotice = 0x80000;
 constexpr int kStrOversizeNotice = 1516;
 constexpr int kStrDimensionsStep = 27277;
+constexpr int kStrSizeOfFirstVideo = 27057;
 
 } // namespace
 
@@ -46,6 +50,27 @@ void MainFrame::OnProjectDimensions()
         settings.SetOptionFlag(kOptionOversizeNotice, again);
     }
     RefreshTitle();
+}
+
+void MainFrame::OnFirstVideo()
+{
+    ProductionSettings& settings = GetSettings();
+    TimelineModel* model = GetDocument().GetModel();
+    // A size the user chose or the project file brought stays.
+    if (!model || settings.dimensions.width != 0 || settings.dimensions.height != 0)
+        return;
+    TimelineItem* first = nullptr;
+    if (!model->FindItem(model->GetNthItemIdOfStream(StreamMainVideo, 0), &first) || first->width <= 0 ||
+        first->height <= 0)
+        return;
+    settings.SetOutputSize(static_cast<uint32_t>(first->width), static_cast<uint32_t>(first->height));
+    model->SetFrameSize(first->width, first->height);
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    GetPreviewCanvasWindow().SetProjectSize(first->width, first->height);
+    // The size is taken without asking; the status bar tells which it is.
+    SetStatusText(FormatResourceString(kStrSizeOfFirstVideo, first->width, first->height));
+    if (m_chooseDimensions)
+        CallAfter(&MainFrame::OnProjectDimensions);
 }
 
 void MainFrame::ApplyPreferences(const ProductionSettings& edited)

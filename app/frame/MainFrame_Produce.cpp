@@ -1,33 +1,38 @@
-// The produce commands of the main window. Until the production wizard exists they
-// produce with the preset chosen last, into a new folder of the production history,
-// and show what was made; the history lists every recorded production.
+// The produce commands of the main window. Produce and Produce Selection open the
+// production wizard over the project's settings; its Finish produces and shows what
+// was made. The history lists every recorded production.
 #include <wx/menu.h>
 #include <wx/utils.h>
 
 #include "app/AppStringIds.h"
+#include "app/commands/ProductionProgress.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
-#include "app/commands/ProductionProgress.h"
+#include "document/PresetList.h"
 #include "document/ProductionResult.h"
 #include "document/view/DesktopResultLauncher.h"
-#include "document/PresetList.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInFileProduction.h"
-#include "production/ProductionExportJob.h"
 #include "production/HistoryIds.h"
+#include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"
 #include "production/ProductionSession.h"
 #include "production/StreamedBackEnds.h"
 #include "production/view/ProductionHistoryDialog.h"
+#include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/ProductionWizardPages.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
 
 constexpr int kStrProduceMenu = 27043;
+constexpr int kStrSelectRangeFirst = 27055;
 
 struct ProduceMenuRow {
     int command;
@@ -78,6 +83,8 @@ void MainFrame::AppendProduceMenu(wxMenuBar* bar)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kWizardAddInFile); }, CmdProduceWithWizardAddIn);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
          CmdProductionHistory);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing && HasRangeSelection()); },
+         CmdProduceSelection);
     UseDesktopResultLauncher();
 }
 
@@ -123,51 +130,77 @@ void MainFrame::OnProduce()
         Show();
 }
 
+bool MainFrame::HasRangeSelection()
+{
+    int64_t start = 0, end = 0;
+    g_timeSelection.GetOrderedSelection(&start, &end);
+    return end > start;
+}
+
 void MainFrame::ProduceSelection()
 {
+    // The command is greyed without a range; from elsewhere it says what it needs.
+    if (!HasRangeSelection()) {
+        AskUser(PromptOk | PromptIconInformation, kStrSelectRangeFirst);
+        return;
+    }
     GeneralSettings& general = GetSettings().general;
     g_timeSelection.GetOrderedSelection(&general.rangeStart, &general.rangeEnd);
     OnProduce();
     general.rangeStart = general.rangeEnd = -1;
 }
 
-bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vector<wxString>&)
+bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vector<wxString>& mediaFiles)
 {
     GetPreviewCanvas().Stop();
     TimelineModel* model = m_productionModel ? m_productionModel : GetDocument().GetModel();
     TimelineRenderer* renderer = UpToDateRenderer(model);
-    // An empty timeline has nothing to produce.
+    // An empty timeline has nothing to produce: the wizard is not opened.
     if (!renderer || renderer->Timeline().Duration() <= 0)
         return false;
-    ProductionSettings settings = ChosenPresetSettings();
-    settings.general.rangeStart = GetSettings().general.rangeStart;
-    settings.general.rangeEnd = GetSettings().general.rangeEnd;
-
     m_producing = true;
-    ProductionHistory& history = History();
     ProductionExportJob job;
     job.SetRenderer(renderer);
-    job.SetWorkingFolder(settings.general.workFolder);
-    StreamedBackEnds backEnds;
-    std::shared_ptr<void> view; // released before the job
-    const ShowProduction show = ShowInProgressDialog(this, kStringProductionTitle, kStringProducing);
+    job.SetWorkingFolder(GetSettings().general.workFolder);
+    const bool produced = RunProductionWizard(outputName, model, job, mediaFiles);
+    m_producing = false;
+    return produced;
+}
+
+// Everything the wizard is given, and how its productions are run and shown.
+bool MainFrame::RunProductionWizard(const wxString& outputName, TimelineModel* model, ProductionExportJob& job,
+                                    const std::vector<wxString>& mediaFiles)
+{
+    wxBeginBusyCursor();
+    PresetList presets;
+    presets.LoadAll(0, false);
+    ProductionWizard wizard(this, LoadResourceString(WizardText::Caption));
+    wizard.Attach(model);
+    wizard.settings = &GetSettings();
+    wizard.exportJob = &job;
+    wizard.presetList = &presets;
+    wizard.hasMarkedObjects = model->CountOverlayObjectsType2() > 0;
+    wizard.hasAnnotations = model->GetAnnotationElementCount() > 0;
+    wizard.outputName = outputName;
+    wizard.mediaFiles = mediaFiles;
+    wizard.history = std::move(m_history);
+    auto backEnds = std::make_shared<StreamedBackEnds>();
+    wizard.hooks.prepare = [backEnds](wxWindow* parent, ProductionSession& session) {
+        session.backEnds = backEnds.get();
+        return ShowInProgressDialog(parent, kStringProductionTitle, kStringProducing)(*session.exportJob, session);
+    };
     // The produced output with every file the production made beside it.
-    const auto showResult = [&history](const wxString& path, const ProductionSettings& produced) {
-        if (!produced.general.showResult)
+    wizard.hooks.showResult = [&wizard](const wxString& path, const ProductionSettings& produced) {
+        if (!produced.general.showResult || !wizard.history)
             return;
         std::vector<wxString> files;
-        for (const ProducedFileEntry& file : history.current.files)
+        for (const ProducedFileEntry& file : wizard.history->current.files)
             files.push_back(file.path);
         ShowProductionResult(path, &produced, files);
     };
-    const bool produced = history.ProduceAndRecord(
-        outputName, settings, model, job,
-        [&](ProductionSession& session) {
-            session.backEnds = &backEnds;
-            view = show(job, session);
-        },
-        showResult);
-    view.reset();
-    m_producing = false;
+    AddProductionPages(wizard);
+    wxEndBusyCursor();
+    const bool produced = wizard.Run() == wxID_OK;
+    m_history = std::move(wizard.history);
     return produced;
 }

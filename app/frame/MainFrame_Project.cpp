@@ -11,6 +11,7 @@
 #include "app/AppStringIds.h"
 #include "app/commands/ConvertedProjectCopy.h"
 #include "app/frame/MainFrame.h"
+#include "app/commands/CommandText.h"
 
 #include <optional>
 #include "app/frame/PreviewCanvasBinding.h"
@@ -155,6 +156,7 @@ void MainFrame::OnFileOpen()
     if (IsProjectModified() && AskSaveChanges() == AnswerCancel)
         return;
     FileChoice choice;
+    choice.title = TrimCommandText(LoadResourceString(kStrOpenProject), true, true, true);
     choice.filter = LoadResourceString(kStrOpenFilter);
     choice.folder = ProjectDialogFolder();
     const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
@@ -183,11 +185,6 @@ bool MainFrame::OpenHandedProject(const wxString& path)
     return LoadProject(path);
 }
 
-void MainFrame::AddHandedMedia(const wxString& path)
-{
-    GetLibrary().AddFile(path);
-}
-
 void MainFrame::OnRecentProject(int index)
 {
     const std::vector<wxString>& entries = GetSettings().general.recentProjects.Entries();
@@ -205,10 +202,10 @@ void MainFrame::OnRecentMedia(int index)
         return;
     const wxString path = list.Entries()[static_cast<size_t>(index)];
     if (FileExists(path)) {
-        AddHandedMedia(path);
+        ImportMedia({path});
         list.Add(path);
     } else {
-        Tell(FormatResourceString(kStringMissingFile, path), PromptIconWarning);
+        Tell(FormatResourceString(kStringFileNotThere, path), PromptIconWarning);
         list.Remove(path);
     }
     UpdateRecentMenuB();
@@ -234,8 +231,12 @@ bool MainFrame::LoadProject(const wxString& requested)
     // A working copy left newer than the file by a run that ended unsaved is offered
     // back; taken, it has replaced the file, which is read again.
     if (!open() || (RecoverWorkingCopy(path) && !open())) {
-        document.SetModified(false);
-        NewProject(true);
+        // The document keeps the open project until a new one has been read whole:
+        // it stays, shown as before.
+        hold.reset();
+        BindPanesToDocument();
+        GetPreviewCanvas().ShowProjectPreview(false);
+        ApplyAutoSaveSetting();
         return false;
     }
     if (ProjectFormat::CurrentProjectVersion > document.GetFileVersion()) {
@@ -263,8 +264,10 @@ bool MainFrame::LoadProject(const wxString& requested)
     timeline.ApplyBulkEdit(0, timeline.IsMainPairLinked());
     timeline.ApplyBulkEdit(1, timeline.IsSecondPairLinked());
     timeline.Redraw();
-    // A project of another version is written anew at the next save.
-    document.SetModified(ProjectFormat::CurrentProjectVersion != document.GetFileVersion());
+    // A project of another version, or whose media were looked for and found
+    // elsewhere, is written anew at the next save.
+    document.SetModified(ProjectFormat::CurrentProjectVersion != document.GetFileVersion() ||
+                         document.GetModel()->WasMediaRelinked());
     g_timeSelection.SetSelection(0, 0, 0);
     RefreshTitle();
     ApplyAutoSaveSetting();
@@ -338,6 +341,7 @@ PromptAnswer MainFrame::SaveProjectAs()
 {
     FileChoice choice;
     choice.save = true;
+    choice.title = TrimCommandText(LoadResourceString(kStrSaveProjectAsCommand), true, true, true);
     choice.filter = LoadResourceString(kStrSaveFilter);
     choice.folder = ProjectDialogFolder();
     if (!GetProjectPath().empty())

@@ -65,8 +65,9 @@ wxString Escaped(const wxString& text)
 
 void MainFrame::BuildToolbar()
 {
+    // Buttons that do not fit a narrow window stay reachable through the overflow menu.
     auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL);
+                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_OVERFLOW);
     bar->SetToolBitmapSize(kIconSize);
     for (const ToolRow& row : kTools) {
         if (row.command == 0) {

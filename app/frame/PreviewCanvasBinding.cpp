@@ -114,6 +114,17 @@ void PreviewCanvasBinding::ShowProjectPreview(bool withStop)
     m_canvas.Transport().ShowProjectPreview(false);
 }
 
+void PreviewCanvasBinding::ShowProjectIfIdle()
+{
+    if (m_canvas.Transport().GetMode() == PreviewCanvasTransport::ModeEmpty && GetProjectDuration() > 0) {
+        ShowProjectPreview(false);
+        // Where the time selection ends, as the preview shows it after every change.
+        int64_t start = 0, end = 0;
+        g_timeSelection.GetSelection(&start, &end);
+        SeekTo(end);
+    }
+}
+
 void PreviewCanvasBinding::SetProject(ProjectDocument* document)
 {
     m_document = document;

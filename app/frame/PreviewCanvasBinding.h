@@ -59,6 +59,10 @@ public:
     void Pause() override;
     void Reset() override;
     void ShowProjectPreview(bool withStop) override;
+    // Shows the project when the canvas shows nothing though the project has content
+    // (after a new project, a reset or a failed open), so the preview follows the
+    // timeline again.
+    void ShowProjectIfIdle();
     void SetProject(ProjectDocument* document) override;
     void ApplyBarLimits(int dx) override;
 

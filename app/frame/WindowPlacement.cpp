@@ -41,8 +41,15 @@ void WindowPlacement::ApplyTo(wxTopLevelWindow& window) const
 {
     if (showState == Minimised)
         window.Iconize(false);
-    if (!normalRect.IsEmpty() && wxDisplay::GetFromPoint(normalRect.GetPosition() + normalRect.GetSize() / 2) != wxNOT_FOUND)
+    if (!normalRect.IsEmpty() && wxDisplay::GetFromPoint(normalRect.GetPosition() + normalRect.GetSize() / 2) != wxNOT_FOUND) {
         window.SetSize(normalRect);
+    } else {
+        // Nothing stored (or its monitor is gone): most of the screen, centred on it.
+        const int index = wxDisplay::GetFromWindow(&window);
+        const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+        const wxSize size(area.width * kFirstShare / 100, area.height * kFirstShare / 100);
+        window.SetSize(wxRect(area.GetPosition() + (area.GetSize() - size) / 2, size));
+    }
     window.Show();
     if (showState == Maximised)
         window.Maximize();

@@ -11,6 +11,9 @@ struct WindowPlacement {
     static const wxString kSection;
 
     enum ShowState { Normal = 1, Minimised = 2, Maximised = 3 };
+    // The percentage of the screen's width and height a window takes when no place of
+    // its own is stored.
+    static constexpr int kFirstShare = 85;
     ShowState showState = Normal;
     wxRect normalRect;
 
@@ -21,7 +24,7 @@ struct WindowPlacement {
     // lastNormalRect stands for the normal rectangle while the window is maximised
     // or minimised.
     static WindowPlacement Of(const wxTopLevelWindow& window, const wxRect& lastNormalRect);
-    // Shows window with this placement (a stored rectangle that would lie off every
-    // screen is left to the window manager).
+    // Shows window with this placement; without a stored rectangle, or with one that
+    // would lie off every screen, the window takes most of its screen, centred.
     void ApplyTo(wxTopLevelWindow& window) const;
 };

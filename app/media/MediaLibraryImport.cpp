@@ -1,6 +1,8 @@
 #include "app/media/MediaLibraryImport.h"
 
-#include <algorithm>
+#include <unordered_set>
+
+#include <wx/hashmap.h>
 
 #include "document/ProjectDocument.h"
 #include "model/TimelineModel.h"
@@ -8,11 +10,12 @@
 int AddFilesToLibrary(ProjectDocument& document, const std::vector<wxString>& paths)
 {
     std::vector<wxString> listed = document.GetFileList();
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> known(listed.begin(), listed.end());
     int added = 0;
     for (const wxString& path : paths) {
         if (TimelineModel* model = document.GetModel())
             model->AddMediaPath(path);
-        if (std::find(listed.begin(), listed.end(), path) == listed.end()) {
+        if (known.insert(path).second) {
             listed.push_back(path);
             ++added;
         }

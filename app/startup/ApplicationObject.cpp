@@ -68,6 +68,14 @@ bool ApplicationObject::OnInit()
 
     m_frame = new MainFrame(*m_profile);
     SetTopWindow(m_frame);
+    // The program ends with its main window, whatever other windows are left.
+    m_frame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == m_frame) {
+            m_frame = nullptr;
+            ExitMainLoop();
+        }
+        event.Skip();
+    });
     m_frame->InitHotkeys();
     const auto started = m_frame->StartHandOff(GetHandOffSocketPath(), &error);
     if (started == HandOffServer::StartResult::OtherInstance) {

@@ -68,6 +68,16 @@ WelcomeDialog::WelcomeDialog(wxWindow* parent, HandOffTarget& handOff, bool show
     Bind(wxEVT_MOTION, &WelcomeDialog::OnMouseMove, this);
     Bind(wxEVT_LEFT_UP, &WelcomeDialog::OnLeftUp, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { CloseDialog(); });
+    // The screen comes up over the main window, which may map after it at a first
+    // start, and takes the keys at once.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown())
+            CallAfter([this] {
+                Raise();
+                SetFocus();
+            });
+        event.Skip();
+    });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
             CloseDialog();

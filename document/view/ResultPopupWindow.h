@@ -21,6 +21,8 @@ public:
     // 0), listing content first and then the other files.
     bool Create(int width, int height, const wxString& content, const std::vector<wxString>& files);
     void SetPopupIcon(const wxIcon& icon);
+    // The popup goes with the program: it never keeps it running on its own.
+    bool ShouldPreventAppExit() const override { return false; }
 
     // The listed files with their folders, in list order.
     const std::vector<wxString>& Files() const { return m_files; }

@@ -21,6 +21,7 @@ const char* CodeText(int code)
     case ArchiveEntryOverrun: return "A file of the archive holds more data than its size claims; unpacking was stopped.";
     case ArchiveChangedSinceCheck: return "The archive changed while it was unpacked; unpacking was stopped.";
     case ArchiveFinishedWithWarnings: return "The operation completed with warnings.";
+    case ArchiveDiskFull: return "The disk is full: a file of the archive does not fit on it.";
     default: return "Unknown archive error.";
     }
 }

@@ -15,6 +15,8 @@
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/archive/ArchiveListing.h"
 #include "platform/archive/LibArchiveHandles.h"
+#include "platform/files/AtomicFileWriter.h"
+#include "platform/files/PathHelpers.h"
 
 namespace {
 
@@ -52,6 +54,32 @@ struct EntryPlace {
     wxString fileName;
 };
 
+ArchiveExtractor::WriteFunction& WriteHook()
+{
+    static ArchiveExtractor::WriteFunction hook;
+    return hook;
+}
+
+// The path of an open folder, for messages.
+wxString FolderPathOf(int folderFd)
+{
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folderFd), error);
+    return error ? wxString() : WithTrailingSeparator(PathFromBytes(folder.string()));
+}
+
+// Writes all of size bytes at offset; false with errno set when the file system refused.
+bool WriteAllAt(int fd, const void* data, size_t size, off_t offset)
+{
+    return AtomicFileWriter::WriteFully({static_cast<const char*>(data), size}, [&](const char* bytes, size_t count) {
+        const ssize_t written = WriteHook() ? WriteHook()(fd, bytes, count, offset) : ::pwrite(fd, bytes, count, offset);
+        if (written > 0)
+            offset += written;
+        return written;
+    });
+}
+
 EntryPlace PlaceOf(const PackageEntryInfo& info)
 {
     if (info.isFolder)
@@ -63,6 +91,11 @@ EntryPlace PlaceOf(const PackageEntryInfo& info)
 }
 
 } // namespace
+
+void ArchiveExtractor::SetWriteFunction(WriteFunction write)
+{
+    WriteHook() = std::move(write);
+}
 
 int ArchiveExtractor::Run()
 {
@@ -244,7 +277,12 @@ int ArchiveExtractor::WriteEntry(archive* reader, int64_t claimed, int folderFd,
         }
         if (blockSize == 0)
             continue;
-        written = ::pwrite(out.Get(), block, blockSize, offset) == static_cast<ssize_t>(blockSize);
+        written = WriteAllAt(out.Get(), block, blockSize, static_cast<off_t>(offset));
+        if (!written && (errno == ENOSPC || errno == EDQUOT)) {
+            discard();
+            m_engine.SetFailureDetail(FolderPathOf(folderFd) + wxString::FromUTF8(finalName));
+            return ArchiveDiskFull;
+        }
         bytesDone += static_cast<int64_t>(blockSize);
         m_engine.ReportProgress(bytesDone, totalBytes);
     }

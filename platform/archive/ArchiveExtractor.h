@@ -6,14 +6,17 @@
 // failed entry leaves it intact. Each entry goes below the folder the engine names for
 // it, which is the extract folder unless the entry was given its own.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include <wx/string.h>
 
 #include "platform/archive/ArchiveListing.h"
-#include "platform/archive/UniqueFd.h"
+#include "platform/files/UniqueFd.h"
 
 class ArchiveEngine;
 
@@ -21,6 +24,10 @@ class ArchiveExtractor {
 public:
     explicit ArchiveExtractor(ArchiveEngine& engine) : m_engine(engine) {}
     int Run();
+
+    // Replaces pwrite(2) for tests that make a write run out of space; null restores it.
+    using WriteFunction = std::function<ssize_t(int fd, const void* data, size_t size, off_t offset)>;
+    static void SetWriteFunction(WriteFunction write);
 
 private:
     // The total size of the entries; false when the archive must be refused.
@@ -30,7 +37,7 @@ private:
     // opened once per run; -1 (with the failure detail set) when it cannot be used.
     int OpenRoot(const wxString& folder);
     // Writes one file entry of claimed bytes into the open folder; ArchiveOk unless the
-    // run must stop.
+    // run must stop (a full disk stops it: what follows would not fit either).
     int WriteEntry(struct archive* reader, int64_t claimed, int folderFd, const wxString& name,
                    const std::string& finalName, int64_t& bytesDone, int64_t totalBytes);
 

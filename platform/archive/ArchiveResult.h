@@ -23,6 +23,7 @@ enum ArchiveResultCode : int {
     ArchiveEntryOverrun = 0x20B,      // an entry holds more data than its size claims
     ArchiveChangedSinceCheck = 0x20C, // the archive no longer holds the entries checked
     ArchiveFinishedWithWarnings = 0x20E,
+    ArchiveDiskFull = 0x20F,          // an extracted file did not fit on its disk
 };
 
 constexpr bool IsArchiveSuccess(int code) { return code == ArchiveOk || code == ArchiveFinishedWithWarnings; }

@@ -1,5 +1,7 @@
 #include "platform/avi/AviStreamWriter.h"
 
+#include "platform/files/PathHelpers.h"
+
 extern "C" {
 #include <libavutil/opt.h>
 }
@@ -76,7 +78,7 @@ HResult AviStreamWriter::Open(const wxString& path, uint32_t handler, const AviV
         return Fail(kAviErrorMemory, "cannot add the video stream");
     m_stream->time_base = m_encoder->time_base;
     m_stream->avg_frame_rate = m_encoder->framerate;
-    if (avio_open(&m_output->pb, path.utf8_str(), AVIO_FLAG_WRITE) < 0)
+    if (avio_open(&m_output->pb, PathBytes(path).c_str(), AVIO_FLAG_WRITE) < 0)
         return Fail(kAviErrorFileOpen, "cannot create " + path);
     const int written = avformat_write_header(m_output.get(), nullptr);
     if (written < 0)

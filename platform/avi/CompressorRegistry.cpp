@@ -6,14 +6,20 @@
 
 namespace {
 
+constexpr unsigned kAllAbilities = CompressorQuality | CompressorKeyFrames | CompressorDataRate;
+
 const std::array kCompressors = {
-    CompressorInfo{FourCC("rkvd"), FourCC("ZMBV"), "zmbv", AV_PIX_FMT_BGR0},
+    CompressorInfo{FourCC("rkvd"), FourCC("ZMBV"), "zmbv", AV_PIX_FMT_BGR0, "Screen codec (lossless)",
+                   CompressorKeyFrames},
     CompressorInfo{FourCC("DIB "), 0, "rawvideo", AV_PIX_FMT_BGR24},
-    CompressorInfo{FourCC("MJPG"), FourCC("MJPG"), "mjpeg", AV_PIX_FMT_YUVJ420P},
-    CompressorInfo{FourCC("mp42"), FourCC("MP42"), "msmpeg4v2", AV_PIX_FMT_YUV420P},
-    CompressorInfo{FourCC("msvc"), FourCC("MSVC"), "msvideo1", AV_PIX_FMT_RGB555LE},
-    CompressorInfo{FourCC("XVID"), FourCC("XVID"), "mpeg4", AV_PIX_FMT_YUV420P},
-    CompressorInfo{FourCC("H264"), FourCC("H264"), "libx264", AV_PIX_FMT_YUV420P},
+    CompressorInfo{FourCC("MJPG"), FourCC("MJPG"), "mjpeg", AV_PIX_FMT_YUVJ420P, "Motion JPEG", CompressorQuality},
+    CompressorInfo{FourCC("mp42"), FourCC("MP42"), "msmpeg4v2", AV_PIX_FMT_YUV420P, "MPEG-4 version 2",
+                   kAllAbilities},
+    CompressorInfo{FourCC("msvc"), FourCC("MSVC"), "msvideo1", AV_PIX_FMT_RGB555LE, "Video 1 (8 and 16 bit)",
+                   CompressorKeyFrames},
+    CompressorInfo{FourCC("XVID"), FourCC("XVID"), "mpeg4", AV_PIX_FMT_YUV420P, "MPEG-4 Part 2 (Xvid)",
+                   kAllAbilities},
+    CompressorInfo{FourCC("H264"), FourCC("H264"), "libx264", AV_PIX_FMT_YUV420P, "H.264", kAllAbilities},
     // Further handlers the same encoders answer to, and the two lossless huffyuv codecs.
     CompressorInfo{FourCC("ZMBV"), FourCC("ZMBV"), "zmbv", AV_PIX_FMT_BGR0},
     CompressorInfo{FourCC("X264"), FourCC("X264"), "libx264", AV_PIX_FMT_YUV420P},
@@ -45,6 +51,17 @@ bool CompressorRegistry::IsAvailable(uint32_t handler)
 {
     const CompressorInfo* info = Find(handler);
     return info && avcodec_find_encoder_by_name(info->encoder);
+}
+
+std::vector<const CompressorInfo*> CompressorRegistry::Choosable(const AviVideoFormat& format)
+{
+    std::vector<const CompressorInfo*> choosable;
+    for (const CompressorInfo& info : kCompressors) {
+        AvCodecContextPtr encoder;
+        if (info.description && OpenEncoder(info.handler, format, encoder) == S_OK)
+            choosable.push_back(&info);
+    }
+    return choosable;
 }
 
 HResult CompressorRegistry::OpenEncoder(uint32_t handler, const AviVideoFormat& format, AvCodecContextPtr& encoder)

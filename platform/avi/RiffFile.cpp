@@ -1,5 +1,7 @@
 #include "platform/avi/RiffFile.h"
 
+#include "platform/files/PathHelpers.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -17,7 +19,7 @@ HResult RiffFile::Open(const wxString& path, Access access)
 {
     Close();
     const int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-    m_fd = ::open(path.utf8_str(), flags);
+    m_fd = ::open(PathBytes(path).c_str(), flags);
     if (m_fd < 0)
         return errno == ENOENT ? E_FILE_NOT_FOUND : errno == EACCES ? E_ACCESSDENIED : E_FAIL;
     struct stat info {};

@@ -1,6 +1,7 @@
 #include "platform/files/AtomicFileWriter.h"
 
 #include "platform/files/PathHelpers.h"
+#include "platform/files/ProcessFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +37,7 @@ bool Fail(wxString* reason, int error)
 {
     if (reason)
         *reason = wxString::FromUTF8(std::strerror(error ? error : EIO));
+    errno = error ? error : EIO;
     return false;
 }
 
@@ -77,15 +78,20 @@ bool IsStaleTemporary(const std::string& name)
     const long pid = std::strtol(name.c_str() + pidDot + 1, &pidEnd, 10);
     if (pid <= 0 || pidEnd != name.c_str() + randomDot)
         return false; // not one of ours
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM;
+    return HasProcessEnded(pid);
 }
 
 } // namespace
 
 bool AtomicFileWriter::WriteAll(int descriptor, std::string_view bytes)
 {
+    return WriteFully(bytes, [descriptor](const char* data, size_t size) { return ::write(descriptor, data, size); });
+}
+
+bool AtomicFileWriter::WriteFully(std::string_view bytes, const WriteSome& writeSome)
+{
     for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        const ssize_t written = writeSome(bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -119,7 +125,7 @@ bool AtomicFileWriter::WriteWith(const wxString& path, const Fill& fill, const A
     if (descriptor < 0)
         return Fail(reason, errno);
     errno = 0;
-    bool written = fill(descriptor, wxString::FromUTF8(temporary));
+    bool written = fill(descriptor, PathFromBytes(temporary));
     int error = written ? 0 : errno;
     if (written && ::fsync(descriptor) != 0) {
         error = errno;

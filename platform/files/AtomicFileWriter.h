@@ -25,7 +25,7 @@ public:
     using Fill = std::function<bool(int descriptor, const wxString& temporaryPath)>;
 
     // Writes bytes as path. On failure the target is untouched, the temporary file is
-    // gone and reason (when given) says what went wrong.
+    // gone, reason (when given) says what went wrong and errno tells the same.
     static bool Write(const wxString& path, std::string_view bytes, const AtomicWriteOptions& options = {},
                       wxString* reason = nullptr);
     // The same with content that fill writes.
@@ -33,6 +33,11 @@ public:
                           wxString* reason = nullptr);
     // Writes all of bytes to descriptor (for fills); false with errno set on failure.
     static bool WriteAll(int descriptor, std::string_view bytes);
+    // Writes all of bytes through writeSome, a write(2)-like call that may take only a
+    // part; false with errno set on failure, a write that takes nothing counting as a
+    // full disk.
+    using WriteSome = std::function<ssize_t(const char* data, size_t size)>;
+    static bool WriteFully(std::string_view bytes, const WriteSome& writeSome);
     // Removes the temporary files of writes in folder whose process no longer runs.
     static int RemoveStaleTemporaries(const wxString& folder);
     // Replaces rename(2) for tests that make the last step fail; null restores it.

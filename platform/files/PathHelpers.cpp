@@ -3,9 +3,40 @@
 #include <filesystem>
 #include <system_error>
 
+#include <wx/strconv.h>
+
+namespace {
+
+wxMBConv& PathConverter()
+{
+    static wxMBConvUTF8 converter(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA);
+    return converter;
+}
+
+} // namespace
+
+std::string PathBytes(const wxString& path)
+{
+    const wxScopedCharBuffer bytes = path.mb_str(PathConverter());
+    // A text that cannot be converted (it was not made from bytes) goes as UTF-8.
+    if (bytes.length() == 0 && !path.empty())
+        return path.utf8_string();
+    return std::string(bytes.data(), bytes.length());
+}
+
+wxString PathFromBytes(std::string_view bytes)
+{
+    return bytes.empty() ? wxString() : wxString(bytes.data(), PathConverter(), bytes.size());
+}
+
+void UseBytePathTexts()
+{
+    wxConvFileName = &PathConverter();
+}
+
 std::filesystem::path ToFsPath(const wxString& path)
 {
-    return std::filesystem::path(path.utf8_string());
+    return std::filesystem::path(PathBytes(path));
 }
 
 namespace {

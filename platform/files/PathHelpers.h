@@ -2,10 +2,24 @@
 // Small helpers on POSIX paths that the whole editor uses. Folder texts that these
 // helpers hand out end in a separator, so that a file name can be appended directly.
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
-// The file-system path of a path text (UTF-8 on this system).
+// Paths on this system are bytes, mostly UTF-8. A path text holds them as they are:
+// UTF-8 as its characters, and each byte that is not part of UTF-8 as a character of
+// its own (from a private-use range), so that every name on disk has a text that gives
+// back the same bytes.
+// The bytes of a path text, as system calls take them.
+std::string PathBytes(const wxString& path);
+// The path text of bytes the system gave (a command-line argument, a folder entry).
+wxString PathFromBytes(std::string_view bytes);
+// Has the toolkit's own file functions (wxFileName, wxFile) take path texts the same
+// way. Once, at start-up, before any thread uses them.
+void UseBytePathTexts();
+
+// The file-system path of a path text.
 std::filesystem::path ToFsPath(const wxString& path);
 
 // True when path names an existing file that is not a folder (links followed).

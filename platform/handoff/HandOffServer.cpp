@@ -1,5 +1,6 @@
 #include "platform/handoff/HandOffServer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -64,28 +65,61 @@ void HandOffServer::Stop()
 
 void HandOffServer::Serve(std::stop_token stop)
 {
+    std::vector<Waiting> waiting;
+    std::vector<pollfd> watched;
     while (!stop.stop_requested()) {
-        pollfd waiting{m_listener.Get(), POLLIN, 0};
-        if (poll(&waiting, 1, kPollIntervalMs) <= 0)
+        watched.assign(1, pollfd{m_listener.Get(), POLLIN, 0});
+        auto wake = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPollIntervalMs);
+        for (const Waiting& connection : waiting) {
+            watched.push_back({connection.connection.Get(), POLLIN, 0});
+            wake = std::min(wake, connection.deadline);
+        }
+        const auto untilWake =
+            std::chrono::ceil<std::chrono::milliseconds>(wake - std::chrono::steady_clock::now()).count();
+        if (poll(watched.data(), watched.size(), static_cast<int>(std::max<int64_t>(untilWake, 0))) < 0)
             continue;
-        SocketFd connection(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC));
-        if (connection.IsOpen())
-            ServeConnection(connection.Get());
+        const auto now = std::chrono::steady_clock::now();
+        // Newest first, so that erasing leaves the places of those still to look at.
+        for (size_t index = waiting.size(); index-- > 0;) {
+            if ((watched[index + 1].revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+                AnswerPacket(waiting[index].connection.Get());
+            else if (now < waiting[index].deadline)
+                continue;
+            waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        if ((watched[0].revents & POLLIN) != 0)
+            Accept(waiting);
     }
+}
+
+void HandOffServer::Accept(std::vector<Waiting>& waiting) const
+{
+    SocketFd connection(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
+    if (!connection.IsOpen() || !PeerHasUid(connection.Get(), m_allowedUid) ||
+        waiting.size() >= kMostWaitingConnections)
+        return;
+    waiting.push_back({std::move(connection), std::chrono::steady_clock::now() + m_readTimeout});
 }
 
 bool HandOffServer::ServeConnection(int fd) const
 {
     if (!PeerHasUid(fd, m_allowedUid))
         return false;
-    SetSocketTimeouts(fd, m_readTimeout);
+    pollfd waiting{fd, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(m_readTimeout.count())) <= 0)
+        return false;
+    return AnswerPacket(fd);
+}
+
+bool HandOffServer::AnswerPacket(int fd) const
+{
     // One byte more than a whole buffer, so that a longer packet shows as cut.
     uint8_t buffer[CopyDataPacket::kBufferSize + 1];
     msghdr message{};
     iovec part{buffer, sizeof(buffer)};
     message.msg_iov = &part;
     message.msg_iovlen = 1;
-    const ssize_t received = recvmsg(fd, &message, 0);
+    const ssize_t received = recvmsg(fd, &message, MSG_DONTWAIT);
     if (received <= 0)
         return false;
     const auto packet = (message.msg_flags & MSG_TRUNC) != 0
@@ -93,6 +127,6 @@ bool HandOffServer::ServeConnection(int fd) const
                             : CopyDataPacket::Parse({buffer, static_cast<size_t>(received)});
     const bool taken = packet && m_handler(*packet);
     const uint8_t answer = taken ? 1 : 0;
-    send(fd, &answer, 1, MSG_NOSIGNAL);
+    send(fd, &answer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     return taken;
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The running instance's end of the hand-off: listens on the private socket and,
 // on its own thread, reads one packet from each connection of the same user and
-// hands it to the handler, whose answer goes back to the sender. Connections of
-// other users, and packets that are cut short or longer than a whole buffer, are
-// dropped without reaching the handler.
+// hands it to the handler, whose answer goes back to the sender. Connections wait
+// side by side, so one that stays silent delays no other; each is closed when its
+// packet has not come within the read time-out. Connections of other users, and
+// packets that are cut short or longer than a whole buffer, are dropped without
+// reaching the handler.
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
 #include <unistd.h>
@@ -22,8 +25,13 @@ public:
     using Handler = std::function<bool(const CopyDataPacket&)>;
     enum class StartResult { Listening, OtherInstance, Failed };
 
+    // A sender writes its packet as soon as it is connected: a short wait is enough.
+    static constexpr std::chrono::milliseconds kReadTimeout{500};
+    // Connections waiting for their packet at most; one more is closed at once.
+    static constexpr size_t kMostWaitingConnections = 32;
+
     explicit HandOffServer(Handler handler, uid_t allowedUid = getuid(),
-                           std::chrono::milliseconds readTimeout = std::chrono::seconds(2));
+                           std::chrono::milliseconds readTimeout = kReadTimeout);
     ~HandOffServer();
     HandOffServer(const HandOffServer&) = delete;
     HandOffServer& operator=(const HandOffServer&) = delete;
@@ -35,12 +43,20 @@ public:
     // Stops serving and removes the socket file; the thread is joined.
     void Stop();
 
-    // Serves one accepted connection: peer check, one packet, the answer. True when
-    // the handler took the packet.
+    // Serves one accepted connection: peer check, one packet (waited for up to the
+    // read time-out), the answer. True when the handler took the packet.
     bool ServeConnection(int fd) const;
 
 private:
+    struct Waiting {
+        SocketFd connection;
+        std::chrono::steady_clock::time_point deadline;
+    };
     void Serve(std::stop_token stop);
+    // Takes a new connection of the allowed user into waiting (server thread).
+    void Accept(std::vector<Waiting>& waiting) const;
+    // Reads the packet that has arrived on fd, hands it on and answers.
+    bool AnswerPacket(int fd) const;
 
     Handler m_handler;
     uid_t m_allowedUid;

@@ -1,5 +1,7 @@
 #include "platform/movie/MovieConverter.h"
 
+#include "platform/files/PathHelpers.h"
+
 #include <cmath>
 #include <vector>
 
@@ -156,7 +158,7 @@ HResult MovieConverter::Convert(const wxString& source, const wxString& target, 
             return Fail(kAviErrorBadFormat, "the sound compressor refuses the sound format");
     }
 
-    if (avio_open(&output->pb, target.utf8_str(), AVIO_FLAG_WRITE) < 0)
+    if (avio_open(&output->pb, PathBytes(target).c_str(), AVIO_FLAG_WRITE) < 0)
         return Fail(E_ACCESSDENIED, "cannot create " + target);
     auto failAndRemove = [&](HResult code, const wxString& text) {
         output.reset();

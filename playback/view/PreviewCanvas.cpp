@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
+#include "playback/view/TransportIcons.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -15,8 +17,8 @@ constexpr int kStrFitPrefix = 727, kStrActualPrefix = 1182;
 constexpr int kStrSizeText = 410601, kStrPlay = 410602, kStrPause = 410603, kStrStepBack = 410604,
               kStrStepForward = 410605, kStrJumpBack = 410606, kStrJumpForward = 410607, kStrScaleToFit = 410608,
               kStrActualSize = 410609;
-constexpr int kStrFullScreen = 410707, kStrToggleDocking = 410708;
-constexpr int kButtonWidth = 40, kReadoutWidth = 130, kReadoutHeight = 24, kReadoutGap = 4;
+constexpr int kStrFullScreen = 410707, kStrToggleDocking = 410708, kStrReadout = 410501;
+constexpr int kButtonWidth = 40, kReadoutHeight = 24, kReadoutGap = 4, kIconSize = 16, kCaptionGap = 8;
 
 // How far left of the centred play button each navigation button sits, in button widths.
 struct NavigationPlace {
@@ -63,21 +65,31 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     m_transition->Preview().SetEvents(m_transport.get());
     m_monitor->SetEvents(m_transport.get());
 
-    m_play = AddButton(kPlay, kStrPlay);
-    m_pause = AddButton(kPause, kStrPause);
-    AddButton(kStepBack, kStrStepBack);
-    AddButton(kStepForward, kStrStepForward);
-    AddButton(kJumpBack, kStrJumpBack);
-    AddButton(kJumpForward, kStrJumpForward);
+    const wxColour buttonInk = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+    m_play = AddButton(kPlay, kStrPlay, DrawTransportIcon(TransportIcon::Play, kIconSize, buttonInk));
+    m_pause = AddButton(kPause, kStrPause, DrawTransportIcon(TransportIcon::Pause, kIconSize, buttonInk));
+    AddButton(kStepBack, kStrStepBack, DrawTransportIcon(TransportIcon::StepBack, kIconSize, buttonInk));
+    AddButton(kStepForward, kStrStepForward, DrawTransportIcon(TransportIcon::StepForward, kIconSize, buttonInk));
+    AddButton(kJumpBack, kStrJumpBack, DrawTransportIcon(TransportIcon::JumpBack, kIconSize, buttonInk));
+    AddButton(kJumpForward, kStrJumpForward, DrawTransportIcon(TransportIcon::JumpForward, kIconSize, buttonInk));
     m_pause->Hide();
-    for (const auto& [id, textId] :
-         {std::pair{kToggleDocking, kStrToggleDocking}, std::pair{kFullScreen, kStrFullScreen}})
-        new wxButton(this, id, LoadResourceString(textId), wxDefaultPosition, wxSize(kTopStripHeight, kTopStripHeight),
-                     wxBU_EXACTFIT | wxBORDER_NONE);
+    // The top strip's buttons are drawn in the strip's own text colour.
+    const wxColour stripInk = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
+    for (const auto& [id, textId, icon] : {std::tuple{kToggleDocking, kStrToggleDocking, TransportIcon::Docking},
+                                           std::tuple{kFullScreen, kStrFullScreen, TransportIcon::FullScreen}}) {
+        auto* button = new wxButton(this, id, wxString(), wxDefaultPosition, wxSize(kTopStripHeight, kTopStripHeight),
+                                    wxBU_EXACTFIT | wxBU_NOTEXT | wxBORDER_NONE);
+        button->SetBitmap(DrawTransportIcon(icon, kTopStripHeight - 8, stripInk));
+        button->SetToolTip(LoadResourceString(textId));
+    }
     m_sizeLabel = new wxButton(this, kSizeLabel, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
-    m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxSize(kReadoutWidth, -1),
+    m_sizeLabel->SetForegroundColour(stripInk);
+    m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     m_readout->SetForegroundColour(*wxWHITE);
+    // Wide enough for the longest readout on one line.
+    m_readoutWidth = m_readout->GetTextExtent(FormatResourceString(kStrReadout, "00:00:00.00", "00:00:00.00")).x +
+                     2 * kReadoutGap;
     m_slider = new wxSlider(this, kSlider, 0, 0, 1);
 
     Bind(wxEVT_PAINT, &PreviewCanvas::OnPaint, this);
@@ -113,10 +125,13 @@ PreviewCanvas::~PreviewCanvas()
     m_transport->ShutDownPreviews();
 }
 
-wxButton* PreviewCanvas::AddButton(int id, int labelId)
+wxButton* PreviewCanvas::AddButton(int id, int labelId, const wxBitmap& picture)
 {
-    return new wxButton(this, id, LoadResourceString(labelId), wxDefaultPosition, wxSize(kButtonWidth, kButtonHeight),
-                        wxBU_EXACTFIT);
+    auto* button = new wxButton(this, id, wxString(), wxDefaultPosition, wxSize(kButtonWidth, kButtonHeight),
+                                wxBU_EXACTFIT | wxBU_NOTEXT);
+    button->SetBitmap(picture);
+    button->SetToolTip(LoadResourceString(labelId));
+    return button;
 }
 
 void PreviewCanvas::SetProjectSize(int width, int height)
@@ -142,7 +157,7 @@ bool PreviewCanvas::IsReadoutBelowButtons() const
     // The button row ends 2.2 button widths right of the centred play button.
     const int width = GetClientSize().x;
     const int rowRight = width / 2 - kButtonWidth / 2 + static_cast<int>(kButtonWidth * 2.2) + kButtonWidth;
-    const int readoutLeft = width - 3 * EdgeThickness(this) - kReadoutWidth;
+    const int readoutLeft = width - 3 * EdgeThickness(this) - m_readoutWidth;
     return readoutLeft < rowRight + kReadoutGap;
 }
 
@@ -183,8 +198,8 @@ void PreviewCanvas::LayOut()
     if (readoutBelow)
         m_readout->SetSize(edge, cy - edge - kReadoutHeight, cx - 4 * edge, kReadoutHeight);
     else
-        m_readout->SetSize(cx - 3 * edge - kReadoutWidth, buttonTop + (kButtonHeight - kReadoutHeight) / 2,
-                           kReadoutWidth, kReadoutHeight);
+        m_readout->SetSize(cx - 3 * edge - m_readoutWidth, buttonTop + (kButtonHeight - kReadoutHeight) / 2,
+                           m_readoutWidth, kReadoutHeight);
     m_sizeLabel->SetSize(edge + 2, 2, m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
     // The two top buttons at the right end of the top strip.
     FindWindow(kFullScreen)->SetSize(cx - kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
@@ -321,5 +336,11 @@ void PreviewCanvas::OnPaint(wxPaintEvent&)
     font.SetWeight(wxFONTWEIGHT_LIGHT);
     dc.SetFont(font);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
-    dc.DrawLabel(m_caption, wxRect(0, 0, client.x, kTopStripHeight), wxALIGN_CENTRE);
+    // Centred over the canvas, but never over the size label or the strip's buttons.
+    const int left = m_sizeLabel->GetLabel().empty() ? 0 : m_sizeLabel->GetRect().GetRight() + kCaptionGap;
+    const int right = client.x - 2 * kTopStripHeight - kCaptionGap;
+    const wxString caption = wxControl::Ellipsize(m_caption, dc, wxELLIPSIZE_END, std::max(right - left, 0));
+    const int width = dc.GetTextExtent(caption).x;
+    const int x = std::clamp((client.x - width) / 2, left, std::max(left, right - width));
+    dc.DrawLabel(caption, wxRect(x, 0, width, kTopStripHeight), wxALIGN_CENTRE_VERTICAL);
 }

@@ -101,7 +101,8 @@ private:
     void SetTransition(int typeIndex) override { m_transition->Preview().SetTransition(typeIndex); }
     void SetProjectSelectionEnd(int64_t end) override { m_selectionEnd = end; }
 
-    wxButton* AddButton(int id, int labelId);
+    // A button showing picture, with the text labelId as its tip.
+    wxButton* AddButton(int id, int labelId, const wxBitmap& picture);
     // On a canvas too narrow for the time readout beside the buttons, it sits under
     // them, and the bottom strip grows by its height.
     bool IsReadoutBelowButtons() const;
@@ -124,6 +125,7 @@ private:
     wxButton* m_pause;
     wxButton* m_sizeLabel;
     wxStaticText* m_readout;
+    int m_readoutWidth = 0;
     wxSlider* m_slider;
     std::unique_ptr<PreviewCanvasTransport> m_transport;
     wxTimer m_timer;

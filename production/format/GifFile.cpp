@@ -1,9 +1,9 @@
 #include "production/format/GifFile.h"
 
 #include <algorithm>
-#include <fstream>
+#include <string_view>
 
-#include "platform/files/PathHelpers.h"
+#include "platform/files/AtomicFileWriter.h"
 
 namespace {
 
@@ -167,11 +167,9 @@ std::vector<uint8_t> EncodeGif(const GifAnimation& animation)
     return out;
 }
 
-HResult SaveGif(const GifAnimation& animation, const wxString& path)
+HResult SaveGif(const GifAnimation& animation, const wxString& path, wxString* reason)
 {
     const std::vector<uint8_t> bytes = EncodeGif(animation);
-    std::ofstream file(ToFsPath(path), std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return file ? S_OK : E_FAIL;
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return AtomicFileWriter::Write(path, text, {.backupPath = {}, .newFileMode = 0644}, reason) ? S_OK : E_FAIL;
 }

@@ -30,5 +30,6 @@ struct GifAnimation {
 
 // The file's bytes.
 std::vector<uint8_t> EncodeGif(const GifAnimation& animation);
-// Writes the file; E_FAIL when it cannot be written.
-HResult SaveGif(const GifAnimation& animation, const wxString& path);
+// Writes the file in one step (an existing file stays whole until the new one is
+// complete); E_FAIL with reason (when given) saying why it cannot be written.
+HResult SaveGif(const GifAnimation& animation, const wxString& path, wxString* reason = nullptr);

@@ -29,15 +29,18 @@ void SwapBytes8(uint8_t* bytes)
     std::reverse(bytes, bytes + kValueBytes);
 }
 
-ptrdiff_t FindNumberAfterName(std::span<const uint8_t> window, std::string_view name)
+ptrdiff_t FindNumberAfterName(std::span<const uint8_t> window, std::string_view name, bool endsTheFile)
 {
     if (name.empty())
         return -1;
+    // A value ending at the window's end is otherwise taken in the next step, where the
+    // window has moved on; at the file's end there is no next step.
+    const size_t limit = endsTheFile ? window.size() + 1 : window.size();
     const auto* nameBytes = reinterpret_cast<const uint8_t*>(name.data());
     auto at = window.begin();
     while ((at = std::search(at, window.end(), nameBytes, nameBytes + name.size())) != window.end()) {
         const auto nameEnd = static_cast<size_t>(at - window.begin()) + name.size();
-        if (nameEnd + 1 + kValueBytes >= window.size())
+        if (nameEnd + 1 + kValueBytes >= limit)
             return -1; // later occurrences end even closer to the window's end
         if (window[nameEnd] == 0)
             return static_cast<ptrdiff_t>(nameEnd + 1);
@@ -65,11 +68,12 @@ bool RescaleMetadataNumbers(const wxString& path, std::string_view firstName, st
         std::fill(window.begin() + static_cast<ptrdiff_t>(kMetadataStepBytes + read), window.end(), 0);
         position += read;
         const size_t dataEnd = kMetadataStepBytes + read;
+        const bool last = position >= file.Length();
         bool changed = false;
         for (size_t i = 0; i < names.size(); ++i) {
             if (found[i])
                 continue;
-            const ptrdiff_t value = FindNumberAfterName(std::span(window.data(), dataEnd), names[i]);
+            const ptrdiff_t value = FindNumberAfterName(std::span(window.data(), dataEnd), names[i], last);
             if (value < 0)
                 continue;
             DivideNumberAt(window.data() + value, divisor);

@@ -16,8 +16,9 @@ inline constexpr size_t kMetadataStepBytes = kMetadataWindowBytes / 2;
 void SwapBytes8(uint8_t* bytes);
 // The offset in window of the value stored after name: the first occurrence of name
 // that is followed by the type byte 0 with the 8 value bytes ending before the
-// window's end (an occurrence with another type byte is passed over). -1 when none.
-ptrdiff_t FindNumberAfterName(std::span<const uint8_t> window, std::string_view name);
+// window's end, or at it when the window ends the file (an occurrence with another
+// type byte is passed over). -1 when none.
+ptrdiff_t FindNumberAfterName(std::span<const uint8_t> window, std::string_view name, bool endsTheFile = false);
 
 // Divides the number stored after the first accepted occurrence of each name by
 // divisor. False when the file cannot be opened for reading and writing.

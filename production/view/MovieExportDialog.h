@@ -19,6 +19,7 @@ public:
 
     wxSpinCtrl* QualityField() const { return m_quality; }
     wxSpinCtrl* DataRateField() const { return m_dataRate; }
+    wxSpinCtrl* FrameRateField() const { return m_frameRate; }
     wxCheckBox* SoundBox() const { return m_sound; }
 
 private:

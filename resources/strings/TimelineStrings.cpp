@@ -72,6 +72,7 @@ std::span<const StringEntry> TimelineStrings()
         {1986, "Only the sound of \"%s\" went onto the sound track; its %s seconds of video were left out. To use the picture too, place the file on a video track."},
         {1996, "Sound taken from a video"},
         {1997, "Do not show this notice again"},
+        {27056, "%s is not a video, sound or picture file the editor can read, so nothing was added."},
         {61239, "Click to lock these tracks"},
         {61240, "Click to unlock these tracks"},
         {61241, "Notes"},

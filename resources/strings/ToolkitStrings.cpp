@@ -24,7 +24,7 @@ std::span<const StringEntry> ToolkitStrings()
         // Progress dialog.
         {288, "Do you really want to cancel?"},
         {2149, "Step %d of %d"},
-        {210501, "The finished file could not be moved to\n%s\n\nIt was kept at\n%s"},
+        {210501, "The finished file could not be moved to its place.\n%s\n\nIt was kept at\n%s"},
         {210502, "\"%s\" has no work to run and was ended."},
         {210503, "\"%s\" could not be started: the system refused a new thread."},
         {210504, "The step \"%s\" has no work to run; the operation was stopped."},

@@ -147,4 +147,28 @@ TEST(InputActivityAnalyzer, TheWholeTimelineAsksTheHostBeforeAddingToExistingIte
                                                       "End " + std::to_string(added)}));
 }
 
+// Without a host both entries still analyse, without an undo step and without the
+// questions whose answers only a host can act on.
+TEST(InputActivityAnalyzer, WithoutAHostTheEntriesAnalyseWithoutStepOrQuestions)
+{
+    AnalysisFixture f;
+    f.analyzer.SetHost(nullptr);
+    const int clip = f.AddClip(SingleClick(), 0, 20000);
+    const int added = f.analyzer.AnalyzeRange(clip, false);
+    EXPECT_GT(added, 0);
+    EXPECT_GT(f.analyzer.AnalyzeAll(true), 0) << "existing items: no host to ask, so it goes on";
+    EXPECT_GT(static_cast<int>(f.RegionItems().size()), added);
+
+    // A capture that fits the output: the size the analysis needs is not offered.
+    AnalysisFixture fits;
+    fits.analyzer.SetHost(nullptr);
+    fits.Use({1920, 1200, Sec, false});
+    const int fitting = fits.AddClip(SingleClick(), 0, 20000);
+    EXPECT_EQ(fits.analyzer.AnalyzeRange(fitting, true), 0);
+    EXPECT_EQ(fits.analyzer.AnalyzeAll(true), 0);
+    EXPECT_TRUE(fits.ShownStrings().empty());
+    EXPECT_TRUE(f.host.calls.empty());
+    EXPECT_TRUE(fits.host.calls.empty());
+}
+
 } // namespace

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
 
 #include "app/frame/PreviewCanvasBinding.h"
+#include "document/view/ResultPopupWindow.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/files/PathHelpers.h"
@@ -13,6 +18,7 @@
 #include "platform/media/probe/MediaProbe.h"
 #include "playback/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
+#include "tests/production/ProducedFileFacts.h"
 
 using namespace testmedia;
 
@@ -87,41 +93,3 @@ TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndRemembersTheType
     EXPECT_TRUE(m_prompt.FileChoices()[1].fileName.EndsWith(".mp4")) << "the type chosen last";
 }
 
-// Each production is recorded and its file shown through the result launcher, unless
-// the preset asks for no result view.
-TEST_F(FrameExportTest, ProduceRecordsTheWholeProjectOrTheSelectionWithTheLastPreset)
-{
-    MainFrame& frame = MakeFrameWithClip();
-    const int preset = AddPreset("Plain AVI", 0);
-    frame.GetSettings().output.format.presetIndex = preset;
-    RunCommand(frame, MainFrame::CmdProduce);
-    std::vector<std::filesystem::path> productions = Productions();
-    ASSERT_EQ(productions.size(), 1u);
-    EXPECT_EQ(productions[0].filename().string().rfind("Untitled", 0), 0u) << "an unsaved project's name";
-    const wxString produced = wxString::FromUTF8(OutputIn(productions[0], ".avi").string());
-    MediaFileFacts facts;
-    ASSERT_GE(GetMediaFileInfo(produced, &facts), 0);
-    EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 2.0, 0.2);
-    EXPECT_EQ(m_launcher.opened, std::vector<wxString>{produced});
-
-    PresetList presets;
-    presets.LoadAll(0, false);
-    presets.GetAt(preset)->Settings().general.showResult = 0;
-    ASSERT_EQ(presets.SaveAll(), 1);
-    g_timeSelection.SetSelection(3 * kSecond / 2, kSecond / 2, 0);
-    RunCommand(frame, MainFrame::CmdProduceSelection);
-    g_timeSelection.SetSelection(0, 0, 0);
-    EXPECT_EQ(frame.GetSettings().general.rangeStart, -1);
-    EXPECT_EQ(frame.GetSettings().general.rangeEnd, -1);
-    productions = Productions();
-    ASSERT_EQ(productions.size(), 2u);
-    std::vector<double> seconds;
-    for (const auto& folder : productions) {
-        ASSERT_GE(GetMediaFileInfo(wxString::FromUTF8(OutputIn(folder, ".avi").string()), &facts), 0);
-        seconds.push_back(static_cast<double>(facts.duration) / kSecond);
-    }
-    std::sort(seconds.begin(), seconds.end());
-    EXPECT_NEAR(seconds[0], 1.0, 0.1) << "the selection only";
-    EXPECT_NEAR(seconds[1], 2.0, 0.2);
-    EXPECT_EQ(m_launcher.opened.size(), 1u) << "no result view asked for";
-}

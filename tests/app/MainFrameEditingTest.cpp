@@ -254,18 +254,32 @@ TEST_F(MainFrameEditingTest, SplitDeleteAndSpeedFromTheClipMenuAreUndoneInOneSte
 
     // Speed: the fourth item (after the separator); 150 %. The notice that follows
     // is shown while its option bit is set, and its ticked box clears the bit.
+    // The clip takes the length that plays it at that speed, and the project's with it.
     m_dialogs->number = 150.0;
     m_frame->GetSettings().SetOptionFlag(0x8, true);
     const int clip = Clip(2);
+    const int64_t length = Model().GetItemLength(clip), projectEnd = Model().GetStreamEnd(StreamMainVideo);
     ChooseFromClipMenu(2, 4);
     double speed = 0.0;
     ASSERT_EQ(Model().GetItemSpeed(clip, &speed), S_OK);
     EXPECT_DOUBLE_EQ(speed, 1.5);
+    EXPECT_NEAR(static_cast<double>(Model().GetItemLength(clip)), length / 1.5, 1.0);
+    EXPECT_EQ(Model().GetStreamEnd(StreamMainVideo), projectEnd - (length - Model().GetItemLength(clip)));
+    const TrackWnd* track = m_frame->GetTimelineDock().GetControl().FindTrack(TrackIdMainVideo);
+    ASSERT_NE(track, nullptr);
+    int64_t shownEnd = -1;
+    for (int index = 0; index < track->GetElementCount(); ++index)
+        if (track->GetElementAt(index)->GetItemId() == clip)
+            shownEnd = track->GetElementAt(index)->GetEnd();
+    int64_t start = 0, end = 0;
+    Model().GetItemTimes(clip, &start, &end);
+    EXPECT_EQ(shownEnd, end) << "the timeline shows the new length";
     EXPECT_EQ(m_dialogs->notices, 1);
     EXPECT_EQ(m_frame->GetSettings().general.optionWord & 0x8, 0);
     UndoOnce();
     ASSERT_EQ(Model().GetItemSpeed(Clip(2), &speed), S_OK);
     EXPECT_DOUBLE_EQ(speed, 1.0);
+    EXPECT_EQ(Model().GetItemLength(Clip(2)), length);
 
     // A cancelled speed dialog records nothing.
     m_dialogs->number.reset();

@@ -75,8 +75,12 @@ TEST_F(MainFrameTimelineTest, AYesToTheSoundQuestionSplitsTheSoundAndInsertsTheV
     const wxPoint point = PointAt(0, 5 * Sec / 2);
     ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(point.x, point.y, {wxString::FromUTF8(m_video.string())}));
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 3);
-    EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 3); // the sound split in two around the new one
-    EXPECT_TRUE(Model().IsRangeOccupied(2 * Sec, 3 * Sec, StreamMainAudio, false));
+    ASSERT_EQ(Model().GetItemCount(StreamMainAudio), 3); // the sound split in two around the new one
+    // The video's sound sits under the video, not behind the moved-on part.
+    int64_t videoStart = 0, videoEnd = 0, soundStart = 0, soundEnd = 0;
+    Model().GetNthItemTimes(StreamMainVideo, 2, &videoStart, &videoEnd);
+    Model().GetNthItemTimes(StreamMainAudio, 1, &soundStart, &soundEnd);
+    EXPECT_EQ(soundStart, videoStart);
 }
 
 // A video with sound dropped on the second video while the second pair is linked and

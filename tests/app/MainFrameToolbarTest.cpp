@@ -2,6 +2,8 @@
 // commands, follow the commands' enabled state, and the drop-downs of undo and open
 // reach several steps back or a recent project in one choice.
 #include <wx/aui/auibar.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
 #include "model/TimelineModel.h"
@@ -121,3 +123,29 @@ TEST_F(MainFrameToolbarTest, OpenDropDownOpensARecentProject)
 }
 
 } // namespace
+
+TEST_F(MainFrameToolbarTest, TheBarKeepsItsLabelsAndANarrowWindowReachesTheRestThroughItsOverflow)
+{
+    // The bar is drawn on a light ground, so a dark label reads in every state: the
+    // button of a command that can be used is mostly light on the screen.
+    const wxRect tool = Toolbar().GetToolRect(MainFrame::CmdImportMedia);
+    wxBitmap shot(tool.GetSize());
+    {
+        wxMemoryDC memory(shot);
+        wxScreenDC screen;
+        const wxPoint origin = Toolbar().ClientToScreen(tool.GetPosition());
+        memory.Blit(0, 0, tool.width, tool.height, &screen, origin.x, origin.y);
+    }
+    const wxImage image = shot.ConvertToImage();
+    int light = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            light += image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) > 3 * 180;
+    EXPECT_GT(light, image.GetWidth() * image.GetHeight() / 2);
+
+    m_frame->SetSize(640, 480);
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Toolbar().GetOverflowVisible());
+    EXPECT_FALSE(Toolbar().GetToolFitsByIndex(static_cast<int>(Toolbar().GetToolCount()) - 1))
+        << "the last button is reached through the overflow";
+}

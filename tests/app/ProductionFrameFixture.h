@@ -7,12 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/commands/ProductionProgress.h"
 #include "document/PresetEntry.h"
 #include "document/PresetList.h"
 #include "model/RendererSurface.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "playback/TimelineRendererFactory.h"
+#include "production/ModelProduction.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionHistory.h"
+#include "production/ProductionSession.h"
+#include "production/StreamedBackEnds.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
 
@@ -63,6 +70,24 @@ protected:
         model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
         frame.BindPanesToDocument(); // the preview shows the project as it is now
         return frame;
+    }
+
+    // Produces the frame's project as outputType into the history, as the production
+    // wizard's Finish does on a page that only commits; true when it was recorded.
+    static bool RecordProduction(MainFrame& frame, uint32_t outputType)
+    {
+        TimelineModel* model = frame.GetDocument().GetModel();
+        ProductionSettings settings = frame.GetSettings();
+        settings.output.format.outputType = outputType;
+        ProductionExportJob job;
+        job.SetRenderer(UpToDateRenderer(model));
+        StreamedBackEnds backEnds;
+        ProgressTaskList list(&job);
+        ProductionHistory history(ProductionHistory::DefaultFolder());
+        return history.ProduceAndRecord("Untitled", settings, model, job, [&](ProductionSession& session) {
+            session.progressDialog = &list;
+            session.backEnds = &backEnds;
+        });
     }
 
     // The production folders of the history, in name order.

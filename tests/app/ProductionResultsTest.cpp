@@ -73,7 +73,7 @@ TEST_F(ProductionResultsTest, TheHistoryFromTheProduceMenuOpensAndDeletesAProduc
     const int preset = AddPreset("Plain AVI", 0);
     frame.GetSettings().output.format.presetIndex = preset;
     frame.Show();
-    RunCommand(frame, MainFrame::CmdProduce);
+    ASSERT_TRUE(RecordProduction(frame, 0));
     ASSERT_EQ(Productions().size(), 1u);
     const std::filesystem::path folder = Productions()[0];
     const wxString produced = wxString::FromUTF8(OutputIn(folder, ".avi").string());
@@ -105,7 +105,7 @@ TEST_F(ProductionResultsTest, SettingsTakenOverFromTheHistoryReplaceThePreset)
     MainFrame& frame = MakeFrameWithClip();
     frame.GetSettings().output.format.presetIndex = AddPreset("Plain AVI", 0);
     frame.Show();
-    RunCommand(frame, MainFrame::CmdProduce);
+    ASSERT_TRUE(RecordProduction(frame, 0));
     ASSERT_EQ(Productions().size(), 1u);
     frame.GetSettings().output.format.outputType = 12;
 

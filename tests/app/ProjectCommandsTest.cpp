@@ -5,60 +5,27 @@
 #include <filesystem>
 #include <optional>
 #include <tuple>
-#include <fstream>
-#include <sstream>
+
+#include <atomic>
 
 #include <wx/menu.h>
+#include <wx/thread.h>
 #include <wx/uiaction.h>
 
-#include "ui/panes/core/ConvertibleFile.h"
-#include "app/companions/ProgramLauncher.h"
+#include "document/ModalProgressRun.h"
 #include "document/ProjectPackages.h"
-#include "document/WorkingCopies.h"
+#include "document/view/ProgressDialogRun.h"
 #include "model/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
-#include "platform/files/PathHelpers.h"
-#include "platform/handoff/CopyDataPacket.h"
-#include "tests/app/MainFrameFixture.h"
+#include "platform/thread/Event.h"
+#include "tests/app/ProjectCommandsFixture.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
-#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    fs::create_directories(ToFsPath(path).parent_path());
-    std::ofstream(path.utf8_string(), std::ios::binary) << bytes;
-}
-
-class ProjectCommandsTest : public MainFrameTestBase {
-protected:
-    wxString PathOf(const std::string& name) const { return wxString::FromUTF8((m_dir / name).string()); }
-
-    // A frame with an unsaved change to the project at path (a new project when empty).
-    MainFrame& FrameWithChanges(const wxString& path = wxString())
-    {
-        MainFrame& frame = MakeFrame();
-        if (!path.empty()) {
-            EXPECT_TRUE(frame.LoadProject(path));
-        }
-        frame.RecordUndoPoint("edit");
-        EXPECT_TRUE(frame.GetDocument().IsModified());
-        return frame;
-    }
-};
 
 TEST_F(ProjectCommandsTest, ClosingWithChangesFollowsTheAnswer)
 {
@@ -222,6 +189,9 @@ TEST_F(ProjectCommandsTest, OpenAndSaveAs)
     fs::create_directories(m_dir / "moved");
     EXPECT_EQ(frame.SaveProjectAs(), AnswerOk);
     EXPECT_EQ(frame.GetProjectPath(), second);
+    ASSERT_EQ(m_prompt.FileChoices().size(), 2u);
+    EXPECT_FALSE(m_prompt.FileChoices()[0].title.empty()) << "the open dialog says what it is for";
+    EXPECT_FALSE(m_prompt.FileChoices()[1].title.empty()) << "and so does the save dialog";
     EXPECT_EQ(ReadBytes(PathOf("moved/clip.avi")), clipBytes);
     EXPECT_FALSE(fs::exists(m_dir / "clip.avi")) << "nothing is copied beside the old project";
     for (const auto& [id, clip] : frame.GetDocument().GetModel()->GetItemMap())
@@ -239,6 +209,93 @@ TEST_F(ProjectCommandsTest, OpenAndSaveAs)
     EXPECT_TRUE(frame.SaveProject());
     EXPECT_FALSE(frame.GetDocument().IsModified());
     EXPECT_EQ(frame.GetProjectPath(), second);
+}
+
+namespace {
+
+// A prompt whose questions from a worker wait until the test lets them go; questions
+// on the UI thread are answered at once from the script.
+class HoldingPrompt : public ScriptedPrompt {
+public:
+    PromptAnswer Ask(const wxString& text, unsigned style) override
+    {
+        if (!wxThread::IsMain()) {
+            m_held = true;
+            m_release.Wait();
+        }
+        return ScriptedPrompt::Ask(text, style);
+    }
+    bool IsHolding() const { return m_held; }
+    void Release() { m_release.Set(); }
+
+private:
+    std::atomic<bool> m_held{false};
+    Event m_release{Event::ResetMode::Manual};
+};
+
+} // namespace
+
+// An opening that takes longer than a moment shows its progress in a window; its
+// Cancel, clicked and confirmed, stops the opening without a message of failure.
+TEST_F(ProjectCommandsTest, LongOpeningShowsProgressThatCancels)
+{
+    InstallProgressDialogRuns();
+    const wxString path = PathOf("long.fwp");
+    {
+        ProjectDocument document;
+        AddTestClip(document, PathOf("gone/clip.avi")); // asked about while the opening runs
+        ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    }
+    MainFrame& frame = MakeFrame();
+    ShowWithTimeline(frame);
+    HoldingPrompt prompt;
+    SetUserPrompt(&prompt);
+    prompt.QueueAnswer(AnswerYes); // the confirmation of Cancel, asked on the UI thread
+    prompt.QueueAnswer(AnswerNo);  // the worker's question: go on without the file
+
+    wxString shownTitle;
+    bool clicked = false;
+    std::chrono::steady_clock::time_point giveUp;
+    wxTimer watcher;
+    watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ProgressDialog* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* progress = dynamic_cast<ProgressDialog*>(window); progress && progress->IsShownOnScreen())
+                dialog = progress;
+        if (!dialog || !prompt.IsHolding())
+            return;
+        // A click that never arrives lets the opening end after a while, and the test fails.
+        if (dialog->Tasks().IsStopRequested() || (clicked && std::chrono::steady_clock::now() > giveUp)) {
+            prompt.Release();
+            return;
+        }
+        if (clicked)
+            return;
+        giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        shownTitle = dialog->GetTitle();
+        wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
+        mouse.MouseClick();
+        clicked = true;
+    });
+    watcher.Start(50);
+    EXPECT_FALSE(frame.LoadProject(path));
+    watcher.Stop();
+    prompt.Release();
+    SetUserPrompt(&m_prompt);
+
+    EXPECT_TRUE(clicked) << "the progress window showed";
+    EXPECT_EQ(shownTitle, "Opening the project");
+    const std::vector<wxString> asked = prompt.QuestionTexts();
+    ASSERT_GE(asked.size(), 2u) << "the confirmation and the worker's question";
+    EXPECT_TRUE(asked[0].Contains("cancel")) << asked[0];
+    for (const wxString& text : asked)
+        EXPECT_FALSE(text.Contains("cannot be opened")) << "a cancelled opening is no failure";
+    EXPECT_NE(frame.GetProjectPath(), path);
+    EXPECT_TRUE(frame.GetDocument().GetModel()->GetItemMap().empty());
+    SetModalProgressRunFactory({});
 }
 
 TEST_F(ProjectCommandsTest, AnOlderProjectOpensAsAConvertedCopy)
@@ -433,247 +490,6 @@ TEST_F(ProjectCommandsTest, ProjectDimensionsAreOneUndoStepOnceTheProjectHasASiz
 
     EXPECT_TRUE(frame.RestoreHistoryState(0));
     EXPECT_EQ(frame.GetSettings().dimensions.width, 640u) << "undo brings the size back";
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(ProjectCommandsTest, TheProjectFolderIsRememberedBetweenRuns)
-{
-    fs::create_directories(m_dir / "projects");
-    fs::create_directories(m_dir / "other");
-    const wxString chosen = PathOf("projects/a.fwp");
-    const wxString later = PathOf("other/b.fwp");
-    for (const wxString& path : {chosen, later})
-        ASSERT_TRUE(ProjectDocument().SaveToFile(path, false, nullptr, false, false));
-    {
-        MainFrame& frame = MakeFrame();
-        EXPECT_FALSE(frame.IsProjectModified());
-        m_prompt.QueueFile(chosen);
-        frame.OnFileOpen();
-        ASSERT_EQ(frame.GetProjectPath(), chosen);
-        // Opened from the recent list, the newest recent project lies elsewhere; the
-        // folder stays the one the user went to.
-        ASSERT_TRUE(frame.LoadProject(later));
-        frame.RecordUndoPoint("edit");
-        EXPECT_TRUE(frame.IsProjectModified());
-        ASSERT_TRUE(frame.SaveProject());
-        EXPECT_FALSE(frame.IsProjectModified());
-        frame.Close();
-        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
-    }
-    MainFrame& next = MakeFrame();
-    m_prompt.QueueFile(std::nullopt);
-    next.OnFileOpen();
-    m_prompt.QueueFile(std::nullopt);
-    next.SaveProjectAs();
-    ASSERT_EQ(m_prompt.FileChoices().size(), 3u);
-    EXPECT_EQ(m_prompt.FileChoices()[1].folder, PathOf("projects/"));
-    EXPECT_EQ(m_prompt.FileChoices()[2].folder, PathOf("projects/"));
-
-    // A folder that is gone gives way to the newest recent project's.
-    fs::remove_all(m_dir / "projects");
-    m_prompt.QueueFile(std::nullopt);
-    next.OnFileOpen();
-    EXPECT_EQ(m_prompt.FileChoices().back().folder, PathOf("other/"));
-}
-
-TEST_F(ProjectCommandsTest, SaveAsMakesTheWorkingCopyUnderTheNewName)
-{
-    const wxString first = MakeProject("first.fwp");
-    MainFrame& frame = MakeFrame();
-    frame.GetSettings().general.autoSaveEnabled = 1;
-    ASSERT_TRUE(frame.LoadProject(first));
-    frame.AutoSaveNow();
-    const wxString oldCopy = GetWorkingCopyPath();
-    ASSERT_TRUE(FileExists(oldCopy));
-
-    const wxString renamed = PathOf("renamed.fwp");
-    m_prompt.QueueFile(renamed);
-    ASSERT_EQ(frame.SaveProjectAs(), AnswerOk);
-    const wxString newCopy = GetWorkingCopyPath();
-    EXPECT_FALSE(FileExists(oldCopy));
-    EXPECT_TRUE(FileExists(newCopy));
-    EXPECT_TRUE(GetFileNameOfPath(newCopy).StartsWith("renamed")) << newCopy;
-    EXPECT_NE(ReadBytes(renamed).find(newCopy.utf8_string()), std::string::npos) << "the project names its copy";
-    EXPECT_TRUE(frame.GetAutoSave().IsArmed());
-}
-
-TEST_F(ProjectCommandsTest, AWorkingCopyLeftByACrashIsOfferedWhenTheProjectOpens)
-{
-    fs::create_directories(m_dir / "media");
-    fs::create_directories(m_dir / "projects");
-    for (const char* name : {"one.avi", "two.avi"})
-        ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / name, {.frameCount = 3}), "");
-    const wxString project = MakeProject("projects/work.fwp");
-    wxString workingCopy;
-    std::string crashed;
-    {
-        // A session saves one clip, adds another that only the auto-save holds, and
-        // ends without closing: its working copy stays behind.
-        MainFrame& frame = MakeFrame();
-        frame.GetSettings().general.autoSaveEnabled = 1;
-        ASSERT_TRUE(frame.LoadProject(project));
-        AddTestClip(frame.GetDocument(), PathOf("media/one.avi"));
-        ASSERT_TRUE(frame.SaveProject());
-        AddTestClip(frame.GetDocument(), PathOf("media/two.avi"));
-        frame.AutoSaveNow();
-        workingCopy = GetWorkingCopyPath();
-        ASSERT_NE(ReadBytes(project).find(workingCopy.utf8_string()), std::string::npos) << "the project names its copy";
-        crashed = ReadBytes(workingCopy);
-        delete &frame;
-    }
-    const std::string saved = ReadBytes(project);
-    struct Case {
-        const char* what;
-        bool autoSave;
-        PromptAnswer answer;
-        size_t questions;
-        size_t clips;
-    };
-    for (const Case& test : {Case{"taken", true, AnswerYes, 1, 2}, Case{"declined", true, AnswerNo, 1, 1},
-                             Case{"auto-save off", false, AnswerYes, 0, 1}}) {
-        SCOPED_TRACE(test.what);
-        // A new run of the program knows no working copy until a project opens.
-        SetWorkingCopyPath(wxString());
-        WriteBytes(project, saved);
-        WriteBytes(workingCopy, crashed);
-        fs::last_write_time(ToFsPath(workingCopy), fs::last_write_time(ToFsPath(project)) + std::chrono::seconds(5));
-        MainFrame& frame = MakeFrame();
-        frame.GetSettings().general.autoSaveEnabled = test.autoSave;
-        const size_t asked = m_prompt.Questions().size();
-        m_prompt.QueueAnswer(test.answer);
-        ASSERT_TRUE(frame.LoadProject(project));
-        EXPECT_EQ(m_prompt.Questions().size() - asked, test.questions);
-        if (test.questions == 0)
-            m_prompt.Ask(wxT("drain"), PromptOk);
-        EXPECT_EQ(frame.GetProjectPath(), project);
-        const TimelineModel& model = *frame.GetDocument().GetModel();
-        ASSERT_EQ(model.GetItemMap().size(), test.clips);
-        // The recovered project still finds media kept outside its folder.
-        for (const auto& [id, clip] : model.GetItemMap())
-            EXPECT_TRUE(clip->path == PathOf("media/one.avi") || clip->path == PathOf("media/two.avi")) << clip->path;
-        EXPECT_EQ(ReadBytes(project) == saved, test.clips == 1) << "the file is replaced only when the user says so";
-        delete &frame;
-    }
-}
-
-TEST_F(ProjectCommandsTest, APackageOpensFromTheFolderTheUserChooses)
-{
-    fs::create_directories(m_dir / "media");
-    ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / "clip.avi", {.frameCount = 3}), "");
-    MainFrame& frame = FrameWithChanges();
-    frame.GetSettings().general.workFolder = PathOf("work/");
-    const wxString package = PathOf("trip.fwpkg");
-    {
-        ProjectDocument packed;
-        AddTestClip(packed, PathOf("media/clip.avi"));
-        packed.SetFileList({PathOf("media/clip.avi")});
-        ASSERT_EQ(ProjectPackages::SaveAsPackage(packed, package, &frame.GetSettings(), false), S_OK);
-    }
-    const auto keptOpen = [&] {
-        EXPECT_TRUE(frame.GetProjectPath().empty());
-        EXPECT_TRUE(frame.GetDocument().IsModified());
-    };
-
-    // The command asks for the package, then the folder; cancelling the folder unpacks nothing.
-    m_prompt.QueueFile(package);
-    m_prompt.QueueFile(std::nullopt);
-    frame.OpenPackage(wxString());
-    keptOpen();
-    EXPECT_FALSE(fs::exists(m_dir / "first"));
-
-    // Unpacked, but the user keeps the open project with its changes.
-    m_prompt.QueueFile(PathOf("first"));
-    m_prompt.QueueAnswer(AnswerCancel);
-    frame.OpenPackage(package);
-    keptOpen();
-    EXPECT_TRUE(fs::exists(m_dir / "first" / "trip.fwp"));
-
-    // A package that is not one is reported, and the open project stays.
-    WriteBytes(PathOf("broken.fwpkg"), "not an archive");
-    m_prompt.QueueFile(PathOf("broken"));
-    frame.OpenPackage(PathOf("broken.fwpkg"));
-    keptOpen();
-    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(PathOf("broken.fwpkg")));
-
-    // Handed over by another program: opened from the chosen folder once the changes
-    // are given up.
-    m_prompt.QueueFile(PathOf("second"));
-    m_prompt.QueueAnswer(AnswerNo);
-    frame.RequestOpenFile({package});
-    ASSERT_TRUE(RunLoopUntil([&] { return !frame.GetProjectPath().empty(); }));
-    EXPECT_EQ(frame.GetProjectPath(), PathOf("second/trip.fwp"));
-    EXPECT_FALSE(frame.GetDocument().IsModified());
-    const auto& items = frame.GetDocument().GetModel()->GetItemMap();
-    ASSERT_EQ(items.size(), 1u);
-    for (const auto& [id, clip] : items)
-        EXPECT_EQ(clip->path, PathOf("second/clip.avi"));
-}
-
-class RecordingLauncher : public ProgramLauncher {
-public:
-    explicit RecordingLauncher(std::vector<std::vector<wxString>>& runs) : m_runs(runs) {}
-    int Start(const wxString& program, const std::vector<wxString>& arguments) override
-    {
-        std::vector<wxString> run{program};
-        run.insert(run.end(), arguments.begin(), arguments.end());
-        m_runs.push_back(run);
-        return 0;
-    }
-
-private:
-    std::vector<std::vector<wxString>>& m_runs;
-};
-
-TEST_F(ProjectCommandsTest, HandOffRecordsActOnTheirSwitchesAndFollowUps)
-{
-    ASSERT_EQ(testmedia::WriteClip(m_dir / "clip.mp4", {.frameCount = 3}), "");
-    const wxString project = PathOf("handed.fwp");
-    {
-        ProjectDocument document;
-        AddTestClip(document, PathOf("clip.mp4"));
-        ASSERT_TRUE(document.SaveToFile(project, true, nullptr, true, false));
-    }
-    const wxString capture = PathOf("take." + ConvertibleFileExtension.Upper().utf8_string());
-    WriteBytes(capture, "bundle");
-
-    MainFrame& frame = MakeFrame();
-    std::vector<std::vector<wxString>> runs;
-    frame.SetProgramLauncher(std::make_unique<RecordingLauncher>(runs));
-    const auto handOff = [&](const wxString& path, bool switchS, bool helper) {
-        HandOffRecord record;
-        record.path = path;
-        record.switchS = switchS;
-        record.followUpHelper = helper;
-        bool fits = false;
-        return frame.AcceptHandOff(CopyDataPacket::OpenFile(record, &fits));
-    };
-
-    // A capture bundle is taken but never opened; S shows the clip strip.
-    EXPECT_TRUE(handOff(capture, true, true));
-    PumpFor(std::chrono::milliseconds(100));
-    EXPECT_FALSE(frame.GetTimelineDockPane().IsTimelineViewShown());
-    EXPECT_TRUE(frame.GetProjectPath().empty());
-    EXPECT_TRUE(m_prompt.Questions().empty());
-
-    // A refused open drops its follow-up.
-    frame.RecordUndoPoint("edit");
-    m_prompt.QueueAnswer(AnswerCancel);
-    EXPECT_TRUE(handOff(project, false, true));
-    PumpFor(std::chrono::milliseconds(100));
-    EXPECT_TRUE(frame.GetProjectPath().empty());
-    EXPECT_TRUE(runs.empty());
-
-    // An opened project runs the helper on its first clip once it has settled.
-    frame.GetDocument().SetModified(false);
-    EXPECT_TRUE(handOff(project, false, true));
-    ASSERT_TRUE(RunLoopUntil([&] { return !runs.empty(); }));
-    EXPECT_EQ(frame.GetProjectPath(), project);
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_TRUE(runs[0][0].EndsWith("framewright-helper")) << runs[0][0];
-    EXPECT_EQ(runs[0][1], PathOf("clip.mp4"));
 }
 
 } // namespace

@@ -140,18 +140,18 @@ TEST_F(TimelineEditsTest, ClipSpeedRefusesZeroAndRecordings)
     const std::vector<int> clips = AddMainClips();
     const int recording = Add(StreamMainVideo, 30 * Sec, 40 * Sec, ItemFlagRecording);
 
-    EXPECT_FALSE(m_edits.SetClipSpeed(clips[0], 0));
+    EXPECT_FALSE(m_edits.SetClipSpeed(clips[0], 0, HeaderState{}));
     EXPECT_EQ(LastMessage(), LoadResourceString(27601));
-    EXPECT_FALSE(m_edits.SetClipSpeed(recording, 150));
+    EXPECT_FALSE(m_edits.SetClipSpeed(recording, 150, HeaderState{}));
     EXPECT_EQ(LastMessage(), LoadResourceString(958));
     EXPECT_EQ(Steps(), 0u);
 
-    EXPECT_TRUE(m_edits.SetClipSpeed(clips[0], 150));
+    EXPECT_TRUE(m_edits.SetClipSpeed(clips[0], 150, HeaderState{}));
     double speed = 0.0;
     ASSERT_EQ(Model().GetItemSpeed(clips[0], &speed), S_OK);
     EXPECT_DOUBLE_EQ(speed, 1.5);
     EXPECT_EQ(Steps(), 1u);
-    EXPECT_FALSE(m_edits.SetClipSpeed(clips[0], 150)) << "the same speed again is no change";
+    EXPECT_FALSE(m_edits.SetClipSpeed(clips[0], 150, HeaderState{})) << "the same speed again is no change";
     EXPECT_EQ(Steps(), 1u);
 }
 

@@ -146,13 +146,8 @@ TEST_F(WelcomeDialogTest, TheScreenComesUpWhenAskedForOrForcedAndKeepsTheChoice)
     bool uncheck = true;
     auto closeWhenShown = [&] {
         wxTheApp->CallAfter([&] {
-            WelcomeDialog* dialog = nullptr;
-            ASSERT_TRUE(RunLoopUntil([&] {
-                for (wxWindow* window : wxTopLevelWindows)
-                    if ((dialog = dynamic_cast<WelcomeDialog*>(window)) && dialog->IsShownOnScreen())
-                        return true;
-                return false;
-            }));
+            WelcomeDialog* dialog = WaitForShownWindow<WelcomeDialog>();
+            ASSERT_NE(dialog, nullptr);
             if (uncheck)
                 dialog->ShowAtStartupBox()->SetValue(false);
             dialog->Close();

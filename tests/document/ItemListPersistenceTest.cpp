@@ -246,8 +246,9 @@ TEST(ItemListPersistence, IdsAreNumberedAsTheFileListsThemAndAnEmptyListStartsAf
 }
 
 // Every number an item takes from a file is checked: times a project cannot hold are
-// refused with the item's place in the list, and rates and speeds that cannot scale a
-// time fall back to their defaults. The model then reflows what passed.
+// refused with the item's place in the list, rates and speeds that cannot scale a time
+// fall back to their defaults, and speeds beyond those the speed dialog offers are
+// brought to its nearest end. The model then reflows what passed.
 TEST(ItemListPersistence, DamagedNumbersAreRefusedOrDefaulted)
 {
     const char* const min = "-9223372036854775808";
@@ -256,6 +257,7 @@ TEST(ItemListPersistence, DamagedNumbersAreRefusedOrDefaulted)
         const char* name;
         const char* text;
         bool refused;
+        double speed = 1.0;
     };
     const Case cases[] = {
         {"start", min, true},
@@ -278,6 +280,11 @@ TEST(ItemListPersistence, DamagedNumbersAreRefusedOrDefaulted)
         {"speed", "-1", false},
         {"speed", "1e999", false},
         {"speed", "words", false},
+        {"speed", "1e308", false, MaxClipSpeed},
+        {"speed", "25", false, MaxClipSpeed},
+        {"speed", "1e-300", false, MinClipSpeed},
+        {"speed", "0.001", false, MinClipSpeed},
+        {"speed", "2.5", false, 2.5},
         {"frameRate", "-25", false},
         {"frameRate", "nan", false},
         {"frameRate", "-inf", false},
@@ -314,7 +321,7 @@ TEST(ItemListPersistence, DamagedNumbersAreRefusedOrDefaulted)
         ASSERT_EQ(result, S_OK) << what << ": " << error;
         const TimelineItem& item = ItemOf(model, 0);
         const bool speedDamaged = wxString(entry.name) == "speed";
-        EXPECT_EQ(item.speed, 1.0) << what;
+        EXPECT_EQ(item.speed, entry.speed) << what;
         EXPECT_EQ(item.frameRate, speedDamaged ? 25.0 : 0.0) << what;
         model.ReflowTimeline();
         EXPECT_EQ(ItemOf(model, 0).end - ItemOf(model, 0).start, 2 * Sec) << what;
@@ -537,6 +544,17 @@ TEST(ItemListPersistence, LegacyEditsBecomeSegmentsRangesAndSpeeds)
     EXPECT_EQ(music.outerIn, 7 * UnitsPerMillisecond);
     EXPECT_EQ(music.outerOut, 9000 * UnitsPerMillisecond);
     EXPECT_EQ(music.speed, 1.0) << "a speed that is not positive is ignored";
+
+    // Speeds beyond those the speed dialog offers are brought to its nearest end.
+    for (const auto& [text, expected] : {std::pair{"1e308", MaxClipSpeed}, std::pair{"1e-300", MinClipSpeed}}) {
+        MarkupDocument extreme;
+        extreme.BeginElement(SegmentListElement);
+        WriteElement(extreme, LegacyEditElement,
+                     {{"kind", 3}, {"ownerRef", 0}, {"ownerStream", 0}, {"speed", 0, text}});
+        extreme.EndElement(SegmentListElement);
+        ASSERT_EQ(LegacyItemEditReader::LoadLegacyItemEdits(model, extreme, 1.5f), S_OK);
+        EXPECT_EQ(clip.speed, expected) << text;
+    }
 
     // A reversed media range is read as stored, not passed over like a reversed cut.
     MarkupDocument reversed;

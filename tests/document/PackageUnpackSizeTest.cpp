@@ -20,11 +20,8 @@ protected:
     }
     void TearDown() override { SetUserPrompt(nullptr); }
 
-    bool Confirm(const std::vector<int64_t>& sizes)
-    {
-        return ConfirmUnpackSize(wxString::FromUTF8((m_folder / "p.fwpkg").string()),
-                                 wxString::FromUTF8(m_folder.Path().string()), sizes);
-    }
+    wxString Package() const { return wxString::FromUTF8((m_folder / "p.fwpkg").string()); }
+    bool Confirm(const std::vector<int64_t>& sizes) { return ConfirmUnpackSize(Package(), sizes); }
 
     TempDir m_folder;
     ScriptedPrompt m_prompt;
@@ -35,7 +32,6 @@ protected:
 TEST_F(PackageUnpackSizeTest, SizesThatCannotBeUnpackedAreRefusedWithAMessage)
 {
     constexpr int64_t largest = std::numeric_limits<int64_t>::max();
-    const std::filesystem::space_info space = std::filesystem::space(m_folder.Path());
     const struct {
         const char* what;
         std::vector<int64_t> sizes;
@@ -43,8 +39,6 @@ TEST_F(PackageUnpackSizeTest, SizesThatCannotBeUnpackedAreRefusedWithAMessage)
     } cases[] = {
         {"three entries that each claim the largest size", {largest, largest, largest}, "counted"},
         {"a negative size", {10, -1}, "counted"},
-        {"more than the free space", {static_cast<int64_t>(space.available / 2), static_cast<int64_t>(space.available)},
-         "free"},
     };
     for (const auto& c : cases) {
         const size_t asked = m_prompt.Questions().size();
@@ -69,4 +63,34 @@ TEST_F(PackageUnpackSizeTest, PackagesThatGrowFarBeyondTheirSizeAreUnpackedOnlyW
     EXPECT_TRUE(Confirm({int64_t{50} << 20}));
     EXPECT_TRUE(Confirm({static_cast<int64_t>(UnpackAskFloor)}));
     EXPECT_EQ(m_prompt.Questions().size(), 2u);
+}
+
+// Each folder's share must fit the free space of its disk; folders on one disk share
+// it, so two shares that each fit may together not.
+TEST_F(PackageUnpackSizeTest, WhatGoesIntoEachFolderMustFitItsDisk)
+{
+    std::filesystem::create_directories(m_folder / "destination");
+    std::filesystem::create_directories(m_folder / "work");
+    const wxString destination = wxString::FromUTF8((m_folder / "destination").string());
+    const wxString work = wxString::FromUTF8((m_folder / "work").string());
+    const uint64_t free = std::filesystem::space(m_folder.Path()).available;
+    const struct {
+        const char* what;
+        std::vector<UnpackPlacement> placements;
+        bool fits;
+    } cases[] = {
+        {"the destination beyond its disk", {{destination, free * 2}, {work, 0}}, false},
+        {"each within, together beyond the one disk", {{destination, free / 3 * 2}, {work, free / 3 * 2}}, false},
+        {"both within", {{destination, 4096}, {work, 4096}}, true},
+    };
+    for (const auto& c : cases) {
+        const size_t asked = m_prompt.Questions().size();
+        EXPECT_EQ(ConfirmUnpackSpace(Package(), c.placements), c.fits) << c.what;
+        ASSERT_EQ(m_prompt.Questions().size(), asked + (c.fits ? 0 : 1)) << c.what;
+        if (!c.fits) {
+            EXPECT_TRUE(m_prompt.Questions().back().text.Contains("free")) << c.what;
+            EXPECT_TRUE(m_prompt.Questions().back().text.Contains(destination)) << m_prompt.Questions().back().text;
+        }
+    }
+    EXPECT_TRUE(AreOnOneDisk(destination, work));
 }

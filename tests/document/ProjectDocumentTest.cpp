@@ -11,10 +11,12 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
+#include "ui/toolkit/core/FileSizeText.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -235,7 +237,7 @@ TEST_F(ProjectDocumentTest, DamagedFilesAreRefusedAndLeaveTheOpenProject)
     }
 }
 
-TEST_F(ProjectDocumentTest, ProjectFileAboveTheLimitIsRefusedWithItsSize)
+TEST_F(ProjectDocumentTest, ProjectFileAboveTheLimitIsRefusedWithItsSizeAndTheLimit)
 {
     ProjectDocument target;
     AddClips(target, 1);
@@ -245,8 +247,94 @@ TEST_F(ProjectDocumentTest, ProjectFileAboveTheLimitIsRefusedWithItsSize)
     std::filesystem::resize_file(path.utf8_string(), kMaxProjectFileBytes + 1); // sparse: nothing is written
     EXPECT_FALSE(target.OpenFile(path, nullptr, {.fullLoad = true}));
     EXPECT_EQ(Save(target), before);
-    ASSERT_FALSE(m_prompt.Questions().empty());
-    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("too large"))) << m_prompt.Questions().back().text;
+    ASSERT_EQ(m_prompt.Questions().size(), 1u) << "refused without a question first";
+    const wxString& told = m_prompt.Questions().back().text;
+    EXPECT_TRUE(told.Contains(wxT("too large"))) << told;
+    EXPECT_TRUE(told.Contains(FormatNumberText(kMaxProjectFileBytes + 1) + wxT(" bytes"))) << told;
+    EXPECT_TRUE(told.Contains(FormatNumberText(kMaxProjectFileBytes) + wxT(" bytes"))) << told;
+}
+
+// Above the size no project of ours reaches, the user is asked before anything is
+// read; No leaves the open project as it was, and the question names both sizes.
+TEST_F(ProjectDocumentTest, LargeProjectFileIsOpenedOnlyWhenTheUserAgrees)
+{
+    ProjectDocument source;
+    AddClips(source, 3);
+    const wxString path = PathOf("large.fwp");
+    ASSERT_TRUE(source.SaveToFile(path, true, nullptr, true, false));
+    const uint64_t size = std::filesystem::file_size(path.utf8_string());
+    constexpr uint64_t limit = 1000;
+    ASSERT_GT(size, limit);
+
+    for (const PromptAnswer answer : {AnswerNo, AnswerYes}) {
+        ProjectDocument target;
+        AddClips(target, 1);
+        const wxString before = Save(target);
+        ScriptedPrompt prompt;
+        SetUserPrompt(&prompt);
+        prompt.QueueAnswer(answer);
+        const bool opened = target.OpenFile(path, nullptr, {.fullLoad = true, .askAboveBytes = limit});
+        SetUserPrompt(&m_prompt);
+        ASSERT_FALSE(prompt.Questions().empty());
+        const ScriptedPrompt::Question& asked = prompt.Questions().front();
+        EXPECT_EQ(asked.style & PromptButtonsMask, PromptYesNo);
+        EXPECT_TRUE(asked.text.Contains(wxString::Format(wxT("%s bytes"), FormatNumberText(size)))) << asked.text;
+        EXPECT_TRUE(asked.text.Contains(wxString::Format(wxT("(%s bytes)"), FormatNumberText(limit)))) << asked.text;
+        EXPECT_EQ(opened, answer == AnswerYes);
+        if (answer == AnswerNo)
+            EXPECT_EQ(Save(target), before);
+        else
+            EXPECT_EQ(target.GetModel()->GetItemMap().size(), 3u);
+    }
+}
+
+// A header that only the whole text tells how to read (a Latin-1 byte in a comment)
+// has the file parsed before the opening's worker starts; it opens all the same.
+TEST_F(ProjectDocumentTest, ProjectWhoseHeaderIsNotAsciiOpens)
+{
+    ProjectDocument source;
+    AddClips(source, 2);
+    const wxString path = PathOf("latin.fwp");
+    ASSERT_TRUE(source.SaveToFile(path, true, nullptr, true, false));
+    std::string bytes = ReadBytes(path.utf8_string());
+    const size_t declarationEnd = bytes.find("?>") + 2;
+    bytes.insert(declarationEnd, "\n<!-- caf\xe9 -->");
+    std::ofstream(path.utf8_string(), std::ios::binary | std::ios::trunc) << bytes;
+
+    ProjectDocument reopened;
+    ASSERT_TRUE(reopened.OpenFile(path, nullptr, {.fullLoad = true}));
+    EXPECT_EQ(reopened.GetModel()->GetItemMap().size(), 2u);
+}
+
+// Things at a project's path that are no file to read are named for what they are,
+// not reported missing; a missing file still is.
+TEST_F(ProjectDocumentTest, PathsThatAreNoProjectFileAreNamedAsSuch)
+{
+    const std::filesystem::path fifo = m_folder / "pipe.fwp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path device = m_folder / "zero.fwp";
+    std::filesystem::create_symlink("/dev/zero", device);
+    const std::filesystem::path folder = m_folder / "folder.fwp";
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::filesystem::path path;
+        const char* told;
+    };
+    const Case cases[] = {
+        {fifo, "is not a project file"},
+        {device, "is not a project file"},
+        {folder, "is not a project file"},
+        {m_folder / "missing.fwp", "cannot be found"},
+    };
+    for (const Case& entry : cases) {
+        ProjectDocument target;
+        ScriptedPrompt prompt;
+        SetUserPrompt(&prompt);
+        EXPECT_FALSE(target.OpenFile(wxString::FromUTF8(entry.path.string()), nullptr, {.fullLoad = true}));
+        SetUserPrompt(&m_prompt);
+        ASSERT_EQ(prompt.Questions().size(), 1u) << entry.path;
+        EXPECT_TRUE(prompt.Questions().front().text.Contains(entry.told)) << prompt.Questions().front().text;
+    }
 }
 
 TEST_F(ProjectDocumentTest, FailedSaveLeavesTheOldFileByteForByte)
@@ -372,6 +460,50 @@ TEST_F(ProjectDocumentTest, WorkingCopiesAreOfferedOnlyWhenNewer)
     RecoverOrCreateWorkingCopy(foreign, project);
     EXPECT_NE(GetWorkingCopyPath(), PathOf("elsewhere.working.fwp"));
     EXPECT_TRUE(fs::exists(PathOf("elsewhere.working.fwp").utf8_string()));
+}
+
+// Something planted at the working copy's name in the private folder is never read
+// or followed: only a regular file of the user's own is offered back.
+TEST_F(ProjectDocumentTest, PlantedWorkingCopiesAreNotFollowed)
+{
+    namespace fs = std::filesystem;
+    const wxString project = PathOf("planted.fwp");
+    const fs::path secret = m_folder.MakeFile("secret.txt", "planted");
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+    };
+    std::vector<Case> cases = {
+        {"a link to a newer file", [&](const fs::path& at) { fs::create_symlink(secret, at); }},
+        {"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    if (geteuid() == 0)
+        cases.push_back({"another user's file", [](const fs::path& at) {
+                             std::ofstream(at) << "planted";
+                             ASSERT_EQ(chown(at.c_str(), 65534, 65534), 0);
+                         }});
+    for (const Case& entry : cases) {
+        ASSERT_TRUE(WriteFileText(project, wxT("saved")));
+        const wxString copy = CreateWorkingCopyName(project);
+        SetWorkingCopyPath(wxString());
+        const fs::path planted = copy.utf8_string();
+        entry.plant(planted);
+        fs::last_write_time(secret, fs::last_write_time(project.utf8_string()) + std::chrono::seconds(60));
+        const size_t asked = m_prompt.Questions().size();
+        m_prompt.QueueAnswer(AnswerYes);
+        wxString stored = copy;
+        EXPECT_FALSE(RecoverOrCreateWorkingCopy(stored, project)) << entry.what;
+        EXPECT_EQ(m_prompt.Questions().size(), asked) << entry.what << ": nothing is offered";
+        m_prompt.Ask(wxT("drain"), PromptOk);
+        EXPECT_EQ(ReadBytes(project.utf8_string()), "saved") << entry.what;
+        EXPECT_NE(GetWorkingCopyPath(), copy) << entry.what;
+        EXPECT_EQ(ReadBytes(secret), "planted") << entry.what;
+        DiscardWorkingCopy(wxString());
+        std::error_code error;
+        fs::remove(planted, error);
+    }
 }
 
 TEST_F(ProjectDocumentTest, CrashBetweenWriteAndRenameLosesNothing)

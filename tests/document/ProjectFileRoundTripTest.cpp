@@ -249,3 +249,40 @@ TEST_F(ProjectFileRoundTripTest, OwnerHearsOfMediaSegmentClipsWhileStreamOneFoll
     document.NotifySegmentType4(&model);
     EXPECT_EQ(listener.calls, 1) << "once for the main-video clip, not for the audio one";
 }
+
+// A clip saved at another speed while its length was still its media's opens at the
+// length that plays it at that speed, its sound with it and the next clip moved up; a
+// clip saved at its speed's length opens as it was.
+TEST_F(ProjectFileRoundTripTest, ClipsSavedAtTheirMediasLengthOpenAtTheirSpeedsLength)
+{
+    constexpr int64_t Sec = 10'000'000;
+    ProjectDocument source;
+    TimelineModel& model = *source.GetModel();
+    const wxString path = MediaPath("a.mp4");
+    for (const auto& [stream, start] : {std::pair{0, int64_t{0}}, std::pair{1, int64_t{0}}, std::pair{0, 10 * Sec},
+                                       std::pair{1, 10 * Sec}, std::pair{0, 20 * Sec}}) {
+        AddItem(model, stream, start, path);
+        TimelineItem& item = *model.GetItemMap().Find(static_cast<int>(model.GetItemMap().size()) - 1);
+        item.end = start + 10 * Sec;
+        item.mediaOut = 10 * Sec;
+        item.hasAudio = stream == 1;
+        item.lane = stream == 1 ? static_cast<int>(model.GetItemMap().size()) - 2 : -1;
+        item.reference = static_cast<int>(start / (10 * Sec));
+    }
+    model.GetItemMap().Find(0)->speed = 2.0;              // saved before lengths followed speeds
+    model.GetItemMap().Find(4)->speed = 0.5;              // saved at its speed's length:
+    model.GetItemMap().Find(4)->mediaOut = 5 * Sec;       // 5 s of media over 10 s
+    MarkupDocument tree;
+    ASSERT_TRUE(source.WriteTree(&tree, {.writeMediaList = false, .includeRendererRecords = false}));
+
+    ProjectDocument loaded;
+    ASSERT_EQ(loaded.LoadFromTree(tree, nullptr, {.queueReflow = false}), S_OK);
+    const ItemMap& items = loaded.GetModel()->GetItemMap();
+    const std::pair<int64_t, int64_t> expected[] = {
+        {0, 5 * Sec}, {0, 5 * Sec}, {5 * Sec, 15 * Sec}, {5 * Sec, 15 * Sec}, {15 * Sec, 25 * Sec}};
+    for (int id = 0; id < 5; ++id) {
+        EXPECT_EQ(items.Find(id)->start, expected[id].first) << id;
+        EXPECT_EQ(items.Find(id)->end, expected[id].second) << id;
+    }
+    EXPECT_EQ(items.Find(1)->speed, 2.0) << "the sound plays at its clip's speed";
+}

@@ -9,6 +9,7 @@
 #include "document/ModalProgressRun.h"
 #include "model/OverlayObjectA.h"
 #include "model/TimelineModel.h"
+#include "platform/archive/ArchiveExtractor.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/StoppedProgressRun.h"
@@ -17,6 +18,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -292,31 +294,61 @@ TEST_F(ProjectPackagesTest, OpeningShowsOneProgressWindow)
     EXPECT_EQ(runs, 1) << "the description and the files are unpacked behind the same window";
 }
 
+// A package that fails part way, whether an entry is damaged or the disk fills, fails
+// the whole opening with a message that says why, and the destination keeps what it
+// held. Entries unpack in name order: the new project lands in the destination before
+// the clip stops the run.
 TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
 {
-    // Entries unpack in name order: the new project lands in the destination before the
-    // damaged clip stops the run.
     const std::string manifestName = std::string("p") + std::string(PackageManifest::FileSuffix.utf8_str());
     const fs::path package = m_root / "p.fwpkg";
-    WriteRawZip(package, {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("a.avi"), wxT("z.avi")})},
-                          {"a.avi", "packaged"},
-                          {"p.fwp", "project"},
-                          {"z.avi", std::string(4096, 'z')}});
-    DamageEntryData(package, "z.avi");
-    WriteBytes(m_root / "dest" / "a.avi", "the user's own");
-    WriteBytes(m_root / "dest" / "mine.txt", "untouched");
+    struct Case {
+        const char* what;
+        bool damaged;   // the clip's data is damaged
+        bool diskFills; // the disk takes small writes and refuses the clip's
+        std::vector<wxString> told;
+    };
+    const Case cases[] = {
+        {"a damaged entry", true, false, {}},
+        {"a disk that fills", false, true, {wxT("disk is full"), Wx(m_root / "dest" / "z.avi")}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        WriteRawZip(package, {{manifestName, ManifestNaming(wxT("p.fwp"), {wxT("a.avi"), wxT("z.avi")})},
+                              {"a.avi", "packaged"},
+                              {"p.fwp", "project"},
+                              {"z.avi", std::string(4096, 'z')}});
+        if (test.damaged)
+            DamageEntryData(package, "z.avi");
+        WriteBytes(m_root / "dest" / "a.avi", "the user's own");
+        WriteBytes(m_root / "dest" / "mine.txt", "untouched");
+        if (test.diskFills)
+            ArchiveExtractor::SetWriteFunction([](int fd, const void* data, size_t size, off_t offset) -> ssize_t {
+                if (size >= 4096) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                return ::pwrite(fd, data, size, offset);
+            });
 
-    wxString projectPath;
-    m_prompt.QueueAnswer(AnswerYes); // replace a.avi
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), E_FAIL);
-    EXPECT_TRUE(projectPath.empty());
-    ASSERT_EQ(m_prompt.Questions().size(), 2u) << "asked to replace, then told of the failure";
-    EXPECT_EQ(ReadBytes(m_root / "dest" / "a.avi"), "the user's own");
-    EXPECT_EQ(ReadBytes(m_root / "dest" / "mine.txt"), "untouched");
-    EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
-    EXPECT_FALSE(fs::exists(m_root / "dest" / "z.avi"));
-    for (const auto& entry : fs::recursive_directory_iterator(m_root / "work"))
-        EXPECT_FALSE(entry.is_regular_file()) << "left in the work folder: " << entry.path();
+        wxString projectPath;
+        const size_t asked = m_prompt.Questions().size();
+        m_prompt.QueueAnswer(AnswerYes); // replace a.avi
+        const HResult opened =
+            ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath);
+        ArchiveExtractor::SetWriteFunction(nullptr);
+        EXPECT_EQ(opened, E_FAIL);
+        EXPECT_TRUE(projectPath.empty());
+        ASSERT_EQ(m_prompt.Questions().size(), asked + 2) << "asked to replace, then told of the failure";
+        for (const wxString& cause : test.told)
+            EXPECT_TRUE(m_prompt.Questions().back().text.Contains(cause)) << m_prompt.Questions().back().text;
+        EXPECT_EQ(ReadBytes(m_root / "dest" / "a.avi"), "the user's own");
+        EXPECT_EQ(ReadBytes(m_root / "dest" / "mine.txt"), "untouched");
+        EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
+        EXPECT_FALSE(fs::exists(m_root / "dest" / "z.avi"));
+        for (const auto& entry : fs::recursive_directory_iterator(m_root / "work"))
+            EXPECT_FALSE(entry.is_regular_file()) << "left in the work folder: " << entry.path();
+    }
 }
 
 TEST_F(ProjectPackagesTest, EntryThatCannotBeWrittenIsReportedAsLeftOut)

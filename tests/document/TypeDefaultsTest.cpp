@@ -144,6 +144,10 @@ TEST_F(TypeDefaultsTest, Mpeg4RateAndSize)
         ASSERT_EQ(Apply(12), 1);
         EXPECT_EQ(m_target.output.format.videoFrameRate.rate, expected) << rate;
     }
+    EXPECT_EQ(m_target.output.format.sizeMode, 0) << "no size of its own: the project's";
+    // A listed size gives way to the player's.
+    m_session.own.output.format.sizeMode = 3;
+    ASSERT_EQ(Apply(12), 1);
     EXPECT_EQ(m_target.output.format.sizeMode, 2);
     EXPECT_EQ(m_target.output.format.customWidth, 320);
     m_session.own.output.format.mpeg4Variant = 3;
@@ -151,7 +155,7 @@ TEST_F(TypeDefaultsTest, Mpeg4RateAndSize)
     EXPECT_EQ(m_target.output.format.customWidth, 480);
     EXPECT_EQ(m_target.output.format.customHeight, 320);
     EXPECT_EQ(m_target.output.pcmFormat, MakePcmFormat(2, 44100, 16));
-    EXPECT_EQ(m_session.movieJobSettings, 5);
+    EXPECT_EQ(m_session.movieJobSettings, 6);
 }
 
 TEST_F(TypeDefaultsTest, PlayerStreamRoundsTheCustomSizeUp)

@@ -120,7 +120,7 @@ TEST(TimelineModel, SetItemSpeedRefusesSpeedsThatCannotDivide)
     EXPECT_EQ(speed, 1.0);
 
     EXPECT_EQ(model.SetItemSpeed(id, 2.0), S_OK);
-    EXPECT_EQ(model.GetMainVideoLength(), 5 * Sec);
+    EXPECT_EQ(model.GetMainVideoLength(), 10 * Sec) << "the speed alone leaves the clip's timeline length";
 }
 
 TEST(TimelineModel, CollectMediaPathsListsEachFileOnce)

@@ -59,7 +59,7 @@ TEST(ClipList, AProjectWithoutMainClipsListsOneClipOverItsLength)
     EXPECT_EQ(project.renderer->FillClipList(nullptr), S_OK);
 }
 
-TEST(ClipList, ProductionPlaysClipsAtTheirSpeedAndTransitionsPullClipsEarlier)
+TEST(ClipList, ClipsAreListedAtTheirTimelineTimesAndTransitionsPullClipsEarlier)
 {
     struct Case {
         const char* what;
@@ -69,8 +69,9 @@ TEST(ClipList, ProductionPlaysClipsAtTheirSpeedAndTransitionsPullClipsEarlier)
     };
     const Case cases[] = {
         {"as stored", false, false, {{0, 10 * Sec}, {10 * Sec, 14 * Sec}}},
-        // The first clip at speed 2 lasts 5 s; the next moves 5 s earlier.
-        {"at speed", true, false, {{0, 5 * Sec}, {5 * Sec, 9 * Sec}}},
+        // A clip's timeline length already is its length at its speed: a production
+        // lists it as the timeline has it.
+        {"in a production", true, false, {{0, 10 * Sec}, {10 * Sec, 14 * Sec}}},
         // A 1 s transition ending at the second clip's start starts it 1 s earlier.
         {"with a transition", false, true, {{0, 10 * Sec}, {9 * Sec, 14 * Sec}}},
     };

@@ -54,6 +54,31 @@ inline wxString ToneFile()
     return wxString::FromUTF8(path.string());
 }
 
+// What NumberedClip holds: pictures that carry their frame numbers (ReadFrameNumber),
+// 64 × 48, 3 s at 25 fps, lossless, with a stereo tone.
+inline testmedia::ClipSpec NumberedClipSpec()
+{
+    testmedia::ClipSpec spec;
+    spec.frameCount = 75;
+    spec.codec = testmedia::Codec::Ffv1;
+    spec.audioRate = 44100;
+    spec.audioChannels = 2;
+    return spec;
+}
+
+// A clip as NumberedClipSpec describes it, made on first use.
+inline wxString NumberedClip()
+{
+    static TempDir dir;
+    const auto path = dir / "numbered.mkv";
+    if (!std::filesystem::exists(path)) {
+        const std::string error = testmedia::WriteClip(path, NumberedClipSpec());
+        if (!error.empty())
+            throw std::runtime_error(error);
+    }
+    return wxString::FromUTF8(path.string());
+}
+
 inline int AddItem(TimelineModel& model, int stream, int64_t start, int64_t end, const wxString& path = {},
                    int reference = 0)
 {

@@ -6,6 +6,8 @@
 
 #include "model/OverlayObjectG.h"
 #include "model/StreamType.h"
+#include "platform/media/edit/TransitionType.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/ProjectPreviewSource.h"
 #include "playback/RendererOutputSettings.h"
@@ -45,6 +47,25 @@ protected:
         m_ui.Drain();
     }
 
+    // A clip of NumberedClip playing its media from mediaIn.
+    int AddNumberedClip(int64_t start, int64_t end, int64_t mediaIn)
+    {
+        const int id = AddItem(m_project.model, StreamMainVideo, start, end, NumberedClip());
+        TimelineItem& clip = ItemOf(m_project.model, id);
+        clip.width = 64;
+        clip.height = 48;
+        clip.frameRate = 25.0;
+        clip.mediaIn = mediaIn;
+        clip.mediaOut = mediaIn + end - start;
+        return id;
+    }
+    // The frame the preview shows at time, rendered the same way.
+    RgbFrame ShownAt(int64_t time)
+    {
+        m_source.Seek(time, true);
+        EXPECT_TRUE(Shows(time)) << time;
+        return m_shown.last ? *m_shown.last : RgbFrame();
+    }
     int AddClip(uint32_t colour, int64_t start, int64_t end)
     {
         const int id = AddItem(m_project.model, StreamMainVideo, start, end, SolidClip(colour, 64, 48));
@@ -229,6 +250,69 @@ TEST_F(ProjectPreviewFollowing, AnObjectAddedWithoutAReflowShowsWhenTheStepEnds)
     m_project.renderer->OnEditStepEnded();
     ASSERT_TRUE(Shows(1 * Sec)) << "the paused frame is drawn again";
     EXPECT_TRUE(testmedia::ColourNear(m_shown.last->Pixel(16, 16), kNoteColour, 10)) << std::hex << m_shown.last->Pixel(16, 16);
+}
+
+// A clip made faster or slower is shown at its speed: the preview and a still frame at
+// a time show the source frame the clip plays then.
+TEST_F(ProjectPreviewFollowing, AClipAtAnotherSpeedShowsTheSourceFrameOfItsTime)
+{
+    const testmedia::ClipSpec spec = NumberedClipSpec();
+    const int clip = AddNumberedClip(0, 3 * Sec, 0);
+    ShowProject();
+    TempDir dir;
+    for (const double speed : {2.0, 0.5}) {
+        SCOPED_TRACE(speed);
+        ASSERT_EQ(m_project.model.ChangeClipSpeed(clip, speed, nullptr), S_OK);
+        Reflow();
+        EXPECT_EQ(m_source.GetDuration(), static_cast<int64_t>(3 * Sec / speed));
+        for (const int frame : {1, 10, 30}) {
+            const int expected = static_cast<int>(frame * speed);
+            const RgbFrame shown = ShownAt(frame * 40 * Ms);
+            EXPECT_EQ(testmedia::ReadFrameNumber(shown), expected) << frame;
+            EXPECT_GT(testmedia::Psnr(shown, testmedia::PatternFrame(spec, expected)), 35.0) << frame;
+        }
+        const auto still = dir / "still.png";
+        ASSERT_EQ(m_project.renderer->SaveFrameAsImage(30 * 40 * Ms, wxString::FromUTF8(still.string()), true), S_OK);
+        MediaProbe probe;
+        RgbFrame picture;
+        ASSERT_EQ(probe.Open(wxString::FromUTF8(still.string())), S_OK);
+        ASSERT_EQ(probe.FrameAt(0, picture), S_OK);
+        EXPECT_EQ(testmedia::ReadFrameNumber(picture), static_cast<int>(30 * speed)) << "the still frame";
+    }
+}
+
+// Over a transition slot both pictures move: A [0, 1 s) plays on from its file past its
+// out point and B [1.5 s, 2.5 s) starts early, each where its file has pictures; the
+// cross-fade mixes the two. Where B's file starts too late for the slot, its first
+// picture is held until its media begins; where A's file ends, its last one.
+TEST_F(ProjectPreviewFollowing, BothPicturesMoveOverATransitionSlot)
+{
+    struct Case {
+        const char* what;
+        int64_t outgoingIn, incomingIn; // where A and B start in their files
+        int64_t time;                   // inside the slot
+        int outgoing, incoming;         // the source frames mixed there
+    };
+    const Case cases[] = {
+        {"A on past its end, B early", 0, 2 * Sec, 1200 * Ms, 30, 42},
+        {"B from its file's start", 0, 200 * Ms, 1400 * Ms, 35, 2},
+        {"B's first picture held before its file starts", 0, 200 * Ms, 1120 * Ms, 28, 0},
+        {"A's last picture held after its file ends", 2 * Sec, 2 * Sec, 1200 * Ms, 74, 42},
+    };
+    const testmedia::ClipSpec spec = NumberedClipSpec();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_project.model.RemoveAllItems(true);
+        AddNumberedClip(0, Sec, c.outgoingIn);
+        ItemOf(m_project.model, AddItem(m_project.model, StreamTransition, Sec, 1500 * Ms)).transitionType =
+            static_cast<int>(TransitionType::CrossFade);
+        ItemOf(m_project.model, AddNumberedClip(1500 * Ms, 2500 * Ms, c.incomingIn)).reference = 1;
+        ShowProject();
+        const double weight = static_cast<double>(c.time - Sec) / static_cast<double>(500 * Ms);
+        const RgbFrame expected = testmedia::Blend(testmedia::PatternFrame(spec, c.outgoing),
+                                                   testmedia::PatternFrame(spec, c.incoming), weight);
+        EXPECT_GT(testmedia::Psnr(ShownAt(c.time), expected), 35.0);
+    }
 }
 
 } // namespace

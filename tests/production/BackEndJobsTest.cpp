@@ -11,6 +11,9 @@
 
 #include <pugixml.hpp>
 
+#include "platform/avi/AviStreamWriter.h"
+#include "platform/avi/FourCC.h"
+#include "platform/avi/RiffFile.h"
 #include "production/AviRecompressJob.h"
 #include "production/EncoderDllJob.h"
 #include "production/FrameExportJob.h"
@@ -229,6 +232,43 @@ TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
     EXPECT_NE(job.FailureText().Find("of the 20 frames"), wxNOT_FOUND) << job.FailureText();
     EXPECT_EQ(ReadBytes(dir / "in.avi"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+// The re-compressed copy carries the source's INFO list (title, software) as it was, and
+// a source without one gets none: nothing of the writer's own is added.
+TEST(AviRecompressJob, TheCopyKeepsTheSourcesInfoListAndAddsNothing)
+{
+    using Info = std::map<uint32_t, std::string>;
+    const auto infoOf = [](const std::filesystem::path& path) {
+        RiffFile file;
+        EXPECT_EQ(file.Open(Text(path), RiffFile::Access::Read), S_OK);
+        Info info;
+        for (const AviInfoEntry& entry : ReadAviInfoList(file))
+            info[entry.id] = entry.value;
+        return info;
+    };
+    for (const Info& source : {Info{{FourCC("INAM"), "Trip"}, {FourCC("ISFT"), "Recorder 2"}}, Info{}}) {
+        SCOPED_TRACE(source.size());
+        TempDir dir;
+        AviStreamWriter writer;
+        AviVideoFormat format;
+        format.width = kWidth;
+        format.height = kHeight;
+        format.rate = kRate;
+        std::vector<AviInfoEntry> entries;
+        for (const auto& [id, value] : source)
+            entries.push_back({id, value});
+        ASSERT_EQ(writer.Open(Text(dir / "in.avi"), FourCC("DIB "), format, entries), S_OK);
+        for (uint32_t colour : {0xFF102030u, 0xFF405060u, 0xFF708090u})
+            ASSERT_EQ(writer.WriteFrame(Solid(colour)), S_OK);
+        ASSERT_EQ(writer.Finish(), S_OK);
+        ASSERT_EQ(infoOf(dir / "in.avi"), source);
+
+        AviRecompressJob job;
+        ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, ScreenCodecSettings()));
+        ASSERT_TRUE(job.Run()) << job.FailureText();
+        EXPECT_EQ(infoOf(dir / "in.avi"), source);
+    }
 }
 
 TEST(AviRecompressJob, KeyFrameSpacingInFrames)

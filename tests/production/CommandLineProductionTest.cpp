@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
 
 #include "document/ProjectDocument.h"
 #include "model/StreamType.h"
@@ -11,11 +14,17 @@
 #include "playback/MediaParamsRecord.h"
 #include "playback/TimelineRenderer.h"
 #include "platform/media/probe/MediaProbe.h"
+#include "document/MarkupFiles.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/media/probe/MediaInput.h"
+#include "platform/prompt/ScriptedPrompt.h"
 #include "production/CommandLineProduction.h"
+#include "production/GeneratedProject.h"
 #include "production/ProductionRenderers.h"
 #include "production/SampleProject.h"
 #include "production/TerminalProgress.h"
 #include "tests/support/TempDir.h"
+#include "ui/toolkit/core/FileSizeText.h"
 #include "tests/support/media/TestClip.h"
 
 namespace {
@@ -124,6 +133,9 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
         << std::hex << still.Pixel(320, 250);
     RgbFrame produced;
     ASSERT_EQ(probe.FrameAt(fadeMiddle, produced), S_OK);
+    // Without a preset the output has the project's size.
+    EXPECT_EQ(produced.Width(), still.Width());
+    EXPECT_EQ(produced.Height(), still.Height());
     // The picture area maps onto the output by its width (captions may add a band).
     const double scale = static_cast<double>(produced.Width()) / still.Width();
     for (const auto& [x, y] : {std::pair{100, 100}, std::pair{320, 60}, std::pair{600, 300}}) {
@@ -203,6 +215,96 @@ TEST(CommandLineProduction, ParsesItsSwitchesAndRefusesWhatItCannotProduce)
     CommandLineProduction failing(missing, std::tmpfile());
     EXPECT_EQ(failing.Run(), CommandLineProduction::kExitFailed);
     EXPECT_FALSE(std::filesystem::exists(out / "x.mp4"));
+}
+
+// Paths are bytes: a project in a folder whose name is not UTF-8, with its clip beside
+// it, produces into a file named the same way.
+TEST(CommandLineProduction, TakesPathsThatAreNotUtf8AsTheyAre)
+{
+    TempDir dir;
+    const std::filesystem::path folder = dir / "caf\xe9 \xff";
+    std::filesystem::create_directories(folder);
+    testmedia::ClipSpec spec;
+    spec.frameCount = 10;
+    ASSERT_EQ(testmedia::WriteClip(folder / "clip.mp4", spec), "");
+    GeneratedProject project;
+    project.frameRate = 25.0;
+    project.clips.push_back({StreamMainVideo, 0, 4'000'000, PathFromBytes((folder / "clip.mp4").string()), 64, 48,
+                             false, {}});
+    const std::filesystem::path projectFile = folder / "proj\xe8t.fwp";
+    wxString error;
+    ASSERT_TRUE(WriteGeneratedProject(project, PathFromBytes(projectFile.string()), &error)) << error;
+
+    const std::filesystem::path output = folder / "out\xe9.avi";
+    std::string projectArgument = projectFile.string(), outputArgument = output.string();
+    char program[] = "framewright", produce[] = "--produce", to[] = "--output";
+    char* argv[] = {program, produce, projectArgument.data(), to, outputArgument.data()};
+    const std::optional<ProduceRequest> request = CommandLineProduction::Parse(5, argv);
+    ASSERT_TRUE(request);
+    CommandLineProduction production(*request, std::tmpfile());
+    EXPECT_EQ(production.Run(), CommandLineProduction::kExitSuccess);
+    EXPECT_TRUE(std::filesystem::exists(output));
+    EXPECT_GT(std::filesystem::file_size(output), 0u);
+}
+
+// Every hostile project file ends a command-line production with a failure whose
+// message names the cause.
+TEST(CommandLineProduction, HostileProjectsFailNamingTheirCause)
+{
+    TempDir dir;
+    const auto project = [&](const char* name, const std::vector<GeneratedClip>& clips) {
+        GeneratedProject generated;
+        generated.frameRate = 25.0;
+        generated.clips = clips;
+        wxString error;
+        EXPECT_TRUE(WriteGeneratedProject(generated, Text(dir / name), &error)) << error;
+        return dir / name;
+    };
+    testmedia::ClipSpec tracks;
+    tracks.frameCount = 5;
+    tracks.audioRate = 8000;
+    tracks.audioStreams = static_cast<int>(MediaInput::kMaxStreams) + 10;
+    ASSERT_EQ(testmedia::WriteClip(dir / "tracks.mp4", tracks), "");
+
+    ASSERT_EQ(mkfifo((dir / "pipe.fwp").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.fwp");
+    std::filesystem::create_directory(dir / "folder.fwp");
+    std::ofstream(dir / "huge.fwp").close();
+    std::filesystem::resize_file(dir / "huge.fwp", kLargeProjectFileBytes + 1); // sparse
+    struct Case {
+        std::filesystem::path project;
+        std::vector<wxString> told;
+    };
+    const Case cases[] = {
+        {dir / "pipe.fwp", {"is not a project file", "named pipe"}},
+        {dir / "zero.fwp", {"is not a project file", "device"}},
+        {dir / "folder.fwp", {"is not a project file", "folder"}},
+        {dir / "huge.fwp",
+         {FormatNumberText(kLargeProjectFileBytes + 1) + " bytes",
+          FormatNumberText(kLargeProjectFileBytes) + " bytes"}},
+        {project("tracks.fwp", {{StreamMainVideo, 0, 2'000'000, Text(dir / "tracks.mp4"), 64, 48, true, {}}}),
+         {Text(dir / "tracks.mp4"), wxString::Format("%u streams", MediaInput::kMaxStreams + 11)}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.project.string());
+        ScriptedPrompt prompt;
+        SetUserPrompt(&prompt);
+        std::FILE* terminal = std::tmpfile();
+        CommandLineProduction production({Text(entry.project), Text(dir / "out.mp4"), {}, {}}, terminal);
+        EXPECT_EQ(production.Run(), CommandLineProduction::kExitFailed);
+        SetUserPrompt(nullptr);
+        std::rewind(terminal);
+        std::string said;
+        for (int c; (c = std::fgetc(terminal)) != EOF;)
+            said += static_cast<char>(c);
+        std::fclose(terminal);
+        wxString told = wxString::FromUTF8(said);
+        for (const wxString& question : prompt.QuestionTexts())
+            told << question << "\n";
+        for (const wxString& cause : entry.told)
+            EXPECT_TRUE(told.Contains(cause)) << cause << " in: " << told;
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.mp4"));
+    }
 }
 
 TEST(TerminalProgress, ShowsPercentRateAndTimeLeft)

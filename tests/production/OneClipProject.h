@@ -54,6 +54,21 @@ struct OneClipProject {
         itemId = model.InsertItem(std::move(item));
     }
 
+    // A sound-only file of a sine tone at 44.1 kHz beside the clip; its path.
+    std::filesystem::path WriteTone(double seconds, int channels, double amplitude = 0.5) const
+    {
+        const std::filesystem::path tone = dir / "tone.wav";
+        testmedia::ClipSpec spec;
+        spec.frameCount = 0;
+        spec.audioRate = 44100;
+        spec.audioChannels = channels;
+        spec.audioSeconds = seconds;
+        spec.toneAmplitude = amplitude;
+        if (const std::string error = testmedia::WriteClip(tone, spec); !error.empty())
+            throw std::runtime_error(error);
+        return tone;
+    }
+
     // Brings the renderer up to date and gives the job its copy.
     void Bind()
     {

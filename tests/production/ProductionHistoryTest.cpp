@@ -265,6 +265,7 @@ TEST(ProduceAndRecord, ProducesIntoANewFolderAndRecordsIt)
     RecordedProduction production(50); // two seconds
     ProductionSettings& settings = production.settings;
     settings.general.duration1248 = 1000; // a one-second limit
+    settings.output.format.colourDepth = 0;  // unset: the record takes the source's
     ProductionHistory history(Text(production.historyDir.Path()));
     ASSERT_TRUE(production.Produce(history, "clip"));
 
@@ -278,6 +279,7 @@ TEST(ProduceAndRecord, ProducesIntoANewFolderAndRecordsIt)
     EXPECT_EQ(record.settings.output.format.sizeMode, 2);
     EXPECT_EQ(record.settings.output.format.customWidth, 64);
     EXPECT_EQ(record.settings.output.format.videoFrameRate.rate, 25u);
+    EXPECT_EQ(record.settings.output.format.colourDepth, 32) << "the main video's depth; there is no second video";
     ASSERT_EQ(record.files.size(), 1u);
     EXPECT_EQ(record.files[0].path, record.outputPath);
     EXPECT_GT(record.files[0].size, 0);

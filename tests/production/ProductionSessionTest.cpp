@@ -4,6 +4,9 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "document/MarkupDocument.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -138,6 +141,49 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeCase{1, {-1, 13}, {}}, TypeCase{13, {-1, 13}, {}}),
     [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });
 
+// Intermediates go to the user's cache, never the output folder; the next production
+// removes those a killed production left there and keeps those of running ones.
+TEST(ProductionSession, IntermediatesLiveInTheUsersCacheAndThoseOfEndedRunsGo)
+{
+    TempDir cache;
+    const char* const previous = std::getenv("XDG_CACHE_HOME");
+    const std::string kept = previous ? previous : "";
+    setenv("XDG_CACHE_HOME", cache.Path().c_str(), 1);
+    const std::filesystem::path renders = cache / "framewright" / "renders";
+    std::filesystem::create_directories(renders);
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string endedRun = "fwrender" + std::to_string(ended);
+    const struct {
+        std::string name;
+        bool stays;
+    } left[] = {
+        {endedRun + "_0.avi", false},
+        {endedRun + "_1_companion.avi", false},
+        {"fwrender" + std::to_string(getpid()) + "_999.avi", true}, // a run of this process
+        {"notes.txt", true},
+    };
+    for (const auto& file : left)
+        std::ofstream(renders / file.name) << "left";
+
+    Production production(12);
+    ASSERT_EQ(production.session->Run(true), 1) << production.job.FailureText();
+    EXPECT_TRUE(production.session->tempPath.StartsWith(Text(renders))) << production.session->tempPath;
+    for (const auto& file : left)
+        EXPECT_EQ(std::filesystem::exists(renders / file.name), file.stays) << file.name;
+    EXPECT_EQ(std::filesystem::status(renders).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    for (const std::string& name : production.FilesInDir())
+        EXPECT_EQ(name.find("fwrender"), std::string::npos) << name;
+    if (previous)
+        setenv("XDG_CACHE_HOME", kept.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+}
+
 TEST(ProductionSession, ExtraOutputsFollowTheTypesEntries)
 {
     Production production(0);
@@ -165,6 +211,30 @@ TEST(ProductionSession, ThePackagedPlayerGetsTheProductionsDescription)
     cursor = 0;
     EXPECT_TRUE(root.ReadText("OutputTitle", title, cursor));
     EXPECT_EQ(title, "clip");
+}
+
+// A packaged output with a companion from the second video: the companion's render
+// counts the second video's length as its work, the main render the main video's, so
+// each bar runs to its end.
+TEST(ProductionSession, TheCompanionAndTheMainRenderEachCountTheirOwnLength)
+{
+    Production production(9, 10); // the main video: 0.4 s
+    auto second = std::make_unique<TimelineItem>();
+    second->stream = StreamSecondVideo;
+    second->end = 20 * Sec / 25;
+    second->path = Clip(20);
+    second->width = 64;
+    second->height = 48;
+    second->frameRate = 25.0;
+    production.model.InsertItem(std::move(second));
+    production.job.Renderer()->Update(0);
+    production.settings.general.layoutFlagA = 1; // the companion comes from the second video
+    production.session->Run(true);
+    std::vector<int64_t> renderTotals;
+    for (int i = 0; i < production.list.GetStepCount(); ++i)
+        if (production.list.GetEntryTotal(i) > 0)
+            renderTotals.push_back(production.list.GetEntryTotal(i));
+    EXPECT_EQ(renderTotals, (std::vector<int64_t>{20 * Sec / 25, 10 * Sec / 25}));
 }
 
 TEST(ProductionSession, CancelDiscardsOnlyThisRunsFiles)

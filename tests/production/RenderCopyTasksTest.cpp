@@ -3,6 +3,8 @@
 #include <tuple>
 #include <vector>
 
+#include "document/OutputTypeTable.h"
+#include "document/SettingsRoles.h"
 #include "production/CompanionSize.h"
 #include "production/ProductionSession.h"
 #include "production/RenderCopyTasks.h"
@@ -93,6 +95,86 @@ TEST(RenderCopyTasks, CompanionWithoutRateOrExcludedKeepsTheMainSettings)
     EXPECT_EQ(project.job.monoModel->GetFrameRate(), 25.0);
     EXPECT_EQ(project.settings.output.format.outputType, 9u);
     EXPECT_FALSE(project.session.savedSettings);
+}
+
+// Which copies keep the sound of their clips: the main copy only when the second video
+// is left out of it (else its companion carries the sound) and sound is produced; the
+// copy without audio keeps none. The audio that follows either video is no exception.
+TEST(RenderCopyTasks, CopiesKeepTheSoundOfTheirClipsOnlyWhereItIsProduced)
+{
+    struct Case {
+        const char* name;
+        RenderCopyKind kind;
+        bool exclude;
+        bool produceAudio;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"main copy, second video left out", RenderCopyKind::Copy, true, true, true},
+        {"main copy beside its companion", RenderCopyKind::Copy, false, true, false},
+        {"main copy of a production without sound", RenderCopyKind::Copy, true, false, false},
+        {"copy without audio", RenderCopyKind::WithoutAudio, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompanionProject project(25.0);
+        TimelineItem* main = nullptr;
+        project.model.FindItem(project.itemId, &main);
+        for (const int stream : {StreamMainAudio, StreamSecondAudio}) {
+            auto audio = std::make_unique<TimelineItem>(*main);
+            audio->stream = stream;
+            project.model.InsertItem(std::move(audio));
+        }
+        for (const auto& [id, item] : project.model.GetItemMap())
+            item->hasAudio = 1;
+        project.settings.general.layoutFlagB = c.exclude ? 1 : 0;
+        project.settings.output.format.includeAudio = c.produceAudio ? 1 : 0;
+        ASSERT_EQ(PrepareRenderCopy(project.session, c.kind), 1);
+        for (const auto& [id, item] : project.job.monoModel->GetItemMap())
+            EXPECT_EQ(item->hasAudio != 0, c.sound) << "stream " << item->stream;
+        for (const auto& [id, item] : project.model.GetItemMap())
+            EXPECT_EQ(item->hasAudio, 1) << "the project keeps its sound";
+    }
+}
+
+// The copies for the main output give its path the output type's extension, whatever
+// the caller passed; the two that rename it also give the session the new file name.
+TEST(RenderCopyTasks, TheMainOutputGetsTheExtensionOfItsType)
+{
+    for (const RenderCopyKind kind : {RenderCopyKind::Copy, RenderCopyKind::WithoutAudio, RenderCopyKind::SelectedKinds}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        CompanionProject project(25.0);
+        project.session.outputPath = "/tmp/out.avi";
+        project.session.outputFileName = "out.avi";
+        ASSERT_EQ(PrepareRenderCopy(project.session, kind), 1);
+        const std::string flv = OutputDottedExtension(9).utf8_string();
+        EXPECT_EQ(project.session.outputPath.utf8_string(), "/tmp/out" + flv);
+        EXPECT_EQ(project.session.outputFileName.utf8_string(), kind == RenderCopyKind::Copy ? "out.avi" : "out" + flv);
+    }
+}
+
+// The companion of a type-8 output that does not come from the second video renders
+// without the output list; the batch routine puts the list back after that entry, so
+// the finished production is still published.
+TEST(RenderCopyTasks, TheCompanionEntryLeavesTheOutputListOutForItselfOnly)
+{
+    struct Case {
+        const char* name;
+        bool companionFromSecondVideo;
+        bool listedDuringEntry;
+    };
+    for (const Case& c : {Case{"companion of its own", false, false}, Case{"second video", true, true}}) {
+        SCOPED_TRACE(c.name);
+        CompanionProject project(25.0);
+        project.settings.output.format.outputType = 8;
+        project.settings.outputList.outputListOption1487 = 1;
+        project.settings.general.layoutFlagA = c.companionFromSecondVideo ? 1 : 0;
+        ASSERT_EQ(PrepareRenderCopy(project.session, RenderCopyKind::Stream), 1);
+        EXPECT_TRUE(project.session.outputListFlag);
+        EXPECT_EQ(ListingOn(project.settings), c.listedDuringEntry);
+        ASSERT_TRUE(project.session.savedSettings);
+        EXPECT_TRUE(ListingOn(*project.session.savedSettings)) << "what the batch routine restores";
+    }
 }
 
 // Automatic mode: a companion as tall as the main video is scaled to the narrowest

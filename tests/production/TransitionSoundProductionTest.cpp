@@ -24,14 +24,7 @@ constexpr int kRate = 44100;
 struct SlotProduction : OneClipProject {
     SlotProduction() : OneClipProject(25)
     {
-        const std::filesystem::path tone = dir / "tone.wav";
-        testmedia::ClipSpec spec;
-        spec.frameCount = 0;
-        spec.audioRate = kRate;
-        spec.audioChannels = 2;
-        spec.audioSeconds = 2.0;
-        if (const std::string error = testmedia::WriteClip(tone, spec); !error.empty())
-            throw std::runtime_error(error);
+        const std::filesystem::path tone = WriteTone(2.0, 2);
         TimelineItem* first = nullptr;
         model.FindItem(itemId, &first);
         auto second = std::make_unique<TimelineItem>(*first);

@@ -22,6 +22,13 @@ public:
     virtual void OnMediaDropped(bool mainVideoFilled) = 0;
     // The length a newly laid transition gets.
     virtual int64_t GetDefaultTransitionLength() = 0;
+    // A right click or the menu key over the timeline: the menu of the item (an item
+    // id, or -1 over an empty lane) or of the ruler's range, of track kind, at the
+    // screen point; extra is what the kind reports besides (a junction flag, a marker).
+    virtual void OnTrackContextMenu(int /*kind*/, int /*itemId*/, int /*extra*/, int /*screenX*/, int /*screenY*/) {}
+    // A left press on an item of track kind: it becomes the item the window's item
+    // commands work on.
+    virtual void OnItemPressed(int /*kind*/, int /*itemId*/) {}
     // The window's settings record; null when it keeps none (then nobody is asked how
     // to combine the videos, a recording's captions are left out and no snapping
     // switch is on).

@@ -307,7 +307,14 @@ void ClipBinPane::OnItemRemoved(const wxString&)
 {
     if (m_list->GetCount() == 0)
         g_libraryChanged = 1;
-    TellLibraryChanged();
+    // Many files may go at once: the host hears of them together.
+    if (!m_removalPending) {
+        m_removalPending = true;
+        CallAfter([this] {
+            m_removalPending = false;
+            TellLibraryChanged();
+        });
+    }
 }
 
 void ClipBinPane::OnSelectionChanged()

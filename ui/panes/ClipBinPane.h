@@ -88,4 +88,5 @@ private:
 
     ClipBinHost* m_host = nullptr;
     MediaFileListView* m_list;
+    bool m_removalPending = false; // the host is told of removals soon
 };

@@ -204,22 +204,25 @@ void MediaFileListView::RemoveEntries(const std::vector<uint64_t>& ids, bool tel
 {
     if (ids.empty())
         return;
+    // One pass over the entries, however many go.
+    const std::set<uint64_t> going(ids.begin(), ids.end());
     std::vector<wxString> removedPaths;
-    for (const uint64_t id : ids) {
-        const size_t index = IndexOf(id);
-        if (index >= m_entries.size())
-            continue;
-        removedPaths.push_back(m_entries[index].path);
+    std::erase_if(m_entries, [&](const MediaFileEntry& entry) {
+        if (!going.count(entry.id))
+            return false;
+        removedPaths.push_back(entry.path);
+        return true;
+    });
+    for (const uint64_t id : going) {
         m_loader.Forget(id);
         m_thumbnails.erase(id);
         m_requested.erase(id);
         m_selected.erase(id);
-        m_entries.erase(m_entries.begin() + static_cast<ptrdiff_t>(index));
-        m_indexOfId.erase(id);
-        for (auto& [otherId, otherIndex] : m_indexOfId)
-            if (otherIndex > index)
-                --otherIndex;
+        m_shownNames.erase(id);
     }
+    m_indexOfId.clear();
+    for (size_t index = 0; index < m_entries.size(); ++index)
+        m_indexOfId[m_entries[index].id] = index;
     if (!FindEntry(m_focusId))
         m_focusId = m_anchorId = 0;
     Relayout();

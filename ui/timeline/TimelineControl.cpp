@@ -410,11 +410,18 @@ void TimelineControl::PaintEmptyHint(wxDC& dc, const wxWindow& window) const
         return;
     const wxWindow* area = GetTrackParent();
     const wxPoint offset = area->GetScreenPosition() - window.GetScreenPosition();
-    dc.SetFont(m_hintFont);
+    const wxString text = LoadResourceString(kStringEmptyTimeline);
+    // The text keeps inside the area: a narrow window gets a smaller font.
+    constexpr int kMargin = 16, kSmallestPoints = 8;
+    wxFont font = m_hintFont;
+    dc.SetFont(font);
+    while (dc.GetTextExtent(text).x > area->GetClientSize().x - 2 * kMargin && font.GetPointSize() > kSmallestPoints) {
+        font.SetPointSize(font.GetPointSize() - 1);
+        dc.SetFont(font);
+    }
     dc.SetTextForeground(*wxRED);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.DrawLabel(LoadResourceString(kStringEmptyTimeline), wxRect(offset, area->GetClientSize()),
-                 wxALIGN_CENTER);
+    dc.DrawLabel(text, wxRect(offset, area->GetClientSize()), wxALIGN_CENTER);
 }
 
 void TimelineControl::OnViewportPaint(wxPaintEvent&)

@@ -139,7 +139,7 @@ void TimelineControl::OnElementCreated(TrackElement* element, int streamType)
         } else {
             owner = FindTrackOf(element->GetOwner());
         }
-        if (owner != nullptr && AudioClipEditor::HasLevelSegment(item) && m_model.GetModel() != nullptr)
+        if (owner != nullptr && AudioClipEditor::HasLevelSegmentOrSound(item) && m_model.GetModel() != nullptr)
             m_model.GetModel()->SetItemMediaOwner(item.GetId(), owner);
     } else if (IsMainVideoClip(*element)) {
         AddMirroredElements(item);

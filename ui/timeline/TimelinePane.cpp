@@ -511,11 +511,20 @@ void TimelinePane::OnModelChanged()
     Redraw();
 }
 
-bool TimelinePane::OnTrackMouseButton(int trackKind, int, int, bool isLeft, bool isDoubleClick, bool)
+bool TimelinePane::OnTrackMouseButton(int trackKind, int itemId, int, bool isLeft, bool isDoubleClick, bool isDown)
 {
     if (isLeft && isDoubleClick && m_ruler->IsRangeSelectionOn() && trackKind == TimeRulerWnd::kTrackKind)
         SelectAll();
+    if (isLeft && isDown && !isDoubleClick && itemId >= 0 && m_listener && trackKind != TimeRulerWnd::kTrackKind &&
+        trackKind != TimelineStripWnd::kTrackKind)
+        m_listener->OnItemPressed(trackKind, itemId);
     return true;
+}
+
+void TimelinePane::OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY)
+{
+    if (m_listener)
+        m_listener->OnTrackContextMenu(trackKind, itemId, extra, screenX, screenY);
 }
 
 std::vector<int> TimelinePane::OpenLinkedStreams() const

@@ -224,11 +224,13 @@ public:
     // ----- TrackEventSink (ruler, strip) and the control's forwarded clicks -----
     bool OnTrackMouseButton(int trackKind, int itemId, int extra, bool isLeft, bool isDoubleClick,
                             bool isDown) override;
-    void OnTrackContextMenu(int, int, int, int, int) override {}
+    void OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY) override;
 
 private:
     void LayoutChildren();
     void FillStripFromModel();
+    // Says so when path, of kind, is no medium the editor can read; false then.
+    static bool TellWhenNotMedia(const wxString& path, MediaKind kind);
     // Handles a key of the pane; false lets it go on.
     bool HandleKey(const wxKeyEvent& event);
     void SendCommand(int command);

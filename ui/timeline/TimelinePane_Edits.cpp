@@ -25,13 +25,13 @@ namespace {
 constexpr int kStrTransitionUndo = 27603;
 constexpr int kStrMarkerUndo = 1340;
 
-// Where in its file the clip shows the picture at time: from its media-in point on,
-// past the stretches cut out of it, and never beyond the file's last frame.
+// Where in its file the clip shows the picture at time: from its media-in point on at
+// its speed, past the stretches cut out of it, and never beyond the file's last frame.
 int64_t MediaTimeOfFrame(const TimelineItem& clip, int64_t time, int64_t frame)
 {
     if (clip.HasFlag(ItemFlagAsIsUnbound))
         return clip.mediaIn;
-    int64_t position = std::max<int64_t>(0, time + clip.mediaIn - clip.start);
+    int64_t position = std::max<int64_t>(0, clip.mediaIn + MediaLengthAtSpeed(time - clip.start, clip.speed));
     position = std::min(position, std::max<int64_t>(0, clip.mediaDuration - frame));
     for (auto segment = clip.segments.rbegin(); segment != clip.segments.rend(); ++segment)
         if ((*segment)->type == SegmentCut && (*segment)->start <= position)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <wx/filename.h>
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
@@ -67,6 +68,14 @@ bool MayPlace(const wxString& path)
 } // namespace
 
 // ----- Hit tests and conditions -----
+
+bool TimelinePane::TellWhenNotMedia(const wxString& path, MediaKind kind)
+{
+    if (kind != MediaKind::Unsupported && kind != MediaKind::NeverAccepted)
+        return true;
+    AskUser(PromptOk | PromptIconWarning, kStringNotMedia, wxFileName(path).GetFullName());
+    return false;
+}
 
 int TimelinePane::HitTest(wxPoint point) const
 {
@@ -222,6 +231,8 @@ bool TimelinePane::PlaceDroppedPaths(const std::vector<wxString>& paths, int ove
             continue;
         }
         const MediaKind kind = GetMediaFileKind(path);
+        if (!TellWhenNotMedia(path, kind))
+            continue;
         const MediaDrop::FilePlacement placement = MediaDrop::PlaceDroppedFile(kind, over);
         if (placement.action == MediaDrop::FileAction::AddPictureObject) {
             placed = AddPictureObject(path, time) || placed;
@@ -317,6 +328,9 @@ void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int vid
         if (const int id = model->FindItemAtTime(stream, time); id >= 0)
             model->SplitItem(nullptr, id, time);
         model->ShiftStream(stream, time, length, 1);
+        // The sound track shows the split and the shift before the sound goes into the
+        // room made for it; its stale clips would push the sound past them.
+        m_control->ReloadProject(model);
     }
     InsertAudioItem(path, &time, audioTrack, videoItemId);
 }

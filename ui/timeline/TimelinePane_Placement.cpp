@@ -100,6 +100,8 @@ int64_t TimelinePane::InsertMediaFiles(const std::vector<wxString>& files, int t
             continue;
         }
         const MediaKind kind = GetMediaFileKind(path);
+        if (!TellWhenNotMedia(path, kind))
+            continue;
         int64_t start = 0, end = 0;
         g_timeSelection.GetSelection(&start, &end);
         // A file never goes in inside a clip: the selection moves on to the clip's end.

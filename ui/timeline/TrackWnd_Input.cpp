@@ -96,6 +96,9 @@ void TrackWnd::OnLeftDoubleClick(wxMouseEvent& event)
 
 void TrackWnd::OnRightDown(wxMouseEvent& event)
 {
+    // The menu that follows takes the place of the element's tip.
+    SharedTooltip::Hide(m_tipElement);
+    m_tipElement = nullptr;
     if (IsActive() && !OnMouseButton(TrackPointOf(event), false, false, true))
         return;
     event.Skip();
@@ -272,6 +275,8 @@ void TrackWnd::OnKeyDown(wxKeyEvent& event)
         m_busy = true;
         DeleteSelectedByKey();
         m_busy = false;
+        // Taken here: the window's Delete shortcut must not act a second time.
+        return;
     }
     event.Skip();
 }

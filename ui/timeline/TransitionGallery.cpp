@@ -1,5 +1,7 @@
 #include "ui/timeline/TransitionGallery.h"
 
+#include <algorithm>
+
 #include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
@@ -33,11 +35,17 @@ wxBitmap LoadThumbnail(const wxString& path)
 
 TransitionGallery::TransitionGallery(wxWindow* parent, const wxString& pictureFolder)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                 wxLC_ICON | wxLC_SINGLE_SEL | wxLC_AUTOARRANGE | wxBORDER_SIMPLE),
+                 wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE),
       m_pictureFolder(pictureFolder.empty() ? GetShippedDataFolder() : pictureFolder),
       m_images(kThumbnailWidth, kThumbnailHeight, true, 0)
 {
-    SetImageList(&m_images, wxIMAGE_LIST_NORMAL);
+    SetImageList(&m_images, wxIMAGE_LIST_SMALL);
+    // One column as wide as the list: a narrow pane scrolls the rows, never cuts them.
+    AppendColumn(wxString());
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        SetColumnWidth(0, std::max(GetClientSize().x, kThumbnailWidth));
+        event.Skip();
+    });
     Bind(wxEVT_LIST_ITEM_SELECTED, &TransitionGallery::OnSelectionChanged, this);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &TransitionGallery::OnSelectionChanged, this);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &TransitionGallery::OnActivated, this);

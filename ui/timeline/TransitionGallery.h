@@ -1,6 +1,6 @@
 #pragma once
-// The list of the 25 transition types with a 95 x 67 thumbnail each, in ascending
-// order of their display names. A row whose picture is missing or unreadable is left
+// The list of the 25 transition types with a 95 x 67 thumbnail each, one under the
+// other with the name beside it, in ascending order of their display names. A row whose picture is missing or unreadable is left
 // out. Selecting, activating (double click or Enter) and the context menu go to the
 // listener; dragging the one selected item starts a copy drag of the transition's
 // name (TransitionDragData).

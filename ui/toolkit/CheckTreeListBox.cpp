@@ -25,7 +25,7 @@ private:
     CheckTreeListBox* m_tree;
 };
 
-constexpr int TextGap = 3; // between the check box and the label
+constexpr int CheckTextGap = 3; // between the check box and the label
 
 } // namespace
 
@@ -111,7 +111,7 @@ void CheckTreeListBox::BeginLabelEdit()
     if (selected == wxNOT_FOUND)
         return;
     auto* editor = new CheckTreeLabelEditor(this);
-    editor->SetLeftIndent(CheckBoxSize().x + m_items.GetIndentWidthOf(selected) + TextGap);
+    editor->SetLeftIndent(CheckBoxSize().x + m_items.GetIndentWidthOf(selected) + CheckTextGap);
     editor->BeginEdit(selected);
 }
 
@@ -262,6 +262,6 @@ void CheckTreeListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
         dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     else
         dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-    const int textX = boxRect.GetRight() + 1 + TextGap + 2;
+    const int textX = boxRect.GetRight() + 1 + CheckTextGap + 2;
     dc.DrawText(m_items.GetLabel(index), textX, rect.y + std::max(0, (rect.height - dc.GetCharHeight()) / 2));
 }

@@ -15,6 +15,10 @@ void DialogBase::FinishLayout(long buttonFlags)
             top->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, Margin));
     }
     SetSizerAndFit(top);
+    // Wide enough that the window's title shows whole beside its title-bar buttons.
+    const int titleWidth = GetTextExtent(GetTitle()).x + TitleBarAllowance;
+    if (GetSize().x < titleWidth)
+        SetSize(titleWidth, -1);
 }
 
 void DialogBase::Relayout()

@@ -15,12 +15,14 @@ protected:
     // Where the dialog's own controls go, top to bottom.
     wxBoxSizer* ContentSizer() const { return m_content; }
     // Adds the button row (wxOK, wxCANCEL, wxYES_NO ... flags; 0 for none) and fits
-    // the dialog around its contents.
+    // the dialog around its contents and its title.
     void FinishLayout(long buttonFlags);
     // Fits the dialog again after controls were shown or hidden.
     void Relayout();
 
     static constexpr int Margin = 10;
+    // Room the title bar's buttons and edges take beside the title.
+    static constexpr int TitleBarAllowance = 120;
 
 private:
     wxBoxSizer* m_content;

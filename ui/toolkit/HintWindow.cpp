@@ -58,6 +58,12 @@ HintWindow& GetHintWindow()
     return *g_hintWindow;
 }
 
+void HideHintWindow()
+{
+    if (g_hintWindow)
+        g_hintWindow->HideHint();
+}
+
 void DestroyHintWindow()
 {
     if (g_hintWindow)

@@ -18,6 +18,8 @@ public:
     void ShowText(wxWindow* owner, const wxString& title, const wxString& text, int durationMs = 0);
     void HideHint();
     wxWindow* GetOwner() const { return m_owner; }
+    // A hint never keeps the program running once its main window has gone.
+    bool ShouldPreventAppExit() const override { return false; }
 
 private:
     wxStaticText* m_text;
@@ -30,4 +32,6 @@ private:
 // The shared hint window, made on the first call; DestroyHintWindow ends it (the
 // program does so before it exits).
 HintWindow& GetHintWindow();
+// Hides the shared hint window when there is one (none is made for this).
+void HideHintWindow();
 void DestroyHintWindow();

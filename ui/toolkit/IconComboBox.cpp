@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int TextGap = 6; // between the picture and the text
+constexpr int IconTextGap = 6; // between the picture and the text
 
 // Breaks text into lines no wider than width, at spaces.
 wxArrayString WrapWords(const wxDC& dc, const wxString& text, int width)
@@ -129,7 +129,7 @@ void IconComboBox::DrawPicture(wxDC& dc, const wxRect& rect, int item, int left)
 
 void IconComboBox::DrawItemContent(wxDC& dc, const wxRect& rect, int item, int) const
 {
-    const int textLeft = rect.x + m_iconSize.x + TextGap;
+    const int textLeft = rect.x + m_iconSize.x + IconTextGap;
     const wxRect textArea(textLeft, rect.y, rect.GetRight() - textLeft, rect.height);
     DrawWrappedText(dc, GetString(static_cast<unsigned>(item)), textArea);
     DrawPicture(dc, rect, item, rect.x);

@@ -1,5 +1,7 @@
 #include "ui/toolkit/NumberEntryDialog.h"
 
+#include <wx/stattext.h>
+
 #include "platform/prompt/UserPrompt.h"
 #include "ui/toolkit/core/ToolkitIds.h"
 
@@ -7,6 +9,9 @@ NumberEntryDialog::NumberEntryDialog(wxWindow* parent, double minimum, double ma
                                      const wxString& caption)
     : DialogBase(parent, IDD_NUMBER_ENTRY, caption), m_entry(minimum, maximum, value)
 {
+    // The caption says what the number is, also beside the title.
+    if (!caption.empty())
+        ContentSizer()->Add(new wxStaticText(this, wxID_ANY, caption), 0, wxBOTTOM, Margin / 2);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_edit = new wxTextCtrl(this, IDC_NUMBER_EDIT, wxString(), wxDefaultPosition, wxSize(100, -1));
     m_spin = new wxSpinButton(this, IDC_NUMBER_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);

@@ -125,6 +125,6 @@ bool PaneFormView::IsFocusedComboDropped() const
 
 bool PaneFormView::HideHint()
 {
-    GetHintWindow().HideHint();
+    HideHintWindow();
     return true;
 }

@@ -1,8 +1,10 @@
 #include "ui/toolkit/ProgressDialog.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <wx/artprov.h>
+#include <wx/evtloop.h>
 #include <wx/stattext.h>
 
 #include "resources/AskUser.h"
@@ -17,6 +19,9 @@ wxIcon DialogIcon()
 }
 
 double OnScale(double percent) { return std::clamp(percent, 0.0, ProgressFullScale); }
+
+// How often a run that goes on before its dialog shows is looked at.
+constexpr int kUnseenCheckMilliseconds = 20;
 
 } // namespace
 
@@ -65,13 +70,48 @@ void ProgressDialog::SetTitle(const wxString& title)
     m_tasks.SetTitle(title);
 }
 
+int ProgressDialog::DoModal()
+{
+    const std::chrono::milliseconds delay = m_tasks.ShowDelay();
+    if (delay.count() > 0 && RunUnseenFor(delay))
+        return wxID_OK;
+    return ShowModal();
+}
+
+bool ProgressDialog::RunUnseenFor(std::chrono::milliseconds delay)
+{
+    const wxWindowDisabler disabler;
+    wxGUIEventLoop loop;
+    const auto showAt = std::chrono::steady_clock::now() + delay;
+    // The loop ends once the run has ended or the delay has passed, and only while it is
+    // the innermost one: a question the work asks may be open over it.
+    wxTimer check;
+    check.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if ((m_ended || std::chrono::steady_clock::now() >= showAt) && wxEventLoopBase::GetActive() == &loop)
+            loop.Exit();
+    });
+    check.Start(kUnseenCheckMilliseconds);
+    StartRun();
+    if (!m_ended)
+        loop.Run();
+    return m_ended;
+}
+
+void ProgressDialog::StartRun()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_timer.Start(ProgressPollMilliseconds);
+    m_tasks.Start();
+}
+
 void ProgressDialog::OnInitDialog(wxInitDialogEvent&)
 {
     // Showing the dialog initialises it too; the run starts once.
     if (m_initialised)
         return;
     m_initialised = true;
-    m_timer.Start(ProgressPollMilliseconds);
     const ProgressDisplay display = m_tasks.CurrentDisplay();
     if (m_trayOption)
         m_tray.SetTip(display.tip, true);
@@ -82,7 +122,7 @@ void ProgressDialog::OnInitDialog(wxInitDialogEvent&)
     if (m_tasks.UsesCompactLayout())
         ApplyCompactLayout();
     ShowProgress(m_tasks.CurrentDisplay());
-    m_tasks.Start();
+    StartRun();
 }
 
 void ProgressDialog::ApplyCompactLayout()

@@ -4,6 +4,8 @@
 // notification-area icon. The work and its bookkeeping live in ProgressTaskList; the
 // dialog starts the run when it opens, polls the owner every 100 ms, asks before
 // cancelling, and closes when the run ends.
+#include <chrono>
+
 #include <wx/timer.h>
 
 #include "ui/toolkit/DialogBase.h"
@@ -30,8 +32,10 @@ public:
     // The task list, for the batch routine and the runners.
     ProgressTaskList& Tasks() { return m_tasks; }
 
-    // Runs the dialog until the run ends; wxID_OK then.
-    int DoModal() { return ShowModal(); }
+    // Runs the dialog until the run ends; wxID_OK then. With a show delay on the task
+    // list, the run starts unseen and the dialog shows only once the delay has passed
+    // (input to the program's windows waits meanwhile, as it would behind the dialog).
+    int DoModal();
 
     // Handlers, public so that tests drive them without the modal loop.
     void OnInitDialog(wxInitDialogEvent& event);
@@ -58,6 +62,11 @@ protected:
 private:
     void OnRunEnded() override; // the run has ended: close
     void ApplyCompactLayout();
+    // Starts the poll and the run, once.
+    void StartRun();
+    // Runs the event loop, unseen, until the run ends or delay has passed; true when
+    // the run has ended.
+    bool RunUnseenFor(std::chrono::milliseconds delay);
 
     ProgressTaskList m_tasks;
     const bool m_trayOption;
@@ -68,5 +77,6 @@ private:
     wxStaticText* m_detailLabel = nullptr;
     ProgressBar* m_currentBar = nullptr;
     bool m_initialised = false;
+    bool m_started = false;
     bool m_ended = false;
 };

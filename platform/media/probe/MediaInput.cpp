@@ -1,5 +1,6 @@
 #include "platform/media/probe/MediaInput.h"
 
+#include "platform/files/PathHelpers.h"
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -46,14 +47,14 @@ HResult MediaInput::Open(const wxString& path)
     if (path.empty())
         return Fail(E_INVALIDARG, "No media file was given.");
 
-    const std::string utf8 = path.utf8_string();
+    const std::string bytes = PathBytes(path);
     std::error_code error;
-    const auto status = std::filesystem::status(std::filesystem::u8path(utf8), error);
+    const auto status = std::filesystem::status(std::filesystem::path(bytes), error);
     if (error || !std::filesystem::exists(status))
         return Fail(E_FILE_NOT_FOUND, wxString::Format("The media file %s does not exist.", path));
     if (!std::filesystem::is_regular_file(status))
         return Fail(E_FAIL, wxString::Format("%s is not a media file.", path));
-    if (std::filesystem::file_size(std::filesystem::u8path(utf8), error) == 0 || error)
+    if (std::filesystem::file_size(std::filesystem::path(bytes), error) == 0 || error)
         return Fail(E_FAIL, wxString::Format("The media file %s is empty.", path));
 
     AVFormatContext* format = avformat_alloc_context();
@@ -70,7 +71,7 @@ HResult MediaInput::Open(const wxString& path)
     std::unique_ptr<AVDictionary, DictionaryFreer> optionsOwner(options);
 
     // The explicit protocol keeps a colon in a file name from selecting another one.
-    const std::string url = "file:" + utf8;
+    const std::string url = "file:" + bytes;
     AVDictionary* passed = optionsOwner.release();
     int result = avformat_open_input(&format, url.c_str(), nullptr, &passed);
     optionsOwner.reset(passed);
@@ -78,6 +79,12 @@ HResult MediaInput::Open(const wxString& path)
         return Fail(E_FAIL, wxString::Format("%s is not a media file that can be read (%s).", path,
                                              AvErrorText(result)));
     m_format.reset(format);
+    if (format->nb_streams > kMaxStreams)
+        return Fail(E_FAIL, wxString::Format("%s holds %u streams; media files of more than %u streams are not read.",
+                                             path, format->nb_streams, kMaxStreams));
+    // Streams a demuxer finds while reading count against the same limit.
+    format->max_streams = static_cast<int>(kMaxStreams);
+    KeepOnlyStreamsRead();
 
     // Reading the stream facts decodes a first picture: the same frame size limit holds.
     std::vector<AVDictionary*> decoderOptions(format->nb_streams, nullptr);
@@ -88,6 +95,8 @@ HResult MediaInput::Open(const wxString& path)
         av_dict_free(&streamOptions);
     if (result < 0)
         return Fail(E_FAIL, wxString::Format("The streams of %s cannot be read (%s).", path, AvErrorText(result)));
+    // Some containers announce streams only as they are read.
+    KeepOnlyStreamsRead();
     if (BestStream(AVMEDIA_TYPE_VIDEO) < 0 && BestStream(AVMEDIA_TYPE_AUDIO) < 0)
         return Fail(E_FAIL, wxString::Format("%s holds neither pictures nor sound.", path));
     return S_OK;
@@ -96,20 +105,32 @@ HResult MediaInput::Open(const wxString& path)
 void MediaInput::Close()
 {
     m_format.reset();
+    m_videoStream = m_audioStream = -1;
+}
+
+void MediaInput::KeepOnlyStreamsRead()
+{
+    AVFormatContext* format = m_format.get();
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVStream* stream = format->streams[i];
+        const AVMediaType type = stream->codecpar->codec_type;
+        // Cover art attached to audio files is not a video.
+        if (type == AVMEDIA_TYPE_VIDEO && m_videoStream < 0 && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            m_videoStream = static_cast<int>(i);
+        else if (type == AVMEDIA_TYPE_AUDIO && m_audioStream < 0)
+            m_audioStream = static_cast<int>(i);
+    }
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const bool read = static_cast<int>(i) == m_videoStream || static_cast<int>(i) == m_audioStream;
+        format->streams[i]->discard = read ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    }
 }
 
 int MediaInput::BestStream(AVMediaType type) const
 {
     if (!m_format)
         return -1;
-    const int index = av_find_best_stream(m_format.get(), type, -1, -1, nullptr, 0);
-    if (index < 0)
-        return -1;
-    const AVStream* stream = m_format->streams[index];
-    // Cover art attached to audio files is not a video.
-    if (type == AVMEDIA_TYPE_VIDEO && (stream->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        return -1;
-    return index;
+    return type == AVMEDIA_TYPE_VIDEO ? m_videoStream : type == AVMEDIA_TYPE_AUDIO ? m_audioStream : -1;
 }
 
 bool MediaInput::IsPictureFile() const
@@ -133,7 +154,7 @@ HResult MediaInput::OpenDecoder(int streamIndex, int threadCount, AvCodecContext
         PictureSize size{static_cast<uint32_t>(std::max(parameters->width, 0)),
                          static_cast<uint32_t>(std::max(parameters->height, 0))};
         if ((size.width == 0 || size.height == 0) && IsPictureFile())
-            size = ReadPictureHeaderSize(m_path.utf8_string()).value_or(size);
+            size = ReadPictureHeaderSize(PathBytes(m_path)).value_or(size);
         m_error = wxString::Format("The pictures of %s have an unusable size (%u by %u).", m_path, size.width,
                                    size.height);
         return E_FAIL;

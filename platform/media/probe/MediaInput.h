@@ -14,6 +14,9 @@ public:
     static constexpr int kMaxFrameSide = 16384;
     static constexpr int64_t kMaxFramePixels = 8192LL * 8192LL;
     static constexpr int64_t kProbeSizeBytes = 8 * 1024 * 1024;
+    // Files with more streams are refused: no media we read has more than a few, and
+    // each stream costs a decoder and its memory while the file is probed.
+    static constexpr unsigned kMaxStreams = 64;
     static constexpr int64_t kAnalyzeDurationMicroseconds = 10'000'000;
     // The time base of our 100-ns units, to rescale stream times into.
     static constexpr AVRational kUnitTimeBase{1, 10'000'000};
@@ -25,7 +28,9 @@ public:
     bool IsOpen() const { return m_format != nullptr; }
 
     AVFormatContext* Format() const { return m_format.get(); }
-    // Index of the best stream of the type, -1 when there is none.
+    // Index of the stream of the type that is read: the first video that is not cover
+    // art, the first audio; -1 when there is none. Only these two are probed and
+    // demuxed; every other stream of the file is passed over.
     int BestStream(AVMediaType type) const;
     // True when the container holds a single picture rather than a moving video.
     bool IsPictureFile() const;
@@ -47,8 +52,12 @@ public:
 
 private:
     HResult Fail(HResult code, const wxString& text);
+    // Picks the streams that are read and has the demuxer pass over the others.
+    void KeepOnlyStreamsRead();
 
     AvFormatInputPtr m_format;
+    int m_videoStream = -1;
+    int m_audioStream = -1;
     wxString m_path;
     wxString m_error;
 };

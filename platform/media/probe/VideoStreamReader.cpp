@@ -20,6 +20,13 @@ HResult VideoStreamReader::Open(const wxString& path, int threadCount)
     AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     m_frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
     m_frameDuration = m_frameRate > 0.0 ? static_cast<int64_t>(10'000'000.0 / m_frameRate + 0.5) : 0;
+    // A frame that lasts no whole number of timestamp steps (30 fps in whole
+    // milliseconds) has its start rounded to a step; steps of whole frames are exact.
+    const int64_t step = av_rescale_q(1, m_timeBase, MediaInput::kUnitTimeBase);
+    const int64_t stepsPerFrameNumerator = static_cast<int64_t>(m_timeBase.den) * rate.den;
+    const int64_t stepsPerFrameDenominator = static_cast<int64_t>(m_timeBase.num) * rate.num;
+    m_roundsFrameTimes = m_frameRate > 0.0 && step > 1 && 2 * step <= m_frameDuration &&
+                         stepsPerFrameDenominator > 0 && stepsPerFrameNumerator % stepsPerFrameDenominator != 0;
     if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
         m_duration = av_rescale_q(stream->duration, m_timeBase, MediaInput::kUnitTimeBase);
     else if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
@@ -234,12 +241,20 @@ HResult VideoStreamReader::KeyFrameAt(int64_t mediaTime, const AVFrame*& out)
     return S_OK;
 }
 
+int64_t VideoStreamReader::OnTimestampGrid(int64_t mediaTime) const
+{
+    if (!m_roundsFrameTimes)
+        return mediaTime;
+    const int64_t steps = av_rescale_q_rnd(mediaTime, MediaInput::kUnitTimeBase, m_timeBase, AV_ROUND_NEAR_INF);
+    return std::max(mediaTime, av_rescale_q(steps, m_timeBase, MediaInput::kUnitTimeBase));
+}
+
 HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
 {
     out = nullptr;
     if (!m_decoder)
         return E_UNEXPECTED;
-    mediaTime = std::max<int64_t>(0, mediaTime);
+    mediaTime = OnTimestampGrid(std::max<int64_t>(0, mediaTime));
     if (!m_started) {
         // The first request decodes from the start unless the target is far away.
         if (!m_isPicture && (m_readingKeyframes || mediaTime > kForwardDecodeLimit || KeyframeBetween(0, mediaTime))) {

@@ -72,34 +72,65 @@ HResult AudioMixer::MixSource(const EditSource& source, const std::string& key,
     if (end <= begin)
         return S_OK;
     const int count = static_cast<int>(end - begin);
-    const double speed = source.Speed();
-    // Media position, in sample frames, of the first frame of the span.
-    const double mediaFirst = static_cast<double>(source.MediaTimeAt(TimeOfFrame(begin))) * m_rate / kUnitsPerSecond;
-    const int64_t readFirst = static_cast<int64_t>(std::floor(mediaFirst));
-    const bool sameSpeed = std::abs(speed - 1.0) < 1e-9;
-    const int readCount = sameSpeed ? count : static_cast<int>(std::ceil((count - 1) * speed + (mediaFirst - readFirst))) + 2;
-    m_read.resize(static_cast<size_t>(readCount) * m_channels);
-    const HResult read = reader->Read(readFirst, readCount, m_read.data());
-    if (Failed(read)) {
-        m_error = reader->ErrorText();
+    if (const HResult read = ReadSourceSpan(*reader, source, key, begin, count); Failed(read))
         return read;
-    }
     const bool flat = std::all_of(chain.begin(), chain.end(), [](const EditLayer* l) { return l->Envelope().Empty(); });
     float* mix = m_mix.data() + (begin - m_firstFrame) * m_channels;
     for (int i = 0; i < count; ++i) {
         const float level = flat ? 1.0f : LevelAt(chain, TimeOfFrame(begin + i));
-        if (sameSpeed) {
-            for (int c = 0; c < m_channels; ++c)
-                mix[i * m_channels + c] += level * m_read[static_cast<size_t>(i) * m_channels + c];
-            continue;
-        }
+        for (int c = 0; c < m_channels; ++c)
+            mix[i * m_channels + c] += level * m_read[static_cast<size_t>(i) * m_channels + c];
+    }
+    return S_OK;
+}
+
+HResult AudioMixer::ReadSourceSpan(AudioStreamReader& reader, const EditSource& source, const std::string& key,
+                                   int64_t begin, int count)
+{
+    // Within this of its own speed a source is resampled: its pitch moves by less
+    // than anyone hears, and its timing stays exact.
+    constexpr double kResampledSpeeds = 0.001;
+    const double speed = source.Speed();
+    // Media position, in sample frames, of the first frame of the span.
+    const double mediaFirst = static_cast<double>(source.MediaTimeAt(TimeOfFrame(begin))) * m_rate / kUnitsPerSecond;
+    m_read.assign(static_cast<size_t>(count) * m_channels, 0.0f);
+    HResult result = S_OK;
+    if (std::abs(speed - 1.0) < 1e-9) {
+        result = reader.Read(static_cast<int64_t>(std::floor(mediaFirst)), count, m_read.data());
+    } else if (std::abs(speed - 1.0) < kResampledSpeeds) {
+        result = ReadResampled(reader, speed, mediaFirst, count);
+    } else if (speed < TempoStretcher::kSlowest || speed > TempoStretcher::kFastest) {
+        return S_OK; // no sound anyone could hear: silence
+    } else {
+        std::unique_ptr<TempoStretcher>& stretcher = m_stretchers[key + '|' + source.MediaName().utf8_string()];
+        if (!stretcher)
+            stretcher = std::make_unique<TempoStretcher>();
+        result = stretcher->Render(reader, speed, begin, std::llround(mediaFirst), count, m_read.data());
+        if (Failed(result))
+            m_error = stretcher->ErrorText();
+        return result;
+    }
+    if (Failed(result))
+        m_error = reader.ErrorText();
+    return result;
+}
+
+HResult AudioMixer::ReadResampled(AudioStreamReader& reader, double speed, double mediaFirst, int count)
+{
+    const auto readFirst = static_cast<int64_t>(std::floor(mediaFirst));
+    const int readCount = static_cast<int>(std::ceil((count - 1) * speed + (mediaFirst - readFirst))) + 2;
+    m_unresampled.resize(static_cast<size_t>(readCount) * m_channels);
+    const HResult read = reader.Read(readFirst, readCount, m_unresampled.data());
+    if (Failed(read))
+        return read;
+    for (int i = 0; i < count; ++i) {
         const double position = mediaFirst - readFirst + i * speed;
         const int at = std::min(static_cast<int>(position), readCount - 2);
         const float share = static_cast<float>(position - at);
         for (int c = 0; c < m_channels; ++c) {
-            const float a = m_read[static_cast<size_t>(at) * m_channels + c];
-            const float b = m_read[static_cast<size_t>(at + 1) * m_channels + c];
-            mix[i * m_channels + c] += level * (a + (b - a) * share);
+            const float a = m_unresampled[static_cast<size_t>(at) * m_channels + c];
+            const float b = m_unresampled[static_cast<size_t>(at + 1) * m_channels + c];
+            m_read[static_cast<size_t>(i) * m_channels + c] = a + (b - a) * share;
         }
     }
     return S_OK;

@@ -2,7 +2,10 @@
 // Mixes the sound of an audio group over a span of sample frames: every track's source
 // that plays then, read at the group's rate and channel count, scaled by the volume
 // envelopes of the track and the compositions around it, summed and clipped to 16 bits.
-// A source that plays faster or slower than its media is resampled (its pitch follows).
+// A source that plays faster or slower than its media is time-stretched with its pitch
+// kept (within a hair of its own speed it is simply resampled).
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "platform/media/edit/EditGroup.h"
 #include "platform/media/edit/EditSource.h"
 #include "platform/media/render/SourceReaderPool.h"
+#include "platform/media/render/TempoStretcher.h"
 
 class AudioMixer {
 public:
@@ -25,6 +29,10 @@ public:
 private:
     HResult MixLayer(const EditLayer& layer, const std::string& key, std::vector<const EditLayer*>& chain);
     HResult MixSource(const EditSource& source, const std::string& key, const std::vector<const EditLayer*>& chain);
+    // The source's sound over count sample frames from begin, into m_read.
+    HResult ReadSourceSpan(AudioStreamReader& reader, const EditSource& source, const std::string& key,
+                           int64_t begin, int count);
+    HResult ReadResampled(AudioStreamReader& reader, double speed, double mediaFirst, int count);
     float LevelAt(const std::vector<const EditLayer*>& chain, int64_t time) const;
     int64_t TimeOfFrame(int64_t frame) const;
 
@@ -36,5 +44,8 @@ private:
     int m_frameCount = 0;
     std::vector<float> m_mix;
     std::vector<float> m_read;
+    std::vector<float> m_unresampled;
+    // One per layer and file that plays at another speed, so that each goes on where it was.
+    std::map<std::string, std::unique_ptr<TempoStretcher>> m_stretchers;
     wxString m_error;
 };

@@ -144,6 +144,8 @@ HResult RenderEngine::RunRange(RenderSink& sink)
         }
         if (Failed(result)) {
             if (m_error.empty())
+                m_error = sink.FailureText();
+            if (m_error.empty())
                 m_error = "The output could not take a rendered frame.";
             return result;
         }

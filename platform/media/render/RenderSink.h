@@ -23,6 +23,8 @@ public:
     // frame of the same group is delivered.
     virtual HResult OnVideoFrame(int groupIndex, int64_t time, const RgbFrame& frame) = 0;
     virtual HResult OnAudioBuffer(int groupIndex, int64_t time, const AudioBuffer& buffer) = 0;
+    // What made the last delivery fail, when the sink knows (render thread).
+    virtual wxString FailureText() const { return wxString(); }
 };
 
 // Hears how a render run ended, on the UI thread.

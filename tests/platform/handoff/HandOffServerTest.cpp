@@ -29,6 +29,16 @@ protected:
         std::lock_guard lock(m_mutex);
         return m_received.size();
     }
+    // A connection to the socket that sends nothing; closed when it failed.
+    SocketFd SilentConnection() const
+    {
+        sockaddr_un address{};
+        SocketFd connection = MakeHandOffSocket();
+        if (!MakeSocketAddress(m_socketPath, &address) ||
+            connect(connection.Get(), reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0)
+            return SocketFd();
+        return connection;
+    }
 
     TempDir m_dir;
     wxString m_socketPath = wxString::FromUTF8((m_dir.Path() / "run" / "handoff.sock").string());
@@ -135,6 +145,33 @@ TEST_F(HandOffServerTest, CutAndOversizedPacketsAreDropped)
         EXPECT_EQ(answer, 0);
     }
     EXPECT_EQ(ReceivedCount(), 0u);
+}
+
+// Connections that stay silent hold nobody up: a packet sent after ten of them is
+// answered at once, long before their read time-out ends them.
+TEST_F(HandOffServerTest, IdleConnectionsDoNotDelayOthers)
+{
+    HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::seconds(60));
+    wxString error;
+    ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
+    std::vector<SocketFd> idle;
+    for (int i = 0; i < 10; ++i) {
+        idle.push_back(SilentConnection());
+        ASSERT_TRUE(idle.back().IsOpen());
+    }
+    EXPECT_EQ(SendHandOff(m_socketPath, OpenPacket("/a.fwp"), std::chrono::seconds(10)), HandOffResult::Taken);
+}
+
+TEST_F(HandOffServerTest, ServerClosesASilentConnectionAfterItsReadTimeOut)
+{
+    HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::milliseconds(50));
+    wxString error;
+    ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
+    SocketFd silent = SilentConnection();
+    ASSERT_TRUE(silent.IsOpen());
+    SetSocketTimeouts(silent.Get(), std::chrono::seconds(10));
+    uint8_t answer = 9;
+    EXPECT_EQ(recv(silent.Get(), &answer, 1, 0), 0) << "closed without an answer";
 }
 
 TEST_F(HandOffServerTest, SilentSenderTimesOut)

@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include "platform/media/probe/MediaInput.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
@@ -127,6 +128,44 @@ TEST(MediaProbeTest, UnreadableFilesFailWithAReason)
     }
     MediaProbe probe;
     EXPECT_EQ(E_FILE_NOT_FOUND, probe.Open((dir / "missing.mp4").string()));
+}
+
+// Of a file of many tracks only the first picture and sound streams are probed and
+// read; a file of more streams than any media we read has is refused, saying so.
+TEST(MediaProbeTest, OnlyTheStreamsReadAreOpenedAndManyStreamsAreRefused)
+{
+    TempDir dir;
+    struct Case {
+        int audioStreams;
+        bool opens;
+    };
+    // Sound streams beside the one picture stream.
+    const int most = static_cast<int>(MediaInput::kMaxStreams) - 1;
+    const Case cases[] = {{40, true}, {most, true}, {most + 1, false}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.audioStreams);
+        testmedia::ClipSpec spec = Spec(64, 48, 25, 5, testmedia::Codec::Default, 8000, 1);
+        spec.audioStreams = entry.audioStreams;
+        const std::filesystem::path file = dir / ("tracks" + std::to_string(entry.audioStreams) + ".mp4");
+        ASSERT_EQ("", testmedia::WriteClip(file, spec));
+        MediaInput input;
+        const HResult opened = input.Open(file.string());
+        if (!entry.opens) {
+            EXPECT_TRUE(Failed(opened));
+            const wxString streams = wxString::Format("%d streams", entry.audioStreams + 1);
+            EXPECT_TRUE(input.ErrorText().Contains(streams)) << input.ErrorText();
+            continue;
+        }
+        ASSERT_EQ(opened, S_OK) << input.ErrorText();
+        EXPECT_EQ(input.BestStream(AVMEDIA_TYPE_VIDEO), 0);
+        EXPECT_EQ(input.BestStream(AVMEDIA_TYPE_AUDIO), 1);
+        const AVFormatContext* format = input.Format();
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            EXPECT_EQ(format->streams[i]->discard, i < 2 ? AVDISCARD_DEFAULT : AVDISCARD_ALL) << i;
+        MediaProbe probe;
+        ASSERT_EQ(probe.Open(file.string()), S_OK) << probe.ErrorText();
+        EXPECT_TRUE(probe.Facts().hasAudio);
+    }
 }
 
 // A picture header that claims 9000 by 9000 pixels (within the decoder's own checks,

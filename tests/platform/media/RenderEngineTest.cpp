@@ -265,6 +265,7 @@ public:
         videoTimes.push_back(time);
         lastGroup = group;
         lastNumber = testmedia::ReadFrameNumber(frame);
+        numbers.push_back(lastNumber);
         return failVideo ? E_FAIL : S_OK;
     }
     HResult OnAudioBuffer(int, int64_t time, const AudioBuffer& buffer) override
@@ -275,6 +276,7 @@ public:
     }
     std::vector<int64_t> videoTimes, audioTimes;
     std::vector<int16_t> samples;
+    std::vector<int> numbers; // of the pictures, in order
     int lastGroup = -1, lastNumber = -1;
     bool failVideo = false;
 };
@@ -362,6 +364,32 @@ TEST_F(RenderEngineTest, TimesJustShortOfABoundaryShowTheFrameStartingThere)
     EXPECT_EQ(S_OK, m_engine.Wait());
     ASSERT_EQ(1u, sink.videoTimes.size());
     EXPECT_EQ(3, sink.lastNumber);
+}
+
+// Matroska keeps whole milliseconds: frame 2 of a 30 fps clip is stamped 67 ms, after
+// its boundary at 66.67 ms. Every time still shows the frame whose boundary it lies on
+// or after, as the file's own frame times place them.
+TEST_F(RenderEngineTest, MillisecondTimestampsShowTheFrameOfTheBoundary)
+{
+    const auto clip = m_dir / "screen.mkv";
+    testmedia::ClipSpec spec = NumberedClip(12);
+    spec.rateNumerator = 30;
+    ASSERT_EQ("", testmedia::WriteClip(clip, spec));
+    const int64_t length = 12 * kSecond / 30;
+    EditTimeline timeline;
+    AddClip(AddVideoGroup(timeline, 96, 64, 30.0)->InsertTrack(), clip, 0, length, 0, length);
+    ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
+    for (int n = 0; n < 12; ++n) {
+        EXPECT_EQ(n, FrameNumber(n * kSecond / 30)) << n;
+        EXPECT_EQ(n, FrameNumber(n * kSecond / 30 + kSecond / 100)) << n; // a third of the frame on
+    }
+
+    // The same in a run: each delivered picture is the frame of its time.
+    ASSERT_EQ(S_OK, m_engine.SetRenderRange(0, length));
+    RecordingSink sink;
+    ASSERT_EQ(S_OK, m_engine.Run(sink, nullptr));
+    EXPECT_EQ(S_OK, m_engine.Wait());
+    EXPECT_EQ(sink.numbers, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
 TEST_F(RenderEngineTest, MissingMediaIsAnErrorAbort)

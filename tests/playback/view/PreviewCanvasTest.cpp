@@ -185,3 +185,22 @@ TEST_F(PreviewCanvasTest, NoControlsOverlapFromTheNarrowestBarUp)
 }
 
 } // namespace
+
+TEST_F(PreviewCanvasTest, ButtonsArePicturesAndTheReadoutIsOneLineThatFits)
+{
+    ShowProject();
+    // Drawn pictures, never glyphs a font may lack; the words stay as tips.
+    for (const int id : {PreviewCanvas::kPlay, PreviewCanvas::kStepBack, PreviewCanvas::kStepForward,
+                         PreviewCanvas::kJumpBack, PreviewCanvas::kJumpForward, PreviewCanvas::kFullScreen,
+                         PreviewCanvas::kToggleDocking}) {
+        auto* button = static_cast<wxButton*>(m_canvas->Control(id));
+        EXPECT_TRUE(button->GetLabel().empty()) << id;
+        EXPECT_TRUE(button->GetBitmap().IsOk()) << id;
+        EXPECT_FALSE(button->GetToolTipText().empty()) << id;
+    }
+    auto* readout = static_cast<wxStaticText*>(m_canvas->Control(PreviewCanvas::kTimeLabel));
+    const wxSize text = readout->GetTextExtent(readout->GetLabel());
+    EXPECT_GE(readout->GetSize().x, text.x) << readout->GetLabel();
+    EXPECT_FALSE(readout->GetLabel().Contains("\n"));
+    EXPECT_TRUE(wxRect(m_canvas->GetClientSize()).Contains(readout->GetRect()));
+}

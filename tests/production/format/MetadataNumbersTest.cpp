@@ -49,6 +49,10 @@ TEST(MetadataNumbersTest, RescalesBothNumbersAndKeepsEveryOtherByte)
         {"a value whose last byte ends the window", 100000, kMetadataStepBytes * 2 - 9 - 8, 90000},
         {"a file shorter than one step", 5000, 10, 4970},
         {"a length that is not a multiple of the step", 65001, 64000, 40},
+        // "framerate", its type byte and its value take 18 bytes.
+        {"a value that ends the file", 65001, 40, 65001 - 18},
+        {"a value that ends a file of whole steps", 3 * kMetadataStepBytes, 40, 3 * kMetadataStepBytes - 18},
+        {"a value that ends a file shorter than one step", 5000, 10, 5000 - 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,6 +98,7 @@ TEST(MetadataNumbersTest, FindsOnlyValuesThatEndBeforeTheWindowEnd)
     PutNumber(window, 20, "rate", 1.0); // the value's last byte is byte 32
     EXPECT_EQ(FindNumberAfterName(window, "rate"), 25);
     EXPECT_EQ(FindNumberAfterName(std::span(window.data(), 33), "rate"), -1);
+    EXPECT_EQ(FindNumberAfterName(std::span(window.data(), 33), "rate", true), 25) << "the window ends the file";
     EXPECT_EQ(FindNumberAfterName(std::span(window.data(), 34), "rate"), 25);
     uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     SwapBytes8(bytes);

@@ -35,8 +35,10 @@ int BandHeight(int height) { return std::max(4, height / 4); }
 
 uint32_t Rgb(int r, int g, int b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
-// Sends one frame (or nullptr to flush) and writes every packet the encoder gives.
-std::string Encode(AVFormatContext* output, AVCodecContext* encoder, AVStream* stream, const AVFrame* frame)
+// Sends one frame (or nullptr to flush) and writes every packet the encoder gives, to
+// the stream and the copies-1 streams that follow it.
+std::string Encode(AVFormatContext* output, AVCodecContext* encoder, AVStream* stream, const AVFrame* frame,
+                   int copies = 1)
 {
     int result = avcodec_send_frame(encoder, frame);
     if (result < 0)
@@ -44,6 +46,13 @@ std::string Encode(AVFormatContext* output, AVCodecContext* encoder, AVStream* s
     AvPacketPtr packet = MakeAvPacket();
     while ((result = avcodec_receive_packet(encoder, packet.get())) >= 0) {
         av_packet_rescale_ts(packet.get(), encoder->time_base, stream->time_base);
+        for (int copy = 1; copy < copies; ++copy) {
+            AvPacketPtr again = MakeAvPacket();
+            av_packet_ref(again.get(), packet.get());
+            again->stream_index = stream->index + copy;
+            if ((result = av_interleaved_write_frame(output, again.get())) < 0)
+                return Error("writing", result);
+        }
         packet->stream_index = stream->index;
         result = av_interleaved_write_frame(output, packet.get());
         if (result < 0)
@@ -163,6 +172,11 @@ std::string OpenAudio(AVFormatContext* output, const ClipSpec& spec, AudioOut& a
     audio.stream = avformat_new_stream(output, nullptr);
     audio.stream->time_base = encoder->time_base;
     avcodec_parameters_from_context(audio.stream->codecpar, encoder);
+    for (int copy = 1; copy < spec.audioStreams; ++copy) {
+        AVStream* again = avformat_new_stream(output, nullptr);
+        again->time_base = encoder->time_base;
+        avcodec_parameters_from_context(again->codecpar, encoder);
+    }
     audio.frame->format = encoder->sample_fmt;
     audio.frame->sample_rate = spec.audioRate;
     av_channel_layout_copy(&audio.frame->ch_layout, &encoder->ch_layout);
@@ -196,7 +210,7 @@ std::string WriteAudioFrame(AVFormatContext* output, const ClipSpec& spec, Audio
     }
     frame->pts = audio.written;
     audio.written += frame->nb_samples;
-    return Encode(output, audio.encoder.get(), audio.stream, frame);
+    return Encode(output, audio.encoder.get(), audio.stream, frame, spec.audioStreams);
 }
 
 std::string WriteVideoFrame(AVFormatContext* output, const ClipSpec& spec, VideoOut& video, int index)
@@ -288,6 +302,21 @@ double Psnr(const RgbFrame& a, const RgbFrame& b)
     return mse == 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
+RgbFrame Blend(const RgbFrame& a, const RgbFrame& b, double weightOfB)
+{
+    RgbFrame mixed(a.Width(), a.Height());
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            uint32_t pixel = 0xFF000000u;
+            for (int shift : {0, 8, 16}) {
+                const double from = (a.Pixel(x, y) >> shift) & 0xFF, to = (b.Pixel(x, y) >> shift) & 0xFF;
+                pixel |= static_cast<uint32_t>(std::lround(from + (to - from) * weightOfB)) << shift;
+            }
+            mixed.Row(y)[x] = pixel;
+        }
+    return mixed;
+}
+
 bool ColourNear(uint32_t a, uint32_t b, int tolerance)
 {
     for (int shift : {0, 8, 16})
@@ -334,7 +363,7 @@ std::string WriteClip(const std::filesystem::path& path, const ClipSpec& spec)
     if (error.empty() && video.encoder)
         error = Encode(raw, video.encoder.get(), video.stream, nullptr);
     if (error.empty() && audio.encoder)
-        error = Encode(raw, audio.encoder.get(), audio.stream, nullptr);
+        error = Encode(raw, audio.encoder.get(), audio.stream, nullptr, spec.audioStreams);
     if (error.empty() && (result = av_write_trailer(raw)) < 0)
         error = Error("writing the trailer", result);
     return error;

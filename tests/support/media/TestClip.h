@@ -45,6 +45,7 @@ struct ClipSpec {
     double toneHz = 440.0;
     double toneAmplitude = 0.5; // of full scale
     double audioSeconds = 0.0;
+    int audioStreams = 1; // the same sound in this many streams (a file of many tracks)
 };
 
 // Writes the clip; the container follows the extension (.mp4, .mkv, .avi, .mov, .wav,
@@ -64,6 +65,9 @@ int ReadFrameNumber(const RgbFrame& frame, int left = 0, int top = 0, int width 
 
 // Peak signal-to-noise ratio in dB over the RGB channels (99 for identical pictures).
 double Psnr(const RgbFrame& a, const RgbFrame& b);
+
+// b laid over a with the weight of b (0: a, 1: b), as a cross-fade mixes them.
+RgbFrame Blend(const RgbFrame& a, const RgbFrame& b, double weightOfB);
 
 // True when the two colours differ by at most tolerance in each of R, G and B.
 bool ColourNear(uint32_t a, uint32_t b, int tolerance);

@@ -303,3 +303,14 @@ TEST_F(TimelineControlTest, AnEmptyProjectShowsTheHintUntilItGetsAnItem)
 }
 
 } // namespace
+
+TEST_F(TimelineControlTest, AVideosSoundShowsOnTheMainAudioTrack)
+{
+    // The sound that comes with a video has no level segment, only its audio.
+    const int sound = AddItem(m_model, StreamMainAudio, 0, 3 * Sec);
+    ItemOf(m_model, sound).hasAudio = 1;
+    ItemOf(m_model, sound).media = std::make_shared<CountedMedia>();
+    m_control->ReloadProject(&m_model);
+    ASSERT_EQ(Track(TrackIdMainAudio).GetElementCount(), 1);
+    EXPECT_EQ(Track(TrackIdMainAudio).GetElementAt(0)->GetItemId(), sound);
+}

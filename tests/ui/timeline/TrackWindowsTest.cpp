@@ -326,6 +326,10 @@ TEST_F(TrackWindowsTest, HoveringAClipShowsItsNameAndTimesInTheToolTip)
     m_simulator.MouseMove(ScreenPoint(m_clips, second.x + 30, 30));
     ASSERT_TRUE(RunLoopUntil([&] { return SharedTooltip::IsShownFor(&Clip(1)); }));
     EXPECT_TRUE(SharedTooltip::GetText().StartsWith("Second clip\n"));
+    // The clip shows its file's name; the tip names the whole path.
+    const wxString path = ItemOf(m_model, m_clipIds[1]).path;
+    EXPECT_TRUE(SharedTooltip::GetText().Contains(path));
+    EXPECT_EQ(Clip(1).GetText(), path.AfterLast('/'));
     m_simulator.MouseMove(ScreenPoint(m_clips, second.x - 30, 30));
     EXPECT_TRUE(RunLoopUntil([&] { return !SharedTooltip::IsShownFor(&Clip(1)); }));
 }

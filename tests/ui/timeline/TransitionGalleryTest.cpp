@@ -135,3 +135,28 @@ TEST_F(TransitionGalleryTest, TheDragOfTheSelectionCarriesItsName)
     EXPECT_EQ(TransitionDragData::Decode(bytes, &name), FindTransitionType(gallery.ItemAt(4)->name));
     EXPECT_EQ(name, gallery.ItemAt(4)->name);
 }
+
+TEST_F(TransitionGalleryTest, ANarrowGalleryScrollsWholeRowsAndCutsNone)
+{
+    TransitionGalleryPane& pane = ShowPane();
+    m_frame->SetClientSize(170, 400);
+    PumpFor(std::chrono::milliseconds(200));
+    TransitionGallery& gallery = pane.GetGallery();
+    // One under the other, each as wide as the list shows.
+    for (long index = 1; index < 4; ++index) {
+        wxRect above, row;
+        ASSERT_TRUE(gallery.GetItemRect(index - 1, above));
+        ASSERT_TRUE(gallery.GetItemRect(index, row));
+        EXPECT_EQ(row.x, above.x);
+        EXPECT_GE(row.y, above.GetBottom());
+        EXPECT_LE(row.GetRight(), gallery.GetClientSize().x + 1);
+    }
+    // The last row lies below the visible part: the list scrolls to it.
+    wxRect last;
+    ASSERT_TRUE(gallery.GetItemRect(gallery.GetItemCount() - 1, last));
+    EXPECT_GT(last.y, gallery.GetClientSize().y);
+    gallery.EnsureVisible(gallery.GetItemCount() - 1);
+    PumpFor(std::chrono::milliseconds(100));
+    ASSERT_TRUE(gallery.GetItemRect(gallery.GetItemCount() - 1, last));
+    EXPECT_LE(last.GetBottom(), gallery.GetClientSize().y + 1);
+}

@@ -9,8 +9,10 @@
 
 #include <wx/app.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/Event.h"
 #include "tests/support/TempDir.h"
 #include "ui/toolkit/ProgressBar.h"
 #include "ui/toolkit/ProgressDialog.h"
@@ -179,4 +181,36 @@ TEST_F(ProgressDialogTest, MinimisingWithTheTrayIconHidesUntilADoubleClick)
     ASSERT_TRUE(PumpUntil([&] { return dialog->HasEnded(); }));
     EXPECT_FALSE(dialog->Tray().IsShown());
     dialog->Destroy();
+}
+
+// With a show delay, work that is over within it shows no window; work that goes on
+// longer shows the dialog once the delay has passed, and it closes when the work ends.
+TEST_F(ProgressDialogTest, DialogShowsOnlyForWorkThatOutlastsItsDelay)
+{
+    for (const bool quick : {true, false}) {
+        SCOPED_TRACE(quick ? "quick" : "long");
+        auto* dialog = new ProgressDialog(nullptr, false, nullptr);
+        dialog->Tasks().SetShowDelay(300ms);
+        std::atomic<bool> shown{false};
+        Event seen(Event::ResetMode::Manual);
+        dialog->SetWorker([&, quick] {
+            if (!quick)
+                seen.Wait(); // held until the test has seen the window
+            return 0u;
+        });
+        wxTimer watcher;
+        watcher.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (dialog->IsShownOnScreen() && dialog->IsModal()) {
+                shown = true;
+                seen.Set();
+            }
+        });
+        watcher.Start(20);
+        EXPECT_EQ(dialog->DoModal(), wxID_OK);
+        watcher.Stop();
+        seen.Set();
+        EXPECT_EQ(shown, !quick);
+        EXPECT_TRUE(dialog->HasEnded());
+        dialog->Destroy();
+    }
 }

@@ -39,6 +39,22 @@ bool RunLoopUntil(Done done)
     });
 }
 
+// Runs the event loop until a top-level window of type Window is shown on the screen;
+// that window, or null after 10 s.
+template <typename Window>
+Window* WaitForShownWindow()
+{
+    Window* shown = nullptr;
+    RunLoopUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if ((shown = dynamic_cast<Window*>(window)) && shown->IsShownOnScreen())
+                return true;
+        shown = nullptr;
+        return false;
+    });
+    return shown;
+}
+
 // Runs the event loop for a while, so the window system catches up.
 inline void PumpFor(std::chrono::milliseconds duration)
 {

@@ -1,28 +1,22 @@
 #include "ui/timeline/core/AudioClipEditor.h"
 
-#include "model/ItemSegment.h"
+#include "model/ItemHandle.h"
 #include "model/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
-
-#include <algorithm>
 
 AudioClipEditor::AudioClipEditor(TrackRow& row, ClipTrackServices& services, int category)
     : ClipTrackEditor(row, services), m_category(category)
 {
 }
 
-bool AudioClipEditor::HasLevelSegment(const ItemHandle& item)
+bool AudioClipEditor::HasLevelSegmentOrSound(const ItemHandle& item)
 {
-    TimelineItem* record = nullptr;
-    if (item.GetModel() == nullptr || !item.GetModel()->FindItem(item.GetId(), &record))
-        return false;
-    return std::any_of(record->segments.begin(), record->segments.end(),
-                       [](const auto& segment) { return segment->type == SegmentMedia; });
+    return item.HasMediaSegmentOrAudio();
 }
 
 TrackElement* AudioClipEditor::AddElementForItem(const ItemHandle& item)
 {
-    if (IsCategoryTrack() && !HasLevelSegment(item))
+    if (IsCategoryTrack() && !HasLevelSegmentOrSound(item))
         return nullptr;
     const HResult media = item.EnsureMedia(0);
     if (media == E_FAIL && IsCategoryTrack())

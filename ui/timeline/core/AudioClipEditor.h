@@ -13,13 +13,14 @@ public:
     AudioClipEditor(TrackRow& row, ClipTrackServices& services, int category);
 
     bool IsClip(const TrackElement& element) const override { return element.ElementIsKindOf(TypeIdCategoryClip); }
-    // Null for an item of the main or second audio track without a level segment, or
-    // whose audio cannot be opened there.
+    // Null for an item of the main or second audio track with neither a level segment
+    // nor sound, or whose audio cannot be opened there.
     TrackElement* AddElementForItem(const ItemHandle& item) override;
     bool RemoveElement(TrackElement* element, bool updateModel) override;
-    // Whether the item carries a level segment (only such items show on the main and
-    // second audio tracks and own their track's media).
-    static bool HasLevelSegment(const ItemHandle& item);
+    // Whether the item carries a level segment or, without one, sound (only such
+    // items show on the main and second audio tracks and own their track's media): a
+    // video's sound shows under it from the moment it is placed.
+    static bool HasLevelSegmentOrSound(const ItemHandle& item);
 
 protected:
     void CutClip(TrackElement& clip, int64_t from, int64_t to, int editType, int editFlag) override;

@@ -2,6 +2,7 @@
 
 #include "model/ModelHandle.h"
 #include "model/StreamType.h"
+#include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/core/BracketFrame.h"
 #include "ui/timeline/core/TimelineStringIds.h"
@@ -138,7 +139,15 @@ ItemClipElement::ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, con
 {
     wxString title;
     item.GetTitle(&title);
-    SetText(title);
+    SetText(GetFileNameOfPath(title));
+}
+
+wxString ItemClipElement::GetTooltipText() const
+{
+    wxString name, title;
+    m_item.GetName(&name);
+    m_item.GetTitle(&title);
+    return name + wxT("\n") + title + wxT("\n") + RangeTooltipLine();
 }
 
 void ItemClipElement::CommitDrag()

@@ -53,12 +53,15 @@ private:
 // A clip of the video and audio streams; its caption is the item's title.
 class ItemClipElement : public ThumbnailClipElement {
 public:
+    // Labelled with its file's name; the tip gives its name, the whole path and its
+    // times.
     ItemClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item);
     ElementTypeId GetTypeId() const override { return TypeIdItemClip; }
     bool ElementIsKindOf(ElementTypeId id) const override
     {
         return id == TypeIdItemClip || ThumbnailClipElement::ElementIsKindOf(id);
     }
+    wxString GetTooltipText() const override;
 
 protected:
     // A picture keeps no media beyond its edges: what a trim took off is recorded in

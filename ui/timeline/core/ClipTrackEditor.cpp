@@ -94,8 +94,11 @@ HResult ClipTrackEditor::SplitClip(TrackElement& clip, int64_t t, int flags, int
         if (m_row.GetListener() != nullptr)
             m_row.GetListener()->OnElementCreated(part, createdValue);
     }
-    if ((flags & SplitNoReflow) == 0 && Reflow(false))
+    if ((flags & SplitNoReflow) == 0 && Reflow(false)) {
+        // The reflow drops a part shorter than a frame from the model; its element goes too.
+        m_row.PurgeStaleElements();
         RefreshTimes();
+    }
     return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/timeline/core/ItemElement.h"
 
 #include "model/TimeText.h"
+#include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/core/TrackPaneBase.h"
@@ -23,13 +24,13 @@ bool ItemElement::SetStart(int64_t start)
         int64_t head = 0;
         int64_t tail = 0;
         if (m_item.GetOuterRange(&head, &tail))
-            start = std::max(start, oldStart - head);
+            start = std::max(start, oldStart - TimelineLengthAtSpeed(head, Speed()));
     }
     TrackElement::SetStart(start);
     if (!trimmingLeft || MovesItemWhileTrimmingLeft())
         m_item.MoveTo(start);
     if (!m_unlimited && trimmingLeft && start != oldStart)
-        SetSourceStart(m_sourceStart + (start - oldStart));
+        SetSourceStart(m_sourceStart + MediaLengthAtSpeed(start - oldStart, Speed()));
     return true;
 }
 
@@ -46,12 +47,19 @@ bool ItemElement::SetEnd(int64_t end)
         int64_t head = 0;
         int64_t tail = 0;
         if (m_item.GetOuterRange(&head, &tail))
-            end = std::min(end, oldEnd + tail);
+            end = std::min(end, oldEnd + TimelineLengthAtSpeed(tail, Speed()));
     }
     TrackElement::SetEnd(end);
     if (trimmingRight && GetEnd() != oldEnd)
-        SetSourceEnd(std::max<int64_t>(0, m_sourceEnd - (GetEnd() - oldEnd)));
+        SetSourceEnd(std::max<int64_t>(0, m_sourceEnd - MediaLengthAtSpeed(GetEnd() - oldEnd, Speed())));
     return true;
+}
+
+double ItemElement::Speed() const
+{
+    double speed = 1.0;
+    const TimelineModel* model = m_item.GetModel();
+    return model && Succeeded(model->GetItemSpeed(m_item.GetId(), &speed)) ? speed : 1.0;
 }
 
 void ItemElement::SetSourceStart(int64_t value)
@@ -82,10 +90,10 @@ int64_t ItemElement::ExtendIntoHead(int64_t amount)
         int64_t tail = 0;
         if (!m_item.GetOuterRange(&head, &tail))
             return 0;
-        amount = std::min(amount, head);
+        amount = std::min(amount, TimelineLengthAtSpeed(head, Speed()));
         if (amount <= 0)
             return 0;
-        SetSourceStart(m_sourceStart - amount);
+        SetSourceStart(m_sourceStart - MediaLengthAtSpeed(amount, Speed()));
     }
     m_extendedInDrag = m_extendedInDrag || IsInDrag();
     TrackElement::SetEnd(GetEnd() + amount);

@@ -2,7 +2,7 @@
 // The base of the elements that stand for one model item: it names the item by its
 // handle, shows the item's range, and writes moves and trims back to the model. The
 // item's outer range (the media cut away before and after) limits how far a trim may
-// reveal media.
+// reveal media; a trim takes off or reveals the media the item plays at its speed.
 #include "model/ItemHandle.h"
 #include "platform/media/probe/MediaKind.h"
 #include "ui/timeline/core/TrackElement.h"
@@ -60,6 +60,9 @@ protected:
     MediaKind m_mediaKind = MediaKind::Unsupported;
 
 private:
+    // The item's speed (1 when it cannot be read).
+    double Speed() const;
+
     // The outer range at the press, which a cancelled drag puts back.
     int64_t m_savedSourceStart = 0;
     int64_t m_savedSourceEnd = 0;

@@ -1,5 +1,7 @@
 #include "ui/timeline/core/LibraryDragData.h"
 
+#include <algorithm>
+
 namespace LibraryDragData {
 
 namespace {
@@ -26,8 +28,15 @@ public:
     {
         if (units > kMaxPathLength || (m_bytes.size() - m_at) / 2 < units)
             return std::nullopt;
-        wxString text(reinterpret_cast<const char*>(m_bytes.data() + m_at), wxMBConvUTF16LE(), 2 * units);
+        const char* start = reinterpret_cast<const char*>(m_bytes.data() + m_at);
+        wxString text(start, wxMBConvUTF16LE(), 2 * units);
         m_at += 2 * units;
+        // Only well-formed text without a zero unit names a path: converted back, it
+        // gives the same units.
+        const wxScopedCharBuffer again = text.mb_str(wxMBConvUTF16LE());
+        if (text.find(wxUniChar(0)) != wxString::npos || again.length() != 2 * units ||
+            !std::equal(start, start + 2 * units, again.data()))
+            return std::nullopt;
         return text;
     }
 

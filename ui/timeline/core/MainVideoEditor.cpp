@@ -253,8 +253,15 @@ void MainVideoEditor::RemoveClipInRange(TrackElement* clip)
     TrackElement* after = index + 1 < row.GetElementCount() ? row.GetElementAt(index + 1) : nullptr;
     const bool betweenTransitions = before != nullptr && after != nullptr && IsTransition(*before) &&
                                     IsTransition(*after);
-    RemoveElement(clip, true);
-    if (betweenTransitions && row.IndexOf(before) >= 0)
+    if (!betweenTransitions) {
+        RemoveElement(clip, true);
+        return;
+    }
+    // The transition before the clip goes with it, and the one after it then stands
+    // between the clips on either side. Both leave before the sequence is laid out
+    // again: tidying up in between would take the second of two transitions in a row.
+    row.TrackPaneBase::RemoveElement(clip);
+    if (row.IndexOf(before) >= 0)
         RemoveElement(before, true);
 }
 

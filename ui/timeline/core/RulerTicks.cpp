@@ -5,25 +5,40 @@
 #include "ui/timeline/core/TimeScale.h"
 
 #include <algorithm>
+#include <iterator>
 
 const wxChar* const RulerTicks::kSampleLabel = wxT("0:00:00.00");
+
+namespace {
+
+// Label steps a reader counts in: whole frames below a second, then whole seconds
+// and minutes.
+constexpr int64_t kFrameSteps[] = {1, 2, 5, 10};
+constexpr int64_t kSecondSteps[] = {1, 2, 5, 10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600};
+
+} // namespace
 
 RulerTickSteps RulerTicks::ComputeSteps(int labelWidth, int edge, int64_t unitsPerPixel, int64_t frameLength)
 {
     const int64_t spacing = (static_cast<int64_t>(labelWidth) + 6 * edge) * unitsPerPixel;
-    // The largest power of the base not above the spacing, in whole numbers so that
-    // exact powers are not missed by rounding.
-    int64_t power = 1;
-    while (power <= spacing / kStepBase)
-        power *= kStepBase;
-    RulerTickSteps steps;
-    steps.major = std::max<int64_t>(1, (spacing + power - 1) / power * power);
-    steps.minor = power;
     const int64_t frame = std::max<int64_t>(frameLength, 1);
-    if (steps.major <= 10 * frame)
-        steps.minor = std::max(power / kFineDivisions, frame);
-    if (steps.minor == 0)
-        steps.minor = 1;
+    RulerTickSteps steps;
+    for (const int64_t frames : kFrameSteps)
+        if (frames * frame >= spacing) {
+            steps.major = frames * frame;
+            steps.minor = frame;
+            return steps;
+        }
+    int64_t step = 0;
+    for (const int64_t seconds : kSecondSteps)
+        if (step < spacing)
+            step = seconds * UnitsPerSecond;
+    // Past the longest step: whole multiples of it.
+    const int64_t longest = kSecondSteps[std::size(kSecondSteps) - 1] * UnitsPerSecond;
+    if (step < spacing)
+        step = (spacing + longest - 1) / longest * longest;
+    steps.major = step;
+    steps.minor = std::max(step / kMinorDivisions, frame);
     return steps;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Where the time ruler puts its labels and ticks: labels far enough apart for their
-// text, at round multiples of a step, with minor ticks between them (frames when
-// zoomed in far enough). Window-free, so the spacing can be checked in tests.
+// text, at round steps of frames, seconds or minutes, with minor ticks between them
+// (frames when zoomed in far enough). Window-free, so the spacing can be checked in tests.
 #include "ui/timeline/core/ElementPainter.h"
 
 #include <cstdint>
@@ -17,13 +17,12 @@ class RulerTicks {
 public:
     // The sample label whose width, plus six edge widths, is the least label spacing.
     static const wxChar* const kSampleLabel;
-    // Label steps are whole multiples of a power of this base.
-    static constexpr int64_t kStepBase = 10;
-    // Zoomed in to ten frames per label or closer, minor ticks split a step this often.
-    static constexpr int64_t kFineDivisions = 5;
+    // Minor ticks split a step of a second or more this often (frames finer steps).
+    static constexpr int64_t kMinorDivisions = 5;
 
     // Steps for labels labelWidth pixels wide, edge pixels of border, at unitsPerPixel
-    // and the given frame length.
+    // and the given frame length: the least round step (1, 2, 5 or 10 frames; 1, 2, 5,
+    // 10, 15 or 30 seconds; 1, 2, 5, 10, 15 or 30 minutes; hours) the labels fit in.
     static RulerTickSteps ComputeSteps(int labelWidth, int edge, int64_t unitsPerPixel, int64_t frameLength);
 
     // The last label time not after leftTime less one label width (labelSpan), never

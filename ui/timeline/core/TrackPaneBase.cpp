@@ -438,13 +438,10 @@ void TrackPaneBase::DrawCaptionText(ElementPainter& painter, const TrackRect& re
     const TrackPoint extent = painter.TextExtent(m_caption);
     const int y = (rect.top + rect.bottom - extent.y) / 2;
     if ((m_style & ElementCaptionRepeat) != 0) {
-        // The places are fixed on the timeline, so scrolling shows the same ones.
-        const int step = extent.x + 40 * kEdge;
-        int x = m_timeScale->TimeToX(0) + rect.left + 3 * kEdge;
-        if (x < clip.left)
-            x += (clip.left - x + step - 1) / step * step;
-        for (; x < rect.right && x < clip.right; x += step)
-            painter.Text({x, y}, m_caption, m_palette.text);
+        // An empty lane names itself once, where the timeline starts; next to clips
+        // the name would only get in their way.
+        if (GetElementCount() == 0 && clip.left < rect.right)
+            painter.Text({m_timeScale->TimeToX(0) + rect.left + 3 * kEdge, y}, m_caption, m_palette.text);
         return;
     }
     int x = m_timeScale->TimeToX(0) + rect.left + 3 * kEdge;

@@ -221,10 +221,12 @@ void TrackPaneBase::BodyStep(TrackElement* element, int x, int pointerX, int gra
         return;
     const int64_t savedEnd = GetContentEnd();
     if (grabOffset != 0) {
+        // The followers are back at their ranges of the press: the move is measured from
+        // where the element was then, not from the last step.
         CancelElementDrags();
-        const int64_t delta = m_timeScale->XToTime(x) - element->GetStart();
-        element->SetStart(m_timeScale->XToTime(x));
-        ShiftFollowingElements(element, delta);
+        const int64_t start = m_timeScale->XToTime(x);
+        element->SetStart(start);
+        ShiftFollowingElements(element, start - element->GetSavedStart());
     }
     ReportContentEndChange(savedEnd);
     m_rippleDone = true;

@@ -1,5 +1,6 @@
 #include "ui/toolkit/core/CommandLineInfo.h"
 
+#include "platform/files/PathHelpers.h"
 namespace {
 
 bool IsSwitch(const wxString& argument)
@@ -33,6 +34,6 @@ void ParseCommandLine(int argc, const char* const* argv, CommandLineInfo& info)
 {
     std::vector<wxString> arguments;
     for (int index = 1; index < argc; ++index)
-        arguments.push_back(wxString::FromUTF8(argv[index]));
+        arguments.push_back(PathFromBytes(argv[index]));
     ParseCommandLine(arguments, info);
 }

@@ -1,5 +1,7 @@
 #include "ui/toolkit/core/FileSizeText.h"
 
+#include "platform/files/PathHelpers.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ bool GetFileSizeAndTime(const wxString& path, uint64_t& size, int64_t& lastWrite
 {
     size = 0;
     struct stat info {};
-    if (stat(path.utf8_str().data(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (stat(PathBytes(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     size = static_cast<uint64_t>(info.st_size);
     lastWriteTime = static_cast<int64_t>(info.st_mtim.tv_sec) * 10'000'000 + info.st_mtim.tv_nsec / 100;

@@ -11,6 +11,7 @@
 // result from any thread. The view is told on the UI thread only (through the
 // process's UiDispatcher). Every thread is joined before the list is destroyed.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,10 @@ public:
     // The compact layout shows one bar and no detail line; it applies when allowed and
     // at most one entry is a counted step.
     void SetCompactLayoutAllowed(bool allowed) { m_compactAllowed = allowed; }
+    // A window showing the run appears only once it has run this long (0: at once), so
+    // that work that is over in a moment shows none.
+    void SetShowDelay(std::chrono::milliseconds delay) { m_showDelay = delay; }
+    std::chrono::milliseconds ShowDelay() const { return m_showDelay; }
     bool UsesCompactLayout() const;
     void SetDetailLineHidden(bool hidden);
 
@@ -70,6 +75,7 @@ public:
     int GetEntryRunMark(int n) const;
     int GetEntryAppliesTypeDefaults(int n) const;
     int GetEntryTypeCode(int n) const;
+    int64_t GetEntryTotal(int n) const;
     bool EntryHasMultipleOutputs(int n) const;
     wxString GetEntryTitle(int n) const;
     int GetCurrentEntryRestores() const;
@@ -149,6 +155,7 @@ private:
     AviPatcher m_aviPatcher;
     FinishedFileStep m_finishedFileStep;
     bool m_compactAllowed = true;
+    std::chrono::milliseconds m_showDelay{0};
 
     std::atomic<int> m_currentIndex{-1};
     std::atomic<int> m_segmentIndex{-1};

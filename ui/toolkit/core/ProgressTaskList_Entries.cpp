@@ -53,6 +53,8 @@ int ProgressTaskList::GetEntryAppliesTypeDefaults(int n) const { return CheckedE
 
 int ProgressTaskList::GetEntryTypeCode(int n) const { return CheckedEntry(n).typeCode; }
 
+int64_t ProgressTaskList::GetEntryTotal(int n) const { return CheckedEntry(n).total; }
+
 bool ProgressTaskList::EntryHasMultipleOutputs(int n) const
 {
     const ProgressDialogEntry& entry = CheckedEntry(n);

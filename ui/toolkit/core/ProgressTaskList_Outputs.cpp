@@ -47,15 +47,19 @@ bool ProgressTaskList::MoveCurrentOutputs()
         if (!FileExists(source))
             continue;
         const wxString target = i < entry->targets.size() ? entry->targets[i] : wxString();
-        if (MoveOutputFile(source, target))
+        wxString reason;
+        if (MoveOutputFile(source, target, &reason))
             continue;
-        // The finished output is the user's work: keep it and say where it is.
+        // The finished output is the user's work: keep it, out of the way of the removal
+        // of intermediates, and say why and where.
         allMoved = false;
+        const wxString kept = KeepOutputFileAside(source, target);
         {
             std::lock_guard lock(m_keptMutex);
             m_keptFiles.insert(source);
+            m_keptFiles.insert(kept);
         }
-        TellUser(IDS_PROGRESS_OUTPUT_KEPT, target, source);
+        TellUser(IDS_PROGRESS_OUTPUT_KEPT, reason, kept);
     }
     return allMoved;
 }
@@ -67,6 +71,6 @@ void ProgressTaskList::DeleteIntermediateFiles()
         for (const wxString& source : entry.sources)
             if (m_keptFiles.count(source) == 0 && FileExists(source)) {
                 std::error_code error;
-                std::filesystem::remove(std::filesystem::path(source.utf8_string()), error);
+                std::filesystem::remove(ToFsPath(source), error);
             }
 }

@@ -11,7 +11,7 @@ inline constexpr int IDS_SIZE_UNIT_GIGABYTES = 10309;
 // Progress dialog: texts.
 inline constexpr int IDS_PROGRESS_CONFIRM_CANCEL = 288;       // asked before a run is cancelled
 inline constexpr int IDS_PROGRESS_STEP_OF = 2149;             // step k of m
-inline constexpr int IDS_PROGRESS_OUTPUT_KEPT = 210501;       // target, kept source
+inline constexpr int IDS_PROGRESS_OUTPUT_KEPT = 210501;       // why (naming the target), where it is kept
 inline constexpr int IDS_PROGRESS_NOTHING_TO_RUN = 210502;    // run title
 inline constexpr int IDS_PROGRESS_CANNOT_START = 210503;      // run or step name
 inline constexpr int IDS_PROGRESS_STEP_WITHOUT_WORK = 210504; // step name

@@ -232,6 +232,21 @@ TEST_F(ClipTrackEditingTest, SplittingInsideAClipMakesTheSecondPartWithItsThumbn
     EXPECT_EQ(m_services.thumbnailRequests, std::vector<int>{newId});
 }
 
+// Split off just over a millisecond before the end of the sequence, the second part is
+// shorter than a frame and the reflow drops it from the model; its element goes too
+// instead of showing over the first clip.
+TEST_F(ClipTrackEditingTest, ASplitPartTheReflowDropsLeavesTheTrack)
+{
+    AddClip(2 * Sec);
+    AddClip(4 * Sec);
+    const int64_t t = 6 * Sec - UnitsPerMillisecond - 1;
+    int newId = -1;
+    ASSERT_EQ(m_editor.SplitAt(t, 0, &newId), S_OK);
+    TimelineItem* part = nullptr;
+    ASSERT_FALSE(m_model.FindItem(newId, &part)) << "a part shorter than a frame";
+    EXPECT_EQ(ElementRanges(), (Ranges{{0, 2 * Sec}, {2 * Sec, t}}));
+}
+
 TEST_F(ClipTrackEditingTest, SplittingInsideATransitionSaysSoEvenWhenSilent)
 {
     PlaceClip(0, 2 * Sec);
@@ -265,6 +280,22 @@ TEST_F(ClipTrackEditingTest, ARangeRemovalKeepsARemainderOfAtLeastOneFrame)
         EXPECT_TRUE(m_editor.RemoveTimeRange(c.start, c.end, false, false, 0, 0));
         EXPECT_EQ(ElementRanges(), c.expected);
     }
+}
+
+// Only the transition before a clip removed between two transitions goes with it; the
+// one after it now stands between the clips on either side.
+TEST_F(ClipTrackEditingTest, RemovingTheRangeOfAClipBetweenTwoTransitionsKeepsTheOneAfterIt)
+{
+    PlaceClip(0, 2 * Sec);
+    const TrackElement* before = PlaceTransition(2 * Sec, 3 * Sec);
+    PlaceClip(3 * Sec, 5 * Sec);
+    const TrackElement* after = PlaceTransition(5 * Sec, 6 * Sec);
+    PlaceClip(6 * Sec, 8 * Sec);
+    EXPECT_TRUE(m_editor.RemoveTimeRange(3 * Sec, 5 * Sec, false, false, 0, 0));
+    EXPECT_EQ(Sequence(), "CTC");
+    EXPECT_LT(m_row.IndexOf(before), 0);
+    EXPECT_EQ(m_row.IndexOf(after), 1);
+    EXPECT_EQ(ElementRanges(), (Ranges{{0, 2 * Sec}, {2 * Sec, 3 * Sec}, {3 * Sec, 5 * Sec}}));
 }
 
 TEST_F(ClipTrackEditingTest, AClipPlayedAtAnotherSpeedCarriesTheTitleStrip)

@@ -274,4 +274,32 @@ TEST_F(ModelElementsTest, ClipTrimsStopAtTheMediaAndADropWritesTheModel)
     EXPECT_EQ(ItemOf(m_model, id).end, Seconds(8));
 }
 
+// A clip at twice the speed plays two seconds of media in one: a trim takes off or
+// reveals twice its length in media, and stops where the media does.
+TEST_F(ModelElementsTest, TrimsOfAFasterClipTakeOffAndRevealTheMediaItPlays)
+{
+    auto item = MakeItem(StreamMainVideo, 2 * Sec, 4 * Sec);
+    item->speed = 2.0;
+    item->mediaIn = 3 * Sec;
+    item->mediaOut = 7 * Sec;
+    item->outerIn = Sec; // half a second on the timeline before the in-point
+    const int id = m_model.InsertItem(std::move(item));
+    auto added = std::make_unique<ItemClipElement>(&m_pane, &m_scale, ItemHandle(&m_model, id, -1));
+    m_pane.AddElement(std::move(added), 2 * Sec, 4 * Sec); // x 200..400
+
+    m_pane.OnLButtonDown({201, 20}, false);
+    m_pane.DragStep({100, 20}, HitKind::LeftEdge, m_pane.GetGrabOffset(), false);
+    m_pane.OnLButtonUp({100, 20});
+    EXPECT_EQ(ItemOf(m_model, id).start, Seconds(1.5));
+    EXPECT_EQ(ItemOf(m_model, id).mediaIn, 2 * Sec);
+    EXPECT_EQ(ItemOf(m_model, id).outerIn, 0);
+
+    m_pane.OnLButtonDown({399, 20}, false);
+    m_pane.DragStep({299, 20}, HitKind::RightEdge, m_pane.GetGrabOffset(), false);
+    m_pane.OnLButtonUp({299, 20});
+    EXPECT_EQ(ItemOf(m_model, id).end, 3 * Sec);
+    EXPECT_EQ(ItemOf(m_model, id).outerOut, 2 * Sec);
+    EXPECT_EQ(ItemOf(m_model, id).mediaOut, 5 * Sec);
+}
+
 } // namespace

@@ -37,6 +37,8 @@ TEST(LibraryDragData, RefusesBytesFromElsewhereThatDoNotAddUp)
         {1, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0, 1, 0, 0, 0},      // an empty path
         {1, 0, 0, 0, 0xFE, 0xFE, 0xFF, 1, 'a', 0, 1, 0, 0, 0}, // no marker
         {1, 0, 0, 0, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, // a length beyond the bytes
+        {1, 0, 0, 0, 0xFF, 0xFE, 0xFF, 2, '/', 0, 0, 0xDC, 1, 0, 0, 0},  // a lone surrogate
+        {1, 0, 0, 0, 0xFF, 0xFE, 0xFF, 2, '/', 0, 0, 0, 1, 0, 0, 0},     // a zero unit in the path
     };
     std::vector<uint8_t> longer = good;
     longer[7] = 0xFE; // a length beyond the bytes left

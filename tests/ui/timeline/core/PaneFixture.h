@@ -50,7 +50,11 @@ public:
     void Ellipse(const TrackRect&, TrackColour) override {}
     void InvertRect(const TrackRect&) override {}
     void HatchRect(const TrackRect&, TrackColour, int) override {}
-    void Text(TrackPoint at, const wxString&, TrackColour) override { textXs.push_back(at.x); }
+    void Text(TrackPoint at, const wxString& text, TrackColour) override
+    {
+        textXs.push_back(at.x);
+        texts.push_back(text);
+    }
     TrackPoint TextExtent(const wxString& text) override { return {8 * static_cast<int>(text.length()), 10}; }
     void DottedRect(const TrackRect& rect) override { dotted.push_back(rect); }
     void DrawPicture(const ThumbnailPicture&, const TrackRect& rect) override { pictures.push_back(rect); }
@@ -60,6 +64,7 @@ public:
     std::vector<std::pair<TrackPoint, TrackPoint>> lines;
     std::vector<std::pair<TrackRect, TrackColour>> fills;
     std::vector<int> textXs;
+    std::vector<wxString> texts;
     std::vector<TrackRect> pictures;
     std::vector<TrackRect> dotted;
     struct DottedColumn {

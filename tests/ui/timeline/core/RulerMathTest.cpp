@@ -25,12 +25,14 @@ TEST(RulerTicksTest, StepsFollowTheLabelWidthAndTheZoom)
     };
     // Labels 60 pixels wide plus 6 edges of 2 pixels: 72 pixels between labels at least.
     const Case cases[] = {
-        {60, 100'000, 8'000'000, 1'000'000},         // 7.2e6 rounds up in its own decade
-        {88, 100'000, 10'000'000, 10'000'000},       // exactly a power of ten stays
-        {60, 50'000'000, 4'000'000'000, 1'000'000'000},
-        {60, 10'000, 800'000, kFrame30},             // ten frames or less: frame ticks
-        {60, 1'000, 80'000, kFrame30},               // never finer than a frame
-        {0, 1, 20, kFrame30},
+        {60, 100'000, 10'000'000, 2'000'000},           // 0.72 s: a whole second, not 21 frames
+        {88, 100'000, 10'000'000, 2'000'000},           // exactly a second stays
+        {60, 50'000'000, 6'000'000'000, 1'200'000'000}, // 6 min: ten minutes
+        {60, 30'000, 10 * kFrame30, kFrame30},          // 0.216 s: ten frames
+        {60, 10'000, 5 * kFrame30, kFrame30},           // 0.072 s: two frames are too few
+        {60, 1'000, kFrame30, kFrame30},                // never finer than a frame
+        {0, 1, kFrame30, kFrame30},
+        {60, 5'000'000'000, 360'000'000'000, 72'000'000'000}, // ten hours: whole hours
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unitsPerPixel);
@@ -38,8 +40,8 @@ TEST(RulerTicksTest, StepsFollowTheLabelWidthAndTheZoom)
         EXPECT_EQ(steps.major, c.major);
         EXPECT_EQ(steps.minor, c.minor);
     }
-    // Frames of 0.1 s: a 1 s step holds ten, so minor ticks split it in five.
-    EXPECT_EQ(RulerTicks::ComputeSteps(88, 2, 100'000, 1'000'000).minor, 2'000'000);
+    // Frames of 0.1 s: a 2 s step is split in five.
+    EXPECT_EQ(RulerTicks::ComputeSteps(88, 2, 200'000, 1'000'000).minor, 4'000'000);
 }
 
 TEST(RulerTicksTest, FirstLabelStaysOnTheGridAndNeverPastTheLeftEdge)

@@ -164,6 +164,26 @@ TEST_F(TrackPaneTest, ShiftDragRipplesFollowersAndACancelRestoresEveryRange)
     EXPECT_FALSE(follower->IsInDrag());
 }
 
+// Every step measures the ripple from the range the dragged element had at the press:
+// the followers keep their distance to it however many steps the drag takes.
+TEST_F(TrackPaneTest, ShiftDragOverSeveralStepsKeepsTheFollowersBehindTheDraggedElement)
+{
+    Add(0, 1);
+    TrackElement* moved = Add(2, 3);
+    const TrackElement* follower = Add(4, 5);
+    m_pane.OnLButtonDown({250, 20}, true);
+    for (const int x : {350, 400, 320}) {
+        SCOPED_TRACE(x);
+        m_pane.DragStep({x, 20}, HitKind::Body, m_pane.GetGrabOffset(), true);
+        const int64_t shift = moved->GetStart() - Seconds(2);
+        EXPECT_EQ(moved->GetStart(), Seconds((x - 50) / 100.0));
+        EXPECT_EQ(follower->GetStart(), Seconds(4) + shift);
+        EXPECT_EQ(follower->GetEnd(), Seconds(5) + shift);
+    }
+    m_pane.OnLButtonUp({320, 20});
+    EXPECT_EQ(follower->GetStart(), Seconds(4.7));
+}
+
 TEST_F(TrackPaneTest, SnapPicksTheNearerEdgeAndTheStartOnATie)
 {
     Add(1, 3);

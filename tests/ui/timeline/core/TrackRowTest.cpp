@@ -104,27 +104,24 @@ TEST_F(TrackRowTest, DeletingTheElementsOfAnItemSkipsNone)
     EXPECT_EQ(times, (std::vector<int64_t>{0, Sec, 4 * Sec, 5 * Sec}));
 }
 
-TEST_F(TrackRowTest, ARepeatedCaptionStaysAtTheSamePlacesOfTheTimelineWhenScrolled)
+TEST_F(TrackRowTest, AnEmptyLaneNamesItselfOnceWhereTheTimelineStarts)
 {
-    m_row.SetCaption("Audio"); // 40 pixels, repeated every 120
-    auto timelinePlaces = [&] {
+    m_row.SetCaption("Audio");
+    auto captionPlaces = [&] {
         RecordingPainter painter;
         m_row.DrawRow(painter, m_row.GetPaneRect());
-        std::vector<int64_t> places;
-        for (const int x : painter.textXs)
-            places.push_back(m_scale.XToTime(x));
+        std::vector<int> places;
+        for (size_t index = 0; index < painter.texts.size(); ++index)
+            if (painter.texts[index] == "Audio")
+                places.push_back(painter.textXs[index]);
         return places;
     };
-    const std::vector<int64_t> unscrolled = timelinePlaces();
-    ASSERT_EQ(unscrolled.size(), 9U);
-    EXPECT_EQ(unscrolled[1] - unscrolled[0], 120 * m_scale.GetUnitsPerPixel());
-    m_scale.SetScroll(250);
-    const std::vector<int64_t> scrolled = timelinePlaces();
-    ASSERT_FALSE(scrolled.empty());
-    // Every caption now shown stands where one stood, or would stand, unscrolled.
-    for (const int64_t place : scrolled)
-        EXPECT_EQ((place - unscrolled[0]) % (120 * m_scale.GetUnitsPerPixel()), 0) << place;
-    EXPECT_GE(m_scale.TimeToX(scrolled.front()), 0);
+    EXPECT_EQ(captionPlaces().size(), 1U) << "once, not across the lane";
+    // A lane with clips leaves the name to its header: it never runs over them.
+    TimelineModel model(false);
+    const int id = AddItem(model, StreamMainVideo, 0, Sec);
+    m_row.AddElement(std::make_unique<ItemClipElement>(&m_row, &m_scale, ItemHandle(&model, id, -1)), 0, Sec);
+    EXPECT_TRUE(captionPlaces().empty());
 }
 
 TEST_F(TrackRowTest, ATrimHeldAtThePrecedingClipRevealsMediaAtTheFrontAndGrowsAtTheEnd)

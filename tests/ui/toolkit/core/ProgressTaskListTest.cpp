@@ -408,11 +408,15 @@ TEST_F(ProgressTaskListTest, FailedMoveKeepsTheOutputAndSaysWhereItIs)
         m_dispatcher.Drain();
     }
     EXPECT_TRUE(fs::exists(temp / "out/good.mp4"));
-    EXPECT_TRUE(fs::exists(temp / "stuck.part")) << "a finished output is never deleted";
+    // Kept under its target's name, so that no later production takes it for an
+    // intermediate file left behind.
+    EXPECT_TRUE(fs::exists(temp / "stuck.mp4")) << "a finished output is never deleted";
+    EXPECT_FALSE(fs::exists(temp / "stuck.part"));
     EXPECT_FALSE(fs::exists(temp / "unused.part")) << "other intermediate files go with the list";
     ASSERT_EQ(m_prompt.Questions().size(), 1u);
-    EXPECT_TRUE(m_prompt.Questions()[0].text.Contains((temp / "stuck.part").string()));
-    EXPECT_TRUE(m_prompt.Questions()[0].text.Contains((temp / "blocker/stuck.mp4").string()));
+    const wxString& told = m_prompt.Questions()[0].text;
+    EXPECT_TRUE(told.Contains((temp / "stuck.mp4").string())) << told;
+    EXPECT_TRUE(told.Contains((temp / "blocker/stuck.mp4").string() + " cannot be written: ")) << told;
 }
 
 TEST_F(ProgressTaskListTest, AviFilesArePatchedOnlyAtTheNormalOrUpperRate)

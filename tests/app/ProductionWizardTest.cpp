@@ -1,0 +1,432 @@
+// The production wizard from the main window's Produce menu, driven with the real
+// mouse and keys: the output type road of each kind of output produces a file that
+// libavformat reads back with the size, frame rate and codec chosen on the pages.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+
+#include "document/SettingsRoles.h"
+#include "platform/avi/FourCC.h"
+#include "model/TimeSelectionModel.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ModelProduction.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
+#include "tests/app/ProductionFrameFixture.h"
+#include "tests/app/WizardDriver.h"
+#include "tests/production/ProducedFileFacts.h"
+#include "production/view/MovieExportDialog.h"
+#include "ui/wizards/CodecChooserDialog.h"
+#include "ui/wizards/ProductionPage244.h"
+#include "ui/wizards/ProductionPage245.h"
+#include "ui/wizards/ProductionPage247.h"
+#include "ui/wizards/ProductionPage248.h"
+#include "ui/wizards/ProductionPage3082.h"
+
+#include <wx/spinctrl.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ProductionWizardTest : public ProductionFrameTest {
+protected:
+    // A frame whose project holds a 1 s clip of 64 x 48 at 25 frames per second with
+    // a tone, shown.
+    MainFrame& ShownFrameWithClip()
+    {
+        const auto clip = m_dir / "clip.mkv";
+        testmedia::ClipSpec spec;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Png;
+        spec.audioRate = 44100;
+        spec.audioChannels = 2;
+        EXPECT_EQ(testmedia::WriteClip(clip, spec), "");
+        MainFrame& frame = MakeFrame();
+        TimelineModel* model = frame.GetDocument().GetModel();
+        int id = -1;
+        EXPECT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
+        model->AddAudioItemsForVideo();
+        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        frame.BindPanesToDocument();
+        frame.SetSize(0, 0, 1000, 760);
+        frame.Show();
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        PumpFor(200ms);
+        return frame;
+    }
+
+    // Chooses an output type on the first page and goes on.
+    void ChooseType(ProductionWizard& wizard, int radio)
+    {
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputType);
+        m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), radio));
+        m_driver.ClickNext(wizard);
+    }
+    // On the output size page: a custom size, the aspect left free.
+    void ChooseCustomSize(ProductionWizard& wizard, int width, int height)
+    {
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputSize);
+        wxWindow& page = *wizard.ActivePage();
+        m_driver.Click(m_driver.Find<wxRadioButton>(page, IDC_SIZE_CUSTOM));
+        if (m_driver.Find<wxCheckBox>(page, IDC_SIZE_KEEP_ASPECT)->GetValue())
+            m_driver.Click(m_driver.Find<wxCheckBox>(page, IDC_SIZE_KEEP_ASPECT));
+        m_driver.Type(m_driver.Find<wxTextCtrl>(page, IDC_SIZE_WIDTH), wxString::Format("%d", width));
+        m_driver.Type(m_driver.Find<wxTextCtrl>(page, IDC_SIZE_HEIGHT), wxString::Format("%d", height));
+        m_driver.ClickNext(wizard);
+    }
+    // On the output file page: name and folder, no sub-folder, then Finish.
+    void FinishAs(ProductionWizard& wizard, const char* name)
+    {
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(page.NameField(), name);
+        m_driver.Type(page.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
+        if (page.SubFolderBox()->GetValue())
+            m_driver.Click(page.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+        EXPECT_TRUE(m_prompt.QuestionTexts().empty()) << m_prompt.QuestionTexts().front();
+    }
+    // Chooses the row of list whose text is text.
+    void ChooseText(wxChoice* list, const wxString& text)
+    {
+        const int row = list->FindString(text);
+        ASSERT_NE(row, wxNOT_FOUND) << text;
+        m_driver.Choose(list, row);
+        ASSERT_EQ(list->GetSelection(), row);
+    }
+    // On the AVI page: a compressor chosen in its dialog, and a frame rate.
+    void ChooseCompressor(ProductionWizard& wizard, const wxString& compressor, const char* rate)
+    {
+        auto& page = static_cast<ProductionPage245&>(*wizard.ActivePage());
+        ASSERT_EQ(page.TemplateId(), WizardPage::AviOptions);
+        m_driver.WithDialog<CodecChooserDialog>([&] { m_driver.Click(page.FindWindow(IDC_AVI_COMPRESSOR)); },
+                                                [&](CodecChooserDialog& dialog) {
+                                                    ChooseText(dialog.List(), compressor);
+                                                    m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                });
+        m_driver.Type(page.FrameRateField(), rate);
+    }
+    // Goes past the options page.
+    void PassOptions(ProductionWizard& wizard)
+    {
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+        m_driver.ClickNext(wizard);
+    }
+
+    std::filesystem::path Output(const char* name) const { return m_dir / "out" / name; }
+    // The frames per second the project renders at.
+    static double ProjectRate(MainFrame& frame)
+    {
+        const TimelineRenderer* renderer = UpToDateRenderer(frame.GetDocument().GetModel());
+        return renderer && renderer->MainVideoGroup() ? renderer->MainVideoGroup()->OutputFrameRate() : 0.0;
+    }
+    // The one file of the output folder with extension.
+    std::filesystem::path OutputWith(const char* extension) const
+    {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
+            if (entry.path().extension() == extension)
+                return entry.path();
+        return {};
+    }
+
+    WizardDriver m_driver;
+};
+
+void ExpectVideo(const ProducedFileFacts& facts, const char* codec, int width, int height, double rate)
+{
+    ASSERT_TRUE(facts.opened);
+    EXPECT_EQ(facts.videoCodec, codec);
+    EXPECT_EQ(facts.width, width);
+    EXPECT_EQ(facts.height, height);
+    EXPECT_NEAR(facts.frameRate, rate, 0.01);
+}
+
+} // namespace
+
+TEST_F(ProductionWizardTest, Mpeg4OfTheSmallVariant)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MPEG4);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Mpeg4);
+        m_driver.Choose(m_driver.Find<wxChoice>(*wizard.ActivePage(), IDC_EXTRA_MPEG4_VARIANT), 0);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "small");
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("small.mp4")), "h264", 320, 240, ProjectRate(frame));
+    EXPECT_EQ(OutputTypeOf(frame.GetSettings()), 12u) << "the project keeps the choice";
+    ASSERT_EQ(m_launcher.opened.size(), 1u) << "the output was shown";
+    EXPECT_EQ(m_launcher.opened[0], wxString::FromUTF8(Output("small.mp4").string()));
+}
+
+TEST_F(ProductionWizardTest, MovieWithTheExportersFrameRate)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MOVIE);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Movie);
+        m_driver.WithDialog<MovieExportDialog>(
+            [&] { m_driver.Click(wizard.ActivePage()->FindWindow(IDC_MOVIE_SETTINGS)); },
+            [&](MovieExportDialog& dialog) {
+                m_driver.Type(dialog.FrameRateField(), "15");
+                m_driver.Click(dialog.FindWindow(wxID_OK));
+            });
+        m_driver.ClickNext(wizard);
+        ChooseCustomSize(wizard, 160, 120);
+        PassOptions(wizard);
+        FinishAs(wizard, "movie");
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("movie.mov")), "h264", 160, 120, 15);
+}
+
+TEST_F(ProductionWizardTest, AviWithTheScreenCodecChosenInTheCompressorDialog)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    frame.GetSettings().output.format.videoCodecHandler = FourCC("MJPG");
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_AVI);
+        ChooseCompressor(wizard, "Screen codec (lossless)", "10");
+        m_driver.ClickNext(wizard);
+        ChooseCustomSize(wizard, 128, 96);
+        PassOptions(wizard);
+        FinishAs(wizard, "screen");
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("screen.avi")), "zmbv", 128, 96, 10);
+}
+
+TEST_F(ProductionWizardTest, AviWithAnotherCompressorAtAStandardSize)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_AVI);
+        ChooseCompressor(wizard, "Motion JPEG", "15");
+        m_driver.ClickNext(wizard);
+        wxWindow& size = *wizard.ActivePage();
+        m_driver.Click(m_driver.Find<wxRadioButton>(size, IDC_SIZE_PRESET));
+        m_driver.Choose(m_driver.Find<wxChoice>(size, IDC_SIZE_PRESET_LIST), 0); // 320 x 240
+        if (m_driver.Find<wxCheckBox>(size, IDC_SIZE_KEEP_ASPECT)->GetValue())
+            m_driver.Click(m_driver.Find<wxCheckBox>(size, IDC_SIZE_KEEP_ASPECT));
+        m_driver.ClickNext(wizard);
+        PassOptions(wizard);
+        FinishAs(wizard, "jpeg");
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("jpeg.avi")), "mjpeg", 320, 240, 15);
+}
+
+TEST_F(ProductionWizardTest, EncodedVideoThroughAProfile)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_PROFILE);
+        auto& page = static_cast<ProductionPage247&>(*wizard.ActivePage());
+        ASSERT_EQ(page.TemplateId(), WizardPage::EncoderProfile);
+        ChooseText(page.ProfileList(), "Video for dial-up (56 kbit/s)");
+        m_driver.ClickNext(wizard);
+        ChooseCustomSize(wizard, 160, 120);
+        PassOptions(wizard);
+        FinishAs(wizard, "profile");
+    }));
+    const ProducedFileFacts facts = ReadProducedFileFacts(Output("profile.asf"));
+    ExpectVideo(facts, "wmv2", 160, 120, 15);
+    EXPECT_EQ(facts.audioCodec, "wmav2");
+    EXPECT_EQ(facts.channels, 1) << "the profile's mono sound";
+}
+
+TEST_F(ProductionWizardTest, AnimatedGifAtTenFrames)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        auto& page = static_cast<ProductionPage248&>(*wizard.ActivePage());
+        ASSERT_EQ(page.TemplateId(), WizardPage::FrameExport);
+        m_driver.Type(page.FrameRateField(), "10");
+        m_driver.ClickNext(wizard);
+        ChooseCustomSize(wizard, 96, 72);
+        PassOptions(wizard);
+        FinishAs(wizard, "moving");
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("moving.gif")), "gif", 96, 72, 10);
+}
+
+TEST_F(ProductionWizardTest, SoundOnlyOfAChosenRow)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_AUDIO_ONLY);
+        auto& page = static_cast<ProductionPage3082&>(*wizard.ActivePage());
+        ASSERT_EQ(page.TemplateId(), WizardPage::AudioOnly);
+        m_driver.Choose(page.AudioRowChoice(), 4); // 22.05 kHz stereo
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "sound");
+    }));
+    const ProducedFileFacts facts = ReadProducedFileFacts(Output("sound.mp3"));
+    ASSERT_TRUE(facts.opened);
+    EXPECT_EQ(facts.audioCodec, "mp3");
+    EXPECT_EQ(facts.sampleRate, 22050);
+    EXPECT_EQ(facts.channels, 2);
+    EXPECT_EQ(facts.videoCodec, "");
+}
+
+TEST_F(ProductionWizardTest, PlayerOverMpeg4SizedOnTheSizePage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_PLAYER_MPEG4);
+        ChooseCustomSize(wizard, 320, 240);
+        PassOptions(wizard);
+        FinishAs(wizard, "player");
+    }));
+    ExpectVideo(ReadProducedFileFacts(OutputWith(".mp4")), "h264", 320, 240, ProjectRate(frame));
+}
+
+TEST_F(ProductionWizardTest, ProduceTheSelectionMakesOnlyTheSelectionAndForgetsTheRange)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    g_timeSelection.SetSelection(kSecond / 2, kSecond / 5, 0);
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceSelectionRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MPEG4);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "part");
+    }));
+    g_timeSelection.SetSelection(0, 0, 0);
+    const ProducedFileFacts facts = ReadProducedFileFacts(Output("part.mp4"));
+    ASSERT_TRUE(facts.opened);
+    EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, 0.3, 0.1) << "the selection only";
+    EXPECT_EQ(frame.GetSettings().general.rangeStart, -1);
+    EXPECT_EQ(frame.GetSettings().general.rangeEnd, -1);
+}
+
+// Back and Next keep every choice: walking back to the first page and forward again
+// finds the fields as they were left, and the output has them.
+TEST_F(ProductionWizardTest, BackAndNextKeepEveryChoice)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        auto& gif = static_cast<ProductionPage248&>(*wizard.ActivePage());
+        m_driver.Type(gif.FrameRateField(), "20");
+        m_driver.ClickNext(wizard);
+        ChooseCustomSize(wizard, 100, 80);
+        PassOptions(wizard);
+        auto& file = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(file.NameField(), "kept");
+        for (const int back : {WizardPage::Options, WizardPage::OutputSize, WizardPage::FrameExport,
+                               WizardPage::OutputType}) {
+            m_driver.ClickBack(wizard);
+            ASSERT_EQ(wizard.ActivePage()->TemplateId(), back);
+        }
+        EXPECT_TRUE(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), IDC_TYPE_GIF)->GetValue());
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(gif.FrameRateField()->GetValue(), "20");
+        m_driver.ClickNext(wizard);
+        wxWindow& size = *wizard.ActivePage();
+        EXPECT_TRUE(m_driver.Find<wxRadioButton>(size, IDC_SIZE_CUSTOM)->GetValue());
+        EXPECT_EQ(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH)->GetValue(), "100");
+        EXPECT_EQ(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_HEIGHT)->GetValue(), "80");
+        m_driver.ClickNext(wizard);
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(file.NameField()->GetValue(), "kept");
+        m_driver.Type(file.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
+        if (file.SubFolderBox()->GetValue())
+            m_driver.Click(file.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+    }));
+    ExpectVideo(ReadProducedFileFacts(Output("kept.gif")), "gif", 100, 80, 20);
+}
+
+// Cancel keeps what the pages already wrote (the settings are the project's own) but
+// nothing of the page the user was on.
+TEST_F(ProductionWizardTest, CancelKeepsTheCommittedChoicesAndDropsTheOpenPage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const CodecSettings rateBefore = frame.GetSettings().optionsA.frameExportRate;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        auto& gif = static_cast<ProductionPage248&>(*wizard.ActivePage());
+        m_driver.Type(gif.FrameRateField(), "7");
+        m_driver.Click(wizard.CancelButton());
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    EXPECT_EQ(OutputTypeOf(frame.GetSettings()), 5u) << "the output type page committed it";
+    EXPECT_EQ(frame.GetSettings().optionsA.frameExportRate, rateBefore) << "the open page was not committed";
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "out")) << "nothing produced";
+}
+
+TEST_F(ProductionWizardTest, AnOutputOverTheProjectsOwnClipIsRefused)
+{
+    const auto clip = m_dir / "own.mp4";
+    testmedia::ClipSpec spec;
+    spec.frameCount = 10;
+    ASSERT_EQ(testmedia::WriteClip(clip, spec), "");
+    MainFrame& frame = MakeFrame();
+    int id = -1;
+    TimelineModel* model = frame.GetDocument().GetModel();
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamMainVideo, wxString::FromUTF8(clip.string()), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    frame.Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    const auto sizeBefore = std::filesystem::file_size(clip);
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MPEG4);
+        m_driver.ClickNext(wizard);
+        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(page.NameField(), "own");
+        m_driver.Type(page.FolderField(), wxString::FromUTF8(m_dir.Path().string()));
+        if (page.SubFolderBox()->GetValue())
+            m_driver.Click(page.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+        EXPECT_TRUE(wizard.IsModal()) << "the wizard stays open";
+        EXPECT_EQ(wxWindow::FindFocus(), page.NameField());
+    }));
+    ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("which the project uses"));
+    EXPECT_EQ(std::filesystem::file_size(clip), sizeBefore);
+}
+
+TEST_F(ProductionWizardTest, ASizeTheSettingsRefuseKeepsTheSizePage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_GIF);
+        m_driver.ClickNext(wizard);
+        wxWindow& size = *wizard.ActivePage();
+        m_driver.Click(m_driver.Find<wxRadioButton>(size, IDC_SIZE_CUSTOM));
+        m_driver.Type(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH), "0");
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputSize);
+        EXPECT_EQ(wxWindow::FindFocus(), m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH));
+    }));
+    ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("width"));
+}
+
+// Every page at the sheet's first size and at the smallest it allows: nothing cut,
+// outside its page or over another control.
+TEST_F(ProductionWizardTest, EveryPageFitsAtTheDefaultAndTheSmallestSize)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const std::pair<int, uint32_t> pages[] = {
+        {WizardPage::OutputType, 0},   {WizardPage::AviOptions, 0},   {WizardPage::EncoderRates, 3},
+        {WizardPage::EncoderProfile, 4}, {WizardPage::FrameExport, 5}, {WizardPage::ScreenCodec, 6},
+        {WizardPage::Movie, 7},        {WizardPage::Mpeg4, 12},       {WizardPage::AudioOnly, 13},
+        {WizardPage::PlayerMpeg4Companion, 14}, {WizardPage::OutputSize, 0}, {WizardPage::Options, 0},
+        {WizardPage::OutputFile, 0},
+    };
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        const wxSize first = wizard.GetSize();
+        for (const auto& [id, type] : pages) {
+            wizard.settings->output.format.outputType = type;
+            ASSERT_TRUE(wizard.SetActivePage(id));
+            for (const bool smallest : {false, true}) {
+                wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+                PumpFor(200ms);
+                const wxString name = wxString::Format("page-%d-%s", id, smallest ? "smallest" : "default");
+                ExpectNothingClippedOrOverlapping(wizard, name);
+                SaveWindowPicture(wizard, name);
+            }
+        }
+        EXPECT_GE(first.x, wizard.GetMinSize().x);
+        m_driver.Click(wizard.CancelButton());
+    }));
+}

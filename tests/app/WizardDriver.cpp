@@ -1,0 +1,94 @@
+#include "tests/app/WizardDriver.h"
+
+#include <wx/button.h>
+#include <wx/timer.h>
+
+using namespace std::chrono_literals;
+
+bool WizardDriver::WithModal(const std::function<bool(wxDialog*)>& match, const std::function<void()>& trigger,
+                             const std::function<void(wxDialog&)>& act)
+{
+    bool acted = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* shown = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && match(dialog))
+                shown = dialog;
+        if (!shown)
+            return;
+        timer.Stop();
+        RunLoopUntil([&] { return shown->IsShownOnScreen(); });
+        PumpFor(150ms);
+        act(*shown);
+        acted = true;
+        if (shown->IsModal())
+            shown->EndModal(wxID_CANCEL);
+    });
+    timer.Start(100);
+    trigger();
+    // The dialog's run may start only once the trigger's events are handled.
+    RunLoopUntil([&] { return acted; });
+    timer.Stop();
+    return acted;
+}
+
+bool WizardDriver::WithWizard(MainFrame& frame, int row, const std::function<void(ProductionWizard&)>& act)
+{
+    return WithModal([](wxDialog* dialog) { return dynamic_cast<ProductionWizard*>(dialog) != nullptr; },
+                     [&] {
+                         frame.Raise();
+                         frame.SetFocus();
+                         PumpFor(200ms);
+                         // F10 opens the first menu; the Produce menu is the sixth, and
+                         // Down moves onto its first row.
+                         input.Char(WXK_F10);
+                         PumpFor(300ms);
+                         for (int i = 0; i < 5; ++i) {
+                             input.Char(WXK_RIGHT);
+                             PumpFor(100ms);
+                         }
+                         for (int i = 0; i <= row; ++i) {
+                             input.Char(WXK_DOWN);
+                             PumpFor(100ms);
+                         }
+                         input.Char(WXK_RETURN);
+                     },
+                     [&](wxDialog& wizard) { act(static_cast<ProductionWizard&>(wizard)); });
+}
+
+void WizardDriver::Click(wxWindow* window)
+{
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->IsShownOnScreen()) << window->GetLabel();
+    wxGetTopLevelParent(window)->Raise();
+    const wxRect rect = window->GetScreenRect();
+    // Check boxes and radios take the click on their box, at the left.
+    const bool boxed = dynamic_cast<wxCheckBox*>(window) || dynamic_cast<wxRadioButton*>(window);
+    input.MouseMove(boxed ? wxPoint(rect.x + 8, rect.y + rect.height / 2) : rect.GetPosition() + rect.GetSize() / 2);
+    PumpFor(60ms);
+    input.MouseClick();
+    PumpFor(150ms);
+}
+
+void WizardDriver::Type(wxWindow* field, const wxString& text)
+{
+    Click(field);
+    input.Char('a', wxMOD_CONTROL);
+    PumpFor(30ms);
+    input.Text(text.utf8_string().c_str());
+    PumpFor(100ms);
+}
+
+void WizardDriver::Choose(wxChoice* list, int row)
+{
+    list->SetFocus();
+    PumpFor(50ms);
+    input.Char(WXK_HOME);
+    PumpFor(50ms);
+    for (int i = 0; i < row; ++i) {
+        input.Char(WXK_DOWN);
+        PumpFor(50ms);
+    }
+    PumpFor(100ms);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Drives the production wizard like a user: opens it from the main window's Produce
+// menu with the keyboard, and clicks, types and chooses in its pages and the dialogs
+// they open with the real mouse and keys.
+#include <chrono>
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "app/frame/MainFrame.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
+
+class WizardDriver {
+public:
+    // The Produce menu's items, by row.
+    static constexpr int kProduceRow = 0;
+    static constexpr int kProduceSelectionRow = 1;
+
+    // Opens the Produce menu's row with F10 and the arrow keys and runs act while the
+    // wizard it opens is up; the wizard is cancelled if act leaves it open. True when
+    // the wizard came up.
+    bool WithWizard(MainFrame& frame, int row, const std::function<void(ProductionWizard&)>& act);
+    // Runs trigger (a click that opens a modal dialog of type Dialog) and act on that
+    // dialog while it is up; act ends it.
+    template <typename Dialog>
+    bool WithDialog(const std::function<void()>& trigger, const std::function<void(Dialog&)>& act)
+    {
+        return WithModal([](wxDialog* dialog) { return dynamic_cast<Dialog*>(dialog) != nullptr; }, trigger,
+                         [&](wxDialog& dialog) { act(static_cast<Dialog&>(dialog)); });
+    }
+
+    void Click(wxWindow* window);
+    void ClickNext(ProductionWizard& wizard) { Click(wizard.NextButton()); }
+    void ClickBack(ProductionWizard& wizard) { Click(wizard.BackButton()); }
+    void ClickFinish(ProductionWizard& wizard) { Click(wizard.FinishButton()); }
+    // Replaces the text of a field: a click, Ctrl+A and the text typed.
+    void Type(wxWindow* field, const wxString& text);
+    // Chooses row of a list with the keyboard (Home, then Down).
+    void Choose(wxChoice* list, int row);
+    template <typename Control>
+    Control* Find(wxWindow& page, int id)
+    {
+        return dynamic_cast<Control*>(page.FindWindow(id));
+    }
+
+    wxUIActionSimulator input;
+
+private:
+    bool WithModal(const std::function<bool(wxDialog*)>& match, const std::function<void()>& trigger,
+                   const std::function<void(wxDialog&)>& act);
+};

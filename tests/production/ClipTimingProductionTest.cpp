@@ -1,0 +1,177 @@
+// Produced files play each clip at its speed and move both pictures over a transition
+// slot. The source is a 3 s clip whose pictures carry their frame numbers, with a tone;
+// each produced file is read back: its length, its pictures against the source
+// pictures they should be (PSNR), and its sound's pitch and level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/media/edit/TransitionType.h"
+#include "platform/media/probe/AudioStreamReader.h"
+#include "platform/media/probe/FrameConverter.h"
+#include "platform/media/probe/VideoStreamReader.h"
+#include "playback/TimelineRenderer.h"
+#include "production/ModelProduction.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
+#include "tests/production/ProducedFileFacts.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
+#include "tests/support/media/ToneMeasure.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
+
+namespace {
+
+constexpr int64_t Sec = 10'000'000;
+constexpr int64_t Frame = Sec / 25;
+constexpr int kRate = 44100;
+constexpr double kToneHz = 440.0;
+
+wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+
+struct NumberedProject {
+    NumberedProject()
+    {
+        spec.frameCount = 75;
+        spec.codec = testmedia::Codec::Ffv1;
+        spec.audioRate = kRate;
+        spec.audioChannels = 2;
+        spec.toneHz = kToneHz;
+        if (const std::string error = testmedia::WriteClip(clipPath, spec); !error.empty())
+            throw std::runtime_error(error);
+        model.SetFrameRate(25.0);
+        model.SetRenderer(std::make_unique<TimelineRenderer>(&model, true, false));
+    }
+
+    // A clip of the source over [start, end) playing it from mediaIn, with its sound.
+    int AddClip(int64_t start, int64_t end, int64_t mediaIn, int reference)
+    {
+        int clip = -1;
+        for (const int stream : {StreamMainVideo, StreamMainAudio}) {
+            auto item = std::make_unique<TimelineItem>();
+            item->stream = stream;
+            item->reference = reference;
+            item->start = start;
+            item->end = end;
+            item->mediaIn = mediaIn;
+            item->mediaOut = mediaIn + end - start;
+            item->path = Text(clipPath);
+            item->width = stream == StreamMainVideo ? 64 : 0;
+            item->height = stream == StreamMainVideo ? 48 : 0;
+            item->frameRate = 25.0;
+            item->hasAudio = stream == StreamMainAudio ? 1 : 0;
+            item->audioFormat = WaveFormat::Pcm16(kRate, 2);
+            item->lane = clip;
+            const int id = model.InsertItem(std::move(item));
+            clip = clip < 0 ? id : clip;
+        }
+        return clip;
+    }
+
+    // Produces the project into a file of the type its extension asks for.
+    std::filesystem::path Produce(const char* name)
+    {
+        const auto path = dir / name;
+        ProductionSettings settings;
+        uint32_t type = 0;
+        EXPECT_TRUE(OutputTypeOfPath(Text(path), &type));
+        settings.output.format.outputType = type;
+        settings.general.rangeStart = settings.general.rangeEnd = -1;
+        const ModelProductionResult result =
+            ProduceModelToFile(&model, settings, Text(path), [](ProductionExportJob& job, ProductionSession& session) {
+                auto list = std::make_shared<ProgressTaskList>(&job);
+                session.progressDialog = list.get();
+                return std::shared_ptr<void>(std::move(list));
+            });
+        EXPECT_TRUE(result.Produced()) << result.failureText;
+        return path;
+    }
+
+    TempDir dir;
+    std::filesystem::path clipPath = dir / "numbered.mkv";
+    testmedia::ClipSpec spec;
+    TimelineModel model{false};
+};
+
+RgbFrame FrameOf(VideoStreamReader& reader, int64_t time)
+{
+    const AVFrame* decoded = nullptr;
+    RgbFrame frame;
+    FrameConverter converter;
+    if (Succeeded(reader.FrameAt(time, decoded)))
+        converter.ConvertWhole(*decoded, frame);
+    return frame;
+}
+
+TEST(ClipTimingProduction, AFasterOrSlowerClipPlaysItsFramesAndSoundAtItsSpeed)
+{
+    struct Case {
+        double speed;
+        const char* file;
+        double minimumPsnr; // lossless or lossy
+    };
+    const Case cases[] = {{2.0, "fast.avi", 35.0}, {0.5, "slow.avi", 35.0}, {2.0, "fast.mov", 28.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        NumberedProject project;
+        const int clip = project.AddClip(0, 3 * Sec, 0, 0);
+        const std::vector<int> streams{StreamMainAudio};
+        ASSERT_EQ(project.model.ChangeClipSpeed(clip, c.speed, &streams), S_OK);
+        const auto path = project.Produce(c.file);
+
+        const int64_t length = std::llround(3 * Sec / c.speed);
+        const ProducedFileFacts facts = ReadProducedFileFacts(path);
+        ASSERT_TRUE(facts.opened);
+        EXPECT_LE(std::llabs(facts.duration - length), Frame) << facts.duration;
+        EXPECT_EQ(facts.videoFrames, (length + Frame - 1) / Frame) << "a frame for every frame time in it";
+
+        VideoStreamReader pictures;
+        ASSERT_EQ(pictures.Open(Text(path)), S_OK);
+        for (const int frame : {2, 11, 29}) {
+            const int expected = static_cast<int>(frame * c.speed);
+            const RgbFrame produced = FrameOf(pictures, frame * Frame);
+            EXPECT_EQ(testmedia::ReadFrameNumber(produced), expected) << frame;
+            EXPECT_GT(testmedia::Psnr(produced, testmedia::PatternFrame(project.spec, expected)), c.minimumPsnr)
+                << frame;
+        }
+
+        AudioStreamReader sound;
+        ASSERT_EQ(sound.Open(Text(path), kRate, 2), S_OK);
+        std::vector<float> samples(static_cast<size_t>(kRate / 5) * 2);
+        ASSERT_EQ(sound.Read(length * kRate / Sec / 2, kRate / 5, samples.data()), S_OK);
+        EXPECT_NEAR(testmedia::ToneFrequency(samples, 2, kRate), kToneHz, kToneHz * 0.03) << "the pitch is kept";
+        EXPECT_NEAR(testmedia::ToneLevel(samples, 2), project.spec.toneAmplitude / std::sqrt(2.0), 0.05);
+    }
+}
+
+// A [0, 1 s) plays the source from 0, B [1.5 s, 2.5 s) from 2 s; over the slot between
+// them A plays on from its file and B starts early, mixed by the cross-fade.
+TEST(ClipTimingProduction, BothPicturesMoveOverATransitionSlot)
+{
+    NumberedProject project;
+    project.AddClip(0, Sec, 0, 0);
+    project.AddClip(15 * Sec / 10, 25 * Sec / 10, 2 * Sec, 1);
+    auto fade = std::make_unique<TimelineItem>();
+    fade->stream = StreamTransition;
+    fade->start = Sec;
+    fade->end = 15 * Sec / 10;
+    fade->transitionType = static_cast<int>(TransitionType::CrossFade);
+    project.model.InsertItem(std::move(fade));
+    const auto path = project.Produce("slot.avi");
+
+    VideoStreamReader pictures;
+    ASSERT_EQ(pictures.Open(Text(path)), S_OK);
+    for (const int frame : {27, 30, 35}) {
+        SCOPED_TRACE(frame);
+        const double weight = (frame - 25) / 12.5;
+        const int outgoing = frame, incoming = frame + 12; // A on from 1 s, B up to 2 s
+        const RgbFrame expected = testmedia::Blend(testmedia::PatternFrame(project.spec, outgoing),
+                                                   testmedia::PatternFrame(project.spec, incoming), weight);
+        EXPECT_GT(testmedia::Psnr(FrameOf(pictures, frame * Frame), expected), 35.0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#include "ui/wizards/ProductionWizardPage.h"
+
+#include "production/ProductionExportJob.h"
+#include "ui/wizards/ProductionWizard.h"
+
+ProductionWizardPage::ProductionWizardPage(ProductionWizard* wizard, int templateId, int titleId, int subtitleId,
+                                           int helpId)
+    : WizardSheetPage(wizard, templateId, titleId, subtitleId, helpId), m_wizard(wizard)
+{
+}
+
+ProductionSettings& ProductionWizardPage::Settings() const
+{
+    return *m_wizard->settings;
+}
+
+ExportJob* ProductionWizardPage::Job() const
+{
+    return m_wizard->exportJob;
+}

@@ -1,0 +1,185 @@
+// The writers of the packaged player outputs (types 8, 9 and 14) and of their
+// companion videos.
+#include <algorithm>
+#include <limits>
+
+#include "document/AudioRowTable.h"
+#include "document/OutputSettings.h"
+#include "document/PackageSettings.h"
+#include "document/PlayerAudioFormats.h"
+#include "document/PlayerPageSettings.h"
+#include "document/ProductionEngine.h"
+#include "document/SectionGroupE8.h"
+#include "document/SettingsRoles.h"
+#include "resources/StringTable.h"
+#include "ui/wizards/core/SummaryLines.h"
+#include "ui/wizards/core/SummaryStringIds.h"
+#include "ui/wizards/core/WizardSummaryWriters.h"
+
+namespace {
+
+using namespace SummaryText;
+
+const wxString kFlashVideoCodec = "Flash video";
+const wxString kPcmCodecText = "PCM";
+const wxString kMp3CodecText = "MP3";
+const wxString kAacAudioFormat = "AAC";
+const wxString kQualityUnit = " %";
+const wxString kBitRateUnit = " kbit/s";
+const char* const kFlagFormat = "%s\n";
+const char* const kQualityFormat = "%d\n";
+// The fastest rate a player output shows.
+constexpr double kMaxPlayerRate = 30.0;
+// The quotient of a rate record that means "no rate set".
+constexpr uint32_t kUnsetRate = 0;
+// The section group's audio rows (type 14).
+constexpr int kStreamAudioRates[] = {32, 48, 64, 96, 128, 160, 192};
+
+// The player's rate: the record's own when set, else the source's.
+double PlayerRate(const OutputSettings& output, double sourceRate)
+{
+    const CodecSettings& rate = output.format.videoFrameRate;
+    const double own = WholeRate(rate) != kUnsetRate ? ExactRate(rate) : sourceRate;
+    return std::min(own, kMaxPlayerRate);
+}
+
+// Yes for links when the player shows them (with or without annotations).
+bool LinksOn(const PlayerPageSettings& page)
+{
+    return AnnotationsEnabled(page) ? page.option2398 != 0 : page.option1874 != 0;
+}
+
+void ControlsLine(SummaryLines& lines, const PlayerPageSettings& page)
+{
+    lines.Label(ControlsLabel);
+    switch (PlayerControlsMode(page)) {
+    case 0: lines.String(None); break;
+    case 1: lines.String(ControlsSimple); break;
+    case 2: lines.String(ControlsFull); break;
+    default: break;
+    }
+    lines.End();
+}
+
+wxString PcmRowName(const std::vector<uint8_t>& format)
+{
+    return wxString::Format("%g kHz %u bit %s", WaveSampleRate(format) / 1000.0, WaveBitsPerSample(format),
+                            LoadResourceString(WaveChannels(format) == 2 ? Stereo : Mono));
+}
+
+wxString CompressedRowName(const CompressedAudioChoice& choice)
+{
+    return wxString::Format("%g kHz %s, %u kbit/s", choice.sampleRate / 1000.0,
+                            LoadResourceString(choice.channels == 2 ? Stereo : Mono), choice.bitRate / 1000);
+}
+
+// The audio row whose stereo flag, sample rate and bit rate match, or empty.
+wxString MatchingAudioRowName(int stereo, int rate, int bitsPerSecond)
+{
+    for (int index = 0; index < kAudioRowCount; ++index) {
+        const AudioRow row = GetAudioRow(index);
+        if ((row.channels == 2) == (stereo != 0) && row.sampleRate == rate && row.kilobitsPerSecond * 1000 == bitsPerSecond)
+            return AudioRowName(index);
+    }
+    return {};
+}
+
+wxString MatchingPackageRowName(int stereo, int rate, int bitsPerSecond)
+{
+    for (int index = 0; index < kCompressedAudioChoiceCount; ++index) {
+        const CompressedAudioChoice choice = GetCompressedAudioChoice(index);
+        if ((choice.channels == 2) == (stereo != 0) && static_cast<int>(choice.sampleRate) == rate &&
+            static_cast<int>(choice.bitRate) == bitsPerSecond)
+            return CompressedRowName(choice);
+    }
+    return {};
+}
+
+} // namespace
+
+void WizardSummaryWriters::WritePlayerSummary(wxString& text, const OutputSettings& output,
+                                              const PlayerPageSettings& page, const PackageSettings& package,
+                                              const ExportJob* job, bool)
+{
+    SummaryLines lines(text, job);
+    const int depth = output.format.colourDepth ? output.format.colourDepth : lines.SourceDepth();
+    const double rate = PlayerRate(output, lines.SourceRate());
+    const bool type8 = output.format.outputType == OutputType::Player;
+    if (type8) {
+        lines.Label(ColoursLabel).String(depth < 17 ? Colours16 : Colours32).End();
+        lines.RateLine(rate);
+        lines.SizeLine(output.format);
+        lines.Label(PlayerQualityOnLabel).Text(wxString::Format(kFlagFormat, LoadResourceString(page.option2470 ? Yes : No)));
+        if (page.option2470)
+            lines.Label(PlayerQualityLabel).Text(wxString::Format(kQualityFormat, page.value2472));
+        ControlsLine(lines, page);
+        lines.Label(LinksLabel).YesNo(LinksOn(page)).End();
+        lines.Label(AutoStartLabel).YesNo(AnnotationsEnabled(page) ? page.option1875Alt != 0 : page.option1875 != 0)
+            .End();
+        lines.Label(ChapterListLabel);
+        switch (page.choice1876) {
+        case 0: lines.String(ChapterListOff); break;
+        case 1: lines.String(ChapterListOn); break;
+        case 2: lines.Text(wxString::Format(LoadResourceString(ChapterListFrom), page.text1879)); break;
+        default: break;
+        }
+        lines.End();
+    } else {
+        lines.Label(CompressorLabel).Text(kFlashVideoCodec).End();
+        lines.RateLine(rate);
+        lines.Label(QualityPerFrameLabel).Text(wxString::Format(Summary::IntFormat, package.value2007)).End();
+        lines.Label(PackageBitRateLabel);
+        package.bitRate ? lines.Text(wxString::Format(Summary::IntFormat, package.bitRate))
+                        : lines.String(SummaryText::Unknown);
+        lines.End();
+    }
+    wxString codec, name;
+    if (type8) {
+        switch (std::min(page.type8AudioList, 2)) {
+        case 0: codec = LoadResourceString(Uncompressed); name = PcmRowName(MakePcmFormatFromFirstList(page.type8AudioRow0)); break;
+        case 1: codec = kPcmCodecText; name = PcmRowName(MakePcmFormatFromSecondList(page.type8AudioRow1)); break;
+        default: codec = kMp3CodecText; name = CompressedRowName(GetCompressedAudioChoice(page.type8AudioRow2)); break;
+        }
+    } else if (package.audioListChoice == 0) {
+        codec = kMp3CodecText;
+        name = MatchingPackageRowName(package.audioRowFlag0, package.audioRowA0, package.audioRowB0);
+    } else {
+        codec = kMp3CodecText;
+        name = MatchingAudioRowName(package.audioRowFlag1, package.audioRowA1, package.audioRowB1);
+    }
+    if (!output.format.includeAudio) {
+        codec = LoadResourceString(NoSound);
+        name.clear();
+    }
+    lines.Label(SoundFormatLabel).Text(codec).End();
+    lines.Label(SoundQualityLabel).Text(name).End();
+}
+
+void WizardSummaryWriters::WritePlayer14Summary(wxString& text, const SectionGroupE8& section,
+                                                const PlayerPageSettings& page, const OutputSettings& output,
+                                                const ExportJob* job)
+{
+    SummaryLines lines(text, job);
+    const CodecSettings& rate = output.format.videoFrameRate;
+    lines.RateLine(WholeRate(rate) != kUnsetRate ? ExactRate(rate) : lines.SourceRate());
+    lines.Label(StreamKeyFramesLabel).Text(Summary::ValueSeparator)
+        .Text(wxString::Format(Summary::IntFormat, section.value2466)).End();
+    if (!AnnotationsEnabled(page))
+        ControlsLine(lines, page);
+    lines.Label(LinksLabel).YesNo(LinksOn(page)).End();
+    lines.Label(StreamRateModeLabel).Text(Summary::ValueSeparator)
+        .String(section.streamRateMode == 2 ? StreamByBitRate : StreamByQuality).End();
+    if (section.streamRateMode == 1)
+        lines.Label(StreamQualityLabel).Text(Summary::ValueSeparator)
+            .Text(wxString::Format(Summary::IntFormat, section.streamQuality) + kQualityUnit);
+    else
+        lines.Label(StreamBitRateLabel).Text(Summary::ValueSeparator)
+            .Text(wxString::Format(Summary::IntFormat, section.streamBitRate / 1024) + kBitRateUnit);
+    lines.End();
+    if (!output.format.includeAudio)
+        return;
+    const int row = std::clamp(section.type14AudioRow, 0, static_cast<int>(std::size(kStreamAudioRates)) - 1);
+    lines.Label(StreamAudioLabel).Text(Summary::ValueSeparator)
+        .Text(wxString::Format("%d", kStreamAudioRates[row]) + kBitRateUnit).End();
+    lines.Label(SoundFormatLabel).Text(kAacAudioFormat).End();
+}
