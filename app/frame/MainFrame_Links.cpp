@@ -1,6 +1,7 @@
 // The command links of the left bar: each link runs a command of the window (the
 // screen recorder's link starts the companion program), and the links are enabled
-// as CommandLinkStates says, whenever the window is idle.
+// as CommandLinkStates says, whenever the window is idle. The links' commands are
+// bound on the pane: their ids share numbers with other commands of the window.
 #include "app/commands/CommandLinkStates.h"
 #include "app/companions/CompanionLauncher.h"
 #include "app/companions/ProgramLauncher.h"
@@ -40,14 +41,15 @@ constexpr LinkCommandRow kLinkCommands[] = {
 
 void MainFrame::BindCommandLinks()
 {
+    CommandLinksPane& links = GetCommandLinks();
     for (const LinkCommandRow& row : kLinkCommands) {
-        Bind(wxEVT_MENU, [this, command = row.command](wxCommandEvent&) {
+        links.Bind(wxEVT_MENU, [this, command = row.command](wxCommandEvent&) {
             wxCommandEvent run(wxEVT_MENU, command);
             run.SetEventObject(this);
             ProcessWindowEvent(run);
         }, row.link);
     }
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+    links.Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         if (!m_companion)
             SetProgramLauncher(CreateProcessLauncher());
         m_companion->OnLaunchCompanion();

@@ -140,7 +140,9 @@ private:
     bool RunStep(const wxString& label, const std::function<bool()>& edit);
     // The picture file of a transition type (where its picture request looks).
     static wxString TransitionPicturePath(const wxString& typeName);
-    void RequestThumbnail(const StripItemRecord& record);
+    // Asks once for the thumbnail of a cell coming into view: a long project makes only
+    // the pictures that are looked at, and scrolling never waits for a flood of them.
+    void RequestThumbnail(StripItemRecord& record);
     void RequestGapPicture(const StripGapRecord& record);
     void OnThumbnail(std::unique_ptr<MediaInfoRequest> result);
     void OnGapPicture(std::unique_ptr<MediaInfoRequest> result);

@@ -57,7 +57,6 @@ void ClipStripView::InsertClipRecord(int index, const wxString& path, int32_t ti
 {
     index = std::clamp(index, 0, GetClipCount());
     StripItemRecord record{path, title.empty() ? path.AfterLast('/') : title, timeMs, nullptr};
-    RequestThumbnail(record);
     m_items.insert(m_items.begin() + index, std::move(record));
     m_gaps.insert(m_gaps.begin() + std::min<int>(index, static_cast<int>(m_gaps.size())), std::nullopt);
 }
@@ -75,8 +74,11 @@ bool ClipStripView::RemoveClipRecord(int index)
     return true;
 }
 
-void ClipStripView::RequestThumbnail(const StripItemRecord& record)
+void ClipStripView::RequestThumbnail(StripItemRecord& record)
 {
+    if (record.image || record.requested)
+        return;
+    record.requested = true;
     m_thumbnailWorker->Request(record.path, record.timeMs, 0, 0, kWhite);
 }
 

@@ -177,6 +177,8 @@ void ClipStripView::OnPaint(wxPaintEvent&)
     dc.SetFont(GetFont());
     // From the cell before the first one in view to the first one past the right edge.
     for (int index = std::max(0, m_scroll / layout.Step() - 1);; ++index) {
+        if (index < GetClipCount())
+            RequestThumbnail(m_items[static_cast<size_t>(index)]);
         DrawClip(dc, layout, index);
         DrawClipName(dc, layout, index);
         DrawGap(dc, layout, index);

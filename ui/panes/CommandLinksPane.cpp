@@ -68,17 +68,17 @@ CommandLinksPane::CommandLinksPane(wxWindow* parent, bool withSecondLink)
         for (const LinkRow& link : row.links)
             group->AddLink(link.command, link.captionId);
     }
-    // The links' clicks and the header's commands go to the main window, after the
-    // click has been handled.
+    // The links' clicks and the header's commands come back to the pane as queued
+    // commands, after the click has been handled.
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
         if (dynamic_cast<wxButton*>(event.GetEventObject()) == FindLink(event.GetId()))
-            PostToParent(event.GetId());
+            PostCommand(event.GetId());
         else
             event.Skip();
     });
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
         if (event.GetEventObject() == m_header)
-            PostToParent(event.GetId());
+            PostCommand(event.GetId());
         else
             event.Skip();
     });
@@ -88,10 +88,9 @@ CommandLinksPane::CommandLinksPane(wxWindow* parent, bool withSecondLink)
     });
 }
 
-void CommandLinksPane::PostToParent(int command)
+void CommandLinksPane::PostCommand(int command)
 {
-    if (wxWindow* parent = GetParent())
-        wxQueueEvent(parent, new wxCommandEvent(wxEVT_MENU, command));
+    wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, command));
 }
 
 void CommandLinksPane::LayOut()

@@ -1,8 +1,10 @@
 #pragma once
 // The pane of the main window's left bar that offers the program's main commands as
 // links: a band with one or two large links at the top, and below it a scrolling
-// column of three collapsible groups of links. A click on a link posts the link's
-// command to the main window, which carries it out; the main window enables and
+// column of three collapsible groups of links. A click on a link queues the link's
+// command on the pane itself, where the main window binds what each link runs (the
+// link ids are a numbering of their own and must not reach the window's commands of
+// the same numbers); the main window enables and
 // disables links by command as its state changes and keeps the groups' folded states
 // in the profile.
 #include <wx/panel.h>
@@ -30,7 +32,7 @@ public:
 
 private:
     void LayOut();
-    void PostToParent(int command);
+    void PostCommand(int command);
 
     LinkHeaderStrip* m_header;
     LinkGroupPanel* m_panel;

@@ -15,6 +15,7 @@ struct StripItemRecord {
     wxString label;
     int32_t timeMs = 0; // where in the media the thumbnail is taken
     std::shared_ptr<const WxThumbnailPicture> image;
+    bool requested = false; // the thumbnail was asked for (when the cell first showed)
 };
 
 struct StripGapRecord {

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include <wx/dnd.h>
-#include <wx/timer.h>
 
 #include "model/DropFileList.h"
 #include "tests/ui/panes/StoryboardFixture.h"
@@ -124,24 +123,8 @@ TEST_F(ClipStripViewTest, TheThirdClipDraggedToTheFrontMovesThereAsOneStep)
     OpenThreeClips();
     const wxPoint from = CellCentre({2, StripCell::Clip});
     const wxPoint to = CellCentre({0, StripCell::Clip}) - wxPoint(Strip().GetLayout().ThumbnailWidth() / 3, 0);
-    // The drag runs its own loop: the pointer goes on from a timer inside it.
-    int step = 0;
-    wxTimer mover;
-    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++step;
-        if (step <= 10)
-            m_simulator.MouseMove(from + (to - from) * step / 10);
-        else if (step == 12)
-            m_simulator.MouseUp();
-    });
-    m_simulator.MouseMove(from);
-    PumpFor(std::chrono::milliseconds(100));
-    m_simulator.MouseDown();
-    PumpFor(std::chrono::milliseconds(50));
-    mover.Start(60);
-    m_simulator.MouseMove(from + wxPoint(12, 0)); // past the drag threshold: the drag starts
-    ASSERT_TRUE(RunLoopUntil([&] { return step > 12 && !Strip().IsDraggingOwnClip(); }));
-    mover.Stop();
+    ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to));
+    ASSERT_TRUE(RunLoopUntil([&] { return !Strip().IsDraggingOwnClip(); }));
     EXPECT_EQ(ClipOrder(), (std::vector<wxString>{m_clips[2], m_clips[0], m_clips[1]}));
     EXPECT_EQ(Strip().GetItem(0)->path, m_clips[2]) << "the strip is read from the model again";
     EXPECT_EQ(Strip().GetSelection(), (StripPosition{0, StripCell::Clip}));
