@@ -117,7 +117,10 @@ void ClipStripView::DrawClipName(wxDC& dc, const StripLayout& layout, int index)
     const int width = band.Width() - 2 * margin;
     if (width <= 0)
         return;
-    dc.SetTextForeground(selected ? m_selTextColour : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    // The selection's text colour belongs to the focused band; the grey band of an
+    // unfocused selection keeps the window's text, which stays readable on it.
+    const bool focusedBand = selected && HasFocus();
+    dc.SetTextForeground(focusedBand ? m_selTextColour : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     const wxString text = wxControl::Ellipsize(item->label, dc, wxELLIPSIZE_END, width);
     dc.DrawText(text, band.left + margin, band.top + 1);
 }
