@@ -13,13 +13,13 @@
 // under xvfb-run).
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
 
+#include "bench/panes/BenchUiLoop.h"
 #include "bench/timeline/BenchWxApp.h"
 #include "document/ProjectDocument.h"
 #include "model/StreamType.h"
@@ -27,7 +27,6 @@
 #include "model/TimelineModel.h"
 #include "model/TrackHandle.h"
 #include "playback/MediaInfoCache.h"
-#include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/hosts/TimelineDockPaneListener.h"
@@ -46,28 +45,6 @@ double MsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
-
-double ThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The longest piece of UI-thread work, by the wall clock and by the thread's CPU time.
-struct LongestStep {
-    double wallMs = 0;
-    double cpuMs = 0;
-    template <typename Work>
-    void Time(Work work)
-    {
-        const auto start = Clock::now();
-        const double cpu = ThreadCpuMs();
-        work();
-        wallMs = std::max(wallMs, MsSince(start));
-        cpuMs = std::max(cpuMs, ThreadCpuMs() - cpu);
-    }
-};
 
 // The clips' files, made once for the whole run.
 const std::vector<wxString>& Files()
@@ -112,7 +89,6 @@ class StoryboardWindow {
 public:
     StoryboardWindow()
     {
-        SetUiDispatcher(&m_ui); // the thumbnail worker posts its pictures here
         TrackHandle main(m_document.GetModel(), StreamMainVideo);
         const std::vector<wxString>& files = Files();
         for (int index = 0; index < kClipCount; ++index)
@@ -123,9 +99,9 @@ public:
         m_dock = new TimelineDockPane(m_frame);
         m_dock->SetListener(&m_listener);
         m_frame->Show();
-        Run([&] { return m_dock->IsShownOnScreen(); }, std::chrono::seconds(5));
+        m_loop.Run([&] { return m_dock->IsShownOnScreen(); }, std::chrono::seconds(5));
         m_dock->SetDocument(&m_document); // the timeline shows first
-        Run([] { return false; }, std::chrono::milliseconds(200));
+        m_loop.Run([] { return false; }, std::chrono::milliseconds(200));
     }
     ~StoryboardWindow()
     {
@@ -133,35 +109,14 @@ public:
         m_frame->Destroy();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
-        SetUiDispatcher(nullptr);
     }
 
     TimelineDockPane& Dock() const { return *m_dock; }
     ClipStripView& Strip() const { return m_dock->GetStrip(); }
-
-    template <typename Done>
-    bool Run(Done done, Clock::duration limit)
-    {
-        const auto until = Clock::now() + limit;
-        while (!done()) {
-            if (Clock::now() > until)
-                return false;
-            m_ui.DrainFor(std::chrono::milliseconds(1));
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-        }
-        return true;
-    }
-    // What arrived meanwhile, each kind of UI work timed on its own.
-    void TakeWork(LongestStep& longest)
-    {
-        longest.Time([&] { m_ui.DrainFor(std::chrono::milliseconds(0)); });
-        longest.Time([&] { wxTheApp->ProcessPendingEvents(); });
-        longest.Time([&] { wxTheApp->Yield(true); });
-    }
+    BenchUiLoop& Loop() { return m_loop; }
 
 private:
-    QueueDispatcher m_ui;
+    BenchUiLoop m_loop; // first made, last gone
     ProjectDocument m_document;
     QuietListener m_listener;
     wxFrame* m_frame;
@@ -184,14 +139,14 @@ void BM_StoryboardOpen(benchmark::State& state)
         auto window = std::make_unique<StoryboardWindow>();
         state.ResumeTiming();
         const auto start = Clock::now();
-        LongestStep open;
+        LongestUiStep open;
         open.Time([&] {
             window->Dock().SwitchView(false);
             window->Strip().Update();
         });
         openMs = std::max(openMs, open.wallMs);
         openCpuMs = std::max(openCpuMs, open.cpuMs);
-        complete = window->Run([&] { return window->Strip().AreShownPicturesReady(); }, std::chrono::seconds(30)) &&
+        complete = window->Loop().Run([&] { return window->Strip().AreShownPicturesReady(); }, std::chrono::seconds(30)) &&
                    complete;
         firstScreenMs += MsSince(start);
         state.PauseTiming();
@@ -219,8 +174,8 @@ void BM_StoryboardScroll(benchmark::State& state)
     auto window = std::make_unique<StoryboardWindow>();
     window->Dock().SwitchView(false);
     ClipStripView& strip = window->Strip();
-    window->Run([&] { return strip.AreShownPicturesReady(); }, std::chrono::seconds(30));
-    LongestStep longest;
+    window->Loop().Run([&] { return strip.AreShownPicturesReady(); }, std::chrono::seconds(30));
+    LongestUiStep longest;
     bool reachedEnd = true;
     int steps = 0;
     for (auto _ : state) {
@@ -232,7 +187,7 @@ void BM_StoryboardScroll(benchmark::State& state)
                 strip.ScrollTo(x);
                 strip.Update();
             });
-            window->TakeWork(longest);
+            window->Loop().TakeWork(longest);
             ++steps;
             if (x >= end)
                 break;

@@ -11,6 +11,7 @@
 #include "model/TimelineModel.h"
 #include "model/TrackHandle.h"
 #include "tests/app/MainFrameFixture.h"
+#include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/panes/ClipStripView.h"
 #include "ui/panes/CommandLinksPane.h"
@@ -46,18 +47,7 @@ protected:
         }
         Dock().Reload();
     }
-    std::vector<wxString> ModelOrder() const
-    {
-        std::vector<int> ids;
-        Model().ListItemIdsOfStream(StreamMainVideo, &ids);
-        std::vector<wxString> paths;
-        for (const int id : ids) {
-            wxString path;
-            Model().GetItemTitle(&path, id);
-            paths.push_back(path);
-        }
-        return paths;
-    }
+    std::vector<wxString> ModelOrder() const { return MainClipFiles(Model()); }
     // The main clips' files as the timeline shows them, left to right.
     std::vector<wxString> TimelineOrder() const
     {

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include <wx/dnd.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
@@ -245,24 +244,7 @@ TEST_F(MediaLibraryEndToEndTest, AClipDraggedFromTheLibraryLandsOnTheTimelineAsO
     const int items = Model().GetItemCount(StreamMainVideo);
     m_prompt.QueueAnswer(AnswerNo); // the main sound stays as it is
 
-    // The drag runs its own loop: the pointer goes on from a timer inside it.
-    int step = 0;
-    wxTimer mover;
-    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++step;
-        if (step <= 10)
-            m_simulator.MouseMove(from + (to - from) * step / 10);
-        else if (step == 12)
-            m_simulator.MouseUp();
-    });
-    m_simulator.MouseMove(from);
-    PumpFor(std::chrono::milliseconds(100));
-    m_simulator.MouseDown();
-    PumpFor(std::chrono::milliseconds(50));
-    mover.Start(60);
-    m_simulator.MouseMove(from + wxPoint(12, 12)); // past the drag threshold: the drag starts
-    ASSERT_TRUE(RunLoopUntil([&] { return step > 12; }));
-    mover.Stop();
+    ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to));
     ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamMainVideo) == items + 1; }));
     EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
 }

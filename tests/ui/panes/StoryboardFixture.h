@@ -15,6 +15,7 @@
 #include "model/TimelineModel.h"
 #include "model/TrackHandle.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/TimelineDockPaneListener.h"
@@ -122,18 +123,7 @@ protected:
     TimelineModel& Model() { return *m_document.GetModel(); }
     ClipStripView& Strip() const { return m_dock->GetStrip(); }
     // The main clips' media files in timeline order.
-    std::vector<wxString> ClipOrder()
-    {
-        std::vector<int> ids;
-        Model().ListItemIdsOfStream(StreamMainVideo, &ids);
-        std::vector<wxString> paths;
-        for (const int id : ids) {
-            wxString path;
-            Model().GetItemTitle(&path, id);
-            paths.push_back(path);
-        }
-        return paths;
-    }
+    std::vector<wxString> ClipOrder() { return MainClipFiles(Model()); }
     // The screen point at the middle of a cell.
     wxPoint CellCentre(StripPosition position) const
     {
