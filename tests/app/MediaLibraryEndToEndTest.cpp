@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <wx/dnd.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
@@ -133,16 +134,18 @@ protected:
 TEST_F(MediaLibraryEndToEndTest, FiftyFilesComeInGroupedWithPicturesSortByEachColumnAndFollowTheDisk)
 {
     OpenGeneratedProject();
+    // The generated project brings its own media into the library.
+    const int own = List().GetCount();
     const std::vector<wxString> files = MakeFiftyFiles();
     ImportFromMenu(files);
 
     // The damaged file is named and left out; the bundle came in converted.
-    ASSERT_EQ(List().GetCount(), 49);
+    ASSERT_EQ(List().GetCount(), own + 49);
     EXPECT_FALSE(List().HasPath(Wx(m_broken)));
     EXPECT_TRUE(List().HasPath(Wx(m_dir / "media" / "capture.avi")));
     const std::vector<wxString> told = m_prompt.QuestionTexts();
     EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const wxString& text) { return text.Contains("broken.mp4"); }), 1);
-    EXPECT_EQ(m_frame->GetDocument().GetFileList().size(), 49u) << "the project lists the library's files";
+    EXPECT_EQ(m_frame->GetDocument().GetFileList().size(), static_cast<size_t>(own) + 49) << "the project lists the library's files";
     EXPECT_EQ(Steps(), 0) << "the library is no edit of the timeline";
 
     // Grouped by kind: recordings, pictures, sounds, videos, each under its heading.
@@ -189,7 +192,7 @@ TEST_F(MediaLibraryEndToEndTest, FiftyFilesComeInGroupedWithPicturesSortByEachCo
     SelectByClick(doomed);
     m_simulator.Char(WXK_DELETE);
     ASSERT_TRUE(RunLoopUntil([&] { return !List().HasPath(doomed); }));
-    EXPECT_EQ(List().GetCount(), 48);
+    EXPECT_EQ(List().GetCount(), own + 48);
     const std::vector<wxString>& listed = m_frame->GetDocument().GetFileList();
     EXPECT_EQ(std::find(listed.begin(), listed.end(), doomed), listed.end());
     EXPECT_TRUE(fs::exists(doomed.utf8_string())) << "the file itself stays";
@@ -201,7 +204,7 @@ TEST_F(MediaLibraryEndToEndTest, FiftyFilesComeInGroupedWithPicturesSortByEachCo
     EXPECT_FALSE(List().HasPath(Wx(renamedFrom)));
     const std::vector<wxString>& after = m_frame->GetDocument().GetFileList();
     EXPECT_NE(std::find(after.begin(), after.end(), Wx(renamedTo)), after.end());
-    EXPECT_EQ(List().GetCount(), 48);
+    EXPECT_EQ(List().GetCount(), own + 48);
 }
 
 TEST_F(MediaLibraryEndToEndTest, EachPlacementCommandPlacesTheClickedFileAsOneUndoStep)
@@ -244,7 +247,24 @@ TEST_F(MediaLibraryEndToEndTest, AClipDraggedFromTheLibraryLandsOnTheTimelineAsO
     const int items = Model().GetItemCount(StreamMainVideo);
     m_prompt.QueueAnswer(AnswerNo); // the main sound stays as it is
 
-    ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to));
+    // The drag runs its own loop: the pointer goes on from a timer inside it.
+    int step = 0;
+    wxTimer mover;
+    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++step;
+        if (step <= 10)
+            m_simulator.MouseMove(from + (to - from) * step / 10);
+        else if (step == 12)
+            m_simulator.MouseUp();
+    });
+    m_simulator.MouseMove(from);
+    PumpFor(std::chrono::milliseconds(100));
+    m_simulator.MouseDown();
+    PumpFor(std::chrono::milliseconds(50));
+    mover.Start(60);
+    m_simulator.MouseMove(from + wxPoint(12, 12)); // past the drag threshold: the drag starts
+    ASSERT_TRUE(RunLoopUntil([&] { return step > 12; }));
+    mover.Stop();
     ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamMainVideo) == items + 1; }));
     EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
 }
