@@ -66,6 +66,8 @@ protected:
 TEST_F(MainFrameImportTest, TheToolbarsImportPutsTheFilesInTheLibrary)
 {
     OpenGeneratedProject();
+    // The generated project's own media are in the library before the import.
+    std::vector<wxString> expected = m_frame->GetLibrary().GetAllPaths();
     const wxString first = MakeClip("first.mp4"), second = MakeClip("second.mp4");
     m_prompt.QueueFiles({first, second});
     wxAuiToolBar* toolbar = m_frame->GetToolbar();
@@ -73,7 +75,8 @@ TEST_F(MainFrameImportTest, TheToolbarsImportPutsTheFilesInTheLibrary)
     ClickAt(toolbar->ClientToScreen(tool.GetPosition() + tool.GetSize() / 2));
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u) << "the import dialog came up";
 
-    EXPECT_EQ(m_frame->GetLibrary().GetAllPaths(), (std::vector<wxString>{first, second}));
+    expected.insert(expected.end(), {first, second});
+    EXPECT_EQ(m_frame->GetLibrary().GetAllPaths(), expected);
     const std::vector<wxString> files = m_frame->GetDocument().GetFileList();
     EXPECT_NE(std::find(files.begin(), files.end(), second), files.end()) << "the project lists them";
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2) << "the timeline is left as it was";
@@ -82,6 +85,7 @@ TEST_F(MainFrameImportTest, TheToolbarsImportPutsTheFilesInTheLibrary)
 TEST_F(MainFrameImportTest, AFileThatIsNoMediumIsNamedAndChangesNothing)
 {
     OpenGeneratedProject();
+    const std::vector<wxString> listedBefore = m_frame->GetDocument().GetFileList();
     const auto fake = m_dir / "notes.mp4";
     std::ofstream(fake) << "these are my notes, not a video\n";
     const wxString path = Wx(fake);
@@ -106,7 +110,7 @@ TEST_F(MainFrameImportTest, AFileThatIsNoMediumIsNamedAndChangesNothing)
 
     EXPECT_EQ(Model().GetItemMap().size(), items);
     EXPECT_FALSE(m_frame->GetDocument().IsModified());
-    EXPECT_TRUE(m_frame->GetDocument().GetFileList().empty());
+    EXPECT_EQ(m_frame->GetDocument().GetFileList(), listedBefore);
 }
 
 TEST_F(MainFrameImportTest, TheStartScreensTilesDoWhatTheySay)
