@@ -9,6 +9,7 @@
 #include "app/commands/OverlayEdits.h"
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "app/frame/PlaceholderPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
@@ -58,9 +59,10 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     GetDocument().SetSettingsHost(this);
     GetTransitionGallery().SetListener(this);
     GetLibrary().SetHost(this);
-    GetTimelineDock().SetListener(this);
+    GetTimelineDockPane().SetListener(this);
     BuildMenuBar();
     BuildToolbar();
+    BindCommandLinks();
     CreateStatusBar(1);
     BindPanesToDocument();
     StartMediaFolderWatch();

@@ -36,7 +36,7 @@
 #include "ui/hosts/TaskEditorHost.h"
 #include "ui/hosts/TaskPanelAHost.h"
 #include "ui/hosts/TimelineHost.h"
-#include "ui/hosts/TimelinePaneListener.h"
+#include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 #include "ui/hosts/TransitionPaneListener.h"
 
@@ -67,7 +67,7 @@ class MainFrame : public MainFrameBase,
                   public TransitionGalleryHost,
                   public TransitionPaneListener,
                   public TimelineHost,
-                  public TimelinePaneListener,
+                  public TimelineDockPaneListener,
                   public CommandLinksHost,
                   public AnnotationPaneHost,
                   public OverlayEditorHost,
@@ -369,6 +369,11 @@ public:
         if (mainVideoFilled)
             OnFirstVideo();
     }
+    // The storyboard: an edit that changed nothing leaves no undo step.
+    void DiscardUndoStep() override;
+    void OnTransitionApplied(const wxString& typeName) override { OnTransitionTypeChosen(typeName); }
+    void OnClipContextMenu(int itemId, const wxPoint& screenPoint) override;
+    std::optional<double> AskTransitionSeconds(double seconds) override;
     int64_t GetDefaultTransitionLength() override;
     void OnTrackContextMenu(int kind, int itemId, int extra, int screenX, int screenY) override
     {
@@ -467,6 +472,11 @@ private:
     void BindWelcomeActions();
     void RecordScreen();
     void BuildToolbar();
+    void BuildDockTools();
+    // The command links run the window's commands and follow its state
+    // (MainFrame_Links.cpp).
+    void BindCommandLinks();
+    void UpdateCommandLinks();
     // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
     void OnToolbarDropDown(wxAuiToolBarEvent& event);
     // Appends the Project menu and binds its commands, the drop target and the

@@ -10,7 +10,9 @@
 #include "app/media/DroppedFiles.h"
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"
+#include "app/companions/CompanionPrograms.h"
 #include "app/frame/PlaceholderPane.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -32,6 +34,7 @@
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/panes/CommandLinksPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 #include "ui/toolkit/PaneFormView.h"
@@ -62,6 +65,7 @@ const wxString MainFrameBase::kPreviewPaneBar = "previewPane";
 const wxString MainFrameBase::kToolbar = "toolbar";
 const wxString MainFrameBase::kBarSection = "MainWindow";
 const wxString MainFrameBase::kLibrarySection = "MediaLibrary";
+const wxString MainFrameBase::kLinksSection = "CommandLinks";
 
 MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
@@ -92,6 +96,11 @@ MainFrameBase::~MainFrameBase()
     m_canvas.reset();
     m_handOff.reset();
     m_dockManager.UnInit();
+}
+
+TimelinePane& MainFrameBase::GetTimelineDock() const
+{
+    return m_dock->GetTimelinePane();
 }
 
 HandOffServer::StartResult MainFrameBase::StartHandOff(const wxString& socketPath, wxString* error)
@@ -133,15 +142,16 @@ void MainFrameBase::BuildDockingBars()
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
     m_library->LoadSettings(m_profile, kLibrarySection);
-    m_links = new PlaceholderPane(this, wxID_ANY, LoadResourceString(kStrLinksBar));
+    m_links = new CommandLinksPane(this, CompanionPrograms(m_profile, GetInstalledProgramFolder()).IsCompanionAvailable());
+    m_links->LoadGroupStates(m_profile, kLinksSection);
     m_canvasWindow = new PreviewCanvas(this);
     m_canvas = std::make_unique<PreviewCanvasBinding>(
         *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
         [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
-    m_timeline = new TimelinePane(this);
+    m_dock = new TimelineDockPane(this);
     m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
     m_previewLayout.Load(m_profile, kBarSection);
-    wxWindow* const windows[] = {m_links, m_canvasWindow, m_timeline, m_previewPane};
+    wxWindow* const windows[] = {m_links, m_canvasWindow, m_dock, m_previewPane};
     for (int index = 0; const BarRow& bar : kBars) {
         DockBarSizes& sizes = m_barSizes[*bar.name];
         if (bar.width > 0)
@@ -214,6 +224,7 @@ void MainFrameBase::SaveDockingBars()
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
     }
     m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
+    m_links->SaveGroupStates(m_profile, kLinksSection);
     m_library->SaveSettings(m_profile, kLibrarySection);
     if (m_toolbar)
         m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));
@@ -315,7 +326,7 @@ bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
         if (record->path.empty())
             return true;
         if (record->switchS)
-            m_timeline->SwitchView(false);
+            m_dock->SwitchView(false);
         // The media library converts these with its own command.
         if (IsConvertibleFile(record->path))
             return true;
@@ -462,7 +473,7 @@ void MainFrameBase::BindPanesToDocument()
     if (TimelineModel* model = m_document.GetModel())
         model->UpdateRendererAndPreview(0);
     m_canvas->SetProject(&m_document);
-    m_timeline->SetDocument(&m_document);
+    m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
@@ -477,9 +488,9 @@ void MainFrameBase::FillViewState(UndoSnapshot* record) const
 {
     // 0 stands for no pane in a restored step, so the pane list counts from 1.
     record->activePane = static_cast<int>(m_shownPane) + 1;
-    record->visibleSpan = m_timeline->GetVisibleSpan();
-    record->scrollPosition = m_timeline->GetScrollPosition();
-    m_timeline->SaveLayout(&record->paneLayout);
+    record->visibleSpan = GetTimelineDock().GetVisibleSpan();
+    record->scrollPosition = GetTimelineDock().GetScrollPosition();
+    GetTimelineDock().SaveLayout(&record->paneLayout);
     g_timeSelection.GetSelection(&record->selectionStart, &record->selectionEnd);
 }
 
@@ -528,7 +539,7 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
         const int canvasChange =
             restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx) : dx;
         m_canvas->ApplyBarLimits(canvasChange);
-        m_timeline->AdaptBarToHeightChange(dy);
+        GetTimelineDock().AdaptBarToHeightChange(dy);
     }
     m_previousClientSize = size;
     m_wasMaximised = IsMaximized();
@@ -553,7 +564,8 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;
-        wxWindow* docked[] = {m_timeline,
+        wxWindow* docked[] = {m_dock,
+                              &GetTimelineDock(),
                               m_canvasWindow,
                               GetPaneWindow(SwitchablePane::ClipBin),
                               GetPaneWindow(SwitchablePane::OverlayEditor),

@@ -25,6 +25,8 @@
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class ClipBinPane;
+class CommandLinksPane;
+class TimelineDockPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -48,6 +50,8 @@ public:
     static const wxString kBarSection;
     // The profile section of the media library's view settings.
     static const wxString kLibrarySection;
+    // The profile section of the command links' folded groups.
+    static const wxString kLinksSection;
     static constexpr int kPaneCount = 15;
 
     MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
@@ -104,7 +108,10 @@ public:
     wxAuiManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
-    TimelinePane& GetTimelineDock() const { return *m_timeline; }
+    // The timeline pane of the docked timeline, and the docked pane that switches it
+    // with the storyboard.
+    TimelinePane& GetTimelineDock() const;
+    TimelineDockPane& GetTimelineDockPane() const { return *m_dock; }
     PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
     PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
     PreviewPane& GetPreviewPane() const { return *m_previewPane; }
@@ -114,6 +121,7 @@ public:
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
     ClipBinPane& GetLibrary() const { return *m_library; }
+    CommandLinksPane& GetCommandLinks() const { return *m_links; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -186,10 +194,10 @@ private:
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
-    TimelinePane* m_timeline = nullptr;
+    TimelineDockPane* m_dock = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
-    wxWindow* m_links = nullptr;
+    CommandLinksPane* m_links = nullptr;
     wxAuiToolBar* m_toolbar = nullptr;
     PreviewPane* m_previewPane = nullptr;
     FullScreenPopup* m_fullScreenPopup = nullptr; // a top-level child of the frame

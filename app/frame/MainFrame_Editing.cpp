@@ -16,6 +16,7 @@
 #include "app/commands/JunctionMenuChoices.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -99,8 +100,8 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] {
             ArmAutoSaveIfNeeded();
-            // The timeline shows what the edit made of the model.
-            GetTimelineDock().Reload(GetDocument().GetModel());
+            // The shown view shows what the edit made of the model.
+            GetTimelineDockPane().Reload();
         });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
@@ -211,7 +212,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
     case FullLevel: ApplyLevelPreset(command); break;
     case ClipSpeedAtPosition: SetClipSpeed(ClipAtPosition()); break;
     case LengthAtPosition:
-        if (GetTimelineDock().IsTimelineViewShown())
+        if (GetTimelineDockPane().IsTimelineViewShown())
             ChangeItemLength(ClipAtPosition());
         else
             AskUser(PromptOk, kStrNoTimelineView);
@@ -329,6 +330,16 @@ int MainFrame::ShowContextMenu(int menuId, const wxPoint& screenPoint, const std
     m_lastContextMenu = menuId;
     const int chosen = GetPopupMenuSelectionFromUser(*menu, ScreenToClient(screenPoint));
     return chosen == wxID_NONE ? 0 : chosen;
+}
+
+void MainFrame::OnClipContextMenu(int itemId, const wxPoint& screenPoint)
+{
+    ShowItemContextMenu(ItemKind::Clip, itemId, 0, screenPoint);
+}
+
+std::optional<double> MainFrame::AskTransitionSeconds(double seconds)
+{
+    return m_editDialogs->AskNumber(kStrTransitionDuration, kMinLengthSeconds, kMaxLengthSeconds, seconds);
 }
 
 void MainFrame::ShowItemContextMenu(int kind, int item, int extra, const wxPoint& screenPoint)

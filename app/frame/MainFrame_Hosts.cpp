@@ -8,6 +8,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/media/PictureObjectFile.h"
 #include "model/OverlayObject.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
@@ -71,6 +72,11 @@ void MainFrame::EndUndoStep()
         return;
     ArmAutoSaveIfNeeded();
     GetDocument().CommitPendingSnapshot();
+}
+
+void MainFrame::DiscardUndoStep()
+{
+    GetDocument().DiscardPendingSnapshot();
 }
 
 // ----- Timeline -----
@@ -163,8 +169,8 @@ void MainFrame::OnTransitionSelected(const wxString& name)
 
 void MainFrame::OnTransitionActivated(const wxString& name)
 {
-    if (!name.empty() && GetTimelineDock().InsertTransition(name))
-        OnTransitionTypeChosen(name);
+    if (!name.empty())
+        GetTimelineDockPane().ApplyTransition(name);
 }
 
 int64_t MainFrame::GetDefaultTransitionLength()
@@ -200,7 +206,7 @@ void MainFrame::OnGalleryClosed()
     canvas.Pause();
     canvas.SetNavigationBlocked(false);
     ReleaseTimeline();
-    GetTimelineDock().SwitchView(m_timelineWasVisible);
+    GetTimelineDockPane().SwitchView(m_timelineWasVisible);
     ReturnToLibrary();
     GetTimelineDock().MarkTracksChanged();
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "playback/view/PreviewCanvas.h"
+#include "ui/panes/CommandLinksPane.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
@@ -34,7 +36,7 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
     }
     const bool inCanvas = IsFocusWithin(m_canvasWindow);
     if (key == WXK_SPACE && modifiers == wxMOD_NONE &&
-        (inCanvas || IsFocusWithin(m_timeline) || IsFocusWithin(GetPaneWindow(SwitchablePane::ClipBin)))) {
+        (inCanvas || IsFocusWithin(m_dock) || IsFocusWithin(GetPaneWindow(SwitchablePane::ClipBin)))) {
         m_canvasWindow->TogglePlayback();
         return;
     }
@@ -45,7 +47,7 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
 
 void MainFrameBase::MoveFocusRound(bool backwards)
 {
-    std::vector<wxWindow*> ring{m_timeline};
+    std::vector<wxWindow*> ring{m_dock};
     if (IsBarShown(kLinksBar))
         ring.push_back(m_links);
     ring.push_back(GetPaneWindow(m_shownPane));

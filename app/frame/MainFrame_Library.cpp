@@ -17,7 +17,7 @@
 #include "resources/StringTable.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
-#include "ui/timeline/TimelinePane.h"
+#include "ui/panes/TimelineDockPane.h"
 
 void MainFrame::OnLibraryChanged()
 {
@@ -51,7 +51,7 @@ void MainFrame::AddSelectedLibraryFiles()
 {
     if (!GetDocument().GetModel() || m_librarySelection.empty())
         return;
-    const int64_t point = GetTimelineDock().InsertMediaFiles(m_librarySelection, TimelinePane::kNoTrack, true);
+    const int64_t point = GetTimelineDockPane().AddFiles(m_librarySelection);
     PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.ShowProjectPreview(true);
     g_timeSelection.SetSelection(point, point, 0);

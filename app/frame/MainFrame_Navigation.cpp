@@ -7,6 +7,7 @@
 #include "app/commands/JunctionStep.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "document/ProjectPackages.h"
 #include "model/StreamType.h"
@@ -31,7 +32,7 @@ constexpr int kSecondPair = 1;
 
 int MainFrame::GetClipAtPosition() const
 {
-    if (GetTimelineDock().IsTimelineViewShown())
+    if (GetTimelineDockPane().IsTimelineViewShown())
         return GetTimelineDock().GetSelectedItemId();
     const TimelineModel* model = GetDocument().GetModel();
     return model ? model->FindItemAtTime(StreamMainVideo, GetPreviewCanvas().GetPosition()) : -1;
@@ -53,12 +54,12 @@ void MainFrame::ToggleTimelineView()
 {
     const bool playing = g_timeSelection.GetMode() == TimeSelectionModel::ModePlaying;
     const int64_t position = g_timeSelection.GetPosition();
-    TimelinePane& timeline = GetTimelineDock();
-    const bool showTimeline = !timeline.IsTimelineViewShown();
-    timeline.SwitchView(showTimeline);
+    TimelineDockPane& dock = GetTimelineDockPane();
+    const bool showTimeline = !dock.IsTimelineViewShown();
+    dock.SwitchView(showTimeline);
     if (!showTimeline)
         return;
-    timeline.MarkTracksChanged();
+    GetTimelineDock().MarkTracksChanged();
     // The clip strip plays on its own clock; back on the timeline, playback goes on
     // from where it was.
     if (playing) {

@@ -4,6 +4,7 @@
 #include <wx/event.h>
 
 #include "app/frame/MainFrame.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -37,7 +38,7 @@ bool MainFrame::HasItems(int stream) const
 
 void MainFrame::HoldTimeline()
 {
-    GetTimelineDock().SwitchView(true);
+    GetTimelineDockPane().SwitchView(true);
     GetTimelineDock().SetEditAllowed(false);
 }
 
@@ -116,8 +117,8 @@ void MainFrame::OnTaskPanelA()
 void MainFrame::OnTransitionGallery()
 {
     // The gallery shows the clip strip; closing it brings back the view it found.
-    m_timelineWasVisible = GetTimelineDock().IsTimelineViewShown();
-    GetTimelineDock().SwitchView(false);
+    m_timelineWasVisible = GetTimelineDockPane().IsTimelineViewShown();
+    GetTimelineDockPane().SwitchView(false);
     GetTimelineDock().SetEditAllowed(false);
     GetPreviewCanvas().Reset();
     GetPreviewCanvas().SetNavigationBlocked(true);

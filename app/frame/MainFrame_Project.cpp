@@ -15,6 +15,7 @@
 
 #include <optional>
 #include "app/frame/PreviewCanvasBinding.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/ProjectTitle.h"
 #include "document/MediaCopy.h"
@@ -139,7 +140,7 @@ bool MainFrame::NewProject(bool force)
     TimelinePane& timeline = GetTimelineDock();
     timeline.SetToolMode(true);
     canvas.LockCommands(false);
-    timeline.SwitchView(true);
+    GetTimelineDockPane().SwitchView(true);
     // A new project starts with both track pairs linked, in the header as in the model.
     timeline.ApplyBulkEdit(0, 1);
     timeline.ApplyBulkEdit(1, 1);
@@ -257,8 +258,8 @@ bool MainFrame::LoadProject(const wxString& requested)
     canvas.SeekTo(0);
     canvas.Pause();
     canvas.LockCommands(false);
+    GetTimelineDockPane().SwitchView(true);
     TimelinePane& timeline = GetTimelineDock();
-    timeline.SwitchView(true);
     timeline.SetToolMode(true);
     // The new model keeps no pair links of its own: it takes the header's.
     timeline.ApplyBulkEdit(0, timeline.IsMainPairLinked());

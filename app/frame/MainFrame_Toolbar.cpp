@@ -1,16 +1,20 @@
 // The main window's toolbar: recording and import, the timeline's panes, undo and
 // redo with drop-downs of the steps they can reach, save and open with a drop-down
 // of the recent projects, and produce. Every button runs the menu command of the
-// same id, and its enabled state follows that command's update handler.
-#include <algorithm>
-
+// same id, and its enabled state follows that command's update handler. The docked
+// timeline's toolbar carries the window's buttons for the timeline: the five
+// snapping switches, deleting the selected range and the sound levels pane.
 #include <wx/artprov.h>
 #include <wx/aui/auibar.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "app/frame/HistoryMenuEntries.h"
+#include "app/commands/EditCommandIds.h"
+#include "app/commands/SettingsToggles.h"
 #include "app/frame/MainFrame.h"
+#include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/core/DockIds.h"
+#include "ui/toolkit/ToolbarIcon.h"
 
 namespace {
 
@@ -38,19 +42,16 @@ const ToolRow kTools[] = {
 };
 
 const wxSize kIconSize(24, 24);
+const wxSize kDockIconSize(16, 16);
 
-wxBitmap ToolIcon(const char* art)
-{
-    const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kIconSize);
-    if (icon.IsOk())
-        return icon;
-    // Without an icon theme the button keeps its place and shows its text: a clear
-    // picture (a bitmap left unfilled turns the whole bar dark).
-    wxImage clear(kIconSize);
-    clear.InitAlpha();
-    std::fill_n(clear.GetAlpha(), kIconSize.x * kIconSize.y, 0);
-    return wxBitmap(clear);
-}
+// The window's buttons on the docked timeline's toolbar; each command's menu text
+// becomes its tip.
+const ToolRow kDockTools[] = {
+    {SettingsCommand::Word1, "bookmark-new"},          {SettingsCommand::Word1 + 1, "object-select"},
+    {SettingsCommand::Word1 + 2, "audio-x-generic"},   {SettingsCommand::Word1 + 3, "audio-volume-high"},
+    {SettingsCommand::Word5, "format-text-underline"}, {EditCommand::DeleteSelectionRange, "edit-cut"},
+    {MainFrame::CmdItemParams, "multimedia-volume-control"},
+};
 
 // A menu text that shows & as it is.
 wxString Escaped(const wxString& text)
@@ -74,12 +75,25 @@ void MainFrame::BuildToolbar()
             continue;
         }
         const wxString label = GetCommandText(row.command, true, true, true);
-        bar->AddTool(row.command, label, ToolIcon(row.art), label);
+        bar->AddTool(row.command, label, ToolbarIcon(row.art, kIconSize), label);
         bar->SetToolDropDown(row.command, row.dropDown);
     }
     bar->Realize();
     bar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &MainFrame::OnToolbarDropDown, this);
     AddToolbar(bar);
+    BuildDockTools();
+}
+
+void MainFrame::BuildDockTools()
+{
+    std::vector<TimelineDockPane::FrameTool> tools;
+    for (const ToolRow& row : kDockTools) {
+        const bool snapping = row.command >= SettingsCommand::Word1 && row.command <= SettingsCommand::Word5;
+        tools.push_back({row.command, GetCommandText(row.command, true, true, true), ToolbarIcon(row.art, kDockIconSize),
+                         snapping});
+    }
+    GetTimelineDockPane().SetFrameTools(std::move(tools));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleTimelineView(); }, dockids::CmdSwitchView);
 }
 
 void MainFrame::OnToolbarDropDown(wxAuiToolBarEvent& event)

@@ -10,16 +10,15 @@
 // picture missing on the first screen, the bottom not reached) is an error.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
 
+#include "bench/panes/BenchUiLoop.h"
 #include "bench/timeline/BenchWxApp.h"
 #include "playback/MediaInfoCache.h"
-#include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/panes/ClipBinPane.h"
@@ -67,49 +66,22 @@ class LibraryWindow {
 public:
     LibraryWindow()
     {
-        SetUiDispatcher(&m_ui); // the thumbnail worker posts its pictures here
         m_frame = new wxFrame(nullptr, wxID_ANY, "library", wxPoint(0, 0), wxSize(1280, 800));
         m_pane = new ClipBinPane(m_frame);
         m_frame->Show();
-        Run([&] { return m_pane->IsShownOnScreen(); }, std::chrono::seconds(5));
+        m_loop.Run([&] { return m_pane->IsShownOnScreen(); }, std::chrono::seconds(5));
     }
     ~LibraryWindow()
     {
         m_frame->Destroy();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true); // the frame goes now
-        SetUiDispatcher(nullptr);
     }
 
     MediaFileListView& List() const { return m_pane->GetList(); }
     ClipBinPane& Pane() const { return *m_pane; }
+    BenchUiLoop& Loop() { return m_loop; }
 
-    // Takes what the workers sent and paints; true once done holds.
-    template <typename Done>
-    bool Run(Done done, Clock::duration limit)
-    {
-        const auto until = Clock::now() + limit;
-        while (!done()) {
-            if (Clock::now() > until)
-                return false;
-            TakeWork();
-        }
-        return true;
-    }
-    void TakeWork()
-    {
-        m_ui.DrainFor(std::chrono::milliseconds(1));
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-    // The same, each kind of work timed on its own.
-    template <typename Timer>
-    void TakeWork(Timer& timer)
-    {
-        timer.Time([&] { m_ui.DrainFor(std::chrono::milliseconds(0)); });
-        timer.Time([&] { wxTheApp->ProcessPendingEvents(); });
-        timer.Time([&] { wxTheApp->Yield(true); });
-    }
     // Whether every entry whose row is on screen has its picture.
     bool FirstScreenShown() const
     {
@@ -125,7 +97,7 @@ public:
     }
 
 private:
-    QueueDispatcher m_ui;
+    BenchUiLoop m_loop; // first made, last gone
     wxFrame* m_frame;
     ClipBinPane* m_pane;
 };
@@ -146,7 +118,7 @@ void BM_LibraryFirstScreen(benchmark::State& state)
         state.ResumeTiming();
         const auto start = Clock::now();
         window->Pane().ShowFiles(files);
-        complete = window->Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30)) && complete;
+        complete = window->Loop().Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30)) && complete;
         totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         state.PauseTiming();
         complete = complete && window->List().GetCount() == kEntryCount;
@@ -161,30 +133,6 @@ void BM_LibraryFirstScreen(benchmark::State& state)
 }
 BENCHMARK(BM_LibraryFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The CPU time of the calling thread so far.
-double ThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The longest piece of UI-thread work, by the wall clock and by the thread's CPU time
-// (which a busy machine does not stretch).
-struct LongestFrame {
-    double wallMs = 0;
-    double cpuMs = 0;
-    template <typename Work>
-    void Time(Work work)
-    {
-        const auto start = Clock::now();
-        const double cpu = ThreadCpuMs();
-        work();
-        wallMs = std::max(wallMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        cpuMs = std::max(cpuMs, ThreadCpuMs() - cpu);
-    }
-};
-
 void BM_LibraryScroll(benchmark::State& state)
 {
     if (!StartWx()) {
@@ -194,9 +142,9 @@ void BM_LibraryScroll(benchmark::State& state)
     const std::vector<wxString>& files = Files();
     auto window = std::make_unique<LibraryWindow>();
     window->Pane().ShowFiles(files);
-    window->Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30));
+    window->Loop().Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30));
     MediaFileListView& list = window->List();
-    LongestFrame longest;
+    LongestUiStep longest;
     bool reachedBottom = true;
     int steps = 0;
     for (auto _ : state) {
@@ -210,7 +158,7 @@ void BM_LibraryScroll(benchmark::State& state)
                 list.ScrollTo(y);
                 list.Update();
             });
-            window->TakeWork(longest);
+            window->Loop().TakeWork(longest);
             ++steps;
             if (y >= bottom)
                 break;

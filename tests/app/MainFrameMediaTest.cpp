@@ -9,6 +9,7 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/panes/ClipBinPane.h"
 #include "playback/view/PreviewCanvas.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -347,9 +348,9 @@ TEST_F(MainFrameMediaTest, NavigationFollowsTheClipStripAndTheView)
     timeline.SelectItem(first);
     EXPECT_EQ(frame.GetClipAtPosition(), first);
     frame.ToggleTimelineView();
-    EXPECT_FALSE(timeline.IsTimelineViewShown());
+    EXPECT_FALSE(frame.GetTimelineDockPane().IsTimelineViewShown());
     frame.ToggleTimelineView();
-    EXPECT_TRUE(timeline.IsTimelineViewShown());
+    EXPECT_TRUE(frame.GetTimelineDockPane().IsTimelineViewShown());
     g_timeSelection.SetMode(1);
 }
 

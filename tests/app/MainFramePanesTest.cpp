@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include "ui/timeline/TimelineControl.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/TimelineModel.h"
@@ -189,7 +190,7 @@ TEST_F(MainFramePanesTest, ViewMenuOpensAPaneAndGoesBackToTheLibrary)
 TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
 {
     MainFrame& frame = MakeFrame();
-    TimelinePane& timeline = frame.GetTimelineDock();
+    TimelineDockPane& timeline = frame.GetTimelineDockPane();
     for (const bool timelineView : {true, false}) {
         timeline.SwitchView(timelineView);
         frame.OnTransitionGallery();

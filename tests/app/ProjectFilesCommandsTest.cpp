@@ -15,6 +15,7 @@
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "ui/dialogs/core/DialogIds.h"
+#include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/ConvertibleFile.h"
 
 namespace fs = std::filesystem;
@@ -235,7 +236,7 @@ TEST_F(ProjectCommandsTest, HandOffRecordsActOnTheirSwitchesAndFollowUps)
     // A capture bundle is taken but never opened; S shows the clip strip.
     EXPECT_TRUE(handOff(capture, true, true));
     PumpFor(std::chrono::milliseconds(100));
-    EXPECT_FALSE(frame.GetTimelineDock().IsTimelineViewShown());
+    EXPECT_FALSE(frame.GetTimelineDockPane().IsTimelineViewShown());
     EXPECT_TRUE(frame.GetProjectPath().empty());
     EXPECT_TRUE(m_prompt.Questions().empty());
 

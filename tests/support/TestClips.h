@@ -1,9 +1,12 @@
 #pragma once
-// A one-second clip of the main video, one after another on the timeline, that uses
-// the media file at path; for tests of what happens to a project's media.
+// Main-video clips for tests: a one-second clip, one after another on the timeline,
+// that uses the media file at path (for tests of what happens to a project's media),
+// and the media files of the main clips in timeline order.
 #include <memory>
+#include <vector>
 
 #include "document/ProjectDocument.h"
+#include "model/StreamType.h"
 #include "model/TimelineModel.h"
 
 inline TimelineItem* AddTestClip(ProjectDocument& document, const wxString& path)
@@ -18,4 +21,17 @@ inline TimelineItem* AddTestClip(ProjectDocument& document, const wxString& path
     TimelineItem* added = item.get();
     document.GetModel()->InsertItem(std::move(item));
     return added;
+}
+
+inline std::vector<wxString> MainClipFiles(TimelineModel& model)
+{
+    std::vector<int> ids;
+    model.ListItemIdsOfStream(StreamMainVideo, &ids);
+    std::vector<wxString> paths;
+    for (const int id : ids) {
+        wxString path;
+        model.GetItemTitle(&path, id);
+        paths.push_back(path);
+    }
+    return paths;
 }

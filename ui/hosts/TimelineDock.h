@@ -1,7 +1,8 @@
 #pragma once
-// What the main window needs of the docked timeline: which tracks take edits, the
-// track tool mode, whether the timeline may be edited while a pane works on it,
-// its two views, its header groups and the view state an undo step keeps.
+// What the main window needs of the timeline in its dock: which tracks take edits,
+// the track tool mode, whether the timeline may be edited while a pane works on it,
+// its header groups and the view state an undo step keeps. The dock itself switches
+// between the timeline and the storyboard.
 #include <cstdint>
 #include <vector>
 
@@ -20,9 +21,6 @@ public:
     virtual void MarkTracksChanged() = 0;
     // False while a pane that edits timeline content is open.
     virtual void SetEditAllowed(bool allowed) = 0;
-    // The timeline view (true) or the clip-strip view (false).
-    virtual void SwitchView(bool timeline) = 0;
-    virtual bool IsTimelineViewShown() const = 0;
     // The id of the item selected in the timeline view (the first track in track
     // order that has one); -1 when none.
     virtual int GetSelectedItemId() const = 0;

@@ -316,8 +316,10 @@ void TimelinePane::SetVisibleSpan(int64_t span)
 
 int64_t TimelinePane::GetVisibleSpan() const
 {
+    // The width the time scale spans (the tracks' width, without the header column),
+    // so that SetVisibleSpan of the answer gives the same zoom back.
     const TimeScale& scale = m_control->GetTimeScale();
-    return scale.XToTime(m_control->GetClientSize().x) - scale.XToTime(0);
+    return scale.GetUnitsPerPixel() * scale.GetWidth();
 }
 
 int64_t TimelinePane::GetScrollPosition() const

@@ -172,8 +172,6 @@ public:
     void SetToolMode(bool on) override { m_toolMode = on; }
     void MarkTracksChanged() override {}
     void SetEditAllowed(bool allowed) override { m_editAllowed = allowed; }
-    void SwitchView(bool timeline) override { m_timelineView = timeline; }
-    bool IsTimelineViewShown() const override { return m_timelineView; }
     int GetSelectedItemId() const override;
     bool IsGroupOpen(int group) const override;
     void SetGroupOpen(int group, bool open);
@@ -296,5 +294,4 @@ private:
     int m_highlightedTrack = kNoTrack;
     bool m_toolMode = true;
     bool m_editAllowed = true;
-    bool m_timelineView = true;
 };

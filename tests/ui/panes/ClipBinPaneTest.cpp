@@ -12,6 +12,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinDropTarget.h"
@@ -108,23 +109,6 @@ protected:
         m_simulator.MouseClick();
         PumpFor(std::chrono::milliseconds(100));
     }
-    // Saves a picture of the frame's client area as name in FW_SCREENSHOT_DIR, if set
-    // (taken from the screen with ImageMagick's import, as a person would see it).
-    void SaveScreenshot(const char* name)
-    {
-        const char* folder = std::getenv("FW_SCREENSHOT_DIR");
-        if (!folder)
-            return;
-        m_frame->Refresh();
-        m_frame->Update();
-        PumpFor(std::chrono::milliseconds(600));
-        const wxRect area(m_frame->ClientToScreen(wxPoint(0, 0)), m_frame->GetClientSize());
-        const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-        const wxString path = Wx(fs::path(folder) / name);
-        const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    }
-
     TempDir m_dir;
     RecordingHost m_host;
     wxFrame* m_frame;
@@ -282,9 +266,9 @@ TEST_F(ClipBinPaneTest, PicturesOfThePaneAtTwoSizes)
             [&] { return List().AreFactsRead() && List().HasThumbnail(List().GetShownEntries().front()->id); }));
         Click(EntryCentre(files[4]));
         const std::string width = std::to_string(size.x);
-        SaveScreenshot(("library-icons-" + width + ".png").c_str());
+        SaveScreenshot(*m_frame, ("library-icons-" + width + ".png").c_str());
         m_pane->ShowDetails();
-        SaveScreenshot(("library-details-" + width + ".png").c_str());
+        SaveScreenshot(*m_frame, ("library-details-" + width + ".png").c_str());
         EXPECT_EQ(List().GetCount(), 7);
     }
 }

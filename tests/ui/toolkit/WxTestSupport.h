@@ -103,6 +103,30 @@ inline void DragPointer(wxUIActionSimulator& simulator, wxPoint from, wxPoint to
     PumpFor(std::chrono::milliseconds(200));
 }
 
+// The same for a drag that runs its own loop (a drag and drop): the pointer goes on
+// from a timer inside that loop. True once the button was released there.
+inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wxPoint to)
+{
+    int step = 0;
+    wxTimer mover;
+    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++step;
+        if (step <= 10)
+            simulator.MouseMove(from + (to - from) * step / 10);
+        else if (step == 12)
+            simulator.MouseUp();
+    });
+    simulator.MouseMove(from);
+    PumpFor(std::chrono::milliseconds(100));
+    simulator.MouseDown();
+    PumpFor(std::chrono::milliseconds(50));
+    mover.Start(60);
+    simulator.MouseMove(from + wxPoint(12, 0)); // past the drag threshold: the drag starts
+    const bool released = RunLoopUntil([&] { return step > 12; });
+    mover.Stop();
+    return released;
+}
+
 class WxServicesTest : public ::testing::Test {
 protected:
     WxServicesTest()

@@ -13,10 +13,8 @@ int SnapFlagsFromSwitches(const SnapSwitchInputs& in)
         flags |= SnapToElements;
     if (in.switches[2] && in.audioTrackShown)
         flags |= SnapToOwnerTimes;
-    // The extra audio track's clips sit in the second owner list, which either of
-    // these flags selects.
     if (in.switches[3] && in.extraAudioTrackShown)
-        flags |= SnapToElements | SnapToOwnerTimes;
+        flags |= SnapToSecondOwnerTimes;
     if (in.switches[4] && in.captionTrackShown)
         flags |= SnapToCaptions;
     return flags;
@@ -63,7 +61,7 @@ int64_t SnapTimeLists::SnapTime(int64_t t, int flags, int* markIndex) const
         join(elementTimes);
     if ((flags & SnapToOwnerTimes) != 0)
         join(ownerTimes);
-    if ((flags & (SnapToElements | SnapToOwnerTimes)) != 0)
+    if ((flags & SnapToSecondOwnerTimes) != 0)
         join(secondOwnerTimes);
     if ((flags & SnapToCaptions) != 0)
         join(captionTimes);

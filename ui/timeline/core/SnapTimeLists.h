@@ -10,9 +10,12 @@ class TimeScale;
 
 enum SnapListFlags : int {
     SnapToMarks = 1,
-    SnapToElements = 2,   // also the second owner list
-    SnapToOwnerTimes = 4, // also the second owner list
+    SnapToElements = 2,
+    SnapToOwnerTimes = 4,
     SnapToCaptions = 8,
+    // The second owner list (the extra audio track's clips) has a bit of its own, so
+    // that no other switch snaps to it while its track is hidden.
+    SnapToSecondOwnerTimes = 16,
 };
 
 // The user's five snapping switches and the rows they depend on: marks while the

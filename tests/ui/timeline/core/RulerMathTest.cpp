@@ -122,8 +122,10 @@ TEST_F(SnapListsTest, SnapTimeJoinsTheListsTheFlagsSelect)
         {5.03, SnapToMarks, 5.0, 1},
         {2.03, SnapToMarks, 2.03, -1},
         {2.03, SnapToElements, 2.0, -1},
-        {4.03, SnapToElements, 4.0, -1},
-        {4.03, SnapToOwnerTimes, 4.0, -1}, // the second owner list comes with flag 4 alone too
+        // The second owner list comes with its own flag only.
+        {4.03, SnapToElements, 4.03, -1},
+        {4.03, SnapToOwnerTimes, 4.03, -1},
+        {4.03, SnapToSecondOwnerTimes, 4.0, -1},
         {3.03, SnapToOwnerTimes, 3.0, -1},
         {3.03, SnapToElements, 3.03, -1},
         {6.03, SnapToCaptions, 6.0, -1},
@@ -152,7 +154,8 @@ TEST(SnapSwitchesTest, EachSwitchSnapsToItsListWhileItsRowShows)
         {"the strip's entries need no row", 1, false, SnapToElements},
         {"audio clips", 2, true, SnapToOwnerTimes},
         {"audio clips with the track hidden", 2, false, 0},
-        {"extra audio clips", 3, true, SnapToElements | SnapToOwnerTimes},
+        {"extra audio clips", 3, true, SnapToSecondOwnerTimes},
+        {"extra audio clips with the track hidden", 3, false, 0},
         {"captions", 4, true, SnapToCaptions},
         {"captions with the track hidden", 4, false, 0},
     };
@@ -166,7 +169,8 @@ TEST(SnapSwitchesTest, EachSwitchSnapsToItsListWhileItsRowShows)
     SnapSwitchInputs allOn;
     allOn.switches.fill(true);
     allOn.stripShown = allOn.audioTrackShown = allOn.extraAudioTrackShown = allOn.captionTrackShown = true;
-    EXPECT_EQ(SnapFlagsFromSwitches(allOn), SnapToMarks | SnapToElements | SnapToOwnerTimes | SnapToCaptions);
+    EXPECT_EQ(SnapFlagsFromSwitches(allOn),
+              SnapToMarks | SnapToElements | SnapToOwnerTimes | SnapToSecondOwnerTimes | SnapToCaptions);
     EXPECT_EQ(SnapFlagsFromSwitches({}), 0);
 }
 

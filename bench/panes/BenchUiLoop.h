@@ -1,0 +1,74 @@
+#pragma once
+// What the pane benchmarks share: the UI thread's loop of a benchmark window (the
+// workers' results taken in, wx events and painting), and the longest piece of that
+// work by the wall clock and by the thread's CPU time (which a busy machine does not
+// stretch).
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+#include <wx/app.h>
+
+#include "platform/thread/QueueDispatcher.h"
+
+struct LongestUiStep {
+    using Clock = std::chrono::steady_clock;
+
+    double wallMs = 0;
+    double cpuMs = 0;
+    template <typename Work>
+    void Time(Work work)
+    {
+        const auto start = Clock::now();
+        const double cpu = ThreadCpuMs();
+        work();
+        wallMs = std::max(wallMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        cpuMs = std::max(cpuMs, ThreadCpuMs() - cpu);
+    }
+    // The CPU time of the calling thread so far.
+    static double ThreadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    }
+};
+
+class BenchUiLoop {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    BenchUiLoop() { SetUiDispatcher(&m_ui); } // the workers post their results here
+    ~BenchUiLoop() { SetUiDispatcher(nullptr); }
+    BenchUiLoop(const BenchUiLoop&) = delete;
+    BenchUiLoop& operator=(const BenchUiLoop&) = delete;
+
+    // Takes what the workers sent and paints; true once done holds, false after limit.
+    template <typename Done>
+    bool Run(Done done, Clock::duration limit)
+    {
+        const auto until = Clock::now() + limit;
+        while (!done()) {
+            if (Clock::now() > until)
+                return false;
+            TakeWork();
+        }
+        return true;
+    }
+    void TakeWork()
+    {
+        m_ui.DrainFor(std::chrono::milliseconds(1));
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+    // The same, each kind of work timed on its own.
+    void TakeWork(LongestUiStep& longest)
+    {
+        longest.Time([&] { m_ui.DrainFor(std::chrono::milliseconds(0)); });
+        longest.Time([&] { wxTheApp->ProcessPendingEvents(); });
+        longest.Time([&] { wxTheApp->Yield(true); });
+    }
+
+private:
+    QueueDispatcher m_ui;
+};

@@ -1,0 +1,142 @@
+#include "ui/panes/CommandLinksPane.h"
+
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/settings.h>
+
+#include "platform/profile/ProfileStore.h"
+#include "ui/panes/LinkGroup.h"
+#include "ui/panes/LinkGroupPanel.h"
+#include "ui/panes/LinkHeaderStrip.h"
+#include "ui/panes/core/DockIds.h"
+
+namespace {
+
+using namespace dockids;
+
+constexpr int kPanelIndent = 6; // the groups stand in from the left by three edges
+
+struct LinkRow {
+    int command;
+    int captionId;
+};
+
+struct GroupRow {
+    int key;
+    const char* entry; // of the folded state in the profile
+    std::vector<LinkRow> links;
+};
+
+const std::vector<GroupRow>& Groups()
+{
+    static const std::vector<GroupRow> groups = {
+        {kGroupStart,
+         "startCollapsed",
+         {{LinkImportMedia, LinkImportMedia},
+          {LinkRegionItems, LinkRegionItems},
+          {LinkRecordNarration, LinkRecordNarration},
+          {LinkRecordCamera, kStrRecordCameraLink}}},
+        {kGroupEdit,
+         "editCollapsed",
+         {{LinkSoundLevels, LinkSoundLevels},
+          {LinkAnnotations, LinkAnnotations},
+          {LinkOverlayObjects, LinkOverlayObjects},
+          {LinkTransitions, LinkTransitions},
+          {LinkCaptions, LinkCaptions},
+          {LinkTaskPanel, LinkTaskPanel},
+          {LinkItemList, LinkItemList}}},
+        {kGroupShare,
+         "shareCollapsed",
+         {{LinkProduce, LinkProduce},
+          {LinkProduceSelection, LinkProduceSelection},
+          {LinkSaveFrame, LinkSaveFrame},
+          {LinkProductionHistory, LinkProductionHistory}}},
+    };
+    return groups;
+}
+
+} // namespace
+
+CommandLinksPane::CommandLinksPane(wxWindow* parent, bool withSecondLink)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
+      m_header(new LinkHeaderStrip(this, withSecondLink)), m_panel(new LinkGroupPanel(this))
+{
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    for (const GroupRow& row : Groups()) {
+        LinkGroup* group = m_panel->AddGroup(row.key);
+        for (const LinkRow& link : row.links)
+            group->AddLink(link.command, link.captionId);
+    }
+    // The links' clicks and the header's commands come back to the pane as queued
+    // commands, after the click has been handled.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
+        if (dynamic_cast<wxButton*>(event.GetEventObject()) == FindLink(event.GetId()))
+            PostCommand(event.GetId());
+        else
+            event.Skip();
+    });
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
+        if (event.GetEventObject() == m_header)
+            PostCommand(event.GetId());
+        else
+            event.Skip();
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        LayOut();
+        event.Skip();
+    });
+}
+
+void CommandLinksPane::PostCommand(int command)
+{
+    wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, command));
+}
+
+void CommandLinksPane::LayOut()
+{
+    const wxSize client = GetClientSize();
+    const int header = m_header->GetPreferredHeight();
+    m_header->SetSize(0, 0, client.x, header);
+    m_panel->SetSize(kPanelIndent, header, std::max(0, client.x - kPanelIndent), std::max(0, client.y - header));
+    m_header->Refresh();
+    m_panel->Refresh();
+}
+
+void CommandLinksPane::EnableLink(int command, bool enable)
+{
+    m_panel->EnableLink(command, enable);
+}
+
+wxButton* CommandLinksPane::FindLink(int command) const
+{
+    for (LinkGroup* group : m_panel->GetGroups())
+        if (wxButton* link = group->FindLink(command))
+            return link;
+    return nullptr;
+}
+
+void CommandLinksPane::SetGroupCollapsed(int group, bool collapsed)
+{
+    for (LinkGroup* each : m_panel->GetGroups())
+        if (each->GetKey() == group)
+            each->SetCollapsed(collapsed);
+}
+
+bool CommandLinksPane::IsGroupCollapsed(int group) const
+{
+    const LinkGroup* found = m_panel->FindGroup(group);
+    return found && found->IsCollapsed();
+}
+
+void CommandLinksPane::LoadGroupStates(const ProfileStore& profile, const wxString& section)
+{
+    for (const GroupRow& row : Groups())
+        SetGroupCollapsed(row.key, profile.GetInt(section, row.entry, 0) != 0);
+}
+
+void CommandLinksPane::SaveGroupStates(ProfileStore& profile, const wxString& section) const
+{
+    for (const GroupRow& row : Groups())
+        profile.WriteInt(section, row.entry, IsGroupCollapsed(row.key) ? 1 : 0);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// A panel element that shows a picture (the links' icons) and clicks as its command.
+#include <wx/bitmap.h>
+
+#include "ui/toolkit/PanelElement.h"
+
+class IconElement : public PanelElement {
+public:
+    // Placed at (x, y) and as large as icon.
+    IconElement(PanelContainer& container, wxWindow* owner, int x, int y, int commandId, const wxBitmap& icon);
+
+    void Draw(wxDC& dc) override;
+
+private:
+    wxBitmap m_icon;
+};

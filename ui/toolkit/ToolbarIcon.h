@@ -1,0 +1,8 @@
+#pragma once
+// A toolbar button's picture from the icon theme by its name (or its outline form);
+// without the icon the button keeps its place (a clear picture of the size) and
+// shows its text.
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+wxBitmap ToolbarIcon(const wxString& art, wxSize size);
