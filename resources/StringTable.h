@@ -37,3 +37,4 @@ std::span<const StringEntry> PaneStrings();
 std::span<const StringEntry> EditorStrings();
 std::span<const StringEntry> WizardStrings();
 std::span<const StringEntry> DialogStrings();
+std::span<const StringEntry> SoundPaneStrings();

@@ -46,7 +46,7 @@ TEST(SoundProcessingProduction, TheNoiseFilterLowersTheHissAndKeepsTheTone)
     SoundProcessing processing;
     ASSERT_EQ(renderer.MeasureNoiseFloor(0, 2 * Sec, &processing.noiseFloorDb), S_OK);
     EXPECT_NEAR(processing.noiseFloorDb, Db(0.02 / std::sqrt(3.0)), 1.0) << "uniform hiss of peak a has RMS a/√3";
-    processing.denoise = true;
+    processing.denoise = processing.floorLearned = true;
     renderer.SetSoundProcessing(processing);
     const auto filtered = project.Produce("filtered.avi");
 

@@ -9,6 +9,7 @@ struct SoundProcessing {
     // The noise filter: noiseFloorDb is the level learned from a stretch of the sound
     // that holds only noise; strength (0..1) scales how far the noise is pulled down.
     bool denoise = false;
+    bool floorLearned = false; // the filter acts only once a floor has been learned
     double noiseFloorDb = -50.0;
     double strength = 1.0;
     // The compressor: above thresholdDb the level rises 1/ratio as fast; gainDb is added
@@ -27,7 +28,7 @@ struct SoundProcessing {
     static constexpr double kHighestGainDb = 60.0;
 
     bool Active() const { return DenoiseActive() || compress; }
-    bool DenoiseActive() const { return denoise && strength > 0.0; }
+    bool DenoiseActive() const { return denoise && floorLearned && strength > 0.0; }
     // The ratio the compressor works with: a stored ratio below 1 (or not a number)
     // compresses nothing.
     double EffectiveRatio() const { return ratio >= 1.0 ? std::min(ratio, kMaxRatio) : 1.0; }
