@@ -1,5 +1,7 @@
 #include "platform/media/render/SoundProcessor.h"
 
+#include "platform/media/render/AudioFilterLinks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -25,16 +27,6 @@ std::string Number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%.4f", value);
     return text;
-}
-
-std::string ChannelLayoutName(int channels)
-{
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, channels);
-    char name[64] = {};
-    av_channel_layout_describe(&layout, name, sizeof name);
-    av_channel_layout_uninit(&layout);
-    return name;
 }
 
 } // namespace
@@ -87,8 +79,7 @@ HResult SoundProcessor::Restart(const SoundProcessing& settings, int rate, int c
     m_settings = settings;
     m_rate = rate;
     m_channels = channels;
-    const std::string sourceArgs = "time_base=1/" + std::to_string(rate) + ":sample_rate=" + std::to_string(rate) +
-                                   ":sample_fmt=flt:channel_layout=" + ChannelLayoutName(channels);
+    const std::string sourceArgs = InterleavedSourceArgs(rate, channels);
     int result = avfilter_graph_create_filter(&m_source, avfilter_get_by_name("abuffer"), "in", sourceArgs.c_str(),
                                               nullptr, m_graph.get());
     if (result < 0)
@@ -130,30 +121,14 @@ HResult SoundProcessor::FeedPiece(const MixFunction& mix)
         m_nextOutput = -1;
         return mixed;
     }
-    AVFrame& frame = *m_frame;
-    frame.format = AV_SAMPLE_FMT_FLT;
-    frame.sample_rate = m_rate;
-    av_channel_layout_default(&frame.ch_layout, m_channels);
-    frame.nb_samples = kMixPieceFrames;
-    frame.pts = m_nextFeed;
-    int result = av_frame_get_buffer(&frame, 0);
-    if (result >= 0) {
-        std::memcpy(frame.data[0], m_piece.data(), m_piece.size() * sizeof(float));
-        result = av_buffersrc_add_frame(m_source, &frame); // takes the frame's buffers
-    }
-    av_frame_unref(&frame);
+    int result =
+        PushInterleaved(m_source, *m_frame, m_piece.data(), kMixPieceFrames, m_rate, m_channels, m_nextFeed);
     if (result < 0)
         return Fail("the mix was not taken", result);
     m_nextFeed += kMixPieceFrames;
-    while ((result = av_buffersink_get_frame(m_sink, &frame)) >= 0) {
-        if (frame.ch_layout.nb_channels != m_channels) {
-            av_frame_unref(&frame);
-            return Fail("the filters changed the channels", AVERROR(EINVAL));
-        }
-        const auto* samples = reinterpret_cast<const float*>(frame.data[0]);
-        m_ready.insert(m_ready.end(), samples, samples + static_cast<size_t>(frame.nb_samples) * m_channels);
-        av_frame_unref(&frame);
-    }
+    result = PullInterleaved(m_sink, *m_frame, m_channels, m_ready);
+    if (result == AVERROR(EINVAL))
+        return Fail("the filters changed the sound's format", result);
     return result == AVERROR(EAGAIN) ? S_OK : Fail("no sound came out", result);
 }
 

@@ -79,20 +79,7 @@ protected:
         PumpFor(std::chrono::milliseconds(150));
     }
 
-    void SaveScreenshot(const char* name)
-    {
-        const char* folder = std::getenv("FW_SCREENSHOT_DIR");
-        if (!folder)
-            return;
-        m_frame->Refresh();
-        m_frame->Update();
-        PumpFor(std::chrono::milliseconds(600));
-        const wxRect area(m_frame->ClientToScreen(wxPoint(0, 0)), m_frame->GetClientSize());
-        const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-        const wxString path = wxString::FromUTF8((std::filesystem::path(folder) / name).string());
-        const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    }
+    void SaveScreenshot(const char* name) { SaveClientScreenshot(*m_frame, name); }
 
     NumberedProject m_project;
     ClosingHost m_host;
