@@ -12,6 +12,7 @@ inline const wxString ReserveCaptionArea = wxT("ReserveCaptionArea");
 inline const wxString CaptionsInside = wxT("CaptionsInside");
 inline const wxString CaptionsEnabled = wxT("CaptionsEnabled");
 inline const wxString Caption = wxT("Caption");
+inline const wxString SoundProcessing = wxT("SoundProcessing");
 inline const wxString CaptionTime = wxT("Time");
 inline const wxString CaptionText = wxT("Text");
 inline const wxString CaptionLine = wxT("Line");

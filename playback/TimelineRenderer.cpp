@@ -46,6 +46,7 @@ TimelineRenderer::TimelineRenderer(const TimelineRenderer& source)
       activeRenderer(source.activeRenderer),
       frameSize(source.frameSize),
       outputSize(source.outputSize),
+      m_soundProcessing(source.m_soundProcessing),
       m_unplacedClips(source.m_unplacedClips)
 {
     for (const auto& record : source.mediaRecords) {

@@ -20,6 +20,7 @@
 #include "playback/FrameTransform.h"
 #include "playback/MediaParamsRecord.h"
 #include "playback/RendererBase.h"
+#include "platform/media/edit/SoundProcessing.h"
 #include "platform/media/edit/StretchMode.h"
 
 class ClipListTarget;
@@ -95,6 +96,17 @@ public:
     // The base's caption area height scaled from the frame height to the output height,
     // rounded up to a multiple of 4.
     int GetScaledAreaHeight() override;
+
+    // ----- Project sound processing -----
+    // What the project's mixed sound goes through in the preview and in every
+    // production (kept by production copies). Setting it tells the rebuild listeners,
+    // so that the preview takes it up.
+    const SoundProcessing& GetSoundProcessing() const { return m_soundProcessing; }
+    void SetSoundProcessing(const SoundProcessing& processing);
+    // The level in dB of the project's sound over [start, end), unprocessed: the noise
+    // floor of a stretch that holds only noise. E_INVALIDARG for an empty range,
+    // E_FAIL without sound.
+    HResult MeasureNoiseFloor(int64_t start, int64_t end, double* levelDb);
 
     // ----- Caption settings -----
     int GetCaptionAreaHeight() const;
@@ -274,6 +286,7 @@ private:
     void ListMainClip(ClipListTarget& list, const TimelineItem& item);
     void UpdateSecondVideoRecords(ClipListTarget& list);
 
+    SoundProcessing m_soundProcessing;
     std::vector<RendererRebuildListener*> m_rebuildListeners; // UI thread
     std::vector<wxString> m_unplacedClips; // the renderer's thread, like every update
     // The video size measured at the last update or showing (PackSize; 0: not yet),

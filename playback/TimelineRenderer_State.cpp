@@ -10,6 +10,7 @@
 #include "playback/OverlayKindNames.h"
 #include "playback/RendererStateNames.h"
 #include "playback/TimelineRenderer.h"
+#include "platform/media/edit/SoundProcessingText.h"
 
 namespace names = RendererStateNames;
 
@@ -107,6 +108,7 @@ HResult TimelineRenderer::SaveState(MarkupDocument& document, bool full, int64_t
         document.WriteValue(names::CaptionsInside, MarkupValueType::Int32, outputSettings->captionInsidePicture);
         document.WriteValue(names::CaptionsEnabled, MarkupValueType::Int32, outputSettings->captionsEnabled);
     }
+    document.WriteText(names::SoundProcessing, SoundProcessingToText(m_soundProcessing));
     for (const ChosenCaption& caption : chosen) {
         document.BeginElement(names::Caption);
         document.WriteValue(names::CaptionTime, MarkupValueType::Int64, caption.time);
@@ -138,6 +140,12 @@ HResult TimelineRenderer::LoadState(MarkupDocument& element)
         cursor = 0;
         state.ReadValue(names::CaptionsEnabled, outputSettings->captionsEnabled, cursor, MarkupValueType::Int32);
     }
+    wxString sound;
+    cursor = 0;
+    state.ReadText(names::SoundProcessing, sound, cursor);
+    m_soundProcessing = SoundProcessingFromText(sound);
+    if (EditGroup* audio = AudioGroup())
+        audio->SetProcessing(m_soundProcessing);
     std::vector<CaptionRecord> loaded;
     MarkupDocument child;
     cursor = 0;

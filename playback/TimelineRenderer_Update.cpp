@@ -283,6 +283,7 @@ HResult TimelineRenderer::MirrorModel()
             audio->SetAudioFormat(static_cast<int>(format.samplesPerSecond), format.channels);
         if (m_model->GetFrameRate() > 0.0)
             audio->SetOutputFrameRate(m_model->GetFrameRate());
+        audio->SetProcessing(m_soundProcessing);
     }
     if (m_model->GetItemCount(StreamSecondVideo) > 0)
         return UpdateSecondVideoFormat(true);

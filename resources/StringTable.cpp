@@ -12,7 +12,8 @@ const std::vector<StringEntry>& JoinedEntries()
         for (auto list : {PlatformStrings(), ModelStrings(), ToolkitStrings(), DocumentStrings(),
                           PlaybackStrings(), ProductionStrings(), HistoryStrings(), AnalysisStrings(), AppStrings(),
                           TimelineStrings(), PaneStrings(), EditorStrings(), WizardStrings(),
-                          DialogStrings(), GoalRoadStrings()})
+                          DialogStrings(), GoalRoadStrings(),
+                          SoundPaneStrings()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

@@ -38,3 +38,4 @@ std::span<const StringEntry> EditorStrings();
 std::span<const StringEntry> WizardStrings();
 std::span<const StringEntry> DialogStrings();
 std::span<const StringEntry> GoalRoadStrings();
+std::span<const StringEntry> SoundPaneStrings();

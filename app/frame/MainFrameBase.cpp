@@ -13,6 +13,7 @@
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/PlaceholderPane.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/ItemParamsPane.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -187,6 +188,8 @@ void MainFrameBase::BuildSwitchablePanes()
             pane = m_gallery = new TransitionGalleryPane(centre);
         else if (resting)
             pane = m_library = new ClipBinPane(centre);
+        else if (row.pane == SwitchablePane::ItemParams)
+            pane = new ItemParamsPane(centre);
         else
             pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
         pane->Show(resting);

@@ -7,6 +7,7 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
+#include "ui/panes/ItemParamsPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -87,6 +88,12 @@ void MainFrame::OnItemParams()
             withItems.push_back(track);
     }
     OpenPlayingPane(SwitchablePane::ItemParams, false, withItems);
+    if (auto* pane = dynamic_cast<ItemParamsPane*>(GetPaneWindow(SwitchablePane::ItemParams))) {
+        pane->SetHost(this);
+        pane->SetModel(GetDocument().GetModel());
+        pane->LoadFromItem();
+        pane->Layout();
+    }
 }
 
 void MainFrame::OnItemList()

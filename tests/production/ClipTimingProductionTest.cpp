@@ -17,6 +17,7 @@
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
+#include "tests/production/NumberedProject.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
@@ -25,76 +26,12 @@
 
 namespace {
 
-constexpr int64_t Sec = 10'000'000;
+constexpr int64_t Sec = NumberedProject::Sec;
 constexpr int64_t Frame = Sec / 25;
-constexpr int kRate = 44100;
+constexpr int kRate = NumberedProject::kRate;
 constexpr double kToneHz = 440.0;
 
 wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
-
-struct NumberedProject {
-    NumberedProject()
-    {
-        spec.frameCount = 75;
-        spec.codec = testmedia::Codec::Ffv1;
-        spec.audioRate = kRate;
-        spec.audioChannels = 2;
-        spec.toneHz = kToneHz;
-        if (const std::string error = testmedia::WriteClip(clipPath, spec); !error.empty())
-            throw std::runtime_error(error);
-        model.SetFrameRate(25.0);
-        model.SetRenderer(std::make_unique<TimelineRenderer>(&model, true, false));
-    }
-
-    // A clip of the source over [start, end) playing it from mediaIn, with its sound.
-    int AddClip(int64_t start, int64_t end, int64_t mediaIn, int reference)
-    {
-        int clip = -1;
-        for (const int stream : {StreamMainVideo, StreamMainAudio}) {
-            auto item = std::make_unique<TimelineItem>();
-            item->stream = stream;
-            item->reference = reference;
-            item->start = start;
-            item->end = end;
-            item->mediaIn = mediaIn;
-            item->mediaOut = mediaIn + end - start;
-            item->path = Text(clipPath);
-            item->width = stream == StreamMainVideo ? 64 : 0;
-            item->height = stream == StreamMainVideo ? 48 : 0;
-            item->frameRate = 25.0;
-            item->hasAudio = stream == StreamMainAudio ? 1 : 0;
-            item->audioFormat = WaveFormat::Pcm16(kRate, 2);
-            item->lane = clip;
-            const int id = model.InsertItem(std::move(item));
-            clip = clip < 0 ? id : clip;
-        }
-        return clip;
-    }
-
-    // Produces the project into a file of the type its extension asks for.
-    std::filesystem::path Produce(const char* name)
-    {
-        const auto path = dir / name;
-        ProductionSettings settings;
-        uint32_t type = 0;
-        EXPECT_TRUE(OutputTypeOfPath(Text(path), &type));
-        settings.output.format.outputType = type;
-        settings.general.rangeStart = settings.general.rangeEnd = -1;
-        const ModelProductionResult result =
-            ProduceModelToFile(&model, settings, Text(path), [](ProductionExportJob& job, ProductionSession& session) {
-                auto list = std::make_shared<ProgressTaskList>(&job);
-                session.progressDialog = list.get();
-                return std::shared_ptr<void>(std::move(list));
-            });
-        EXPECT_TRUE(result.Produced()) << result.failureText;
-        return path;
-    }
-
-    TempDir dir;
-    std::filesystem::path clipPath = dir / "numbered.mkv";
-    testmedia::ClipSpec spec;
-    TimelineModel model{false};
-};
 
 RgbFrame FrameOf(VideoStreamReader& reader, int64_t time)
 {

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include "platform/media/edit/EditComposition.h"
+#include "platform/media/edit/SoundProcessing.h"
 
 class EditGroup : public EditComposition {
 public:
@@ -41,6 +42,10 @@ public:
     using EditComposition::FixTimes;
     void FixTimes() { EditComposition::FixTimes(m_frameRate); }
 
+    // Audio: what the mixed sound goes through.
+    const SoundProcessing& Processing() const { return m_processing; }
+    void SetProcessing(const SoundProcessing& processing) { m_processing = processing; }
+
     bool PreviewMode() const { return m_previewMode; }
     void SetPreviewMode(bool on) { m_previewMode = on; }
 
@@ -55,4 +60,5 @@ private:
     int m_channels = 2;
     double m_frameRate = kDefaultFrameRate;
     bool m_previewMode = true;
+    SoundProcessing m_processing;
 };

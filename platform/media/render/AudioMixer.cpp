@@ -21,20 +21,41 @@ float AudioMixer::LevelAt(const std::vector<const EditLayer*>& chain, int64_t ti
     return level;
 }
 
-HResult AudioMixer::Render(const EditGroup& group, int groupIndex, int64_t firstFrame, int frameCount,
-                           std::vector<int16_t>& out, wxString& error)
+HResult AudioMixer::MixSpan(const EditGroup& group, int groupIndex, int64_t firstFrame, int frameCount)
 {
-    m_error.clear();
     m_rate = group.SampleRate();
     m_channels = group.Channels();
     m_firstFrame = firstFrame;
     m_frameCount = std::max(frameCount, 0);
     m_mix.assign(static_cast<size_t>(m_frameCount) * m_channels, 0.0f);
     std::vector<const EditLayer*> chain;
-    const HResult result = MixLayer(group, "g" + std::to_string(groupIndex), chain);
-    out.resize(m_mix.size());
-    for (size_t i = 0; i < m_mix.size(); ++i)
-        out[i] = static_cast<int16_t>(std::lround(std::clamp(m_mix[i], -1.0f, 1.0f) * 32767.0f));
+    return MixLayer(group, "g" + std::to_string(groupIndex), chain);
+}
+
+HResult AudioMixer::Render(const EditGroup& group, int groupIndex, int64_t firstFrame, int frameCount,
+                           std::vector<int16_t>& out, wxString& error)
+{
+    m_error.clear();
+    HResult result = S_OK;
+    std::vector<float>* sound = &m_mix;
+    if (group.Processing().Active()) {
+        const auto mix = [&](int64_t first, int count, float* into) {
+            const HResult mixed = MixSpan(group, groupIndex, first, count);
+            std::copy(m_mix.begin(), m_mix.end(), into);
+            return mixed;
+        };
+        m_processed.resize(static_cast<size_t>(std::max(frameCount, 0)) * group.Channels());
+        result = m_processor.Render(group.Processing(), group.SampleRate(), group.Channels(), firstFrame,
+                                    std::max(frameCount, 0), mix, m_processed.data());
+        if (Failed(result) && m_error.empty())
+            m_error = m_processor.ErrorText();
+        sound = &m_processed;
+    } else {
+        result = MixSpan(group, groupIndex, firstFrame, frameCount);
+    }
+    out.resize(sound->size());
+    for (size_t i = 0; i < sound->size(); ++i)
+        out[i] = static_cast<int16_t>(std::lround(std::clamp((*sound)[i], -1.0f, 1.0f) * 32767.0f));
     error = m_error;
     return result;
 }

@@ -2,6 +2,7 @@
 // Mixes the sound of an audio group over a span of sample frames: every track's source
 // that plays then, read at the group's rate and channel count, scaled by the volume
 // envelopes of the track and the compositions around it, summed and clipped to 16 bits.
+// The group's processing (noise filter, compressor) then acts on the mix.
 // A source that plays faster or slower than its media is time-stretched with its pitch
 // kept (within a hair of its own speed it is simply resampled).
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/base/HResult.h"
 #include "platform/media/edit/EditGroup.h"
 #include "platform/media/edit/EditSource.h"
+#include "platform/media/render/SoundProcessor.h"
 #include "platform/media/render/SourceReaderPool.h"
 #include "platform/media/render/TempoStretcher.h"
 
@@ -27,6 +29,8 @@ public:
                    std::vector<int16_t>& out, wxString& error);
 
 private:
+    // Mixes the span into m_mix.
+    HResult MixSpan(const EditGroup& group, int groupIndex, int64_t firstFrame, int frameCount);
     HResult MixLayer(const EditLayer& layer, const std::string& key, std::vector<const EditLayer*>& chain);
     HResult MixSource(const EditSource& source, const std::string& key, const std::vector<const EditLayer*>& chain);
     // The source's sound over count sample frames from begin, into m_read.
@@ -47,5 +51,7 @@ private:
     std::vector<float> m_unresampled;
     // One per layer and file that plays at another speed, so that each goes on where it was.
     std::map<std::string, std::unique_ptr<TempoStretcher>> m_stretchers;
+    SoundProcessor m_processor;
+    std::vector<float> m_processed;
     wxString m_error;
 };

@@ -1,5 +1,7 @@
 #include "platform/media/render/TempoStretcher.h"
 
+#include "platform/media/render/AudioFilterLinks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -32,16 +34,6 @@ std::vector<double> TempoFactors(double speed)
     }
     factors.push_back(speed);
     return factors;
-}
-
-std::string LayoutName(int channels)
-{
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, channels);
-    char name[64] = {};
-    av_channel_layout_describe(&layout, name, sizeof name);
-    av_channel_layout_uninit(&layout);
-    return name;
 }
 
 } // namespace
@@ -83,8 +75,7 @@ HResult TempoStretcher::Restart(const AudioStreamReader& reader, double speed)
     m_rate = reader.SampleRate();
     m_channels = reader.Channels();
     m_speed = speed;
-    const std::string sourceArgs = "time_base=1/" + std::to_string(m_rate) + ":sample_rate=" + std::to_string(m_rate) +
-                                   ":sample_fmt=flt:channel_layout=" + LayoutName(m_channels);
+    const std::string sourceArgs = InterleavedSourceArgs(m_rate, m_channels);
     int result = avfilter_graph_create_filter(&m_source, avfilter_get_by_name("abuffer"), "in", sourceArgs.c_str(),
                                               nullptr, m_graph.get());
     if (result < 0)
@@ -125,30 +116,14 @@ HResult TempoStretcher::FeedPiece(AudioStreamReader& reader)
         m_nextOutput = -1;
         return read;
     }
-    AVFrame& frame = *m_frame;
-    frame.format = AV_SAMPLE_FMT_FLT;
-    frame.sample_rate = m_rate;
-    av_channel_layout_default(&frame.ch_layout, m_channels);
-    frame.nb_samples = kPieceFrames;
-    frame.pts = m_nextRead - m_startMedia;
-    int result = av_frame_get_buffer(&frame, 0);
-    if (result >= 0) {
-        std::memcpy(frame.data[0], m_piece.data(), m_piece.size() * sizeof(float));
-        result = av_buffersrc_add_frame(m_source, &frame); // takes the frame's buffers
-    }
-    av_frame_unref(&frame);
+    int result = PushInterleaved(m_source, *m_frame, m_piece.data(), kPieceFrames, m_rate, m_channels,
+                                 m_nextRead - m_startMedia);
     if (result < 0)
         return Fail("the media was not taken", result);
     m_nextRead += kPieceFrames;
-    while ((result = av_buffersink_get_frame(m_sink, &frame)) >= 0) {
-        if (frame.format != AV_SAMPLE_FMT_FLT || frame.ch_layout.nb_channels != m_channels) {
-            av_frame_unref(&frame);
-            return Fail("the filter changed the sound's format", AVERROR(EINVAL));
-        }
-        const auto* samples = reinterpret_cast<const float*>(frame.data[0]);
-        m_ready.insert(m_ready.end(), samples, samples + static_cast<size_t>(frame.nb_samples) * m_channels);
-        av_frame_unref(&frame);
-    }
+    result = PullInterleaved(m_sink, *m_frame, m_channels, m_ready);
+    if (result == AVERROR(EINVAL))
+        return Fail("the filter changed the sound's format", result);
     return result == AVERROR(EAGAIN) ? S_OK : Fail("no sound came out", result);
 }
 

@@ -148,6 +148,7 @@ struct AudioOut {
     AvFramePtr frame = MakeAvFrame();
     int64_t written = 0; // samples
     int64_t total = 0;
+    uint32_t hissState = 12345;
 };
 
 std::string OpenAudio(AVFormatContext* output, const ClipSpec& spec, AudioOut& audio)
@@ -190,6 +191,23 @@ std::string OpenAudio(AVFormatContext* output, const ClipSpec& spec, AudioOut& a
     return "";
 }
 
+// The sound at sample index: the tone (with its bursts) from toneFrom on, plus hiss
+// from a fixed-seed generator, so that every run writes the same file.
+double SoundSample(const ClipSpec& spec, int64_t index, uint32_t& hissState)
+{
+    const double t = static_cast<double>(index) / spec.audioRate;
+    double value = 0.0;
+    if (t >= spec.toneFrom) {
+        const bool burst = spec.burstAmplitude > 0.0 && std::fmod(t, spec.burstPeriod) < spec.burstPeriod / 10.0;
+        value = (burst ? spec.burstAmplitude : spec.toneAmplitude) * std::sin(2.0 * M_PI * spec.toneHz * t);
+    }
+    if (spec.hissAmplitude > 0.0) {
+        hissState = hissState * 1664525u + 1013904223u;
+        value += spec.hissAmplitude * (static_cast<double>(hissState >> 8) / double(1 << 23) - 1.0);
+    }
+    return value;
+}
+
 std::string WriteAudioFrame(AVFormatContext* output, const ClipSpec& spec, AudioOut& audio)
 {
     AVFrame* frame = audio.frame.get();
@@ -198,8 +216,7 @@ std::string WriteAudioFrame(AVFormatContext* output, const ClipSpec& spec, Audio
     const int count = static_cast<int>(std::min<int64_t>(frame->nb_samples, audio.total - audio.written));
     const bool planar = frame->format == AV_SAMPLE_FMT_FLTP;
     for (int i = 0; i < frame->nb_samples; ++i) {
-        const double t = static_cast<double>(audio.written + i) / spec.audioRate;
-        const double value = i < count ? spec.toneAmplitude * std::sin(2.0 * M_PI * spec.toneHz * t) : 0.0;
+        const double value = i < count ? SoundSample(spec, audio.written + i, audio.hissState) : 0.0;
         for (int c = 0; c < spec.audioChannels; ++c) {
             if (planar)
                 reinterpret_cast<float*>(frame->extended_data[c])[i] = static_cast<float>(value);

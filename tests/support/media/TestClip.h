@@ -45,6 +45,11 @@ struct ClipSpec {
     int audioChannels = 1;
     double toneHz = 440.0;
     double toneAmplitude = 0.5; // of full scale
+    double toneFrom = 0.0;      // seconds of silence (or hiss alone) before the tone
+    double hissAmplitude = 0.0; // steady white noise over the whole sound, peak of full scale
+    // Loud stretches: the tone's first tenth of every burstPeriod seconds has this amplitude.
+    double burstAmplitude = 0.0;
+    double burstPeriod = 0.5;
     double audioSeconds = 0.0;
     int audioStreams = 1; // the same sound in this many streams (a file of many tracks)
 };

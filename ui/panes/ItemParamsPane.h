@@ -1,0 +1,84 @@
+#pragma once
+// The switchable pane that edits the project's sound processing, kept by the timeline
+// renderer: a noise filter whose floor is learned from the selected stretch of the
+// timeline, with its strength, and a level compressor with three presets and a custom
+// set (ratio, threshold and gain, each on a slider and in an entry box). Every change
+// goes to the renderer at once, so the preview plays it and productions write it.
+// Esc closes the pane and undoes its changes, Ctrl+Enter closes it and keeps them;
+// Enter checks the entry box it is in.
+#include "ui/panes/core/SoundSettingsMapping.h"
+#include "ui/toolkit/PaneFormView.h"
+
+class ItemParamsHost;
+class TimelineModel;
+class TimelineRenderer;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxSlider;
+class wxStaticText;
+class wxTextCtrl;
+
+class ItemParamsPane : public PaneFormView {
+public:
+    // Window ids of the controls.
+    enum : int {
+        IdDenoise = 1918,
+        IdLearn = 2096,
+        IdStrength = 2017,
+        IdNoiseStatus = 2100,
+        IdCompress = 2009,
+        IdPreset = 2025,
+        IdRatioSlider = 2018,
+        IdThresholdSlider = 2019,
+        IdGainSlider = 2020,
+        IdRatioEdit = 2021,
+        IdThresholdEdit = 2022,
+        IdGainEdit = 2023,
+    };
+
+    explicit ItemParamsPane(wxWindow* parent);
+
+    void SetHost(ItemParamsHost* host) { m_host = host; }
+    void SetModel(TimelineModel* model) { m_model = model; }
+    // Fills every control from the renderer's settings.
+    void LoadFromItem();
+
+private:
+    TimelineRenderer* Renderer() const;
+    // Writes settings into the renderer (the preview takes them up from there).
+    void Apply(const SoundProcessing& settings);
+    SoundProcessing Current() const;
+    void ShowCompressorValues(const soundmapping::CompressorValues& values);
+    void ShowNoiseStatus(const SoundProcessing& settings);
+    void EnableControls(const SoundProcessing& settings);
+    void StoreCustom(const soundmapping::CompressorValues& values);
+
+    void OnLearn();
+    void OnPresetChosen();
+    void OnSlider(wxCommandEvent& event);
+    // Checks one entry box (dirty ones only); false when its value had to be held to
+    // its bounds.
+    bool ValidateEdit(int id);
+    bool ValidateAll();
+    void OnCharHook(wxKeyEvent& event);
+
+    ItemParamsHost* m_host = nullptr;
+    TimelineModel* m_model = nullptr;
+    wxCheckBox* m_denoise;
+    wxButton* m_learn;
+    wxSlider* m_strength;
+    wxStaticText* m_noiseStatus;
+    wxCheckBox* m_compress;
+    wxChoice* m_preset;
+    wxSlider* m_ratioSlider;
+    wxSlider* m_thresholdSlider;
+    wxSlider* m_gainSlider;
+    wxTextCtrl* m_ratioEdit;
+    wxTextCtrl* m_thresholdEdit;
+    wxTextCtrl* m_gainEdit;
+    bool m_dirty[3] = {false, false, false}; // ratio, threshold, gain entry boxes
+    bool m_filling = false;
+    bool m_noiseLearned = false;
+    soundmapping::CompressorValues m_custom;
+};
