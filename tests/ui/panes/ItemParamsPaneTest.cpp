@@ -19,6 +19,7 @@
 
 #include "model/TimeSelectionModel.h"
 #include "tests/production/NumberedProject.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/ItemParamsHost.h"
 #include "ui/panes/ItemParamsPane.h"
@@ -79,7 +80,6 @@ protected:
         PumpFor(std::chrono::milliseconds(150));
     }
 
-    void SaveScreenshot(const char* name) { SaveClientScreenshot(*m_frame, name); }
 
     NumberedProject m_project;
     ClosingHost m_host;
@@ -106,9 +106,9 @@ TEST_F(ItemParamsPaneTest, LearningTheNoiseNeedsASelectionAndSwitchesTheFilterOn
 
     Click(Control<wxCheckBox>(ItemParamsPane::IdDenoise));
     EXPECT_FALSE(Settings().denoise) << "the check switches the learned filter off";
-    SaveScreenshot("sound-pane-420.png");
+    SaveScreenshot(*m_frame, "sound-pane-420.png");
     m_frame->SetSize(300, 380);
-    SaveScreenshot("sound-pane-300.png");
+    SaveScreenshot(*m_frame, "sound-pane-300.png");
 }
 
 TEST_F(ItemParamsPaneTest, CompressorValuesBecomeACustomSetHeldToTheirBounds)

@@ -2,8 +2,6 @@
 // What the UI test suites share: pumping wx events until something happened, and a
 // fixture that installs the wx dispatcher and a scripted prompt for one test.
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -12,7 +10,6 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
-#include <wx/utils.h>
 
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
@@ -147,20 +144,3 @@ protected:
     WxUiDispatcher m_dispatcher;
     ScriptedPrompt m_prompt;
 };
-
-// Saves a picture of the window's client area as name in FW_SCREENSHOT_DIR, if set
-// (taken from the screen with ImageMagick's import, as a person would see it).
-inline void SaveClientScreenshot(wxWindow& window, const char* name)
-{
-    const char* folder = std::getenv("FW_SCREENSHOT_DIR");
-    if (!folder)
-        return;
-    window.Refresh();
-    window.Update();
-    PumpFor(std::chrono::milliseconds(600));
-    const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-    const wxString path = wxString::FromUTF8((std::filesystem::path(folder) / name).string());
-    const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-    wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-}
