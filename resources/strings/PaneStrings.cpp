@@ -56,6 +56,7 @@ std::span<const StringEntry> PaneStrings()
         {1279, "Add annotation"},
         {1293, "Delete all annotations"},
         {1298, "Delete question"},
+        {1299, "Delete annotation"},
         {1303, "Edit question"},
         {1305, "Move question down"},
         {1306, "Move question up"},
