@@ -14,6 +14,8 @@
 #include "resources/AskUser.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/panes/annotations/AnnotationListPane.h"
+#include "ui/panes/annotations/SubRecordEditorPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -58,6 +60,9 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     GetDocument().SetSettingsHost(this);
     GetTransitionGallery().SetListener(this);
     GetLibrary().SetHost(this);
+    GetAnnotationList().SetListener(this);
+    for (int kind = 0; kind < 3; ++kind)
+        GetSubRecordEditor(kind).SetHost(this);
     GetTimelineDock().SetListener(this);
     BuildMenuBar();
     BuildToolbar();

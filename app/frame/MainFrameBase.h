@@ -25,6 +25,8 @@
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class ClipBinPane;
+class AnnotationListPane;
+class SubRecordEditorPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -114,6 +116,9 @@ public:
     wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
     TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
     ClipBinPane& GetLibrary() const { return *m_library; }
+    AnnotationListPane& GetAnnotationList() const { return *m_annotationList; }
+    // The editor pane of sub-records of kind (0, 1 or 2).
+    SubRecordEditorPane& GetSubRecordEditor(int kind) const { return *m_subRecordEditors[static_cast<size_t>(kind)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -185,6 +190,8 @@ private:
     std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
+    AnnotationListPane* m_annotationList = nullptr;              // one of them
+    std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelinePane* m_timeline = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;

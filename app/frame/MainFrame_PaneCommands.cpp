@@ -4,6 +4,7 @@
 #include <wx/event.h>
 
 #include "app/frame/MainFrame.h"
+#include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -111,6 +112,7 @@ void MainFrame::OnTaskPanelA()
     GetPreviewCanvas().SetNavigationOverride(true);
     GetTimelineDock().SetTrackVisible(kTaskTrack, true);
     ActivatePane(SwitchablePane::TaskPanelA, false);
+    GetAnnotationList().RefillKeepSelection();
 }
 
 void MainFrame::OnTransitionGallery()

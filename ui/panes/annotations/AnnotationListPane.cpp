@@ -225,8 +225,7 @@ void AnnotationListPane::AddElement(int variant)
         return;
     Fill();
     SelectKey({id, -1});
-    m_listener->EditSubRecord({id, 0, true}, rules::NewSubRecord(kind, LoadResourceString(kind == 0 ? kStrNewRow
-                                                                                                      : kStrNewAnswer)));
+    m_listener->EditSubRecord({id, 0, true}, rules::NewSubRecord(kind));
 }
 
 void AnnotationListPane::AddSubRecordToSelected()
@@ -239,8 +238,7 @@ void AnnotationListPane::AddSubRecordToSelected()
         return;
     m_listener->LastSubRecordKind() = kind;
     const EditorSelection selection{element->GetId(), static_cast<int>(element->subRecords.size()), true};
-    m_listener->EditSubRecord(selection,
-                              rules::NewSubRecord(kind, LoadResourceString(kind == 0 ? kStrNewRow : kStrNewAnswer)));
+    m_listener->EditSubRecord(selection, rules::NewSubRecord(kind));
 }
 
 void AnnotationListPane::EditSelected()

@@ -1,6 +1,7 @@
 #include "ui/panes/core/annotations/SubRecordRules.h"
 
 #include "model/AnnotationQueries.h"
+#include "resources/StringTable.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 
 namespace subrecordrules {
@@ -46,6 +47,16 @@ AnnotationSubRecord NewSubRecord(int kind, const wxString& firstRow)
     }
     NormaliseSubRecord(record);
     return record;
+}
+
+AnnotationSubRecord NewSubRecord(int kind)
+{
+    return NewSubRecord(kind, PlaceholderText(kind));
+}
+
+wxString PlaceholderText(int kind)
+{
+    return LoadResourceString(kind == 0 ? kStrNewRow : kStrNewAnswer);
 }
 
 bool UsesMarks(const AnnotationSubRecord& subRecord, const AnnotationElement* element)

@@ -16,6 +16,10 @@ constexpr int kMaxMarkedRows = 32;
 // A new sub-record of kind with its defaults; firstRow is the text of the one row
 // (kind 0) or answer (kind 1) it starts with.
 AnnotationSubRecord NewSubRecord(int kind, const wxString& firstRow);
+// The same with the placeholder text of the kind's fresh row or answer.
+AnnotationSubRecord NewSubRecord(int kind);
+// The placeholder text of a fresh row (kind 0) or answer (kind 1).
+wxString PlaceholderText(int kind);
 
 // Whether the sub-record's rows carry check marks.
 bool UsesMarks(const AnnotationSubRecord& subRecord, const AnnotationElement* element);
