@@ -215,6 +215,8 @@ void AnnotationListPane::AddElement(int variant)
         element.SetTime(time);
         element.title = LoadResourceString(variant == 1 ? kStrElementName1 : kStrElementName0);
         element.options.variant = variant;
+        // Rows of the first variant carry a check mark from the start.
+        element.options.sourceFlag = variant == 0 ? 1 : 0;
         if (Failed(model.AddAnnotationElement(element)))
             return false;
         model.SortAnnotationElements();
