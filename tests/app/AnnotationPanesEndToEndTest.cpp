@@ -220,7 +220,13 @@ TEST_F(AnnotationPanesEndToEndTest, QuestionsOfEachKindAreTypedAppliedReorderedC
     m_frame->OnTaskPanelA();
     EXPECT_EQ(List().Keys().size(), 3u) << "the element row and its two questions";
     m_frame->SetSize(640, 480);
+    PumpFor(std::chrono::milliseconds(300));
     SaveScreenshot("annotation-list-small.png");
+    List().SelectKey({Element()->GetId(), 0});
+    List().EditSelected();
+    ASSERT_TRUE(RunLoopUntil([&] { return Editor(0).IsShownOnScreen(); }));
+    SaveScreenshot("annotation-choice-editor-small.png");
+    Editor(0).Cancel();
 }
 
 TEST_F(AnnotationPanesEndToEndTest, TheKindDialogGivesTheCheckedKindOrNoneAndAnAnnotationNeedsAClip)

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include "model/AnnotationQueries.h"
 #include "model/StreamType.h"
@@ -34,11 +35,12 @@ AnnotationListPane::AnnotationListPane(wxWindow* parent) : PaneFormView(parent)
         return dialog.ShowModal() == wxID_OK ? dialog.GetKind() : -1;
     };
     m_body = new wxPanel(this);
-    m_list = new wxListCtrl(m_body, kIdElementList, wxDefaultPosition, wxSize(200, 150),
+    m_list = new wxListCtrl(m_body, kIdElementList, wxDefaultPosition, wxSize(200, 40),
                             wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_THEME);
     m_list->AppendColumn(LoadResourceString(kStrColumnName), wxLIST_FORMAT_LEFT, 200);
     m_list->AppendColumn(LoadResourceString(kStrColumnTime), wxLIST_FORMAT_LEFT, 90);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    // The buttons wrap under the list, so that all stay reachable in a low window.
+    auto* buttons = new wxWrapSizer(wxHORIZONTAL);
     struct Command {
         int captionId;
         std::function<void()> run;
@@ -53,23 +55,23 @@ AnnotationListPane::AnnotationListPane(wxWindow* parent) : PaneFormView(parent)
         {kStrDelete, [this] { DeleteSelected(); }, [this] { return SelectedElement() != nullptr; }},
     };
     for (const Command& command : commands) {
-        auto* button = new wxButton(m_body, wxID_ANY, LoadResourceString(command.captionId));
-        buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 3);
+        auto* button = new wxButton(m_body, wxID_ANY, LoadResourceString(command.captionId), wxDefaultPosition,
+                                    wxDefaultSize, wxBU_EXACTFIT);
+        buttons->Add(button, 0, wxRIGHT | wxBOTTOM, 3);
         button->Bind(wxEVT_BUTTON, [run = command.run](wxCommandEvent&) { run(); });
         button->Bind(wxEVT_UPDATE_UI, [enabled = command.enabled](wxUpdateUIEvent& event) {
             event.Enable(enabled());
         });
     }
-    auto* done = new wxButton(m_body, wxID_CLOSE);
-    buttons->AddStretchSpacer();
-    buttons->Add(done, 0, wxEXPAND);
+    auto* done = new wxButton(m_body, wxID_CLOSE, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    buttons->Add(done, 0, wxBOTTOM, 3);
     done->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (m_listener)
             m_listener->OnAnnotationListDone();
     });
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_list, 1, wxEXPAND | wxALL, 5);
-    sizer->Add(buttons, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 5);
+    sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     m_body->SetSizer(sizer);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EditSelected(); });
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {

@@ -14,11 +14,12 @@ RowListEditorPane::RowListEditorPane(wxWindow* parent, int titleId, int placehol
     : SubRecordEditorPane(parent, titleId)
 {
     m_rows = new EditableRowList(Body(), kIdRowList, this);
+    m_rows->SetMinSize(wxSize(100, 30));
     m_rows->placeholderText = LoadResourceString(placeholderId);
     m_rows->appendAfterLastEdit = true;
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_rows, 1, wxEXPAND | wxRIGHT, 5);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    auto* row = new wxBoxSizer(wxVERTICAL);
+    row->Add(m_rows, 1, wxEXPAND | wxBOTTOM, 3);
+    size_t position = 0;
     struct Command {
         int id, captionId;
         std::function<void()> run;
@@ -43,14 +44,16 @@ RowListEditorPane::RowListEditorPane(wxWindow* parent, int titleId, int placehol
     for (const Command& command : commands) {
         if (!withMoves && (command.id == kCmdRowUp || command.id == kCmdRowDown))
             continue;
-        auto* button = new wxButton(Body(), command.id, LoadResourceString(command.captionId));
-        buttons->Add(button, 0, wxEXPAND | wxBOTTOM, 3);
+        auto* button = new wxButton(Body(), command.id, LoadResourceString(command.captionId), wxDefaultPosition,
+                                    wxDefaultSize, wxBU_EXACTFIT);
+        ButtonSizer()->Insert(position++, button, 0, wxRIGHT | wxTOP, 3);
         button->Bind(wxEVT_BUTTON, [run = command.run](wxCommandEvent&) { run(); });
         button->Bind(wxEVT_UPDATE_UI, [enabled = command.enabled](wxUpdateUIEvent& event) {
             event.Enable(enabled());
         });
     }
-    row->Add(buttons);
+    // Room between the row buttons and the three of the pane.
+    ButtonSizer()->Insert(position, 12, 0);
     ControlsSizer()->Add(row, 1, wxEXPAND | wxBOTTOM, 5);
     m_rows->Bind(wxEVT_SET_FOCUS, &RowListEditorPane::OnFocusRows, this);
 }

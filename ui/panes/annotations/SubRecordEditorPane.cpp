@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include "model/AnnotationQueries.h"
 #include "resources/AskUser.h"
@@ -15,27 +16,34 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     SetKeepChildrenBelowHeader(false);
     GetHeader().CreateTitle();
     GetHeader().SetTitle(titleId);
-    m_body = new wxPanel(this);
+    // In a low window the controls scroll rather than overlap.
+    m_body = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    m_body->SetScrollRate(0, 8);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_elementName = new wxStaticText(m_body, kIdElementName, wxEmptyString);
     m_elementName->SetFont(m_elementName->GetFont().Bold());
     m_kindCaption = new wxStaticText(m_body, kIdKindCaption, LoadResourceString(kStrKindCaption0));
-    m_textEdit = new wxTextCtrl(m_body, kIdTextEdit, wxEmptyString, wxDefaultPosition, wxSize(-1, 60),
+    m_textEdit = new wxTextCtrl(m_body, kIdTextEdit, wxEmptyString, wxDefaultPosition, wxSize(-1, 44),
                                 wxTE_MULTILINE);
     m_controls = new wxBoxSizer(wxVERTICAL);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* apply = new wxButton(m_body, wxID_OK);
-    auto* next = new wxButton(m_body, kCmdApplyNext, LoadResourceString(kStrApplyNext));
-    auto* cancel = new wxButton(m_body, wxID_CANCEL);
-    buttons->Add(apply, 0, wxRIGHT, 5);
-    buttons->Add(next, 0, wxRIGHT, 5);
-    buttons->Add(cancel);
-    sizer->Add(m_elementName, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(m_kindCaption, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    sizer->Add(new wxStaticText(m_body, wxID_ANY, LoadResourceString(kStrTextLabel)), 0, wxLEFT | wxTOP, 5);
+    // One wrapping row for the derived pane's buttons and the three below, so that a
+    // low window keeps them all.
+    m_buttons = new wxWrapSizer(wxHORIZONTAL);
+    auto* buttons = m_buttons;
+    auto* apply = new wxButton(m_body, wxID_OK, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* next = new wxButton(m_body, kCmdApplyNext, LoadResourceString(kStrApplyNext), wxDefaultPosition,
+                              wxDefaultSize, wxBU_EXACTFIT);
+    auto* cancel = new wxButton(m_body, wxID_CANCEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    buttons->Add(apply, 0, wxRIGHT | wxTOP, 3);
+    buttons->Add(next, 0, wxRIGHT | wxTOP, 3);
+    buttons->Add(cancel, 0, wxTOP, 3);
+    auto* caption = new wxBoxSizer(wxHORIZONTAL);
+    caption->Add(m_elementName, 0, wxRIGHT, 10);
+    caption->Add(m_kindCaption, 1);
+    sizer->Add(caption, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     sizer->Add(m_textEdit, 0, wxEXPAND | wxALL, 5);
     sizer->Add(m_controls, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     m_body->SetSizer(sizer);
     apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyAndNext(); });
@@ -54,6 +62,7 @@ void SubRecordEditorPane::LayoutBody()
     const wxSize size = GetClientSize();
     m_body->SetSize(0, top, size.x, std::max(0, size.y - top));
     m_body->Layout();
+    m_body->FitInside();
 }
 
 void SubRecordEditorPane::SetContext(const EditorSelection& selection, const AnnotationSubRecord& record)

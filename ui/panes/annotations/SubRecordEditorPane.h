@@ -6,6 +6,7 @@
 // copy and its controls.
 #include <optional>
 
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -14,6 +15,7 @@
 
 class wxButton;
 class wxBoxSizer;
+class wxSizer;
 
 class SubRecordEditorPane : public PaneFormView {
 public:
@@ -40,6 +42,8 @@ protected:
     wxWindow* Body() { return m_body; }
     // Where the derived pane adds its controls, between the text and the buttons.
     wxBoxSizer* ControlsSizer() { return m_controls; }
+    // The row of buttons under it; the derived pane's go first.
+    wxSizer* ButtonSizer() { return m_buttons; }
     const AnnotationElement* Element() const;
     AnnotationSubRecord& Current() { return m_working; }
 
@@ -66,9 +70,10 @@ private:
     EditorSelection m_selection;
     AnnotationSubRecord m_working;
     bool m_editing = false;
-    wxPanel* m_body;
+    wxScrolledWindow* m_body;
     wxStaticText* m_elementName;
     wxStaticText* m_kindCaption;
     wxTextCtrl* m_textEdit;
     wxBoxSizer* m_controls;
+    wxSizer* m_buttons;
 };
