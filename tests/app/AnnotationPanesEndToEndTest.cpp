@@ -87,20 +87,7 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
         EXPECT_TRUE(editor.IsEditing()) << "Esc in the row editor ends only the row";
     }
-    void SaveScreenshot(const char* name)
-    {
-        const char* folder = std::getenv("FW_SCREENSHOT_DIR");
-        if (!folder)
-            return;
-        m_frame->Refresh();
-        m_frame->Update();
-        PumpFor(std::chrono::milliseconds(600));
-        const wxRect area(m_frame->ClientToScreen(wxPoint(0, 0)), m_frame->GetClientSize());
-        const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-        const wxString path = Wx(fs::path(folder) / name);
-        const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    }
+    void SaveScreenshot(const char* name) { ::SaveScreenshot(*m_frame, name); }
 
     int m_nextKind = 0;
     wxUIActionSimulator m_simulator;

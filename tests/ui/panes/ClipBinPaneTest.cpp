@@ -108,22 +108,7 @@ protected:
         m_simulator.MouseClick();
         PumpFor(std::chrono::milliseconds(100));
     }
-    // Saves a picture of the frame's client area as name in FW_SCREENSHOT_DIR, if set
-    // (taken from the screen with ImageMagick's import, as a person would see it).
-    void SaveScreenshot(const char* name)
-    {
-        const char* folder = std::getenv("FW_SCREENSHOT_DIR");
-        if (!folder)
-            return;
-        m_frame->Refresh();
-        m_frame->Update();
-        PumpFor(std::chrono::milliseconds(600));
-        const wxRect area(m_frame->ClientToScreen(wxPoint(0, 0)), m_frame->GetClientSize());
-        const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-        const wxString path = Wx(fs::path(folder) / name);
-        const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    }
+    void SaveScreenshot(const char* name) { ::SaveScreenshot(*m_frame, name); }
 
     TempDir m_dir;
     RecordingHost m_host;

@@ -100,11 +100,7 @@ AnnotationListPane::AnnotationListPane(wxWindow* parent) : PaneFormView(parent)
 
 void AnnotationListPane::LayoutBody()
 {
-    RecalcLayout();
-    const int top = GetHeader().GetPreferredHeight();
-    const wxSize size = GetClientSize();
-    m_body->SetSize(0, top, size.x, std::max(0, size.y - top));
-    m_body->Layout();
+    FillBelowHeader(*m_body);
 }
 
 void AnnotationListPane::SetModel(TimelineModel* model)

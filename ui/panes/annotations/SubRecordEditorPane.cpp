@@ -57,11 +57,7 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
 
 void SubRecordEditorPane::LayoutBody()
 {
-    RecalcLayout();
-    const int top = GetHeader().GetPreferredHeight();
-    const wxSize size = GetClientSize();
-    m_body->SetSize(0, top, size.x, std::max(0, size.y - top));
-    m_body->Layout();
+    FillBelowHeader(*m_body);
     m_body->FitInside();
 }
 
