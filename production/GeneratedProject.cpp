@@ -1,6 +1,10 @@
 #include "production/GeneratedProject.h"
 
+#include <algorithm>
+
+#include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
+#include "document/ProjectSettingsHost.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/media/edit/TransitionType.h"
@@ -11,6 +15,35 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kChannels = 2;
+
+// The settings the project file keeps: the size of the first main clip, as the
+// editor takes it when a video is first placed.
+class GeneratedSettings : public ProjectSettingsHost {
+public:
+    explicit GeneratedSettings(const GeneratedProject& project)
+    {
+        const auto first = std::find_if(project.clips.begin(), project.clips.end(),
+                                        [](const GeneratedClip& clip) { return clip.stream == StreamMainVideo; });
+        if (first != project.clips.end() && first->width > 0 && first->height > 0) {
+            m_settings.dimensions.width = static_cast<uint32_t>(first->width);
+            m_settings.dimensions.height = static_cast<uint32_t>(first->height);
+        }
+    }
+    ProductionSettings* GetProjectSettings() override { return &m_settings; }
+
+private:
+    ProductionSettings m_settings;
+};
+
+// The clips' files, each once, in the order they come: the project's media library.
+std::vector<wxString> MediaFilesOf(const GeneratedProject& project)
+{
+    std::vector<wxString> files;
+    for (const GeneratedClip& clip : project.clips)
+        if (std::find(files.begin(), files.end(), clip.path) == files.end())
+            files.push_back(clip.path);
+    return files;
+}
 
 } // namespace
 
@@ -23,6 +56,9 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
         ~FactoryReset() { SetRendererFactory(nullptr); }
     } factoryReset;
     ProjectDocument document;
+    GeneratedSettings settings(project);
+    document.SetSettingsHost(&settings);
+    document.SetFileList(MediaFilesOf(project));
     TimelineModel& model = *document.GetModel();
     auto* renderer = dynamic_cast<TimelineRenderer*>(model.GetRenderer());
     if (!renderer) {
