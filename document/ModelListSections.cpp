@@ -40,6 +40,11 @@ const wxString TimeValue = wxT("time");
 const wxString DescriptionValue = wxT("description");
 const wxString WordValue = wxT("word");
 const wxString CountValue = wxT("count");
+const wxString KindValue = wxT("kind");
+const wxString MarksValue = wxT("marks");
+const wxString SharedOptionsValue = wxT("sharedOptions");
+const wxString OptionsElement = wxT("options");
+const wxString ElementOptionsElement = wxT("elementOptions");
 
 constexpr MarkupValueType Int32 = MarkupValueType::Int32;
 constexpr MarkupValueType Int64 = MarkupValueType::Int64;
@@ -64,6 +69,46 @@ auto TextsOf(Element& element)
                       &element.category, &element.style, &element.note};
 }
 
+// The options' values in stored order.
+template <class Options>
+auto OptionTextsOf(Options& options)
+{
+    return std::array{&options.firstText,     &options.secondText,      &options.thirdText,
+                      &options.markedRowText, &options.unmarkedRowText, &options.variantRowText};
+}
+template <class Options>
+auto OptionWordsOf(Options& options)
+{
+    return std::array{&options.percentValue, &options.resetWord, &options.firstValue, &options.secondValue,
+                      &options.timeMode,     &options.choice,    &options.variant,    &options.sourceFlag,
+                      &options.rowTextFlag,  &options.lastValue};
+}
+
+void WriteOptions(MarkupDocument& out, const wxString& elementName, const AnnotationOptions& options)
+{
+    out.BeginElement(elementName);
+    for (const wxString* text : OptionTextsOf(options))
+        out.WriteText(TextValue, *text);
+    for (const int* word : OptionWordsOf(options))
+        out.WriteValue(WordValue, Int32, *word);
+    out.WriteValue(TimeValue, Int64, options.time);
+    out.WriteValue(FirstValue, Int32, options.colour1);
+    out.WriteValue(SecondValue, Int32, options.colour2);
+    out.EndElement(elementName);
+}
+
+void ReadOptions(const MarkupDocument& stored, AnnotationOptions& options)
+{
+    int cursor = 0;
+    for (wxString* text : OptionTextsOf(options))
+        stored.ReadText(TextValue, *text, cursor);
+    for (int* word : OptionWordsOf(options))
+        ReadInt(stored, WordValue, *word, cursor);
+    stored.ReadValue64(TimeValue, options.time, cursor);
+    stored.ReadValue(FirstValue, options.colour1, cursor, Int32);
+    stored.ReadValue(SecondValue, options.colour2, cursor, Int32);
+}
+
 void WriteSubRecord(MarkupDocument& out, const AnnotationSubRecord& record)
 {
     out.BeginElement(SubRecordElement);
@@ -79,6 +124,10 @@ void WriteSubRecord(MarkupDocument& out, const AnnotationSubRecord& record)
         out.WriteText(TextValue, row.third);
         out.EndElement(RowElement);
     }
+    out.WriteValue(KindValue, Int32, record.kind);
+    out.WriteValue(MarksValue, Int32, record.marks);
+    out.WriteValue(SharedOptionsValue, Int32, record.usesElementOptions);
+    WriteOptions(out, OptionsElement, record.options);
     out.EndElement(SubRecordElement);
 }
 
@@ -107,6 +156,13 @@ AnnotationSubRecord ReadSubRecord(const MarkupDocument& element)
         row.ReadText(TextValue, texts.third, at);
         record.rows.push_back(texts);
     }
+    // Sub-records stored before they had kinds keep the defaults.
+    ReadInt(element, KindValue, record.kind, cursor);
+    element.ReadValue(MarksValue, record.marks, cursor, Int32);
+    ReadInt(element, SharedOptionsValue, record.usesElementOptions, cursor);
+    MarkupDocument options;
+    if (element.FindChild(OptionsElement, options, cursor))
+        ReadOptions(options, record.options);
     return record;
 }
 
@@ -210,6 +266,7 @@ void ModelListSections::WriteAnnotationValues(MarkupDocument& out, const Annotat
     out.WriteValue(WordValue, Int32, element.words[1]);
     for (const wxString* text : TextsOf(element))
         out.WriteText(FieldValue, *text);
+    WriteOptions(out, ElementOptionsElement, element.options);
     for (const AnnotationSubRecord& record : element.subRecords)
         WriteSubRecord(out, record);
 }
@@ -225,6 +282,9 @@ void ModelListSections::ReadAnnotationValues(const MarkupDocument& stored, int& 
     for (wxString* text : TextsOf(element))
         stored.ReadText(FieldValue, *text, cursor);
     MarkupDocument record;
+    int optionsCursor = cursor;
+    if (stored.FindChild(ElementOptionsElement, record, optionsCursor))
+        ReadOptions(record, element.options);
     int recordCursor = cursor;
     while (stored.FindChild(SubRecordElement, record, recordCursor))
         element.subRecords.push_back(ReadSubRecord(record));

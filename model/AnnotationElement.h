@@ -2,6 +2,7 @@
 // An annotation element of the renderer's list: a point in time owned by an item,
 // holding sub-records of texts that the task panels edit. Its time is kept in the
 // owner's media time (OwnedRecordTime.h).
+#include "model/AnnotationOptions.h"
 #include "model/OwnedRecordTime.h"
 
 #include <cstdint>
@@ -20,10 +21,21 @@ struct ThreeStrings {
     wxString third;
 };
 
+// One entry of an element. Kind 0 holds rows, one of which may carry a check mark;
+// kind 1 holds accepted answers (its lines); kind 2 holds its text alone.
 struct AnnotationSubRecord {
-    wxString texts[8];
-    std::vector<wxString> lines;
-    std::vector<ThreeStrings> rows;
+    wxString texts[8];              // the text first, then the kind's type name
+    std::vector<wxString> lines;    // kind 1: the accepted answers
+    std::vector<ThreeStrings> rows; // kind 0: text, mark text, extra text
+    int kind = 2;
+    uint32_t marks = 0;             // bit (i mod 32): row i is checked
+    int usesElementOptions = 1;     // the element's options apply, not options below
+    AnnotationOptions options;
+
+    wxString& Text() { return texts[0]; }
+    const wxString& Text() const { return texts[0]; }
+    wxString& TypeName() { return texts[1]; }
+    bool operator==(const AnnotationSubRecord& other) const;
 };
 
 // The shared record whose display text an element shows.
@@ -65,12 +77,13 @@ public:
     std::vector<AnnotationSubRecord> subRecords;
     // The seven texts.
     wxString text;
-    wxString title;
+    wxString title; // the name shown in the annotation list
     wxString description;
     wxString link;
     wxString category;
     wxString style;
     wxString note;
+    AnnotationOptions options;
     std::shared_ptr<AnnotationDisplayRecord> displayRecord;
     int words[2] = {0, 0};
     TimelineItems* host = nullptr;

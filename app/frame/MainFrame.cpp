@@ -15,6 +15,8 @@
 #include "resources/AskUser.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/panes/annotations/AnnotationListPane.h"
+#include "ui/panes/annotations/SubRecordEditorPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -59,6 +61,9 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     GetDocument().SetSettingsHost(this);
     GetTransitionGallery().SetListener(this);
     GetLibrary().SetHost(this);
+    GetAnnotationList().SetListener(this);
+    for (int kind = 0; kind < 3; ++kind)
+        GetSubRecordEditor(kind).SetHost(this);
     GetTimelineDockPane().SetListener(this);
     BuildMenuBar();
     BuildToolbar();

@@ -39,6 +39,8 @@
 #include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 #include "ui/hosts/TransitionPaneListener.h"
+#include "ui/panes/annotations/AnnotationPaneListener.h"
+#include "ui/panes/annotations/SubRecordEditorHost.h"
 
 class wxMenu;
 class wxAuiToolBarEvent;
@@ -83,7 +85,9 @@ class MainFrame : public MainFrameBase,
                   public ProjectSettingsHost,
                   public TimeSelectionListener,
                   public AnalysisHost,
-                  public CompanionHost {
+                  public CompanionHost,
+                  public AnnotationPaneListener,
+                  public SubRecordEditorHost {
 public:
     // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
     enum Command : int {
@@ -460,6 +464,20 @@ public:
     // Appends a recording at the end of the main clips; the time it went to, or -1.
     int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
 
+    // ----- The annotation list and the sub-record editors (MainFrame_Annotations.cpp) -----
+    void OnAnnotationListDone() override { OnTaskPanelClosed(); }
+    int64_t GetAnnotationTime() override { return GetPreviewPosition(); }
+    bool RunAnnotationEdit(int nameId, const std::function<bool(TimelineModel&)>& edit) override;
+    // Shows the editor pane of record's kind on a copy of it.
+    void EditSubRecord(const EditorSelection& selection, const AnnotationSubRecord& record) override;
+    void OnAnnotationSelected(int) override {}
+    int& LastSubRecordKind() override { return m_lastSubRecordKind; }
+    const AnnotationElement* FindElement(int elementId) override;
+    bool CommitSubRecord(const EditorSelection& selection, const AnnotationSubRecord& record) override;
+    bool EditNextSubRecord(const EditorSelection& selection) override;
+    void ReturnAfterApply(const EditorSelection& selection) override;
+    void ReturnAfterCancel(const EditorSelection& selection) override;
+
     // ----- Settings toggles (MainFrame_Settings.cpp) -----
     ToggleInputs GetToggleInputs();
     // Runs a toggle of the Options menu (when enabled) and saves the settings.
@@ -597,4 +615,5 @@ private:
     std::unique_ptr<CompanionLauncher> m_companion; // uses the two above
     std::unique_ptr<wxTimer> m_mediaWatchTimer;
     bool m_applyingMediaChanges = false;
+    int m_lastSubRecordKind = 0;
 };

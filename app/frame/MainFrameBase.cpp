@@ -36,6 +36,10 @@
 #include "resources/StringTable.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/CommandLinksPane.h"
+#include "ui/panes/annotations/AnnotationListPane.h"
+#include "ui/panes/annotations/MarkedRowsEditorPane.h"
+#include "ui/panes/annotations/TextListEditorPane.h"
+#include "ui/panes/annotations/TextOnlyEditorPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 #include "ui/toolkit/PaneFormView.h"
@@ -190,6 +194,14 @@ void MainFrameBase::BuildSwitchablePanes()
             pane = m_library = new ClipBinPane(centre);
         else if (row.pane == SwitchablePane::ItemParams)
             pane = new ItemParamsPane(centre);
+        else if (row.pane == SwitchablePane::TaskPanelA)
+            pane = m_annotationList = new AnnotationListPane(centre);
+        else if (row.pane == SwitchablePane::TaskPanelB)
+            pane = m_subRecordEditors[0] = new MarkedRowsEditorPane(centre);
+        else if (row.pane == SwitchablePane::TaskPanelC)
+            pane = m_subRecordEditors[1] = new TextListEditorPane(centre);
+        else if (row.pane == SwitchablePane::TaskPanelD)
+            pane = m_subRecordEditors[2] = new TextOnlyEditorPane(centre);
         else
             pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
         pane->Show(resting);
@@ -478,6 +490,9 @@ void MainFrameBase::BindPanesToDocument()
     m_canvas->SetProject(&m_document);
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
+    m_annotationList->SetModel(m_document.GetModel());
+    for (SubRecordEditorPane* editor : m_subRecordEditors)
+        editor->StopEditing();
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
     surface.SetModel(m_document.GetModel());

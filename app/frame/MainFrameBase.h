@@ -27,6 +27,8 @@
 class ClipBinPane;
 class CommandLinksPane;
 class TimelineDockPane;
+class AnnotationListPane;
+class SubRecordEditorPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -122,6 +124,9 @@ public:
     TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
     ClipBinPane& GetLibrary() const { return *m_library; }
     CommandLinksPane& GetCommandLinks() const { return *m_links; }
+    AnnotationListPane& GetAnnotationList() const { return *m_annotationList; }
+    // The editor pane of sub-records of kind (0, 1 or 2).
+    SubRecordEditorPane& GetSubRecordEditor(int kind) const { return *m_subRecordEditors[static_cast<size_t>(kind)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -193,6 +198,8 @@ private:
     std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
+    AnnotationListPane* m_annotationList = nullptr;              // one of them
+    std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelineDockPane* m_dock = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;

@@ -5,6 +5,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/panes/ItemParamsPane.h"
@@ -119,6 +120,7 @@ void MainFrame::OnTaskPanelA()
     GetPreviewCanvas().SetNavigationOverride(true);
     GetTimelineDock().SetTrackVisible(kTaskTrack, true);
     ActivatePane(SwitchablePane::TaskPanelA, false);
+    GetAnnotationList().RefillKeepSelection();
 }
 
 void MainFrame::OnTransitionGallery()

@@ -163,6 +163,16 @@ void FillLists(TimelineModel& model)
     row.first = wxT("A");
     row.third = wxT("right");
     record.rows = {row, ThreeStrings()};
+    record.kind = 0;
+    record.marks = 2;
+    record.usesElementOptions = 0;
+    record.options.markedRowText = wxT("right");
+    record.options.time = 12345678901LL;
+    record.options.colour2 = 0xFF8040;
+    record.options.lastValue = 7;
+    annotation->options.variant = 1;
+    annotation->options.variantRowText = wxT("seen");
+    annotation->options.rowTextFlag = 1;
     annotation->subRecords = {record, AnnotationSubRecord()};
     lists.annotationElements.push_back(std::move(annotation));
 }
@@ -272,6 +282,9 @@ TEST_F(ProjectModelSectionsTest, RecordListsAndObjectsOfEveryKindRoundTrip)
     EXPECT_EQ(a.subRecords[0].rows[0].third, wxT("right"));
     EXPECT_TRUE(a.subRecords[1].lines.empty());
     EXPECT_TRUE(a.subRecords[1].rows.empty());
+    EXPECT_TRUE(a.subRecords[0] == b.subRecords[0]) << "kind, marks and own options come back";
+    EXPECT_TRUE(a.subRecords[1] == b.subRecords[1]);
+    EXPECT_TRUE(a.options == b.options);
 
     EXPECT_EQ(TreeOf(reopened), TreeOf(document)) << "the reopened project writes the same tree";
 }

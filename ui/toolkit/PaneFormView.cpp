@@ -128,3 +128,12 @@ bool PaneFormView::HideHint()
     HideHintWindow();
     return true;
 }
+
+void PaneFormView::FillBelowHeader(wxWindow& body)
+{
+    RecalcLayout();
+    const int top = m_header->GetPreferredHeight();
+    const wxSize size = GetClientSize();
+    body.SetSize(0, top, size.x, std::max(0, size.y - top));
+    body.Layout();
+}

@@ -28,6 +28,8 @@ public:
     // already does).
     void RecalcLayout();
     void SetKeepChildrenBelowHeader(bool keep) { m_keepChildrenBelowHeader = keep; }
+    // Places the header, then gives body the rest of the pane below it.
+    void FillBelowHeader(wxWindow& body);
 
     // Answers to the inactivity service; true when something was shown or hidden.
     bool OnIdleHint();
