@@ -12,6 +12,7 @@
 #include "model/TimeSelectionModel.h"
 #include "resources/StringTable.h"
 #include "tests/app/TimelineFrameFixture.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/SubRecordKindDialog.h"

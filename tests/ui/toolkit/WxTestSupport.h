@@ -2,7 +2,6 @@
 // What the UI test suites share: pumping wx events until something happened, and a
 // fixture that installs the wx dispatcher and a scripted prompt for one test.
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -10,8 +9,6 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
-#include <wx/utils.h>
-#include <wx/window.h>
 #include <wx/uiaction.h>
 
 #include "platform/prompt/ScriptedPrompt.h"
@@ -63,23 +60,6 @@ inline void PumpFor(std::chrono::milliseconds duration)
 {
     const auto end = std::chrono::steady_clock::now() + duration;
     RunLoopUntil([&] { return std::chrono::steady_clock::now() >= end; });
-}
-
-// Saves a picture of window's client area as name in FW_SCREENSHOT_DIR, if set (taken
-// from the screen with ImageMagick's import, as a person would see it).
-inline void SaveScreenshot(wxWindow& window, const char* name)
-{
-    const char* folder = std::getenv("FW_SCREENSHOT_DIR");
-    if (!folder)
-        return;
-    window.Refresh();
-    window.Update();
-    PumpFor(std::chrono::milliseconds(600));
-    const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-    const wxString path = wxString(folder) + wxT("/") + name;
-    const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-    wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
 }
 
 // Runs action while keys are typed, 0.7 s on, into the modal dialog it opens; a
