@@ -18,7 +18,7 @@ std::span<const StringEntry> SoundPaneStrings()
         {3037, "Select a stretch of the timeline that holds only noise first, then learn the noise from it."},
         {1208, "Compressor"},
         {1211, "&Compress levels"},
-        {1212, "Preset"},
+        {29560, "Preset"},
         {1213, "Gentle"},
         {1214, "Speech"},
         {1215, "Strong"},

@@ -52,11 +52,10 @@ protected:
     }
     void UndoOnce()
     {
-        ProductionSettings settings;
         MarkupDocument layout;
         UndoSnapshot current;
         int64_t start = 0, end = 0, span = 0, scroll = 0;
-        m_document->RestoreSnapshot(Steps() - 1, &settings, &layout, &current, &start, &end, &span, &scroll);
+        m_document->RestoreSnapshot(Steps() - 1, &m_settings, &layout, &current, &start, &end, &span, &scroll);
     }
     wxString LastMessage() const
     {
@@ -81,6 +80,8 @@ protected:
     struct RendererInstall {
         explicit RendererInstall(RendererOutputSettings* output) { InstallProductionRendererFactory(output); }
     };
+    // The renderer keeps the settings a restored step gives it, so they outlive each undo.
+    ProductionSettings m_settings;
     RendererOutputSettings m_output;
     RendererInstall m_install{&m_output};
     ScriptedPrompt m_prompt;
