@@ -14,7 +14,7 @@ struct SampleProjectLayout {
     static constexpr int64_t kInsetStart = 1 * 10'000'000LL;     // the picture-in-picture clip
     static constexpr int64_t kInsetEnd = 5 * 10'000'000LL;
     static constexpr int kInsetX = 440, kInsetY = 20, kInsetWidth = 180, kInsetHeight = 100;
-    static constexpr int64_t kCaptionTime = 5'000'000LL;         // 0.5 s
+    static constexpr int64_t kCaptionTime = 1 * 10'000'000LL;     // with the picture-in-picture clip
     static constexpr uint32_t kFirstColour = 0xFFC03020;         // 0xAARRGGBB
     static constexpr uint32_t kSecondColour = 0xFF2040C0;
     static constexpr uint32_t kInsetColour = 0xFF30B040;

@@ -162,7 +162,7 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
 
 // The README's production of the sample: at the project's size, with the sources'
 // sound, and its first clip's colours while nothing is drawn over it (before the
-// caption at 0.5 s).
+// caption and the inset at 1 s).
 TEST(SampleProject, IsProducedAtItsSizeWithItsSoundAndColours)
 {
     TempDir out;
