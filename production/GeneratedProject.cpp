@@ -28,6 +28,7 @@ public:
             m_settings.dimensions.width = static_cast<uint32_t>(first->width);
             m_settings.dimensions.height = static_cast<uint32_t>(first->height);
         }
+        m_settings.dimensions.confirmed = project.sizeConfirmed ? 1 : 0;
     }
     ProductionSettings* GetProjectSettings() override { return &m_settings; }
 

@@ -28,6 +28,7 @@ struct GeneratedProject {
     std::vector<GeneratedClip> clips;
     std::vector<std::pair<int64_t, int64_t>> crossFades; // start, end
     std::vector<GeneratedCaption> captions;
+    bool sizeConfirmed = false; // opened, the project does not ask for its dimensions
 };
 
 // Adds the clip with its sound as the editor places a video with sound: the video item

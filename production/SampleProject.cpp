@@ -94,6 +94,7 @@ bool WriteSampleProject(const wxString& folderIn, wxString* projectPath, wxStrin
 
     GeneratedProject project;
     project.frameRate = Layout::kRate;
+    project.sizeConfirmed = true;
     for (const auto& [start, spec] : {std::pair{int64_t{0}, &first}, std::pair{Layout::kFadeEnd, &second}})
         AddClipWithSound(project, {StreamMainVideo, start, start + Layout::kClipLength, folder + spec->name,
                                    spec->width, spec->height, true, {}});
