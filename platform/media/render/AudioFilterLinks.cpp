@@ -3,10 +3,16 @@
 #include <cstring>
 
 extern "C" {
+#include <libavfilter/avfilter.h>
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/frame.h>
+}
+
+void AvFilterGraphFreer::operator()(AVFilterGraph* graph) const
+{
+    avfilter_graph_free(&graph);
 }
 
 std::string InterleavedSourceArgs(int rate, int channels)

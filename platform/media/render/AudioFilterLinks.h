@@ -3,11 +3,19 @@
 // source's arguments for interleaved float sound, and moving interleaved floats into
 // the source and out of the sink.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct AVFilterContext;
+struct AVFilterGraph;
 struct AVFrame;
+
+// Owns a filter graph and frees it with its filters.
+struct AvFilterGraphFreer {
+    void operator()(AVFilterGraph* graph) const;
+};
+using AvFilterGraphPtr = std::unique_ptr<AVFilterGraph, AvFilterGraphFreer>;
 
 // abuffer arguments for interleaved floats at rate with channels and a time base of one
 // sample frame.

@@ -55,11 +55,6 @@ std::string SoundProcessor::FilterDescription(const SoundProcessing& settings)
     return chain;
 }
 
-void SoundProcessor::GraphFreer::operator()(AVFilterGraph* graph) const
-{
-    avfilter_graph_free(&graph);
-}
-
 SoundProcessor::SoundProcessor() = default;
 SoundProcessor::~SoundProcessor() = default;
 

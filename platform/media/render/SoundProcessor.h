@@ -18,6 +18,7 @@
 #include "platform/base/HResult.h"
 #include "platform/media/edit/SoundProcessing.h"
 #include "platform/media/probe/FfmpegHandles.h"
+#include "platform/media/render/AudioFilterLinks.h"
 
 struct AVFilterContext;
 struct AVFilterGraph;
@@ -42,15 +43,11 @@ public:
     const wxString& ErrorText() const { return m_error; }
 
 private:
-    struct GraphFreer {
-        void operator()(AVFilterGraph* graph) const;
-    };
-
     HResult Restart(const SoundProcessing& settings, int rate, int channels, int64_t firstFrame);
     HResult FeedPiece(const MixFunction& mix);
     HResult Fail(const char* what, int error);
 
-    std::unique_ptr<AVFilterGraph, GraphFreer> m_graph;
+    AvFilterGraphPtr m_graph;
     AVFilterContext* m_source = nullptr; // owned by m_graph
     AVFilterContext* m_sink = nullptr;   // owned by m_graph
     AvFramePtr m_frame = MakeAvFrame();

@@ -38,11 +38,6 @@ std::vector<double> TempoFactors(double speed)
 
 } // namespace
 
-void TempoStretcher::GraphFreer::operator()(AVFilterGraph* graph) const
-{
-    avfilter_graph_free(&graph);
-}
-
 TempoStretcher::TempoStretcher() = default;
 TempoStretcher::~TempoStretcher() = default;
 

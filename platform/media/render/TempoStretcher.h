@@ -15,6 +15,7 @@
 #include "platform/base/HResult.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FfmpegHandles.h"
+#include "platform/media/render/AudioFilterLinks.h"
 
 struct AVFilterContext;
 struct AVFilterGraph;
@@ -39,17 +40,13 @@ public:
     const wxString& ErrorText() const { return m_error; }
 
 private:
-    struct GraphFreer {
-        void operator()(AVFilterGraph* graph) const;
-    };
-
     bool Continues(const AudioStreamReader& reader, double speed, int64_t outputFirst, int64_t mediaFirst) const;
     HResult Restart(const AudioStreamReader& reader, double speed);
     // Reads the next piece of media, passes it through the filter and keeps what comes out.
     HResult FeedPiece(AudioStreamReader& reader);
     HResult Fail(const char* what, int error);
 
-    std::unique_ptr<AVFilterGraph, GraphFreer> m_graph;
+    AvFilterGraphPtr m_graph;
     AVFilterContext* m_source = nullptr; // owned by m_graph
     AVFilterContext* m_sink = nullptr;   // owned by m_graph
     AvFramePtr m_frame = MakeAvFrame();
