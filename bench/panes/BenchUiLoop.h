@@ -7,6 +7,7 @@
 #include <chrono>
 #include <ctime>
 
+#include <benchmark/benchmark.h>
 #include <wx/app.h>
 
 #include "platform/thread/QueueDispatcher.h"
@@ -24,6 +25,15 @@ struct LongestUiStep {
         work();
         wallMs = std::max(wallMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         cpuMs = std::max(cpuMs, ThreadCpuMs() - cpu);
+    }
+    // The longest step and its share of budgetMs, as the benchmark's counters.
+    void Report(benchmark::State& state, int steps, double budgetMs) const
+    {
+        state.counters["max_frame_ms"] = wallMs;
+        state.counters["max_frame_cpu_ms"] = cpuMs;
+        state.counters["steps"] = steps;
+        state.counters["budget_ratio"] = wallMs / budgetMs;
+        state.counters["cpu_budget_ratio"] = cpuMs / budgetMs;
     }
     // The CPU time of the calling thread so far.
     static double ThreadCpuMs()

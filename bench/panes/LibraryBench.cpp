@@ -165,11 +165,7 @@ void BM_LibraryScroll(benchmark::State& state)
         }
         reachedBottom = reachedBottom && list.GetScrollOffset() == bottom;
     }
-    state.counters["max_frame_ms"] = longest.wallMs;
-    state.counters["max_frame_cpu_ms"] = longest.cpuMs;
-    state.counters["steps"] = steps;
-    state.counters["budget_ratio"] = longest.wallMs / kFrameBudgetMs;
-    state.counters["cpu_budget_ratio"] = longest.cpuMs / kFrameBudgetMs;
+    longest.Report(state, steps, kFrameBudgetMs);
     if (!reachedBottom)
         state.SkipWithError("the scroll did not reach the bottom");
 }

@@ -194,11 +194,7 @@ void BM_StoryboardScroll(benchmark::State& state)
         }
         reachedEnd = reachedEnd && strip.GetScrollPosition() == end;
     }
-    state.counters["max_frame_ms"] = longest.wallMs;
-    state.counters["max_frame_cpu_ms"] = longest.cpuMs;
-    state.counters["steps"] = steps;
-    state.counters["budget_ratio"] = longest.wallMs / kStepBudgetMs;
-    state.counters["cpu_budget_ratio"] = longest.cpuMs / kStepBudgetMs;
+    longest.Report(state, steps, kStepBudgetMs);
     if (!reachedEnd)
         state.SkipWithError("the scroll did not reach the last clip");
 }
