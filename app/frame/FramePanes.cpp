@@ -29,6 +29,12 @@ std::span<const SwitchablePaneRow> SwitchablePaneRows()
     return kPanes;
 }
 
+int SwitchablePaneTitleId(SwitchablePane pane)
+{
+    const auto row = std::ranges::find(kPanes, pane, &SwitchablePaneRow::pane);
+    return row == std::end(kPanes) ? 0 : row->titleId;
+}
+
 bool IsTaskPanel(SwitchablePane pane)
 {
     constexpr SwitchablePane kTaskPanels[] = {SwitchablePane::TaskPanelA, SwitchablePane::TaskPanelB,

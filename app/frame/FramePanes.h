@@ -22,6 +22,10 @@ enum class SwitchablePane {
     TaskPanelD,
 };
 
+// The editor panes of the three kinds of sub-record, by kind.
+inline constexpr SwitchablePane kSubRecordEditorPanes[] = {SwitchablePane::TaskPanelB, SwitchablePane::TaskPanelC,
+                                                           SwitchablePane::TaskPanelD};
+
 struct SwitchablePaneRow {
     SwitchablePane pane;
     int titleId;    // string id of its title
@@ -29,4 +33,6 @@ struct SwitchablePaneRow {
 
 // Every switchable pane in the order of the pane list.
 std::span<const SwitchablePaneRow> SwitchablePaneRows();
+// The string id of the pane's title.
+int SwitchablePaneTitleId(SwitchablePane pane);
 bool IsTaskPanel(SwitchablePane pane);

@@ -59,11 +59,7 @@ const MenuRow kViewMenu[] = {
 MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFrameBase(profile, std::move(clock))
 {
     GetDocument().SetSettingsHost(this);
-    GetTransitionGallery().SetListener(this);
     GetLibrary().SetHost(this);
-    GetAnnotationList().SetListener(this);
-    for (int kind = 0; kind < 3; ++kind)
-        GetSubRecordEditor(kind).SetHost(this);
     GetTimelineDockPane().SetListener(this);
     BuildMenuBar();
     BuildToolbar();
@@ -79,6 +75,19 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
             OnLinksClosed();
         event.Skip();
     });
+}
+
+void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
+{
+    MainFrameBase::ConnectSwitchablePane(pane);
+    if (pane == SwitchablePane::TransitionGallery)
+        GetTransitionGallery().SetListener(this);
+    else if (pane == SwitchablePane::TaskPanelA)
+        GetAnnotationList().SetListener(this);
+    for (int kind = 0; kind < 3; ++kind) {
+        if (pane == kSubRecordEditorPanes[kind])
+            GetSubRecordEditor(kind).SetHost(this);
+    }
 }
 
 MainFrame::~MainFrame()
@@ -161,8 +170,10 @@ SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
     canvas.SetLibraryShown(pane == SwitchablePane::ClipBin);
 
     const SwitchablePane previous = GetShownPane();
-    for (const SwitchablePaneRow& row : SwitchablePaneRows())
-        GetPaneWindow(row.pane)->Hide();
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        if (wxWindow* window = FindPaneWindow(row.pane))
+            window->Hide();
+    }
     wxWindow* shown = GetPaneWindow(pane);
     SetShownPane(pane);
     shown->Show();

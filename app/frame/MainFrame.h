@@ -537,6 +537,7 @@ private:
     void BindHistoryCommands();
     bool IsHistoryCommandAllowed() const;
     void OnClose(wxCloseEvent& event);
+    void ConnectSwitchablePane(SwitchablePane pane) override;
     // Asks whether to save unsaved changes: false when the close must not go on.
     bool ConfirmDiscardOrSave();
     void OnPaneCommand(wxCommandEvent& event);

@@ -183,33 +183,77 @@ void MainFrameBase::BuildDockingBars()
 
 void MainFrameBase::BuildSwitchablePanes()
 {
-    auto* centre = new wxPanel(this);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
-        const bool resting = row.pane == SwitchablePane::ClipBin;
-        wxWindow* pane = nullptr;
-        if (row.pane == SwitchablePane::TransitionGallery)
-            pane = m_gallery = new TransitionGalleryPane(centre);
-        else if (resting)
-            pane = m_library = new ClipBinPane(centre);
-        else if (row.pane == SwitchablePane::ItemParams)
-            pane = new ItemParamsPane(centre);
-        else if (row.pane == SwitchablePane::TaskPanelA)
-            pane = m_annotationList = new AnnotationListPane(centre);
-        else if (row.pane == SwitchablePane::TaskPanelB)
-            pane = m_subRecordEditors[0] = new MarkedRowsEditorPane(centre);
-        else if (row.pane == SwitchablePane::TaskPanelC)
-            pane = m_subRecordEditors[1] = new TextListEditorPane(centre);
-        else if (row.pane == SwitchablePane::TaskPanelD)
-            pane = m_subRecordEditors[2] = new TextOnlyEditorPane(centre);
-        else
-            pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
-        pane->Show(resting);
-        sizer->Add(pane, 1, wxEXPAND);
-        m_panes[static_cast<int>(row.pane)] = pane;
+    m_paneHolder = new wxPanel(this);
+    m_paneHolder->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_paneHolder->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        m_paintedOnce = true;
+        event.Skip();
+    });
+    m_library = new ClipBinPane(m_paneHolder);
+    m_panes[static_cast<size_t>(SwitchablePane::ClipBin)] = m_library;
+    m_paneHolder->GetSizer()->Add(m_library, 1, wxEXPAND);
+    m_dockManager.AddPane(m_paneHolder, wxAuiPaneInfo().Name("centre").CenterPane());
+}
+
+wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
+{
+    switch (pane) {
+    case SwitchablePane::ClipBin: return m_library;
+    case SwitchablePane::TransitionGallery: return m_gallery = new TransitionGalleryPane(m_paneHolder);
+    case SwitchablePane::ItemParams: return new ItemParamsPane(m_paneHolder);
+    case SwitchablePane::TaskPanelA: return m_annotationList = new AnnotationListPane(m_paneHolder);
+    case SwitchablePane::TaskPanelB: return m_subRecordEditors[0] = new MarkedRowsEditorPane(m_paneHolder);
+    case SwitchablePane::TaskPanelC: return m_subRecordEditors[1] = new TextListEditorPane(m_paneHolder);
+    case SwitchablePane::TaskPanelD: return m_subRecordEditors[2] = new TextOnlyEditorPane(m_paneHolder);
+    default: return new PlaceholderPane(m_paneHolder, wxID_ANY, LoadResourceString(SwitchablePaneTitleId(pane)));
     }
-    centre->SetSizer(sizer);
-    m_dockManager.AddPane(centre, wxAuiPaneInfo().Name("centre").CenterPane());
+}
+
+wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
+{
+    wxWindow*& window = m_panes[static_cast<size_t>(pane)];
+    if (!window) {
+        window = BuildSwitchablePane(pane);
+        window->Hide();
+        m_paneHolder->GetSizer()->Add(window, 1, wxEXPAND);
+        ConnectSwitchablePane(pane);
+    }
+    return window;
+}
+
+void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
+{
+    if (pane == SwitchablePane::TaskPanelA)
+        m_annotationList->SetModel(m_document.GetModel());
+}
+
+bool MainFrameBase::BuildWaitingPane()
+{
+    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+        if (!FindPaneWindow(row.pane)) {
+            GetPaneWindow(row.pane);
+            return true;
+        }
+    }
+    return false;
+}
+
+TransitionGalleryPane& MainFrameBase::GetTransitionGallery()
+{
+    GetPaneWindow(SwitchablePane::TransitionGallery);
+    return *m_gallery;
+}
+
+AnnotationListPane& MainFrameBase::GetAnnotationList()
+{
+    GetPaneWindow(SwitchablePane::TaskPanelA);
+    return *m_annotationList;
+}
+
+SubRecordEditorPane& MainFrameBase::GetSubRecordEditor(int kind)
+{
+    GetPaneWindow(kSubRecordEditorPanes[kind]);
+    return *m_subRecordEditors[static_cast<size_t>(kind)];
 }
 
 void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
@@ -262,13 +306,13 @@ bool MainFrameBase::IsBarShown(const wxString& name) const
 
 bool MainFrameBase::IsPaneVisible(SwitchablePane pane) const
 {
-    const wxWindow* window = GetPaneWindow(pane);
+    const wxWindow* window = FindPaneWindow(pane);
     return window && window->IsShown();
 }
 
 wxPoint MainFrameBase::GetDefaultFloatPosition() const
 {
-    const wxRect library = GetPaneWindow(SwitchablePane::ClipBin)->GetScreenRect();
+    const wxRect library = m_library->GetScreenRect();
     return {library.GetRight() - 150, library.GetTop() + 100};
 }
 
@@ -490,9 +534,12 @@ void MainFrameBase::BindPanesToDocument()
     m_canvas->SetProject(&m_document);
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
-    m_annotationList->SetModel(m_document.GetModel());
-    for (SubRecordEditorPane* editor : m_subRecordEditors)
-        editor->StopEditing();
+    if (m_annotationList)
+        m_annotationList->SetModel(m_document.GetModel());
+    for (SubRecordEditorPane* editor : m_subRecordEditors) {
+        if (editor)
+            editor->StopEditing();
+    }
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
     surface.SetModel(m_document.GetModel());
@@ -524,6 +571,8 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
+    if (m_paintedOnce && BuildWaitingPane())
+        event.RequestMore();
     event.Skip();
 }
 
@@ -553,9 +602,8 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
         // Coming back from maximised, the canvas and the library share the width
         // change as they share the width; any other resize goes to the canvas.
         const bool restoring = m_wasMaximised && !IsMaximized();
-        const wxWindow* library = GetPaneWindow(SwitchablePane::ClipBin);
         const int canvasChange =
-            restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, library->GetSize().x, dx) : dx;
+            restoring ? CanvasShareOfWidthChange(m_canvasWindow->GetSize().x, m_library->GetSize().x, dx) : dx;
         m_canvas->ApplyBarLimits(canvasChange);
         GetTimelineDock().AdaptBarToHeightChange(dy);
     }
@@ -582,15 +630,20 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;
+        // A command builds the editor panes that answer it; asking whether it is
+        // enabled does not.
+        const auto editor = [&](SwitchablePane pane) {
+            return type == wxEVT_MENU ? GetPaneWindow(pane) : FindPaneWindow(pane);
+        };
         wxWindow* docked[] = {m_dock,
                               &GetTimelineDock(),
                               m_canvasWindow,
-                              GetPaneWindow(SwitchablePane::ClipBin),
-                              GetPaneWindow(SwitchablePane::OverlayEditor),
-                              GetPaneWindow(SwitchablePane::RegionItem),
+                              m_library,
+                              editor(SwitchablePane::OverlayEditor),
+                              editor(SwitchablePane::RegionItem),
                               m_previewPane};
         for (wxWindow* target : docked) {
-            if (target != shown && target->GetEventHandler()->ProcessEventLocally(event))
+            if (target && target != shown && target->GetEventHandler()->ProcessEventLocally(event))
                 return true;
         }
     }

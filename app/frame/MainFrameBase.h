@@ -32,6 +32,7 @@ class SubRecordEditorPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
+class wxPanel;
 class FullScreenPopup;
 class PreviewCanvas;
 class PreviewCanvasBinding;
@@ -120,13 +121,18 @@ public:
     FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
     PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
     wxAuiToolBar* GetToolbar() const { return m_toolbar; }
-    wxWindow* GetPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<int>(pane)]; }
-    TransitionGalleryPane& GetTransitionGallery() const { return *m_gallery; }
+    // A switchable pane's window. Only the resting pane is built with the frame; the
+    // others are built the first time they are asked for, or one by one once the frame
+    // has painted, so that the window shows before they are made.
+    wxWindow* GetPaneWindow(SwitchablePane pane);
+    // The pane's window if it has been built, else null.
+    wxWindow* FindPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<size_t>(pane)]; }
+    TransitionGalleryPane& GetTransitionGallery();
     ClipBinPane& GetLibrary() const { return *m_library; }
     CommandLinksPane& GetCommandLinks() const { return *m_links; }
-    AnnotationListPane& GetAnnotationList() const { return *m_annotationList; }
+    AnnotationListPane& GetAnnotationList();
     // The editor pane of sub-records of kind (0, 1 or 2).
-    SubRecordEditorPane& GetSubRecordEditor(int kind) const { return *m_subRecordEditors[static_cast<size_t>(kind)]; }
+    SubRecordEditorPane& GetSubRecordEditor(int kind);
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -157,6 +163,8 @@ protected:
     // Takes a media file handed over into the media library.
     virtual void AddHandedMedia(const wxString& path) = 0;
     void StopAutoSave();
+    // Hooks a switchable pane just built to the frame and the project.
+    virtual void ConnectSwitchablePane(SwitchablePane pane);
     // Stores the project as it is now as one undo step; withRendererRecords keeps
     // the renderer's records too, so that going back restores them.
     void PushUndoPoint(const wxString& name, bool withRendererRecords);
@@ -164,6 +172,9 @@ protected:
 private:
     void BuildDockingBars();
     void BuildSwitchablePanes();
+    wxWindow* BuildSwitchablePane(SwitchablePane pane);
+    // Builds the first pane not built yet; false when none is left.
+    bool BuildWaitingPane();
     void SaveDockingBars();
     void OpenNext();
     // True when the request's follow-up was posted: the queue stays busy until it ran.
@@ -195,7 +206,9 @@ private:
     wxRect m_normalRect;
     std::unique_ptr<HandOffReceiver> m_handOff;
 
-    std::array<wxWindow*, kPaneCount> m_panes{}; // children of the frame
+    wxPanel* m_paneHolder = nullptr;              // the centre, parent of the panes
+    std::array<wxWindow*, kPaneCount> m_panes{}; // null until built
+    bool m_paintedOnce = false;                   // the waiting panes are built after it
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them

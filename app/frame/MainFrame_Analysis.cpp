@@ -156,7 +156,8 @@ bool MainFrame::ConfirmReplaceAnalysis(bool replacing)
         RecordUndoPoint(LoadResourceString(kStrRemoveRegionsStep));
     model->ClearZoomKeyframes();
     g_timeSelection.SetMode(TimeSelectionModel::ModePaused);
-    GetPaneWindow(SwitchablePane::RegionItem)->Refresh();
+    if (wxWindow* regionPane = FindPaneWindow(SwitchablePane::RegionItem))
+        regionPane->Refresh();
     return true;
 }
 

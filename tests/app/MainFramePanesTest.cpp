@@ -41,7 +41,7 @@ std::vector<SwitchablePane> VisiblePanes(const MainFrame& frame)
 {
     std::vector<SwitchablePane> visible;
     for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
-        if (frame.GetPaneWindow(row.pane)->IsShown())
+        if (const wxWindow* window = frame.FindPaneWindow(row.pane); window && window->IsShown())
             visible.push_back(row.pane);
     }
     return visible;
