@@ -102,10 +102,13 @@ TEST_F(PreviewWindowsTest, ClipPlayerPlaysAClipInRealTimeThenStopsAndSeeks)
     EXPECT_EQ(shown.back().first, 24 * kFrame);
     for (size_t i = 1; i < shown.size(); ++i)
         EXPECT_LT(shown[i - 1].first, shown[i].first) << "frames in order";
-    // Paced by the clock: the second of media takes most of a second of wall time (a
-    // busy machine can only make it longer, and may drop late frames).
+    // Paced by the clock: the media between the first and the last frame seen takes
+    // most of its length in wall time. A busy machine may drop late frames, the first
+    // ones too, so the span is measured from the first frame seen, not from frame 0.
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(shown.back().second - shown.front().second);
-    EXPECT_GT(took.count(), 700);
+    const int64_t mediaSpanMs = (shown.back().first - shown.front().first) / 10'000;
+    EXPECT_GT(mediaSpanMs, 400) << "enough frames were seen";
+    EXPECT_GT(took.count(), mediaSpanMs * 7 / 10);
     const PreviewPipeline::Counts counts = window->Player().Pipeline().Statistics();
     EXPECT_EQ(counts.shown + counts.dropped, 25);
 
