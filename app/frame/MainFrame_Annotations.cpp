@@ -31,6 +31,12 @@ bool MainFrame::RunAnnotationEdit(int nameId, const std::function<bool(TimelineM
     return succeeded;
 }
 
+int64_t MainFrame::GetAnnotationTimeBound()
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    return model ? model->GetDuration() : 0;
+}
+
 void MainFrame::EditSubRecord(const EditorSelection& selection, const AnnotationSubRecord& record)
 {
     const int kind = std::clamp(record.kind, 0, 2);

@@ -7,6 +7,7 @@
 #include "model/AnnotationQueries.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/panes/annotations/SubRecordOptionsDialog.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 
 using namespace annotationids;
@@ -34,6 +35,10 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     auto* next = new wxButton(m_body, kCmdApplyNext, LoadResourceString(kStrApplyNext), wxDefaultPosition,
                               wxDefaultSize, wxBU_EXACTFIT);
     auto* cancel = new wxButton(m_body, wxID_CANCEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* options = new wxButton(m_body, kCmdOptions, LoadResourceString(kStrOptionsButton), wxDefaultPosition,
+                                 wxDefaultSize, wxBU_EXACTFIT);
+    buttons->Add(options, 0, wxRIGHT | wxTOP, 3);
+    buttons->Add(12, 0);
     buttons->Add(apply, 0, wxRIGHT | wxTOP, 3);
     buttons->Add(next, 0, wxRIGHT | wxTOP, 3);
     buttons->Add(cancel, 0, wxTOP, 3);
@@ -48,6 +53,7 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyAndNext(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
+    options->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditOptions(); });
     Bind(wxEVT_CHAR_HOOK, &SubRecordEditorPane::OnCharHook, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         LayoutBody();
@@ -149,6 +155,27 @@ void SubRecordEditorPane::Cancel()
     m_editing = false;
     if (m_host)
         m_host->ReturnAfterCancel(m_selection);
+}
+
+annotationoptions::OptionsContext SubRecordEditorPane::GetOptionsContext()
+{
+    return {m_host ? m_host->GetAnnotationTimeBound() : 0, QueryOptionFlag(m_working, Element()), !m_editing};
+}
+
+void SubRecordEditorPane::EditOptions()
+{
+    const AnnotationElement* element = Element();
+    if (!m_editing || !element)
+        return;
+    // What was typed so far stays in the copy, whatever its rules say yet.
+    ReadControls(m_working);
+    SubRecordOptionsDialog dialog(this, m_working.options, element->options, m_working.usesElementOptions != 0,
+                                  *this);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_working.options = dialog.GetOptions();
+    m_working.usesElementOptions = dialog.UsesElementOptions() ? 1 : 0;
+    WriteControls();
 }
 
 void SubRecordEditorPane::OnCharHook(wxKeyEvent& event)

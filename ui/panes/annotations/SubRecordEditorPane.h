@@ -10,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "ui/panes/annotations/AnnotationOptionsSource.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 #include "ui/toolkit/PaneFormView.h"
 
@@ -17,7 +18,7 @@ class wxButton;
 class wxBoxSizer;
 class wxSizer;
 
-class SubRecordEditorPane : public PaneFormView {
+class SubRecordEditorPane : public PaneFormView, public AnnotationOptionsSource {
 public:
     SubRecordEditorPane(wxWindow* parent, int titleId);
 
@@ -32,6 +33,10 @@ public:
     void Apply();
     void ApplyAndNext();
     void Cancel();
+    // Whether the sub-record follows its element's options or its own, and its own:
+    // asked in the options dialog, kept in the copy being edited.
+    void EditOptions();
+    annotationoptions::OptionsContext GetOptionsContext() override;
     // Ends the edit without storing (the window closes or the project changes).
     void StopEditing() { m_editing = false; }
 
