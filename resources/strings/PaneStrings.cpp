@@ -165,6 +165,7 @@ std::span<const StringEntry> PaneStrings()
         {29582, "&Options..."},
         {29583, "&Properties..."},
         {29584, "Edit annotation"},
+        {964, "The preview could not be made: %s"},
     };
     return {entries.begin(), entries.end()};
 }

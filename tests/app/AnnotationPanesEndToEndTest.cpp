@@ -20,6 +20,7 @@
 #include "ui/panes/annotations/AnnotationPropertiesDialog.h"
 #include "ui/panes/annotations/MarkedRowDialog.h"
 #include "ui/panes/annotations/SubRecordOptionsDialog.h"
+#include "ui/panes/annotations/SubRecordPreviewView.h"
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/SubRecordKindDialog.h"
 #include "ui/panes/annotations/TextListEditorPane.h"
@@ -295,6 +296,24 @@ TEST_F(AnnotationPanesEndToEndTest, PropertiesOptionsAndRowDialogsEditWithOneSte
     Click(&Editor(0).TextEdit());
     Type("Which colour");
     TypeRows(choices, choices.Rows(), {"red", "blue"});
+    // The live preview follows the edit, and is not rebuilt while nothing changes.
+    const auto previewed = [&](const wxString& text, size_t rows) {
+        const AnnotationElement* shown = Editor(0).Preview().Shown();
+        return shown && shown->subRecords.size() == 1 && shown->subRecords[0].Text() == text &&
+               shown->subRecords[0].rows.size() == rows;
+    };
+    ASSERT_TRUE(RunLoopUntil([&] { return previewed(wxT("Which colour"), 2); }));
+    const int builds = Editor(0).PreviewBuildCount();
+    PumpFor(std::chrono::milliseconds(1200));
+    EXPECT_EQ(Editor(0).PreviewBuildCount(), builds);
+    Click(&Editor(0).TextEdit());
+    Key(WXK_END);
+    Type("?");
+    ASSERT_TRUE(RunLoopUntil([&] { return previewed(wxT("Which colour?"), 2); }));
+    EXPECT_EQ(Editor(0).PreviewBuildCount(), builds + 1);
+    Key(WXK_BACK);
+    ASSERT_TRUE(RunLoopUntil([&] { return previewed(wxT("Which colour"), 2); }));
+    SaveScreenshot("annotation-choice-preview.png");
     ASSERT_TRUE(ConfirmDialog<SubRecordOptionsDialog>(
         [&] { ClickButton(&Editor(0), kStrOptionsButton); },
         [](SubRecordOptionsDialog& dialog, wxUIActionSimulator& simulator) {

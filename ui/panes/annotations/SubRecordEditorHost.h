@@ -18,6 +18,8 @@ public:
     virtual int& LastSubRecordKind() = 0;
     // The latest time an annotation's options may name: the project's end.
     virtual int64_t GetAnnotationTimeBound() = 0;
+    // The folder the live preview describes the sub-record into; this process's own.
+    virtual wxString GetAnnotationPreviewFolder() = 0;
 
 protected:
     ~SubRecordEditorHost() = default;

@@ -9,14 +9,17 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "ui/panes/annotations/AnnotationOptionsSource.h"
+#include "document/MarkupDocument.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 #include "ui/toolkit/PaneFormView.h"
 
 class wxButton;
 class wxBoxSizer;
 class wxSizer;
+class SubRecordPreviewView;
 
 class SubRecordEditorPane : public PaneFormView, public AnnotationOptionsSource {
 public:
@@ -38,7 +41,13 @@ public:
     void EditOptions();
     annotationoptions::OptionsContext GetOptionsContext() override;
     // Ends the edit without storing (the window closes or the project changes).
-    void StopEditing() { m_editing = false; }
+    void StopEditing();
+    // Checks the controls against what the preview shows and redraws it when the
+    // description changed; the timer does this twice a second while editing.
+    void CheckPreview();
+    SubRecordPreviewView& Preview() { return *m_preview; }
+    // How often the preview was rebuilt: only when its description changed.
+    int PreviewBuildCount() const { return m_previewBuilds; }
 
     const AnnotationSubRecord& Working() const { return m_working; }
     wxTextCtrl& TextEdit() { return *m_textEdit; }
@@ -70,6 +79,7 @@ protected:
 private:
     void OnCharHook(wxKeyEvent& event);
     void LayoutBody();
+    void RebuildPreview(const MarkupDocument& description);
 
     SubRecordEditorHost* m_host = nullptr;
     EditorSelection m_selection;
@@ -81,4 +91,8 @@ private:
     wxTextCtrl* m_textEdit;
     wxBoxSizer* m_controls;
     wxSizer* m_buttons;
+    SubRecordPreviewView* m_preview;
+    wxTimer m_previewTimer;
+    wxString m_previewText; // the description the preview shows
+    int m_previewBuilds = 0;
 };

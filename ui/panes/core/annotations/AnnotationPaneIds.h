@@ -93,6 +93,7 @@ constexpr int kStrExtraRowText = 29581;
 constexpr int kStrOptionsButton = 29582;
 constexpr int kStrRowPropertiesButton = 29583;
 constexpr int kStrUndoEditElement = 29584;
+constexpr int kStrPreviewFailed = 964;
 
 // Controls.
 constexpr int kIdTextEdit = 1673;
