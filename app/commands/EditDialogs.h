@@ -16,6 +16,16 @@ public:
     virtual bool ShowOptionalNotice(int captionId, int textId) = 0;
     // The name entered (caption string id, the present name); none on Cancel.
     virtual std::optional<wxString> AskName(int captionId, const wxString& name) = 0;
+    // A length of time in seconds (caption string id, limits in 100-ns units, start
+    // value); none on Cancel. Asked as a number unless the time dialog asks it.
+    virtual std::optional<double> AskSeconds(int captionId, int64_t lower, int64_t upper, double seconds)
+    {
+        return AskNumber(captionId, static_cast<double>(lower) / kUnitsPerSecond,
+                         static_cast<double>(upper) / kUnitsPerSecond, seconds);
+    }
+    // An overlay object's new name; none on Cancel. Asked as a name unless the name
+    // dialog of its own asks it.
+    virtual std::optional<wxString> AskObjectName(const wxString& name) { return AskName(kStrObjectName, name); }
     // A Yes/No question with a check box that turns it off.
     struct OptionalAnswer {
         bool yes = false;
@@ -32,4 +42,6 @@ public:
         return number ? std::optional<unsigned>(static_cast<unsigned>(*number + 0.5)) : std::nullopt;
     }
     static constexpr double kMaxPercent = 999.0;
+    static constexpr double kUnitsPerSecond = 10'000'000.0;
+    static constexpr int kStrObjectName = 1423;
 };

@@ -1,10 +1,14 @@
 #include "app/commands/WxEditDialogs.h"
 
+#include <cmath>
+
 #include <wx/richmsgdlg.h>
 
 #include "resources/StringTable.h"
 #include "ui/dialogs/PercentDialog.h"
 #include "ui/dialogs/RenameDialog.h"
+#include "ui/dialogs/SettingsDialog3115.h"
+#include "ui/dialogs/TimeRangeDialog.h"
 #include "ui/toolkit/NumberEntryDialog.h"
 
 namespace {
@@ -54,4 +58,21 @@ std::optional<unsigned> WxEditDialogs::AskPercent(int captionId, unsigned percen
     if (dialog.ShowModal() != wxID_OK)
         return std::nullopt;
     return dialog.GetPercent();
+}
+
+std::optional<double> WxEditDialogs::AskSeconds(int captionId, int64_t lower, int64_t upper, double seconds)
+{
+    TimeRangeDialog dialog(m_parent, lower, upper, std::llround(seconds * kUnitsPerSecond),
+                           LoadResourceString(captionId));
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetSeconds();
+}
+
+std::optional<wxString> WxEditDialogs::AskObjectName(const wxString& name)
+{
+    SettingsDialog3115 dialog(m_parent, name);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.GetName();
 }

@@ -13,6 +13,8 @@ public:
     std::optional<wxString> AskName(int captionId, const wxString& name) override;
     OptionalAnswer AskOptionalQuestion(int captionId, int textId) override;
     std::optional<unsigned> AskPercent(int captionId, unsigned percent, int64_t length) override;
+    std::optional<double> AskSeconds(int captionId, int64_t lower, int64_t upper, double seconds) override;
+    std::optional<wxString> AskObjectName(const wxString& name) override;
 
 private:
     wxWindow* m_parent;

@@ -467,6 +467,8 @@ public:
     // ----- The annotation list and the sub-record editors (MainFrame_Annotations.cpp) -----
     void OnAnnotationListDone() override { OnTaskPanelClosed(); }
     int64_t GetAnnotationTime() override { return GetPreviewPosition(); }
+    int64_t GetAnnotationTimeBound() override;
+    wxString GetAnnotationPreviewFolder() override;
     bool RunAnnotationEdit(int nameId, const std::function<bool(TimelineModel&)>& edit) override;
     // Shows the editor pane of record's kind on a copy of it.
     void EditSubRecord(const EditorSelection& selection, const AnnotationSubRecord& record) override;

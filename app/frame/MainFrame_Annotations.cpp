@@ -3,6 +3,7 @@
 #include "app/commands/UndoableEdit.h"
 #include "app/frame/MainFrame.h"
 #include "model/TimelineModel.h"
+#include "platform/files/UserFolders.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/annotations/SubRecordEditorPane.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
@@ -29,6 +30,18 @@ bool MainFrame::RunAnnotationEdit(int nameId, const std::function<bool(TimelineM
     bool succeeded = false;
     m_undoableEdit->Run(nameId, [&] { return succeeded = edit(*model); }, true);
     return succeeded;
+}
+
+int64_t MainFrame::GetAnnotationTimeBound()
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    return model ? model->GetDuration() : 0;
+}
+
+wxString MainFrame::GetAnnotationPreviewFolder()
+{
+    // One folder per running editor, so that two never draw each other's questions.
+    return GetCacheFolder() + wxString::Format(wxT("annotation-preview-%lu/"), wxGetProcessId());
 }
 
 void MainFrame::EditSubRecord(const EditorSelection& selection, const AnnotationSubRecord& record)

@@ -51,8 +51,8 @@ constexpr int kStrCommandLinks = 106;
 constexpr int kHintMs = 3000;
 constexpr float kHalfLevel = 0.5f;
 constexpr float kFullLevel = 1.0f;
-constexpr double kMinLengthSeconds = 0.1;
-constexpr double kMaxLengthSeconds = 3600.0;
+constexpr int64_t kMinLength = UnitsPerSecond / 10;
+constexpr int64_t kMaxLength = 3600 * UnitsPerSecond;
 
 // The Edit menu of the menu bar (command 0: a separator).
 constexpr ContextMenuRow kEditMenu[] = {
@@ -281,7 +281,7 @@ void MainFrame::ChangeItemLength(int id)
         return;
     const int caption = model->ItemByIdHasFlag4(id) ? kStrRecordingLength : kStrClipLength;
     const double seconds = static_cast<double>(model->GetItemLength(id)) / UnitsPerSecond;
-    if (const auto chosen = m_editDialogs->AskNumber(caption, kMinLengthSeconds, kMaxLengthSeconds, seconds))
+    if (const auto chosen = m_editDialogs->AskSeconds(caption, kMinLength, kMaxLength, seconds))
         m_edits->ChangeItemLength(id, *chosen, GetHeaderState());
 }
 
@@ -339,7 +339,7 @@ void MainFrame::OnClipContextMenu(int itemId, const wxPoint& screenPoint)
 
 std::optional<double> MainFrame::AskTransitionSeconds(double seconds)
 {
-    return m_editDialogs->AskNumber(kStrTransitionDuration, kMinLengthSeconds, kMaxLengthSeconds, seconds);
+    return m_editDialogs->AskSeconds(kStrTransitionDuration, kMinLength, kMaxLength, seconds);
 }
 
 void MainFrame::ShowItemContextMenu(int kind, int item, int extra, const wxPoint& screenPoint)
@@ -394,7 +394,7 @@ void MainFrame::RunItemCommand(int kind, int command, int subject)
     case ClipSpeed: SetClipSpeed(subject); break;
     case TransitionDuration: {
         const double seconds = static_cast<double>(GetDocument().GetModel()->GetItemLength(subject)) / UnitsPerSecond;
-        if (const auto chosen = m_editDialogs->AskNumber(kStrTransitionDuration, kMinLengthSeconds, kMaxLengthSeconds, seconds))
+        if (const auto chosen = m_editDialogs->AskSeconds(kStrTransitionDuration, kMinLength, kMaxLength, seconds))
             m_edits->SetTransitionDuration(subject, *chosen);
         break;
     }

@@ -17,6 +17,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
+#include "model/TimeValues.h"
 #include "model/ZoomKeyframe.h"
 #include "ui/timeline/TimelinePane.h"
 
@@ -25,7 +26,6 @@ namespace {
 using namespace EditCommand;
 
 constexpr int kStrMarkerNameQuestion = 27711;
-constexpr int kStrObjectName = 27712;
 constexpr int kStrAddLaneUndo = 1307;
 constexpr int kStrRemoveLanesUndo = 1315;
 constexpr int kStrInsertTimeCaption = 27710;
@@ -34,8 +34,8 @@ constexpr int kStrAskDeleteAnnotation = 26042;
 // The option bit that keeps the question before an annotation is deleted.
 constexpr uint32_t kOptionConfirmAnnotationDelete = 0x8000;
 constexpr double kInsertSecondsDefault = 1.0;
-constexpr double kInsertSecondsMin = 0.1;
-constexpr double kInsertSecondsMax = 3600.0;
+constexpr int64_t kInsertMin = UnitsPerSecond / 10;
+constexpr int64_t kInsertMax = 3600 * UnitsPerSecond;
 
 } // namespace
 
@@ -65,7 +65,7 @@ bool MainFrame::RunItemOperation(int command, int subject)
     case PasteObject: m_overlayEdits->Paste(GetPreviewPosition()); break;
     case DeleteObject: m_overlayEdits->Delete(subject); break;
     case RenameObject:
-        if (const auto name = m_editDialogs->AskName(kStrObjectName, m_overlayEdits->GetName(subject)))
+        if (const auto name = m_editDialogs->AskObjectName(m_overlayEdits->GetName(subject)))
             m_overlayEdits->Rename(subject, *name);
         break;
     case ObjectToNewLane: m_overlayEdits->MoveToNewLane(subject); break;
@@ -139,8 +139,7 @@ void MainFrame::InsertTimeAtPosition()
     const int64_t position = GetPreviewPosition();
     if (!m_stripEdits->CanInsertTimeAt(position))
         return;
-    if (const auto seconds = m_editDialogs->AskNumber(kStrInsertTimeCaption, kInsertSecondsMin, kInsertSecondsMax,
-                                                      kInsertSecondsDefault))
+    if (const auto seconds = m_editDialogs->AskSeconds(kStrInsertTimeCaption, kInsertMin, kInsertMax, kInsertSecondsDefault))
         m_stripEdits->InsertTime(position, *seconds, GetHeaderState());
 }
 

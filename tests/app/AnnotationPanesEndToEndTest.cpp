@@ -6,14 +6,21 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "model/TimeSelectionModel.h"
 #include "resources/StringTable.h"
 #include "tests/app/TimelineFrameFixture.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
+#include "ui/panes/annotations/AnnotationPropertiesDialog.h"
+#include "ui/panes/annotations/MarkedRowDialog.h"
+#include "ui/panes/annotations/SubRecordOptionsDialog.h"
+#include "ui/panes/annotations/SubRecordPreviewView.h"
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/SubRecordKindDialog.h"
 #include "ui/panes/annotations/TextListEditorPane.h"
@@ -89,6 +96,24 @@ protected:
         EXPECT_TRUE(editor.IsEditing()) << "Esc in the row editor ends only the row";
     }
     void SaveScreenshot(const char* name) { ::SaveScreenshot(*m_frame, name); }
+    // Runs action, which opens the dialog of type Dialog, and confirms it with a real
+    // click on OK after change has typed into it.
+    template <typename Dialog>
+    bool ConfirmDialog(const std::function<void()>& action,
+                       const std::function<void(Dialog&, wxUIActionSimulator&)>& change = {})
+    {
+        std::vector<ModalStep> steps;
+        if (change)
+            steps.push_back([change](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                if (auto* typed = dynamic_cast<Dialog*>(&dialog))
+                    change(*typed, simulator);
+            });
+        steps.push_back([](wxDialog& dialog, wxUIActionSimulator& simulator) {
+            if (dynamic_cast<Dialog*>(&dialog))
+                ClickOn(simulator, *dialog.FindWindow(wxID_OK));
+        });
+        return RunModalSteps(action, steps);
+    }
 
     int m_nextKind = 0;
     wxUIActionSimulator m_simulator;
@@ -100,7 +125,7 @@ TEST_F(AnnotationPanesEndToEndTest, QuestionsOfEachKindAreTypedAppliedReorderedC
 {
     // An annotation with a question of choices: typed, one row checked, applied.
     const size_t before = HistorySize();
-    ClickButton(&List(), kStrNewElement);
+    ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>([&] { ClickButton(&List(), kStrNewElement); }));
     ASSERT_TRUE(RunLoopUntil([&] { return Editor(0).IsShownOnScreen(); }));
     ASSERT_TRUE(Element());
     EXPECT_EQ(HistorySize(), before + 1) << "the annotation is one step";
@@ -238,7 +263,134 @@ TEST_F(AnnotationPanesEndToEndTest, TheKindDialogGivesTheCheckedKindOrNoneAndAnA
     // A cancelled kind choice leaves no step either.
     m_nextKind = -1;
     g_timeSelection.SetSelection(0, 0, 0);
-    List().AddElement(0);
+    ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>([&] { List().AddElement(0); }));
     EXPECT_EQ(Model().GetAnnotationElementCount(), 0);
     EXPECT_EQ(HistorySize(), before);
+}
+
+TEST_F(AnnotationPanesEndToEndTest, PropertiesOptionsAndRowDialogsEditWithOneStepEachAndAreSaved)
+{
+    // A new annotation named in its properties dialog; a cancelled dialog adds nothing.
+    const size_t start = HistorySize();
+    ASSERT_TRUE(RunModalSteps([&] { List().AddElement(0); },
+                              {[](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                  ClickOn(simulator, *dialog.FindWindow(wxID_CANCEL));
+                              }}));
+    EXPECT_EQ(Model().GetAnnotationElementCount(), 0);
+    EXPECT_EQ(HistorySize(), start);
+    ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>(
+        [&] { List().AddElement(0); },
+        [this](AnnotationPropertiesDialog& dialog, wxUIActionSimulator& simulator) {
+            ReplaceText(simulator, dialog.NameEdit(), "Colours");
+            dialog.SetSize(dialog.GetMinSize());
+            ::SaveScreenshot(dialog, "annotation-properties-small.png");
+            dialog.Fit();
+            ::SaveScreenshot(dialog, "annotation-properties.png");
+        }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Editor(0).IsShownOnScreen(); }));
+    ASSERT_TRUE(Element());
+    EXPECT_EQ(Element()->title, wxT("Colours"));
+
+    // The question's own options: a text for wrong choices, the element's left alone.
+    auto& choices = static_cast<MarkedRowsEditorPane&>(Editor(0));
+    Click(&Editor(0).TextEdit());
+    Type("Which colour");
+    TypeRows(choices, choices.Rows(), {"red", "blue"});
+    // The live preview follows the edit, and is not rebuilt while nothing changes.
+    const auto previewed = [&](const wxString& text, size_t rows) {
+        const AnnotationElement* shown = Editor(0).Preview().Shown();
+        return shown && shown->subRecords.size() == 1 && shown->subRecords[0].Text() == text &&
+               shown->subRecords[0].rows.size() == rows;
+    };
+    ASSERT_TRUE(RunLoopUntil([&] { return previewed(wxT("Which colour"), 2); }));
+    const int builds = Editor(0).PreviewBuildCount();
+    PumpFor(std::chrono::milliseconds(1200));
+    EXPECT_EQ(Editor(0).PreviewBuildCount(), builds);
+    Click(&Editor(0).TextEdit());
+    Key(WXK_END);
+    Type("?");
+    ASSERT_TRUE(RunLoopUntil([&] { return previewed(wxT("Which colour?"), 2); }));
+    EXPECT_EQ(Editor(0).PreviewBuildCount(), builds + 1);
+    Key(WXK_BACK);
+    ASSERT_TRUE(RunLoopUntil([&] { return previewed(wxT("Which colour"), 2); }));
+    SaveScreenshot("annotation-choice-preview.png");
+    ASSERT_TRUE(ConfirmDialog<SubRecordOptionsDialog>(
+        [&] { ClickButton(&Editor(0), kStrOptionsButton); },
+        [](SubRecordOptionsDialog& dialog, wxUIActionSimulator& simulator) {
+            ClickOn(simulator, dialog.OwnChoice());
+            wxYield();
+            ClickOn(simulator, *dialog.FindWindow(kIdRowTextCheck));
+            wxYield();
+            ReplaceText(simulator, *dialog.FindWindow(kIdUnmarkedText), "Try again");
+            ::SaveScreenshot(dialog, "annotation-question-options.png");
+        }));
+    EXPECT_EQ(Editor(0).Working().usesElementOptions, 0);
+    EXPECT_EQ(Editor(0).Working().options.unmarkedRowText, wxT("Try again"));
+    EXPECT_EQ(Element()->options.unmarkedRowText, wxString());
+
+    // Row 0 gets a text of its own in the row dialog.
+    choices.Rows().SelectOnly(0);
+    ASSERT_TRUE(ConfirmDialog<MarkedRowDialog>(
+        [&] { ClickButton(&Editor(0), kStrRowPropertiesButton); },
+        [](MarkedRowDialog& dialog, wxUIActionSimulator& simulator) {
+            EXPECT_TRUE(dialog.DefaultChoice().GetValue());
+            EXPECT_EQ(dialog.SecondText().GetValue(), wxT("Try again")) << "the default for an unmarked row";
+            ClickOn(simulator, dialog.OwnChoice());
+            wxYield();
+            ReplaceText(simulator, dialog.SecondText(), "Red is warm");
+            ::SaveScreenshot(dialog, "annotation-row.png");
+        }));
+    wxRect blue;
+    ASSERT_TRUE(choices.Rows().GetItemRect(1, blue));
+    Click(&choices.Rows(), wxPoint(blue.x + 10, blue.y + blue.height / 2));
+    const size_t beforeApply = HistorySize();
+    Editor(0).TextEdit().SetFocus();
+    Key(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    ASSERT_EQ(Element()->subRecords.size(), 1u);
+    EXPECT_EQ(HistorySize(), beforeApply + 1);
+    EXPECT_EQ(Element()->subRecords[0].rows[0].second, wxT("Red is warm"));
+    EXPECT_EQ(Element()->subRecords[0].options.unmarkedRowText, wxT("Try again"));
+
+    // The element's properties: renamed in one step, undone; a cancel asked first.
+    List().SelectKey({Element()->GetId(), -1});
+    const size_t beforeRename = HistorySize();
+    ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>(
+        [&] { ClickButton(&List(), kStrEdit); },
+        [](AnnotationPropertiesDialog& dialog, wxUIActionSimulator& simulator) {
+            ReplaceText(simulator, dialog.NameEdit(), "Colour quiz");
+        }));
+    EXPECT_EQ(Element()->title, wxT("Colour quiz"));
+    EXPECT_EQ(HistorySize(), beforeRename + 1);
+    UndoLastStep(*m_frame);
+    EXPECT_EQ(Element()->title, wxT("Colours"));
+    m_frame->OnTaskPanelA();
+    List().SelectKey({Element()->GetId(), -1});
+    const size_t asked = m_prompt.Questions().size();
+    m_prompt.QueueAnswer(AnswerCancel);
+    m_prompt.QueueAnswer(AnswerOk);
+    const auto clickCancel = [](wxDialog& dialog, wxUIActionSimulator& simulator) {
+        ClickOn(simulator, *dialog.FindWindow(wxID_CANCEL));
+    };
+    ASSERT_TRUE(RunModalSteps([&] { ClickButton(&List(), kStrEdit); },
+                              {[](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                   ReplaceText(simulator, static_cast<AnnotationPropertiesDialog&>(dialog).NameEdit(),
+                                               "Dropped");
+                               },
+                               clickCancel, clickCancel}));
+    ASSERT_EQ(m_prompt.Questions().size(), asked + 2) << "the first cancel was taken back";
+    EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(kStrAskDiscard));
+    EXPECT_EQ(Element()->title, wxT("Colours"));
+    EXPECT_EQ(HistorySize(), beforeRename);
+
+    // Saved and opened again: the own options and the row's text come back.
+    const AnnotationSubRecord kept = Element()->subRecords[0];
+    const wxString path = m_frame->GetProjectPath();
+    ASSERT_TRUE(m_frame->SaveProject());
+    ASSERT_TRUE(m_frame->NewProject(true));
+    ASSERT_TRUE(m_frame->LoadProject(path));
+    ASSERT_TRUE(Element());
+    EXPECT_EQ(Element()->title, wxT("Colours"));
+    ASSERT_EQ(Element()->subRecords.size(), 1u);
+    EXPECT_TRUE(Element()->subRecords[0] == kept);
 }

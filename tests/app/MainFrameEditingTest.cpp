@@ -12,6 +12,7 @@
 #include "app/commands/ContextMenuRows.h"
 #include "app/commands/EditCommandIds.h"
 #include "app/commands/EditDialogs.h"
+#include "app/commands/WxEditDialogs.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/commands/SettingsToggles.h"
 #include "document/ProductionSettings.h"
@@ -28,6 +29,10 @@
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/ui/toolkit/ModalSteps.h"
+#include "ui/dialogs/SettingsDialog3115.h"
+#include "ui/dialogs/TimeRangeDialog.h"
+#include "ui/dialogs/core/DialogIds.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TrackWnd.h"
@@ -334,6 +339,45 @@ TEST_F(MainFrameEditingTest, InsertTimeFromTheClipMenuIsUndoneInOneStep)
     EXPECT_EQ(Steps(), 1);
     UndoOnce();
     EXPECT_EQ(Model().GetItemCount(StreamAudio), 1);
+}
+
+// With the program's own dialogs: insert time asks in the time dialog, typed into for
+// real, and an overlay object's new name comes from its name dialog.
+TEST_F(MainFrameEditingTest, InsertTimeAndObjectNamesAskInTheirOwnDialogs)
+{
+    OpenGeneratedProject();
+    m_frame->SetEditDialogs(std::make_unique<WxEditDialogs>(m_frame));
+    const int64_t at = Sec / 2;
+    ShowTime(at);
+    bool timeDialog = false;
+    ASSERT_TRUE(RunModalSteps([&] { ChooseFromClipMenu(0, 5); },
+                              {[&](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                   auto* time = dynamic_cast<TimeRangeDialog*>(&dialog);
+                                   timeDialog = time != nullptr;
+                                   if (time)
+                                       ReplaceText(simulator, *time->Edit(), "2.5");
+                               },
+                               [](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                   ClickOn(simulator, *dialog.FindWindow(wxID_OK));
+                               }}));
+    EXPECT_TRUE(timeDialog);
+    ASSERT_EQ(Model().GetItemCount(StreamAudio), 2);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamAudio, 1, &start, &end);
+    EXPECT_EQ(start, at + 5 * Sec / 2);
+    EXPECT_EQ(Steps(), 1);
+
+    WxEditDialogs dialogs(m_frame);
+    std::optional<wxString> name;
+    ASSERT_TRUE(RunModalSteps([&] { name = dialogs.AskObjectName(wxT("Lower third")); },
+                              {[](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                  if (dynamic_cast<SettingsDialog3115*>(&dialog))
+                                      ReplaceText(simulator, *dialog.FindWindow(IDC_NAME_TEXT), "Title");
+                              },
+                               [](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                   ClickOn(simulator, *dialog.FindWindow(wxID_OK));
+                               }}));
+    EXPECT_EQ(name, wxString("Title"));
 }
 
 // The default hotkeys M and E add a marker and insert time at the position, each one

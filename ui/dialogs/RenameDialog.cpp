@@ -6,13 +6,22 @@
 #include "ui/dialogs/core/DialogIds.h"
 
 RenameDialog::RenameDialog(wxWindow* parent, const wxString& caption, const wxString& name)
-    : DialogBase(parent, IDD_RENAME, caption)
+    : RenameDialog(parent, IDD_RENAME, IDC_RENAME_NAME, caption, name, true)
 {
-    m_edit = new wxTextCtrl(this, IDC_RENAME_NAME, name, wxDefaultPosition, wxSize(FromDIP(320), -1));
-    ContentSizer()->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(IDS_RENAME_LABEL)),
-                        wxSizerFlags().Border(wxBOTTOM, 4));
+}
+
+RenameDialog::RenameDialog(wxWindow* parent, int dialogId, int editId, const wxString& caption,
+                           const wxString& name, bool withLabel)
+    : DialogBase(parent, dialogId, caption)
+{
+    m_edit = new wxTextCtrl(this, editId, name, wxDefaultPosition, wxSize(FromDIP(320), -1));
+    if (withLabel)
+        ContentSizer()->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(IDS_RENAME_LABEL)),
+                            wxSizerFlags().Border(wxBOTTOM, 4));
     ContentSizer()->Add(m_edit, wxSizerFlags().Expand());
     FinishLayout(wxOK | wxCANCEL);
     m_edit->SetFocus();
+    // A long name shows its end, where the caret is, then is selected whole.
+    m_edit->ShowPosition(m_edit->GetLastPosition());
     m_edit->SelectAll();
 }

@@ -12,6 +12,11 @@ public:
     wxString GetName() const { return m_edit->GetValue(); }
     wxTextCtrl* NameEdit() const { return m_edit; }
 
+protected:
+    // The dialog's and the edit's ids; withLabel puts the "Name" label above the edit.
+    RenameDialog(wxWindow* parent, int dialogId, int editId, const wxString& caption, const wxString& name,
+                 bool withLabel);
+
 private:
     wxTextCtrl* m_edit;
 };

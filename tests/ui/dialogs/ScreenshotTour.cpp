@@ -14,6 +14,8 @@
 #include "ui/dialogs/PercentDialog.h"
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/RenameDialog.h"
+#include "ui/dialogs/SettingsDialog3115.h"
+#include "ui/dialogs/TimeRangeDialog.h"
 #include "ui/toolkit/IconComboBox.h"
 #include "ui/toolkit/SortedListDialog.h"
 
@@ -93,6 +95,9 @@ TEST_F(ScreenshotTour, SmallDialogs)
     sheet->Destroy();
     ShootAtBothSizes(new PercentDialog(nullptr, "Clip Speed", 50, 123456789), "percent");
     ShootAtBothSizes(new RenameDialog(nullptr, "Marker name", "Opening"), "rename");
+    ShootAtBothSizes(new SettingsDialog3115(nullptr, "Lower third"), "objectname");
+    ShootAtBothSizes(new TimeRangeDialog(nullptr, 1'000'000, 36'000'000'000, 20'000'000, "Transition length"),
+                     "timerange");
     ShootAtBothSizes(new FilePathDialog(nullptr, settings, "/home/me/Holiday.fwp", "fwpkg", "*.fwpkg"), "savepackage");
     ShootAtBothSizes(new FilePathDialog2(nullptr, settings, "/home/me/Holiday.fwpkg", "*.fwpkg"), "openpackage");
     std::vector<SortedListEntry> notes = {{"Intro", "Cut the first second", 100, 200}, {"Music", "", 300, 300}};

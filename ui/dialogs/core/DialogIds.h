@@ -162,3 +162,5 @@ inline constexpr int IDC_PACKAGE_OPEN_OPTION = 1790;
 inline constexpr int IDD_NAME_TEXT = 3115;
 inline constexpr int IDS_NAME_TEXT_CAPTION = 1423;
 inline constexpr int IDC_NAME_TEXT = 2224;
+
+inline constexpr int IDS_SECONDS_UNIT = 1210818;

@@ -10,6 +10,7 @@
 #include "model/TimelineModel.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/panes/annotations/AnnotationPropertiesDialog.h"
 #include "ui/panes/annotations/SubRecordKindDialog.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 #include "ui/panes/core/annotations/SubRecordRules.h"
@@ -49,7 +50,7 @@ AnnotationListPane::AnnotationListPane(wxWindow* parent) : PaneFormView(parent)
     const std::vector<Command> commands = {
         {kStrNewElement, [this] { AddElement(0); }, [this] { return m_model != nullptr; }},
         {kStrAddSubRecord, [this] { AddSubRecordToSelected(); }, [this] { return SelectedElement() != nullptr; }},
-        {kStrEdit, [this] { EditSelected(); }, [this] { return SelectedKey().subIndex >= 0; }},
+        {kStrEdit, [this] { EditSelected(); }, [this] { return SelectedElement() != nullptr; }},
         {kStrUp, [this] { MoveSelected(-1); }, [this] { return CanMoveSelected(-1); }},
         {kStrDown, [this] { MoveSelected(+1); }, [this] { return CanMoveSelected(+1); }},
         {kStrDelete, [this] { DeleteSelected(); }, [this] { return SelectedElement() != nullptr; }},
@@ -200,6 +201,13 @@ void AnnotationListPane::AddElement(int variant)
         AskUser(PromptOk | PromptIconWarning, kStrNeedsClip);
         return;
     }
+    AnnotationOptions options;
+    options.variant = variant;
+    // Rows of the first variant carry a check mark from the start.
+    options.sourceFlag = variant == 0 ? 1 : 0;
+    wxString name = LoadResourceString(variant == 1 ? kStrElementName1 : kStrElementName0);
+    if (!RunPropertiesDialog(options, name))
+        return;
     const int kind = m_chooseKind(m_listener->LastSubRecordKind(), variant);
     if (kind < 0)
         return;
@@ -211,10 +219,8 @@ void AnnotationListPane::AddElement(int variant)
         element.host = &model;
         element.ownerItemId = owner;
         element.SetTime(time);
-        element.title = LoadResourceString(variant == 1 ? kStrElementName1 : kStrElementName0);
-        element.options.variant = variant;
-        // Rows of the first variant carry a check mark from the start.
-        element.options.sourceFlag = variant == 0 ? 1 : 0;
+        element.title = name;
+        element.options = options;
         if (Failed(model.AddAnnotationElement(element)))
             return false;
         model.SortAnnotationElements();
@@ -241,10 +247,64 @@ void AnnotationListPane::AddSubRecordToSelected()
     m_listener->EditSubRecord(selection, rules::NewSubRecord(kind));
 }
 
+bool AnnotationListPane::RunPropertiesDialog(AnnotationOptions& options, wxString& name)
+{
+    AnnotationPropertiesDialog dialog(this, options, name, *this);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    options = dialog.Options().Working();
+    name = dialog.GetElementName();
+    return true;
+}
+
+annotationoptions::OptionsContext AnnotationListPane::GetOptionsContext()
+{
+    return {m_listener ? m_listener->GetAnnotationTimeBound() : 0, true, true};
+}
+
+void AnnotationListPane::EditElementProperties()
+{
+    const AnnotationElement* element = SelectedElement();
+    if (!element || !m_listener)
+        return;
+    const int id = element->GetId();
+    AnnotationOptions options = element->options;
+    wxString name = element->title;
+    if (!RunPropertiesDialog(options, name))
+        return;
+    const bool stored = m_listener->RunAnnotationEdit(kStrUndoEditElement, [&](TimelineModel& model) {
+        AnnotationElement* edited = model.FindAnnotationElement(id);
+        if (!edited)
+            return false;
+        edited->options = options;
+        edited->title = name;
+        return true;
+    });
+    RefillKeepSelection();
+    if (const AnnotationElement* edited = m_model ? m_model->FindAnnotationElement(id) : nullptr; stored && edited)
+        WarnOfLongSubRecords(*edited);
+}
+
+void AnnotationListPane::WarnOfLongSubRecords(const AnnotationElement& element)
+{
+    wxString list;
+    for (const AnnotationSubRecord& subRecord : element.subRecords) {
+        if (!CheckRowCount(subRecord, &element))
+            list << wxT("\n") << rules::ShortenText(rules::FlattenText(subRecord.Text()), 50);
+    }
+    if (!list.empty())
+        GetUserPrompt().Ask(FormatResourceString(kStrTooManyRowsList, GetMaxRows(element.options)) + list,
+                            PromptOk | PromptIconWarning);
+}
+
 void AnnotationListPane::EditSelected()
 {
     const RowKey key = SelectedKey();
     const AnnotationElement* element = SelectedElement();
+    if (element && key.subIndex < 0) {
+        EditElementProperties();
+        return;
+    }
     if (!element || !m_listener || key.subIndex < 0 || static_cast<size_t>(key.subIndex) >= element->subRecords.size())
         return;
     m_listener->EditSubRecord({key.elementId, key.subIndex, false},

@@ -8,12 +8,13 @@
 
 #include <wx/listctrl.h>
 
+#include "ui/panes/annotations/AnnotationOptionsSource.h"
 #include "ui/panes/annotations/AnnotationPaneListener.h"
 #include "ui/toolkit/PaneFormView.h"
 
 class AnnotationElement;
 
-class AnnotationListPane : public PaneFormView {
+class AnnotationListPane : public PaneFormView, public AnnotationOptionsSource {
 public:
     // Row keys: the element's id and the sub-record's index (-1 on an element row).
     struct RowKey {
@@ -39,6 +40,9 @@ public:
     void AddElement(int variant);
     void AddSubRecordToSelected();
     void EditSelected();
+    // The name and options of the selected row's element, one undo step on OK.
+    void EditElementProperties();
+    annotationoptions::OptionsContext GetOptionsContext() override;
     void DeleteSelected();
     void MoveSelected(int delta);
     bool CanMoveSelected(int delta) const;
@@ -49,6 +53,10 @@ public:
 
 private:
     AnnotationElement* SelectedElement() const;
+    // Runs the properties dialog on options and name; false when cancelled.
+    bool RunPropertiesDialog(AnnotationOptions& options, wxString& name);
+    // Warns of the element's sub-records that hold more rows than its options allow.
+    void WarnOfLongSubRecords(const AnnotationElement& element);
     void SelectRow(int index);
     void AddRow(const wxString& text, const wxString& time, const RowKey& key, bool element);
     void LayoutBody();

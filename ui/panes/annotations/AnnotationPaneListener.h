@@ -11,6 +11,8 @@ class AnnotationPaneListener {
 public:
     virtual void OnAnnotationListDone() = 0;
     virtual int64_t GetAnnotationTime() = 0;
+    // The latest time an annotation's options may name: the project's end.
+    virtual int64_t GetAnnotationTimeBound() = 0;
     // Runs edit on the project's model as one undo step named by nameId; the step is
     // kept only when edit answers true and changed the project. The answer of edit.
     virtual bool RunAnnotationEdit(int nameId, const std::function<bool(TimelineModel&)>& edit) = 0;

@@ -1,6 +1,10 @@
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 
+#include <wx/button.h>
+
 #include "resources/AskUser.h"
+#include "resources/StringTable.h"
+#include "ui/panes/annotations/MarkedRowDialog.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 #include "ui/panes/core/annotations/SubRecordRules.h"
 
@@ -10,6 +14,29 @@ namespace rules = subrecordrules;
 MarkedRowsEditorPane::MarkedRowsEditorPane(wxWindow* parent)
     : RowListEditorPane(parent, kStrMarkedRowsTitle, kStrNewRow, true)
 {
+    auto* properties = new wxButton(Body(), kCmdRowProperties, LoadResourceString(kStrRowPropertiesButton),
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    // After the add, delete, up and down buttons of the row list.
+    ButtonSizer()->Insert(4, properties, 0, wxRIGHT | wxTOP, 3);
+    properties->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelectedRow(); });
+    properties->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
+        const int row = Rows().SelectedRow();
+        event.Enable(row >= 0 && static_cast<size_t>(row) < Current().rows.size());
+    });
+}
+
+void MarkedRowsEditorPane::EditSelectedRow()
+{
+    const int index = Rows().SelectedRow();
+    if (!IsEditing() || index < 0 || static_cast<size_t>(index) >= Current().rows.size())
+        return;
+    ReadControls(Current());
+    ThreeStrings row = Current().rows[static_cast<size_t>(index)];
+    MarkedRowDialog dialog(this, row, Current(), Element(), rules::IsRowMarked(Current(), index));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    Current().rows[static_cast<size_t>(index)] = row;
+    Rows().SetItemText(index, row.first);
 }
 
 void MarkedRowsEditorPane::PrepareControls()

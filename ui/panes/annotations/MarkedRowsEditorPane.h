@@ -7,6 +7,8 @@ class MarkedRowsEditorPane : public RowListEditorPane {
 public:
     explicit MarkedRowsEditorPane(wxWindow* parent);
     int GetKind() const override { return 0; }
+    // The selected row's texts in the row dialog.
+    void EditSelectedRow();
 
 protected:
     std::optional<ReadResult> ReadControls(AnnotationSubRecord& target) override;

@@ -16,6 +16,10 @@ public:
     virtual void ReturnAfterCancel(const EditorSelection& selection) = 0;
     // The kind of sub-record made last, which the next new one takes.
     virtual int& LastSubRecordKind() = 0;
+    // The latest time an annotation's options may name: the project's end.
+    virtual int64_t GetAnnotationTimeBound() = 0;
+    // The folder the live preview describes the sub-record into; this process's own.
+    virtual wxString GetAnnotationPreviewFolder() = 0;
 
 protected:
     ~SubRecordEditorHost() = default;

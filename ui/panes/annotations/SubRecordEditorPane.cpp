@@ -7,9 +7,19 @@
 #include "model/AnnotationQueries.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/panes/annotations/SubRecordOptionsDialog.h"
+#include "ui/panes/annotations/SubRecordPreviewView.h"
+#include "ui/panes/core/annotations/SubRecordDescription.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 
 using namespace annotationids;
+
+namespace {
+
+// Twice a second, so that an edit shows in the preview within a second.
+constexpr int kPreviewCheckMs = 500;
+
+} // namespace
 
 SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFormView(parent)
 {
@@ -34,6 +44,10 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     auto* next = new wxButton(m_body, kCmdApplyNext, LoadResourceString(kStrApplyNext), wxDefaultPosition,
                               wxDefaultSize, wxBU_EXACTFIT);
     auto* cancel = new wxButton(m_body, wxID_CANCEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    auto* options = new wxButton(m_body, kCmdOptions, LoadResourceString(kStrOptionsButton), wxDefaultPosition,
+                                 wxDefaultSize, wxBU_EXACTFIT);
+    buttons->Add(options, 0, wxRIGHT | wxTOP, 3);
+    buttons->Add(12, 0);
     buttons->Add(apply, 0, wxRIGHT | wxTOP, 3);
     buttons->Add(next, 0, wxRIGHT | wxTOP, 3);
     buttons->Add(cancel, 0, wxTOP, 3);
@@ -44,10 +58,14 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     sizer->Add(m_textEdit, 0, wxEXPAND | wxALL, 5);
     sizer->Add(m_controls, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
     sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    m_preview = new SubRecordPreviewView(m_body);
+    sizer->Add(m_preview, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     m_body->SetSizer(sizer);
+    m_previewTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CheckPreview(); });
     apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyAndNext(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
+    options->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditOptions(); });
     Bind(wxEVT_CHAR_HOOK, &SubRecordEditorPane::OnCharHook, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         LayoutBody();
@@ -75,6 +93,46 @@ void SubRecordEditorPane::SetContext(const EditorSelection& selection, const Ann
     WriteControls();
     LayoutBody();
     m_textEdit->SetFocus();
+    m_previewText.clear();
+    m_preview->Clear();
+    CheckPreview();
+    m_previewTimer.Start(kPreviewCheckMs);
+}
+
+void SubRecordEditorPane::StopEditing()
+{
+    m_editing = false;
+    m_previewTimer.Stop();
+}
+
+void SubRecordEditorPane::CheckPreview()
+{
+    const AnnotationElement* element = Element();
+    if (!m_editing || !element) {
+        m_previewTimer.Stop();
+        return;
+    }
+    AnnotationSubRecord scratch = m_working;
+    ReadControls(scratch);
+    const MarkupDocument description = subrecorddescription::Describe(*element, &scratch);
+    if (description.Text() != m_previewText)
+        RebuildPreview(description);
+}
+
+void SubRecordEditorPane::RebuildPreview(const MarkupDocument& description)
+{
+    // Remembered first: a description that cannot be written is told once, not twice a second.
+    m_previewText = description.Text();
+    ++m_previewBuilds;
+    const wxString folder = m_host->GetAnnotationPreviewFolder();
+    wxString error;
+    AnnotationElement shown;
+    if (!subrecorddescription::WriteToFolder(description, folder, &error) ||
+        !subrecorddescription::ReadFromFolder(folder, shown)) {
+        AskUser(PromptOk | PromptIconWarning, kStrPreviewFailed, error.c_str());
+        return;
+    }
+    m_preview->ShowElement(shown);
 }
 
 const AnnotationElement* SubRecordEditorPane::Element() const
@@ -121,7 +179,7 @@ void SubRecordEditorPane::Apply()
     ReadControls(m_working);
     if (m_host && !m_host->CommitSubRecord(m_selection, m_working))
         return;
-    m_editing = false;
+    StopEditing();
     if (m_host)
         m_host->ReturnAfterApply(m_selection);
 }
@@ -137,18 +195,41 @@ void SubRecordEditorPane::ApplyAndNext()
     const EditorSelection applied = m_selection;
     // Once stored, the sub-record is no longer new: a later apply replaces it.
     m_selection.isNew = false;
-    m_editing = false;
-    if (!m_host->EditNextSubRecord(applied))
+    StopEditing();
+    if (!m_host->EditNextSubRecord(applied)) {
         m_editing = true;
+        m_previewTimer.Start(kPreviewCheckMs);
+    }
 }
 
 void SubRecordEditorPane::Cancel()
 {
     if (!m_editing)
         return;
-    m_editing = false;
+    StopEditing();
     if (m_host)
         m_host->ReturnAfterCancel(m_selection);
+}
+
+annotationoptions::OptionsContext SubRecordEditorPane::GetOptionsContext()
+{
+    return {m_host ? m_host->GetAnnotationTimeBound() : 0, QueryOptionFlag(m_working, Element()), !m_editing};
+}
+
+void SubRecordEditorPane::EditOptions()
+{
+    const AnnotationElement* element = Element();
+    if (!m_editing || !element)
+        return;
+    // What was typed so far stays in the copy, whatever its rules say yet.
+    ReadControls(m_working);
+    SubRecordOptionsDialog dialog(this, m_working.options, element->options, m_working.usesElementOptions != 0,
+                                  *this);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    m_working.options = dialog.GetOptions();
+    m_working.usesElementOptions = dialog.UsesElementOptions() ? 1 : 0;
+    WriteControls();
 }
 
 void SubRecordEditorPane::OnCharHook(wxKeyEvent& event)

@@ -9,15 +9,19 @@
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
+#include "ui/panes/annotations/AnnotationOptionsSource.h"
+#include "document/MarkupDocument.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 #include "ui/toolkit/PaneFormView.h"
 
 class wxButton;
 class wxBoxSizer;
 class wxSizer;
+class SubRecordPreviewView;
 
-class SubRecordEditorPane : public PaneFormView {
+class SubRecordEditorPane : public PaneFormView, public AnnotationOptionsSource {
 public:
     SubRecordEditorPane(wxWindow* parent, int titleId);
 
@@ -32,8 +36,18 @@ public:
     void Apply();
     void ApplyAndNext();
     void Cancel();
+    // Whether the sub-record follows its element's options or its own, and its own:
+    // asked in the options dialog, kept in the copy being edited.
+    void EditOptions();
+    annotationoptions::OptionsContext GetOptionsContext() override;
     // Ends the edit without storing (the window closes or the project changes).
-    void StopEditing() { m_editing = false; }
+    void StopEditing();
+    // Checks the controls against what the preview shows and redraws it when the
+    // description changed; the timer does this twice a second while editing.
+    void CheckPreview();
+    SubRecordPreviewView& Preview() { return *m_preview; }
+    // How often the preview was rebuilt: only when its description changed.
+    int PreviewBuildCount() const { return m_previewBuilds; }
 
     const AnnotationSubRecord& Working() const { return m_working; }
     wxTextCtrl& TextEdit() { return *m_textEdit; }
@@ -65,6 +79,7 @@ protected:
 private:
     void OnCharHook(wxKeyEvent& event);
     void LayoutBody();
+    void RebuildPreview(const MarkupDocument& description);
 
     SubRecordEditorHost* m_host = nullptr;
     EditorSelection m_selection;
@@ -76,4 +91,8 @@ private:
     wxTextCtrl* m_textEdit;
     wxBoxSizer* m_controls;
     wxSizer* m_buttons;
+    SubRecordPreviewView* m_preview;
+    wxTimer m_previewTimer;
+    wxString m_previewText; // the description the preview shows
+    int m_previewBuilds = 0;
 };
