@@ -37,6 +37,8 @@
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
+#include "ui/panes/items/ItemListPane.h"
+#include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/TextListEditorPane.h"
 #include "ui/panes/annotations/TextOnlyEditorPane.h"
@@ -202,6 +204,10 @@ void MainFrameBase::BuildSwitchablePanes()
             pane = m_subRecordEditors[1] = new TextListEditorPane(centre);
         else if (row.pane == SwitchablePane::TaskPanelD)
             pane = m_subRecordEditors[2] = new TextOnlyEditorPane(centre);
+        else if (row.pane == SwitchablePane::ItemList)
+            pane = m_itemList = new ItemListPane(centre);
+        else if (row.pane == SwitchablePane::ObjectProperties)
+            pane = m_objectProperties = new ObjectPropertiesPane(centre);
         else
             pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
         pane->Show(resting);
@@ -491,6 +497,10 @@ void MainFrameBase::BindPanesToDocument()
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     m_annotationList->SetModel(m_document.GetModel());
+    m_itemList->SetModel(m_document.GetModel());
+    m_itemList->Rebuild();
+    m_objectProperties->SetRegionView(&m_canvasWindow->ProjectPreview().Region());
+    m_objectProperties->SetModel(m_document.GetModel());
     for (SubRecordEditorPane* editor : m_subRecordEditors)
         editor->StopEditing();
     // The preview pane shows the second video's own picture at the canvas's position.
