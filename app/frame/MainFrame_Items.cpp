@@ -7,7 +7,7 @@
 #include "model/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
-#include "ui/panes/TimelineDockPane.h"
+#include "ui/timeline/TimelinePane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 

@@ -28,15 +28,17 @@ namespace {
 
 constexpr uint32_t kMainColour = 0xFF2040C0; // blue
 constexpr uint32_t kInsetColour = 0xFFE02020; // red
-constexpr int kFrameWidth = 320, kFrameHeight = 240;
+constexpr int kClipWidth = 320, kClipHeight = 240;
+// The composed frame is the main clip's, though the project keeps its first size.
+constexpr int kFrameWidth = kClipWidth, kFrameHeight = kClipHeight;
 
 class ItemPanesEndToEndTest : public TimelineFrameTest {
 protected:
     void OpenInsetProject()
     {
         testmedia::ClipSpec spec;
-        spec.width = kFrameWidth;
-        spec.height = kFrameHeight;
+        spec.width = kClipWidth;
+        spec.height = kClipHeight;
         spec.frameCount = 25;
         spec.pattern = testmedia::Pattern::Solid;
         spec.colour = kMainColour;
@@ -48,7 +50,7 @@ protected:
         GeneratedProject project;
         project.frameRate = 25.0;
         project.sizeConfirmed = true;
-        project.clips.push_back({StreamMainVideo, 0, Sec, Wx(m_dir / "main.mp4"), kFrameWidth, kFrameHeight, false, {}});
+        project.clips.push_back({StreamMainVideo, 0, Sec, Wx(m_dir / "main.mp4"), kClipWidth, kClipHeight, false, {}});
         project.clips.push_back(
             {StreamSecondVideo, 0, Sec, Wx(m_dir / "inset.mp4"), 160, 120, false, PixelRect{16, 16, 80, 60}});
         const wxString path = Wx(m_dir / "Inset.fwp");
@@ -159,7 +161,8 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
     EXPECT_EQ(InsetRect(), (PixelRect{kFrameWidth - 80, 150, 80, 60}));
     EXPECT_EQ(Field(ObjectPropertiesPane::IdLeft).GetValue(), "240");
     auto& opacity = *static_cast<wxSlider*>(Properties().FindWindow(ObjectPropertiesPane::IdOpacity));
-    ClickAt(opacity.GetScreenRect().GetPosition() + wxPoint(opacity.GetSize().x / 2, opacity.GetSize().y / 2));
+    opacity.SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
     m_input.Char(WXK_HOME);
     PumpFor(std::chrono::milliseconds(150));
     m_input.Char(WXK_END);
@@ -170,8 +173,9 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
     // Undo walks back over the opacity and the left edge, redo forward again; the pane
     // edits on in the model the undo put in place.
     m_frame->OnUndo();
-    m_frame->OnUndo();
     EXPECT_FLOAT_EQ(InsetOpacity(), 0.0f);
+    m_frame->OnUndo();
+    EXPECT_FLOAT_EQ(InsetOpacity(), 1.0f);
     m_frame->OnUndo();
     EXPECT_EQ(InsetRect(), (PixelRect{dragged.x, 150, 80, 60}));
     EXPECT_EQ(Field(ObjectPropertiesPane::IdLeft).GetValue(), wxString::Format("%d", dragged.x));
@@ -218,12 +222,14 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
     ASSERT_FALSE(pictures.frames.empty());
     const AVFrame& picture = *pictures.frames[1];
     ASSERT_EQ(picture.width, kFrameWidth);
+    ASSERT_EQ(picture.height, kFrameHeight);
     ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P) << av_get_pix_fmt_name(static_cast<AVPixelFormat>(picture.format));
     // Red inside the inset's new place, blue where it was and around it.
     EXPECT_GT(RedDifferenceAt(picture, kFrameWidth - 40, 180), 180);
     EXPECT_LT(RedDifferenceAt(picture, 56, 46), 140);
     EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 100, 180), 140);
-    EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 40, 130), 140);
+    EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 40, 140), 140);
+    EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 40, 220), 140);
 }
 
 // A width past the frame is held to the frame's width with a hint, the left edge

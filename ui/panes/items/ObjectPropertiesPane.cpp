@@ -9,6 +9,7 @@
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
+#include "playback/RendererBase.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
@@ -135,8 +136,15 @@ ItemVisualProperties* ObjectPropertiesPane::Record() const
 
 Frame ObjectPropertiesPane::CurrentFrame() const
 {
+    // The frame the renderer composes, which the inset's rectangle refers to; the
+    // model's size until the renderer knows one.
     Frame frame;
-    if (m_model)
+    if (auto* renderer = m_model ? dynamic_cast<RendererBase*>(m_model->GetRenderer()) : nullptr) {
+        double rate = 0.0;
+        int bits = 0;
+        renderer->GetVideoSize(&frame.width, &frame.height, &rate, &bits);
+    }
+    if ((frame.width <= 0 || frame.height <= 0) && m_model)
         m_model->GetFrameSize(&frame.width, &frame.height);
     if (const ItemVisualProperties* record = Record()) {
         frame.sourceWidth = record->sourceWidth;
@@ -270,7 +278,7 @@ void ObjectPropertiesPane::OnRegionView(wxCommandEvent& event)
     }
     if (event.GetId() != RegionSelectionView::kRegionEdited || event.GetInt() != RegionSelectionView::kEditedByUser)
         return;
-    const FrameRegion region = m_regionView->GetFrameRect();
+    const FrameRegion& region = m_regionView->CommittedRegion();
     const PixelRect rect{region.left, region.top, region.width, region.height};
     ApplyRect(rect, false);
     ShowFields(rect);
