@@ -89,6 +89,7 @@ protected:
     void TypeInto(wxTextCtrl& field, const char* text)
     {
         ClickAt(field.GetScreenRect().GetPosition() + wxPoint(10, field.GetSize().y / 2));
+        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &field; }));
         field.SelectAll();
         m_input.Text(text);
         m_input.Char(WXK_RETURN);
@@ -238,10 +239,12 @@ TEST_F(ItemPanesEndToEndTest, AWidthPastTheFrameIsHeldAndEscPutsEverythingBack)
 {
     OpenInsetProject();
     m_frame->SetSize(760, 540);
+    PumpFor(std::chrono::milliseconds(300));
     m_frame->OnItemList();
     SaveScreenshot(*m_frame, "item-list-760.png");
     m_frame->OpenListedItem(InsetId());
     ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::ObjectProperties);
+    PumpFor(std::chrono::milliseconds(300));
     TypeInto(Field(ObjectPropertiesPane::IdWidth), "1000");
     EXPECT_EQ(InsetRect(), (PixelRect{0, 16, kFrameWidth, 60}));
     EXPECT_EQ(Field(ObjectPropertiesPane::IdWidth).GetValue(), "320");
