@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include "model/ItemVisualProperties.h"
+#include "model/TimeSelectionModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
@@ -34,6 +35,8 @@ constexpr int kFrameWidth = kClipWidth, kFrameHeight = kClipHeight;
 
 class ItemPanesEndToEndTest : public TimelineFrameTest {
 protected:
+    static constexpr int64_t kInsetEnd = Sec / 2;
+
     void OpenInsetProject()
     {
         testmedia::ClipSpec spec;
@@ -52,15 +55,8 @@ protected:
         project.sizeConfirmed = true;
         project.clips.push_back({StreamMainVideo, 0, Sec, Wx(m_dir / "main.mp4"), kClipWidth, kClipHeight, false, {}});
         project.clips.push_back(
-            {StreamSecondVideo, 0, Sec, Wx(m_dir / "inset.mp4"), 160, 120, false, PixelRect{16, 16, 80, 60}});
-        const wxString path = Wx(m_dir / "Inset.fwp");
-        wxString error;
-        ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
-        InstallTimelineRendererFactory();
-        m_frame = &MakeFrame();
-        m_frame->RequestOpenFile({path});
-        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
-        ShowWithTimeline(*m_frame);
+            {StreamSecondVideo, 0, kInsetEnd, Wx(m_dir / "inset.mp4"), 160, 120, false, PixelRect{16, 16, 80, 60}});
+        OpenProject(project, "Inset.fwp");
     }
 
     int InsetId() const
@@ -256,6 +252,16 @@ TEST_F(ItemPanesEndToEndTest, AWidthPastTheFrameIsHeldAndEscPutsEverythingBack)
     PumpFor(std::chrono::milliseconds(150));
     ASSERT_FLOAT_EQ(InsetOpacity(), 0.0f);
 
+    // The region shows only while the play position lies within the inset's time.
+    VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    EXPECT_TRUE(preview.Region().IsActive());
+    g_timeSelection.SetPosition(kInsetEnd + Sec / 4);
+    EXPECT_FALSE(preview.Region().IsActive());
+    g_timeSelection.SetPosition(kInsetEnd);
+    EXPECT_TRUE(preview.Region().IsActive());
+
+    Field(ObjectPropertiesPane::IdWidth).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
     m_input.Char(WXK_ESCAPE);
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ItemList; }));
     EXPECT_EQ(InsetRect(), (PixelRect{16, 16, 80, 60}));
