@@ -497,10 +497,11 @@ void MainFrameBase::BindPanesToDocument()
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     m_annotationList->SetModel(m_document.GetModel());
-    m_itemList->SetModel(m_document.GetModel());
+    m_itemList->SetModelSource([this] { return m_document.GetModel(); });
     m_itemList->Rebuild();
     m_objectProperties->SetRegionView(&m_canvasWindow->ProjectPreview().Region());
-    m_objectProperties->SetModel(m_document.GetModel());
+    m_objectProperties->SetModelSource([this] { return m_document.GetModel(); });
+    m_objectProperties->ModelReplaced();
     for (SubRecordEditorPane* editor : m_subRecordEditors)
         editor->StopEditing();
     // The preview pane shows the second video's own picture at the canvas's position.

@@ -14,7 +14,6 @@
 void MainFrame::PrepareItemList()
 {
     GetItemList().SetHost(this);
-    GetItemList().SetModel(GetDocument().GetModel());
     GetItemList().Rebuild();
 }
 
@@ -35,7 +34,6 @@ void MainFrame::OpenListedItem(int id)
     OnListedItemSelected(id);
     ObjectPropertiesPane& pane = GetObjectProperties();
     pane.SetHost(this);
-    pane.SetModel(model);
     pane.SetRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
     ActivatePane(SwitchablePane::ObjectProperties, false);
     if (!pane.LoadItem(id))

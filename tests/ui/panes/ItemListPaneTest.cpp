@@ -51,7 +51,7 @@ protected:
         g_timeSelection.SetSelection(0, 0, 0);
         m_frame = new wxFrame(nullptr, wxID_ANY, "items", wxPoint(0, 0), wxSize(420, 360));
         m_pane = new ItemListPane(m_frame);
-        m_pane->SetModel(&m_model);
+        m_pane->SetModelSource([this] { return &m_model; });
         m_pane->SetHost(&m_host);
         m_pane->Rebuild();
         m_frame->Show();

@@ -80,20 +80,20 @@ ItemListPane::~ItemListPane()
 int ItemListPane::CountStreamItems() const
 {
     std::vector<int> ids;
-    if (m_model)
-        m_model->ListItemIdsOfStream(StreamSecondVideo, &ids);
+    if (Model())
+        Model()->ListItemIdsOfStream(StreamSecondVideo, &ids);
     return static_cast<int>(ids.size());
 }
 
 bool ItemListPane::FillRow(long row, int id)
 {
     TimelineItem* item = nullptr;
-    if (!m_model || !m_model->FindItem(id, &item) || !item)
+    if (!Model() || !Model()->FindItem(id, &item) || !item)
         return false;
     // The media file's name; an item without a file shows its display name.
     wxString name = item->path;
     if (name.empty())
-        m_model->GetItemName(&name, id);
+        Model()->GetItemName(&name, id);
     m_list->SetItem(row, 0, ListedFileName(name));
     m_list->SetItem(row, 1, ListedTimeText(item->start));
     m_list->SetItem(row, 2, ListedTimeText(item->end));
@@ -106,11 +106,11 @@ void ItemListPane::Rebuild()
     const int kept = GetSelectedId();
     m_list->DeleteAllItems();
     std::vector<int> ids;
-    if (m_model)
-        m_model->ListItemIdsOfStream(StreamSecondVideo, &ids);
+    if (Model())
+        Model()->ListItemIdsOfStream(StreamSecondVideo, &ids);
     for (const int id : ids) {
         TimelineItem* item = nullptr;
-        if (!m_model->FindItem(id, &item) || !item)
+        if (!Model()->FindItem(id, &item) || !item)
             continue;
         const long row = m_list->InsertItem(m_list->GetItemCount(), wxString());
         m_list->SetItemData(row, id);
@@ -223,9 +223,9 @@ void ItemListPane::DeleteAll()
         const int id = RowId(row);
         if (m_host)
             m_host->DeleteListedItem(id, false);
-        else if (m_model)
+        else if (Model())
             // Without a host the list is no place to keep items the project still has.
-            m_model->RemoveItemWithTransitions(id, 0, nullptr, 1);
+            Model()->RemoveItemWithTransitions(id, 0, nullptr, 1);
     }
     m_list->DeleteAllItems();
     UpdateButtons();
@@ -245,7 +245,7 @@ bool ItemListPane::Show(bool show)
     if (show && m_list->GetItemCount() > 0) {
         int64_t start = 0, end = 0;
         g_timeSelection.GetSelection(&start, &end);
-        const int atEnd = m_model ? m_model->FindItemAtTime(StreamSecondVideo, end) : -1;
+        const int atEnd = Model() ? Model()->FindItemAtTime(StreamSecondVideo, end) : -1;
         if (atEnd < 0 || atEnd == GetSelectedId()) {
             if (!HasSingleSelection())
                 SelectItemById(RowId(0), false);
@@ -264,9 +264,9 @@ bool ItemListPane::Show(bool show)
 
 void ItemListPane::FollowTime(int64_t time)
 {
-    if (!m_model || !IsShown())
+    if (!Model() || !IsShown())
         return;
-    SelectWithoutNotice(m_model->FindItemAtTime(StreamSecondVideo, time));
+    SelectWithoutNotice(Model()->FindItemAtTime(StreamSecondVideo, time));
 }
 
 void ItemListPane::OnSelectionChanged(int64_t, int64_t end, int)

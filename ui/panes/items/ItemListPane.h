@@ -6,6 +6,7 @@
 // Enter, the open button) or deletes (Delete, the delete buttons, after asking) goes
 // to the host, which changes the project and then rebuilds the list or refreshes its
 // texts. Ctrl+Enter closes the pane.
+#include <functional>
 #include <vector>
 
 #include "model/TimeSelectionListener.h"
@@ -25,7 +26,9 @@ public:
     ~ItemListPane() override;
 
     void SetHost(ItemListHost* host) { m_host = host; }
-    void SetModel(TimelineModel* model) { m_model = model; }
+    // The project's model is asked for at each use: a model replaced by an undo or a
+    // new project is never reached through a pointer kept from before.
+    void SetModelSource(std::function<TimelineModel*()> source) { m_modelSource = std::move(source); }
     // Fills the list again from the model, keeping the selected item when it is still
     // there (else the first row).
     void Rebuild();
@@ -49,6 +52,7 @@ public:
     bool Show(bool show = true) override;
 
 private:
+    TimelineModel* Model() const { return m_modelSource ? m_modelSource() : nullptr; }
     int CountStreamItems() const;
     bool FillRow(long row, int id);
     void SelectWithoutNotice(int id);
@@ -68,7 +72,7 @@ private:
     void OnModeChanged(int) override {}
 
     ItemListHost* m_host = nullptr;
-    TimelineModel* m_model = nullptr;
+    std::function<TimelineModel*()> m_modelSource;
     wxListCtrl* m_list;
     wxButton* m_open;
     wxButton* m_delete;

@@ -100,10 +100,8 @@ ObjectPropertiesPane::~ObjectPropertiesPane()
     g_timeSelection.RemoveListener(this);
 }
 
-void ObjectPropertiesPane::SetModel(TimelineModel* model)
+void ObjectPropertiesPane::ModelReplaced()
 {
-    // An undo or redo replaces the model: the item is edited on when it is still there.
-    m_model = model;
     const ItemVisualProperties* record = Record();
     if (!record) {
         m_itemId = -1;
@@ -129,9 +127,10 @@ void ObjectPropertiesPane::SetRegionView(RegionSelectionView* view)
 
 ItemVisualProperties* ObjectPropertiesPane::Record() const
 {
-    if (!m_model || m_itemId < 0 || !m_model->IsItemOfStream(StreamSecondVideo, m_itemId))
+    TimelineModel* model = Model();
+    if (!model || m_itemId < 0 || !model->IsItemOfStream(StreamSecondVideo, m_itemId))
         return nullptr;
-    return m_model->GetItemRecord(m_itemId);
+    return model->GetItemRecord(m_itemId);
 }
 
 Frame ObjectPropertiesPane::CurrentFrame() const
@@ -139,13 +138,14 @@ Frame ObjectPropertiesPane::CurrentFrame() const
     // The frame the renderer composes, which the inset's rectangle refers to; the
     // model's size until the renderer knows one.
     Frame frame;
-    if (auto* renderer = m_model ? dynamic_cast<RendererBase*>(m_model->GetRenderer()) : nullptr) {
+    TimelineModel* model = Model();
+    if (auto* renderer = model ? dynamic_cast<RendererBase*>(model->GetRenderer()) : nullptr) {
         double rate = 0.0;
         int bits = 0;
         renderer->GetVideoSize(&frame.width, &frame.height, &rate, &bits);
     }
-    if ((frame.width <= 0 || frame.height <= 0) && m_model)
-        m_model->GetFrameSize(&frame.width, &frame.height);
+    if ((frame.width <= 0 || frame.height <= 0) && model)
+        model->GetFrameSize(&frame.width, &frame.height);
     if (const ItemVisualProperties* record = Record()) {
         frame.sourceWidth = record->sourceWidth;
         frame.sourceHeight = record->sourceHeight;
@@ -256,7 +256,7 @@ void ObjectPropertiesPane::UpdateRegionShown(int64_t time)
     if (!m_regionView || !IsShown())
         return;
     TimelineItem* item = nullptr;
-    const bool inside = Record() && m_model->FindItem(m_itemId, &item) && item && time >= item->start &&
+    const bool inside = Record() && Model()->FindItem(m_itemId, &item) && item && time >= item->start &&
                         time <= item->end;
     if (inside != m_regionView->IsActive())
         m_regionView->SetActive(inside);

@@ -8,6 +8,8 @@
 // Every change is one undo step and reaches the preview at once. Enter checks the
 // field it is in, Esc restores the item as it was loaded and closes the pane,
 // Ctrl+Enter closes it keeping the changes.
+#include <functional>
+
 #include "model/ItemVisualProperties.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/panes/core/items/InsetPlacement.h"
@@ -35,8 +37,11 @@ public:
     ~ObjectPropertiesPane() override;
 
     void SetHost(ObjectPropertiesHost* host) { m_host = host; }
-    // Keeps editing the loaded item when the new model has it.
-    void SetModel(TimelineModel* model);
+    // The project's model is asked for at each use, never kept: an undo or a new
+    // project replaces it.
+    void SetModelSource(std::function<TimelineModel*()> source) { m_modelSource = std::move(source); }
+    // The model was replaced: the item is edited on when the new model has it.
+    void ModelReplaced();
     // The preview's region view; the pane listens to it for its whole life.
     void SetRegionView(RegionSelectionView* view);
     // Starts editing the item (a second-video item with a record); false when the
@@ -53,6 +58,7 @@ public:
 private:
     using Field = insetplacement::Field;
 
+    TimelineModel* Model() const { return m_modelSource ? m_modelSource() : nullptr; }
     ItemVisualProperties* Record() const;
     insetplacement::Frame CurrentFrame() const;
     wxTextCtrl* FieldCtrl(Field field) const;
@@ -81,7 +87,7 @@ private:
     void OnModeChanged(int) override {}
 
     ObjectPropertiesHost* m_host = nullptr;
-    TimelineModel* m_model = nullptr;
+    std::function<TimelineModel*()> m_modelSource;
     RegionSelectionView* m_regionView = nullptr;
     int m_itemId = -1; // -1: nothing loaded
     ItemVisualProperties m_backup;
