@@ -40,8 +40,11 @@ public:
     const VideoRect& Bounds() const { return m_bounds; }
     // Places the region (frame pixels).
     void SetFrameRect(const FrameRegion& region);
-    // The region as shown now, in frame pixels.
+    // The region as shown now, in frame pixels (to the view's precision).
     FrameRegion GetFrameRect() const;
+    // The region as last placed or committed, in whole frame pixels: what listeners
+    // store after a change.
+    const FrameRegion& CommittedRegion() const { return m_region; }
     // The region in view pixels (right and bottom exclusive).
     const VideoRect& ViewRect() const { return m_rect; }
 

@@ -118,6 +118,8 @@ public:
     void OnAudioRecordPane();
     void OnItemParams();
     void OnItemList();
+    // The item list's host is this frame, and its rows are the model's.
+    void PrepareItemList();
     void OnAnnotationPane();
     void OnTaskPanelA();
     void OnTransitionGallery();
@@ -406,6 +408,11 @@ public:
     void OnEditorClosed(int entry) override;
     void OnItemListClosed() override;
     void OnObjectPropertiesClosed(bool commit) override;
+    void OnObjectPropertiesChanged() override;
+    void OnListedItemSelected(int id) override;
+    void OpenListedItem(int id) override;
+    void DeleteListedItem(int id, bool refresh) override;
+    void BeginDeleteAll() override {}
     void OnCaptionPaneClosed() override;
     // The preview follows the time selection (clamped to the project).
     void OnSelectionChanged(int64_t start, int64_t end, int source) override;

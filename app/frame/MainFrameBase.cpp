@@ -37,6 +37,8 @@
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
+#include "ui/panes/items/ItemListPane.h"
+#include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/TextListEditorPane.h"
 #include "ui/panes/annotations/TextOnlyEditorPane.h"
@@ -205,6 +207,8 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::TaskPanelB: return m_subRecordEditors[0] = new MarkedRowsEditorPane(m_paneHolder);
     case SwitchablePane::TaskPanelC: return m_subRecordEditors[1] = new TextListEditorPane(m_paneHolder);
     case SwitchablePane::TaskPanelD: return m_subRecordEditors[2] = new TextOnlyEditorPane(m_paneHolder);
+    case SwitchablePane::ItemList: return m_itemList = new ItemListPane(m_paneHolder);
+    case SwitchablePane::ObjectProperties: return m_objectProperties = new ObjectPropertiesPane(m_paneHolder);
     default: return new PlaceholderPane(m_paneHolder, wxID_ANY, LoadResourceString(SwitchablePaneTitleId(pane)));
     }
 }
@@ -223,8 +227,16 @@ wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
 
 void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
 {
-    if (pane == SwitchablePane::TaskPanelA)
+    if (pane == SwitchablePane::TaskPanelA) {
         m_annotationList->SetModel(m_document.GetModel());
+    } else if (pane == SwitchablePane::ItemList) {
+        m_itemList->SetModelSource([this] { return m_document.GetModel(); });
+        m_itemList->Rebuild();
+    } else if (pane == SwitchablePane::ObjectProperties) {
+        m_objectProperties->SetRegionView(&m_canvasWindow->ProjectPreview().Region());
+        m_objectProperties->SetModelSource([this] { return m_document.GetModel(); });
+        m_objectProperties->ModelReplaced();
+    }
 }
 
 bool MainFrameBase::BuildWaitingPane()
@@ -248,6 +260,18 @@ AnnotationListPane& MainFrameBase::GetAnnotationList()
 {
     GetPaneWindow(SwitchablePane::TaskPanelA);
     return *m_annotationList;
+}
+
+ItemListPane& MainFrameBase::GetItemList()
+{
+    GetPaneWindow(SwitchablePane::ItemList);
+    return *m_itemList;
+}
+
+ObjectPropertiesPane& MainFrameBase::GetObjectProperties()
+{
+    GetPaneWindow(SwitchablePane::ObjectProperties);
+    return *m_objectProperties;
 }
 
 SubRecordEditorPane& MainFrameBase::GetSubRecordEditor(int kind)
@@ -536,6 +560,10 @@ void MainFrameBase::BindPanesToDocument()
     m_library->ShowFiles(m_document.GetFileList());
     if (m_annotationList)
         m_annotationList->SetModel(m_document.GetModel());
+    if (m_itemList)
+        m_itemList->Rebuild();
+    if (m_objectProperties)
+        m_objectProperties->ModelReplaced();
     for (SubRecordEditorPane* editor : m_subRecordEditors) {
         if (editor)
             editor->StopEditing();

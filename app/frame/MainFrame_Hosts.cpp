@@ -9,6 +9,7 @@
 #include "app/media/PictureObjectFile.h"
 #include "model/OverlayObject.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/ItemListPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
@@ -112,6 +113,8 @@ void MainFrame::OnTimelineChanged()
         OnFirstVideo();
     if (GetShownPane() == SwitchablePane::ClipBin)
         GetPreviewCanvas().ShowProjectIfIdle();
+    else if (GetShownPane() == SwitchablePane::ItemList)
+        GetItemList().Rebuild();
 }
 
 void MainFrame::SetMainPairLinked(bool linked)

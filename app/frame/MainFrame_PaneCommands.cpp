@@ -99,8 +99,10 @@ void MainFrame::OnItemParams()
 
 void MainFrame::OnItemList()
 {
-    if (GetDocument().GetModel())
-        OpenPlayingPane(SwitchablePane::ItemList, false, {kSecondVideoTrack, kSecondAudioTrack});
+    if (!GetDocument().GetModel())
+        return;
+    PrepareItemList();
+    OpenPlayingPane(SwitchablePane::ItemList, false, {kSecondVideoTrack, kSecondAudioTrack});
 }
 
 void MainFrame::OnAnnotationPane()

@@ -1,32 +1,13 @@
 #include "playback/view/RegionSelectionView.h"
+#include "playback/view/RegionTrackerDrawing.h"
 
 #include "model/TimelineModel.h"
 
 #include <algorithm>
 
 #include <wx/dc.h>
-#include <wx/settings.h>
 
 wxDEFINE_EVENT(EVT_REGION_VIEW, wxCommandEvent);
-
-namespace {
-
-wxStockCursor CursorForHit(int hit)
-{
-    switch (hit) {
-    case RegionTracker::kTopLeft:
-    case RegionTracker::kBottomRight: return wxCURSOR_SIZENWSE;
-    case RegionTracker::kTopRight:
-    case RegionTracker::kBottomLeft: return wxCURSOR_SIZENESW;
-    case RegionTracker::kTop:
-    case RegionTracker::kBottom: return wxCURSOR_SIZENS;
-    case RegionTracker::kLeft:
-    case RegionTracker::kRight: return wxCURSOR_SIZEWE;
-    default: return wxCURSOR_SIZING;
-    }
-}
-
-} // namespace
 
 RegionSelectionView::RegionSelectionView(wxWindow* host) : m_host(host), m_repaintTimer(host)
 {
@@ -118,15 +99,10 @@ bool RegionSelectionView::HandleKey(int keyCode)
 {
     if (!m_active)
         return false;
-    Arrow arrow;
-    switch (keyCode) {
-    case WXK_LEFT: arrow = Arrow::Left; break;
-    case WXK_UP: arrow = Arrow::Up; break;
-    case WXK_RIGHT: arrow = Arrow::Right; break;
-    case WXK_DOWN: arrow = Arrow::Down; break;
-    default: return false;
-    }
-    if (HandleArrow(arrow))
+    const std::optional<Arrow> arrow = RegionArrowOfKey(keyCode);
+    if (!arrow)
+        return false;
+    if (HandleArrow(*arrow))
         Edited();
     return true;
 }
@@ -200,24 +176,11 @@ void RegionSelectionView::OnSetCursor(wxSetCursorEvent& event)
         event.Skip();
         return;
     }
-    event.SetCursor(wxCursor(CursorForHit(hit)));
+    event.SetCursor(wxCursor(CursorForRegionHit(hit)));
 }
 
 void RegionSelectionView::Draw(wxDC& dc) const
 {
-    const VideoRect& r = ViewRect();
-    if (!m_active || r.Width() <= 0 || r.Height() <= 0)
-        return;
-    const wxColour frameColour((kFrameColour >> 16) & 0xFF, (kFrameColour >> 8) & 0xFF, kFrameColour & 0xFF);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(frameColour, 2));
-    dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
-    if (locked || moveOnly)
-        return;
-    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-    dc.SetBrush(wxBrush(frameColour));
-    for (int hit = kTopLeft; hit <= kLeft; ++hit) {
-        const VideoRect box = HandleBox(hit);
-        dc.DrawRectangle(box.left, box.top, box.Width(), box.Height());
-    }
+    if (m_active)
+        DrawRegionTracker(dc, *this);
 }

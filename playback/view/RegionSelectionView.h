@@ -18,6 +18,7 @@
 #include <wx/window.h>
 
 #include "playback/RegionTracker.h"
+#include "playback/view/RegionTrackerDrawing.h"
 
 class TimelineModel;
 
@@ -33,7 +34,7 @@ public:
     // How far outside an object's rectangle a click still hits it, in frame pixels.
     static constexpr uint32_t kObjectReach = 20;
     static constexpr int kRepaintIntervalMs = 20;
-    static constexpr uint32_t kFrameColour = 0x00FF00;
+    static constexpr uint32_t kFrameColour = kRegionFrameColour;
 
     // Takes the host's mouse, cursor and repaint timer events while active; lives as
     // long as the host.

@@ -49,7 +49,13 @@ protected:
             project.clips.push_back({StreamSecondVideo, 0, Sec, Wx(m_video), 64, 48, true, {}});
             project.clips.push_back({StreamSecondAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
         }
-        const wxString path = Wx(m_dir / "Generated.fwp");
+        OpenProject(project, "Generated.fwp");
+    }
+
+    // Writes the project under name and opens it in a new frame shown with its timeline.
+    void OpenProject(const GeneratedProject& project, const char* name)
+    {
+        const wxString path = Wx(m_dir / name);
         wxString error;
         ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
         // Writing it put the program's renderer factory aside.

@@ -7,6 +7,8 @@ class ObjectPropertiesHost : public UndoPointHost, public PreviewPositionHost {
 public:
     // The pane closed back to the item list; with commit, the pending step is kept.
     virtual void OnObjectPropertiesClosed(bool commit) = 0;
+    // The edited item's placement changed: the preview shows it again.
+    virtual void OnObjectPropertiesChanged() = 0;
 
 protected:
     ~ObjectPropertiesHost() = default;

@@ -1,0 +1,56 @@
+// The second video's item list and the pane that places one of its items: the frame
+// is the host of both, deletes items through its undoable edits and shows every
+// placement change in the preview at once.
+#include "app/commands/TimelineEdits.h"
+#include "app/frame/MainFrame.h"
+#include "model/TimeSelectionModel.h"
+#include "model/TimelineModel.h"
+#include "playback/TimelineRenderer.h"
+#include "playback/view/PreviewCanvas.h"
+#include "ui/timeline/TimelinePane.h"
+#include "ui/panes/items/ItemListPane.h"
+#include "ui/panes/items/ObjectPropertiesPane.h"
+
+void MainFrame::PrepareItemList()
+{
+    GetItemList().SetHost(this);
+    GetItemList().Rebuild();
+}
+
+void MainFrame::OnListedItemSelected(int id)
+{
+    // The preview goes to the item's start, where its inset shows.
+    TimelineItem* item = nullptr;
+    const TimelineModel* model = GetDocument().GetModel();
+    if (model && id >= 0 && model->FindItem(id, &item) && item)
+        g_timeSelection.SetSelection(item->start, item->start, 0);
+}
+
+void MainFrame::OpenListedItem(int id)
+{
+    TimelineModel* model = GetDocument().GetModel();
+    if (!model)
+        return;
+    OnListedItemSelected(id);
+    ObjectPropertiesPane& pane = GetObjectProperties();
+    pane.SetHost(this);
+    pane.SetRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
+    ActivatePane(SwitchablePane::ObjectProperties, false);
+    if (!pane.LoadItem(id))
+        ActivatePane(SwitchablePane::ItemList, false);
+}
+
+void MainFrame::DeleteListedItem(int id, bool refresh)
+{
+    m_edits->DeleteItem(id, GetHeaderState());
+    if (refresh)
+        GetTimelineDock().Redraw();
+}
+
+void MainFrame::OnObjectPropertiesChanged()
+{
+    TimelineModel* model = GetDocument().GetModel();
+    if (auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr)
+        renderer->OnEditStepEnded();
+    GetPreviewCanvasWindow().ProjectPreview().Refresh(false);
+}

@@ -1,0 +1,272 @@
+// The second video's item panes in the main window, with real input under Xvfb: the
+// inset is picked in the item list, its rectangle dragged on the preview, its place
+// typed and its opacity set in the properties pane, each an undo step that undo and
+// redo walk; the placement is saved, read back, and produced where it was put.
+#include <wx/listctrl.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include "model/ItemVisualProperties.h"
+#include "model/TimeSelectionModel.h"
+#include "playback/view/PreviewCanvas.h"
+#include "production/ModelProduction.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
+#include "tests/app/TimelineFrameFixture.h"
+#include "tests/support/media/MediaMeasures.h"
+#include "ui/panes/items/ItemListPane.h"
+#include "ui/panes/items/ObjectPropertiesPane.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
+
+namespace {
+
+constexpr uint32_t kMainColour = 0xFF2040C0; // blue
+constexpr uint32_t kInsetColour = 0xFFE02020; // red
+constexpr int kClipWidth = 320, kClipHeight = 240;
+// The composed frame is the main clip's, though the project keeps its first size.
+constexpr int kFrameWidth = kClipWidth, kFrameHeight = kClipHeight;
+
+class ItemPanesEndToEndTest : public TimelineFrameTest {
+protected:
+    static constexpr int64_t kInsetEnd = Sec / 2;
+
+    void OpenInsetProject()
+    {
+        testmedia::ClipSpec spec;
+        spec.width = kClipWidth;
+        spec.height = kClipHeight;
+        spec.frameCount = 25;
+        spec.pattern = testmedia::Pattern::Solid;
+        spec.colour = kMainColour;
+        ASSERT_EQ(testmedia::WriteClip(m_dir / "main.mp4", spec), "");
+        spec.width = 160;
+        spec.height = 120;
+        spec.colour = kInsetColour;
+        ASSERT_EQ(testmedia::WriteClip(m_dir / "inset.mp4", spec), "");
+        GeneratedProject project;
+        project.frameRate = 25.0;
+        project.sizeConfirmed = true;
+        project.clips.push_back({StreamMainVideo, 0, Sec, Wx(m_dir / "main.mp4"), kClipWidth, kClipHeight, false, {}});
+        project.clips.push_back(
+            {StreamSecondVideo, 0, kInsetEnd, Wx(m_dir / "inset.mp4"), 160, 120, false, PixelRect{16, 16, 80, 60}});
+        OpenProject(project, "Inset.fwp");
+    }
+
+    int InsetId() const
+    {
+        std::vector<int> ids;
+        Model().ListItemIdsOfStream(StreamSecondVideo, &ids);
+        return ids.empty() ? -1 : ids[0];
+    }
+    PixelRect InsetRect() const
+    {
+        const ItemVisualProperties* record = Model().GetItemRecord(InsetId());
+        return record ? record->rect : PixelRect{};
+    }
+    float InsetOpacity() const { return Model().GetItemRecord(InsetId())->factor; }
+
+    ObjectPropertiesPane& Properties() const { return m_frame->GetObjectProperties(); }
+    wxTextCtrl& Field(int id) const { return *static_cast<wxTextCtrl*>(Properties().FindWindow(id)); }
+
+    void ClickAt(const wxPoint& screen, bool twice = false)
+    {
+        m_input.MouseMove(screen);
+        PumpFor(std::chrono::milliseconds(60));
+        twice ? m_input.MouseDblClick() : m_input.MouseClick();
+        PumpFor(std::chrono::milliseconds(200));
+    }
+    void TypeInto(wxTextCtrl& field, const char* text)
+    {
+        ClickAt(field.GetScreenRect().GetPosition() + wxPoint(10, field.GetSize().y / 2));
+        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &field; }));
+        field.SelectAll();
+        m_input.Text(text);
+        m_input.Char(WXK_RETURN);
+        PumpFor(std::chrono::milliseconds(150));
+    }
+    // Drags the preview's region from its middle by (dx, dy) screen pixels.
+    void DragRegion(int dx, int dy)
+    {
+        VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+        const VideoRect& view = preview.Region().ViewRect();
+        const wxPoint from = preview.ClientToScreen(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2));
+        m_input.MouseMove(from);
+        PumpFor(std::chrono::milliseconds(60));
+        m_input.MouseDown();
+        PumpFor(std::chrono::milliseconds(60));
+        for (int step = 1; step <= 4; ++step) {
+            m_input.MouseMove(from + wxPoint(dx * step / 4, dy * step / 4));
+            PumpFor(std::chrono::milliseconds(40));
+        }
+        m_input.MouseUp();
+        PumpFor(std::chrono::milliseconds(200));
+    }
+
+    wxUIActionSimulator m_input;
+};
+
+// The V (red difference) sample of a 4:2:0 picture at a frame pixel.
+int RedDifferenceAt(const AVFrame& picture, int x, int y)
+{
+    return picture.data[2][(y / 2) * picture.linesize[2] + x / 2];
+}
+
+TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereItWasPut)
+{
+    OpenInsetProject();
+    ASSERT_GE(InsetId(), 0);
+    m_frame->OnItemList();
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::ItemList);
+    ItemListPane& list = m_frame->GetItemList();
+    ASSERT_EQ(list.RowCount(), 1);
+    SaveScreenshot(*m_frame, "item-list-1200.png");
+    auto& rows = *static_cast<wxListCtrl*>(list.FindWindow(ItemListPane::IdList));
+    wxRect row;
+    rows.GetItemRect(0, row);
+    ClickAt(rows.ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2)), true);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ObjectProperties; }));
+    EXPECT_EQ(Properties().ItemId(), InsetId());
+    EXPECT_EQ(Field(ObjectPropertiesPane::IdLeft).GetValue(), "16");
+    EXPECT_EQ(Field(ObjectPropertiesPane::IdWidth).GetValue(), "80");
+    SaveScreenshot(*m_frame, "object-properties-1200.png");
+    VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    ASSERT_TRUE(preview.Region().IsActive());
+    ASSERT_TRUE(RunLoopUntil([&] { return preview.Region().Bounds().Width() > 0; }));
+    const size_t stepsBefore = m_frame->GetDocument().GetHistorySize();
+
+    // A drag on the preview moves the inset, keeping its size.
+    const double scale = static_cast<double>(preview.Region().Bounds().Width()) / kFrameWidth;
+    DragRegion(static_cast<int>(60 * scale), static_cast<int>(40 * scale));
+    const PixelRect dragged = InsetRect();
+    EXPECT_NEAR(dragged.x, 76, 3);
+    EXPECT_NEAR(dragged.y, 56, 3);
+    EXPECT_EQ(dragged.width, 80);
+    EXPECT_EQ(dragged.height, 60);
+    EXPECT_EQ(Field(ObjectPropertiesPane::IdLeft).GetValue(), wxString::Format("%d", dragged.x));
+
+    // Typed values land in the record; a left edge past the frame stops at the last
+    // place that keeps the inset inside.
+    TypeInto(Field(ObjectPropertiesPane::IdTop), "150");
+    TypeInto(Field(ObjectPropertiesPane::IdLeft), "900");
+    EXPECT_EQ(InsetRect(), (PixelRect{kFrameWidth - 80, 150, 80, 60}));
+    EXPECT_EQ(Field(ObjectPropertiesPane::IdLeft).GetValue(), "240");
+    auto& opacity = *static_cast<wxSlider*>(Properties().FindWindow(ObjectPropertiesPane::IdOpacity));
+    opacity.SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    m_input.Char(WXK_HOME);
+    PumpFor(std::chrono::milliseconds(150));
+    m_input.Char(WXK_END);
+    PumpFor(std::chrono::milliseconds(150));
+    EXPECT_FLOAT_EQ(InsetOpacity(), 1.0f);
+    EXPECT_EQ(m_frame->GetDocument().GetHistorySize(), stepsBefore + 5) << "drag, top, left, and two opacity steps";
+
+    // Undo walks back over the opacity and the left edge, redo forward again; the pane
+    // edits on in the model the undo put in place.
+    m_frame->OnUndo();
+    EXPECT_FLOAT_EQ(InsetOpacity(), 0.0f);
+    m_frame->OnUndo();
+    EXPECT_FLOAT_EQ(InsetOpacity(), 1.0f);
+    m_frame->OnUndo();
+    EXPECT_EQ(InsetRect(), (PixelRect{dragged.x, 150, 80, 60}));
+    EXPECT_EQ(Field(ObjectPropertiesPane::IdLeft).GetValue(), wxString::Format("%d", dragged.x));
+    m_frame->OnRedo();
+    EXPECT_EQ(InsetRect(), (PixelRect{kFrameWidth - 80, 150, 80, 60}));
+    EXPECT_EQ(Properties().ItemId(), InsetId());
+
+    // Ctrl+Enter keeps the placement and goes back to the list.
+    Field(ObjectPropertiesPane::IdWidth).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    m_input.Char(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ItemList; }));
+    EXPECT_FALSE(preview.Region().IsActive());
+
+    // Saved and opened again, the inset keeps its place; produced, it shows there.
+    ASSERT_TRUE(m_frame->SaveProject());
+    const wxString path = m_frame->GetProjectPath();
+    MainFrame& reopened = MakeFrame();
+    reopened.RequestOpenFile({path});
+    ASSERT_TRUE(RunLoopUntil([&] { return reopened.GetProjectPath() == path; }));
+    TimelineModel& model = *reopened.GetDocument().GetModel();
+    std::vector<int> ids;
+    model.ListItemIdsOfStream(StreamSecondVideo, &ids);
+    ASSERT_EQ(ids.size(), 1u);
+    ASSERT_NE(model.GetItemRecord(ids[0]), nullptr);
+    EXPECT_EQ(model.GetItemRecord(ids[0])->rect, (PixelRect{kFrameWidth - 80, 150, 80, 60}));
+
+    if (!testmedia::HasH264Encoder())
+        GTEST_SKIP() << "no H.264 encoder";
+    const wxString produced = Wx(m_dir / "inset-out.mp4");
+    ProductionSettings settings = reopened.GetSettings();
+    uint32_t type = 0;
+    ASSERT_TRUE(OutputTypeOfPath(produced, &type));
+    settings.output.format.outputType = type;
+    settings.general.rangeStart = settings.general.rangeEnd = -1;
+    const ModelProductionResult result =
+        ProduceModelToFile(&model, settings, produced, [](ProductionExportJob& job, ProductionSession& session) {
+            auto list = std::make_shared<ProgressTaskList>(&job);
+            session.progressDialog = list.get();
+            return std::shared_ptr<void>(std::move(list));
+        });
+    ASSERT_TRUE(result.Produced()) << result.failureText;
+    const testmedia::DecodedPictures pictures = testmedia::DecodePictures(m_dir / "inset-out.mp4", 3);
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& picture = *pictures.frames[1];
+    ASSERT_EQ(picture.width, kFrameWidth);
+    ASSERT_EQ(picture.height, kFrameHeight);
+    ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P) << av_get_pix_fmt_name(static_cast<AVPixelFormat>(picture.format));
+    // Red inside the inset's new place, blue where it was and around it.
+    EXPECT_GT(RedDifferenceAt(picture, kFrameWidth - 40, 180), 180);
+    EXPECT_LT(RedDifferenceAt(picture, 56, 46), 140);
+    EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 100, 180), 140);
+    EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 40, 140), 140);
+    EXPECT_LT(RedDifferenceAt(picture, kFrameWidth - 40, 220), 140);
+}
+
+// A width past the frame is held to the frame's width with a hint, the left edge
+// moving so that the inset stays inside; Esc puts back everything the pane changed.
+TEST_F(ItemPanesEndToEndTest, AWidthPastTheFrameIsHeldAndEscPutsEverythingBack)
+{
+    OpenInsetProject();
+    m_frame->SetSize(760, 540);
+    PumpFor(std::chrono::milliseconds(300));
+    m_frame->OnItemList();
+    SaveScreenshot(*m_frame, "item-list-760.png");
+    m_frame->OpenListedItem(InsetId());
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::ObjectProperties);
+    PumpFor(std::chrono::milliseconds(300));
+    TypeInto(Field(ObjectPropertiesPane::IdWidth), "1000");
+    EXPECT_EQ(InsetRect(), (PixelRect{0, 16, kFrameWidth, 60}));
+    EXPECT_EQ(Field(ObjectPropertiesPane::IdWidth).GetValue(), "320");
+    EXPECT_TRUE(GetHintWindow().IsShown());
+    SaveScreenshot(*m_frame, "object-properties-760.png");
+    auto& opacity = *static_cast<wxSlider*>(Properties().FindWindow(ObjectPropertiesPane::IdOpacity));
+    opacity.SetFocus();
+    m_input.Char(WXK_HOME);
+    PumpFor(std::chrono::milliseconds(150));
+    ASSERT_FLOAT_EQ(InsetOpacity(), 0.0f);
+
+    // The region shows only while the play position lies within the inset's time.
+    VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    EXPECT_TRUE(preview.Region().IsActive());
+    g_timeSelection.SetPosition(kInsetEnd + Sec / 4);
+    EXPECT_FALSE(preview.Region().IsActive());
+    g_timeSelection.SetPosition(kInsetEnd);
+    EXPECT_TRUE(preview.Region().IsActive());
+
+    Field(ObjectPropertiesPane::IdWidth).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    m_input.Char(WXK_ESCAPE);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ItemList; }));
+    EXPECT_EQ(InsetRect(), (PixelRect{16, 16, 80, 60}));
+    EXPECT_FLOAT_EQ(InsetOpacity(), 1.0f);
+    EXPECT_EQ(Properties().ItemId(), -1);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// The switchable pane that places one item of the second video (an inset over the
+// main picture): its rectangle in the output frame in four fields, and its opacity on
+// a slider. The pane keeps the item's id, never its record, and finds the record in
+// the model at each use, so an undo that rebuilt the model leaves nothing dangling.
+// The rectangle is mirrored in the preview's region view, where the user drags and
+// sizes it too; the region shows while the play position lies inside the item.
+// Every change is one undo step and reaches the preview at once. Enter checks the
+// field it is in, Esc restores the item as it was loaded and closes the pane,
+// Ctrl+Enter closes it keeping the changes.
+#include <functional>
+
+#include "model/ItemVisualProperties.h"
+#include "model/TimeSelectionListener.h"
+#include "ui/panes/core/items/InsetPlacement.h"
+#include "ui/toolkit/PaneFormView.h"
+
+class ObjectPropertiesHost;
+class RegionSelectionView;
+class TimelineModel;
+class wxSlider;
+class wxStaticText;
+class wxTextCtrl;
+
+class ObjectPropertiesPane : public PaneFormView, private TimeSelectionListener {
+public:
+    enum : int {
+        IdWidth = 1907,
+        IdHeight = 1908,
+        IdLeft = 1909,
+        IdTop = 1910,
+        IdOpacity = 1358,
+        IdOpacityText = 1111,
+    };
+
+    explicit ObjectPropertiesPane(wxWindow* parent);
+    ~ObjectPropertiesPane() override;
+
+    void SetHost(ObjectPropertiesHost* host) { m_host = host; }
+    // The project's model is asked for at each use, never kept: an undo or a new
+    // project replaces it.
+    void SetModelSource(std::function<TimelineModel*()> source) { m_modelSource = std::move(source); }
+    // The model was replaced: the item is edited on when the new model has it.
+    void ModelReplaced();
+    // The preview's region view; the pane listens to it for its whole life.
+    void SetRegionView(RegionSelectionView* view);
+    // Starts editing the item (a second-video item with a record); false when the
+    // model has no record of it.
+    bool LoadItem(int itemId);
+    int ItemId() const { return m_itemId; }
+    // Leaves the item with its changes.
+    void FinishEditing();
+    // Puts the item back as it was loaded and leaves it.
+    void CancelEditing();
+    // Hidden, the pane lets go of its item.
+    bool Show(bool show = true) override;
+
+private:
+    using Field = insetplacement::Field;
+
+    TimelineModel* Model() const { return m_modelSource ? m_modelSource() : nullptr; }
+    ItemVisualProperties* Record() const;
+    insetplacement::Frame CurrentFrame() const;
+    wxTextCtrl* FieldCtrl(Field field) const;
+    // Fields, slider and region view show the record.
+    void ShowRecord(const ItemVisualProperties& record);
+    void ShowFields(const PixelRect& rect);
+    void ShowOpacity(float opacity);
+    // Checks a typed field and stores it; nothing when it was not typed into.
+    void CommitField(Field field);
+    void CommitAllFields();
+    // Writes the rectangle into the record as one undo step (nothing when unchanged);
+    // pushToView also moves the region view's rectangle.
+    void ApplyRect(const PixelRect& rect, bool pushToView);
+    void PushToView();
+    void UpdateRegionShown(int64_t time);
+    void Changed();
+    void Release();
+
+    void OnRegionView(wxCommandEvent& event);
+    void OnOpacity();
+    void OnCharHook(wxKeyEvent& event);
+
+    void OnSelectionChanged(int64_t start, int64_t end, int source) override;
+    void OnPositionChanged(int64_t position) override;
+    bool QueryTime(int64_t*) override { return false; }
+    void OnModeChanged(int) override {}
+
+    ObjectPropertiesHost* m_host = nullptr;
+    std::function<TimelineModel*()> m_modelSource;
+    RegionSelectionView* m_regionView = nullptr;
+    int m_itemId = -1; // -1: nothing loaded
+    ItemVisualProperties m_backup;
+    wxTextCtrl* m_fields[4];
+    bool m_dirty[4] = {false, false, false, false};
+    bool m_settingText = false;
+    wxSlider* m_opacity;
+    wxStaticText* m_opacityText;
+    bool m_opacityStepOpen = false; // a slider drag has recorded its undo step
+};
