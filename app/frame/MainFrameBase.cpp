@@ -14,6 +14,7 @@
 #include "app/frame/PlaceholderPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/captions/CaptionPane.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -194,6 +195,8 @@ void MainFrameBase::BuildSwitchablePanes()
             pane = m_library = new ClipBinPane(centre);
         else if (row.pane == SwitchablePane::ItemParams)
             pane = new ItemParamsPane(centre);
+        else if (row.pane == SwitchablePane::Caption)
+            pane = new CaptionPane(centre);
         else if (row.pane == SwitchablePane::TaskPanelA)
             pane = m_annotationList = new AnnotationListPane(centre);
         else if (row.pane == SwitchablePane::TaskPanelB)

@@ -13,6 +13,7 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
 #include "model/RendererSurface.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -301,6 +302,33 @@ void MainFrame::OnObjectPropertiesClosed(bool commit)
     ActivatePane(SwitchablePane::ItemList, false);
     if (commit)
         EndUndoStep();
+}
+
+void MainFrame::StopPlayback()
+{
+    // Held where it plays: a caption inserted now starts at that time.
+    if (g_timeSelection.GetMode() == TimeSelectionModel::ModePlaying)
+        GetPreviewCanvas().Pause();
+}
+
+void MainFrame::PausePlayback()
+{
+    GetPreviewCanvas().Pause();
+}
+
+void MainFrame::PlayFrom(int64_t time)
+{
+    GetPreviewCanvas().SeekTo(time);
+    GetPreviewCanvas().Play();
+}
+
+void MainFrame::OnCaptionsChanged()
+{
+    GetDocument().SetModified(true);
+    GetTimelineDock().Redraw();
+    // A still preview shows the changed caption at once.
+    if (g_timeSelection.GetMode() != TimeSelectionModel::ModePlaying)
+        GetPreviewCanvas().SeekTo(g_timeSelection.GetPosition());
 }
 
 void MainFrame::OnCaptionPaneClosed()
