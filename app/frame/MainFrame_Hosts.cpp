@@ -324,11 +324,10 @@ void MainFrame::PlayFrom(int64_t time)
 
 void MainFrame::OnCaptionsChanged()
 {
+    // The preview reads the captions as it draws each frame; seeking it to show them
+    // would stop a paused preview and lose the play position new captions start at.
     GetDocument().SetModified(true);
     GetTimelineDock().Redraw();
-    // A still preview shows the changed caption at once.
-    if (g_timeSelection.GetMode() != TimeSelectionModel::ModePlaying)
-        GetPreviewCanvas().SeekTo(g_timeSelection.GetPosition());
 }
 
 void MainFrame::OnCaptionPaneClosed()
