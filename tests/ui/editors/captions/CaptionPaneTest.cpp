@@ -17,6 +17,7 @@
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
+#include "ui/editors/captions/CaptionMarkerStrip.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/hosts/CaptionPaneHost.h"
 #include "ui/toolkit/HintWindow.h"
@@ -221,6 +222,39 @@ TEST_F(CaptionPaneTest, KeysNeverJoinCaptionsButDeletingAWholeOneRemovesIt)
     FocusTextAt(Edit().GetSegmentCharIndex(1));
     Key(WXK_BACK);
     EXPECT_EQ(Captions(), (CaptionList{{0, "fi\nrst"}, {2 * Sec, "third"}}));
+}
+
+TEST_F(CaptionPaneTest, DraggingAMarkerMovesTheBoundaryBetweenItsNeighboursOnly)
+{
+    AddCaption(0, "a\nb\nc");
+    AddCaption(Sec, "d\ne");
+    AddCaption(2 * Sec, "f");
+    m_pane->LoadCaptions();
+    CaptionMarkerStrip& strip = m_pane->Editor().MarkerStrip();
+    const int lineHeight = Edit().GetCharHeight();
+    const auto lineY = [&](int line) {
+        return Edit().PositionToCoords(CaptionSegments::LineStart(Edit().GetValue(), line)).y + lineHeight / 2;
+    };
+    const auto drag = [&](int segment, int toLine) {
+        PumpFor(std::chrono::milliseconds(500)); // laid out, and no double click with the last press
+        const wxRect marker = strip.MarkerRect(segment);
+        const wxPoint from = strip.ClientToScreen(wxPoint(marker.x + marker.width / 2, marker.y + marker.height / 2));
+        m_input.MouseMove(from);
+        PumpFor(std::chrono::milliseconds(50));
+        m_input.MouseDown();
+        PumpFor(std::chrono::milliseconds(50));
+        m_input.MouseMove(wxPoint(from.x, strip.ClientToScreen(wxPoint(0, lineY(toLine))).y));
+        PumpFor(std::chrono::milliseconds(80));
+        m_input.MouseUp();
+        PumpFor(std::chrono::milliseconds(120));
+    };
+    drag(1, 0); // onto the first caption's first line: refused
+    drag(1, 5); // onto the third caption's line: refused
+    EXPECT_EQ(Edit().GetSegmentLine(1), 3);
+    drag(1, 2);
+    EXPECT_EQ(Edit().GetSegmentLine(1), 2);
+    using CaptionList = std::vector<std::pair<int64_t, wxString>>;
+    EXPECT_EQ(Captions(), (CaptionList{{0, "a\nb"}, {Sec, "c\nd\ne"}, {2 * Sec, "f"}}));
 }
 
 TEST_F(CaptionPaneTest, ClickingWordsWhileThePreviewPlaysTimesTheCaptions)
