@@ -164,7 +164,9 @@ int64_t CaptionPane::CurrentTime()
 
 int64_t CaptionPane::EndTime() const
 {
-    return m_model ? m_model->GetDuration() : 0;
+    // The latest time any view knows (the timeline answers its length), or the model's.
+    const int64_t known = g_timeSelection.QueryListeners();
+    return m_model ? std::max({known, m_model->GetDuration(), m_model->GetMainVideoLength()}) : known;
 }
 
 void CaptionPane::ShowFailure(int stringId, unsigned style) const

@@ -25,6 +25,17 @@ CaptionSyncStartDialog::CaptionSyncStartDialog(wxWindow* parent)
     column->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, FromDIP(8));
     m_restart->SetValue(true);
     SetSizerAndFit(column);
+    // The choice has the focus, so that the arrow keys make it and Return confirms it.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        CallAfter([this] { m_restart->SetFocus(); });
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+            EndModal(wxID_OK);
+        else
+            event.Skip();
+    });
     CentreOnParent();
 }
 

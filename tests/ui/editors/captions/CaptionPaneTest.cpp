@@ -289,6 +289,29 @@ TEST_F(CaptionPaneTest, ClickingWordsWhileThePreviewPlaysTimesTheCaptions)
     EXPECT_TRUE(Edit().IsEditable());
 }
 
+TEST_F(CaptionPaneTest, TimingOverSeveralCaptionsAsksFirstAndCancelChangesNothing)
+{
+    AddCaption(0, "one two");
+    AddCaption(Sec, "three four");
+    m_pane->LoadCaptions();
+    FocusTextAt(10); // in the second caption
+    using CaptionList = std::vector<std::pair<int64_t, wxString>>;
+    const CaptionList before = Captions();
+    EXPECT_TRUE(RunAnsweringModalDialog([&] { m_pane->ToggleSync(); },
+                                        [](wxUIActionSimulator& keys) { keys.Char(WXK_ESCAPE); }));
+    EXPECT_FALSE(m_pane->IsSyncActive()) << "cancelled";
+    EXPECT_EQ(Captions(), before);
+    EXPECT_TRUE(m_host.plays.empty());
+
+    // Return takes the offered choice: start again from one caption at 0 holding all the text.
+    EXPECT_TRUE(RunAnsweringModalDialog([&] { m_pane->ToggleSync(); },
+                                        [](wxUIActionSimulator& keys) { keys.Char(WXK_RETURN); }));
+    ASSERT_TRUE(m_pane->IsSyncActive());
+    EXPECT_EQ(m_host.plays, (std::vector<int64_t>{0}));
+    EXPECT_EQ(Captions(), (CaptionList{{0, "one two\nthree four"}}));
+    SaveScreenshot(*m_frame, "caption-pane-timing.png");
+}
+
 TEST_F(CaptionPaneTest, PastedTextKeepsItsUnicodeCharacters)
 {
     AddCaption(0, "");
