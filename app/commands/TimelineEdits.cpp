@@ -310,7 +310,8 @@ bool TimelineEdits::DeleteMarker(int index)
 bool TimelineEdits::DeleteCaption(int index, bool merge)
 {
     TimelineModel* model = Model();
-    if (!model || index < 0 || index >= model->GetCaptionCount())
+    // The first caption has none before it to take its text: joining it would lose it.
+    if (!model || index < (merge ? 1 : 0) || index >= model->GetCaptionCount())
         return false;
     return m_undo.Run(
         merge ? kStrMergeCaptionUndo : kStrDeleteCaptionUndo,

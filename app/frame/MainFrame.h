@@ -414,6 +414,10 @@ public:
     void DeleteListedItem(int id, bool refresh) override;
     void BeginDeleteAll() override {}
     void OnCaptionPaneClosed() override;
+    void StopPlayback() override;
+    void PausePlayback() override;
+    void PlayFrom(int64_t time) override;
+    void OnCaptionsChanged() override;
     // The preview follows the time selection (clamped to the project).
     void OnSelectionChanged(int64_t start, int64_t end, int source) override;
     void OnPositionChanged(int64_t) override {}
@@ -435,7 +439,7 @@ public:
     // menu of the junctions, or into all of them.
     void ShowJunctionMenu(const wxString& transition);
     // The caption pane's menu for caption index (onItem) or for empty space.
-    void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem);
+    void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem) override;
     // The transition type the user applied last.
     void OnTransitionTypeChosen(const wxString& name) { m_lastTransition = name; }
     const wxString& GetLastTransition() const { return m_lastTransition; }

@@ -14,6 +14,7 @@
 #include "app/frame/PlaceholderPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/captions/CaptionPane.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -203,6 +204,7 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::ClipBin: return m_library;
     case SwitchablePane::TransitionGallery: return m_gallery = new TransitionGalleryPane(m_paneHolder);
     case SwitchablePane::ItemParams: return new ItemParamsPane(m_paneHolder);
+    case SwitchablePane::Caption: return new CaptionPane(m_paneHolder);
     case SwitchablePane::TaskPanelA: return m_annotationList = new AnnotationListPane(m_paneHolder);
     case SwitchablePane::TaskPanelB: return m_subRecordEditors[0] = new MarkedRowsEditorPane(m_paneHolder);
     case SwitchablePane::TaskPanelC: return m_subRecordEditors[1] = new TextListEditorPane(m_paneHolder);

@@ -415,7 +415,10 @@ void MainFrame::ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bo
     if (!model || (onItem && (captionIndex < 0 || captionIndex >= model->GetCaptionCount())))
         return;
     m_currentItem = captionIndex;
-    const int command = ShowContextMenu(onItem ? ItemMenu::CaptionPaneItem : ItemMenu::CaptionPaneSpace, screenPoint, {});
+    // The first caption has none before it to be joined to.
+    const std::vector<int> disabled = onItem && captionIndex == 0 ? std::vector<int>{MergeCaption} : std::vector<int>{};
+    const int command =
+        ShowContextMenu(onItem ? ItemMenu::CaptionPaneItem : ItemMenu::CaptionPaneSpace, screenPoint, disabled);
     if (command != 0)
         RunItemCommand(ItemKind::Caption, command, captionIndex);
     m_currentItem = -1;

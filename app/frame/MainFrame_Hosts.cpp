@@ -14,6 +14,7 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "document/UndoSnapshot.h"
 #include "model/RendererSurface.h"
+#include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
@@ -304,6 +305,32 @@ void MainFrame::OnObjectPropertiesClosed(bool commit)
     ActivatePane(SwitchablePane::ItemList, false);
     if (commit)
         EndUndoStep();
+}
+
+void MainFrame::StopPlayback()
+{
+    // Held where it plays: a caption inserted now starts at that time.
+    if (g_timeSelection.GetMode() == TimeSelectionModel::ModePlaying)
+        GetPreviewCanvas().Pause();
+}
+
+void MainFrame::PausePlayback()
+{
+    GetPreviewCanvas().Pause();
+}
+
+void MainFrame::PlayFrom(int64_t time)
+{
+    GetPreviewCanvas().SeekTo(time);
+    GetPreviewCanvas().Play();
+}
+
+void MainFrame::OnCaptionsChanged()
+{
+    // The preview reads the captions as it draws each frame; seeking it to show them
+    // would stop a paused preview and lose the play position new captions start at.
+    GetDocument().SetModified(true);
+    GetTimelineDock().Redraw();
 }
 
 void MainFrame::OnCaptionPaneClosed()

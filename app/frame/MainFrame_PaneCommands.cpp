@@ -9,6 +9,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/captions/CaptionPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -161,6 +162,11 @@ void MainFrame::OpenCaptions()
 {
     GetPreviewCanvas().SetNavigationOverride(true);
     OpenPlayingPane(SwitchablePane::Caption, false, {kCaptionTrack});
+    if (auto* pane = dynamic_cast<CaptionPane*>(GetPaneWindow(SwitchablePane::Caption))) {
+        pane->SetHost(this);
+        pane->SetModel(GetDocument().GetModel());
+        pane->Layout();
+    }
 }
 
 void MainFrame::OnCaptions()

@@ -9,9 +9,12 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "model/CaptionRecord.h"
 #include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/app/MainFrameFixture.h"
+#include "ui/editors/captions/CaptionEditorWnd.h"
+#include "ui/editors/captions/CaptionPane.h"
 #include "ui/toolkit/HintWindow.h"
 
 namespace {
@@ -96,6 +99,32 @@ TEST_F(MainFramePanesTest, ActivatePaneShowsOnePaneAndSetsTheTracksUp)
         // Only the library hands the canvas's commands back.
         EXPECT_EQ(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked(), !library) << name;
     }
+}
+
+TEST_F(MainFramePanesTest, TheCaptionsCommandEditsTheProjectsCaptionsUntilDone)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    TimelineModel& model = *frame.GetDocument().GetModel();
+    CaptionRecord kept;
+    kept.text = wxT("kept");
+    model.AddCaption(kept);
+    frame.OnCaptions();
+    auto* pane = dynamic_cast<CaptionPane*>(frame.GetPaneWindow(SwitchablePane::Caption));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(frame.GetShownPane(), SwitchablePane::Caption);
+    CaptionEditCtrl& edit = pane->Editor().Edit();
+    EXPECT_EQ(edit.GetValue(), wxT("kept"));
+
+    edit.SetFocus();
+    edit.SetInsertionPointEnd();
+    wxUIActionSimulator input;
+    input.Text("er");
+    ASSERT_TRUE(RunLoopUntil([&] { return model.GetCaptionAt(0)->text == wxT("kepter"); }));
+    EXPECT_TRUE(frame.GetDocument().IsModified());
+    input.Char(WXK_RETURN, wxMOD_CONTROL); // done
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetShownPane() == SwitchablePane::ClipBin; }));
 }
 
 TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)

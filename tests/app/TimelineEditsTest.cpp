@@ -270,6 +270,8 @@ TEST(TimelineEditsRendererTest, CaptionsAreDeletedOneOrAllAfterAsking)
     }
     ASSERT_EQ(model.GetCaptionCount(), 3);
     EXPECT_FALSE(edits.DeleteCaption(3, false));
+    EXPECT_FALSE(edits.DeleteCaption(0, true)) << "the first caption has none before it to join";
+    EXPECT_EQ(model.GetCaptionCount(), 3);
     EXPECT_TRUE(edits.DeleteCaption(2, true));
     wxString text;
     model.GetCaptionText(1, &text);

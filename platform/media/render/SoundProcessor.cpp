@@ -15,7 +15,8 @@ extern "C" {
 
 namespace {
 
-constexpr int kMixPieceFrames = 2048;
+// Large pieces: every piece costs the graph a round of its own, whatever its length.
+constexpr int kMixPieceFrames = 8192;
 // How much sound before a fresh start the filters hear, in seconds.
 constexpr double kSettleSeconds = 0.25;
 // The noise floor the filter is given lies this far above the learned level: noise
@@ -71,6 +72,9 @@ HResult SoundProcessor::Restart(const SoundProcessing& settings, int rate, int c
     m_graph.reset(avfilter_graph_alloc());
     if (!m_graph)
         return Fail("no filter graph", AVERROR(ENOMEM));
+    // The pieces are small: handing a piece's channels to worker threads costs more
+    // than filtering them here.
+    m_graph->nb_threads = 1;
     m_settings = settings;
     m_rate = rate;
     m_channels = channels;
