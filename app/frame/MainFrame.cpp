@@ -62,6 +62,8 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     GetTransitionGallery().SetListener(this);
     GetLibrary().SetHost(this);
     GetAnnotationList().SetListener(this);
+    GetOverlayEditor().SetHost(this);
+    GetOverlayEditor().AttachRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
     for (int kind = 0; kind < 3; ++kind)
         GetSubRecordEditor(kind).SetHost(this);
     GetTimelineDockPane().SetListener(this);

@@ -14,6 +14,7 @@
 #include "app/frame/PlaceholderPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/OverlayEditorDialog.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -194,6 +195,8 @@ void MainFrameBase::BuildSwitchablePanes()
             pane = m_library = new ClipBinPane(centre);
         else if (row.pane == SwitchablePane::ItemParams)
             pane = new ItemParamsPane(centre);
+        else if (row.pane == SwitchablePane::OverlayEditor)
+            pane = m_overlayEditor = new OverlayEditorDialog(centre);
         else if (row.pane == SwitchablePane::TaskPanelA)
             pane = m_annotationList = new AnnotationListPane(centre);
         else if (row.pane == SwitchablePane::TaskPanelB)
@@ -491,6 +494,7 @@ void MainFrameBase::BindPanesToDocument()
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     m_annotationList->SetModel(m_document.GetModel());
+    m_overlayEditor->SetDocument(m_document.GetModel());
     for (SubRecordEditorPane* editor : m_subRecordEditors)
         editor->StopEditing();
     // The preview pane shows the second video's own picture at the canvas's position.

@@ -28,6 +28,7 @@ class ClipBinPane;
 class CommandLinksPane;
 class TimelineDockPane;
 class AnnotationListPane;
+class OverlayEditorDialog;
 class SubRecordEditorPane;
 class TimelinePane;
 class TransitionGalleryPane;
@@ -125,6 +126,7 @@ public:
     ClipBinPane& GetLibrary() const { return *m_library; }
     CommandLinksPane& GetCommandLinks() const { return *m_links; }
     AnnotationListPane& GetAnnotationList() const { return *m_annotationList; }
+    OverlayEditorDialog& GetOverlayEditor() const { return *m_overlayEditor; }
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind) const { return *m_subRecordEditors[static_cast<size_t>(kind)]; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
@@ -199,6 +201,7 @@ private:
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them
+    OverlayEditorDialog* m_overlayEditor = nullptr;              // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelineDockPane* m_dock = nullptr;
