@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int kListMinHeight = 110;
+constexpr int kHintWrapWidth = 260;
 
 wxBitmapButton* MakeIconButton(wxWindow* parent, int id, const wxArtID& art, int tipId)
 {
@@ -83,11 +84,15 @@ void OverlayEditorDialog::BuildControls()
     column->Add(listRow, 0, wxEXPAND | wxALL, 4);
 
     m_noObjectHint = new wxStaticText(body, wxID_ANY, LoadResourceString(EditorString::kNoObjectHint));
+    m_noObjectHint->Wrap(FromDIP(kHintWrapWidth));
     column->Add(m_noObjectHint, 0, wxALL, 8);
     m_properties = BuildProperties(body);
     column->Add(m_properties, 0, wxEXPAND | wxALL, 4);
     body->SetSizer(column);
-    FillBelowHeader(*body);
+    auto* pane = new wxBoxSizer(wxVERTICAL);
+    pane->Add(&GetHeader(), 0, wxEXPAND);
+    pane->Add(body, 1, wxEXPAND);
+    SetSizer(pane);
 }
 
 void OverlayEditorDialog::BindHandlers()
@@ -189,7 +194,9 @@ void OverlayEditorDialog::SelectObject(int id, bool seek)
         if (OverlayObject* object = id >= 0 ? FindObject(id) : nullptr) {
             m_current = object;
             SelectStyleOfCurrent();
+            m_loadingText = true;
             m_textEditor->SetRtf(object->richText);
+            m_loadingText = false;
             if (m_region) {
                 int width = 0, height = 0;
                 FrameSize(&width, &height);
@@ -303,8 +310,10 @@ OverlayObject* OverlayEditorDialog::AddObject(const OverlayObject* templ, int64_
         object->keepAspect = false;
         object->placement = RectF{0.0f, 0.0f, static_cast<float>(frameWidth / 4), static_cast<float>(frameHeight / 4)};
     }
-    object->name = object->styleName + LoadResourceString(EditorString::kObjectNameSeparator) +
-                   wxString::Format("%d", NextObjectNumber(rules->ListedObjects()));
+    const wxString number = wxString::Format("%d", NextObjectNumber(rules->ListedObjects()));
+    object->name = object->styleName.empty()
+                       ? number
+                       : object->styleName + LoadResourceString(EditorString::kObjectNameSeparator) + number;
     OverlayObject* added = m_model->AddOverlayObjectWithItem(std::move(object));
     if (!added)
         return nullptr;

@@ -179,6 +179,7 @@ private:
     bool m_positionDirty[4] = {};
     bool m_selecting = false;     // SelectObject runs
     bool m_listSelecting = false; // the list's selection handler runs
+    bool m_loadingText = false;   // the object's text goes into the editor
     int m_undoControl = 0;        // the control whose edit the open undo step holds
     int m_undoObject = -1;
 };

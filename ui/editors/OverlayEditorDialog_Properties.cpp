@@ -168,10 +168,8 @@ wxWindow* OverlayEditorDialog::BuildProperties(wxWindow* parent)
     m_playerOnly = new wxCheckBox(panel, PaneControl::kPlayerOnly, LoadResourceString(EditorString::kPlayerOnly));
     m_clickAction = new wxButton(panel, PaneControl::kClickAction, LoadResourceString(EditorString::kClickAction));
     column->Add(m_smoothEdges, 0, wxBOTTOM, 4);
-    auto* playerRow = new wxBoxSizer(wxHORIZONTAL);
-    playerRow->Add(m_playerOnly, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    playerRow->Add(m_clickAction, 0, wxALIGN_CENTER_VERTICAL);
-    column->Add(playerRow, 0, wxBOTTOM, 4);
+    column->Add(m_playerOnly, 0, wxBOTTOM, 4);
+    column->Add(m_clickAction, 0, wxLEFT | wxBOTTOM, 4);
     panel->SetSizer(column);
 
     for (wxTextCtrl* field : m_position) {

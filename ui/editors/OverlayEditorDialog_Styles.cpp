@@ -1,6 +1,8 @@
 // The overlay object editor's style lists (the styles, and the orientations the current
 // object's style allows) and the text the embedded rich-text editor edits.
+#include <wx/filefn.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include "model/OverlayObject.h"
 #include "model/TimelineModel.h"
@@ -66,7 +68,12 @@ void OverlayEditorDialog::FillVariantCombo()
         return;
     }
     const OverlayObjectRecord& record = m_styleRecords.GetRecordForObject(m_current);
-    wxImage picture(OverlayStyleRecords::ResolveStylePath(record.key));
+    const wxString path = OverlayStyleRecords::ResolveStylePath(record.key);
+    wxImage picture;
+    if (!path.empty() && wxFileExists(path)) {
+        const wxLogNull quiet; // a picture that cannot be read shows no icon
+        picture.LoadFile(path);
+    }
     const wxSize icon = m_variantCombo->IconSize();
     if (picture.IsOk() && icon.x > 0 && icon.y > 0)
         picture.Rescale(icon.x, icon.y, wxIMAGE_QUALITY_HIGH);
@@ -192,9 +199,10 @@ void OverlayEditorDialog::SetOption(bool on)
 
 void OverlayEditorDialog::OnTextChanged()
 {
-    if (!m_current)
+    if (!m_current || m_loadingText)
         return;
-    std::string text = m_textEditor->GetRtf();
+    // An empty editor stands for no text at all, as new objects have.
+    std::string text = m_textEditor->GetPlainText().empty() ? std::string() : m_textEditor->GetRtf();
     if (text == m_current->richText)
         return;
     BeginFieldEdit(RichTextControl::kEdit);

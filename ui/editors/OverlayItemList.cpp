@@ -190,10 +190,12 @@ void OverlayItemList::ToggleColumn(int column)
 {
     if (column <= kName || column >= kColumnCount)
         return;
+    const int selected = SelectedId();
     *m_mask ^= 1u << column;
     SetColumns();
     DeleteAllItems();
     Refill();
+    SelectId(selected);
 }
 
 void OverlayItemList::OnKeyDown(wxKeyEvent& event)
