@@ -356,8 +356,6 @@ void OverlayEditorDialog::ApplyRectangle(wxRect rect, bool apply, bool resetAspe
         else
             ObjectsChanged();
     }
-    if (m_current->id >= 0)
-        m_list->Refill();
 }
 
 void OverlayEditorDialog::ApplyToPreview(bool force)
