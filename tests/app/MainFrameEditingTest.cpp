@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -28,6 +29,9 @@
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/editors/OverlayEditorDialog.h"
+#include "ui/editors/OverlayItemList.h"
+#include "ui/editors/core/EditorIds.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TrackWnd.h"
@@ -471,6 +475,49 @@ TEST_F(MainFrameEditingTest, ObjectLanesAddedAndRemovedFromTheEditMenuAreOneUndo
     // With no empty lane left the command is greyed and records nothing.
     m_frame->RunItemOperation(EditCommand::RemoveEmptyObjectLanes, -1);
     EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirOwn)
+{
+    OpenGeneratedProject();
+    ShowTime(Sec / 2);
+    wxCommandEvent open(wxEVT_MENU, MainFrame::CmdOverlayEditor);
+    m_frame->ProcessWindowEvent(open);
+    OverlayEditorDialog& editor = m_frame->GetOverlayEditor();
+    ASSERT_TRUE(RunLoopUntil([&] { return editor.IsShownOnScreen(); }));
+
+    wxWindow& add = *editor.FindWindow(OverlayEditorControl::kAddButton);
+    wxUIActionSimulator simulator;
+    for (int attempt = 0; attempt < 5 && Model().CountOverlayObjectsOfType(~0) == 0; ++attempt) {
+        m_frame->Raise();
+        simulator.MouseMove(add.GetScreenRect().GetPosition() + add.GetScreenRect().GetSize() / 2);
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.MouseClick();
+        RunLoopUntil([&] { return Model().CountOverlayObjectsOfType(~0) == 1; });
+    }
+    ASSERT_NE(editor.CurrentObject(), nullptr);
+    const RectF added = editor.CurrentObject()->placement;
+    EXPECT_EQ(editor.CurrentObject()->GetStart(), Sec / 2);
+    EXPECT_EQ(Steps(), 1);
+
+    auto& width = *dynamic_cast<wxTextCtrl*>(editor.FindWindow(OverlayEditorControl::kWidth));
+    width.SetFocus();
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &width; }));
+    width.SelectAll();
+    simulator.Text("9");
+    simulator.Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] { return editor.CurrentObject()->placement.width == 9; }));
+    EXPECT_EQ(Steps(), 2);
+
+    // Undo lets go of the edited object (the model is rebuilt) and brings back its size.
+    UndoOnce();
+    EXPECT_EQ(editor.CurrentObject(), nullptr);
+    OverlayObject* restored = nullptr;
+    ASSERT_TRUE(Succeeded(Model().GetOverlayObjectAt(0, &restored)));
+    EXPECT_EQ(restored->placement, added);
+    UndoOnce();
+    EXPECT_EQ(Model().CountOverlayObjectsOfType(~0), 0);
+    EXPECT_EQ(editor.List().GetItemCount(), 0);
 }
 
 } // namespace
