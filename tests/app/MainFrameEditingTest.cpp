@@ -520,4 +520,33 @@ TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirO
     EXPECT_EQ(editor.List().GetItemCount(), 0);
 }
 
+TEST_F(MainFrameEditingTest, DraggingTheObjectOnThePreviewMovesItAsOneUndoStep)
+{
+    OpenGeneratedProject();
+    ShowTime(Sec / 2);
+    wxCommandEvent open(wxEVT_MENU, MainFrame::CmdOverlayEditor);
+    m_frame->ProcessWindowEvent(open);
+    OverlayEditorDialog& editor = m_frame->GetOverlayEditor();
+    ASSERT_TRUE(RunLoopUntil([&] { return editor.IsShownOnScreen(); }));
+    ASSERT_NE(editor.AddObject(nullptr, Sec / 2, true, false, false, true), nullptr);
+    OverlayObject& object = *editor.CurrentObject();
+    ASSERT_EQ(object.placement.x, 0);
+    const float width = object.placement.width;
+    const int steps = Steps();
+
+    ProjectPreviewWnd& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    ASSERT_TRUE(preview.Region().IsActive());
+    const VideoRect view = preview.Region().ViewRect();
+    const wxPoint from = preview.ClientToScreen(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2));
+    wxUIActionSimulator simulator;
+    m_frame->Raise();
+    DragPointer(simulator, from, from + wxPoint(view.right - view.left, 0));
+    ASSERT_TRUE(RunLoopUntil([&] { return object.placement.x > 0; }));
+    // Moved, not sized (the view's pixels map back to within one frame pixel).
+    EXPECT_NEAR(object.placement.width, width, 1.0f);
+    auto& left = *dynamic_cast<wxTextCtrl*>(editor.FindWindow(OverlayEditorControl::kLeft));
+    EXPECT_EQ(left.GetValue(), wxString::Format("%d", static_cast<int>(object.placement.x)));
+    EXPECT_EQ(Steps(), steps + 1);
+}
+
 } // namespace
