@@ -116,6 +116,16 @@ protected:
         ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == time; }));
     }
 
+    // The generated project with the overlay editor shown and the play position at 0.5 s.
+    void OpenOverlayEditorAtHalfASecond()
+    {
+        OpenGeneratedProject();
+        ShowTime(Sec / 2);
+        wxCommandEvent open(wxEVT_MENU, MainFrame::CmdOverlayEditor);
+        m_frame->ProcessWindowEvent(open);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetOverlayEditor().IsShownOnScreen(); }));
+    }
+
     // Goes back one undo step, as the undo command does.
     void UndoOnce()
     {
@@ -479,12 +489,8 @@ TEST_F(MainFrameEditingTest, ObjectLanesAddedAndRemovedFromTheEditMenuAreOneUndo
 
 TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirOwn)
 {
-    OpenGeneratedProject();
-    ShowTime(Sec / 2);
-    wxCommandEvent open(wxEVT_MENU, MainFrame::CmdOverlayEditor);
-    m_frame->ProcessWindowEvent(open);
+    ASSERT_NO_FATAL_FAILURE(OpenOverlayEditorAtHalfASecond());
     OverlayEditorDialog& editor = m_frame->GetOverlayEditor();
-    ASSERT_TRUE(RunLoopUntil([&] { return editor.IsShownOnScreen(); }));
 
     wxWindow& add = *editor.FindWindow(OverlayEditorControl::kAddButton);
     wxUIActionSimulator simulator;
@@ -522,12 +528,8 @@ TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirO
 
 TEST_F(MainFrameEditingTest, DraggingTheObjectOnThePreviewMovesItAsOneUndoStep)
 {
-    OpenGeneratedProject();
-    ShowTime(Sec / 2);
-    wxCommandEvent open(wxEVT_MENU, MainFrame::CmdOverlayEditor);
-    m_frame->ProcessWindowEvent(open);
+    ASSERT_NO_FATAL_FAILURE(OpenOverlayEditorAtHalfASecond());
     OverlayEditorDialog& editor = m_frame->GetOverlayEditor();
-    ASSERT_TRUE(RunLoopUntil([&] { return editor.IsShownOnScreen(); }));
     ASSERT_NE(editor.AddObject(nullptr, Sec / 2, true, false, false, true), nullptr);
     OverlayObject& object = *editor.CurrentObject();
     ASSERT_EQ(object.placement.x, 0);
