@@ -197,6 +197,20 @@ int TimelineModel::AppendOverlayObject(std::unique_ptr<OverlayObject> object)
     return static_cast<int>(renderer->overlayObjects.size()) - 1;
 }
 
+OverlayObject* TimelineModel::ReplaceOverlayObject(std::unique_ptr<OverlayObject> object)
+{
+    RendererSurface* renderer = GetRenderer();
+    if (!renderer || !object)
+        return nullptr;
+    for (std::unique_ptr<OverlayObject>& entry : renderer->overlayObjects) {
+        if (entry && entry->id == object->id) {
+            entry = std::move(object);
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
 int TimelineModel::MoveOverlayObjectToPosition(OverlayObject* object, int position)
 {
     RendererSurface* renderer = GetRenderer();

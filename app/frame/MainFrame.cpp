@@ -84,6 +84,8 @@ void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
         GetTransitionGallery().SetListener(this);
     else if (pane == SwitchablePane::TaskPanelA)
         GetAnnotationList().SetListener(this);
+    else if (pane == SwitchablePane::OverlayEditor)
+        GetOverlayEditor().SetHost(this);
     for (int kind = 0; kind < 3; ++kind) {
         if (pane == kSubRecordEditorPanes[kind])
             GetSubRecordEditor(kind).SetHost(this);

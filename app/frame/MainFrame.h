@@ -397,6 +397,11 @@ public:
     int64_t GetPreviewPosition() override;
     void OnAnnotationPaneClosed() override;
     void OnOverlayEditorClosed(bool commit) override;
+    void Seek(int64_t time) override;
+    int64_t GetCurrentTime() override { return GetPreviewPosition(); }
+    void RefreshPreview() override;
+    void EndObjectEditing() override;
+    void OnObjectAdded(int id) override;
     void SetTrackToolMode(bool on) override;
     void OnRecordPaneClosed() override;
     void OnRecordingStarted() override;

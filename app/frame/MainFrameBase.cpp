@@ -15,6 +15,7 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/ItemParamsPane.h"
 #include "ui/editors/captions/CaptionPane.h"
+#include "ui/editors/OverlayEditorDialog.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -205,6 +206,7 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::TransitionGallery: return m_gallery = new TransitionGalleryPane(m_paneHolder);
     case SwitchablePane::ItemParams: return new ItemParamsPane(m_paneHolder);
     case SwitchablePane::Caption: return new CaptionPane(m_paneHolder);
+    case SwitchablePane::OverlayEditor: return m_overlayEditor = new OverlayEditorDialog(m_paneHolder);
     case SwitchablePane::TaskPanelA: return m_annotationList = new AnnotationListPane(m_paneHolder);
     case SwitchablePane::TaskPanelB: return m_subRecordEditors[0] = new MarkedRowsEditorPane(m_paneHolder);
     case SwitchablePane::TaskPanelC: return m_subRecordEditors[1] = new TextListEditorPane(m_paneHolder);
@@ -231,6 +233,9 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
 {
     if (pane == SwitchablePane::TaskPanelA) {
         m_annotationList->SetModel(m_document.GetModel());
+    } else if (pane == SwitchablePane::OverlayEditor) {
+        m_overlayEditor->AttachRegionView(&m_canvasWindow->ProjectPreview().Region());
+        m_overlayEditor->SetDocument(m_document.GetModel());
     } else if (pane == SwitchablePane::ItemList) {
         m_itemList->SetModelSource([this] { return m_document.GetModel(); });
         m_itemList->Rebuild();
@@ -262,6 +267,12 @@ AnnotationListPane& MainFrameBase::GetAnnotationList()
 {
     GetPaneWindow(SwitchablePane::TaskPanelA);
     return *m_annotationList;
+}
+
+OverlayEditorDialog& MainFrameBase::GetOverlayEditor()
+{
+    GetPaneWindow(SwitchablePane::OverlayEditor);
+    return *m_overlayEditor;
 }
 
 ItemListPane& MainFrameBase::GetItemList()
@@ -562,6 +573,8 @@ void MainFrameBase::BindPanesToDocument()
     m_library->ShowFiles(m_document.GetFileList());
     if (m_annotationList)
         m_annotationList->SetModel(m_document.GetModel());
+    if (m_overlayEditor)
+        m_overlayEditor->SetDocument(m_document.GetModel());
     if (m_itemList)
         m_itemList->Rebuild();
     if (m_objectProperties)

@@ -28,8 +28,7 @@ class ClipBinPane;
 class CommandLinksPane;
 class TimelineDockPane;
 class AnnotationListPane;
-class ItemListPane;
-class ObjectPropertiesPane;
+class OverlayEditorDialog;
 class SubRecordEditorPane;
 class TimelinePane;
 class TransitionGalleryPane;
@@ -132,9 +131,7 @@ public:
     TransitionGalleryPane& GetTransitionGallery();
     ClipBinPane& GetLibrary() const { return *m_library; }
     CommandLinksPane& GetCommandLinks() const { return *m_links; }
-    AnnotationListPane& GetAnnotationList();
-    ItemListPane& GetItemList();
-    ObjectPropertiesPane& GetObjectProperties();
+    OverlayEditorDialog& GetOverlayEditor();
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind);
     SwitchablePane GetShownPane() const { return m_shownPane; }
@@ -216,8 +213,7 @@ private:
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them
-    ItemListPane* m_itemList = nullptr;                         // one of them
-    ObjectPropertiesPane* m_objectProperties = nullptr;         // one of them
+    OverlayEditorDialog* m_overlayEditor = nullptr;              // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelineDockPane* m_dock = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/commands/EditPermission.h"
 #include "app/frame/MainFrame.h"
+#include "ui/editors/OverlayEditorDialog.h"
 #include "app/media/PictureObjectFile.h"
 #include "model/OverlayObject.h"
 #include "ui/panes/TimelineDockPane.h"
@@ -161,6 +162,9 @@ void MainFrame::OnSelectionChanged(int64_t, int64_t end, int source)
         GetPreviewCanvas().ShowClipAt(shown);
     else
         GetPreviewCanvas().SeekTo(shown);
+    // A play position outside the object being edited ends its editing.
+    if (IsPaneVisible(SwitchablePane::OverlayEditor))
+        GetOverlayEditor().OnTimeChanged(shown);
 }
 
 // ----- Closing operations: each pane goes back to the library -----

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -33,6 +34,9 @@
 #include "ui/dialogs/SettingsDialog3115.h"
 #include "ui/dialogs/TimeRangeDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
+#include "ui/editors/OverlayEditorDialog.h"
+#include "ui/editors/OverlayItemList.h"
+#include "ui/editors/core/EditorIds.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TrackWnd.h"
@@ -115,6 +119,16 @@ protected:
         ASSERT_TRUE(RunLoopUntil([&] { return canvas.ProjectPreview().ShownFrame() != nullptr; }));
         g_timeSelection.SetSelection(time, time, 0);
         ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == time; }));
+    }
+
+    // The generated project with the overlay editor shown and the play position at 0.5 s.
+    void OpenOverlayEditorAtHalfASecond()
+    {
+        OpenGeneratedProject();
+        ShowTime(Sec / 2);
+        wxCommandEvent open(wxEVT_MENU, MainFrame::CmdOverlayEditor);
+        m_frame->ProcessWindowEvent(open);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetOverlayEditor().IsShownOnScreen(); }));
     }
 
     // Goes back one undo step, as the undo command does.
@@ -515,6 +529,70 @@ TEST_F(MainFrameEditingTest, ObjectLanesAddedAndRemovedFromTheEditMenuAreOneUndo
     // With no empty lane left the command is greyed and records nothing.
     m_frame->RunItemOperation(EditCommand::RemoveEmptyObjectLanes, -1);
     EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirOwn)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenOverlayEditorAtHalfASecond());
+    OverlayEditorDialog& editor = m_frame->GetOverlayEditor();
+
+    wxWindow& add = *editor.FindWindow(OverlayEditorControl::kAddButton);
+    wxUIActionSimulator simulator;
+    for (int attempt = 0; attempt < 5 && Model().CountOverlayObjectsOfType(~0) == 0; ++attempt) {
+        m_frame->Raise();
+        simulator.MouseMove(add.GetScreenRect().GetPosition() + add.GetScreenRect().GetSize() / 2);
+        PumpFor(std::chrono::milliseconds(100));
+        simulator.MouseClick();
+        RunLoopUntil([&] { return Model().CountOverlayObjectsOfType(~0) == 1; });
+    }
+    ASSERT_NE(editor.CurrentObject(), nullptr);
+    const RectF added = editor.CurrentObject()->placement;
+    EXPECT_EQ(editor.CurrentObject()->GetStart(), Sec / 2);
+    EXPECT_EQ(Steps(), 1);
+
+    auto& width = *dynamic_cast<wxTextCtrl*>(editor.FindWindow(OverlayEditorControl::kWidth));
+    width.SetFocus();
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &width; }));
+    width.SelectAll();
+    simulator.Text("9");
+    simulator.Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] { return editor.CurrentObject()->placement.width == 9; }));
+    EXPECT_EQ(Steps(), 2);
+
+    // Undo lets go of the edited object (the model is rebuilt) and brings back its size.
+    UndoOnce();
+    EXPECT_EQ(editor.CurrentObject(), nullptr);
+    OverlayObject* restored = nullptr;
+    ASSERT_TRUE(Succeeded(Model().GetOverlayObjectAt(0, &restored)));
+    EXPECT_EQ(restored->placement, added);
+    UndoOnce();
+    EXPECT_EQ(Model().CountOverlayObjectsOfType(~0), 0);
+    EXPECT_EQ(editor.List().GetItemCount(), 0);
+}
+
+TEST_F(MainFrameEditingTest, DraggingTheObjectOnThePreviewMovesItAsOneUndoStep)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenOverlayEditorAtHalfASecond());
+    OverlayEditorDialog& editor = m_frame->GetOverlayEditor();
+    ASSERT_NE(editor.AddObject(nullptr, Sec / 2, true, false, false, true), nullptr);
+    OverlayObject& object = *editor.CurrentObject();
+    ASSERT_EQ(object.placement.x, 0);
+    const float width = object.placement.width;
+    const int steps = Steps();
+
+    ProjectPreviewWnd& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    ASSERT_TRUE(preview.Region().IsActive());
+    const VideoRect view = preview.Region().ViewRect();
+    const wxPoint from = preview.ClientToScreen(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2));
+    wxUIActionSimulator simulator;
+    m_frame->Raise();
+    DragPointer(simulator, from, from + wxPoint(view.right - view.left, 0));
+    ASSERT_TRUE(RunLoopUntil([&] { return object.placement.x > 0; }));
+    // Moved, not sized (the view's pixels map back to within one frame pixel).
+    EXPECT_NEAR(object.placement.width, width, 1.0f);
+    auto& left = *dynamic_cast<wxTextCtrl*>(editor.FindWindow(OverlayEditorControl::kLeft));
+    EXPECT_EQ(left.GetValue(), wxString::Format("%d", static_cast<int>(object.placement.x)));
+    EXPECT_EQ(Steps(), steps + 1);
 }
 
 } // namespace
