@@ -1,0 +1,30 @@
+// Texts of the preset manager and the preset wizard, by id.
+#include "resources/StringTable.h"
+
+#include <initializer_list>
+
+std::span<const StringEntry> PresetStrings()
+{
+    static const std::initializer_list<StringEntry> entries = {
+        {232, "New preset"},
+        {233, "Name the new preset"},
+        {234, "Give the preset a name, a description and the kind of output it makes."},
+        {485, "Delete the selected preset? Its file is removed as well."},
+        {486, "Enter a name for the preset."},
+        {489, "Edit Preset"},
+        {491, "New Preset"},
+        {624, "Edit the preset"},
+        {625, "Change the preset's name, its description or the kind of output it makes."},
+        {888, "A preset named \"%s\" exists already, or the name is reserved. Choose another name."},
+        {1399, "A preset is stored in a file named after it, so this name cannot be used. "},
+        {28751, "Presets"},
+        {28752, "&Name:"},
+        {28753, "&Description:"},
+        {28754, "&New..."},
+        {28755, "&Edit..."},
+        {28756, "&Delete"},
+        {28757, "Settings:"},
+        {28758, "&Preset:"},
+    };
+    return {entries.begin(), entries.end()};
+}
