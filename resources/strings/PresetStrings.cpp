@@ -1,4 +1,4 @@
-// Texts of the preset manager and the preset wizard, by id.
+// Texts of the preset manager, the preset wizard and the file-list wizard, by id.
 #include "resources/StringTable.h"
 
 #include <initializer_list>
@@ -16,6 +16,8 @@ std::span<const StringEntry> PresetStrings()
         {624, "Edit the preset"},
         {625, "Change the preset's name, its description or the kind of output it makes."},
         {888, "A preset named \"%s\" exists already, or the name is reserved. Choose another name."},
+        {1414, "These files cannot be produced: the project files cannot be read, the others are gone.\n\n%s\n"
+               "Produce the other files?"},
         {1399, "A preset is stored in a file named after it, so this name cannot be used. "},
         {28751, "Presets"},
         {28752, "&Name:"},
@@ -25,6 +27,7 @@ std::span<const StringEntry> PresetStrings()
         {28756, "&Delete"},
         {28757, "Settings:"},
         {28758, "&Preset:"},
+        {28759, "... and more"},
     };
     return {entries.begin(), entries.end()};
 }
