@@ -18,6 +18,11 @@ std::span<const StringEntry> PresetStrings()
         {888, "A preset named \"%s\" exists already, or the name is reserved. Choose another name."},
         {1414, "These files cannot be produced: the project files cannot be read, the others are gone.\n\n%s\n"
                "Produce the other files?"},
+        {581, "not produced"},
+        {582, " started "},
+        {583, ", ended "},
+        {584, "The production failed. "},
+        {585, "The batch was stopped; these files were not produced:"},
         {1399, "A preset is stored in a file named after it, so this name cannot be used. "},
         {28751, "Presets"},
         {28752, "&Name:"},
@@ -28,6 +33,8 @@ std::span<const StringEntry> PresetStrings()
         {28757, "Settings:"},
         {28758, "&Preset:"},
         {28759, "... and more"},
+        {28760, "cannot be read as a project or a media file; not produced"},
+        {28761, "Produced as %s"},
     };
     return {entries.begin(), entries.end()};
 }
