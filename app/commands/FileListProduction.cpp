@@ -10,7 +10,11 @@
 #include "document/SettingsRoles.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/thread/UiDispatcher.h"
+#include "production/ProductionExportJob.h"
+#include "production/ProductionSession.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
 #include "ui/wizards/FileListBatch.h"
 #include "ui/wizards/core/BatchOutputNames.h"
 
@@ -35,6 +39,31 @@ bool PathTaken(const wxString& path)
 FileListProduction::FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf)
     : m_batch(batch), m_options(std::move(options)), m_presetOf(std::move(presetOf))
 {
+}
+
+FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::function<bool()> stop)
+{
+    return [stop](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
+        return ProduceModelToFile(&model, settings, path, [&stop](ProductionExportJob& job, ProductionSession& session) {
+            auto list = std::make_shared<ProgressTaskList>(&job);
+            session.progressDialog = list.get();
+            session.runModal = [&stop](ProgressTaskList& tasks) {
+                tasks.Start();
+                while (!tasks.HasRunEnded()) {
+                    // The run's steps that belong on this thread are posted here.
+                    while (GetUiDispatcher().RunOnePending()) {
+                    }
+                    tasks.OnTimerTick();
+                    if (stop && stop())
+                        tasks.RequestStop();
+                    tasks.WaitForRunEnd(std::chrono::milliseconds(20));
+                }
+                while (GetUiDispatcher().RunOnePending()) {
+                }
+            };
+            return std::shared_ptr<void>(std::move(list));
+        });
+    };
 }
 
 wxString FileListProduction::Run(const Produce& produce, const std::function<bool()>& cancelled)

@@ -30,6 +30,10 @@ public:
 
     FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf);
 
+    // Produces on the calling thread without a window, as the command line does; a
+    // production stops once stop (when given) answers true.
+    static Produce ProduceWithoutWindow(std::function<bool()> stop = {});
+
     // Runs the batch. cancelled is asked after each production: true ends the batch.
     // The report text.
     wxString Run(const Produce& produce, const std::function<bool()>& cancelled);

@@ -13,15 +13,11 @@
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "platform/thread/UiDispatcher.h"
 #include "playback/TimelineRendererFactory.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
-#include "ui/toolkit/core/ProgressTaskList.h"
 #include "ui/wizards/FileListBatch.h"
 
 namespace {
@@ -87,27 +83,12 @@ protected:
         settings.output.format.outputType = 0;
         return settings;
     }
-    // Produces as the command line does, asking stopAt's production to stop once it runs.
+    // Produces without a window, asking stopAt's production to stop once it runs.
     FileListProduction::Produce Producer(int stopAt = -1)
     {
         return [this, stopAt](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
             const bool stop = m_produced++ == stopAt;
-            return ProduceModelToFile(&model, settings, path, [stop](ProductionExportJob& job, ProductionSession& session) {
-                auto list = std::make_shared<ProgressTaskList>(&job);
-                session.progressDialog = list.get();
-                session.runModal = [stop](ProgressTaskList& tasks) {
-                    tasks.Start();
-                    while (!tasks.HasRunEnded()) {
-                        while (GetUiDispatcher().RunOnePending()) {
-                        }
-                        tasks.OnTimerTick();
-                        if (stop)
-                            tasks.RequestStop();
-                        tasks.WaitForRunEnd(std::chrono::milliseconds(20));
-                    }
-                };
-                return std::shared_ptr<void>(std::move(list));
-            });
+            return FileListProduction::ProduceWithoutWindow([stop] { return stop; })(model, settings, path);
         };
     }
 
