@@ -156,9 +156,8 @@ TEST_F(FileListProductionTest, CancelKeepsFinishedOutputsAndRemovesTheOneInProgr
     // An output of an earlier run is never written over.
     fs::create_directories(m_dir / "out");
     std::ofstream(m_dir / "out" / "one.avi") << "earlier";
-    bool stopped = false;
     FileListProduction production(batch, {Text(m_dir / "out"), false}, [](int) { return Avi(); });
-    const wxString report = production.Run(Producer(2), [&] { return stopped = m_produced > 2; });
+    const wxString report = production.Run(Producer(2), [&] { return m_produced > 2; });
 
     EXPECT_EQ(batch.GetFileInfo(0).outputPath, Text(m_dir / "out" / "one 2.avi"));
     EXPECT_TRUE(fs::exists(m_dir / "out" / "one 2.avi"));
