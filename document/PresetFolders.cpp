@@ -23,7 +23,8 @@ wxString GetShippedPresetFolder()
 
 bool IsValidPresetName(const wxString& name)
 {
-    if (name.empty() || name == "." || name == "..")
+    // A leading dot would hide the file from the folder listing that loads presets.
+    if (name.empty() || name.StartsWith("."))
         return false;
     return name.find('/') == wxString::npos && name.find(wxUniChar(0)) == wxString::npos;
 }

@@ -12,8 +12,9 @@ inline constexpr const char* kPresetPattern = "*.fwpreset";
 bool GetPresetFolder(wxString* path, bool create);
 // The presets shipped with the program.
 wxString GetShippedPresetFolder();
-// A preset name becomes a file name: it must not be empty, "." or "..", nor hold a
-// path separator or NUL, so that a preset's file stays inside the preset folder.
+// A preset name becomes a file name: it must not be empty nor start with a dot (which
+// covers "." and ".."), nor hold a path separator or NUL, so that a preset's file
+// stays inside the preset folder and is found again when the presets are loaded.
 bool IsValidPresetName(const wxString& name);
 // folder + name + the preset extension.
 wxString PresetFilePath(const wxString& folder, const wxString& name);

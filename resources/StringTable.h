@@ -40,3 +40,4 @@ std::span<const StringEntry> DialogStrings();
 std::span<const StringEntry> GoalRoadStrings();
 std::span<const StringEntry> SoundPaneStrings();
 std::span<const StringEntry> CaptionStrings();
+std::span<const StringEntry> PresetStrings();

@@ -300,8 +300,11 @@ public:
         CmdProductionHistory,
         CmdProduceWithFinishingAddIn,
         CmdProduceWithWizardAddIn,
+        CmdPresetManager,
     };
     void OnProduce();
+    // The preset manager over the user's presets.
+    void OnPresetManager();
     // Produces the selected range; without one it says that a range is needed.
     void ProduceSelection();
     static bool HasRangeSelection();

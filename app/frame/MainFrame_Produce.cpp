@@ -25,6 +25,7 @@
 #include "production/view/ProductionHistoryDialog.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/PresetManager.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/ProductionWizardPages.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kStrProduceMenu = 27043;
 constexpr int kStrSelectRangeFirst = 27055;
+constexpr int kStrPresetManagerMenu = 1587;
 
 struct ProduceMenuRow {
     int command;
@@ -47,6 +49,7 @@ const ProduceMenuRow kProduceMenu[] = {
     {MainFrame::CmdProductionHistory, IDS_PRODUCTION_HISTORY_MENU},
     {MainFrame::CmdProduceWithFinishingAddIn, 27050},
     {MainFrame::CmdProduceWithWizardAddIn, 27051},
+    {MainFrame::CmdPresetManager, kStrPresetManagerMenu},
 };
 
 // Results open in their desktop programs or the result popup, unless a launcher of
@@ -81,6 +84,7 @@ void MainFrame::AppendProduceMenu(wxMenuBar* bar)
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kFinishingAddInFile); },
          CmdProduceWithFinishingAddIn);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kWizardAddInFile); }, CmdProduceWithWizardAddIn);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPresetManager(); }, CmdPresetManager);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
          CmdProductionHistory);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing && HasRangeSelection()); },
@@ -117,6 +121,13 @@ ProductionSettings MainFrame::ChosenPresetSettings()
     if (index >= 0 && index < presets.GetCount())
         return presets.GetAt(index)->Settings();
     return GetSettings();
+}
+
+void MainFrame::OnPresetManager()
+{
+    PresetList presets;
+    presets.LoadAll(0, false);
+    ShowPresetManager(this, presets, std::max(GetSettings().output.format.presetIndex, 0));
 }
 
 void MainFrame::OnProduce()

@@ -40,25 +40,30 @@ bool WizardDriver::WithModal(const std::function<bool(wxDialog*)>& match, const 
 bool WizardDriver::WithWizard(MainFrame& frame, int row, const std::function<void(ProductionWizard&)>& act)
 {
     return WithModal([](wxDialog* dialog) { return dynamic_cast<ProductionWizard*>(dialog) != nullptr; },
-                     [&] {
-                         frame.Raise();
-                         frame.SetFocus();
-                         PumpFor(200ms);
-                         // F10 opens the first menu; the Produce menu is the sixth, and
-                         // Down moves onto its first row.
-                         input.Char(WXK_F10);
-                         PumpFor(300ms);
-                         for (int i = 0; i < 5; ++i) {
-                             input.Char(WXK_RIGHT);
-                             PumpFor(100ms);
-                         }
-                         for (int i = 0; i <= row; ++i) {
-                             input.Char(WXK_DOWN);
-                             PumpFor(100ms);
-                         }
-                         input.Char(WXK_RETURN);
-                     },
+                     [&] { ChooseProduceMenuRow(frame, row); },
                      [&](wxDialog& wizard) { act(static_cast<ProductionWizard&>(wizard)); });
+}
+
+void WizardDriver::ChooseProduceMenuRow(MainFrame& frame, int row)
+{
+    frame.Raise();
+    frame.SetFocus();
+    PumpFor(200ms);
+    // F10 opens the first menu; the Produce menu is the sixth, and Down moves onto its
+    // first row (Up from there wraps round to the last).
+    input.Char(WXK_F10);
+    PumpFor(300ms);
+    for (int i = 0; i < 5; ++i) {
+        input.Char(WXK_RIGHT);
+        PumpFor(100ms);
+    }
+    input.Char(WXK_DOWN);
+    PumpFor(100ms);
+    for (int i = 0; i < (row == kLastProduceRow ? 1 : row); ++i) {
+        input.Char(row == kLastProduceRow ? WXK_UP : WXK_DOWN);
+        PumpFor(100ms);
+    }
+    input.Char(WXK_RETURN);
 }
 
 void WizardDriver::Click(wxWindow* window)

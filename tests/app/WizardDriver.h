@@ -23,11 +23,15 @@ public:
     // The Produce menu's items, by row.
     static constexpr int kProduceRow = 0;
     static constexpr int kProduceSelectionRow = 1;
+    static constexpr int kLastProduceRow = -1;
 
     // Opens the Produce menu's row with F10 and the arrow keys and runs act while the
     // wizard it opens is up; the wizard is cancelled if act leaves it open. True when
     // the wizard came up.
     bool WithWizard(MainFrame& frame, int row, const std::function<void(ProductionWizard&)>& act);
+    // Opens the Produce menu with F10 and the arrow keys and chooses its row (rows the
+    // menu greys out are skipped over, as the keys do).
+    void ChooseProduceMenuRow(MainFrame& frame, int row);
     // Runs trigger (a click that opens a modal dialog of type Dialog) and act on that
     // dialog while it is up; act ends it.
     template <typename Dialog>

@@ -150,7 +150,8 @@ TEST_F(PresetListTest, RenamedFileRenamesThePreset)
 TEST_F(PresetListTest, NamesThatLeaveTheFolderAreRefused)
 {
     PresetList list;
-    for (const char* name : {"../escaped", "sub/name", "..", ".", "", "fine"}) {
+    // A hidden file would never be listed when the presets are loaded again.
+    for (const char* name : {"../escaped", "sub/name", "..", ".", "", ".hidden", "fine"}) {
         auto entry = std::make_unique<PresetEntry>();
         entry->SetName(name);
         list.Add(std::move(entry));
@@ -162,7 +163,7 @@ TEST_F(PresetListTest, NamesThatLeaveTheFolderAreRefused)
         if (file.is_regular_file())
             written.push_back(file.path().filename().string());
     EXPECT_EQ(written, std::vector<std::string>{"fine.fwpreset"});
-    EXPECT_EQ(m_prompt.Questions().size(), 5u);
+    EXPECT_EQ(m_prompt.Questions().size(), 6u);
     EXPECT_TRUE(std::any_of(m_prompt.Questions().begin(), m_prompt.Questions().end(),
                             [](const auto& question) { return question.text.Contains("../escaped"); }));
     EXPECT_FALSE(IsValidPresetName(wxString("a\0b", 3)));

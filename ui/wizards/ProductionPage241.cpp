@@ -72,8 +72,12 @@ bool EncoderAvailable()
 } // namespace
 
 ProductionPage241::ProductionPage241(ProductionWizard* wizard)
-    : WizardPageBase(wizard, WizardPage::OutputType, WizardText::OutputTypeTitle, WizardText::OutputTypeSubtitle,
-                     WizardHelp::OutputType)
+    : ProductionPage241(wizard, WizardPage::OutputType, WizardText::OutputTypeTitle, WizardText::OutputTypeSubtitle)
+{
+}
+
+ProductionPage241::ProductionPage241(ProductionWizard* wizard, int templateId, int titleId, int subtitleId)
+    : WizardPageBase(wizard, templateId, titleId, subtitleId, WizardHelp::OutputType)
 {
 }
 

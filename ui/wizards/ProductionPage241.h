@@ -20,15 +20,19 @@ public:
     wxRadioButton* TypeRadio(int controlId) const;
 
 protected:
+    // A page that shows the same choices under its own template and header.
+    ProductionPage241(ProductionWizard* wizard, int templateId, int titleId, int subtitleId);
+
     void CreateControls() override;
     void OnInitDialog() override;
     bool RefusesExtraAudio() const override;
     bool RefusesExtraMpeg4() const override;
 
+    void OnTypeRadioClicked();
+
 private:
     // Maps the checked radio to the output type; false after saying why it cannot be.
     bool CommitOutputType();
-    void OnTypeRadioClicked();
     // The radio that stands for an output type.
     static int RadioOfType(uint32_t type);
 

@@ -38,6 +38,13 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage1849(&wizard));
     wizard.AddPage(new OutputSizePage(&wizard));
     wizard.AddPage(new ProductionPage244(&wizard));
+    AddOutputFormatPages(wizard);
+    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationDisc));
+    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationOther));
+}
+
+void AddOutputFormatPages(ProductionWizard& wizard)
+{
     wizard.AddPage(new ProductionPage245(&wizard));
     wizard.AddPage(new ProductionPage246(&wizard));
     wizard.AddPage(new ProductionPage247(&wizard));
@@ -48,6 +55,4 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage3082(&wizard));
     wizard.AddPage(new ProductionPage3083(&wizard));
     wizard.AddPage(new ProductionPage3175(&wizard));
-    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationDisc));
-    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationOther));
 }

@@ -5,3 +5,6 @@
 class ProductionWizard;
 
 void AddProductionPages(ProductionWizard& wizard);
+// The pages of each output type's own options, the options page and the pages of the
+// MPEG-4 and sound-only outputs, which the preset wizard shares.
+void AddOutputFormatPages(ProductionWizard& wizard);

@@ -1,0 +1,50 @@
+#pragma once
+// Produces the files of a file-list batch one after another, each with its preset,
+// into the chosen output folder, and writes the report of the run. Each file gets a
+// timeline of its own: a project file's as it was saved, any other file's video and
+// sound. A file that cannot be read is reported as not produced by name and the batch
+// goes on; a cancelled or failed production ends the batch, the outputs finished
+// before it kept and the one in progress removed.
+#include <functional>
+
+#include <wx/string.h>
+
+#include "production/ModelProduction.h"
+
+class FileListBatch;
+class ProductionSettings;
+class TimelineModel;
+
+struct FileListOptions {
+    wxString outputFolder;
+    bool subFolderPerFile = false; // each output in a folder named after its file
+};
+
+class FileListProduction {
+public:
+    // The settings of the preset file index is produced with.
+    using PresetOf = std::function<ProductionSettings(int index)>;
+    // Produces model with settings into outputPath; runs on the calling thread.
+    using Produce = std::function<ModelProductionResult(TimelineModel& model, ProductionSettings& settings,
+                                                        const wxString& outputPath)>;
+
+    FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf);
+
+    // Produces on the calling thread without a window, as the command line does; a
+    // production stops once stop (when given) answers true.
+    static Produce ProduceWithoutWindow(std::function<bool()> stop = {});
+
+    // Runs the batch. cancelled is asked after each production: true ends the batch.
+    // The report text.
+    wxString Run(const Produce& produce, const std::function<bool()>& cancelled);
+
+private:
+    // Produces file index; false ends the batch.
+    bool ProduceFile(int index, const Produce& produce, const std::function<bool()>& cancelled, wxString& report);
+    void ReportNotProduced(int index, int reasonId, wxString& report);
+    void ReportRemaining(int from, wxString& report);
+
+    FileListBatch& m_batch;
+    FileListOptions m_options;
+    PresetOf m_presetOf;
+};

@@ -1,0 +1,173 @@
+// A file-list batch of real files: two projects, three media files and a damaged file
+// produce five outputs that look and sound like their sources, the damaged file named
+// in the report; a cancel in the middle keeps the finished outputs and removes only
+// the one in progress.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "app/commands/FileListProduction.h"
+#include "document/ProductionSettings.h"
+#include "document/ProjectDocument.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "playback/TimelineRendererFactory.h"
+#include "tests/production/ProducedFileFacts.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/media/MediaMeasures.h"
+#include "tests/support/media/TestClip.h"
+#include "ui/wizards/FileListBatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+wxString Text(const fs::path& path)
+{
+    return wxString::FromUTF8(path.string());
+}
+
+class FileListProductionTest : public testing::Test {
+protected:
+    FileListProductionTest()
+    {
+        InstallTimelineRendererFactory();
+        SetUserPrompt(&m_prompt);
+    }
+    ~FileListProductionTest() override
+    {
+        SetUserPrompt(nullptr);
+        SetRendererFactory(nullptr);
+    }
+
+    // A 1 s clip of 64 x 48 with a tone; colour and pitch tell the clips apart.
+    fs::path Clip(const char* name, uint32_t colour, double toneHz)
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Png;
+        spec.colour = colour;
+        spec.audioRate = 44100;
+        spec.audioChannels = 2;
+        spec.toneHz = toneHz;
+        EXPECT_EQ(testmedia::WriteClip(m_dir / name, spec), "");
+        return m_dir / name;
+    }
+    // A project whose timeline holds clip with its sound.
+    fs::path Project(const char* name, const fs::path& clip)
+    {
+        ProjectDocument project;
+        int id = -1;
+        EXPECT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, Text(clip), 0, 0, -1, -1, -1, 0));
+        project.GetModel()->AddAudioItemsForVideo();
+        project.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        EXPECT_TRUE(project.SaveToFile(Text(m_dir / name), true, nullptr, true, false));
+        return m_dir / name;
+    }
+    // The six files of the batch, in list order; the sources the outputs are compared with.
+    std::vector<fs::path> SixFiles()
+    {
+        const fs::path red = Clip("red.mkv", 0xFFC03020, 440), green = Clip("green.mkv", 0xFF20C040, 660),
+                       blue = Clip("blue.mkv", 0xFF2040C0, 550);
+        std::ofstream(m_dir / "damaged.mp4") << "this was never a video";
+        m_sources = {red, Clip("show-source.mkv", 0xFFE0E020, 330), green, m_dir / "damaged.mp4", blue,
+                     Clip("talk-source.mkv", 0xFF808080, 880)};
+        return {red, Project("show.fwp", m_sources[1]), green, m_dir / "damaged.mp4", blue,
+                Project("talk.fwp", m_sources[5])};
+    }
+    static ProductionSettings Avi()
+    {
+        ProductionSettings settings;
+        settings.output.format.outputType = 0;
+        return settings;
+    }
+    // Produces without a window, asking stopAt's production to stop once it runs.
+    FileListProduction::Produce Producer(int stopAt = -1)
+    {
+        return [this, stopAt](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
+            const bool stop = m_produced++ == stopAt;
+            return FileListProduction::ProduceWithoutWindow([stop] { return stop; })(model, settings, path);
+        };
+    }
+
+    TempDir m_dir;
+    ScriptedPrompt m_prompt;
+    std::vector<fs::path> m_sources;
+    int m_produced = 0;
+};
+
+// The lowest PSNR of the output's first frames against the source frames shown at the
+// same times (the preset's frame rate need not be the source's 25).
+double PsnrAtSameTimes(const fs::path& output, double outputRate, const fs::path& source)
+{
+    const testmedia::DecodedPictures produced = testmedia::DecodePictures(output, 12);
+    const testmedia::DecodedPictures original = testmedia::DecodePictures(source);
+    double lowest = produced.frames.empty() ? 0.0 : 99.0;
+    for (size_t k = 0; k < produced.frames.size(); ++k) {
+        const auto at = static_cast<size_t>(static_cast<double>(k) * 25.0 / outputRate + 1e-6);
+        if (at < original.frames.size())
+            lowest = std::min(lowest, testmedia::YuvPsnr(*produced.frames[k], *original.frames[at]));
+    }
+    return lowest;
+}
+
+} // namespace
+
+TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed)
+{
+    FileListBatch batch;
+    for (const fs::path& file : SixFiles())
+        batch.AddFile(Text(file));
+    // Both the per-file folder and the preset's own-folder option: one folder per file.
+    FileListProduction production(batch, {Text(m_dir / "out"), true}, [](int) {
+        ProductionSettings settings = Avi();
+        settings.outputList.outputInOwnFolder = 1;
+        return settings;
+    });
+    const wxString report = production.Run(Producer(), [] { return false; });
+
+    for (int index : {0, 1, 2, 4, 5}) {
+        const fs::path output = batch.GetFileInfo(index).outputPath.utf8_string();
+        SCOPED_TRACE(output.string());
+        ASSERT_TRUE(fs::exists(output));
+        EXPECT_EQ(output.parent_path().parent_path(), m_dir / "out") << "one folder of its own, not two";
+        EXPECT_EQ(output.extension(), ".avi");
+        const ProducedFileFacts facts = ReadProducedFileFacts(output);
+        EXPECT_EQ(facts.width, 64);
+        EXPECT_EQ(facts.height, 48);
+        EXPECT_NEAR(static_cast<double>(facts.duration) / 1e7, 1.0, 0.1);
+        EXPECT_NEAR(testmedia::SoundLevelDb(output), testmedia::SoundLevelDb(m_sources[index]), 1.0);
+        EXPECT_GT(PsnrAtSameTimes(output, facts.frameRate, m_sources[index]), 35.0);
+        EXPECT_TRUE(report.Contains(batch.GetFileInfo(index).outputPath)) << report;
+    }
+    EXPECT_TRUE(batch.GetFileInfo(3).marked);
+    EXPECT_TRUE(batch.GetFileInfo(3).outputPath.empty());
+    EXPECT_TRUE(report.Contains(Text(m_dir / "damaged.mp4") + ": cannot be read")) << report;
+    EXPECT_FALSE(report.Contains("stopped")) << report;
+}
+
+TEST_F(FileListProductionTest, CancelKeepsFinishedOutputsAndRemovesTheOneInProgress)
+{
+    FileListBatch batch;
+    for (const char* name : {"one.mkv", "two.mkv", "three.mkv", "four.mkv"})
+        batch.AddFile(Text(Clip(name, 0xFF4080C0, 440)));
+    // An output of an earlier run is never written over.
+    fs::create_directories(m_dir / "out");
+    std::ofstream(m_dir / "out" / "one.avi") << "earlier";
+    FileListProduction production(batch, {Text(m_dir / "out"), false}, [](int) { return Avi(); });
+    const wxString report = production.Run(Producer(2), [&] { return m_produced > 2; });
+
+    EXPECT_EQ(batch.GetFileInfo(0).outputPath, Text(m_dir / "out" / "one 2.avi"));
+    EXPECT_TRUE(fs::exists(m_dir / "out" / "one 2.avi"));
+    EXPECT_TRUE(fs::exists(m_dir / "out" / "two.avi"));
+    EXPECT_FALSE(fs::exists(m_dir / "out" / "three.avi")) << "the output in progress is removed";
+    EXPECT_FALSE(fs::exists(m_dir / "out" / "four.avi"));
+    EXPECT_TRUE(batch.GetFileInfo(3).startTime.empty()) << "the last file never started";
+    std::ifstream earlier(m_dir / "out" / "one.avi");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
+    EXPECT_TRUE(report.Contains("stopped")) << report;
+    EXPECT_TRUE(report.Contains(Text(m_dir / "three.mkv") + ": not produced")) << report;
+    EXPECT_TRUE(report.Contains(Text(m_dir / "four.mkv") + ": not produced")) << report;
+}

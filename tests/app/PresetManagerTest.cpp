@@ -1,0 +1,145 @@
+// The preset manager from the Produce menu, driven with the real mouse and keys: a
+// preset is created through the preset wizard, edited, renamed and deleted, and each
+// kept change is in the preset folder at once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/choice.h>
+#include <wx/stattext.h>
+
+#include "document/PresetFolders.h"
+#include "document/SettingsRoles.h"
+#include "tests/app/ProductionFrameFixture.h"
+#include "tests/app/WizardDriver.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/wizards/PresetManagerDialog.h"
+#include "ui/wizards/PresetWizardPage434.h"
+#include "ui/wizards/core/PresetWizardIds.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PresetManagerTest : public ProductionFrameTest {
+protected:
+    fs::path PresetFile(const char* name) const
+    {
+        wxString folder;
+        GetPresetFolder(&folder, true);
+        return fs::path(PresetFilePath(folder, wxString::FromUTF8(name)).utf8_string());
+    }
+    static PresetEntry* Stored(PresetList& presets, const char* name)
+    {
+        presets.LoadAll(0, false);
+        const int index = presets.FindIndexByName(wxString::FromUTF8(name));
+        return index < 0 ? nullptr : presets.GetAt(index);
+    }
+    void Select(PresetManagerDialog& manager, const char* name)
+    {
+        const int row = manager.PresetChoice()->FindString(wxString::FromUTF8(name), true);
+        ASSERT_GE(row, 0) << name;
+        m_driver.Choose(manager.PresetChoice(), row);
+        ASSERT_EQ(manager.PresetChoice()->GetStringSelection(), name);
+    }
+    // Runs the preset wizard from button of the manager; act walks it.
+    void WithPresetWizard(PresetManagerDialog& manager, int button, const std::function<void(ProductionWizard&)>& act)
+    {
+        ASSERT_TRUE(m_driver.WithDialog<ProductionWizard>([&] { m_driver.Click(manager.FindWindow(button)); }, act));
+    }
+    // On the first page: name and description, the sound-only type, then Finish on its page.
+    void NameAndFinish(ProductionWizard& wizard, const char* name, const char* description)
+    {
+        auto* page = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
+        ASSERT_TRUE(page);
+        m_driver.Type(page->NameField(), name);
+        m_driver.Type(page->DescriptionField(), description);
+        m_driver.Click(page->TypeRadio(IDC_TYPE_AUDIO_ONLY));
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::AudioOnly);
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }
+    bool WithManager(MainFrame& frame, const std::function<void(PresetManagerDialog&)>& act)
+    {
+        return m_driver.WithDialog<PresetManagerDialog>(
+            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kLastProduceRow); }, act);
+    }
+
+    WizardDriver m_driver;
+};
+
+} // namespace
+
+TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
+{
+    MainFrame& frame = MakeFrame();
+    frame.SetSize(0, 0, 1000, 760);
+    frame.Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    PresetList presets;
+
+    ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
+        ExpectNothingClippedOrOverlapping(manager, "preset manager");
+        SaveScreenshot(manager, "preset-manager.png");
+        // Create: the first page offers a free default name.
+        WithPresetWizard(manager, IDC_PRESET_NEW, [&](ProductionWizard& wizard) {
+            auto* page = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->NameField()->GetValue(), "New preset");
+            SaveScreenshot(wizard, "preset-wizard-first-page.png");
+            NameAndFinish(wizard, "Phone", "Small and quick");
+        });
+        EXPECT_EQ(manager.PresetChoice()->GetStringSelection(), "Phone");
+        EXPECT_EQ(manager.DescriptionText()->GetLabel(), "Small and quick");
+        EXPECT_FALSE(manager.SummaryText()->GetValue().empty());
+        ASSERT_TRUE(fs::exists(PresetFile("Phone")));
+
+        // Edit, then cancel: the name and description typed are taken back.
+        WithPresetWizard(manager, IDC_PRESET_EDIT, [&](ProductionWizard& wizard) {
+            auto* page = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->NameField()->GetValue(), "Phone");
+            m_driver.Type(page->NameField(), "Changed my mind");
+            m_driver.Click(wizard.FindWindow(wxID_CANCEL));
+        });
+        EXPECT_EQ(manager.PresetChoice()->GetStringSelection(), "Phone");
+        EXPECT_EQ(manager.DescriptionText()->GetLabel(), "Small and quick");
+
+        // Rename onto another preset's name is refused; a free name is taken, the new
+        // file written and the old one removed.
+        const wxString taken = manager.PresetChoice()->GetString(manager.PresetChoice()->GetSelection() == 0 ? 1 : 0);
+        WithPresetWizard(manager, IDC_PRESET_EDIT, [&](ProductionWizard& wizard) {
+            auto* page = static_cast<PresetWizardPage434*>(wizard.ActivePage());
+            m_driver.Type(page->NameField(), taken);
+            const size_t asked = m_prompt.Questions().size();
+            m_driver.ClickNext(wizard);
+            EXPECT_EQ(wizard.ActivePage(), page) << "a taken name keeps the page";
+            ASSERT_EQ(m_prompt.Questions().size(), asked + 1);
+            EXPECT_TRUE(m_prompt.Questions().back().text.Contains("exists already"));
+            NameAndFinish(wizard, "Phone small", "Smaller still");
+        });
+        EXPECT_EQ(manager.PresetChoice()->GetStringSelection(), "Phone small");
+        EXPECT_FALSE(fs::exists(PresetFile("Phone")));
+        ASSERT_TRUE(fs::exists(PresetFile("Phone small")));
+        PresetEntry* stored = Stored(presets, "Phone small");
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->GetDescription(), "Smaller still");
+        EXPECT_EQ(OutputTypeOf(stored->Settings()), 13u);
+
+        // Delete after Yes to the question; the next preset is shown.
+        Select(manager, "Phone small");
+        m_prompt.QueueAnswer(AnswerYes);
+        m_driver.Click(manager.FindWindow(IDC_PRESET_DELETE));
+        EXPECT_FALSE(fs::exists(PresetFile("Phone small")));
+        EXPECT_EQ(manager.PresetChoice()->FindString("Phone small"), wxNOT_FOUND);
+        EXPECT_EQ(manager.PresetChoice()->GetSelection(), 0);
+
+        manager.SetSize(manager.GetMinSize());
+        PumpFor(std::chrono::milliseconds(200));
+        ExpectNothingClippedOrOverlapping(manager, "preset manager at its smallest");
+        SaveScreenshot(manager, "preset-manager-small.png");
+    }));
+    EXPECT_FALSE(Stored(presets, "Phone small"));
+}

@@ -1,0 +1,66 @@
+// The names a preset may take, and the default name of a new preset.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "document/PresetList.h"
+#include "ui/wizards/core/PresetNameRules.h"
+
+namespace {
+
+PresetList PresetsNamed(std::initializer_list<const char*> names)
+{
+    PresetList presets;
+    for (const char* name : names) {
+        auto entry = std::make_unique<PresetEntry>();
+        entry->SetName(wxString::FromUTF8(name));
+        presets.Add(std::move(entry));
+    }
+    return presets;
+}
+
+} // namespace
+
+TEST(PresetNameRules, NamesAcceptedAndRefused)
+{
+    using Verdict = PresetNameCheck::Verdict;
+    const PresetList presets = PresetsNamed({"Web", "Phone"});
+    const struct {
+        const char* name;
+        int ownIndex; // -1: a new preset
+        Verdict verdict;
+        const char* says;
+    } rows[] = {
+        {"Holiday clips", -1, Verdict::Accepted, ""},
+        {"Caf\u00e9 720p", -1, Verdict::Accepted, ""},
+        {"Web", 0, Verdict::Accepted, ""}, // an edited preset keeps its own name
+        {"", -1, Verdict::Blank, "Enter a name"},
+        {"   ", -1, Verdict::Blank, "Enter a name"},
+        {"Web", -1, Verdict::Taken, "\"Web\" exists"},
+        {"Phone", 0, Verdict::Taken, "\"Phone\" exists"},
+        {"choose the output type and every option yourself.", -1, Verdict::Taken, "reserved"},
+        {"../escape", -1, Verdict::NotAFileName, "start with a dot"},
+        {"up/../escape", -1, Verdict::NotAFileName, "\"/\""},
+        {"a/b", -1, Verdict::NotAFileName, "\"/\""},
+        {".hidden", -1, Verdict::NotAFileName, "start with a dot"},
+        {"..", -1, Verdict::NotAFileName, "start with a dot"},
+        {"tab\there", -1, Verdict::NotAFileName, "cannot be used"},
+    };
+    for (const auto& row : rows) {
+        const PresetNameCheck check = CheckPresetName(wxString::FromUTF8(row.name), presets, row.ownIndex);
+        EXPECT_EQ(check.verdict, row.verdict) << row.name;
+        EXPECT_TRUE(check.message.Contains(row.says)) << row.name << ": " << check.message;
+    }
+    EXPECT_EQ(CheckPresetName(wxString('x', 300), presets, -1).verdict, Verdict::NotAFileName) << "too long";
+    EXPECT_EQ(CheckPresetName(wxString("a\0b", 3), presets, -1).verdict, Verdict::NotAFileName);
+}
+
+TEST(PresetNameRules, DefaultNameCountsUpPastTakenNames)
+{
+    EXPECT_EQ(DefaultPresetName(PresetsNamed({"Web"})), "New preset");
+    EXPECT_EQ(DefaultPresetName(PresetsNamed({"New preset"})), "New preset 2");
+    EXPECT_EQ(DefaultPresetName(PresetsNamed({"New preset", "New preset 2", "New preset 3"})), "New preset 4");
+    // A gap is filled; a long taken name does not upset the count.
+    EXPECT_EQ(DefaultPresetName(PresetsNamed({"New preset", "New preset 3", "New preset 123456789012345678901"})),
+              "New preset 2");
+}

@@ -1,0 +1,25 @@
+#include "ui/wizards/PresetWizard.h"
+
+#include <wx/utils.h>
+
+#include "resources/StringTable.h"
+#include "ui/wizards/OutputSizePage.h"
+#include "ui/wizards/PresetWizardPage434.h"
+#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/ProductionWizardPages.h"
+#include "ui/wizards/core/PresetWizardIds.h"
+
+bool RunPresetWizard(wxWindow* parent, PresetList& presets, PresetEntry& entry, int ownIndex,
+                     ProductionSettings& settings)
+{
+    wxBeginBusyCursor();
+    ProductionWizard wizard(parent, LoadResourceString(ownIndex < 0 ? PresetText::NewCaption : PresetText::EditCaption));
+    wizard.settings = &settings;
+    wizard.presetList = &presets;
+    wizard.presetEditMode = true;
+    wizard.AddPage(new PresetWizardPage434(&wizard, &entry, ownIndex));
+    wizard.AddPage(new OutputSizePage(&wizard));
+    AddOutputFormatPages(wizard);
+    wxEndBusyCursor();
+    return wizard.Run() == wxID_OK;
+}
