@@ -5,6 +5,7 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/filename.h>
+#include <wx/imagpng.h>
 #include <wx/utils.h>
 
 #include "document/ProductionSettings.h"
@@ -37,11 +38,18 @@ PlayerPreviewFrame::PlayerPreviewFrame(wxWindow* parent, wxWindowID id, const Pr
     : wxPanel(parent, id), m_settings(settings), m_template(layoutTemplate), m_layout(layout), m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    // One folder per process: two programs never write over each other's preview.
-    m_folder = GetCacheFolder() + wxString::Format("player-preview-%lu/", wxGetProcessId());
+    // A folder of its own: neither another program nor a preview that is still being
+    // closed removes the files this one shows.
+    static int previews = 0;
+    m_folder = GetCacheFolder() + wxString::Format("player-preview-%lu-%d/", wxGetProcessId(), ++previews);
     CreateFolderPath(m_folder);
     Bind(wxEVT_PAINT, &PlayerPreviewFrame::OnPaint, this);
     Bind(wxEVT_TIMER, &PlayerPreviewFrame::OnTimer, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        CentrePlayer();
+        Refresh();
+        event.Skip();
+    });
 }
 
 PlayerPreviewFrame::~PlayerPreviewFrame()
@@ -85,9 +93,18 @@ void PlayerPreviewFrame::PlacePlayer(int width, int height)
         height = std::max(height, OutputSizeMath::Trunc(OutputSizeMath::HeightForAspect(
                                       OutputSizeMath::MinimumAreaWidth, aspect) + PlayerBarHeight(&m_settings)));
     }
-    const wxSize client = GetClientSize();
-    m_webView->SetSize((client.x - width) / 2, (client.y - height) / 2, width, height);
+    m_playerSize = {width, height};
+    CentrePlayer();
     MarkDirty();
+}
+
+void PlayerPreviewFrame::CentrePlayer()
+{
+    if (!m_webView)
+        return;
+    const wxSize client = GetClientSize();
+    m_webView->SetSize((client.x - m_playerSize.width) / 2, (client.y - m_playerSize.height) / 2,
+                       m_playerSize.width, m_playerSize.height);
 }
 
 bool PlayerPreviewFrame::SaveVideoImage(const wxImage& image)
@@ -106,6 +123,8 @@ bool PlayerPreviewFrame::SavePicture(const wxImage& image, const wxString& name,
 {
     if (!image.IsOk())
         return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     if (copy)
         *copy = image.Copy();
     *path = m_folder + name;

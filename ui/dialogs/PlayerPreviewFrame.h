@@ -41,6 +41,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnScriptMessage(wxWebViewEvent& event);
     void WritePreview();
+    void CentrePlayer();
     bool SavePicture(const wxImage& image, const wxString& name, wxImage* copy, wxString* path);
     static wxImage ScaledTo(const wxImage& image, FrameSize size);
 
@@ -58,6 +59,7 @@ private:
     FrameSize m_videoImageSize;
     FrameSize m_secondImageSize;
     FrameSize m_reportedVideoArea;
+    FrameSize m_playerSize;
     bool m_dirty = false;
     bool m_ready = true;
 };
