@@ -7,6 +7,7 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
@@ -62,31 +63,12 @@ protected:
         return *m_dialog;
     }
 
-    void TypeInto(int id, const char* text)
-    {
-        wxTextCtrl* edit = m_dialog->Edit(id);
-        edit->SetFocus();
-        edit->SelectAll();
-        PumpFor(std::chrono::milliseconds(100));
-        wxUIActionSimulator input;
-        input.Text(text);
-        PumpFor(std::chrono::milliseconds(100));
-    }
+    void TypeInto(int id, const char* text) { TypeIntoEdit(m_dialog->Edit(id), text); }
     static void PressKey(int key)
     {
         wxUIActionSimulator input;
         input.Char(key);
         PumpFor(std::chrono::milliseconds(200));
-    }
-    static void ClickCheck(wxCheckBox* check)
-    {
-        wxUIActionSimulator input;
-        const wxRect rect = check->GetScreenRect();
-        input.MouseMove(rect.GetPosition() + wxPoint(8, rect.height / 2));
-        PumpFor(std::chrono::milliseconds(50));
-        input.MouseClick();
-        const bool before = check->GetValue();
-        RunLoopUntil([&] { return check->GetValue() != before; });
     }
     // The web view's first page starts its helper processes: allow it 30 s.
     template <typename Done>
@@ -138,7 +120,7 @@ TEST_F(OutputSizeDialogTest, ARefusedValueIsPutBackAndTheReasonShown)
     // The areas: a second area wider than 1600 is refused, a video width carries its
     // height along without that edit's own check running.
     HideHintWindow();
-    ClickCheck(dialog.EditAreas());
+    ClickCheckBox(dialog.EditAreas());
     EXPECT_FALSE(dialog.Edit(IDC_TOTAL_WIDTH)->IsEnabled());
     TypeInto(IDC_VIDEO_WIDTH, "960");
     PressKey(WXK_TAB);

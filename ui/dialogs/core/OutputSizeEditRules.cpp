@@ -46,9 +46,27 @@ FrameSize PreviewOf(const OutputSizeState& state)
                               state.videoAspect);
 }
 
-// After an area changed: the preview and the total both become the preview size.
-SizeEditResult AcceptArea(OutputSizeState& state, const OutputSizeLayout& before)
+void SetVideo(OutputSizeLayout& layout, FrameSize size)
 {
+    layout.videoWidth = size.width;
+    layout.videoHeight = size.height;
+}
+
+enum class Area { Video, Second };
+
+// A typed area size that passed its checks is taken; the preview and the total both
+// become the preview size.
+SizeEditResult TakeArea(OutputSizeState& state, const Refusals& refusals, Area area, FrameSize size)
+{
+    if (!refusals.Result().Accepted())
+        return refusals.Result();
+    const OutputSizeLayout before = state.layout;
+    if (area == Area::Video) {
+        SetVideo(state.layout, ClampVideo(size));
+    } else {
+        state.layout.secondWidth = size.width;
+        state.layout.secondHeight = size.height;
+    }
     const FrameSize preview = PreviewOf(state);
     state.layout.SetPreviewSize(preview);
     state.layout.totalWidth = preview.width;
@@ -56,12 +74,6 @@ SizeEditResult AcceptArea(OutputSizeState& state, const OutputSizeLayout& before
     SizeEditResult result;
     result.changed = !(state.layout == before);
     return result;
-}
-
-void SetVideo(OutputSizeLayout& layout, FrameSize size)
-{
-    layout.videoWidth = size.width;
-    layout.videoHeight = size.height;
 }
 
 } // namespace
@@ -122,11 +134,7 @@ SizeEditResult TypeVideoWidth(OutputSizeState& state, int width)
         else
             refusals.Check(fitting < height, IDS_WIDTH_TOO_LARGE, Round(va * fitting));
     }
-    if (!refusals.Result().Accepted())
-        return refusals.Result();
-    const OutputSizeLayout before = state.layout;
-    SetVideo(state.layout, ClampVideo({width, height}));
-    return AcceptArea(state, before);
+    return TakeArea(state, refusals, Area::Video, {width, height});
 }
 
 SizeEditResult TypeVideoHeight(OutputSizeState& state, int height)
@@ -146,11 +154,7 @@ SizeEditResult TypeVideoHeight(OutputSizeState& state, int height)
         refusals.Check(width > MaxVideoWidth, IDS_HEIGHT_TOO_LARGE, Round(HeightForAspect(LargestVideoWidth, va)),
                        true);
     }
-    if (!refusals.Result().Accepted())
-        return refusals.Result();
-    const OutputSizeLayout before = state.layout;
-    SetVideo(state.layout, ClampVideo({width, height}));
-    return AcceptArea(state, before);
+    return TakeArea(state, refusals, Area::Video, {width, height});
 }
 
 SizeEditResult TypeSecondWidth(OutputSizeState& state, int width)
@@ -166,12 +170,7 @@ SizeEditResult TypeSecondWidth(OutputSizeState& state, int width)
         refusals.Check(state.layout.videoHeight - height < margin, IDS_WIDTH_TOO_LARGE,
                        Round(sa * (state.layout.videoHeight - margin)));
     }
-    if (!refusals.Result().Accepted())
-        return refusals.Result();
-    const OutputSizeLayout before = state.layout;
-    state.layout.secondWidth = width;
-    state.layout.secondHeight = height;
-    return AcceptArea(state, before);
+    return TakeArea(state, refusals, Area::Second, {width, height});
 }
 
 SizeEditResult TypeSecondHeight(OutputSizeState& state, int height)
@@ -190,12 +189,7 @@ SizeEditResult TypeSecondHeight(OutputSizeState& state, int height)
         refusals.Check(width > MaxSecondWidth, IDS_HEIGHT_TOO_LARGE,
                        Round(HeightForAspect(LargestSecondWidth, sa)), true);
     }
-    if (!refusals.Result().Accepted())
-        return refusals.Result();
-    const OutputSizeLayout before = state.layout;
-    state.layout.secondWidth = width;
-    state.layout.secondHeight = height;
-    return AcceptArea(state, before);
+    return TakeArea(state, refusals, Area::Second, {width, height});
 }
 
 void MoveSecondWidth(OutputSizeState& state, int position, bool areasEdited)
