@@ -67,4 +67,13 @@ if(NOT FW_HEADLESS_ONLY)
   fw_wx_target(fw_wxgui "std,aui,propgrid,richtext,html,xml")
   set_property(TARGET fw_wxgui PROPERTY INTERFACE_FW_WX_GUI ON)
   set_property(TARGET fw_wxgui APPEND PROPERTY COMPATIBLE_INTERFACE_BOOL FW_WX_GUI)
+  # The web view that previews player pages is optional: without it the size dialog
+  # is a plain size editor.
+  find_library(FW_WX_WEBVIEW_LIBRARY NAMES wx_gtk3u_webview-3.2)
+  if(FW_WX_WEBVIEW_LIBRARY)
+    fw_wx_target(fw_wxwebview "webview,std" FW_HAVE_WEBVIEW=1)
+    message(STATUS "wxWebView found: player previews use it")
+  else()
+    message(STATUS "wxWebView not found: player previews are off")
+  endif()
 endif()

@@ -38,6 +38,7 @@ void OutputSettings::Visit(SettingsArchive& archive, const OutputSettings* sourc
     fields.Int("Option14", &OutputSettings::option14, 1);
     fields.Text("ChapterHeading", &OutputSettings::chapterHeading, wxString());
     fields.Text("Text16", &OutputSettings::text16, wxString());
+    fields.Int("PlacementMode", &OutputSettings::placementMode, 1);
 
     if (archive.Mode() == ArchiveMode::Reset || archive.IsReading())
         FixOutputFolder();

@@ -44,6 +44,9 @@ public:
     int option14 = 0;
     wxString chapterHeading;
     wxString text16;
+    // Where a player's second area goes: 1 inside the video when the player carries
+    // annotations, 2 and 3 beside it.
+    int placementMode = 1;
 
 private:
     void FixOutputFolder();

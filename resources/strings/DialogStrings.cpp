@@ -197,6 +197,24 @@ std::span<const StringEntry> DialogStrings()
         {1212918, "Enter the full path, beginning with /."},
         {1212919, "The file name is missing."},
         {1212920, "Name:"},
+        // Output sizes of the packaged player outputs.
+        {1070, "Custom size"},
+        {1169, "Project size"},
+        {1212001, "(%s)"},
+        {1212002, "%s (%s)"},
+        {1162, "The width must be at least %d pixels."},
+        {1163, "The height must be at least %d pixels."},
+        {2009, "The width can be at most %d pixels."},
+        {2010, "The height can be at most %d pixels."},
+        {1230, "Second area width:"},
+        {1212003, "Output Size"},
+        {1212004, "Total size:"},
+        {1212005, "Video area:"},
+        {1212006, "Second area:"},
+        {1212007, "Set the sizes of the areas"},
+        {1212008, "Keep the video's proportions"},
+        {1212009, "Keep the second area's proportions"},
+        {1212010, "Width of the second area:"},
     };
     return {entries.begin(), entries.end()};
 }

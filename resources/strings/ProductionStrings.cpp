@@ -118,6 +118,8 @@ std::span<const StringEntry> ProductionStrings()
         {3625, "%d kbit/s"},
         {61524, "Segment chapters: "},
         {61525, "No free numbered name was found for %s; remove older productions from the folder."},
+        {1212011, "Current browsers cannot play this video: it needs a browser plug-in that is no longer made. "
+                  "Open the video file below with a media player."},
     };
     return {entries.begin(), entries.end()};
 }

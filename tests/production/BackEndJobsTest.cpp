@@ -476,4 +476,16 @@ TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
         << page;
 }
 
+TEST(PlayerPageWriter, AVideoNoBrowserPlaysGetsANoteInsteadOfAnEmptyBox)
+{
+    TempDir dir;
+    const auto video = dir / "clip <1>.flv";
+    ASSERT_TRUE(WritePlayerPage(Text(video), wxT("Title"), 320, 240));
+    std::ifstream file(dir / "clip <1>.html");
+    const std::string page(std::istreambuf_iterator<char>(file), {});
+    EXPECT_EQ(page.find("<video"), std::string::npos) << page;
+    EXPECT_NE(page.find("plug-in"), std::string::npos) << page;
+    EXPECT_NE(page.find("<a href=\"clip%20%3C1%3E.flv\">clip &lt;1&gt;.flv</a>"), std::string::npos) << page;
+}
+
 } // namespace

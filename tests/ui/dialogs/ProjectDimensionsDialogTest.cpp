@@ -6,6 +6,7 @@
 #include "document/PresetList.h"
 #include "document/ProjectDimensions.h"
 #include "resources/StringTable.h"
+#include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
@@ -48,26 +49,6 @@ protected:
         PumpFor(std::chrono::milliseconds(200));
         return *m_dialog;
     }
-    // Types text into an edit with real keys, replacing what it held.
-    void TypeInto(wxTextCtrl* edit, const char* text)
-    {
-        edit->SetFocus();
-        edit->SelectAll();
-        PumpFor(std::chrono::milliseconds(100));
-        wxUIActionSimulator input;
-        input.Text(text);
-        PumpFor(std::chrono::milliseconds(200));
-    }
-
-    static void ClickCheck(wxCheckBox* check)
-    {
-        wxUIActionSimulator input;
-        const wxRect rect = check->GetScreenRect();
-        input.MouseMove(rect.GetPosition() + wxPoint(8, rect.height / 2));
-        PumpFor(std::chrono::milliseconds(50));
-        input.MouseClick();
-        RunLoopUntil([&] { return check->GetValue(); });
-    }
 
     PresetList m_presets;
     ProjectDimensions m_dimensions;
@@ -95,7 +76,7 @@ TEST_F(ProjectDimensionsDialogTest, ANewProjectMustChooseAndStartsAtTheSuggested
 TEST_F(ProjectDimensionsDialogTest, ASideBelowSixteenIsToldOnlyWhenTheEditIsLeft)
 {
     ProjectDimensionsDialog& dialog = Open(800, 600, true);
-    TypeInto(dialog.WidthEdit(), "15");
+    TypeIntoEdit(dialog.WidthEdit(), "15");
     EXPECT_FALSE(GetHintWindow().IsShown()) << "nothing while typing";
     dialog.HeightEdit()->SetFocus();
     ASSERT_TRUE(RunLoopUntil([] { return GetHintWindow().IsShown(); }));
@@ -111,8 +92,8 @@ TEST_F(ProjectDimensionsDialogTest, TypingAnotherWidthAfterAPresetMakesACustomSi
     ProjectDimensionsDialog& dialog = Open(800, 600, true);
     dialog.SelectEntry(0);
     EXPECT_EQ(dialog.WidthEdit()->GetValue(), "640");
-    ClickCheck(dialog.KeepAspect());
-    TypeInto(dialog.WidthEdit(), "1000");
+    ClickCheckBox(dialog.KeepAspect());
+    TypeIntoEdit(dialog.WidthEdit(), "1000");
     EXPECT_EQ(dialog.HeightEdit()->GetValue(), "750") << "the record's 4:3 is kept";
     dialog.HeightEdit()->SetFocus();
     ASSERT_TRUE(RunLoopUntil([&] { return dialog.Sizes()->GetSelection() == dialog.Choice().CustomEntry(); }));

@@ -1,0 +1,201 @@
+#include "ui/dialogs/PlayerPreviewFrame.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <wx/dcbuffer.h>
+#include <wx/filename.h>
+#include <wx/imagpng.h>
+#include <wx/utils.h>
+
+#include "document/ProductionSettings.h"
+#include "document/SettingsRoles.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/files/UserFolders.h"
+#include "ui/dialogs/core/PlayerPreviewPage.h"
+
+#if FW_HAVE_WEBVIEW
+#include <wx/webview.h>
+#endif
+
+namespace {
+
+constexpr int kPreviewIntervalMs = 350;
+const char* const kPageName = "player.html";
+const char* const kVideoPictureName = "video.png";
+const char* const kSecondPictureName = "second.png";
+
+void RemoveIfWritten(const wxString& path)
+{
+    if (!path.empty() && wxFileExists(path))
+        wxRemoveFile(path);
+}
+
+} // namespace
+
+PlayerPreviewFrame::PlayerPreviewFrame(wxWindow* parent, wxWindowID id, const ProductionSettings& settings,
+                                       const PlayerLayoutTemplate& layoutTemplate, const OutputSizeLayout& layout)
+    : wxPanel(parent, id), m_settings(settings), m_template(layoutTemplate), m_layout(layout), m_timer(this)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // A folder of its own: neither another program nor a preview that is still being
+    // closed removes the files this one shows.
+    static int previews = 0;
+    m_folder = GetCacheFolder() + wxString::Format("player-preview-%lu-%d/", wxGetProcessId(), ++previews);
+    CreateFolderPath(m_folder);
+    Bind(wxEVT_PAINT, &PlayerPreviewFrame::OnPaint, this);
+    Bind(wxEVT_TIMER, &PlayerPreviewFrame::OnTimer, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        CentrePlayer();
+        Refresh();
+        event.Skip();
+    });
+}
+
+PlayerPreviewFrame::~PlayerPreviewFrame()
+{
+    m_timer.Stop();
+    RemoveIfWritten(m_videoImagePath);
+    RemoveIfWritten(m_secondImagePath);
+    RemoveIfWritten(m_pagePath);
+    wxFileName::Rmdir(m_folder); // only when nothing else is left in it
+}
+
+bool PlayerPreviewFrame::Start()
+{
+#if FW_HAVE_WEBVIEW
+    if (m_settings.general.embeddedPlayer && wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {
+        m_webView = wxWebView::New(this, wxID_ANY);
+        m_webView->EnableContextMenu(false);
+        m_webView->AddScriptMessageHandler(kPlayerPreviewChannel);
+        m_webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &PlayerPreviewFrame::OnScriptMessage, this);
+        // The page is ours and local: it never leads anywhere else.
+        m_webView->Bind(wxEVT_WEBVIEW_NAVIGATING, [this](wxWebViewEvent& event) {
+            if (wxFileName::URLToFileName(event.GetURL()).GetFullPath() != m_pagePath)
+                event.Veto();
+        });
+        m_webView->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
+        m_pagePath = m_folder + kPageName;
+    }
+#endif
+    PlacePlayer(m_layout.totalWidth, m_layout.totalHeight);
+    m_timer.Start(kPreviewIntervalMs);
+    return m_webView != nullptr;
+}
+
+void PlayerPreviewFrame::PlacePlayer(int width, int height)
+{
+    if (!m_webView)
+        return;
+    if (PlayerControlsMode(m_settings.playerPage) == 2) {
+        const double aspect = m_layout.videoHeight > 0 ? double(m_layout.videoWidth) / m_layout.videoHeight : 0.0;
+        width = std::max(width, OutputSizeMath::MinPreviewWidth);
+        height = std::max(height, OutputSizeMath::Trunc(OutputSizeMath::HeightForAspect(
+                                      OutputSizeMath::MinimumAreaWidth, aspect) + PlayerBarHeight(&m_settings)));
+    }
+    m_playerSize = {width, height};
+    CentrePlayer();
+    MarkDirty();
+}
+
+void PlayerPreviewFrame::CentrePlayer()
+{
+    if (!m_webView)
+        return;
+    const wxSize client = GetClientSize();
+    m_webView->SetSize((client.x - m_playerSize.width) / 2, (client.y - m_playerSize.height) / 2,
+                       m_playerSize.width, m_playerSize.height);
+}
+
+bool PlayerPreviewFrame::SaveVideoImage(const wxImage& image)
+{
+    m_videoImageSize = {image.GetWidth(), image.GetHeight()};
+    return SavePicture(image, kVideoPictureName, &m_videoImageCopy, &m_videoImagePath);
+}
+
+bool PlayerPreviewFrame::SaveSecondImage(const wxImage& image)
+{
+    m_secondImageSize = {image.GetWidth(), image.GetHeight()};
+    return SavePicture(image, kSecondPictureName, &m_secondImageCopy, &m_secondImagePath);
+}
+
+bool PlayerPreviewFrame::SavePicture(const wxImage& image, const wxString& name, wxImage* copy, wxString* path)
+{
+    if (!image.IsOk())
+        return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    if (copy)
+        *copy = image.Copy();
+    *path = m_folder + name;
+    RemoveIfWritten(*path);
+    return image.SaveFile(*path, wxBITMAP_TYPE_PNG);
+}
+
+wxImage PlayerPreviewFrame::ScaledTo(const wxImage& image, FrameSize size)
+{
+    if (!image.IsOk() || size.width <= 0 || size.height <= 0)
+        return image;
+    return image.Scale(size.width, size.height, wxIMAGE_QUALITY_BICUBIC);
+}
+
+void PlayerPreviewFrame::OnTimer(wxTimerEvent&)
+{
+    if (!m_webView || !m_dirty || !m_ready)
+        return;
+    WritePreview();
+}
+
+void PlayerPreviewFrame::WritePreview()
+{
+    if (m_videoImageCopy.IsOk() && m_layout.Video() != m_videoImageSize) {
+        m_videoImageSize = m_layout.Video();
+        SavePicture(ScaledTo(m_videoImageCopy, m_videoImageSize), kVideoPictureName, nullptr, &m_videoImagePath);
+    }
+    if (m_secondImageCopy.IsOk() && m_layout.Second() != m_secondImageSize) {
+        m_secondImageSize = m_layout.Second();
+        SavePicture(ScaledTo(m_secondImageCopy, m_secondImageSize), kSecondPictureName, nullptr, &m_secondImagePath);
+    }
+    PlayerPreviewPictures pictures;
+    if (m_videoImageCopy.IsOk())
+        pictures.videoFile = kVideoPictureName;
+    if (m_secondImageCopy.IsOk() && !m_template.secondStream)
+        pictures.secondFile = kSecondPictureName;
+    const std::string page =
+        BuildPlayerPreviewPage(m_layout, m_template, m_settings, pictures, m_template.name).utf8_string();
+    std::ofstream file(ToFsPath(m_pagePath), std::ios::binary | std::ios::trunc);
+    file.write(page.data(), std::streamsize(page.size()));
+    file.close();
+    if (!file)
+        return;
+    m_ready = false;
+    m_dirty = false;
+#if FW_HAVE_WEBVIEW
+    m_webView->LoadURL(wxFileName::FileNameToURL(m_pagePath));
+#endif
+}
+
+void PlayerPreviewFrame::OnScriptMessage(wxWebViewEvent& event)
+{
+#if FW_HAVE_WEBVIEW
+    const auto command = ParsePlayerPreviewCommand(event.GetString());
+    if (!command)
+        return;
+    if (command->kind == PlayerPreviewCommand::Ready)
+        m_ready = true;
+    else
+        m_reportedVideoArea = command->size;
+#else
+    (void)event;
+#endif
+}
+
+void PlayerPreviewFrame::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(wxColour(96, 96, 96)));
+    dc.Clear();
+    dc.SetBrush(wxBrush(wxColour(112, 112, 112), wxBRUSHSTYLE_CROSSDIAG_HATCH));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.DrawRectangle(GetClientRect());
+}

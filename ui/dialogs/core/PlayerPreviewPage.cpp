@@ -1,0 +1,77 @@
+#include "ui/dialogs/core/PlayerPreviewPage.h"
+
+#include <algorithm>
+
+#include <wx/tokenzr.h>
+
+#include "document/ProductionSettings.h"
+#include "production/PageTemplate.h"
+
+namespace {
+
+constexpr long kLargestReportedSide = 100000;
+
+wxString Box(const char* id, int left, int top, int width, int height, const wxString& picture)
+{
+    wxString style = wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", left, top, width, height);
+    if (!picture.empty())
+        style += wxString::Format(";background-image:url('%s')", PageTemplate::EscapeAddress(picture));
+    return wxString::Format("<div id=\"%s\" class=\"area\" style=\"%s\"></div>\n", id, style);
+}
+
+} // namespace
+
+wxString BuildPlayerPreviewPage(const OutputSizeLayout& layout, const PlayerLayoutTemplate& layoutTemplate,
+                                const ProductionSettings& settings, const PlayerPreviewPictures& pictures,
+                                const wxString& title)
+{
+    const int bar = layoutTemplate.noControlBar ? 0 : PlayerBarHeight(&settings);
+    const bool inset = SecondAreaInset(&settings);
+    const bool secondShown = layoutTemplate.besideVideo || layoutTemplate.secondArea;
+
+    wxString areas = Box("video", 0, 0, layout.videoWidth, layout.videoHeight, pictures.videoFile);
+    if (secondShown) {
+        // Inset, the second area sits in the video's lower right corner.
+        const int left = inset ? std::max(0, layout.videoWidth - layout.secondWidth) : layout.videoWidth;
+        const int top = inset ? std::max(0, layout.videoHeight - layout.secondHeight) : 0;
+        areas += Box("second", left, top, layout.secondWidth, layout.secondHeight, pictures.secondFile);
+    }
+    if (bar > 0)
+        areas += Box("bar", 0, layout.videoHeight, layout.videoWidth, bar, wxString());
+
+    return wxString::Format(
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n<style>\n"
+        "body{margin:0;background:#1e1e1e;overflow:hidden}\n"
+        "#player{position:relative;width:%dpx;height:%dpx;background:#000}\n"
+        ".area{position:absolute;background:#3a3a3a center/100%% 100%% no-repeat}\n"
+        "#bar{background:#505050}\n</style>\n</head>\n<body>\n<div id=\"player\">\n%s</div>\n<script>\n"
+        "(function () {\n"
+        "  function post(text) {\n"
+        "    var handlers = window.webkit && window.webkit.messageHandlers;\n"
+        "    if (handlers && handlers.%s) handlers.%s.postMessage(text);\n"
+        "  }\n"
+        "  var video = document.getElementById('video');\n"
+        "  post('videoArea ' + video.offsetWidth + ' ' + video.offsetHeight);\n"
+        "  post('ready');\n"
+        "})();\n</script>\n</body>\n</html>\n",
+        PageTemplate::EscapeMarkup(title), layout.totalWidth, layout.totalHeight, areas, kPlayerPreviewChannel,
+        kPlayerPreviewChannel);
+}
+
+std::optional<PlayerPreviewCommand> ParsePlayerPreviewCommand(const wxString& message)
+{
+    if (message == "ready")
+        return PlayerPreviewCommand{};
+    const wxArrayString words = wxSplit(message, ' ', '\0');
+    if (words.size() != 3 || words[0] != "videoArea")
+        return std::nullopt;
+    long width = 0;
+    long height = 0;
+    if (!words[1].ToCLong(&width) || !words[2].ToCLong(&height) || width < 0 || height < 0 ||
+        width > kLargestReportedSide || height > kLargestReportedSide)
+        return std::nullopt;
+    PlayerPreviewCommand command;
+    command.kind = PlayerPreviewCommand::VideoArea;
+    command.size = {int(width), int(height)};
+    return command;
+}
