@@ -39,3 +39,4 @@ std::span<const StringEntry> WizardStrings();
 std::span<const StringEntry> DialogStrings();
 std::span<const StringEntry> GoalRoadStrings();
 std::span<const StringEntry> SoundPaneStrings();
+std::span<const StringEntry> RecordingStrings();

@@ -10,7 +10,6 @@
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
 #include "ui/panes/TimelineDockPane.h"
-#include "app/frame/PlaceholderPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
 #include "ui/timeline/TimelinePane.h"
@@ -35,7 +34,6 @@ namespace {
 constexpr int kStrFileMenu = 27040;
 constexpr int kStrViewMenu = 27041;
 constexpr int kStrExit = 27042;
-constexpr int kStrNoScreenRecording = 27058;
 
 struct MenuRow {
     int command;
@@ -133,11 +131,8 @@ void MainFrame::BindWelcomeActions()
 
 void MainFrame::RecordScreen()
 {
-    // Until the recording pane is built, the user learns how to get a recording in.
-    if (dynamic_cast<PlaceholderPane*>(GetPaneWindow(SwitchablePane::Record)))
-        AskUser(PromptOk | PromptIconInformation, kStrNoScreenRecording);
-    else
-        OnRecordPane();
+    // The video recording pane captures the screen among its devices.
+    OnAudioRecordPane();
 }
 
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)

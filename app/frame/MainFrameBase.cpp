@@ -12,6 +12,8 @@
 #include "app/startup/ModalDialogs.h"
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/PlaceholderPane.h"
+#include "ui/panes/recording/RecordPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/ItemParamsPane.h"
 #include "app/frame/MenuShortcuts.h"
@@ -202,6 +204,10 @@ void MainFrameBase::BuildSwitchablePanes()
             pane = m_subRecordEditors[1] = new TextListEditorPane(centre);
         else if (row.pane == SwitchablePane::TaskPanelD)
             pane = m_subRecordEditors[2] = new TextOnlyEditorPane(centre);
+        else if (row.pane == SwitchablePane::Record)
+            pane = m_recordPane = new RecordPane(centre);
+        else if (row.pane == SwitchablePane::AudioRecord)
+            pane = m_videoRecordPane = new VideoRecordPane(centre);
         else
             pane = new PlaceholderPane(centre, wxID_ANY, LoadResourceString(row.titleId));
         pane->Show(resting);
@@ -491,6 +497,8 @@ void MainFrameBase::BindPanesToDocument()
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     m_annotationList->SetModel(m_document.GetModel());
+    m_recordPane->SetModel(m_document.GetModel());
+    m_videoRecordPane->SetModel(m_document.GetModel());
     for (SubRecordEditorPane* editor : m_subRecordEditors)
         editor->StopEditing();
     // The preview pane shows the second video's own picture at the canvas's position.

@@ -29,6 +29,8 @@ class CommandLinksPane;
 class TimelineDockPane;
 class AnnotationListPane;
 class SubRecordEditorPane;
+class RecordPane;
+class VideoRecordPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -127,6 +129,8 @@ public:
     AnnotationListPane& GetAnnotationList() const { return *m_annotationList; }
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind) const { return *m_subRecordEditors[static_cast<size_t>(kind)]; }
+    RecordPane& GetRecordPane() const { return *m_recordPane; }
+    VideoRecordPane& GetVideoRecordPane() const { return *m_videoRecordPane; }
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -200,6 +204,8 @@ private:
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
+    RecordPane* m_recordPane = nullptr;
+    VideoRecordPane* m_videoRecordPane = nullptr;
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelineDockPane* m_dock = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;

@@ -97,7 +97,6 @@ std::span<const StringEntry> AppStrings()
         {27052, "Produce the project"},
         {27055, "Select a range on the timeline first: this command makes a file of the selected range only."},
         {27057, "The project is %d \u00d7 %d pixels, the size of its first video."},
-        {27058, "Recording the screen is not built into the editor yet. Record with a screen recorder, then import the recording with Project > Import media."},
         {27059, "Import media"},
         {27050, "Finish a produced file with an &add-in..."},
         {27051, "Hand a produced file to the &wizard add-in..."},

@@ -2,9 +2,6 @@
 // playing into it, and the screen of the test's own X display showing a colour.
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -17,6 +14,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/PrivateSoundServer.h"
+#include "tests/support/media/ScreenPattern.h"
 #include "tests/support/media/ToneMeasure.h"
 
 namespace {
@@ -177,21 +175,9 @@ TEST(RecordingFolderTest, EachRecordingGetsAFileOfItsOwn)
 
 TEST(ScreenCaptureTest, RecordsTheScreenShowingAColour)
 {
-    const char* name = std::getenv("DISPLAY");
-    Display* display = name ? XOpenDisplay(name) : nullptr;
-    if (!display)
+    const ScreenPattern pattern(0, 0, 64, 48);
+    if (!pattern.IsShown())
         GTEST_SKIP() << "no X display";
-    // A red window at the top left, kept where it is by override-redirect.
-    XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.background_pixel = 0xFF0000;
-    const Window window =
-        XCreateWindow(display, DefaultRootWindow(display), 0, 0, 64, 48, 0, CopyFromParent, InputOutput,
-                      CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
-    XMapRaised(display, window);
-    XSync(display, False);
-    std::this_thread::sleep_for(200ms);
-
     const std::vector<CaptureSource> sources = ListVideoSources();
     ASSERT_FALSE(sources.empty());
     const CaptureSource screen = sources.back();
@@ -206,17 +192,16 @@ TEST(ScreenCaptureTest, RecordsTheScreenShowingAColour)
     ASSERT_TRUE(recorder.Start(screen, path, settings, &error)) << error;
     ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 10'000'000; }));
     EXPECT_EQ(recorder.Stop(), "");
-    XDestroyWindow(display, window);
-    XCloseDisplay(display);
 
     const testmedia::DecodedPictures pictures = testmedia::DecodePictures(path.utf8_string());
     ASSERT_GE(pictures.frames.size(), 24u);
     EXPECT_LE(pictures.frames.size(), 28u);
     const AVFrame& last = *pictures.frames.back();
     ASSERT_EQ(last.width, 64);
-    // Red in limited-range BT.601.
-    EXPECT_NEAR(last.data[0][20 * last.linesize[0] + 30], 81, 12);
-    EXPECT_NEAR(last.data[2][10 * last.linesize[2] + 15], 240, 12);
+    // Red on the left, blue on the right (limited-range BT.601).
+    EXPECT_NEAR(last.data[0][20 * last.linesize[0] + 10], 81, 12);
+    EXPECT_NEAR(last.data[2][10 * last.linesize[2] + 8], 240, 12);
+    EXPECT_NEAR(last.data[1][10 * last.linesize[1] + 24], 240, 12);
 }
 
 } // namespace
