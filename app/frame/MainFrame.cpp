@@ -12,6 +12,8 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
+#include "ui/panes/recording/RecordPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
@@ -179,6 +181,9 @@ void MainFrame::OnClose(wxCloseEvent& event)
     if (m_closing)
         return;
     m_closing = true;
+    // A running recording ends and goes into the project before the project is saved.
+    GetRecordPane().StopFromHost();
+    GetVideoRecordPane().StopFromHost();
     if (event.CanVeto() && IsProjectModified() && !ConfirmDiscardOrSave()) {
         m_closing = false;
         event.Veto();

@@ -36,14 +36,7 @@ protected:
         GeneratedProject project;
         for (int index = 0; index < 10; ++index)
             project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
-        const wxString path = Wx(m_dir / "Long.fwp");
-        wxString error;
-        ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;
-        InstallTimelineRendererFactory();
-        m_frame = &MakeFrame();
-        m_frame->RequestOpenFile({path});
-        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetProjectPath() == path; }));
-        ShowWithTimeline(*m_frame);
+        OpenProject(project);
         // Recordings land in the test's own data folder.
         setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
     }

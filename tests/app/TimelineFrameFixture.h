@@ -49,6 +49,12 @@ protected:
             project.clips.push_back({StreamSecondVideo, 0, Sec, Wx(m_video), 64, 48, true, {}});
             project.clips.push_back({StreamSecondAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
         }
+        OpenProject(project);
+    }
+
+    // Writes project into the temporary folder and opens it in a new main window.
+    void OpenProject(const GeneratedProject& project)
+    {
         const wxString path = Wx(m_dir / "Generated.fwp");
         wxString error;
         ASSERT_TRUE(WriteGeneratedProject(project, path, &error)) << error;

@@ -54,8 +54,8 @@ constexpr int64_t kRecordingMargin = 5'000'000;
 RecordingPaneBase::RecordingPaneBase(wxWindow* parent, int titleId, bool withMeter)
     : PaneFormView(parent), m_withMeter(withMeter), m_poll(this), m_deviceCheck(this)
 {
+    GetHeader().CreateTitle();
     GetHeader().SetTitle(titleId);
-    GetHeader().AddSingleButton();
     SetKeepChildrenBelowHeader(false);
     Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
         if (&event.GetTimer() == &m_poll)
@@ -65,8 +65,10 @@ RecordingPaneBase::RecordingPaneBase(wxWindow* parent, int titleId, bool withMet
     });
     Bind(wxEVT_CHAR_HOOK, &RecordingPaneBase::OnCharHook, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        if (m_body)
+        if (m_body) {
             FillBelowHeader(*m_body);
+            m_body->FitInside();
+        }
         event.Skip();
     });
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
@@ -77,7 +79,13 @@ RecordingPaneBase::RecordingPaneBase(wxWindow* parent, int titleId, bool withMet
         }
         event.Skip();
     });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClosePane(); }, ButtonPanel::kCommandMain);
+}
+
+RecordingPaneBase::~RecordingPaneBase()
+{
+    // The capture threads post to this window: they end before it goes.
+    m_capture.Stop();
+    m_monitor.Stop();
 }
 
 void RecordingPaneBase::BuildControls(const std::function<void(wxWindow*, wxBoxSizer*)>& addOwn)
@@ -130,6 +138,7 @@ void RecordingPaneBase::BuildControls(const std::function<void(wxWindow*, wxBoxS
     m_status = new wxStaticText(body, IdStatus, LoadResourceString(kStrReady));
     sizer->Add(m_status, 0, wxALL, gap);
     body->SetSizer(sizer);
+    body->FitInside();
 
     m_record->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (m_recording)

@@ -47,6 +47,9 @@ public:
     // A second pause toggle within this time is ignored.
     static constexpr int64_t kPauseDebounceMs = 100;
 
+    // A recording still running is completed and stays in the recordings folder.
+    ~RecordingPaneBase() override;
+
     void SetModel(TimelineModel* model);
     // Before the pane is shown: devices, range mode and controls brought up to date,
     // the level meter started.
