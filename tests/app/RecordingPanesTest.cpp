@@ -76,7 +76,8 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     if (!server.IsRunning())
         GTEST_SKIP() << server.Error();
     OpenLongProject();
-    g_timeSelection.SetSelection(Sec, Sec, 0);
+    // Over the selection from 1 s to 6 s, ending there by itself.
+    g_timeSelection.SetSelection(Sec, 6 * Sec, 0);
     m_frame->OnRecordPane();
     RecordPane& pane = m_frame->GetRecordPane();
     ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
@@ -87,9 +88,11 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     // The idle meter shows the tone.
     ASSERT_TRUE(RunLoopUntil([&] { return pane.GetMeter().GetPos() > 50; }));
 
+    Click(*pane.FindWindow(RecordingPaneBase::IdPauseAtEnd));
     Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
     ASSERT_TRUE(pane.IsRecording());
     EXPECT_EQ(pane.GetRecordStart(), Sec);
+    EXPECT_EQ(pane.GetRecordEnd(), 6 * Sec);
     ASSERT_TRUE(RecordUntil(pane, 2 * Sec));
     Click(ButtonOf(pane, RecordingPaneBase::IdPause));
     ASSERT_TRUE(pane.IsPaused());
@@ -100,20 +103,19 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     // beyond one sound buffer (50 ms) and a preview frame. The preview reports its
     // position in steps, so the closest of several looks counts.
     int64_t closest = INT64_MAX;
-    while (pane.GetRecordedLength() < 5 * Sec && pane.IsRecording()) {
+    while (pane.GetRecordedLength() < 4 * Sec && pane.IsRecording()) {
         PumpFor(20ms);
         const int64_t played = m_frame->GetPreviewPosition() - Sec;
         closest = std::min(closest, std::abs(played - pane.GetRecordedLength()));
     }
     EXPECT_LE(closest, 500'000 + kFrame);
-    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
-    ASSERT_FALSE(pane.IsRecording());
+    ASSERT_TRUE(RunLoopUntil([&] { return !pane.IsRecording(); })) << "the recording ends with its range";
 
     ASSERT_EQ(Model().GetItemCount(StreamAudio), 1);
     int64_t start = 0, end = 0;
     Model().GetNthItemTimes(StreamAudio, 0, &start, &end);
     EXPECT_NEAR(static_cast<double>(start), static_cast<double>(Sec), kFrame);
-    EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec, 0.3 * Sec);
+    EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec, 0.1 * Sec);
     std::vector<wxString> paths;
     Model().CollectMediaPaths(&paths);
     const auto recording = std::ranges::find_if(paths, [](const wxString& each) { return each.EndsWith(".wav"); });
