@@ -173,7 +173,7 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
     const int room = swr_get_out_samples(m_resampler.get(), frame.nb_samples);
     m_soundBuffer.resize(static_cast<size_t>(std::max(room, 0)) * CaptureWriter::kSoundChannels);
     auto* out = reinterpret_cast<uint8_t*>(m_soundBuffer.data());
-    const int count = swr_convert(m_resampler.get(), &out, room, const_cast<const uint8_t**>(frame.extended_data),
+    int count = swr_convert(m_resampler.get(), &out, room, const_cast<const uint8_t**>(frame.extended_data),
                                   frame.nb_samples);
     if (count <= 0)
         return true;
@@ -181,6 +181,13 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
         m_onLevel(StereoBufferLevel(m_soundBuffer.data(), static_cast<size_t>(count)));
     if (m_paused || !m_writer)
         return true;
+    const int64_t limit = m_limit;
+    if (limit >= 0) {
+        const int64_t room = av_rescale(limit - m_recorded, CaptureWriter::kSoundRate, 10'000'000);
+        if (room <= 0)
+            return true;
+        count = static_cast<int>(std::min<int64_t>(count, room));
+    }
     {
         const std::lock_guard hold(m_lock);
         m_history.Feed({out, static_cast<size_t>(count) * CaptureWriter::kSoundChannels * sizeof(int16_t)});
@@ -212,7 +219,8 @@ bool CaptureRecorder::TakePicture(const AVFrame& frame, int64_t pts)
     }
     const int64_t index = av_rescale_q_rnd(pts - m_firstPts - m_pausedTotal, kMicroseconds, av_inv_q(m_frameRate),
                                            AV_ROUND_NEAR_INF);
-    if (index <= m_lastFrame)
+    const int64_t limit = m_limit;
+    if (index <= m_lastFrame || (limit >= 0 && av_rescale_q(index, av_inv_q(m_frameRate), AVRational{1, 10'000'000}) >= limit))
         return true;
     m_lastFrame = index;
     if (av_frame_make_writable(m_picture.get()) < 0)

@@ -48,6 +48,9 @@ public:
     bool Start(const CaptureSource& source, const wxString& output, const CaptureSettings& settings,
                std::string* error);
     void SetPaused(bool paused) { m_paused = paused; }
+    // Writes no more than units (100 ns) into the file; what arrives later is left out,
+    // so a recording ends at its limit however late the stop comes. Negative: none.
+    void SetLengthLimit(int64_t units) { m_limit = units; }
     bool IsPaused() const { return m_paused; }
     bool IsRunning() const { return m_thread.joinable(); }
     // Ends the capture and completes the file. The reason the capture ended by itself,
@@ -88,6 +91,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_paused{false};
     std::atomic<int64_t> m_recorded{0};
+    std::atomic<int64_t> m_limit{-1};
     std::atomic<bool> m_endedByItself{false};
     mutable std::mutex m_lock; // guards m_reason and m_history
     std::string m_reason;

@@ -304,6 +304,10 @@ void RecordingPaneBase::StartRecording()
     std::string reason = error.utf8_string();
     StopMeter();
     m_capture.SetPaused(true);
+    // The capture itself ends at the range end (with pause-at-end) or at the video's end.
+    const int64_t mainEnd = m_model->GetStreamLength(StreamMainVideo);
+    const int64_t limitAt = end >= 0 && m_pauseAtEnd->GetValue() ? end : mainEnd;
+    m_capture.SetLengthLimit(limitAt > start ? limitAt - start : -1);
     if (path.empty() || !m_capture.Start(*source, path, m_settings, &reason)) {
         if (!path.empty())
             wxRemoveFile(path);
