@@ -13,7 +13,7 @@ const std::vector<StringEntry>& JoinedEntries()
                           PlaybackStrings(), ProductionStrings(), HistoryStrings(), AnalysisStrings(), AppStrings(),
                           TimelineStrings(), PaneStrings(), EditorStrings(), WizardStrings(),
                           DialogStrings(), GoalRoadStrings(),
-                          SoundPaneStrings(), CaptionStrings(), PresetStrings()})
+                          SoundPaneStrings(), CaptionStrings(), PresetStrings(), RecordingStrings()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

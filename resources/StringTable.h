@@ -41,3 +41,4 @@ std::span<const StringEntry> GoalRoadStrings();
 std::span<const StringEntry> SoundPaneStrings();
 std::span<const StringEntry> CaptionStrings();
 std::span<const StringEntry> PresetStrings();
+std::span<const StringEntry> RecordingStrings();

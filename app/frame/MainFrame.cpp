@@ -10,9 +10,10 @@
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
 #include "ui/panes/TimelineDockPane.h"
-#include "app/frame/PlaceholderPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
+#include "ui/panes/recording/RecordPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int kStrFileMenu = 27040;
 constexpr int kStrViewMenu = 27041;
 constexpr int kStrExit = 27042;
-constexpr int kStrNoScreenRecording = 27058;
 
 struct MenuRow {
     int command;
@@ -144,11 +144,8 @@ void MainFrame::BindWelcomeActions()
 
 void MainFrame::RecordScreen()
 {
-    // Until the recording pane is built, the user learns how to get a recording in.
-    if (dynamic_cast<PlaceholderPane*>(GetPaneWindow(SwitchablePane::Record)))
-        AskUser(PromptOk | PromptIconInformation, kStrNoScreenRecording);
-    else
-        OnRecordPane();
+    // The video recording pane captures the screen among its devices.
+    OnAudioRecordPane();
 }
 
 SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
@@ -197,6 +194,11 @@ void MainFrame::OnClose(wxCloseEvent& event)
     if (m_closing)
         return;
     m_closing = true;
+    // A running recording ends and goes into the project before the project is saved.
+    if (FindPaneWindow(SwitchablePane::Record))
+        GetRecordPane().StopFromHost();
+    if (FindPaneWindow(SwitchablePane::AudioRecord))
+        GetVideoRecordPane().StopFromHost();
     if (event.CanVeto() && IsProjectModified() && !ConfirmDiscardOrSave()) {
         m_closing = false;
         event.Veto();

@@ -411,6 +411,15 @@ public:
     void OnRecordingEnded() override;
     void OnItemParamsClosed(bool keep) override;
     void OnAudioRecordClosed() override;
+    // The two recording panes (MainFrame_Recording.cpp).
+    void PlayPreviewFrom(int64_t time) override;
+    void TogglePreviewPlayback() override;
+    int64_t GetMinimumSelection() override;
+    bool InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t length) override;
+    bool InsertRecordedMedia(const wxString& path, int64_t start) override;
+    // Puts a finished recording into the library and on the track of stream (1, 2, 12
+    // or 7 for sound, 6 for video) at start; endStep first ends the undo step the recording opened.
+    bool PlaceRecordedClip(const wxString& path, int stream, int64_t start, bool endStep);
     void OnRegionItemClosed() override;
     void OnTaskPanelClosed() override;
     void OnEditorClosed(int entry) override;

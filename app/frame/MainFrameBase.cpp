@@ -12,6 +12,8 @@
 #include "app/startup/ModalDialogs.h"
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/PlaceholderPane.h"
+#include "ui/panes/recording/RecordPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/ItemParamsPane.h"
 #include "ui/editors/captions/CaptionPane.h"
@@ -206,6 +208,8 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::TransitionGallery: return m_gallery = new TransitionGalleryPane(m_paneHolder);
     case SwitchablePane::ItemParams: return new ItemParamsPane(m_paneHolder);
     case SwitchablePane::Caption: return new CaptionPane(m_paneHolder);
+    case SwitchablePane::Record: return m_recordPane = new RecordPane(m_paneHolder);
+    case SwitchablePane::AudioRecord: return m_videoRecordPane = new VideoRecordPane(m_paneHolder);
     case SwitchablePane::OverlayEditor: return m_overlayEditor = new OverlayEditorDialog(m_paneHolder);
     case SwitchablePane::TaskPanelA: return m_annotationList = new AnnotationListPane(m_paneHolder);
     case SwitchablePane::TaskPanelB: return m_subRecordEditors[0] = new MarkedRowsEditorPane(m_paneHolder);
@@ -236,6 +240,10 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
     } else if (pane == SwitchablePane::OverlayEditor) {
         m_overlayEditor->AttachRegionView(&m_canvasWindow->ProjectPreview().Region());
         m_overlayEditor->SetDocument(m_document.GetModel());
+    } else if (pane == SwitchablePane::Record) {
+        m_recordPane->SetModel(m_document.GetModel());
+    } else if (pane == SwitchablePane::AudioRecord) {
+        m_videoRecordPane->SetModel(m_document.GetModel());
     } else if (pane == SwitchablePane::ItemList) {
         m_itemList->SetModelSource([this] { return m_document.GetModel(); });
         m_itemList->Rebuild();
@@ -273,6 +281,18 @@ OverlayEditorDialog& MainFrameBase::GetOverlayEditor()
 {
     GetPaneWindow(SwitchablePane::OverlayEditor);
     return *m_overlayEditor;
+}
+
+RecordPane& MainFrameBase::GetRecordPane()
+{
+    GetPaneWindow(SwitchablePane::Record);
+    return *m_recordPane;
+}
+
+VideoRecordPane& MainFrameBase::GetVideoRecordPane()
+{
+    GetPaneWindow(SwitchablePane::AudioRecord);
+    return *m_videoRecordPane;
 }
 
 ItemListPane& MainFrameBase::GetItemList()
@@ -577,6 +597,10 @@ void MainFrameBase::BindPanesToDocument()
         m_overlayEditor->SetDocument(m_document.GetModel());
     if (m_itemList)
         m_itemList->Rebuild();
+    if (m_recordPane)
+        m_recordPane->SetModel(m_document.GetModel());
+    if (m_videoRecordPane)
+        m_videoRecordPane->SetModel(m_document.GetModel());
     if (m_objectProperties)
         m_objectProperties->ModelReplaced();
     for (SubRecordEditorPane* editor : m_subRecordEditors) {

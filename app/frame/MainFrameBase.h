@@ -30,6 +30,8 @@ class TimelineDockPane;
 class AnnotationListPane;
 class OverlayEditorDialog;
 class SubRecordEditorPane;
+class RecordPane;
+class VideoRecordPane;
 class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
@@ -134,6 +136,8 @@ public:
     OverlayEditorDialog& GetOverlayEditor();
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind);
+    RecordPane& GetRecordPane();
+    VideoRecordPane& GetVideoRecordPane();
     SwitchablePane GetShownPane() const { return m_shownPane; }
     // Where the preview pane floats when it is first shown: beside the media
     // library's top right (screen coordinates; the frame must be on screen).
@@ -215,6 +219,8 @@ private:
     AnnotationListPane* m_annotationList = nullptr;              // one of them
     OverlayEditorDialog* m_overlayEditor = nullptr;              // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
+    RecordPane* m_recordPane = nullptr;
+    VideoRecordPane* m_videoRecordPane = nullptr;
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
     TimelineDockPane* m_dock = nullptr;
     PreviewCanvas* m_canvasWindow = nullptr;

@@ -10,6 +10,8 @@
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/panes/ItemParamsPane.h"
 #include "ui/editors/captions/CaptionPane.h"
+#include "ui/panes/recording/RecordPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -68,12 +70,20 @@ void MainFrame::OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std
 
 void MainFrame::OnRecordPane()
 {
+    RecordPane& pane = GetRecordPane();
+    pane.SetHost(this);
+    pane.SetModel(GetDocument().GetModel());
     OpenPlayingPane(SwitchablePane::Record, true, {kMainAudioTrack});
+    pane.Refresh();
 }
 
 void MainFrame::OnAudioRecordPane()
 {
+    VideoRecordPane& pane = GetVideoRecordPane();
+    pane.SetHost(this);
+    pane.SetModel(GetDocument().GetModel());
     OpenPlayingPane(SwitchablePane::AudioRecord, true, {kSecondVideoTrack, kSecondAudioTrack});
+    pane.Refresh();
 }
 
 void MainFrame::OnItemParams()

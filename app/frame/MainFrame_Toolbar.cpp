@@ -25,8 +25,8 @@ struct ToolRow {
 };
 
 const ToolRow kTools[] = {
-    {MainFrame::CmdRecordPane, "media-record"},
-    {MainFrame::CmdAudioRecordPane, "audio-input-microphone"},
+    {MainFrame::CmdRecordPane, "audio-input-microphone"},
+    {MainFrame::CmdAudioRecordPane, "media-record"},
     {MainFrame::CmdImportMedia, "list-add"},
     {0, nullptr},
     {MainFrame::CmdTransitionGallery, "media-playlist-shuffle"},

@@ -14,6 +14,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/MediaDropTarget.h"
 
 using namespace std::chrono_literals;
@@ -120,7 +121,8 @@ TEST_F(MainFrameImportTest, TheStartScreensTilesDoWhatTheySay)
     ASSERT_EQ(m_prompt.FileChoices().size(), 1u) << "Import media asks for the files";
 
     ClickWelcomeTile(2);
-    ASSERT_EQ(m_prompt.Questions().size(), 1u) << "Record the screen says how to get a recording in";
+    EXPECT_TRUE(RunLoopUntil([&] { return m_frame->GetVideoRecordPane().IsShownOnScreen(); }))
+        << "Record the screen opens the video recording pane";
 
     m_prompt.QueueFile(std::nullopt);
     ClickWelcomeTile(1);

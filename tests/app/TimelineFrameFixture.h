@@ -53,7 +53,7 @@ protected:
     }
 
     // Writes the project under name and opens it in a new frame shown with its timeline.
-    void OpenProject(const GeneratedProject& project, const char* name)
+    void OpenProject(const GeneratedProject& project, const char* name = "Generated.fwp")
     {
         const wxString path = Wx(m_dir / name);
         wxString error;

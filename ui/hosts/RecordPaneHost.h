@@ -1,14 +1,15 @@
 #pragma once
-// What the recording pane asks of the main window.
-#include "ui/hosts/PreviewPositionHost.h"
-#include "ui/hosts/TrackToolModeHost.h"
+// What the sound recording pane asks of the main window.
+#include <wx/string.h>
 
-class RecordPaneHost : public PreviewPositionHost, public TrackToolModeHost {
+#include "ui/hosts/RecordingHost.h"
+
+class RecordPaneHost : public RecordingHost {
 public:
     virtual void OnRecordPaneClosed() = 0;
-    // While the pane records, the selection does not move the preview.
-    virtual void OnRecordingStarted() = 0;
-    virtual void OnRecordingEnded() = 0;
+    // Puts the recorded file into the media library and onto stream (1, 2, 12 or 7) at
+    // start, ending the undo step; false when it could not be placed.
+    virtual bool InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t length) = 0;
 
 protected:
     ~RecordPaneHost() = default;

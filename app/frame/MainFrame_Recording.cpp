@@ -1,0 +1,78 @@
+// The main window's side of the two recording panes: the preview that plays while
+// they record, and the recorded files put into the media library and onto the
+// timeline as one undo step (opened when the recording ended).
+#include "app/frame/MainFrame.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
+#include "model/TimeValues.h"
+#include "playback/PreviewCanvasTransport.h"
+#include "playback/view/PreviewCanvas.h"
+#include "ui/panes/ClipBinPane.h"
+#include "ui/timeline/TimelinePane.h"
+
+namespace {
+
+// The timeline track that shows each stream a recording goes to; -1 for none.
+int RecordingTrack(int stream)
+{
+    switch (stream) {
+    case StreamMainAudio: return 1;
+    case StreamAudio: return 2;
+    case StreamSecondVideo: return 5;
+    case StreamSecondAudio: return 6;
+    case StreamExtraAudio: return 9;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void MainFrame::PlayPreviewFrom(int64_t time)
+{
+    GetPreviewCanvas().SeekTo(time);
+    GetPreviewCanvas().Play();
+}
+
+void MainFrame::TogglePreviewPlayback()
+{
+    // The preview's own commands stay locked while a recording runs; the pane's pause
+    // button is the one that moves it.
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
+    canvas.LockCommands(false);
+    if (canvas.Canvas().Transport().IsPlaying())
+        canvas.Pause();
+    else
+        canvas.Play();
+    canvas.LockCommands(m_recording);
+}
+
+int64_t MainFrame::GetMinimumSelection()
+{
+    // One frame of the project.
+    const TimelineModel* model = GetDocument().GetModel();
+    return model ? static_cast<int64_t>(UnitsPerSecond / model->GetFrameRateOrDefault()) : 0;
+}
+
+bool MainFrame::InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t)
+{
+    return PlaceRecordedClip(path, stream, start, true);
+}
+
+bool MainFrame::InsertRecordedMedia(const wxString& path, int64_t start)
+{
+    return PlaceRecordedClip(path, StreamSecondVideo, start, true);
+}
+
+bool MainFrame::PlaceRecordedClip(const wxString& path, int stream, int64_t start, bool endStep)
+{
+    const int track = RecordingTrack(stream);
+    if (!GetDocument().GetModel() || track < 0)
+        return false;
+    if (endStep)
+        EndUndoStep();
+    GetLibrary().AddFile(path);
+    const bool placed = GetTimelineDock().PlaceFile(path, start, track);
+    GetTimelineDock().SetTrackVisible(track, true);
+    return placed;
+}

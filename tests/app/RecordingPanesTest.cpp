@@ -1,0 +1,227 @@
+// The two recording panes in the main window, on real capture: sound from the monitor
+// of a private sound server with a tone playing into it, video from the screen of the
+// test's own X display showing a known pattern. Buttons are pressed with real clicks.
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include "model/TimeSelectionModel.h"
+#include "platform/media/probe/AudioStreamReader.h"
+#include "resources/StringTable.h"
+#include "tests/app/TimelineFrameFixture.h"
+#include "tests/support/media/MediaMeasures.h"
+#include "tests/support/media/PrivateSoundServer.h"
+#include "tests/support/media/ScreenPattern.h"
+#include "tests/support/media/ToneMeasure.h"
+#include "ui/panes/recording/LevelMeter.h"
+#include "ui/panes/recording/RecordPane.h"
+#include "ui/panes/recording/VideoRecordPane.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int64_t kFrame = UnitsPerSecond / 25;
+constexpr int kStrCaptureEnded = 27409;
+constexpr int kStrMoveFailed = 27418;
+
+class RecordingPanesTest : public TimelineFrameTest {
+protected:
+    // A project of ten 1 s clips on the main video, shown in the main window.
+    void OpenLongProject()
+    {
+        m_video = m_dir / "clip.mp4";
+        ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(false)), "");
+        GeneratedProject project;
+        for (int index = 0; index < 10; ++index)
+            project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
+        OpenProject(project);
+        // Recordings land in the test's own data folder.
+        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
+    }
+
+    static void Click(wxWindow& control)
+    {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(control.GetScreenRect().GetPosition() + control.GetSize() / 2);
+        PumpFor(50ms);
+        mouse.MouseClick();
+        PumpFor(50ms);
+    }
+    static wxButton& ButtonOf(wxWindow& pane, int id) { return *wxStaticCast(pane.FindWindow(id), wxButton); }
+
+    // Runs the event loop until the pane's recording holds length (at most 10 s).
+    static bool RecordUntil(RecordingPaneBase& pane, int64_t length)
+    {
+        return RunLoopUntil([&] { return pane.GetRecordedLength() >= length; });
+    }
+};
+
+std::vector<float> ReadSound(const wxString& path, int64_t length)
+{
+    AudioStreamReader reader;
+    std::vector<float> samples;
+    if (reader.Open(path, 44100, 2) != S_OK)
+        return samples;
+    const int frames = static_cast<int>(length * 44100 / UnitsPerSecond);
+    samples.resize(static_cast<size_t>(frames) * 2);
+    reader.Read(0, frames, samples.data());
+    return samples;
+}
+
+TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecordingBegan)
+{
+    PrivateSoundServer server;
+    if (!server.IsRunning())
+        GTEST_SKIP() << server.Error();
+    OpenLongProject();
+    // Over the selection from 1 s to 6 s, ending there by itself.
+    g_timeSelection.SetSelection(Sec, 6 * Sec, 0);
+    m_frame->OnRecordPane();
+    RecordPane& pane = m_frame->GetRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+    EXPECT_EQ(pane.GetSources().front().device, PrivateSoundServer::kMonitor);
+    Click(*pane.FindWindow(RecordPane::IdTargetAudio));
+    EXPECT_EQ(pane.GetRecordTarget(), StreamAudio);
+    server.PlayTone(440, 12);
+    // The idle meter shows the tone.
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.GetMeter().GetPos() > 50; }));
+
+    Click(*pane.FindWindow(RecordingPaneBase::IdPauseAtEnd));
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_TRUE(pane.IsRecording());
+    EXPECT_EQ(pane.GetRecordStart(), Sec);
+    EXPECT_EQ(pane.GetRecordEnd(), 6 * Sec);
+    ASSERT_TRUE(RecordUntil(pane, 2 * Sec));
+    Click(ButtonOf(pane, RecordingPaneBase::IdPause));
+    ASSERT_TRUE(pane.IsPaused());
+    PumpFor(700ms);
+    Click(ButtonOf(pane, RecordingPaneBase::IdPause));
+    ASSERT_FALSE(pane.IsPaused());
+    // After the pause the preview is where the recording is: no gap and no overlap
+    // beyond one sound buffer (50 ms) and a preview frame. The preview reports its
+    // position in steps, so the closest of several looks counts.
+    int64_t closest = INT64_MAX;
+    while (pane.GetRecordedLength() < 4 * Sec && pane.IsRecording()) {
+        PumpFor(20ms);
+        const int64_t played = m_frame->GetPreviewPosition() - Sec;
+        closest = std::min(closest, std::abs(played - pane.GetRecordedLength()));
+    }
+    EXPECT_LE(closest, 500'000 + kFrame);
+    ASSERT_TRUE(RunLoopUntil([&] { return !pane.IsRecording(); })) << "the recording ends with its range";
+
+    ASSERT_EQ(Model().GetItemCount(StreamAudio), 1);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamAudio, 0, &start, &end);
+    EXPECT_NEAR(static_cast<double>(start), static_cast<double>(Sec), kFrame);
+    EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec, 0.1 * Sec);
+    std::vector<wxString> paths;
+    Model().CollectMediaPaths(&paths);
+    const auto recording = std::ranges::find_if(paths, [](const wxString& each) { return each.EndsWith(".wav"); });
+    ASSERT_NE(recording, paths.end());
+    const wxString path = *recording;
+    const std::vector<float> sound = ReadSound(path, end - start);
+    ASSERT_FALSE(sound.empty()) << path;
+    const std::vector<float> middle(sound.begin() + 44100 * 2, sound.begin() + 44100 * 4);
+    EXPECT_NEAR(testmedia::ToneFrequency(middle, 2, 44100), 440, 440 * 0.02);
+
+    UndoLastStep(*m_frame);
+    EXPECT_EQ(Model().GetItemCount(StreamAudio), 0) << "one undo takes the recording out";
+}
+
+TEST_F(RecordingPanesTest, ALostSoundDeviceEndsTheRecordingAndKeepsWhatWasRecorded)
+{
+    auto server = std::make_unique<PrivateSoundServer>();
+    if (!server->IsRunning())
+        GTEST_SKIP() << server->Error();
+    OpenLongProject();
+    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
+    m_frame->OnRecordPane();
+    RecordPane& pane = m_frame->GetRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return !pane.GetSources().empty(); }));
+    pane.SetRecordTarget(StreamAudio);
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_TRUE(RecordUntil(pane, Sec));
+    server->Kill();
+    ASSERT_TRUE(RunLoopUntil([&] { return !pane.IsRecording(); }));
+    ASSERT_FALSE(m_prompt.Questions().empty());
+    EXPECT_TRUE(m_prompt.Questions()[0].text.StartsWith(LoadResourceString(kStrCaptureEnded).BeforeFirst('%')));
+    ASSERT_EQ(Model().GetItemCount(StreamAudio), 1);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamAudio, 0, &start, &end);
+    EXPECT_EQ(start, 2 * Sec);
+    EXPECT_GE(end - start, Sec);
+}
+
+TEST_F(RecordingPanesTest, WithoutADeviceNothingCanBeRecorded)
+{
+    OpenLongProject();
+    // Without a display to grab and without cameras the video pane has no device.
+    const std::string display = std::getenv("DISPLAY");
+    unsetenv("DISPLAY");
+    m_frame->OnAudioRecordPane();
+    VideoRecordPane& pane = m_frame->GetVideoRecordPane();
+    const bool noDevice = pane.GetSources().empty();
+    setenv("DISPLAY", display.c_str(), 1);
+    if (!noDevice)
+        GTEST_SKIP() << "a camera is present";
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
+    EXPECT_FALSE(ButtonOf(pane, RecordingPaneBase::IdRecord).IsEnabled());
+    EXPECT_EQ(pane.FindWindow(RecordingPaneBase::IdDeviceInfo)->GetLabel(), LoadResourceString(431));
+}
+
+constexpr int kPatternLeft = 1210, kPatternWidth = 64, kPatternHeight = 48; // beside the main window
+
+TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBegan)
+{
+    ScreenPattern pattern(kPatternLeft, 0, kPatternWidth, kPatternHeight);
+    if (!pattern.IsShown())
+        GTEST_SKIP() << "no X display";
+    OpenLongProject();
+    m_frame->GetWindowSettings().secondVideo.remembered = true;
+    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
+    m_frame->OnAudioRecordPane();
+    VideoRecordPane& pane = m_frame->GetVideoRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+    EXPECT_EQ(pane.GetSources().back().format, "x11grab");
+    CaptureSettings region;
+    region.left = kPatternLeft;
+    region.width = kPatternWidth;
+    region.height = kPatternHeight;
+    pane.SetCaptureSettings(region);
+    // The first place cannot take the file: the recording is kept and the place asked again.
+    // Kept away from the project's folder, which the editor watches.
+    const TempDir takes;
+    const std::filesystem::path saved = takes / "take.mkv";
+    m_prompt.QueueFile(wxString("/proc/no-such-folder/take.mkv"));
+    m_prompt.QueueFile(Wx(saved));
+
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_TRUE(pane.IsRecording());
+    ASSERT_TRUE(RecordUntil(pane, 5 * Sec));
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_FALSE(pane.IsRecording());
+
+    ASSERT_EQ(m_prompt.FileChoices().size(), 2u);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u) << m_prompt.Questions().back().text;
+    EXPECT_TRUE(m_prompt.Questions()[0].text.StartsWith(LoadResourceString(kStrMoveFailed).BeforeFirst('%')));
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    ASSERT_EQ(Model().GetItemCount(StreamSecondVideo), 1);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamSecondVideo, 0, &start, &end);
+    EXPECT_EQ(start, 2 * Sec);
+
+    const testmedia::DecodedPictures pictures = testmedia::DecodePictures(saved);
+    // A frame the grab missed under load is left out; the times of the others keep the length.
+    EXPECT_GE(pictures.frames.size(), 5u * 25 * 9 / 10);
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& last = *pictures.frames.back();
+    ASSERT_EQ(last.width, kPatternWidth);
+    // Red on the left, blue on the right (limited-range BT.601 V and U).
+    EXPECT_NEAR(last.data[2][12 * last.linesize[2] + 8], 240, 12);
+    EXPECT_NEAR(last.data[1][12 * last.linesize[1] + 24], 240, 12);
+    EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec, 2.0 * kFrame + Sec / 10);
+}
+
+} // namespace

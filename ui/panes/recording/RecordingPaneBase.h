@@ -1,0 +1,143 @@
+#pragma once
+// What the two recording panes share: the capture device, the range that a recording
+// runs over (the selection, to the end of the clip under the cursor, or to the end of
+// the main video), the record and pause buttons, the level meter and the status line.
+// A recording captures into a fresh file of the user's recording folder on a thread
+// of its own while the project plays in the preview from the recording's start;
+// pausing pauses both, and what arrives meanwhile is left out; capture resumes when
+// the preview has moved on again, so the file stays in step with the project. The recording ends at the stop button, at the end of its
+// range (with "pause at end") or of the main video, or when the device fails; then
+// the derived pane puts the file into the project. Ctrl+Enter closes the pane.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+
+#include "platform/capture/CaptureRecorder.h"
+#include "ui/toolkit/PaneFormView.h"
+
+class LevelMeter;
+class RecordingHost;
+class TimelineModel;
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxRadioButton;
+class wxStaticText;
+
+class RecordingPaneBase : public PaneFormView {
+public:
+    // Window ids of the shared controls.
+    enum : int {
+        IdRecord = 1059,
+        IdPause = 1851,
+        IdRangeSelection = 1751,
+        IdRangeClip = 1013,
+        IdRangeVideo = 1014,
+        IdPauseAtEnd = 1921,
+        IdDevice = 1852,
+        IdDeviceInfo = 1258,
+        IdStatus = 3048,
+        IdMeter = 1071,
+    };
+    // How often the device list is checked while the pane is shown.
+    static constexpr int kDeviceCheckMs = 2000;
+    // A second pause toggle within this time is ignored.
+    static constexpr int64_t kPauseDebounceMs = 100;
+
+    // A recording still running is completed and stays in the recordings folder.
+    ~RecordingPaneBase() override;
+
+    void SetModel(TimelineModel* model);
+    // Before the pane is shown: devices, range mode and controls brought up to date,
+    // the level meter started.
+    void Refresh();
+    // Ends a running recording (the main window closes or the preview stopped).
+    void StopFromHost();
+
+    bool IsRecording() const { return m_recording; }
+    bool IsPaused() const { return m_paused; }
+    int64_t GetRecordStart() const { return m_recordStart; }
+    int64_t GetRecordEnd() const { return m_recordEnd; }
+    // Length of the running recording so far (pauses left out), in 100-ns units.
+    int64_t GetRecordedLength() const { return m_capture.RecordedUnits(); }
+    const std::vector<CaptureSource>& GetSources() const { return m_sources; }
+    LevelMeter& GetMeter() const { return *m_meter; }
+    // The screen region a video pane captures (whole screen by default).
+    void SetCaptureSettings(const CaptureSettings& settings) { m_settings = settings; }
+
+protected:
+    // "The recording is kept in %s": told when a recording could not be placed.
+    static constexpr int kStrKeptAt = 27410;
+
+    RecordingPaneBase(wxWindow* parent, int titleId, bool withMeter);
+    // Adds the derived pane's own controls between the device row and the range box.
+    void BuildControls(const std::function<void(wxWindow* body, wxBoxSizer* sizer)>& addOwn);
+    void SetRecordingHost(RecordingHost* host) { m_host = host; }
+    TimelineModel* Model() const { return m_model; }
+
+    virtual std::vector<CaptureSource> ListSources() const = 0;
+    virtual wxString FileExtension() const = 0;
+    // Checks that only the derived pane knows; false refuses the start (after telling
+    // the user why).
+    virtual bool CheckStart(int64_t start) = 0;
+    // The stream whose clip under the start bounds a clip-end recording.
+    virtual int RangeStream() const { return 0; }
+    // Puts the recorded file into the project.
+    virtual void PlaceRecording(const wxString& path, int64_t start, int64_t length) = 0;
+    virtual void OnClose() = 0;
+    // Enables the derived pane's own controls while idle.
+    virtual void EnableOwnControls(bool idle) = 0;
+
+private:
+    void StartRecording();
+    void StopRecording();
+    void TogglePause();
+    void ClosePane();
+    void OnPoll();
+    // Holds the capture until the preview moves away from position.
+    void WaitForPreview(int64_t position);
+    void RefreshDevices();
+    void StartMeter();
+    void StopMeter();
+    void ShowLevel(int level);
+    void EnableControls();
+    // The range end of a recording from start, -1 for none; false when the range is
+    // too short to record into.
+    bool FindRecordEnd(int64_t start, int64_t* end) const;
+    const CaptureSource* SelectedSource() const;
+    void OnCharHook(wxKeyEvent& event);
+
+    TimelineModel* m_model = nullptr;
+    RecordingHost* m_host = nullptr;
+    bool m_withMeter;
+    wxWindow* m_body = nullptr;
+    wxChoice* m_device = nullptr;
+    wxStaticText* m_deviceInfo = nullptr;
+    wxRadioButton* m_rangeSelection = nullptr;
+    wxRadioButton* m_rangeClip = nullptr;
+    wxRadioButton* m_rangeVideo = nullptr;
+    wxCheckBox* m_pauseAtEnd = nullptr;
+    wxButton* m_record = nullptr;
+    wxButton* m_pause = nullptr;
+    LevelMeter* m_meter = nullptr;
+    wxStaticText* m_status = nullptr;
+    wxTimer m_poll;
+    wxTimer m_deviceCheck;
+    std::vector<CaptureSource> m_sources;
+    CaptureSettings m_settings;
+    CaptureRecorder m_capture;
+    CaptureRecorder m_monitor; // the level while idle
+    wxString m_tempPath;
+    bool m_recording = false;
+    bool m_paused = false;
+    bool m_endSignalled = false; // the range end passed without pause-at-end
+    bool m_stopping = false;
+    int64_t m_recordStart = 0;
+    int64_t m_recordEnd = -1;
+    int64_t m_lastPauseToggle = 0;
+    int64_t m_previewMark = -1; // the preview position the capture waits to see left; -1: none
+    int64_t m_waitSince = 0;
+};
