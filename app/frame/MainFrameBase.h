@@ -28,6 +28,8 @@ class ClipBinPane;
 class CommandLinksPane;
 class TimelineDockPane;
 class AnnotationListPane;
+class ItemListPane;
+class ObjectPropertiesPane;
 class OverlayEditorDialog;
 class SubRecordEditorPane;
 class RecordPane;
@@ -133,7 +135,10 @@ public:
     TransitionGalleryPane& GetTransitionGallery();
     ClipBinPane& GetLibrary() const { return *m_library; }
     CommandLinksPane& GetCommandLinks() const { return *m_links; }
+    AnnotationListPane& GetAnnotationList();
     OverlayEditorDialog& GetOverlayEditor();
+    ItemListPane& GetItemList();
+    ObjectPropertiesPane& GetObjectProperties();
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind);
     RecordPane& GetRecordPane();
@@ -218,6 +223,8 @@ private:
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them
     OverlayEditorDialog* m_overlayEditor = nullptr;              // one of them
+    ItemListPane* m_itemList = nullptr;                         // one of them
+    ObjectPropertiesPane* m_objectProperties = nullptr;         // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     RecordPane* m_recordPane = nullptr;
     VideoRecordPane* m_videoRecordPane = nullptr;
