@@ -26,10 +26,10 @@ struct Checked {
 };
 
 // The hint strings of the broken limits.
-inline constexpr int kWidthTooLarge = 110;
-inline constexpr int kHeightTooLarge = 111;
-inline constexpr int kWidthTooSmall = 112;
-inline constexpr int kHeightTooSmall = 113;
+inline constexpr int kWidthTooLarge = 1789;
+inline constexpr int kHeightTooLarge = 1790;
+inline constexpr int kWidthTooSmall = 1791;
+inline constexpr int kHeightTooSmall = 1792;
 inline constexpr int kLeftTooLarge = 1063;
 inline constexpr int kTopTooLarge = 1064;
 
