@@ -7,10 +7,15 @@
 #include <cmath>
 #include <fstream>
 
+#include <wx/filename.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/slider.h>
 
 #include "document/OutputType.h"
+#include "platform/archive/ArchiveListing.h"
+#include "platform/archive/ArchiveResult.h"
 #include "document/ResultLauncher.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FrameConverter.h"
@@ -22,7 +27,11 @@
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/media/ToneMeasure.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
-#include "ui/wizards/DestinationPage.h"
+#include "ui/wizards/ChoiceDestinationPage.h"
+#include "ui/wizards/LauncherDestinationPage.h"
+#include "ui/wizards/MailDestinationPage.h"
+#include "ui/wizards/OpenFolderDestinationPage.h"
+#include "ui/wizards/core/DestinationLauncher.h"
 #include "ui/wizards/ProductionPage1534.h"
 #include "ui/wizards/ProductionPage1536.h"
 #include "ui/wizards/ProductionPage1538.h"
@@ -149,7 +158,7 @@ TEST_F(GoalRoadWizardTest, DiscGoalMakesAFullQualityFileAndOpensItsFolder)
         LocateAndFinish(wizard, "disc.avi");
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationDisc);
-        auto& destination = static_cast<DestinationPage&>(*wizard.ActivePage());
+        auto& destination = static_cast<OpenFolderDestinationPage&>(*wizard.ActivePage());
         if (!destination.OpenFolderCheck()->GetValue())
             m_driver.Click(destination.OpenFolderCheck());
         m_driver.ClickFinish(wizard);
@@ -199,12 +208,75 @@ TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
         TopLevel(static_cast<ProductionPage1536&>(*wizard.ActivePage()).Level());
         m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "mail.avi");
-        m_driver.Click(wizard.CancelButton());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationLauncher);
+        auto* launcher = static_cast<LauncherDestinationPage*>(wizard.ActivePage());
+        // The helper choice leaves no launcher file to write, and Back keeps it.
+        m_driver.Click(launcher->HelperChoice());
+        EXPECT_FALSE(launcher->LauncherFileCheck()->IsEnabled());
+        m_driver.ClickBack(wizard);
+        ExpectPage(wizard, WizardPage::GoalHandOff);
+        m_driver.ClickNext(wizard);
+        EXPECT_TRUE(launcher->HelperChoice()->GetValue());
+        m_driver.Click(launcher->FolderChoice());
+        if (!launcher->LauncherFileCheck()->GetValue())
+            m_driver.Click(launcher->LauncherFileCheck());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
     }));
+    // The launcher file beside the output opens it, and the folder was opened.
+    std::ifstream link(m_out / wxString(LauncherFileName).utf8_string());
+    const std::string text((std::istreambuf_iterator<char>(link)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Type=Link"), std::string::npos) << text;
+    const size_t url = text.find("URL=");
+    ASSERT_NE(url, std::string::npos) << text;
+    const wxString target = wxFileName::URLToFileName(wxString::FromUTF8(text.substr(url + 4, text.find('\n', url) - url - 4))).GetFullPath();
+    EXPECT_EQ(std::filesystem::path(target.utf8_string()), m_out / "mail.avi");
+    ASSERT_FALSE(m_launcher.opened.empty());
+    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+              (m_out / "").lexically_normal());
     const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "mail.avi");
     EXPECT_EQ(facts.container, "avi");
     EXPECT_EQ(facts.channels, 2) << "stereo asked for at the top level";
     ExpectLikeTheClip(m_out / "mail.avi", 64, 48, 25.0);
+}
+
+// The web gets a player with its own movie; its destination packs every output of the
+// production into one package beside them and opens the folder.
+TEST_F(GoalRoadWizardTest, WebGoalPacksItsOutputsIntoAPackage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    std::vector<wxString> outputs;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_WEB));
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
+            m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "web.swf");
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationFolder);
+        auto* web = static_cast<ChoiceDestinationPage*>(wizard.ActivePage());
+        m_driver.Click(web->ChoiceButton(DestinationAction::BuildPackage));
+        EXPECT_EQ(wizard.settings->tailOptions.folderBuildPackage, 1);
+        EXPECT_EQ(wizard.settings->tailOptions.folderAddInKind2, 0) << "one choice is stored at a time";
+        for (const wxString& file : web->ProducedFiles())
+            if (std::filesystem::exists(m_out / file.utf8_string()))
+                outputs.push_back(file);
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    ASSERT_FALSE(outputs.empty());
+    ArchiveListing listing;
+    wxString error;
+    ASSERT_EQ(listing.Open(wxString::FromUTF8((m_out / "web.zip").string()), error), ArchiveOk) << error;
+    std::vector<wxString> packed;
+    for (const PackageEntryInfo& entry : listing.Entries())
+        packed.push_back(entry.name);
+    for (const wxString& output : outputs)
+        EXPECT_NE(std::find(packed.begin(), packed.end(), output), packed.end()) << output;
+    ASSERT_FALSE(m_launcher.opened.empty());
+    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+              (m_out / "").lexically_normal());
 }
 
 // A streaming server gets the encoded video with the profile the levels built.
@@ -224,8 +296,19 @@ TEST_F(GoalRoadWizardTest, StreamGoalMakesTheEncodedVideoOfItsProfile)
         m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "stream.asf");
         EXPECT_EQ(wizard.settings->smallOptions.wmProfileCustom, 1);
-        m_driver.Click(wizard.CancelButton());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationMail);
+        auto* mail = static_cast<MailDestinationPage*>(wizard.ActivePage());
+        EXPECT_FALSE(mail->SizeNotice()->IsShown()) << "a small file needs no size notice";
+        if (mail->OpenFolderCheck()->GetValue())
+            m_driver.Click(mail->OpenFolderCheck());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
     }));
+    // The mail program gets the output as one attachment argument.
+    ASSERT_EQ(m_launcher.opened, std::vector<wxString>{MailComposerProgram});
+    EXPECT_EQ(m_launcher.startedArguments.back(),
+              (std::vector<wxString>{"--attach", wxString::FromUTF8((m_out / "stream.asf").string())}));
     ExpectLikeTheClip(m_out / "stream.asf", 64, 48, 25.0);
 }
 
@@ -239,8 +322,18 @@ TEST_F(GoalRoadWizardTest, MovieGoalMakesAnMpeg4AtTheDeviceSize)
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_MOVIE));
         m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "device.mp4");
-        m_driver.Click(wizard.CancelButton());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationDevice);
+        auto* device = static_cast<ChoiceDestinationPage*>(wizard.ActivePage());
+        m_driver.Click(device->ChoiceButton(DestinationAction::OpenFolder));
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+        EXPECT_EQ(wizard.settings->tailOptions.destinationChoiceFolder, 1);
+        EXPECT_EQ(wizard.settings->tailOptions.destinationChoiceAddIn, 0);
     }));
+    ASSERT_EQ(m_launcher.opened.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+              (m_out / "").lexically_normal());
     ExpectLikeTheClip(m_out / "device.mp4", 320, 240, 0.0);
 }
 
@@ -250,7 +343,9 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
     MainFrame& frame = ShownFrameWithClip();
     const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
                          WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
-                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther};
+                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
+                         WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
+                         WizardPage::DestinationMail, WizardPage::DestinationDevice};
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         const wxSize first = wizard.GetSize();
         for (const int id : pages) {

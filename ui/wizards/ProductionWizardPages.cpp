@@ -1,6 +1,9 @@
 #include "ui/wizards/ProductionWizardPages.h"
 
-#include "ui/wizards/DestinationPage.h"
+#include "ui/wizards/ChoiceDestinationPage.h"
+#include "ui/wizards/LauncherDestinationPage.h"
+#include "ui/wizards/MailDestinationPage.h"
+#include "ui/wizards/OpenFolderDestinationPage.h"
 #include "ui/wizards/OutputSizePage.h"
 #include "ui/wizards/ProductionPage1474.h"
 #include "ui/wizards/ProductionPage1518.h"
@@ -48,6 +51,10 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage3082(&wizard));
     wizard.AddPage(new ProductionPage3083(&wizard));
     wizard.AddPage(new ProductionPage3175(&wizard));
-    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationDisc));
-    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationOther));
+    wizard.AddPage(CreateFolderDestinationPage(&wizard));
+    wizard.AddPage(new LauncherDestinationPage(&wizard));
+    wizard.AddPage(new OpenFolderDestinationPage(&wizard, WizardPage::DestinationDisc));
+    wizard.AddPage(new MailDestinationPage(&wizard));
+    wizard.AddPage(CreateDeviceDestinationPage(&wizard));
+    wizard.AddPage(new OpenFolderDestinationPage(&wizard, WizardPage::DestinationOther));
 }

@@ -56,6 +56,11 @@ inline constexpr int IDC_DEST_OPEN_FOLDER = 1809;
 inline constexpr int IDC_DEST_CHOICE_FOLDER = 1797;
 inline constexpr int IDC_DEST_CHOICE_HELPER = 1808;
 inline constexpr int IDC_DEST_LAUNCHER_FILE = 1810;
+inline constexpr int IDC_DEST_CHOICE_PACKAGE = 1853;
+inline constexpr int IDC_DEST_CHOICE_ADDIN = 1804;
+inline constexpr int IDC_DEST_CHOICE_ADDIN2 = 1805;
+inline constexpr int IDC_DEST_MAIL_SIZE = 1801;
+inline constexpr int IDC_DEST_MAIL_TEXT = 1802;
 
 namespace WizardHelp {
 inline constexpr int Start = 9869528;
