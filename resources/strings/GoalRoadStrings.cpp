@@ -11,8 +11,6 @@ std::span<const StringEntry> GoalRoadStrings()
         {619, "This size makes a large file. Choose a smaller size for a small file."},
         {967, "%d x %d"},
         {986, "Start the helper program with every output"},
-        {1841, "The video is %.1f MB large. Some mail services refuse attachments this large."},
-        {1843, "The mail program could not be started, so the video was not attached to a mail."},
         {968, "This size is larger than most viewers of %s can show."},
         {973, "a web page"},
         {974, "a streaming server"},
@@ -28,8 +26,15 @@ std::span<const StringEntry> GoalRoadStrings()
         {1147, "a portable device"},
         {1150, "Copy the movie to the device"},
         {1471, "What happens to the finished video?"},
+        {1370, "Produce now with the project's own settings"},
+        {1484, "The video is produced as a plain file, which cannot show the annotations and marked objects of %s. Produce %s anyway?"},
         {1586, "The project's own settings"},
         {1587, "Manage presets..."},
+        {1588, "Produce with the installed component"},
+        {1593, "The installed component"},
+        {1594, "The installed component takes the project's own settings and produces the video when you click Finish."},
+        {1841, "The video is %.1f MB large. Some mail services refuse attachments this large."},
+        {1843, "The mail program could not be started, so the video was not attached to a mail."},
         {1888, "Lowest"},
         {1889, "Low"},
         {1890, "Medium"},
@@ -112,6 +117,7 @@ std::span<const StringEntry> GoalRoadStrings()
         {28552, "Attach the video to a new mail."},
         {28553, "When you click Finish, your mail program opens a new mail with the video attached."},
         {28554, "Open the output folder after the mail"},
+        {28555, "The preset manager is not available in this version."},
     };
     return {entries.begin(), entries.end()};
 }

@@ -20,6 +20,7 @@ inline constexpr int IDC_START_SIZE = 2373;
 inline constexpr int IDC_START_TYPE = 2374;
 inline constexpr int IDC_START_DESCRIPTION = 2375;
 inline constexpr int IDC_START_TITLE = 2376;
+inline constexpr int IDC_START_DIRECT = 2369;
 // ----- Goal choice page (1518): the goal buttons in goal order 0, 1, 2, 3, 4, 6 -----
 inline constexpr int IDC_GOAL_WEB = 1521;
 inline constexpr int IDC_GOAL_MAIL = 1523;
