@@ -13,7 +13,11 @@
 #include <wx/stattext.h>
 #include <wx/slider.h>
 
+#include "document/MarkerListExport.h"
+#include "document/OutputNaming.h"
 #include "document/OutputType.h"
+#include "platform/profile/ProfileStore.h"
+#include "resources/StringTable.h"
 #include "platform/archive/ArchiveListing.h"
 #include "platform/archive/ArchiveResult.h"
 #include "document/ResultLauncher.h"
@@ -335,6 +339,47 @@ TEST_F(GoalRoadWizardTest, MovieGoalMakesAnMpeg4AtTheDeviceSize)
     EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
               (m_out / "").lexically_normal());
     ExpectLikeTheClip(m_out / "device.mp4", 320, 240, 0.0);
+}
+
+// The start page's further rows and its direct production: the preset manager row says
+// the manager is not there and keeps the row chosen before; the installed component's
+// row leaves only Finish; the link produces the project with its own settings.
+TEST_F(GoalRoadWizardTest, StartPageRowsAndTheDirectProduction)
+{
+    const auto component = m_dir / "component";
+    std::filesystem::create_directories(component);
+    std::ofstream(component / kComponentConfirmFile) << "component\n";
+    GetProfile().WriteString(kComponentsSection, kComponentFolderEntry, wxString::FromUTF8(component.string()));
+    MainFrame& frame = ShownFrameWithClip();
+    std::filesystem::create_directories(m_out);
+    frame.GetSettings().general.workFolder = wxString::FromUTF8(m_out.string());
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        auto& start = static_cast<ProductionPage34014&>(*wizard.ActivePage());
+        ASSERT_EQ(static_cast<int>(start.Rows()->GetCount()), start.ComponentRow() + 1);
+        m_driver.StartFromRow(wizard, start.ProjectRow(), false);
+        m_driver.input.Char(WXK_DOWN);
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_prompt.QuestionTexts().empty(); }));
+        EXPECT_EQ(m_prompt.QuestionTexts().back(), LoadResourceString(28555));
+        EXPECT_EQ(start.Rows()->GetSelection(), start.ProjectRow());
+
+        m_driver.input.Char(WXK_END);
+        ASSERT_TRUE(RunLoopUntil([&] { return start.Rows()->GetSelection() == start.ComponentRow(); }));
+        EXPECT_TRUE(wizard.FinishButton()->IsShown());
+        EXPECT_FALSE(wizard.NextButton()->IsShown());
+        SaveWindowPicture(wizard, "goal-page-34014-component");
+        m_driver.input.Char(WXK_HOME);
+        ASSERT_TRUE(RunLoopUntil([&] { return wizard.NextButton()->IsShown(); }));
+
+        ASSERT_TRUE(start.DirectProductionLink());
+        m_driver.Click(start.DirectProductionLink());
+        ASSERT_TRUE(RunLoopUntil([&] { return !wizard.IsModal(); }));
+    }));
+    std::filesystem::path produced;
+    for (const auto& entry : std::filesystem::directory_iterator(m_out))
+        if (entry.path().extension() == ".avi")
+            produced = entry.path();
+    ASSERT_FALSE(produced.empty()) << "a plain file in the working folder";
+    ExpectLikeTheClip(produced, 64, 48, 25.0);
 }
 
 // Every goal page at the sheet's first size and at the smallest it allows.

@@ -97,7 +97,7 @@ void WizardDriver::Choose(wxChoice* list, int row)
     PumpFor(100ms);
 }
 
-void WizardDriver::StartFromRow(ProductionWizard& wizard, int row)
+void WizardDriver::StartFromRow(ProductionWizard& wizard, int row, bool next)
 {
     auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());
     ASSERT_TRUE(start) << "the wizard opens on its start page";
@@ -115,7 +115,8 @@ void WizardDriver::StartFromRow(ProductionWizard& wizard, int row)
         PumpFor(60ms);
     }
     ASSERT_EQ(start->Rows()->GetSelection(), row);
-    ClickNext(wizard);
+    if (next)
+        ClickNext(wizard);
 }
 
 void WizardDriver::StartOnProjectSettings(ProductionWizard& wizard)
