@@ -23,6 +23,8 @@ std::span<const StringEntry> GoalRoadStrings()
         {1021, "Open the folder of the video"},
         {1022, "Prepare the video for e-mail"},
         {1024, "Keep the video on a disc"},
+        {1081, "The video is ready"},
+        {1082, "The preset made these files."},
         {1147, "a portable device"},
         {1150, "Copy the movie to the device"},
         {1471, "What happens to the finished video?"},

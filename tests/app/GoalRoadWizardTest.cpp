@@ -42,6 +42,7 @@
 #include "ui/wizards/ProductionPage1544.h"
 #include "ui/wizards/ProductionPage1849.h"
 #include "ui/wizards/ProductionPage34014.h"
+#include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
 using namespace std::chrono_literals;
@@ -382,6 +383,39 @@ TEST_F(GoalRoadWizardTest, StartPageRowsAndTheDirectProduction)
     ExpectLikeTheClip(produced, 64, 48, 25.0);
 }
 
+// A preset goes from the start page to the output location; after its production the
+// production-complete page names the output and opens its folder.
+TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    wxString produced;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartFromRow(wizard, 0);
+        ExpectPage(wizard, WizardPage::GoalLocation);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.Type(location.NameField(), "preset");
+        m_driver.Type(location.FolderField(), wxString::FromUTF8(m_out.string()));
+        if (location.SubFolderBox()->GetValue())
+            m_driver.Click(location.SubFolderBox());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        m_driver.ClickFinish(wizard);
+        ExpectPage(wizard, WizardPage::Results);
+        EXPECT_TRUE(wizard.FinishButton()->IsShown());
+        EXPECT_FALSE(wizard.BackButton()->IsEnabled());
+        auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
+        produced = results.ResultText()->GetValue().BeforeFirst('\n');
+        m_driver.Click(results.OpenFolderButton());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    ASSERT_TRUE(produced.StartsWith(wxString::FromUTF8((m_out / "preset").string()))) << produced;
+    ExpectLikeTheClip(std::filesystem::path(produced.utf8_string()), 64, 48, 25.0);
+    ASSERT_FALSE(m_launcher.opened.empty());
+    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+              (m_out / "").lexically_normal());
+}
+
 // Every goal page at the sheet's first size and at the smallest it allows.
 TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
 {
@@ -390,7 +424,7 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
                          WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
                          WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
                          WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
-                         WizardPage::DestinationMail, WizardPage::DestinationDevice};
+                         WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         const wxSize first = wizard.GetSize();
         for (const int id : pages) {

@@ -22,6 +22,7 @@
 #include "ui/wizards/ProductionPage249.h"
 #include "ui/wizards/ProductionPage250.h"
 #include "ui/wizards/ProductionPage3082.h"
+#include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/ProductionPage3083.h"
 #include "ui/wizards/ProductionPage3175.h"
 #include "ui/wizards/ProductionPage34014.h"
@@ -57,4 +58,5 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new MailDestinationPage(&wizard));
     wizard.AddPage(CreateDeviceDestinationPage(&wizard));
     wizard.AddPage(new OpenFolderDestinationPage(&wizard, WizardPage::DestinationOther));
+    wizard.AddPage(new ProductionPage425(&wizard));
 }

@@ -52,6 +52,9 @@ inline constexpr int IDC_HANDOFF_DESTINATION = 1794;
 inline constexpr int IDC_HANDOFF_AGAIN = 1857;
 inline constexpr int IDC_HANDOFF_PATH = 309;
 inline constexpr int IDC_HANDOFF_TITLE = 1814;
+// ----- Production-complete page (425) -----
+inline constexpr int IDC_RESULT_TEXT = 309;
+inline constexpr int IDC_RESULT_OPEN_FOLDER = 1806;
 // ----- Destination pages -----
 inline constexpr int IDC_DEST_OPEN_FOLDER = 1809;
 inline constexpr int IDC_DEST_CHOICE_FOLDER = 1797;
