@@ -103,6 +103,14 @@ protected:
         EXPECT_TRUE(handOff.OutputPath().EndsWith(wxString::FromUTF8(name))) << handOff.OutputPath();
     }
 
+    // The desktop's opener was last asked to open the output folder.
+    void ExpectOutputFolderOpened()
+    {
+        ASSERT_FALSE(m_launcher.opened.empty());
+        EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+                  (m_out / "").lexically_normal());
+    }
+
     // The produced file looks and sounds like the clip, at its size.
     void ExpectLikeTheClip(const std::filesystem::path& path, int width, int height, double minimumPsnr)
     {
@@ -237,9 +245,7 @@ TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
     ASSERT_NE(url, std::string::npos) << text;
     const wxString target = wxFileName::URLToFileName(wxString::FromUTF8(text.substr(url + 4, text.find('\n', url) - url - 4))).GetFullPath();
     EXPECT_EQ(std::filesystem::path(target.utf8_string()), m_out / "mail.avi");
-    ASSERT_FALSE(m_launcher.opened.empty());
-    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
-              (m_out / "").lexically_normal());
+    ExpectOutputFolderOpened();
     const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "mail.avi");
     EXPECT_EQ(facts.container, "avi");
     EXPECT_EQ(facts.channels, 2) << "stereo asked for at the top level";
@@ -279,9 +285,7 @@ TEST_F(GoalRoadWizardTest, WebGoalPacksItsOutputsIntoAPackage)
         packed.push_back(entry.name);
     for (const wxString& output : outputs)
         EXPECT_NE(std::find(packed.begin(), packed.end(), output), packed.end()) << output;
-    ASSERT_FALSE(m_launcher.opened.empty());
-    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
-              (m_out / "").lexically_normal());
+    ExpectOutputFolderOpened();
 }
 
 // A streaming server gets the encoded video with the profile the levels built.
@@ -336,10 +340,65 @@ TEST_F(GoalRoadWizardTest, MovieGoalMakesAnMpeg4AtTheDeviceSize)
         EXPECT_EQ(wizard.settings->tailOptions.destinationChoiceFolder, 1);
         EXPECT_EQ(wizard.settings->tailOptions.destinationChoiceAddIn, 0);
     }));
-    ASSERT_EQ(m_launcher.opened.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
-              (m_out / "").lexically_normal());
+    EXPECT_EQ(m_launcher.opened.size(), 1u);
+    ExpectOutputFolderOpened();
     ExpectLikeTheClip(m_out / "device.mp4", 320, 240, 0.0);
+}
+
+// A preset goes from the start page to the output location; after its production the
+// production-complete page names the output and opens its folder.
+TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    wxString produced;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartFromRow(wizard, 0);
+        ExpectPage(wizard, WizardPage::GoalLocation);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.Type(location.NameField(), "preset");
+        m_driver.Type(location.FolderField(), wxString::FromUTF8(m_out.string()));
+        if (location.SubFolderBox()->GetValue())
+            m_driver.Click(location.SubFolderBox());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        m_driver.ClickFinish(wizard);
+        ExpectPage(wizard, WizardPage::Results);
+        EXPECT_TRUE(wizard.FinishButton()->IsShown());
+        EXPECT_FALSE(wizard.BackButton()->IsEnabled());
+        auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
+        produced = results.ResultText()->GetValue().BeforeFirst('\n');
+        m_driver.Click(results.OpenFolderButton());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    ASSERT_TRUE(produced.StartsWith(wxString::FromUTF8((m_out / "preset").string()))) << produced;
+    ExpectLikeTheClip(std::filesystem::path(produced.utf8_string()), 64, 48, 25.0);
+    ExpectOutputFolderOpened();
+}
+
+// Every goal page at the sheet's first size and at the smallest it allows.
+TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
+                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
+                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
+                         WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
+                         WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        const wxSize first = wizard.GetSize();
+        for (const int id : pages) {
+            ASSERT_TRUE(wizard.SetActivePage(id));
+            for (const bool smallest : {false, true}) {
+                wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+                PumpFor(200ms);
+                const wxString name = wxString::Format("goal-page-%d-%s", id, smallest ? "smallest" : "default");
+                ExpectNothingClippedOrOverlapping(wizard, name);
+                SaveWindowPicture(wizard, name);
+            }
+        }
+        m_driver.Click(wizard.CancelButton());
+    }));
 }
 
 // The start page's further rows and its direct production: the preset manager row says
@@ -381,64 +440,6 @@ TEST_F(GoalRoadWizardTest, StartPageRowsAndTheDirectProduction)
             produced = entry.path();
     ASSERT_FALSE(produced.empty()) << "a plain file in the working folder";
     ExpectLikeTheClip(produced, 64, 48, 25.0);
-}
-
-// A preset goes from the start page to the output location; after its production the
-// production-complete page names the output and opens its folder.
-TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
-{
-    MainFrame& frame = ShownFrameWithClip();
-    wxString produced;
-    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
-        m_driver.StartFromRow(wizard, 0);
-        ExpectPage(wizard, WizardPage::GoalLocation);
-        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
-        m_driver.Type(location.NameField(), "preset");
-        m_driver.Type(location.FolderField(), wxString::FromUTF8(m_out.string()));
-        if (location.SubFolderBox()->GetValue())
-            m_driver.Click(location.SubFolderBox());
-        m_driver.ClickNext(wizard);
-        ExpectPage(wizard, WizardPage::GoalFinish);
-        m_driver.ClickFinish(wizard);
-        ExpectPage(wizard, WizardPage::Results);
-        EXPECT_TRUE(wizard.FinishButton()->IsShown());
-        EXPECT_FALSE(wizard.BackButton()->IsEnabled());
-        auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
-        produced = results.ResultText()->GetValue().BeforeFirst('\n');
-        m_driver.Click(results.OpenFolderButton());
-        m_driver.ClickFinish(wizard);
-        EXPECT_FALSE(wizard.IsModal());
-    }));
-    ASSERT_TRUE(produced.StartsWith(wxString::FromUTF8((m_out / "preset").string()))) << produced;
-    ExpectLikeTheClip(std::filesystem::path(produced.utf8_string()), 64, 48, 25.0);
-    ASSERT_FALSE(m_launcher.opened.empty());
-    EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
-              (m_out / "").lexically_normal());
-}
-
-// Every goal page at the sheet's first size and at the smallest it allows.
-TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
-{
-    MainFrame& frame = ShownFrameWithClip();
-    const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
-                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
-                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
-                         WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
-                         WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
-    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
-        const wxSize first = wizard.GetSize();
-        for (const int id : pages) {
-            ASSERT_TRUE(wizard.SetActivePage(id));
-            for (const bool smallest : {false, true}) {
-                wizard.SetSize(smallest ? wizard.GetMinSize() : first);
-                PumpFor(200ms);
-                const wxString name = wxString::Format("goal-page-%d-%s", id, smallest ? "smallest" : "default");
-                ExpectNothingClippedOrOverlapping(wizard, name);
-                SaveWindowPicture(wizard, name);
-            }
-        }
-        m_driver.Click(wizard.CancelButton());
-    }));
 }
 
 } // namespace

@@ -34,6 +34,12 @@ wxString DestinationPage::OutputFolder() const
 
 bool DestinationPage::OpenOutputFolder() const
 {
-    const wxString folder = OutputFolder();
+    return OpenFolderOfOutput(m_outputPath);
+}
+
+bool OpenFolderOfOutput(const wxString& outputPath)
+{
+    wxString folder, name;
+    SplitFolderAndName(outputPath, &folder, &name);
     return !folder.empty() && GetResultLauncher().OpenFile(folder);
 }

@@ -32,3 +32,7 @@ private:
     wxString m_outputPath;
     wxString m_summary;
 };
+
+// Opens the folder of outputPath with the desktop's opener; false when it names no
+// folder or the opener failed.
+bool OpenFolderOfOutput(const wxString& outputPath);

@@ -5,11 +5,10 @@
 #include <wx/textctrl.h>
 
 #include "document/ProductionSettings.h"
-#include "document/ResultLauncher.h"
-#include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInManager.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/DestinationPage.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
@@ -32,12 +31,7 @@ void ProductionPage425::CreateControls()
     m_openFolder = new wxButton(this, IDC_RESULT_OPEN_FOLDER, LoadResourceString(kResultOpenFolder));
     top->Add(m_openFolder, 0);
     SetSizer(top);
-    m_openFolder->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        wxString folder, name;
-        SplitFolderAndName(m_outputPath, &folder, &name);
-        if (!folder.empty())
-            GetResultLauncher().OpenFile(folder);
-    });
+    m_openFolder->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenFolderOfOutput(m_outputPath); });
 }
 
 void ProductionPage425::SetResult(const wxString& summary, const wxString& outputPath)
