@@ -50,6 +50,7 @@ void TailOptionSettings::Visit(SettingsArchive& archive, const TailOptionSetting
     fields.Int("PlayerPreviewWidth", &TailOptionSettings::playerPreviewWidth, 0);
     fields.Int("PlayerPreviewHeight", &TailOptionSettings::playerPreviewHeight, 0);
     fields.Int("TailOption36", &TailOptionSettings::option36, 0);
+    fields.Int("DestinationChoiceAddIn", &TailOptionSettings::destinationChoiceAddIn, 0);
 }
 
 TailOptionSettings& TailOptionSettings::operator=(const TailOptionSettings& other)

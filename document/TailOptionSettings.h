@@ -54,6 +54,7 @@ public:
     int launcherNoFolder = 0;
     int destinationOpenFolder2 = 0;
     int destinationChoiceFolder = 0;
+    int destinationChoiceAddIn = 0;
     int keptTemplateId = 0;
     int keptTotalWidth = 0;
     int keptTotalHeight = 0;

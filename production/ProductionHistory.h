@@ -78,6 +78,10 @@ public:
     bool ProduceAndRecord(const wxString& outputName, ProductionSettings& settings, TimelineModel* model,
                           ProductionExportJob& exportJob, const PrepareSession& prepare,
                           const ShowResult& showResult = {});
+    // Records a production that ran elsewhere (its outputs stay where the session put
+    // them) in a new production folder; true when the record was written and listed.
+    bool RecordProduction(const class ProductionSession& session, const TimelineModel* model,
+                          const wxString& outputName);
     // The production folder's name (output name, rate, type, local time and, when that
     // folder exists, a counter) and the display name (the same without the time).
     static void ComposeProductionFolderName(const ProductionSettings& settings, const wxString& outputName,
@@ -91,6 +95,12 @@ public:
 
 private:
     void LoadAll();
+    // Makes a new production folder for settings and outputName; its path.
+    wxString MakeProductionFolder(const ProductionSettings& settings, const wxString& outputName,
+                                  wxString* folderName, wxString* displayName);
+    // Fills current from the session, writes it into productionFolder and lists it.
+    bool Record(const class ProductionSession& session, const TimelineModel* model, const wxString& productionFolder,
+                const wxString& displayName, const wxString& outputName);
 
     const wxString m_folder;
     // Written by the load thread until m_loaded is set; the UI thread's afterwards.

@@ -139,16 +139,8 @@ bool ProductionHistory::ProduceAndRecord(const wxString& outputName, ProductionS
                                          const PrepareSession& prepare, const ShowResult& showResult)
 {
     current.files.clear();
-    const int64_t videoLength = model ? model->GetStreamLength(StreamMainVideo) : 0;
-    int64_t audioLength = 0;
-    for (int stream : {1, 7, 2, 12})
-        audioLength = std::max(audioLength, model ? model->GetStreamLength(stream) : 0);
-
-    CreateFolderPath(m_folder);
     wxString folderName, displayName;
-    ComposeProductionFolderName(settings, outputName, m_folder, &folderName, &displayName);
-    const wxString productionFolder = WithTrailingSeparator(m_folder + folderName);
-    CreateFolderPath(productionFolder);
+    const wxString productionFolder = MakeProductionFolder(settings, outputName, &folderName, &displayName);
     wxString outputPath = productionFolder + folderName + kOutputSuffix;
     SetOutputExtension(outputPath, OutputTypeOf(settings), true);
 
@@ -175,9 +167,7 @@ bool ProductionHistory::ProduceAndRecord(const wxString& outputName, ProductionS
         const int result = session.Run(false);
         exportJob.SetRange(-1, -1);
         if (result != 0) {
-            current.FillFromSession(&session, videoLength, audioLength, displayName, outputName);
-            recorded = SaveFile(current, productionFolder + kRecordFileName);
-            AppendRecord(current);
+            recorded = Record(session, model, productionFolder, displayName, outputName);
             wxString shown = outputPath;
             if (CompanionFileOn(copy))
                 shown = SetFileExtension(shown, kCompanionFileExtension);
@@ -186,4 +176,40 @@ bool ProductionHistory::ProduceAndRecord(const wxString& outputName, ProductionS
         }
     }
     return recorded;
+}
+
+wxString ProductionHistory::MakeProductionFolder(const ProductionSettings& settings, const wxString& outputName,
+                                                 wxString* folderName, wxString* displayName)
+{
+    CreateFolderPath(m_folder);
+    ComposeProductionFolderName(settings, outputName, m_folder, folderName, displayName);
+    const wxString productionFolder = WithTrailingSeparator(m_folder + *folderName);
+    CreateFolderPath(productionFolder);
+    return productionFolder;
+}
+
+bool ProductionHistory::Record(const ProductionSession& session, const TimelineModel* model,
+                               const wxString& productionFolder, const wxString& displayName,
+                               const wxString& outputName)
+{
+    const int64_t videoLength = model ? model->GetStreamLength(StreamMainVideo) : 0;
+    int64_t audioLength = 0;
+    for (int stream : {1, 7, 2, 12})
+        audioLength = std::max(audioLength, model ? model->GetStreamLength(stream) : 0);
+    current.FillFromSession(&session, videoLength, audioLength, displayName, outputName);
+    const bool recorded = SaveFile(current, productionFolder + kRecordFileName);
+    AppendRecord(current);
+    return recorded;
+}
+
+bool ProductionHistory::RecordProduction(const ProductionSession& session, const TimelineModel* model,
+                                         const wxString& outputName)
+{
+    if (!session.settings)
+        return false;
+    current.files.clear();
+    current.settings = *session.settings;
+    wxString folderName, displayName;
+    const wxString productionFolder = MakeProductionFolder(current.settings, outputName, &folderName, &displayName);
+    return Record(session, model, productionFolder, displayName, outputName);
 }

@@ -1,5 +1,6 @@
 #include "app/commands/ProductionProgress.h"
 
+#include "production/DirectProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "resources/StringTable.h"
@@ -19,4 +20,15 @@ ShowProduction ShowInProgressDialog(wxWindow* parent, int titleId, int statusId)
         session.runModal = [dialog = dialog.get()](ProgressTaskList&) { dialog->DoModal(); };
         return std::shared_ptr<void>(std::move(dialog));
     };
+}
+
+bool ProduceDirectlyWithProgress(wxWindow* parent, const wxString& name, const ProductionSettings& settings,
+                                 TimelineModel* model, ProductionExportJob& job, ProductionBackEnds* backEnds)
+{
+    ProgressDialog dialog(&job, false, parent);
+    DirectProductionRun run;
+    run.progress = &dialog.Tasks();
+    run.backEnds = backEnds;
+    run.runModal = [&dialog](ProgressTaskList&) { dialog.DoModal(); };
+    return RunDirectProduction(name, settings, model, &job, run) != 0;
 }

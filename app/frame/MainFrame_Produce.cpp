@@ -209,6 +209,9 @@ bool MainFrame::RunProductionWizard(const wxString& outputName, TimelineModel* m
             files.push_back(file.path);
         ShowProductionResult(path, &produced, files);
     };
+    wizard.hooks.produceDirectly = [&wizard, model, &job, backEnds](wxWindow* parent) {
+        return ProduceDirectlyWithProgress(parent, wizard.outputName, *wizard.settings, model, job, backEnds.get());
+    };
     AddProductionPages(wizard);
     wxEndBusyCursor();
     const bool produced = wizard.Run() == wxID_OK;

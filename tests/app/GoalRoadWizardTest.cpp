@@ -7,10 +7,19 @@
 #include <cmath>
 #include <fstream>
 
+#include <wx/filename.h>
 #include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/slider.h>
 
+#include "document/MarkerListExport.h"
+#include "document/OutputNaming.h"
 #include "document/OutputType.h"
+#include "platform/profile/ProfileStore.h"
+#include "resources/StringTable.h"
+#include "platform/archive/ArchiveListing.h"
+#include "platform/archive/ArchiveResult.h"
 #include "document/ResultLauncher.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FrameConverter.h"
@@ -22,13 +31,19 @@
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/media/ToneMeasure.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
-#include "ui/wizards/DestinationPage.h"
+#include "ui/wizards/ChoiceDestinationPage.h"
+#include "ui/wizards/LauncherDestinationPage.h"
+#include "ui/wizards/MailDestinationPage.h"
+#include "ui/wizards/OpenFolderDestinationPage.h"
+#include "ui/wizards/core/DestinationLauncher.h"
 #include "ui/wizards/ProductionPage1534.h"
 #include "ui/wizards/ProductionPage1536.h"
 #include "ui/wizards/ProductionPage1538.h"
 #include "ui/wizards/ProductionPage1544.h"
 #include "ui/wizards/ProductionPage1849.h"
+#include "ui/wizards/PresetManagerDialog.h"
 #include "ui/wizards/ProductionPage34014.h"
+#include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
 using namespace std::chrono_literals;
@@ -87,6 +102,14 @@ protected:
         auto& handOff = static_cast<ProductionPage1849&>(*wizard.ActivePage());
         EXPECT_EQ(handOff.Summary(), finish.Summary()->GetValue()) << "the hand-off keeps what was produced";
         EXPECT_TRUE(handOff.OutputPath().EndsWith(wxString::FromUTF8(name))) << handOff.OutputPath();
+    }
+
+    // The desktop's opener was last asked to open the output folder.
+    void ExpectOutputFolderOpened()
+    {
+        ASSERT_FALSE(m_launcher.opened.empty());
+        EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+                  (m_out / "").lexically_normal());
     }
 
     // The produced file looks and sounds like the clip, at its size.
@@ -149,7 +172,7 @@ TEST_F(GoalRoadWizardTest, DiscGoalMakesAFullQualityFileAndOpensItsFolder)
         LocateAndFinish(wizard, "disc.avi");
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationDisc);
-        auto& destination = static_cast<DestinationPage&>(*wizard.ActivePage());
+        auto& destination = static_cast<OpenFolderDestinationPage&>(*wizard.ActivePage());
         if (!destination.OpenFolderCheck()->GetValue())
             m_driver.Click(destination.OpenFolderCheck());
         m_driver.ClickFinish(wizard);
@@ -199,12 +222,71 @@ TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
         TopLevel(static_cast<ProductionPage1536&>(*wizard.ActivePage()).Level());
         m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "mail.avi");
-        m_driver.Click(wizard.CancelButton());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationLauncher);
+        auto* launcher = static_cast<LauncherDestinationPage*>(wizard.ActivePage());
+        // The helper choice leaves no launcher file to write, and Back keeps it.
+        m_driver.Click(launcher->HelperChoice());
+        EXPECT_FALSE(launcher->LauncherFileCheck()->IsEnabled());
+        m_driver.ClickBack(wizard);
+        ExpectPage(wizard, WizardPage::GoalHandOff);
+        m_driver.ClickNext(wizard);
+        EXPECT_TRUE(launcher->HelperChoice()->GetValue());
+        m_driver.Click(launcher->FolderChoice());
+        if (!launcher->LauncherFileCheck()->GetValue())
+            m_driver.Click(launcher->LauncherFileCheck());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
     }));
+    // The launcher file beside the output opens it, and the folder was opened.
+    std::ifstream link(m_out / wxString(LauncherFileName).utf8_string());
+    const std::string text((std::istreambuf_iterator<char>(link)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Type=Link"), std::string::npos) << text;
+    const size_t url = text.find("URL=");
+    ASSERT_NE(url, std::string::npos) << text;
+    const wxString target = wxFileName::URLToFileName(wxString::FromUTF8(text.substr(url + 4, text.find('\n', url) - url - 4))).GetFullPath();
+    EXPECT_EQ(std::filesystem::path(target.utf8_string()), m_out / "mail.avi");
+    ExpectOutputFolderOpened();
     const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "mail.avi");
     EXPECT_EQ(facts.container, "avi");
     EXPECT_EQ(facts.channels, 2) << "stereo asked for at the top level";
     ExpectLikeTheClip(m_out / "mail.avi", 64, 48, 25.0);
+}
+
+// The web gets a player with its own movie; its destination packs every output of the
+// production into one package beside them and opens the folder.
+TEST_F(GoalRoadWizardTest, WebGoalPacksItsOutputsIntoAPackage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    std::vector<wxString> outputs;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_WEB));
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
+            m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "web.swf");
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationFolder);
+        auto* web = static_cast<ChoiceDestinationPage*>(wizard.ActivePage());
+        m_driver.Click(web->ChoiceButton(DestinationAction::BuildPackage));
+        EXPECT_EQ(wizard.settings->tailOptions.folderBuildPackage, 1);
+        EXPECT_EQ(wizard.settings->tailOptions.folderAddInKind2, 0) << "one choice is stored at a time";
+        for (const wxString& file : web->ProducedFiles())
+            if (std::filesystem::exists(m_out / file.utf8_string()))
+                outputs.push_back(file);
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    ASSERT_FALSE(outputs.empty());
+    ArchiveListing listing;
+    wxString error;
+    ASSERT_EQ(listing.Open(wxString::FromUTF8((m_out / "web.zip").string()), error), ArchiveOk) << error;
+    std::vector<wxString> packed;
+    for (const PackageEntryInfo& entry : listing.Entries())
+        packed.push_back(entry.name);
+    for (const wxString& output : outputs)
+        EXPECT_NE(std::find(packed.begin(), packed.end(), output), packed.end()) << output;
+    ExpectOutputFolderOpened();
 }
 
 // A streaming server gets the encoded video with the profile the levels built.
@@ -224,8 +306,19 @@ TEST_F(GoalRoadWizardTest, StreamGoalMakesTheEncodedVideoOfItsProfile)
         m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "stream.asf");
         EXPECT_EQ(wizard.settings->smallOptions.wmProfileCustom, 1);
-        m_driver.Click(wizard.CancelButton());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationMail);
+        auto* mail = static_cast<MailDestinationPage*>(wizard.ActivePage());
+        EXPECT_FALSE(mail->SizeNotice()->IsShown()) << "a small file needs no size notice";
+        if (mail->OpenFolderCheck()->GetValue())
+            m_driver.Click(mail->OpenFolderCheck());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
     }));
+    // The mail program gets the output as one attachment argument.
+    ASSERT_EQ(m_launcher.opened, std::vector<wxString>{MailComposerProgram});
+    EXPECT_EQ(m_launcher.startedArguments.back(),
+              (std::vector<wxString>{"--attach", wxString::FromUTF8((m_out / "stream.asf").string())}));
     ExpectLikeTheClip(m_out / "stream.asf", 64, 48, 25.0);
 }
 
@@ -239,9 +332,49 @@ TEST_F(GoalRoadWizardTest, MovieGoalMakesAnMpeg4AtTheDeviceSize)
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_MOVIE));
         m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "device.mp4");
-        m_driver.Click(wizard.CancelButton());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::DestinationDevice);
+        auto* device = static_cast<ChoiceDestinationPage*>(wizard.ActivePage());
+        m_driver.Click(device->ChoiceButton(DestinationAction::OpenFolder));
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+        EXPECT_EQ(wizard.settings->tailOptions.destinationChoiceFolder, 1);
+        EXPECT_EQ(wizard.settings->tailOptions.destinationChoiceAddIn, 0);
     }));
+    EXPECT_EQ(m_launcher.opened.size(), 1u);
+    ExpectOutputFolderOpened();
     ExpectLikeTheClip(m_out / "device.mp4", 320, 240, 0.0);
+}
+
+// A preset goes from the start page to the output location; after its production the
+// production-complete page names the output and opens its folder.
+TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    wxString produced;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartFromRow(wizard, 0);
+        ExpectPage(wizard, WizardPage::GoalLocation);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.Type(location.NameField(), "preset");
+        m_driver.Type(location.FolderField(), wxString::FromUTF8(m_out.string()));
+        if (location.SubFolderBox()->GetValue())
+            m_driver.Click(location.SubFolderBox());
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        m_driver.ClickFinish(wizard);
+        ExpectPage(wizard, WizardPage::Results);
+        EXPECT_TRUE(wizard.FinishButton()->IsShown());
+        EXPECT_FALSE(wizard.BackButton()->IsEnabled());
+        auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
+        produced = results.ResultText()->GetValue().BeforeFirst('\n');
+        m_driver.Click(results.OpenFolderButton());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    ASSERT_TRUE(produced.StartsWith(wxString::FromUTF8((m_out / "preset").string()))) << produced;
+    ExpectLikeTheClip(std::filesystem::path(produced.utf8_string()), 64, 48, 25.0);
+    ExpectOutputFolderOpened();
 }
 
 // Every goal page at the sheet's first size and at the smallest it allows.
@@ -250,7 +383,9 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
     MainFrame& frame = ShownFrameWithClip();
     const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
                          WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
-                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther};
+                         WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
+                         WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
+                         WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         const wxSize first = wizard.GetSize();
         for (const int id : pages) {
@@ -265,6 +400,48 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
         }
         m_driver.Click(wizard.CancelButton());
     }));
+}
+
+// The start page's further rows and its direct production: the preset manager row opens
+// the manager and then keeps the row chosen before; the installed component's
+// row leaves only Finish; the link produces the project with its own settings.
+TEST_F(GoalRoadWizardTest, StartPageRowsAndTheDirectProduction)
+{
+    const auto component = m_dir / "component";
+    std::filesystem::create_directories(component);
+    std::ofstream(component / kComponentConfirmFile) << "component\n";
+    GetProfile().WriteString(kComponentsSection, kComponentFolderEntry, wxString::FromUTF8(component.string()));
+    MainFrame& frame = ShownFrameWithClip();
+    std::filesystem::create_directories(m_out);
+    frame.GetSettings().general.workFolder = wxString::FromUTF8(m_out.string());
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        auto& start = static_cast<ProductionPage34014&>(*wizard.ActivePage());
+        ASSERT_EQ(static_cast<int>(start.Rows()->GetCount()), start.ComponentRow() + 1);
+        m_driver.StartFromRow(wizard, start.ProjectRow(), false);
+        EXPECT_TRUE(m_driver.WithDialog<PresetManagerDialog>([&] { m_driver.input.Char(WXK_DOWN); },
+                                                             [&](PresetManagerDialog& manager) {
+                                                                 m_driver.Click(manager.FindWindow(wxID_CLOSE));
+                                                             }));
+        ASSERT_TRUE(RunLoopUntil([&] { return start.Rows()->GetSelection() == start.ProjectRow(); }));
+
+        m_driver.input.Char(WXK_END);
+        ASSERT_TRUE(RunLoopUntil([&] { return start.Rows()->GetSelection() == start.ComponentRow(); }));
+        EXPECT_TRUE(wizard.FinishButton()->IsShown());
+        EXPECT_FALSE(wizard.NextButton()->IsShown());
+        SaveWindowPicture(wizard, "goal-page-34014-component");
+        m_driver.input.Char(WXK_HOME);
+        ASSERT_TRUE(RunLoopUntil([&] { return wizard.NextButton()->IsShown(); }));
+
+        ASSERT_TRUE(start.DirectProductionLink());
+        m_driver.Click(start.DirectProductionLink());
+        ASSERT_TRUE(RunLoopUntil([&] { return !wizard.IsModal(); }));
+    }));
+    std::filesystem::path produced;
+    for (const auto& entry : std::filesystem::directory_iterator(m_out))
+        if (entry.path().extension() == ".avi")
+            produced = entry.path();
+    ASSERT_FALSE(produced.empty()) << "a plain file in the working folder";
+    ExpectLikeTheClip(produced, 64, 48, 25.0);
 }
 
 } // namespace

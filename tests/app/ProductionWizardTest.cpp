@@ -10,6 +10,7 @@
 #include "model/TimeSelectionModel.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ModelProduction.h"
+#include "production/ProductionHistory.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
@@ -145,6 +146,12 @@ TEST_F(ProductionWizardTest, Mpeg4OfTheSmallVariant)
     }));
     ExpectVideo(ReadProducedFileFacts(Output("small.mp4")), "h264", 320, 240, ProjectRate(frame));
     EXPECT_EQ(OutputTypeOf(frame.GetSettings()), 12u) << "the project keeps the choice";
+    // The output page's production is in the history, naming the file where it was made.
+    ProductionHistory history(ProductionHistory::DefaultFolder());
+    const std::vector<ProductionRecord>& records = history.Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.back().outputPath, wxString::FromUTF8(Output("small.mp4").string()));
+    EXPECT_EQ(OutputTypeOf(records.back().settings), 12u);
     ASSERT_EQ(m_launcher.opened.size(), 1u) << "the output was shown";
     EXPECT_EQ(m_launcher.opened[0], wxString::FromUTF8(Output("small.mp4").string()));
 }

@@ -102,11 +102,17 @@ void WizardDriver::Choose(wxChoice* list, int row)
     PumpFor(100ms);
 }
 
-void WizardDriver::StartFromRow(ProductionWizard& wizard, int row)
+void WizardDriver::StartFromRow(ProductionWizard& wizard, int row, bool next)
 {
     auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());
     ASSERT_TRUE(start) << "the wizard opens on its start page";
-    Click(start->Rows());
+    // The focus click lands on the first row: the rows further down open windows.
+    wizard.Raise();
+    const wxRect list = start->Rows()->GetScreenRect();
+    input.MouseMove(wxPoint(list.x + 30, list.y + 16));
+    PumpFor(60ms);
+    input.MouseClick();
+    PumpFor(150ms);
     input.Char(WXK_HOME);
     PumpFor(60ms);
     for (int i = 0; i < row; ++i) {
@@ -114,7 +120,8 @@ void WizardDriver::StartFromRow(ProductionWizard& wizard, int row)
         PumpFor(60ms);
     }
     ASSERT_EQ(start->Rows()->GetSelection(), row);
-    ClickNext(wizard);
+    if (next)
+        ClickNext(wizard);
 }
 
 void WizardDriver::StartOnProjectSettings(ProductionWizard& wizard)

@@ -49,8 +49,8 @@ public:
     void Type(wxWindow* field, const wxString& text);
     // Chooses row of a list with the keyboard (Home, then Down).
     void Choose(wxChoice* list, int row);
-    // On the start page: the row chosen with the keyboard, then Next.
-    void StartFromRow(ProductionWizard& wizard, int row);
+    // On the start page: the row chosen with the keyboard, then Next (unless next is false).
+    void StartFromRow(ProductionWizard& wizard, int row, bool next = true);
     // On the start page: the project's own settings (the output type road).
     void StartOnProjectSettings(ProductionWizard& wizard);
     // On the start page: choosing by what the video is for (the goal road).

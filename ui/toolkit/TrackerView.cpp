@@ -84,6 +84,13 @@ void TrackerView::SetTrackedRect(const PixelRect& rect)
     Refresh();
 }
 
+void TrackerView::SetPicture(const wxImage& picture)
+{
+    m_picture = picture;
+    m_scaledPicture = wxBitmap();
+    Refresh();
+}
+
 void TrackerView::SetContentSize(const wxSize& size)
 {
     SetVirtualSize(size);
@@ -106,8 +113,16 @@ void TrackerView::OnPaint(wxPaintEvent&)
     dc.SetBrush(wxBrush(wxColour(200, 200, 200), wxBRUSHSTYLE_CROSSDIAG_HATCH));
     dc.DrawRectangle(0, 0, content.x, content.y);
 
-    dc.SetPen(wxPen(*wxBLACK));
+    if (m_picture.IsOk() && !m_rect.Empty()) {
+        if (!m_scaledPicture.IsOk() || m_scaledPicture.GetSize() != wxSize(m_rect.width, m_rect.height))
+            m_scaledPicture = wxBitmap(m_picture.Scale(m_rect.width, m_rect.height, wxIMAGE_QUALITY_BICUBIC));
+        dc.DrawBitmap(m_scaledPicture, m_rect.x, m_rect.y);
+    }
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(wxColour(90, 90, 160), 1, wxPENSTYLE_SHORT_DASH));
+    for (const SizePresetEntry& entry : m_entries)
+        dc.DrawRectangle(entry.displayRect.x, entry.displayRect.y, entry.displayRect.width, entry.displayRect.height);
+    dc.SetPen(wxPen(*wxBLACK));
     dc.DrawRectangle(m_rect.x, m_rect.y, m_rect.width, m_rect.height);
     dc.SetBrush(*wxBLACK_BRUSH);
     for (const PixelRect& handle : HandleRects(m_rect))
@@ -133,7 +148,12 @@ void TrackerView::OnMotion(wxMouseEvent& event)
         SetCursor(CursorFor(TrackerGeometry::HitTest(m_rect, point.x, point.y)));
         return;
     }
-    m_rect = MoveEdges(m_rect, m_dragHandle, point);
+    if (m_entries.empty()) {
+        m_rect = MoveEdges(m_rect, m_dragHandle, point);
+    } else {
+        m_selectedPreset = SnapSizePreset(m_entries, m_selectedPreset, m_dragHandle, point.x, point.y);
+        m_rect = m_entries[static_cast<size_t>(m_selectedPreset)].displayRect;
+    }
     Refresh();
     wxCommandEvent changed(EVT_TRACKER_RECT_CHANGED, GetId());
     changed.SetEventObject(this);

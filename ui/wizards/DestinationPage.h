@@ -1,34 +1,38 @@
 #pragma once
-// The last page of the goal road: what happens to the produced output. This one
-// opens the output's folder with the desktop's opener when its check is set; Back
-// returns to the hand-off page.
+// The base of the goal road's last pages, which say what happens to the produced
+// output: open its folder, pack it, hand it to an add-in, mail it, write a launcher
+// beside it. The hand-off page gives it the output's path and the production's
+// summary; Back returns there and Finish does the page's action and closes.
 #include "ui/wizards/ProductionWizardPage.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
-class wxCheckBox;
-
 class DestinationPage : public ProductionWizardPage {
 public:
-    DestinationPage(ProductionWizard* wizard, int templateId);
+    DestinationPage(ProductionWizard* wizard, int templateId, int subtitleId);
 
     // The produced output's path and the production's summary.
     void SetTexts(const wxString& outputPath, const wxString& summary);
+    const wxString& OutputPath() const { return m_outputPath; }
+    const wxString& Summary() const { return m_summary; }
 
     void OnSetActive() override;
     int OnWizardBack() override { return WizardPage::GoalHandOff; }
-    FinishAnswer OnWizardFinish() override;
 
-    wxCheckBox* OpenFolderCheck() const { return m_openFolder; }
-    // Opens the output's folder; false when there is none or the opener failed.
+    // Opens the output's folder with the desktop's opener; false when there is none
+    // or the opener failed.
     bool OpenOutputFolder() const;
+    // The output's folder; empty before a production.
+    wxString OutputFolder() const;
 
 protected:
-    void CreateControls() override;
+    // Sets the controls from the settings each time the page is shown.
+    virtual void ShowFields() {}
 
 private:
-    int& OpenFolderField() const;
-
-    wxCheckBox* m_openFolder = nullptr;
     wxString m_outputPath;
     wxString m_summary;
 };
+
+// Opens the folder of outputPath with the desktop's opener; false when it names no
+// folder or the opener failed.
+bool OpenFolderOfOutput(const wxString& outputPath);

@@ -81,16 +81,11 @@ void ProductionPage1534::UpdateSizeTexts()
 
 void ProductionPage1534::ChooseSize()
 {
-    wxArrayString presets;
-    int current = wxNOT_FOUND;
-    for (const GoalFrameSize& size : m_choices.sizes) {
-        if (size == m_chosen)
-            current = static_cast<int>(presets.size());
-        presets.Add(FormatResourceString(GoalRoadText::SizeIs, size.width, size.height));
-    }
-    SizePresetDialog dialog(this, LoadResourceString(kDialogTitle), presets);
-    if (current != wxNOT_FOUND)
-        dialog.SelectPreset(current);
+    std::vector<FrameSize> presets;
+    for (const GoalFrameSize& size : m_choices.sizes)
+        presets.push_back({size.width, size.height});
+    SizePresetDialog dialog(this, LoadResourceString(kDialogTitle), {m_project.width, m_project.height},
+                            std::move(presets), {m_chosen.width, m_chosen.height});
     if (dialog.ShowModal() != wxID_OK || !dialog.ChosenSize())
         return;
     m_chosen = {dialog.ChosenSize()->width, dialog.ChosenSize()->height};

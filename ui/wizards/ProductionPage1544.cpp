@@ -9,6 +9,7 @@
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/ProductionPage1849.h"
+#include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/SelectionKeepingEdit.h"
 #include "ui/wizards/core/GoalRecommendation.h"
@@ -89,8 +90,14 @@ WizardSheetPage::FinishAnswer ProductionPage1544::OnWizardFinish()
     }
     if (!wizard.RunProduction(path))
         return FinishAnswer::Stay;
-    if (wizard.presetInUse)
-        return FinishAnswer::Close;
+    if (wizard.presetInUse) {
+        auto* results = dynamic_cast<ProductionPage425*>(wizard.FindPageById(WizardPage::Results));
+        if (!results)
+            return FinishAnswer::Close;
+        results->SetResult(m_summary->GetValue(), path);
+        wizard.SetActivePage(WizardPage::Results);
+        return FinishAnswer::Stay;
+    }
     if (auto* handOff = dynamic_cast<ProductionPage1849*>(wizard.FindPageById(WizardPage::GoalHandOff))) {
         handOff->SetTexts(m_summary->GetValue(), path);
         wizard.SetActivePage(WizardPage::GoalHandOff);

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
+#include <wx/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "document/MarkerListExport.h"
 #include "document/PresetList.h"
 #include "document/ProductionSettings.h"
 #include "document/SettingsSummary.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
+#include "ui/wizards/PresetManager.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadFlow.h"
 #include "ui/wizards/core/GoalRoadIds.h"
@@ -19,7 +22,8 @@
 
 namespace {
 constexpr int kStartTitle = 28531, kStartSubtitle = 28532, kGoalRow = 28536, kProjectRow = 1586,
-              kProjectRowText = 259, kSizeLabel = 28533, kTypeLabel = 28534, kPresetMissing = 274;
+              kProjectRowText = 259, kSizeLabel = 28533, kTypeLabel = 28534, kPresetMissing = 274,
+              kDirectProduction = 1370, kDirectQuestion = 1484, kManagerRow = 1587, kComponentRow = 1588, kComponentTitle = 1593, kComponentText = 1594;
 // Which row the page opens on, as the settings keep it.
 constexpr int kStartOnPreset = 1, kStartOnProject = 2;
 
@@ -55,13 +59,21 @@ void ProductionPage34014::CreateControls()
     top->Add(grid, 0, wxEXPAND | wxBOTTOM, 6);
     m_description = new wxStaticText(this, IDC_START_DESCRIPTION, wxString());
     top->Add(m_description, 0, wxEXPAND);
+    if (Wizard().hooks.produceDirectly) {
+        auto* link = new wxHyperlinkCtrl(this, IDC_START_DIRECT, LoadResourceString(kDirectProduction), wxString(),
+                                         wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
+        link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { ProduceDirectly(); });
+        top->Add(link, 0, wxTOP, 10);
+        m_directLink = link;
+    }
     SetSizer(top);
-    m_rows->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowRow(m_rows->GetSelection()); });
+    m_rows->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnRowChosen(m_rows->GetSelection()); });
     m_rows->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { Sheet().PressNext(); });
 }
 
 void ProductionPage34014::OnInitDialog()
 {
+    m_componentPresent = FindRegisteredComponentFolder(nullptr);
     FillRows();
     const TailOptionSettings& tail = Settings().tailOptions;
     int row = GoalRow();
@@ -70,6 +82,7 @@ void ProductionPage34014::OnInitDialog()
     else if (tail.startRow == kStartOnPreset && Settings().output.format.presetIndex < PresetCount())
         row = std::max(Settings().output.format.presetIndex, 0);
     m_rows->SetSelection(row);
+    m_lastSelection = row;
     ShowRow(row);
 }
 
@@ -80,6 +93,39 @@ void ProductionPage34014::FillRows()
         m_rows->Append(Wizard().presetList->GetAt(i)->GetName());
     m_rows->Append(LoadResourceString(kGoalRow));
     m_rows->Append(LoadResourceString(kProjectRow));
+    m_rows->Append(LoadResourceString(kManagerRow));
+    if (m_componentPresent)
+        m_rows->Append(LoadResourceString(kComponentRow));
+}
+
+void ProductionPage34014::OnRowChosen(int row)
+{
+    if (row == ManagerRow()) {
+        // The manager row only opens the manager: the list then shows the presets it
+        // left, with the row chosen before selected again.
+        if (Wizard().presetList) {
+            ShowPresetManager(this, *Wizard().presetList);
+            FillRows();
+        }
+        row = std::min(m_lastSelection, ProjectRow());
+        m_rows->SetSelection(row);
+    }
+    // Only a change between the component row and the others changes the buttons, as
+    // setting them moves the focus away from the list.
+    const bool wasComponent = m_lastSelection >= 0 && m_lastSelection == ComponentRow();
+    m_lastSelection = row;
+    if (row == ComponentRow()) {
+        m_size->SetLabel(LoadResourceString(kComponentTitle));
+        m_type->SetLabel(LoadResourceString(kComponentTitle));
+        m_description->SetLabel(LoadResourceString(kComponentText));
+        m_description->Wrap(std::max(GetClientSize().x, 200));
+        Layout();
+        Sheet().SetWizardButtons(WizardFinish);
+        return;
+    }
+    if (wasComponent)
+        Sheet().SetWizardButtons(WizardNext);
+    ShowRow(row);
 }
 
 void ProductionPage34014::ShowRow(int row)
@@ -110,7 +156,8 @@ void ProductionPage34014::ShowRow(int row)
 void ProductionPage34014::OnSetActive()
 {
     Wizard().EndPresetUse();
-    Sheet().SetWizardButtons(WizardNext);
+    const int row = m_rows->GetSelection();
+    Sheet().SetWizardButtons(row >= 0 && row == ComponentRow() ? WizardFinish : WizardNext);
 }
 
 bool ProductionPage34014::StartPresetMode(int index)
@@ -134,6 +181,19 @@ bool ProductionPage34014::StartPresetMode(int index)
     wizard.settings = &own;
     wizard.presetCopy = own;
     return true;
+}
+
+void ProductionPage34014::ProduceDirectly()
+{
+    ProductionWizard& wizard = Wizard();
+    if ((wizard.hasAnnotations || wizard.hasMarkedObjects) &&
+        GetUserPrompt().Ask(FormatResourceString(kDirectQuestion, wizard.outputName, wizard.outputName),
+                            PromptYesNo | PromptIconQuestion) != AnswerYes)
+        return;
+    wizard.EndPresetUse();
+    // The progress runs over the sheet; a production ends the wizard, a failure keeps it.
+    if (wizard.hooks.produceDirectly(&wizard))
+        wizard.EndModal(wxID_OK);
 }
 
 int ProductionPage34014::OnWizardNext()

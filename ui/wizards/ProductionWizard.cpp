@@ -1,6 +1,7 @@
 #include "ui/wizards/ProductionWizard.h"
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -226,6 +227,11 @@ bool ProductionWizard::RunProduction(const wxString& path)
             return false;
         result = session.Run(false);
         exportJob->SetRange(-1, -1);
+        // The history lists this production too, with the outputs where the user put them.
+        if (result && !exportJob->failed) {
+            EnsureHistory();
+            history->RecordProduction(session, model, wxFileName(path).GetName());
+        }
         if (result && !exportJob->failed && settings->tailOptions.productionGoal == kCustomRoadGoal)
             session.ShowResult();
     }

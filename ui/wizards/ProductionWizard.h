@@ -33,6 +33,10 @@ public:
     struct RunHooks {
         std::function<std::shared_ptr<void>(wxWindow* parent, ProductionSession& session)> prepare;
         ProductionHistory::ShowResult showResult;
+        // Produces the project straight away with its own settings, the progress shown
+        // over parent; true when something was produced. None: the start page offers
+        // no direct production.
+        std::function<bool(wxWindow* parent)> produceDirectly;
     };
 
     ProductionWizard(wxWindow* parent, const wxString& caption);

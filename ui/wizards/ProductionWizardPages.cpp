@@ -1,6 +1,9 @@
 #include "ui/wizards/ProductionWizardPages.h"
 
-#include "ui/wizards/DestinationPage.h"
+#include "ui/wizards/ChoiceDestinationPage.h"
+#include "ui/wizards/LauncherDestinationPage.h"
+#include "ui/wizards/MailDestinationPage.h"
+#include "ui/wizards/OpenFolderDestinationPage.h"
 #include "ui/wizards/OutputSizePage.h"
 #include "ui/wizards/ProductionPage1474.h"
 #include "ui/wizards/ProductionPage1518.h"
@@ -19,6 +22,7 @@
 #include "ui/wizards/ProductionPage249.h"
 #include "ui/wizards/ProductionPage250.h"
 #include "ui/wizards/ProductionPage3082.h"
+#include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/ProductionPage3083.h"
 #include "ui/wizards/ProductionPage3175.h"
 #include "ui/wizards/ProductionPage34014.h"
@@ -39,8 +43,13 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new OutputSizePage(&wizard));
     wizard.AddPage(new ProductionPage244(&wizard));
     AddOutputFormatPages(wizard);
-    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationDisc));
-    wizard.AddPage(new DestinationPage(&wizard, WizardPage::DestinationOther));
+    wizard.AddPage(CreateFolderDestinationPage(&wizard));
+    wizard.AddPage(new LauncherDestinationPage(&wizard));
+    wizard.AddPage(new OpenFolderDestinationPage(&wizard, WizardPage::DestinationDisc));
+    wizard.AddPage(new MailDestinationPage(&wizard));
+    wizard.AddPage(CreateDeviceDestinationPage(&wizard));
+    wizard.AddPage(new OpenFolderDestinationPage(&wizard, WizardPage::DestinationOther));
+    wizard.AddPage(new ProductionPage425(&wizard));
 }
 
 void AddOutputFormatPages(ProductionWizard& wizard)

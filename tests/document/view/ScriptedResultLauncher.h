@@ -17,12 +17,14 @@ public:
         opened.push_back(address);
         return openSucceeds;
     }
-    bool StartProgram(const wxString& program, const std::vector<wxString>&) override
+    bool StartProgram(const wxString& program, const std::vector<wxString>& arguments) override
     {
         opened.push_back(program);
+        startedArguments.push_back(arguments);
         return openSucceeds;
     }
 
     std::vector<wxString> opened;
+    std::vector<std::vector<wxString>> startedArguments; // of every StartProgram
     bool openSucceeds = true;
 };

@@ -1,6 +1,7 @@
 // The dialogs, entries and lists of the controls demo: sizes in the work area, size
 // presets, number entry, picture preview, sorted list, entry texts and colour grid.
 #include "ControlsDemoFixture.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 
 using namespace std::chrono_literals;
 
@@ -17,38 +18,57 @@ TEST_F(ControlsDemoTest, DialogsFitIntoTheWorkArea)
     EXPECT_EQ(m_frame->GetPosition(), wxPoint(work.x + work.width / 2 - 150, work.y + work.height / 2 - 125));
 }
 
-TEST_F(ControlsDemoTest, SizePresetsSizeTheRectangleAndRefuseEmptySizes)
+TEST_F(ControlsDemoTest, ADraggedSizePresetCornerSnapsFromPresetToPreset)
 {
-    wxArrayString presets;
-    presets.Add("640 x 480");
-    presets.Add("1280 x 720");
-    auto* dialog = new SizePresetDialog(m_frame, "Size", presets);
+    auto* dialog = new SizePresetDialog(m_frame, "Size", {320, 240}, {{320, 240}, {160, 120}, {80, 60}}, {160, 120});
     ShowDialog(dialog);
+    TrackerView* view = dialog->View();
     wxComboBox* combo = dialog->Presets();
-    EXPECT_FALSE(dialog->ChosenSize().has_value()) << "no preset chosen yet: the caller keeps its size";
+    EXPECT_EQ(combo->GetSelection(), 1);
+    EXPECT_EQ(view->TrackedRect().width, 160);
+    EXPECT_EQ(combo->GetString(0), "320 x 240");
 
-    dialog->SelectPreset(1);
-    ASSERT_TRUE(dialog->ChosenSize().has_value());
-    EXPECT_EQ(*dialog->ChosenSize(), (FrameSize{1280, 720}));
-    EXPECT_EQ(dialog->View()->SelectedPreset(), 1);
-    EXPECT_EQ(dialog->View()->TrackedRect().width, 1280);
+    // Content points of the nested presets, as the screen sees them now.
+    const auto onScreen = [&](int x, int y) { return view->ClientToScreen(view->CalcScrolledPosition(wxPoint(x, y))); };
+    const PixelRect small = view->PresetEntries()[1].displayRect;
+    const PixelRect smallest = view->PresetEntries()[2].displayRect;
+    const PixelRect largest = view->PresetEntries()[0].displayRect;
+    m_input.MouseMove(onScreen(small.Right() + 2, small.Bottom() + 2));
+    PumpFor(25ms);
+    m_input.MouseDown();
+    PumpFor(25ms);
+    // Past the outer preset's rectangle: no zone holds the corner, so the largest.
+    m_input.MouseMove(onScreen(largest.Right() - 5, largest.Bottom() - 5));
+    ASSERT_TRUE(RunLoopUntil([&] { return view->TrackedRect() == largest; }));
+    EXPECT_EQ(combo->GetSelection(), 0);
+    // Just outside the smallest preset: its zone reaches halfway to the next one.
+    m_input.MouseMove(onScreen(smallest.Right() + 3, smallest.Bottom() + 3));
+    ASSERT_TRUE(RunLoopUntil([&] { return view->TrackedRect() == smallest; }));
+    m_input.MouseUp();
+    PumpFor(25ms);
+    EXPECT_EQ(combo->GetSelection(), 2);
+    SaveScreenshot(*dialog, "size-preset-dialog.png");
+    dialog->SetSize(dialog->GetMinSize());
+    SaveScreenshot(*dialog, "size-preset-dialog-small.png");
+    EXPECT_FALSE(dialog->ChosenSize().has_value()) << "nothing is chosen before OK";
 
-    combo->SetFocus();
-    combo->SelectAll();
-    PumpFor(50ms);
-    Type("0 x 480");
-    Key(WXK_RETURN);
-    ASSERT_TRUE(RunLoopUntil([&] { return !m_prompt.Questions().empty(); }));
-    EXPECT_TRUE(m_prompt.Questions().back().text.Contains("0 x 480"));
-    EXPECT_EQ(*dialog->ChosenSize(), (FrameSize{1280, 720}));
+    ClickAt(dialog->FindWindow(wxID_OK), wxPoint(10, 10));
+    ASSERT_TRUE(RunLoopUntil([&] { return dialog->ChosenSize().has_value(); }));
+    EXPECT_EQ(*dialog->ChosenSize(), (FrameSize{80, 60}));
+    dialog->Destroy();
+}
 
-    combo->SelectAll();
-    Type("320 x 200");
-    Key(WXK_RETURN);
-    ASSERT_TRUE(RunLoopUntil([&] { return dialog->ChosenSize() == FrameSize{320, 200}; }));
-    EXPECT_EQ(m_prompt.Questions().size(), 1u);
+TEST_F(ControlsDemoTest, SizePresetOkWithoutASelectionChoosesNothing)
+{
+    auto* dialog = new SizePresetDialog(m_frame, "Size", {640, 480}, {{640, 480}, {320, 240}}, {300, 200});
+    ShowDialog(dialog);
+    EXPECT_EQ(dialog->Presets()->GetSelection(), wxNOT_FOUND);
+    ClickAt(dialog->FindWindow(wxID_OK), wxPoint(10, 10));
+    ASSERT_TRUE(RunLoopUntil([&] { return !dialog->IsShown(); }));
+    EXPECT_FALSE(dialog->ChosenSize().has_value());
 
     // The buttons stay in the lower right corner, all as large as OK.
+    dialog->Show();
     wxWindow* ok = dialog->FindWindow(wxID_OK);
     wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
     dialog->SetSize(dialog->GetSize() + wxSize(120, 80));

@@ -60,6 +60,7 @@ inline constexpr int IDC_NUMBER_EDIT = 1183;
 inline constexpr int IDC_NUMBER_SPIN = 1184;
 inline constexpr int IDD_NUMBER_ENTRY = 565;
 inline constexpr int IDC_SIZE_PRESET_COMBO = 1989;
+inline constexpr int IDC_SIZE_PRESET_SOURCE = 1764;
 inline constexpr int IDC_TRACKER_ROW_CONTROL = 1766;
 inline constexpr int IDC_TRACKER_VIEW_BOTTOM = 1765;
 

@@ -20,6 +20,7 @@ inline constexpr int IDC_START_SIZE = 2373;
 inline constexpr int IDC_START_TYPE = 2374;
 inline constexpr int IDC_START_DESCRIPTION = 2375;
 inline constexpr int IDC_START_TITLE = 2376;
+inline constexpr int IDC_START_DIRECT = 2369;
 // ----- Goal choice page (1518): the goal buttons in goal order 0, 1, 2, 3, 4, 6 -----
 inline constexpr int IDC_GOAL_WEB = 1521;
 inline constexpr int IDC_GOAL_MAIL = 1523;
@@ -51,11 +52,19 @@ inline constexpr int IDC_HANDOFF_DESTINATION = 1794;
 inline constexpr int IDC_HANDOFF_AGAIN = 1857;
 inline constexpr int IDC_HANDOFF_PATH = 309;
 inline constexpr int IDC_HANDOFF_TITLE = 1814;
+// ----- Production-complete page (425) -----
+inline constexpr int IDC_RESULT_TEXT = 309;
+inline constexpr int IDC_RESULT_OPEN_FOLDER = 1806;
 // ----- Destination pages -----
 inline constexpr int IDC_DEST_OPEN_FOLDER = 1809;
 inline constexpr int IDC_DEST_CHOICE_FOLDER = 1797;
 inline constexpr int IDC_DEST_CHOICE_HELPER = 1808;
 inline constexpr int IDC_DEST_LAUNCHER_FILE = 1810;
+inline constexpr int IDC_DEST_CHOICE_PACKAGE = 1853;
+inline constexpr int IDC_DEST_CHOICE_ADDIN = 1804;
+inline constexpr int IDC_DEST_CHOICE_ADDIN2 = 1805;
+inline constexpr int IDC_DEST_MAIL_SIZE = 1801;
+inline constexpr int IDC_DEST_MAIL_TEXT = 1802;
 
 namespace WizardHelp {
 inline constexpr int Start = 9869528;

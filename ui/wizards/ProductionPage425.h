@@ -1,0 +1,34 @@
+#pragma once
+// The last page after a production from a preset: what was produced and where, a
+// button that opens the output's folder, and on Finish the production add-ins the
+// settings ask to run afterwards.
+#include "ui/wizards/ProductionWizardPage.h"
+
+class wxButton;
+class wxTextCtrl;
+
+class ProductionPage425 : public ProductionWizardPage {
+public:
+    explicit ProductionPage425(ProductionWizard* wizard);
+
+    // The production's summary and its output's path.
+    void SetResult(const wxString& summary, const wxString& outputPath);
+
+    void OnSetActive() override;
+    int OnWizardBack() override;
+    FinishAnswer OnWizardFinish() override;
+
+    wxTextCtrl* ResultText() const { return m_result; }
+    wxButton* OpenFolderButton() const { return m_openFolder; }
+
+protected:
+    void CreateControls() override;
+
+private:
+    void RunPostProductionAddIns();
+
+    wxTextCtrl* m_result = nullptr;
+    wxButton* m_openFolder = nullptr;
+    wxString m_summary;
+    wxString m_outputPath;
+};
