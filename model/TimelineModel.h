@@ -239,8 +239,7 @@ public:
     HResult RemoveOverlayObject(int objectId, OverlayRemoval removal = {}) override;
     bool RemoveOverlayObjectItem(int itemId);
     int AppendOverlayObject(std::unique_ptr<OverlayObject> object);
-    // Puts object in the place of the object of the same id (destroyed), keeping its
-    // item and its place in the drawing order; null when there is none.
+    // Puts object in place of the one of the same id (destroyed), keeping its item and drawing order; null if none.
     OverlayObject* ReplaceOverlayObject(std::unique_ptr<OverlayObject> object);
     int MoveOverlayObjectToPosition(OverlayObject* object, int position);
     // A copy of source owned by the main-video item at time, named uniquely among the

@@ -9,6 +9,7 @@
 #include "app/commands/OverlayEdits.h"
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
+#include "ui/editors/OverlayEditorDialog.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"

@@ -15,6 +15,7 @@
 #include "app/media/AnalysisQueue.h"
 #include "app/media/DroppedFiles.h"
 #include "app/frame/MainFrameBase.h"
+#include "app/frame/MainFrameCommandIds.h"
 #include "app/startup/SerialQueue.h"
 #include "app/frame/RecentFilesMenu.h"
 #include "production/ModelProduction.h"
@@ -65,6 +66,7 @@ struct ToggleInputs;
 struct HeaderState;
 
 class MainFrame : public MainFrameBase,
+                  public MainFrameCommandIds,
                   public ClipBinHost,
                   public TransitionGalleryHost,
                   public TransitionPaneListener,
@@ -89,23 +91,6 @@ class MainFrame : public MainFrameBase,
                   public AnnotationPaneListener,
                   public SubRecordEditorHost {
 public:
-    // Commands of the pane-opening menu (wx keeps menu ids below 0x7FFF).
-    enum Command : int {
-        CmdLibrary = 20100,
-        CmdRecordPane,
-        CmdAudioRecordPane,
-        CmdItemList,
-        CmdAnnotationPane,
-        CmdTaskPanel,
-        CmdTransitionGallery,
-        CmdOverlayEditor,
-        CmdCaptions,
-        CmdRegionItem,
-        CmdItemParams,
-        CmdShowPreview,
-        CmdShowTimeline,
-    };
-
     explicit MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
     ~MainFrame() override;
 
@@ -132,15 +117,6 @@ public:
 
     // ----- Drops and media import (MainFrame_Media.cpp), input-activity analysis
     // (MainFrame_Analysis.cpp), whole-project navigation (MainFrame_Navigation.cpp) -----
-    enum MediaCommand : int {
-        CmdImportMedia = 20600,
-        CmdAnalyzeProject,
-        CmdAnalyzeClip,
-        CmdToggleTimelineView,
-        CmdDeleteAllMarkers,
-        CmdUnlinkSecondPair,
-        CmdSavePackage,
-    };
     // Lets the user pick media files (filter: a file-dialog filter text) and imports
     // them; false without a project.
     bool OnImportMedia(const wxString& filter);
@@ -174,18 +150,6 @@ public:
     void End() override;
     void AcceptNeededSize() override {}
     // ----- Placing a library file on the timeline (MainFrame_Placement.cpp) -----
-    // The six placements of the one selected library file at the selection start, by
-    // the track they go to.
-    enum PlaceCommand : int {
-        CmdPlaceOnMainVideo = 20620,
-        CmdPlaceOnMainAudio,
-        CmdPlaceOnAudio,
-        CmdPlaceOnExtraAudio,
-        CmdPlaceOnSecondVideo,
-        CmdPlaceOnSecondAudio,
-        CmdAddToTimeline,
-        CmdPreviewLibraryFile,
-    };
     // The files selected in the media library, as its pane reports them.
     void SetLibrarySelection(std::vector<wxString> paths) { m_librarySelection = std::move(paths); }
     // Places the one selected library file at the selection start on the track mode
@@ -209,19 +173,6 @@ public:
     }
     std::vector<wxString> GetUsedMediaPaths() override;
     // ----- Project commands (MainFrame_Project.cpp) -----
-    enum ProjectCommand : int {
-        CmdNewProject = 20400,
-        CmdOpenProject,
-        CmdSaveProject,
-        CmdSaveProjectAs,
-        CmdRecentProjects,
-        CmdRecentMedia,
-        CmdUndo,
-        CmdRedo,
-        CmdOpenPackage,
-        CmdRecentProjectFirst = 20410, // one per entry of the recent projects
-        CmdRecentMediaFirst = 20420,   // one per entry of the recent media
-    };
     // False when the user kept the open project (or no new one may start now).
     bool NewProject(bool force);
     void OnFileOpen();
@@ -253,12 +204,6 @@ public:
     bool CanRedo() const;
 
     // ----- Project dimensions, preferences and the task template (MainFrame_Preferences.cpp) -----
-    enum PreferencesCommand : int {
-        CmdPreferences = 20880, // clear of the media library's commands (20700 on)
-        CmdProjectDimensions,
-        CmdFolderOptions,
-        CmdSortedList,
-    };
     // The profile section of the preferences kept outside the settings.
     static const wxString kPreferencesSection;
     // Opens the preferences sheet at a page over a copy of the settings; on OK the copy
@@ -292,16 +237,6 @@ public:
     ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
     // ----- Produce commands, frame image and quick export (MainFrame_Produce.cpp,
     // MainFrame_Export.cpp); opening media from outside (MainFrame_OpenMedia.cpp) -----
-    enum ProduceCommand : int {
-        CmdProduce = 20200,
-        CmdProduceSelection,
-        CmdQuickExport,
-        CmdSaveFrameImage,
-        CmdProductionHistory,
-        CmdProduceWithFinishingAddIn,
-        CmdProduceWithWizardAddIn,
-        CmdPresetManager,
-    };
     void OnProduce();
     // The preset manager over the user's presets.
     void OnPresetManager();

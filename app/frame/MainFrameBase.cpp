@@ -11,13 +11,7 @@
 #include "app/frame/FrameResize.h"
 #include "app/startup/ModalDialogs.h"
 #include "app/companions/CompanionPrograms.h"
-#include "app/frame/PlaceholderPane.h"
-#include "ui/panes/recording/RecordPane.h"
-#include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/panes/TimelineDockPane.h"
-#include "ui/panes/ItemParamsPane.h"
-#include "ui/editors/captions/CaptionPane.h"
-#include "ui/editors/OverlayEditorDialog.h"
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -43,10 +37,6 @@
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
-#include "ui/panes/annotations/MarkedRowsEditorPane.h"
-#include "ui/panes/annotations/TextListEditorPane.h"
-#include "ui/panes/annotations/TextOnlyEditorPane.h"
-#include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/toolkit/DockingBar.h"
 #include "ui/toolkit/PaneFormView.h"
 
@@ -185,132 +175,6 @@ void MainFrameBase::BuildDockingBars()
     m_fullScreenPopup = new FullScreenPopup(this);
     m_fullScreenPopup->SetCanvas(m_canvasWindow);
     m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
-}
-
-void MainFrameBase::BuildSwitchablePanes()
-{
-    m_paneHolder = new wxPanel(this);
-    m_paneHolder->SetSizer(new wxBoxSizer(wxVERTICAL));
-    m_paneHolder->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        m_paintedOnce = true;
-        event.Skip();
-    });
-    m_library = new ClipBinPane(m_paneHolder);
-    m_panes[static_cast<size_t>(SwitchablePane::ClipBin)] = m_library;
-    m_paneHolder->GetSizer()->Add(m_library, 1, wxEXPAND);
-    m_dockManager.AddPane(m_paneHolder, wxAuiPaneInfo().Name("centre").CenterPane());
-}
-
-wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
-{
-    switch (pane) {
-    case SwitchablePane::ClipBin: return m_library;
-    case SwitchablePane::TransitionGallery: return m_gallery = new TransitionGalleryPane(m_paneHolder);
-    case SwitchablePane::ItemParams: return new ItemParamsPane(m_paneHolder);
-    case SwitchablePane::Caption: return new CaptionPane(m_paneHolder);
-    case SwitchablePane::Record: return m_recordPane = new RecordPane(m_paneHolder);
-    case SwitchablePane::AudioRecord: return m_videoRecordPane = new VideoRecordPane(m_paneHolder);
-    case SwitchablePane::OverlayEditor: return m_overlayEditor = new OverlayEditorDialog(m_paneHolder);
-    case SwitchablePane::TaskPanelA: return m_annotationList = new AnnotationListPane(m_paneHolder);
-    case SwitchablePane::TaskPanelB: return m_subRecordEditors[0] = new MarkedRowsEditorPane(m_paneHolder);
-    case SwitchablePane::TaskPanelC: return m_subRecordEditors[1] = new TextListEditorPane(m_paneHolder);
-    case SwitchablePane::TaskPanelD: return m_subRecordEditors[2] = new TextOnlyEditorPane(m_paneHolder);
-    case SwitchablePane::ItemList: return m_itemList = new ItemListPane(m_paneHolder);
-    case SwitchablePane::ObjectProperties: return m_objectProperties = new ObjectPropertiesPane(m_paneHolder);
-    default: return new PlaceholderPane(m_paneHolder, wxID_ANY, LoadResourceString(SwitchablePaneTitleId(pane)));
-    }
-}
-
-wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
-{
-    wxWindow*& window = m_panes[static_cast<size_t>(pane)];
-    if (!window) {
-        window = BuildSwitchablePane(pane);
-        window->Hide();
-        m_paneHolder->GetSizer()->Add(window, 1, wxEXPAND);
-        ConnectSwitchablePane(pane);
-    }
-    return window;
-}
-
-void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
-{
-    if (pane == SwitchablePane::TaskPanelA) {
-        m_annotationList->SetModel(m_document.GetModel());
-    } else if (pane == SwitchablePane::OverlayEditor) {
-        m_overlayEditor->AttachRegionView(&m_canvasWindow->ProjectPreview().Region());
-        m_overlayEditor->SetDocument(m_document.GetModel());
-    } else if (pane == SwitchablePane::Record) {
-        m_recordPane->SetModel(m_document.GetModel());
-    } else if (pane == SwitchablePane::AudioRecord) {
-        m_videoRecordPane->SetModel(m_document.GetModel());
-    } else if (pane == SwitchablePane::ItemList) {
-        m_itemList->SetModelSource([this] { return m_document.GetModel(); });
-        m_itemList->Rebuild();
-    } else if (pane == SwitchablePane::ObjectProperties) {
-        m_objectProperties->SetRegionView(&m_canvasWindow->ProjectPreview().Region());
-        m_objectProperties->SetModelSource([this] { return m_document.GetModel(); });
-        m_objectProperties->ModelReplaced();
-    }
-}
-
-bool MainFrameBase::BuildWaitingPane()
-{
-    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
-        if (!FindPaneWindow(row.pane)) {
-            GetPaneWindow(row.pane);
-            return true;
-        }
-    }
-    return false;
-}
-
-TransitionGalleryPane& MainFrameBase::GetTransitionGallery()
-{
-    GetPaneWindow(SwitchablePane::TransitionGallery);
-    return *m_gallery;
-}
-
-AnnotationListPane& MainFrameBase::GetAnnotationList()
-{
-    GetPaneWindow(SwitchablePane::TaskPanelA);
-    return *m_annotationList;
-}
-
-OverlayEditorDialog& MainFrameBase::GetOverlayEditor()
-{
-    GetPaneWindow(SwitchablePane::OverlayEditor);
-    return *m_overlayEditor;
-}
-
-RecordPane& MainFrameBase::GetRecordPane()
-{
-    GetPaneWindow(SwitchablePane::Record);
-    return *m_recordPane;
-}
-
-VideoRecordPane& MainFrameBase::GetVideoRecordPane()
-{
-    GetPaneWindow(SwitchablePane::AudioRecord);
-    return *m_videoRecordPane;
-}
-
-ItemListPane& MainFrameBase::GetItemList()
-{
-    GetPaneWindow(SwitchablePane::ItemList);
-    return *m_itemList;
-}
-
-ObjectPropertiesPane& MainFrameBase::GetObjectProperties()
-{
-    GetPaneWindow(SwitchablePane::ObjectProperties);
-    return *m_objectProperties;
-}
-
-SubRecordEditorPane& MainFrameBase::GetSubRecordEditor(int kind)
-{
-    GetPaneWindow(kSubRecordEditorPanes[kind]);
-    return *m_subRecordEditors[static_cast<size_t>(kind)];
 }
 
 void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
@@ -591,22 +455,7 @@ void MainFrameBase::BindPanesToDocument()
     m_canvas->SetProject(&m_document);
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
-    if (m_annotationList)
-        m_annotationList->SetModel(m_document.GetModel());
-    if (m_overlayEditor)
-        m_overlayEditor->SetDocument(m_document.GetModel());
-    if (m_itemList)
-        m_itemList->Rebuild();
-    if (m_recordPane)
-        m_recordPane->SetModel(m_document.GetModel());
-    if (m_videoRecordPane)
-        m_videoRecordPane->SetModel(m_document.GetModel());
-    if (m_objectProperties)
-        m_objectProperties->ModelReplaced();
-    for (SubRecordEditorPane* editor : m_subRecordEditors) {
-        if (editor)
-            editor->StopEditing();
-    }
+    RebindBuiltPanes();
     // The preview pane shows the second video's own picture at the canvas's position.
     VideoDisplaySurface& surface = m_previewPane->Surface();
     surface.SetModel(m_document.GetModel());

@@ -185,6 +185,8 @@ private:
     wxWindow* BuildSwitchablePane(SwitchablePane pane);
     // Builds the first pane not built yet; false when none is left.
     bool BuildWaitingPane();
+    // The panes built so far let go of the project's old model and take the new one.
+    void RebindBuiltPanes();
     void SaveDockingBars();
     void OpenNext();
     // True when the request's follow-up was posted: the queue stays busy until it ran.
