@@ -102,12 +102,21 @@ protected:
             captions.emplace_back(Model().GetCaptionTime(i), Model().GetCaptionAt(i)->text);
         return captions;
     }
+    // Clicks at a screen point and waits until the window there has had the release, so
+    // that what follows happens after the click on a busy machine too.
     void ClickAt(const wxPoint& screen)
     {
+        auto released = std::make_shared<bool>(false);
+        if (wxWindow* target = wxFindWindowAtPoint(screen))
+            target->Bind(wxEVT_LEFT_UP, [released](wxMouseEvent& event) {
+                *released = true;
+                event.Skip();
+            });
         m_input.MouseMove(screen);
         PumpFor(std::chrono::milliseconds(50));
         m_input.MouseClick();
-        PumpFor(std::chrono::milliseconds(150));
+        RunLoopUntil([&] { return *released; });
+        PumpFor(std::chrono::milliseconds(50));
     }
     void Click(wxWindow& window) { ClickAt(window.GetScreenRect().GetPosition() + wxPoint(8, window.GetSize().y / 2)); }
     // Clicks into the text on the character at index.
@@ -262,7 +271,7 @@ TEST_F(CaptionPaneTest, ClickingWordsWhileThePreviewPlaysTimesTheCaptions)
     AddCaption(0, "one two three four");
     m_pane->LoadCaptions();
     Click(*m_pane->FindWindow(CaptionPane::IdSync));
-    ASSERT_TRUE(m_pane->IsSyncActive()) << "one caption: timing restarts without asking";
+    ASSERT_TRUE(RunLoopUntil([&] { return m_pane->IsSyncActive(); })) << "one caption: timing restarts without asking";
     EXPECT_EQ(m_host.plays, (std::vector<int64_t>{0}));
     EXPECT_FALSE(Edit().IsEditable());
 
