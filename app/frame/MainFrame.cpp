@@ -11,6 +11,8 @@
 #include "app/commands/StripEdits.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/ItemListPane.h"
+#include "ui/panes/items/ObjectPropertiesPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
 #include "ui/panes/recording/RecordPane.h"
@@ -87,6 +89,10 @@ void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
         GetAnnotationList().SetListener(this);
     else if (pane == SwitchablePane::OverlayEditor)
         GetOverlayEditor().SetHost(this);
+    else if (pane == SwitchablePane::ItemList)
+        GetItemList().SetHost(this);
+    else if (pane == SwitchablePane::ObjectProperties)
+        GetObjectProperties().SetHost(this);
     for (int kind = 0; kind < 3; ++kind) {
         if (pane == kSubRecordEditorPanes[kind])
             GetSubRecordEditor(kind).SetHost(this);

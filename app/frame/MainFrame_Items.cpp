@@ -13,7 +13,6 @@
 
 void MainFrame::PrepareItemList()
 {
-    GetItemList().SetHost(this);
     GetItemList().Rebuild();
 }
 
@@ -33,8 +32,6 @@ void MainFrame::OpenListedItem(int id)
         return;
     OnListedItemSelected(id);
     ObjectPropertiesPane& pane = GetObjectProperties();
-    pane.SetHost(this);
-    pane.SetRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
     ActivatePane(SwitchablePane::ObjectProperties, false);
     if (!pane.LoadItem(id))
         ActivatePane(SwitchablePane::ItemList, false);
