@@ -4,11 +4,13 @@
 
 int StereoBufferLevel(const int16_t* frames, size_t frameCount)
 {
-    const size_t halves = frameCount / 2;
-    if (halves == 0)
+    // The mean over all samples of both channels: dividing by half the number of frames
+    // instead would show four times the mean and fill the meter with ordinary speech.
+    const size_t samples = frameCount * 2;
+    if (samples == 0)
         return 0;
     int64_t sum = 0;
-    for (size_t index = 0; index < frameCount * 2; ++index)
+    for (size_t index = 0; index < samples; ++index)
         sum += std::abs(frames[index] / 256);
-    return static_cast<int>(sum / static_cast<int64_t>(halves));
+    return static_cast<int>(sum / static_cast<int64_t>(samples));
 }

@@ -85,8 +85,9 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     Click(*pane.FindWindow(RecordPane::IdTargetAudio));
     EXPECT_EQ(pane.GetRecordTarget(), StreamAudio);
     server.PlayTone(440, 12);
-    // The idle meter shows the tone.
-    ASSERT_TRUE(RunLoopUntil([&] { return pane.GetMeter().GetPos() > 50; }));
+    // The idle meter shows the tone at half of full scale at about 40 of its 128 steps.
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.GetMeter().GetPos() > 30; }));
+    EXPECT_LT(pane.GetMeter().GetPos(), 60);
 
     Click(*pane.FindWindow(RecordingPaneBase::IdPauseAtEnd));
     Click(ButtonOf(pane, RecordingPaneBase::IdRecord));

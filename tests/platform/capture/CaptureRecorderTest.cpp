@@ -84,7 +84,8 @@ TEST_F(SoundCaptureTest, RecordsTheToneThatPlaysWithItsLevel)
     m_server.PlayTone(440, 3);
     ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 20'000'000; }));
     EXPECT_EQ(recorder.Stop(), "");
-    EXPECT_GT(loudest.load(), 50);
+    // A tone at half of full scale: 2 x 0.5 / pi of the 128 steps.
+    EXPECT_NEAR(loudest.load(), 40, 8);
     EXPECT_FALSE(recorder.LevelHistoryValues().empty());
 
     double seconds = 0;
