@@ -355,6 +355,12 @@ public:
     // Puts a finished recording into the library and on the track of stream (1, 2, 12
     // or 7 for sound, 6 for video) at start; endStep first ends the undo step the recording opened.
     bool PlaceRecordedClip(const wxString& path, int stream, int64_t start, bool endStep);
+    // Shows or hides the second video's surface (reflowObjects: the timeline is
+    // reflowed first); whether it ended in the wanted state. The window counts as
+    // closing meanwhile, and afterwards as closing exactly when it was before.
+    bool SetSecondVideoShown(bool on, bool reflowObjects);
+    // The window is on its way out (its close has begun and was not vetoed yet).
+    bool IsClosing() const { return m_closing; }
     void OnRegionItemClosed() override;
     void OnTaskPanelClosed() override;
     void OnEditorClosed(int entry) override;

@@ -100,6 +100,14 @@ public:
 
     // Gives the project document to every pane, the timeline and the canvas.
     void BindPanesToDocument();
+    // The floating preview pane's surface shows the second video's own picture at the
+    // canvas's position: the model, the canvas and the renderer's video window are
+    // attached to it, and it is shown again when the user kept it shown.
+    void SelectVideoSurface();
+    // Shows the second video's surface when it is hidden, hides it when shown, and
+    // keeps the choice with the layout (off when there was nothing to show); false
+    // when the surface did not end in the wanted state.
+    bool ToggleSecondVideo();
     // The view part of an undo step: selection, timeline span, scroll and layout,
     // and the shown pane.
     void FillViewState(UndoSnapshot* record) const;

@@ -1,6 +1,8 @@
 // The main window's side of the two recording panes: the preview that plays while
 // they record, and the recorded files put into the media library and onto the
 // timeline as one undo step (opened when the recording ended).
+#include <utility>
+
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
@@ -8,6 +10,7 @@
 #include "model/TimeValues.h"
 #include "playback/PreviewCanvasTransport.h"
 #include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TimelinePane.h"
 
@@ -74,5 +77,24 @@ bool MainFrame::PlaceRecordedClip(const wxString& path, int stream, int64_t star
     GetLibrary().AddFile(path);
     const bool placed = GetTimelineDock().PlaceFile(path, start, track);
     GetTimelineDock().SetTrackVisible(track, true);
+    // A new video recording is seen at once in the second video's surface.
+    if (placed && stream == StreamSecondVideo && !m_closing)
+        SetSecondVideoShown(true, false);
     return placed;
+}
+
+bool MainFrame::SetSecondVideoShown(bool on, bool reflowObjects)
+{
+    TimelineModel* model = GetDocument().GetModel();
+    if (!model)
+        return false;
+    // Showing the surface lays the floating bars out and runs events; nothing may start
+    // a preview meanwhile. The window may really be closing (a recording placed on its
+    // way out), so the guard goes back to what it was, never simply off.
+    const bool wasClosing = std::exchange(m_closing, true);
+    if (reflowObjects)
+        model->ReflowTimeline();
+    const bool shown = GetPreviewPane().ShowPane(on, true);
+    m_closing = wasClosing;
+    return shown == on;
 }

@@ -8,6 +8,7 @@
 
 #include "model/TimeSelectionModel.h"
 #include "platform/media/probe/AudioStreamReader.h"
+#include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "tests/support/media/MediaMeasures.h"
@@ -212,6 +213,7 @@ TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBe
     int64_t start = 0, end = 0;
     Model().GetNthItemTimes(StreamSecondVideo, 0, &start, &end);
     EXPECT_EQ(start, 2 * Sec);
+    EXPECT_TRUE(m_frame->GetPreviewPane().IsPaneShown()) << "the new recording shows in the second video's surface";
 
     const testmedia::DecodedPictures pictures = testmedia::DecodePictures(saved);
     // A frame the grab missed under load is left out; the times of the others keep the length.
