@@ -60,21 +60,25 @@ bool StripEdits::CanInsertTimeAt(int64_t position) const
 
 bool StripEdits::InsertTime(int64_t position, double seconds, const HeaderState& header)
 {
-    TimelineModel* model = Model();
     if (!CanInsertTimeAt(position) || !(seconds > 0.0))
         return false;
     const int64_t length = std::llround(seconds * UnitsPerSecond);
+    return m_undo.Run(kStrInsertTimeUndo, [&] {
+        OpenTimeInStep(position, length, header);
+        Reflow();
+        return true;
+    });
+}
+
+void StripEdits::OpenTimeInStep(int64_t position, int64_t length, const HeaderState& header) const
+{
     std::vector<int> streams;
     for (int stream : kGapStreams) {
         if (stream != StreamMainAudio || !header.mainPairLinked)
             streams.push_back(stream);
     }
-    return m_undo.Run(kStrInsertTimeUndo, [&] {
-        OpenTime(position, length, streams);
-        model->ShiftCaptions(position, length);
-        Reflow();
-        return true;
-    });
+    OpenTime(position, length, streams);
+    Model()->ShiftCaptions(position, length);
 }
 
 void StripEdits::OpenTime(int64_t position, int64_t length, const std::vector<int>& streams) const

@@ -24,6 +24,9 @@ public:
     // Opens seconds of time at position on every track that may hold gaps (the main
     // clips stay together, and so does their audio while linked); captions move too.
     bool InsertTime(int64_t position, double seconds, const HeaderState& header);
+    // The same opening of time, inside the undo step the caller holds open (the time
+    // a recording ran on while the project was paused); nothing is reflowed.
+    void OpenTimeInStep(int64_t position, int64_t length, const HeaderState& header) const;
     // Opens the selection's length of empty time at its start on the streams,
     // moving what follows (a main-video selection makes no gap: the main clips stay
     // together).

@@ -350,10 +350,12 @@ public:
     void PlayPreviewFrom(int64_t time) override;
     void TogglePreviewPlayback() override;
     int64_t GetMinimumSelection() override;
+    void ApplyPauseEdit(int64_t start, int64_t length, int stream, bool refresh) override;
     bool InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t length) override;
     bool InsertRecordedMedia(const wxString& path, int64_t start) override;
     // Puts a finished recording into the library and on the track of stream (1, 2, 12
-    // or 7 for sound, 6 for video) at start; endStep first ends the undo step the recording opened.
+    // or 7 for sound, 6 for video) at start; endStep ends the undo step the recording
+    // opened with the placement inside it.
     bool PlaceRecordedClip(const wxString& path, int stream, int64_t start, bool endStep);
     // Shows or hides the second video's surface (reflowObjects: the timeline is
     // reflowed first); whether it ended in the wanted state. The window counts as

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/frame/MainFrame.h"
+#include "app/commands/StripEdits.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -57,6 +58,20 @@ int64_t MainFrame::GetMinimumSelection()
     return model ? static_cast<int64_t>(UnitsPerSecond / model->GetFrameRateOrDefault()) : 0;
 }
 
+void MainFrame::ApplyPauseEdit(int64_t start, int64_t length, int, bool refresh)
+{
+    TimelineModel* model = GetDocument().GetModel();
+    if (!model || length <= 0)
+        return;
+    // The main video holds its frame over the opened time; the other tracks open it as
+    // inserting time does.
+    if (model->GetItemCount(StreamMainVideo) > 0)
+        GetTimelineDock().InsertFreezeFrame(start, length, false);
+    m_stripEdits->OpenTimeInStep(start, length, GetHeaderState());
+    if (refresh)
+        model->ReflowTimeline({.queueUpdate = false});
+}
+
 bool MainFrame::InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t)
 {
     return PlaceRecordedClip(path, stream, start, true);
@@ -72,10 +87,14 @@ bool MainFrame::PlaceRecordedClip(const wxString& path, int stream, int64_t star
     const int track = RecordingTrack(stream);
     if (!GetDocument().GetModel() || track < 0)
         return false;
-    if (endStep)
-        EndUndoStep();
+    // The step opened when the recording ended also holds the time its pauses opened:
+    // the placement goes into it, and one undo takes the whole recording back.
+    const bool wasHolding = std::exchange(m_holdingUndoStep, endStep || m_holdingUndoStep);
     GetLibrary().AddFile(path);
     const bool placed = GetTimelineDock().PlaceFile(path, start, track);
+    m_holdingUndoStep = wasHolding;
+    if (endStep)
+        EndUndoStep();
     GetTimelineDock().SetTrackVisible(track, true);
     // A new video recording is seen at once in the second video's surface.
     if (placed && stream == StreamSecondVideo && !m_closing)

@@ -110,9 +110,11 @@ bool CaptureRecorder::Start(const CaptureSource& source, const wxString& output,
     Stop();
     std::string ignored;
     std::string& reason = error ? *error : ignored;
-    m_firstPts = m_pauseFrom = m_lastFrame = -1;
-    m_pausedTotal = 0;
+    m_firstPts = m_holdFrom = m_lastFrame = -1;
+    m_heldTotal = 0;
     m_recorded = 0;
+    m_pausedUnits = 0;
+    m_paused = false;
     m_stop = false;
     m_endedByItself = false;
     m_reason.clear();
@@ -179,14 +181,14 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
         return true;
     if (m_onLevel)
         m_onLevel(StereoBufferLevel(m_soundBuffer.data(), static_cast<size_t>(count)));
-    if (m_paused || !m_writer)
+    if (m_held || !m_writer)
         return true;
-    const int64_t limit = m_limit;
-    if (limit >= 0) {
-        const int64_t room = av_rescale(limit - m_recorded, CaptureWriter::kSoundRate, 10'000'000);
-        if (room <= 0)
+    const int64_t left = RoomLeft();
+    if (left != INT64_MAX) {
+        const int64_t frames = av_rescale(left, CaptureWriter::kSoundRate, 10'000'000);
+        if (frames <= 0)
             return true;
-        count = static_cast<int>(std::min<int64_t>(count, room));
+        count = static_cast<int>(std::min<int64_t>(count, frames));
     }
     {
         const std::lock_guard hold(m_lock);
@@ -197,8 +199,22 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
         EndWith(error);
         return false;
     }
-    m_recorded = m_writer->WrittenUnits();
+    CountWritten();
     return true;
+}
+
+int64_t CaptureRecorder::RoomLeft() const
+{
+    const int64_t limit = m_limit;
+    return limit < 0 ? INT64_MAX : limit + m_pausedUnits - m_recorded;
+}
+
+void CaptureRecorder::CountWritten()
+{
+    const int64_t written = m_writer->WrittenUnits();
+    if (m_paused)
+        m_pausedUnits += written - m_recorded;
+    m_recorded = written;
 }
 
 bool CaptureRecorder::TakePicture(const AVFrame& frame, int64_t pts)
@@ -207,20 +223,20 @@ bool CaptureRecorder::TakePicture(const AVFrame& frame, int64_t pts)
         return true;
     if (m_firstPts < 0)
         m_firstPts = pts;
-    // A paused stretch is taken out of the picture times, so the video runs on.
-    if (m_paused) {
-        if (m_pauseFrom < 0)
-            m_pauseFrom = pts;
+    // A held stretch is taken out of the picture times, so the video runs on.
+    if (m_held) {
+        if (m_holdFrom < 0)
+            m_holdFrom = pts;
         return true;
     }
-    if (m_pauseFrom >= 0) {
-        m_pausedTotal += pts - m_pauseFrom - av_rescale_q(1, av_inv_q(m_frameRate), kMicroseconds);
-        m_pauseFrom = -1;
+    if (m_holdFrom >= 0) {
+        m_heldTotal += pts - m_holdFrom - av_rescale_q(1, av_inv_q(m_frameRate), kMicroseconds);
+        m_holdFrom = -1;
     }
-    const int64_t index = av_rescale_q_rnd(pts - m_firstPts - m_pausedTotal, kMicroseconds, av_inv_q(m_frameRate),
+    const int64_t index = av_rescale_q_rnd(pts - m_firstPts - m_heldTotal, kMicroseconds, av_inv_q(m_frameRate),
                                            AV_ROUND_NEAR_INF);
-    const int64_t limit = m_limit;
-    if (index <= m_lastFrame || (limit >= 0 && av_rescale_q(index, av_inv_q(m_frameRate), AVRational{1, 10'000'000}) >= limit))
+    if (index <= m_lastFrame ||
+        av_rescale_q(index, av_inv_q(m_frameRate), AVRational{1, 10'000'000}) - m_recorded >= RoomLeft())
         return true;
     m_lastFrame = index;
     if (av_frame_make_writable(m_picture.get()) < 0)
@@ -231,7 +247,7 @@ bool CaptureRecorder::TakePicture(const AVFrame& frame, int64_t pts)
         EndWith(error);
         return false;
     }
-    m_recorded = m_writer->WrittenUnits();
+    CountWritten();
     return true;
 }
 

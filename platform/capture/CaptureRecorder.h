@@ -1,8 +1,10 @@
 #pragma once
 // Captures one device on a thread of its own into a file: a sound source into a WAV
 // file, a camera or the screen into a video file (see CaptureWriter). Without a file
-// it only reports the sound level (the level meter of an idle pane). Pausing drops
-// what arrives meanwhile, so the file runs on without a gap when capture resumes.
+// it only reports the sound level (the level meter of an idle pane). Holding drops
+// what arrives meanwhile, so the file runs on without a gap when capture resumes;
+// pausing keeps writing and counts what is written meanwhile as paused, for the
+// project to open that time where the pause began.
 // The callbacks run on the capture thread: hand what they get to the UI thread.
 #include <atomic>
 #include <functional>
@@ -47,18 +49,23 @@ public:
     // false with error set when either cannot be opened.
     bool Start(const CaptureSource& source, const wxString& output, const CaptureSettings& settings,
                std::string* error);
+    void SetHeld(bool held) { m_held = held; }
     void SetPaused(bool paused) { m_paused = paused; }
-    // Writes no more than units (100 ns) into the file; what arrives later is left out,
-    // so a recording ends at its limit however late the stop comes. Negative: none.
+    // Writes no more than units (100 ns) besides what was written while paused; what
+    // arrives later is left out, so a recording ends at its limit however late the
+    // stop comes. Negative: none.
     void SetLengthLimit(int64_t units) { m_limit = units; }
+    bool IsHeld() const { return m_held; }
     bool IsPaused() const { return m_paused; }
     bool IsRunning() const { return m_thread.joinable(); }
     // Ends the capture and completes the file. The reason the capture ended by itself,
     // or a failure to complete the file; empty when all went well.
     std::string Stop();
 
-    // Length of what was written so far, in 100-ns units.
+    // Length of what was written so far, in 100-ns units, and how much of it was
+    // written while paused.
     int64_t RecordedUnits() const { return m_recorded; }
+    int64_t PausedUnits() const { return m_pausedUnits; }
     // One mean level per 10 ms of the recorded sound.
     std::vector<int32_t> LevelHistoryValues() const;
 
@@ -66,6 +73,10 @@ private:
     bool OpenInput(const CaptureSource& source, const CaptureSettings& settings, std::string* error);
     bool OpenOutput(const wxString& output, std::string* error);
     void Run();
+    // What the limit still lets into the file, in 100-ns units (INT64_MAX: no limit).
+    int64_t RoomLeft() const;
+    // After a write: the new length, counted as paused while paused.
+    void CountWritten();
     // Handles one decoded frame; false with m_reason set when writing failed.
     bool TakeSound(const AVFrame& frame);
     bool TakePicture(const AVFrame& frame, int64_t pts);
@@ -84,13 +95,15 @@ private:
     AvFramePtr m_picture;
     std::vector<int16_t> m_soundBuffer;
     int64_t m_firstPts = -1; // microseconds
-    int64_t m_pauseFrom = -1;
-    int64_t m_pausedTotal = 0;
+    int64_t m_holdFrom = -1;
+    int64_t m_heldTotal = 0;
     int64_t m_lastFrame = -1;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_held{false};
     std::atomic<bool> m_paused{false};
     std::atomic<int64_t> m_recorded{0};
+    std::atomic<int64_t> m_pausedUnits{0};
     std::atomic<int64_t> m_limit{-1};
     std::atomic<bool> m_endedByItself{false};
     mutable std::mutex m_lock; // guards m_reason and m_history

@@ -98,26 +98,35 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     ASSERT_TRUE(RecordUntil(pane, 2 * Sec));
     Click(ButtonOf(pane, RecordingPaneBase::IdPause));
     ASSERT_TRUE(pane.IsPaused());
+    const int64_t pausedAt = m_frame->GetPreviewPosition();
     PumpFor(700ms);
     Click(ButtonOf(pane, RecordingPaneBase::IdPause));
     ASSERT_FALSE(pane.IsPaused());
-    // After the pause the preview is where the recording is: no gap and no overlap
-    // beyond one sound buffer (50 ms) and a preview frame. The preview reports its
-    // position in steps, so the closest of several looks counts.
+    // The recording ran on through the pause; the project plays on from where it
+    // paused, so what is recorded after the pause is the paused time ahead of it: no
+    // gap and no overlap beyond one sound buffer (50 ms) and a preview frame. The
+    // preview reports its position in steps, so the closest of several looks counts.
     int64_t closest = INT64_MAX;
     while (pane.GetRecordedLength() < 4 * Sec && pane.IsRecording()) {
         PumpFor(20ms);
         const int64_t played = m_frame->GetPreviewPosition() - Sec;
-        closest = std::min(closest, std::abs(played - pane.GetRecordedLength()));
+        closest = std::min(closest, std::abs(played - (pane.GetRecordedLength() - pane.GetPausedLength())));
     }
     EXPECT_LE(closest, 500'000 + kFrame);
     ASSERT_TRUE(RunLoopUntil([&] { return !pane.IsRecording(); })) << "the recording ends with its range";
 
+    // The project opened the paused time where the pause began: the main video holds
+    // its frame over it, so the recording after the pause stays in step.
+    ASSERT_EQ(pane.GetPauses().size(), 1u);
+    const RecordingPaneBase::PauseSpan pause = pane.GetPauses()[0];
+    EXPECT_NEAR(static_cast<double>(pause.start), static_cast<double>(pausedAt), kFrame);
+    EXPECT_GE(pause.length, 7'000'000);
+    EXPECT_NEAR(static_cast<double>(Model().GetStreamLength(StreamMainVideo)), 10.0 * Sec + pause.length, kFrame);
     ASSERT_EQ(Model().GetItemCount(StreamAudio), 1);
     int64_t start = 0, end = 0;
     Model().GetNthItemTimes(StreamAudio, 0, &start, &end);
     EXPECT_NEAR(static_cast<double>(start), static_cast<double>(Sec), kFrame);
-    EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec, 0.1 * Sec);
+    EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec + pause.length, 0.1 * Sec);
     std::vector<wxString> paths;
     Model().CollectMediaPaths(&paths);
     const auto recording = std::ranges::find_if(paths, [](const wxString& each) { return each.EndsWith(".wav"); });
@@ -130,6 +139,7 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
 
     UndoLastStep(*m_frame);
     EXPECT_EQ(Model().GetItemCount(StreamAudio), 0) << "one undo takes the recording out";
+    EXPECT_EQ(Model().GetStreamLength(StreamMainVideo), 10 * Sec) << "and the paused time with it";
 }
 
 TEST_F(RecordingPanesTest, ALostSoundDeviceEndsTheRecordingAndKeepsWhatWasRecorded)

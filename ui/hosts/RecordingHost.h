@@ -18,6 +18,10 @@ public:
     virtual void OnRecordingStarted() = 0;
     // Stops the preview and opens the undo step that the placed recording ends.
     virtual void OnRecordingEnded() = 0;
+    // The recording ran on for length while the project was paused at start: the
+    // project opens that time there (inside the recording's undo step), so what was
+    // recorded after the pause stays in step with it; refresh reflows the timeline.
+    virtual void ApplyPauseEdit(int64_t start, int64_t length, int stream, bool refresh) = 0;
 
 protected:
     ~RecordingHost() = default;

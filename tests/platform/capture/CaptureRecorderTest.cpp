@@ -96,7 +96,7 @@ TEST_F(SoundCaptureTest, RecordsTheToneThatPlaysWithItsLevel)
     EXPECT_NEAR(testmedia::ToneFrequency(tail, 2, 44100), 440, 440 * 0.02);
 }
 
-TEST_F(SoundCaptureTest, PausedSoundIsLeftOutWithoutAGap)
+TEST_F(SoundCaptureTest, HeldSoundIsLeftOutWithoutAGap)
 {
     const wxString path = CreateRecordingFile("wav", nullptr, m_folder.Path().string());
     CaptureRecorder recorder;
@@ -104,16 +104,41 @@ TEST_F(SoundCaptureTest, PausedSoundIsLeftOutWithoutAGap)
     ASSERT_TRUE(recorder.Start(Monitor(), path, {}, &error)) << error;
     m_server.PlayTone(440, 4);
     ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 5'000'000; }));
-    recorder.SetPaused(true);
-    const int64_t atPause = recorder.RecordedUnits();
+    recorder.SetHeld(true);
+    const int64_t atHold = recorder.RecordedUnits();
     std::this_thread::sleep_for(600ms);
-    EXPECT_LE(recorder.RecordedUnits() - atPause, 500'000) << "at most one buffer after the pause";
-    recorder.SetPaused(false);
+    EXPECT_LE(recorder.RecordedUnits() - atHold, 500'000) << "at most one buffer after the hold";
+    recorder.SetHeld(false);
     ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 15'000'000; }));
     EXPECT_EQ(recorder.Stop(), "");
     double seconds = 0;
     ReadSound(path.utf8_string(), &seconds);
     EXPECT_NEAR(seconds, 1.5, 0.2);
+}
+
+// A pause keeps the sound, counts it apart, and the length limit leaves it out.
+TEST_F(SoundCaptureTest, PausedSoundIsKeptAndCountedBesidesTheLimit)
+{
+    const wxString path = CreateRecordingFile("wav", nullptr, m_folder.Path().string());
+    CaptureRecorder recorder;
+    recorder.SetLengthLimit(10'000'000);
+    std::string error;
+    ASSERT_TRUE(recorder.Start(Monitor(), path, {}, &error)) << error;
+    m_server.PlayTone(440, 4);
+    ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 3'000'000; }));
+    recorder.SetPaused(true);
+    ASSERT_TRUE(WaitFor([&] { return recorder.PausedUnits() >= 6'000'000; }));
+    recorder.SetPaused(false);
+    const int64_t paused = recorder.PausedUnits();
+    EXPECT_LE(paused, 6'500'000);
+    // The limit ends the file one second of unpaused sound after the start.
+    ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 10'000'000 + paused; }));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_NEAR(static_cast<double>(recorder.RecordedUnits()), 10'000'000.0 + static_cast<double>(paused), 500.0);
+    EXPECT_EQ(recorder.Stop(), "");
+    double seconds = 0;
+    ReadSound(path.utf8_string(), &seconds);
+    EXPECT_NEAR(seconds, 1.0 + paused / 1e7, 0.01);
 }
 
 TEST_F(SoundCaptureTest, ALostDeviceEndsTheCaptureAndKeepsWhatWasRecorded)

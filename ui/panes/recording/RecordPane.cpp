@@ -84,6 +84,7 @@ bool RecordPane::CheckStart(int64_t start)
 
 void RecordPane::PlaceRecording(const wxString& path, int64_t start, int64_t length)
 {
+    ApplyPauses(m_target, true);
     if (!m_host || !m_host->InsertRecordedFile(path, m_target, start, length))
         AskUser(PromptOk | PromptIconWarning, kStrKeptAt, path);
 }

@@ -303,7 +303,7 @@ void RecordingPaneBase::StartRecording()
     const wxString path = CreateRecordingFile(FileExtension(), &error);
     std::string reason = error.utf8_string();
     StopMeter();
-    m_capture.SetPaused(true);
+    m_capture.SetHeld(true);
     // The capture itself ends at the range end (with pause-at-end) or at the video's end.
     const int64_t mainEnd = m_model->GetStreamLength(StreamMainVideo);
     const int64_t limitAt = end >= 0 && m_pauseAtEnd->GetValue() ? end : mainEnd;
@@ -316,8 +316,9 @@ void RecordingPaneBase::StartRecording()
         return;
     }
     // Capture follows the preview: it begins once the preview has left the start.
-    m_capture.SetPaused(true);
+    m_capture.SetHeld(true);
     WaitForPreview(start);
+    m_pauses.clear();
     m_tempPath = path;
     m_recordStart = start;
     m_recordEnd = end;
@@ -349,9 +350,13 @@ void RecordingPaneBase::OnPoll()
             wxGetUTCTimeMillis().GetValue() - m_waitSince < kPreviewWaitMs)
             return;
         m_previewMark = -1;
-        m_capture.SetPaused(false);
+        if (m_capture.IsHeld())
+            m_capture.SetHeld(false);
+        else
+            ClosePause();
     }
-    const int64_t reached = m_recordStart + m_capture.RecordedUnits();
+    // Where the project is in the recording: paused time does not advance it.
+    const int64_t reached = m_recordStart + m_capture.RecordedUnits() - m_capture.PausedUnits();
     const int64_t mainEnd = m_model->GetStreamLength(StreamMainVideo);
     if (m_recordEnd >= 0 && reached >= m_recordEnd && !m_endSignalled) {
         if (m_pauseAtEnd->GetValue()) {
@@ -375,13 +380,34 @@ void RecordingPaneBase::TogglePause()
         return;
     m_lastPauseToggle = now;
     m_paused = !m_paused;
-    if (m_paused)
-        m_capture.SetPaused(true);
-    else
+    if (m_paused) {
+        // A resume whose preview has not moved yet goes on as the same pause.
+        if (!m_capture.IsPaused()) {
+            m_pauseStart = m_host->GetPreviewPosition();
+            m_pausedBefore = m_capture.PausedUnits();
+            m_capture.SetPaused(true);
+        }
+        m_previewMark = -1;
+    } else {
         WaitForPreview(m_host->GetPreviewPosition());
+    }
     m_host->TogglePreviewPlayback();
     m_pause->SetLabel(LoadResourceString(m_paused ? kStrResume : kStrPause));
     m_status->SetLabel(LoadResourceString(m_paused ? kStrPaused : kStrRecording));
+}
+
+void RecordingPaneBase::ClosePause()
+{
+    if (!m_capture.IsPaused())
+        return;
+    m_capture.SetPaused(false);
+    m_pauses.push_back({m_pauseStart, m_capture.PausedUnits() - m_pausedBefore});
+}
+
+void RecordingPaneBase::ApplyPauses(int stream, bool refresh)
+{
+    for (auto pause = m_pauses.rbegin(); pause != m_pauses.rend(); ++pause)
+        m_host->ApplyPauseEdit(pause->start, pause->length, stream, refresh);
 }
 
 void RecordingPaneBase::StopRecording()
@@ -390,6 +416,8 @@ void RecordingPaneBase::StopRecording()
         return;
     m_stopping = true;
     m_poll.Stop();
+    // Stopped while paused: the open pause is the recording's last.
+    ClosePause();
     const std::string reason = m_capture.Stop();
     const int64_t length = m_capture.RecordedUnits();
     m_recording = false;

@@ -3,11 +3,14 @@
 // runs over (the selection, to the end of the clip under the cursor, or to the end of
 // the main video), the record and pause buttons, the level meter and the status line.
 // A recording captures into a fresh file of the user's recording folder on a thread
-// of its own while the project plays in the preview from the recording's start;
-// pausing pauses both, and what arrives meanwhile is left out; capture resumes when
-// the preview has moved on again, so the file stays in step with the project. The recording ends at the stop button, at the end of its
-// range (with "pause at end") or of the main video, or when the device fails; then
-// the derived pane puts the file into the project. Ctrl+Enter closes the pane.
+// of its own while the project plays in the preview from the recording's start.
+// Pausing pauses the preview while the recording runs on; each pause lasts until the
+// preview has moved on again, and when the recording is placed the project opens the
+// paused time where each pause began (the last first, so earlier places stay), which
+// keeps what was recorded after it in step. The recording ends at the stop button,
+// at the end of its range (with "pause at end") or of the main video, or when the
+// device fails; then the derived pane puts the file into the project. Ctrl+Enter
+// closes the pane.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,8 +64,16 @@ public:
     bool IsPaused() const { return m_paused; }
     int64_t GetRecordStart() const { return m_recordStart; }
     int64_t GetRecordEnd() const { return m_recordEnd; }
-    // Length of the running recording so far (pauses left out), in 100-ns units.
+    // Length of the running recording so far, in 100-ns units, and how much of it was
+    // recorded while the project was paused.
     int64_t GetRecordedLength() const { return m_capture.RecordedUnits(); }
+    int64_t GetPausedLength() const { return m_capture.PausedUnits(); }
+    struct PauseSpan {
+        int64_t start;  // timeline time at which the project paused
+        int64_t length; // how long the recording ran on meanwhile
+    };
+    // The pauses of the running or last recording, in order.
+    const std::vector<PauseSpan>& GetPauses() const { return m_pauses; }
     const std::vector<CaptureSource>& GetSources() const { return m_sources; }
     LevelMeter& GetMeter() const { return *m_meter; }
     // The screen region a video pane captures (whole screen by default).
@@ -77,6 +88,8 @@ protected:
     void BuildControls(const std::function<void(wxWindow* body, wxBoxSizer* sizer)>& addOwn);
     void SetRecordingHost(RecordingHost* host) { m_host = host; }
     TimelineModel* Model() const { return m_model; }
+    // Opens the paused time of the recording in the project, the last pause first.
+    void ApplyPauses(int stream, bool refresh);
 
     virtual std::vector<CaptureSource> ListSources() const = 0;
     virtual wxString FileExtension() const = 0;
@@ -97,8 +110,10 @@ private:
     void TogglePause();
     void ClosePane();
     void OnPoll();
-    // Holds the capture until the preview moves away from position.
+    // Holds the capture (at the start) or keeps the pause open (at a resume) until the
+    // preview moves away from position.
     void WaitForPreview(int64_t position);
+    void ClosePause();
     void RefreshDevices();
     void StartMeter();
     void StopMeter();
@@ -140,4 +155,7 @@ private:
     int64_t m_lastPauseToggle = 0;
     int64_t m_previewMark = -1; // the preview position the capture waits to see left; -1: none
     int64_t m_waitSince = 0;
+    int64_t m_pauseStart = 0;   // timeline time of the open pause
+    int64_t m_pausedBefore = 0; // the capture's paused length when it began
+    std::vector<PauseSpan> m_pauses;
 };

@@ -88,6 +88,8 @@ void VideoRecordPane::PlaceRecording(const wxString& path, int64_t start, int64_
     const wxString saved = SaveRecording(path);
     if (saved.empty())
         return;
+    if (Model()->GetItemCount(StreamMainVideo) > 0)
+        ApplyPauses(0, false);
     if (!m_host || !m_host->InsertRecordedMedia(saved, start))
         AskUser(PromptOk | PromptIconWarning, kStrKeptAt, saved);
 }
