@@ -82,6 +82,11 @@ bool MainFrame::InsertRecordedMedia(const wxString& path, int64_t start)
     return PlaceRecordedClip(path, StreamSecondVideo, start, true);
 }
 
+void MainFrame::SetStream1Coupled(bool coupled)
+{
+    GetTimelineDock().SetPairLinked(0, coupled);
+}
+
 bool MainFrame::PlaceRecordedClip(const wxString& path, int stream, int64_t start, bool endStep)
 {
     const int track = RecordingTrack(stream);

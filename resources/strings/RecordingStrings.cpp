@@ -17,6 +17,7 @@ std::span<const StringEntry> RecordingStrings()
         {1246, "Paused."},
         {814, "Too little time is left before the end to record there."},
         {281, "The track already holds sound where the recording starts. Record over it?"},
+        {1507, "The main audio is linked to the main video. Unlink them and record into the main audio over what is there?"},
         {127, "The second video already has a clip where the recording starts. Move the selection to a free place first."},
         {1419, "Save the recording"},
         {1420, "Choose another name for the recording: that one cannot be used."},

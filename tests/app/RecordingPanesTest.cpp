@@ -166,6 +166,39 @@ TEST_F(RecordingPanesTest, ALostSoundDeviceEndsTheRecordingAndKeepsWhatWasRecord
     EXPECT_GE(end - start, Sec);
 }
 
+// The main audio follows the main video while they are linked: recording into it asks
+// to unlink them, and No leaves everything as it was.
+TEST_F(RecordingPanesTest, RecordingIntoTheLinkedMainAudioAsksToUnlinkFirst)
+{
+    PrivateSoundServer server;
+    if (!server.IsRunning())
+        GTEST_SKIP() << server.Error();
+    OpenLongProject();
+    Pane().SetPairLinked(0, true);
+    g_timeSelection.SetSelection(Sec, 3 * Sec, 0);
+    m_frame->OnRecordPane();
+    RecordPane& pane = m_frame->GetRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+    pane.SetRecordTarget(StreamMainAudio);
+    const wxString question = LoadResourceString(1507);
+
+    m_prompt.QueueAnswer(AnswerNo);
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_EQ(m_prompt.QuestionTexts(), std::vector<wxString>{question});
+    EXPECT_FALSE(pane.IsRecording());
+    EXPECT_TRUE(Model().IsStream1Linked());
+
+    m_prompt.QueueAnswer(AnswerYes);
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    EXPECT_EQ(m_prompt.QuestionTexts().size(), 2u);
+    EXPECT_TRUE(pane.IsRecording());
+    EXPECT_FALSE(Model().IsStream1Linked());
+    EXPECT_FALSE(Pane().IsMainPairLinked());
+    ASSERT_TRUE(RecordUntil(pane, Sec / 2));
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 1);
+}
+
 TEST_F(RecordingPanesTest, WithoutADeviceNothingCanBeRecorded)
 {
     OpenLongProject();

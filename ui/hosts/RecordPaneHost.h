@@ -10,6 +10,8 @@ public:
     // Puts the recorded file into the media library and onto stream (1, 2, 12 or 7) at
     // start, ending the undo step; false when it could not be placed.
     virtual bool InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t length) = 0;
+    // Links or unlinks the main audio to the main video on the timeline.
+    virtual void SetStream1Coupled(bool coupled) = 0;
 
 protected:
     ~RecordPaneHost() = default;

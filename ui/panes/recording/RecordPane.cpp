@@ -14,6 +14,7 @@ namespace {
 constexpr int kStrSoundPaneTitle = 1383;
 constexpr int kStrTarget = 27417;
 constexpr int kStrRecordOver = 281;
+constexpr int kStrUnlinkMainAudio = 1507;
 
 struct SoundTargetRow {
     int id;
@@ -77,6 +78,15 @@ void RecordPane::EnableOwnControls(bool idle)
 bool RecordPane::CheckStart(int64_t start)
 {
     TimelineModel* model = Model();
+    // The main audio moves with the main video while the two are linked; a recording
+    // goes into it only once the user lets them go their own ways.
+    if (m_target == StreamMainAudio && model->IsStream1Linked()) {
+        if (AskUser(PromptYesNo | PromptIconWarning, kStrUnlinkMainAudio) != AnswerYes)
+            return false;
+        if (m_host)
+            m_host->SetStream1Coupled(false);
+        return true;
+    }
     if (model->FindItemAtTime(m_target, start) >= 0 && !model->IsStreamLocked(m_target))
         return AskUser(PromptYesNo | PromptIconWarning, kStrRecordOver) == AnswerYes;
     return true;
