@@ -15,6 +15,7 @@
 #include "tests/support/media/PrivateSoundServer.h"
 #include "tests/support/media/ScreenPattern.h"
 #include "tests/support/media/ToneMeasure.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/panes/recording/LevelMeter.h"
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
@@ -194,9 +195,13 @@ TEST_F(RecordingPanesTest, RecordingIntoTheLinkedMainAudioAsksToUnlinkFirst)
     EXPECT_TRUE(pane.IsRecording());
     EXPECT_FALSE(Model().IsStream1Linked());
     EXPECT_FALSE(Pane().IsMainPairLinked());
+    SaveScreenshot(pane, "sound-record-pane-recording.png");
     ASSERT_TRUE(RecordUntil(pane, Sec / 2));
     Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
     EXPECT_EQ(Model().GetItemCount(StreamMainAudio), 1);
+    SaveScreenshot(pane, "sound-record-pane.png");
+    m_frame->SetSize(640, 480);
+    SaveScreenshot(pane, "sound-record-pane-small.png");
 }
 
 TEST_F(RecordingPanesTest, WithoutADeviceNothingCanBeRecorded)
@@ -268,6 +273,9 @@ TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBe
     EXPECT_NEAR(last.data[2][12 * last.linesize[2] + 8], 240, 12);
     EXPECT_NEAR(last.data[1][12 * last.linesize[1] + 24], 240, 12);
     EXPECT_NEAR(static_cast<double>(end - start), 5.0 * Sec, 2.0 * kFrame + Sec / 10);
+    SaveScreenshot(*m_frame, "video-record-frame.png");
+    m_frame->SetSize(640, 480);
+    SaveScreenshot(pane, "video-record-pane-small.png");
 }
 
 } // namespace
