@@ -1,0 +1,68 @@
+#include "ui/wizards/PlayerAppearancePageBase.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "document/ProductionSettings.h"
+#include "resources/StringTable.h"
+
+PlayerAppearancePageBase::PlayerAppearancePageBase(PlayerOptionsSheet& sheet) : PlayerOptionsPage(sheet) {}
+
+PlayerPageSettings& PlayerAppearancePageBase::Page()
+{
+    return Settings().playerPage;
+}
+
+wxCheckBox* PlayerAppearancePageBase::AddFieldCheck(wxSizer* sizer, int id, int textId, IntField field,
+                                                    std::function<void()> after)
+{
+    auto* check = new wxCheckBox(this, id, LoadResourceString(textId));
+    sizer->Add(check, 0, wxALL, 3);
+    m_checks.push_back({check, field});
+    check->Bind(wxEVT_CHECKBOX, [this, check, field, after](wxCommandEvent&) {
+        Page().*field = check->GetValue() ? 1 : 0;
+        MarkModified();
+        if (after)
+            after();
+    });
+    return check;
+}
+
+wxTextCtrl* PlayerAppearancePageBase::AddFieldEdit(wxSizer* sizer, int id, TextField field)
+{
+    auto* edit = new wxTextCtrl(this, id);
+    sizer->Add(edit, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 3);
+    m_edits.push_back({edit, field});
+    edit->Bind(wxEVT_TEXT, [this, edit, field](wxCommandEvent&) {
+        if (m_updating)
+            return;
+        Page().*field = edit->GetValue();
+        MarkModified();
+    });
+    return edit;
+}
+
+wxRadioButton* PlayerAppearancePageBase::AddStartRadio(wxSizer* sizer, int id, int textId,
+                                                       std::function<void()> chosen)
+{
+    auto* radio = new wxRadioButton(this, id, LoadResourceString(textId), wxDefaultPosition, wxDefaultSize,
+                                    m_firstRadio ? wxRB_GROUP : 0);
+    m_firstRadio = false;
+    sizer->Add(radio, 0, wxALL, 3);
+    radio->Bind(wxEVT_RADIOBUTTON, [this, chosen](wxCommandEvent&) {
+        chosen();
+        MarkModified();
+    });
+    return radio;
+}
+
+void PlayerAppearancePageBase::LoadFields()
+{
+    PageUpdating updating(m_updating);
+    for (const CheckBinding& binding : m_checks)
+        binding.check->SetValue(Page().*binding.field != 0);
+    for (const EditBinding& binding : m_edits)
+        binding.edit->ChangeValue(Page().*binding.field);
+}

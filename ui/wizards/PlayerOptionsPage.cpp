@@ -1,0 +1,44 @@
+#include "ui/wizards/PlayerOptionsPage.h"
+
+#include <algorithm>
+
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include "ui/wizards/PlayerOptionsSheet.h"
+
+PlayerOptionsPage::PlayerOptionsPage(PlayerOptionsSheet& sheet) : wxPanel(sheet.Pages()), m_sheet(sheet) {}
+
+ProductionSettings& PlayerOptionsPage::Settings()
+{
+    return m_sheet.Settings();
+}
+
+void PlayerOptionsPage::MarkModified()
+{
+    if (!m_updating)
+        m_modified = true;
+}
+
+RgbColour PlayerOptionsPage::ColourOfWord(uint32_t word)
+{
+    return RgbColour{static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>((word >> 8) & 0xFF),
+                     static_cast<uint8_t>((word >> 16) & 0xFF)};
+}
+
+uint32_t PlayerOptionsPage::WordOfColour(RgbColour colour)
+{
+    return colour.red | (static_cast<uint32_t>(colour.green) << 8) | (static_cast<uint32_t>(colour.blue) << 16);
+}
+
+std::optional<int> PlayerOptionsPage::ReadClampedEdit(wxTextCtrl* edit, int lo, int hi, bool writeBackLow)
+{
+    long value = 0;
+    const wxString text = edit->GetValue().Strip(wxString::both);
+    if (!text.ToLong(&value))
+        return std::nullopt;
+    const int clamped = static_cast<int>(std::clamp<long>(value, lo, hi));
+    if (clamped != value && (value > hi || writeBackLow))
+        edit->ChangeValue(wxString::Format("%d", clamped));
+    return clamped;
+}

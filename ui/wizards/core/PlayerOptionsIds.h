@@ -1,0 +1,151 @@
+#pragma once
+// Control and text ids of the player options sheet and its pages.
+
+namespace PlayerOptionsId {
+// Video pages.
+inline constexpr int TypeMovie = 1860;    // output type 8
+inline constexpr int TypeMpeg4 = 1862;    // output type 14
+inline constexpr int TypeStreamed = 1861; // output type 9
+inline constexpr int ColourDepth = 1866;
+inline constexpr int MovieRate = 1867;
+inline constexpr int StreamedRate = 1893;
+inline constexpr int StreamedRateMode = 1903;
+inline constexpr int StreamedQuality = 1826;
+inline constexpr int StreamedBitRate = 1827;
+inline constexpr int StreamedValue = 2468;
+inline constexpr int StreamedKeyFrames = 2007;
+inline constexpr int Mpeg4Rate = 2462;
+inline constexpr int Mpeg4RateMode = 2463;
+inline constexpr int Mpeg4Quality = 2460;
+inline constexpr int Mpeg4QualityEdit = 2464;
+inline constexpr int Mpeg4BitRate = 2461;
+inline constexpr int Mpeg4BitRateEdit = 2465;
+inline constexpr int Mpeg4KeyFrames = 2466;
+inline constexpr int QualityLimitOn = 2470;
+inline constexpr int QualityLimit = 2471;
+inline constexpr int QualityLimitEdit = 2472;
+inline constexpr int ShowAnnotations = 1881;
+inline constexpr int BackgroundColour = 295;
+inline constexpr int CompanionPicture = 1951;
+inline constexpr int CompanionPictureBrowse = 1266;
+// Audio page.
+inline constexpr int IncludeAudio = 1915;
+inline constexpr int AudioList = 360;
+inline constexpr int AudioRow = 362;
+inline constexpr int Mpeg4AudioRow = 364;
+inline constexpr int AudioOption366 = 366;
+inline constexpr int AudioOption368 = 368;
+inline constexpr int AudioValue370 = 370;
+inline constexpr int AudioCheckFirst = 1916; // 1916 to 1919
+inline constexpr int AudioLevel = 2311;
+inline constexpr int AudioLevelEdit = 2312;
+// Appearance pages.
+inline constexpr int ShowContents = 1873;
+inline constexpr int RelativeAddresses = 1874;
+inline constexpr int ShowTime = 1875;
+inline constexpr int StartAtOnce = 1876;
+inline constexpr int StartOnClick = 1877;
+inline constexpr int StartWithText = 1878;
+inline constexpr int StartAtTime = 2317;
+inline constexpr int StartByViewer = 2388;
+inline constexpr int StartText = 1879;
+inline constexpr int StartTextPlace = 2316;
+inline constexpr int ShowTitle = 1863;
+inline constexpr int TitleText = 1868;
+inline constexpr int ShowVolume = 1870;
+inline constexpr int ShowPosition = 1871;
+inline constexpr int ButtonSize = 1872;
+inline constexpr int ShowPicture = 1880;
+inline constexpr int PlayerColour = 1991;
+inline constexpr int FullWindow = 1882;
+inline constexpr int PackageStream = 1883;
+inline constexpr int Preload = 2398;
+inline constexpr int AutoPlay = 2399;
+inline constexpr int Loop = 2400;
+inline constexpr int OwnPageAddresses = 2304;
+inline constexpr int ControlsOver = 1955;
+inline constexpr int OwnPageTitle = 2284;
+inline constexpr int ControlsUnder = 1956;
+} // namespace PlayerOptionsId
+
+namespace PlayerOptionsText {
+inline constexpr int Caption = 1210100;
+inline constexpr int VideoTab = 1210101;
+inline constexpr int CompanionTab = 1210102;
+inline constexpr int AudioTab = 1210103;
+inline constexpr int AppearanceTab = 1210104;
+
+inline constexpr int OutputType = 1210300;
+inline constexpr int TypeMovie = 1210301;
+inline constexpr int TypeMpeg4 = 1210302;
+inline constexpr int TypeStreamed = 1210303;
+inline constexpr int ColourDepth = 1210304;
+inline constexpr int DepthFirst = 1210305; // automatic, 16 bit, 32 bit
+inline constexpr int FrameRate = 1210308;
+inline constexpr int QualityLimitOn = 1210309;
+inline constexpr int ShowAnnotations = 1210311;
+inline constexpr int BackgroundColour = 1210312;
+inline constexpr int RateMode = 1210313;
+inline constexpr int ByQuality = 1210314;
+inline constexpr int ByBitRate = 1210315;
+inline constexpr int Quality = 1210316;
+inline constexpr int BitRate = 1210317;
+inline constexpr int KeyFrameFrames = 1210320;
+inline constexpr int KeyFrameSeconds = 1210321;
+inline constexpr int MovieGroup = 1210322;
+inline constexpr int StreamedGroup = 1210323;
+inline constexpr int Mpeg4Group = 1210324;
+inline constexpr int StyleForced = 1210326;
+inline constexpr int PictureGroup = 1210327;
+inline constexpr int Browse = 1210328;
+inline constexpr int ChoosePicture = 1210329;
+inline constexpr int PictureFilter = 1210330;
+inline constexpr int NotAPicture = 1210331;
+inline constexpr int NotAPictureHint = 1210332;
+inline constexpr int CompanionMovie = 1210333;
+
+inline constexpr int IncludeAudio = 1210400;
+inline constexpr int SoundFormat = 1210401;
+inline constexpr int SoundQuality = 1210402;
+inline constexpr int Mpeg4Sound = 1210403;
+inline constexpr int Volume = 1210404;
+inline constexpr int MovieListFirst = 1210405; // three rows
+inline constexpr int ListFirst = 1210408;      // two rows
+inline constexpr int UncompressedRow = 1210410;
+inline constexpr int Mono = 1210411;
+inline constexpr int Stereo = 1210412;
+inline constexpr int CompressedRow = 1210413;
+inline constexpr int Resampling = 1210414;
+inline constexpr int ResamplingFirst = 1210415; // two rows
+inline constexpr int StereoMode = 1210417;
+inline constexpr int StereoFirst = 1210418; // two rows
+inline constexpr int Effort = 1210420;
+inline constexpr int EffortFirst = 1210421; // three rows
+inline constexpr int AudioCheckFirst = 1210424; // four checks
+inline constexpr int SoundGroup = 1210428;
+
+inline constexpr int ShowContents = 1210600;
+inline constexpr int RelativeAddresses = 1210601;
+inline constexpr int ShowTime = 1210602;
+inline constexpr int StartGroup = 1210603;
+inline constexpr int StartAtOnce = 1210604;
+inline constexpr int StartOnClick = 1210605;
+inline constexpr int StartWithText = 1210606;
+inline constexpr int StartByViewer = 1210607;
+inline constexpr int StartTextPlace = 1210608;
+inline constexpr int PlaceFirst = 1210609; // four rows
+inline constexpr int ShowTitle = 1210613;
+inline constexpr int ShowVolume = 1210614;
+inline constexpr int ShowPosition = 1210615;
+inline constexpr int ButtonSize = 1210616;
+inline constexpr int ShowPicture = 1210617;
+inline constexpr int PlayerColour = 1210618;
+inline constexpr int FullWindow = 1210619;
+inline constexpr int PackageStream = 1210620;
+inline constexpr int Preload = 1210621;
+inline constexpr int AutoPlay = 1210622;
+inline constexpr int Loop = 1210623;
+inline constexpr int SizeFirst = 1210624; // three rows
+inline constexpr int ControlsOver = 1210627;
+inline constexpr int ControlsUnder = 1210628;
+} // namespace PlayerOptionsText
