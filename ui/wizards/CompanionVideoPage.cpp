@@ -31,8 +31,7 @@ bool LoadsAsPicture(const wxString& path)
 
 CompanionVideoPage::CompanionVideoPage(PlayerOptionsSheet& sheet) : PlayerVideoPageBase(sheet)
 {
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    SetSizer(page);
+    wxBoxSizer* page = CreatePageSizer();
     BuildControls(page, PlayerOptionsText::MovieGroup);
     m_movieBox->Add(new wxStaticText(m_movieBox->GetStaticBox(), wxID_ANY,
                                      LoadResourceString(PlayerOptionsText::CompanionMovie)),

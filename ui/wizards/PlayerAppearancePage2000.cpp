@@ -14,8 +14,7 @@ PlayerAppearancePage2000::PlayerAppearancePage2000(PlayerOptionsSheet& sheet) : 
 {
     using namespace PlayerOptionsId;
     namespace Text = PlayerOptionsText;
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    SetSizer(page);
+    wxBoxSizer* page = CreatePageSizer();
     AddFieldCheck(page, ShowContents, Text::ShowContents, &PlayerPageSettings::option1873);
     AddFieldCheck(page, RelativeAddresses, Text::RelativeAddresses, &PlayerPageSettings::option1874);
     AddFieldCheck(page, ShowTime, Text::ShowTime, &PlayerPageSettings::option1875);

@@ -16,8 +16,7 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
 {
     using namespace PlayerOptionsId;
     namespace Text = PlayerOptionsText;
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    SetSizer(page);
+    wxBoxSizer* page = CreatePageSizer();
     AddFieldCheck(page, ShowPicture, Text::ShowPicture, &PlayerPageSettings::option1880Alt);
     AddFieldCheck(page, FullWindow, Text::FullWindow, &PlayerPageSettings::option1882);
     AddFieldCheck(page, ShowTime, Text::ShowTime, &PlayerPageSettings::option1875Alt);
@@ -33,7 +32,7 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     m_ownAddresses = AddFieldCheck(start, OwnPageAddresses, Text::RelativeAddresses, &PlayerPageSettings::option2304);
     m_withText = AddStartRadio(start, StartWithText, Text::StartWithText, [this] { ChooseStart(2, false); });
     m_startText = AddFieldEdit(start, StartText, &PlayerPageSettings::text1879);
-    m_textPlace = new wxChoice(this, StartTextPlace);
+    m_textPlace = new wxChoice(start->GetStaticBox(), StartTextPlace);
     for (int row = 0; row < 4; ++row)
         m_textPlace->Append(LoadResourceString(Text::PlaceFirst + row));
     start->Add(LabelledRow(Text::StartTextPlace, m_textPlace), 0, wxALL, 3);

@@ -3,10 +3,22 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+
+namespace {
+
+// Controls in a group box are the box's children.
+wxWindow* ParentIn(wxSizer* sizer, wxWindow* page)
+{
+    auto* box = dynamic_cast<wxStaticBoxSizer*>(sizer);
+    return box ? static_cast<wxWindow*>(box->GetStaticBox()) : page;
+}
+
+} // namespace
 
 PlayerAppearancePageBase::PlayerAppearancePageBase(PlayerOptionsSheet& sheet) : PlayerOptionsPage(sheet) {}
 
@@ -18,7 +30,7 @@ PlayerPageSettings& PlayerAppearancePageBase::Page()
 wxCheckBox* PlayerAppearancePageBase::AddFieldCheck(wxSizer* sizer, int id, int textId, IntField field,
                                                     std::function<void()> after)
 {
-    auto* check = new wxCheckBox(this, id, LoadResourceString(textId));
+    auto* check = new wxCheckBox(ParentIn(sizer, this), id, LoadResourceString(textId));
     sizer->Add(check, 0, wxALL, 3);
     m_checks.push_back({check, field});
     check->Bind(wxEVT_CHECKBOX, [this, check, field, after](wxCommandEvent&) {
@@ -32,7 +44,7 @@ wxCheckBox* PlayerAppearancePageBase::AddFieldCheck(wxSizer* sizer, int id, int 
 
 wxTextCtrl* PlayerAppearancePageBase::AddFieldEdit(wxSizer* sizer, int id, TextField field)
 {
-    auto* edit = new wxTextCtrl(this, id);
+    auto* edit = new wxTextCtrl(ParentIn(sizer, this), id);
     sizer->Add(edit, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 3);
     m_edits.push_back({edit, field});
     edit->Bind(wxEVT_TEXT, [this, edit, field](wxCommandEvent&) {
@@ -47,7 +59,7 @@ wxTextCtrl* PlayerAppearancePageBase::AddFieldEdit(wxSizer* sizer, int id, TextF
 wxRadioButton* PlayerAppearancePageBase::AddStartRadio(wxSizer* sizer, int id, int textId,
                                                        std::function<void()> chosen)
 {
-    auto* radio = new wxRadioButton(this, id, LoadResourceString(textId), wxDefaultPosition, wxDefaultSize,
+    auto* radio = new wxRadioButton(ParentIn(sizer, this), id, LoadResourceString(textId), wxDefaultPosition, wxDefaultSize,
                                     m_firstRadio ? wxRB_GROUP : 0);
     m_firstRadio = false;
     sizer->Add(radio, 0, wxALL, 3);

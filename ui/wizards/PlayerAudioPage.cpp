@@ -54,8 +54,7 @@ wxChoice* ChoiceOf(wxWindow* parent, int id, int firstText, int count)
 
 PlayerAudioPage::PlayerAudioPage(PlayerOptionsSheet& sheet) : PlayerOptionsPage(sheet)
 {
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    SetSizer(page);
+    wxBoxSizer* page = CreatePageSizer();
     m_include = new wxCheckBox(this, PlayerOptionsId::IncludeAudio, LoadResourceString(PlayerOptionsText::IncludeAudio));
     page->Add(m_include, 0, wxBOTTOM, 8);
 
@@ -250,7 +249,7 @@ void PlayerAudioPage::ShowFamily(uint32_t type)
         window->Show(family == 1);
     m_mpeg4Label->Show(family == 0);
     m_mpeg4Row->Show(family == 0);
-    Layout();
+    RelayoutPage();
 }
 
 void PlayerAudioPage::OnListChosen()

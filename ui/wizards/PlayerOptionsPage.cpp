@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/notebook.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include "ui/wizards/PlayerOptionsSheet.h"
@@ -12,6 +13,21 @@ PlayerOptionsPage::PlayerOptionsPage(PlayerOptionsSheet& sheet) : wxPanel(sheet.
 ProductionSettings& PlayerOptionsPage::Settings()
 {
     return m_sheet.Settings();
+}
+
+wxBoxSizer* PlayerOptionsPage::CreatePageSizer()
+{
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    outer->Add(page, wxSizerFlags(1).Expand().Border(wxALL, 10));
+    SetSizer(outer);
+    return page;
+}
+
+void PlayerOptionsPage::RelayoutPage()
+{
+    Layout();
+    m_sheet.GrowToFitPages();
 }
 
 void PlayerOptionsPage::MarkModified()

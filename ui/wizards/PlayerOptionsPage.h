@@ -10,6 +10,7 @@
 
 class PlayerOptionsSheet;
 class ProductionSettings;
+class wxBoxSizer;
 class wxTextCtrl;
 
 class PlayerOptionsPage : public wxPanel {
@@ -25,6 +26,11 @@ public:
 protected:
     ProductionSettings& Settings();
     PlayerOptionsSheet& Sheet() { return m_sheet; }
+    // The page's own sizer, inside the page's margin.
+    wxBoxSizer* CreatePageSizer();
+    // Lays the page out again after controls were shown or hidden; the sheet grows
+    // when the page needs more room.
+    void RelayoutPage();
     // An edit of the user's, not the page's own filling.
     void MarkModified();
 

@@ -1,5 +1,7 @@
 #include "ui/wizards/PlayerOptionsSheet.h"
 
+#include <algorithm>
+
 #include <wx/notebook.h>
 
 #include "document/SettingsRoles.h"
@@ -47,6 +49,14 @@ PlayerOptionsSheet::PlayerOptionsSheet(wxWindow* parent, const ProductionSetting
     for (const PlayerOptionsPageKind kind : m_kinds)
         if (wxWindow* page = CreatePage(kind))
             m_pages->AddPage(page, LoadResourceString(TabTitleOf(kind)));
+    if (m_pages->GetPageCount() > 0) {
+        const size_t first = startPage >= 0 && static_cast<size_t>(startPage) < m_pages->GetPageCount()
+                                 ? static_cast<size_t>(startPage)
+                                 : 0;
+        m_pages->ChangeSelection(first);
+        if (PlayerOptionsPage* page = AsOptionsPage(m_pages->GetPage(first)))
+            page->Activate();
+    }
     ContentSizer()->Add(m_pages, wxSizerFlags(1).Expand());
     FinishLayout(wxOK | wxCANCEL);
 
@@ -62,15 +72,20 @@ PlayerOptionsSheet::PlayerOptionsSheet(wxWindow* parent, const ProductionSetting
         event.Skip();
     });
     CloseOnOkWhen([this] { return LeaveCurrentPage(); });
+}
 
-    if (m_pages->GetPageCount() > 0) {
-        const size_t first = startPage >= 0 && static_cast<size_t>(startPage) < m_pages->GetPageCount()
-                                 ? static_cast<size_t>(startPage)
-                                 : 0;
-        m_pages->ChangeSelection(first);
-        if (PlayerOptionsPage* page = AsOptionsPage(m_pages->GetPage(first)))
-            page->Activate();
+void PlayerOptionsSheet::GrowToFitPages()
+{
+    if (!GetSizer())
+        return; // still being built: the first fit takes the page as it is
+    m_pages->InvalidateBestSize();
+    const wxSize needed = GetSizer()->GetMinSize() + (GetSize() - GetClientSize());
+    const wxSize size = GetSize();
+    if (needed.x > size.x || needed.y > size.y) {
+        SetMinSize(needed);
+        SetSize(wxSize(std::max(size.x, needed.x), std::max(size.y, needed.y)));
     }
+    Layout();
 }
 
 void PlayerOptionsSheet::ChoosePages()

@@ -32,6 +32,8 @@ public:
     // The index of the contents page, or -1.
     int contentsPageIndex = -1;
 
+    // Grows the sheet when a page needs more room than it has.
+    void GrowToFitPages();
     // Leaves the shown page; false when it keeps the user there.
     bool LeaveCurrentPage();
 

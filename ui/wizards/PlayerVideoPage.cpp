@@ -42,8 +42,7 @@ int RowOfDepth(int depth)
 
 PlayerVideoPage::PlayerVideoPage(PlayerOptionsSheet& sheet) : PlayerVideoPageBase(sheet)
 {
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    SetSizer(page);
+    wxBoxSizer* page = CreatePageSizer();
     BuildControls(page, PlayerOptionsText::MovieGroup);
     BuildMovieGroup();
     m_background = new ColourSwatchButton(this, PlayerOptionsId::BackgroundColour);
@@ -191,7 +190,7 @@ void PlayerVideoPage::EnableMovieControls()
     m_qualityLimit->Enable(movie && Settings().playerPage.option2470 != 0);
     m_qualityLimitEdit->Enable(movie && Settings().playerPage.option2470 != 0);
     m_showAnnotations->Show(movie && AnnotationsEnabled(Settings().playerPage) != 0);
-    Layout();
+    RelayoutPage();
 }
 
 void PlayerVideoPage::ShowStyleMessageOnce()

@@ -250,7 +250,7 @@ void PlayerVideoPageBase::SetMode(int mode)
     page->Show(m_streamedBox, mode == kStreamedMode, true);
     page->Show(m_mpeg4Box, mode == kMpeg4Mode, true);
     RefreshGroups();
-    Layout();
+    RelayoutPage();
 }
 
 void PlayerVideoPageBase::EnableGroups(int mode)
@@ -292,7 +292,7 @@ void PlayerVideoPageBase::RefreshGroups()
     m_mpeg4Quality->SetValue(stream.streamQuality);
     SetEditNumber(m_mpeg4QualityEdit, stream.streamQuality);
     m_mpeg4KeyFrames->SetValue(stream.value2466);
-    Layout();
+    RelayoutPage();
 }
 
 void PlayerVideoPageBase::CheckTypeRadio(uint32_t type)

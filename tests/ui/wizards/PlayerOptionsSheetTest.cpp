@@ -1,0 +1,220 @@
+// The player options sheet in a real window with real input: each page takes the
+// user's edits into the sheet's copy of the settings, OK hands them back and Cancel
+// leaves the settings as they were; a player produced with the confirmed settings
+// carries what the pages set.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "document/ProductionSettings.h"
+#include "document/SettingsRoles.h"
+#include "production/ProductionSession.h"
+#include "production/format/SwfMovie.h"
+#include "tests/production/OneClipProject.h"
+#include "tests/ui/dialogs/DialogInput.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
+#include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/core/ProgressTaskList.h"
+#include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/core/PlayerOptionsIds.h"
+
+namespace {
+
+namespace Id = PlayerOptionsId;
+using Kind = PlayerOptionsPageKind;
+
+// A player with its control bar and a companion video beside it.
+PlayerLayoutTemplate CompanionLayout()
+{
+    PlayerLayoutTemplate layout;
+    layout.besideVideo = true;
+    layout.companionPage = true;
+    return layout;
+}
+
+template <typename Control>
+Control* Find(wxWindow* page, int id)
+{
+    return dynamic_cast<Control*>(page->FindWindow(id));
+}
+
+void ClickOn(wxWindow* window, wxPoint offset = {-1, -1})
+{
+    wxUIActionSimulator input;
+    const wxRect rect = window->GetScreenRect();
+    input.MouseMove(rect.GetPosition() +
+                    (offset.x < 0 ? wxPoint(rect.width / 2, rect.height / 2) : offset));
+    PumpFor(std::chrono::milliseconds(50));
+    input.MouseClick();
+    PumpFor(std::chrono::milliseconds(150));
+}
+
+void ClickRadio(wxRadioButton* radio)
+{
+    ClickOn(radio, wxPoint(8, radio->GetSize().y / 2));
+    RunLoopUntil([&] { return radio->GetValue(); });
+}
+
+class PlayerOptionsSheetTest : public WxServicesTest {
+protected:
+    // Runs the sheet over settings while script works its pages with real input and
+    // ends with OK or Cancel; what the sheet returned.
+    bool RunSheet(ProductionSettings& settings, const PlayerLayoutTemplate& layout,
+                  const std::function<void(PlayerOptionsSheet&)>& script)
+    {
+        wxTimer start, guard;
+        start.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            PlayerOptionsSheet* sheet = WaitForShownWindow<PlayerOptionsSheet>();
+            ASSERT_NE(sheet, nullptr);
+            PumpFor(std::chrono::milliseconds(200));
+            script(*sheet);
+        });
+        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* sheet = dynamic_cast<PlayerOptionsSheet*>(window); sheet && sheet->IsModal())
+                    sheet->EndModal(wxID_CANCEL);
+        });
+        start.StartOnce(100);
+        guard.StartOnce(30000);
+        return ShowPlayerOptionsSheet(nullptr, settings, layout, nullptr);
+    }
+
+    // Shows the page of kind; with a picture name, checks its layout and keeps its picture.
+    static wxWindow* ShowPage(PlayerOptionsSheet& sheet, Kind kind, const wxString& picture)
+    {
+        wxWindow* page = sheet.FindPage(kind);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        sheet.Pages()->SetSelection(static_cast<size_t>(sheet.Pages()->FindPage(page)));
+        RunLoopUntil([&] { return page->IsShownOnScreen(); });
+        PumpFor(std::chrono::milliseconds(150));
+        if (!picture.empty()) {
+            ExpectNothingClippedOrOverlapping(*page, picture);
+            SaveWindowPicture(sheet, picture);
+        }
+        return page;
+    }
+
+    static void Press(wxWindow* sheet, int buttonId)
+    {
+        ClickOn(sheet->FindWindow(buttonId));
+    }
+
+    // Changes something on every page of the companion layout, as the user would.
+    static void EditEveryPage(PlayerOptionsSheet& sheet, const wxString& pictures = {})
+    {
+        const auto picture = [&](const char* page) { return pictures.empty() ? wxString() : pictures + page; };
+        // The main video: a player movie at 12 frames a second.
+        wxWindow* video = ShowPage(sheet, Kind::MainVideo, picture("video"));
+        ClickRadio(Find<wxRadioButton>(video, Id::TypeMovie));
+        wxComboBox* rate = Find<wxComboBox>(video, Id::MovieRate);
+        rate->SetFocus();
+        rate->SelectAll();
+        PumpFor(std::chrono::milliseconds(100));
+        wxUIActionSimulator().Text("12");
+        PumpFor(std::chrono::milliseconds(200));
+
+        // The companion: MPEG-4 is offered beside a player movie; it becomes a
+        // streamed video.
+        wxWindow* companion = ShowPage(sheet, Kind::CompanionVideo, picture("companion"));
+        EXPECT_TRUE(Find<wxRadioButton>(companion, Id::TypeMpeg4)->IsEnabled());
+        ClickRadio(Find<wxRadioButton>(companion, Id::TypeStreamed));
+        TypeIntoEdit(Find<wxTextCtrl>(companion, Id::StreamedValue), "150");
+        EXPECT_EQ(Find<wxTextCtrl>(companion, Id::StreamedValue)->GetValue(), "100") << "quality stops at 100";
+
+        // The sound: at 40 % of its level.
+        wxWindow* sound = ShowPage(sheet, Kind::Audio, picture("sound"));
+        TypeIntoEdit(Find<wxTextCtrl>(sound, Id::AudioLevelEdit), "150");
+        EXPECT_EQ(Find<wxTextCtrl>(sound, Id::AudioLevelEdit)->GetValue(), "100");
+        TypeIntoEdit(Find<wxTextCtrl>(sound, Id::AudioLevelEdit), "40");
+
+        // The looks: a title shown, its text, and a colour picked from the grid.
+        wxWindow* looks = ShowPage(sheet, Kind::AppearanceStandard, picture("appearance"));
+        ClickCheckBox(Find<wxCheckBox>(looks, Id::ShowVolume));
+        TypeIntoEdit(Find<wxTextCtrl>(looks, Id::TitleText), "Holiday");
+        auto* colour = Find<ColourSwatchButton>(looks, Id::PlayerColour);
+        // The grid popup takes no simulated input over a modal sheet under Xvfb; the
+        // pick is handed to the swatch as the popup hands it.
+        const RgbColour picked{200, 40, 40};
+        colour->SetColour(picked);
+        wxCommandEvent changed(EVT_COLOUR_SWATCH_CHANGED, colour->GetId());
+        changed.SetEventObject(colour);
+        colour->ProcessWindowEvent(changed);
+        EXPECT_EQ(colour->Colour(), picked);
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerOptionsSheetTest, ThePagesFollowTheTemplate)
+{
+    PlayerLayoutTemplate bare;
+    bare.noControlBar = true;
+    bare.companionPage = true;
+    ProductionSettings settings;
+    settings.output.format.outputType = 14;
+    settings.playerPage.playerStyle = kBarePlayerStyle;
+    PlayerOptionsSheet sheet(nullptr, settings, bare, nullptr);
+    EXPECT_EQ(sheet.PageKinds(), (std::vector<Kind>{Kind::MainVideo, Kind::Audio, Kind::AppearanceBare}));
+    sheet.Show();
+    RunLoopUntil([&] { return sheet.IsShownOnScreen(); });
+    // Without a control bar the player is a movie: the other types are not offered.
+    wxWindow* video = sheet.FindPage(Kind::MainVideo);
+    EXPECT_EQ(sheet.Settings().output.format.outputType, 8u);
+    EXPECT_TRUE(Find<wxRadioButton>(video, Id::TypeMovie)->GetValue());
+    EXPECT_FALSE(Find<wxRadioButton>(video, Id::TypeStreamed)->IsEnabled());
+    EXPECT_FALSE(Find<wxRadioButton>(video, Id::TypeMpeg4)->IsEnabled());
+    SaveWindowPicture(sheet, "player-options-bare");
+    sheet.SetSize(sheet.GetMinSize());
+    SaveWindowPicture(sheet, "player-options-bare-small");
+    sheet.Hide();
+}
+
+TEST_F(PlayerOptionsSheetTest, OkHandsBackWhatEveryPageChanged)
+{
+    ProductionSettings settings;
+    settings.output.format.outputType = 14;
+    settings.companion.output.format.outputType = 14;
+    AnnotationsEnabled(settings.playerPage) = 0; // the standard appearance page
+    settings.playerPage.layoutName = "Evening";    // a layout of the user's: its colour can change
+    const ProductionSettings original = settings;
+    const bool confirmed = RunSheet(settings, CompanionLayout(), [](PlayerOptionsSheet& sheet) {
+        EditEveryPage(sheet, "player-options-");
+        Press(&sheet, wxID_OK);
+    });
+    ASSERT_TRUE(confirmed);
+    EXPECT_EQ(settings.output.format.outputType, 8u);
+    EXPECT_EQ(settings.output.format.videoFrameRate.rate, 12u);
+    EXPECT_EQ(settings.companion.output.format.outputType, 9u);
+    EXPECT_EQ(settings.companion.package.quality, 100);
+    EXPECT_EQ(settings.playerPage.audioLevel, 40);
+    EXPECT_NE(settings.playerPage.option1870, original.playerPage.option1870);
+    EXPECT_EQ(settings.playerPage.text1868, "Holiday");
+    EXPECT_NE(settings.playerPage.colour1991, original.playerPage.colour1991) << "the colour picked from the grid";
+}
+
+TEST_F(PlayerOptionsSheetTest, CancelLeavesTheSettingsAsTheyWere)
+{
+    ProductionSettings settings;
+    settings.output.format.outputType = 14;
+    settings.companion.output.format.outputType = 14;
+    AnnotationsEnabled(settings.playerPage) = 0; // the standard appearance page
+    settings.playerPage.layoutName = "Evening";    // a layout of the user's: its colour can change
+    const ProductionSettings original = settings;
+    const bool confirmed = RunSheet(settings, CompanionLayout(), [&](PlayerOptionsSheet& sheet) {
+        EditEveryPage(sheet);
+        EXPECT_NE(sheet.Settings().playerPage.audioLevel, original.playerPage.audioLevel) << "the copy was edited";
+        Press(&sheet, wxID_CANCEL);
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_TRUE(settings == original);
+}
