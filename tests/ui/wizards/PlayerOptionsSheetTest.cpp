@@ -16,6 +16,7 @@
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
 #include "production/ProductionSession.h"
+#include "production/StreamedBackEnds.h"
 #include "production/format/SwfMovie.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/ui/dialogs/DialogInput.h"
@@ -61,6 +62,36 @@ void ClickRadio(wxRadioButton* radio)
 {
     ClickOn(radio, wxPoint(8, radio->GetSize().y / 2));
     RunLoopUntil([&] { return radio->GetValue(); });
+}
+
+// The text of the movie's metadata tag (the player's configuration); empty without one.
+std::string ConfigurationOf(const SwfMovie& movie)
+{
+    for (const SwfTag& tag : movie.tags)
+        if (tag.code == 77 && tag.length > 0)
+            return std::string(movie.bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset),
+                               movie.bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset + tag.length - 1));
+    return {};
+}
+
+// A second of one clip produced as a streamed player with settings; its player movie
+// read back.
+std::optional<SwfMovie> ProduceStreamedPlayer(ProductionSettings settings)
+{
+    OneClipProject project(25);
+    project.Bind();
+    const std::filesystem::path out = project.dir / "out";
+    std::filesystem::create_directories(out);
+    settings.output.format.outputFolder = testfiles::Text(out);
+    settings.output.format.outputType = 9;
+    settings.playerPage.option1883 = 1; // the player streams the video
+    ProgressTaskList list(&project.job);
+    ProductionSession session(testfiles::Text(out / "movie.flv"), &project.model, &project.job, &settings);
+    StreamedBackEnds backEnds;
+    session.progressDialog = &list;
+    session.backEnds = &backEnds;
+    EXPECT_EQ(session.Run(true), 1) << project.job.FailureText() << backEnds.FailureText();
+    return LoadSwfFile(testfiles::Text(out / "movie.swf"));
 }
 
 class PlayerOptionsSheetTest : public WxServicesTest {
@@ -200,6 +231,17 @@ TEST_F(PlayerOptionsSheetTest, OkHandsBackWhatEveryPageChanged)
     EXPECT_NE(settings.playerPage.option1870, original.playerPage.option1870);
     EXPECT_EQ(settings.playerPage.text1868, "Holiday");
     EXPECT_NE(settings.playerPage.colour1991, original.playerPage.colour1991) << "the colour picked from the grid";
+
+    // A player made with these settings plays its video at the page's rate and is told
+    // the colour, title, controls and level the pages set.
+    const std::optional<SwfMovie> movie = ProduceStreamedPlayer(settings);
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->frameRate, 12 * 256);
+    const std::string configuration = ConfigurationOf(*movie);
+    for (const char* setting : {"rate=\"12\"", "\"PlayerColour\" t=\"9\"&gt;002828C8&lt;",
+                                "\"PlayerText1868\" t=\"1\"&gt;Holiday&lt;", "\"AudioLevel\" t=\"2\"&gt;40&lt;",
+                                "\"PlayerOption1870\" t=\"2\"&gt;0&lt;"})
+        EXPECT_NE(configuration.find(setting), std::string::npos) << setting << " in " << configuration;
 }
 
 TEST_F(PlayerOptionsSheetTest, CancelLeavesTheSettingsAsTheyWere)
