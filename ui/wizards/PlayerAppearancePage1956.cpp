@@ -19,9 +19,7 @@ PlayerAppearancePage1956::PlayerAppearancePage1956(PlayerOptionsSheet& sheet) : 
     using namespace PlayerOptionsId;
     namespace Text = PlayerOptionsText;
     wxBoxSizer* page = CreatePageSizer();
-    AddFieldCheck(page, ShowContents, Text::ShowContents, &PlayerPageSettings::option1873);
-    AddFieldCheck(page, RelativeAddresses, Text::RelativeAddresses, &PlayerPageSettings::option1874);
-    AddFieldCheck(page, ShowTime, Text::ShowTime, &PlayerPageSettings::option1875);
+    AddPageChecks(page);
     m_showTitle = AddFieldCheck(page, ShowTitle, Text::ShowTitle, &PlayerPageSettings::option1863,
                                 [this] { UpdateEnabling(); });
     m_title = AddFieldEdit(page, TitleText, &PlayerPageSettings::text1868);
@@ -35,15 +33,7 @@ PlayerAppearancePage1956::PlayerAppearancePage1956(PlayerOptionsSheet& sheet) : 
     AddFieldCheck(page, ShowPicture, Text::ShowPicture, &PlayerPageSettings::option1880);
     m_colour = new ColourSwatchButton(this, PlayerColour);
     page->Add(LabelledRow(Text::PlayerColour, m_colour), 0, wxALL, 3);
-    auto* start = new wxStaticBoxSizer(wxVERTICAL, this, LoadResourceString(Text::StartGroup));
-    const int ids[3] = {StartAtOnce, StartOnClick, StartWithText};
-    for (int choice = 0; choice < 3; ++choice)
-        m_start[choice] = AddStartRadio(start, ids[choice], Text::StartAtOnce + choice, [this, choice] {
-            Page().choice1876 = choice;
-            UpdateEnabling();
-        });
-    m_startText = AddFieldEdit(start, StartText, &PlayerPageSettings::text1879);
-    page->Add(start, 0, wxEXPAND | wxTOP, 6);
+    AddStartChoices(page);
 
     m_buttonSize->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         Page().choice1872 = m_buttonSize->GetStringSelection();
@@ -59,8 +49,7 @@ void PlayerAppearancePage1956::Activate()
 {
     PageUpdating updating(m_updating);
     LoadFields();
-    const int choice = Page().choice1876;
-    m_start[choice >= 0 && choice < 3 ? choice : 0]->SetValue(true);
+    ShowStartChoice();
     // A size the list does not have leaves the list as it is.
     if (const int row = m_buttonSize->FindString(Page().choice1872, true); row != wxNOT_FOUND)
         m_buttonSize->SetSelection(row);
@@ -74,5 +63,4 @@ void PlayerAppearancePage1956::UpdateEnabling()
 {
     m_title->Enable(Page().option1863 != 0);
     m_buttonSize->Enable(Page().option1870 != 0 || Page().option1871 != 0);
-    m_startText->Enable(Page().choice1876 == 2);
 }

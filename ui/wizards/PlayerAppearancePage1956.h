@@ -20,6 +20,4 @@ private:
     wxTextCtrl* m_title = nullptr;
     wxChoice* m_buttonSize = nullptr;
     ColourSwatchButton* m_colour = nullptr;
-    wxRadioButton* m_start[3] = {};
-    wxTextCtrl* m_startText = nullptr;
 };

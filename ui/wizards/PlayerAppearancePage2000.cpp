@@ -15,15 +15,8 @@ PlayerAppearancePage2000::PlayerAppearancePage2000(PlayerOptionsSheet& sheet) : 
     using namespace PlayerOptionsId;
     namespace Text = PlayerOptionsText;
     wxBoxSizer* page = CreatePageSizer();
-    AddFieldCheck(page, ShowContents, Text::ShowContents, &PlayerPageSettings::option1873);
-    AddFieldCheck(page, RelativeAddresses, Text::RelativeAddresses, &PlayerPageSettings::option1874);
-    AddFieldCheck(page, ShowTime, Text::ShowTime, &PlayerPageSettings::option1875);
-    auto* start = new wxStaticBoxSizer(wxVERTICAL, this, LoadResourceString(Text::StartGroup));
-    const int ids[3] = {StartAtOnce, StartOnClick, StartWithText};
-    for (int choice = 0; choice < 3; ++choice)
-        m_start[choice] = AddStartRadio(start, ids[choice], Text::StartAtOnce + choice, [this, choice] { ChooseStart(choice); });
-    m_startText = AddFieldEdit(start, StartText, &PlayerPageSettings::text1879);
-    page->Add(start, 0, wxEXPAND | wxTOP | wxBOTTOM, 6);
+    AddPageChecks(page);
+    AddStartChoices(page);
     m_controlsOver = new wxRadioButton(this, ControlsOver, LoadResourceString(Text::ControlsOver), wxDefaultPosition,
                                        wxDefaultSize, wxRB_GROUP);
     m_controlsUnder = new wxRadioButton(this, ControlsUnder, LoadResourceString(Text::ControlsUnder));
@@ -40,14 +33,6 @@ void PlayerAppearancePage2000::Activate()
 {
     PageUpdating updating(m_updating);
     LoadFields();
-    const int choice = Page().choice1876;
-    m_start[choice >= 0 && choice < 3 ? choice : 0]->SetValue(true);
-    m_startText->Enable(choice == 2);
+    ShowStartChoice();
     (PlayerControlsMode(Page()) == 1 ? m_controlsOver : m_controlsUnder)->SetValue(true);
-}
-
-void PlayerAppearancePage2000::ChooseStart(int choice)
-{
-    Page().choice1876 = choice;
-    m_startText->Enable(choice == 2);
 }

@@ -10,10 +10,6 @@ public:
     void Activate() override;
 
 private:
-    void ChooseStart(int choice);
-
-    wxRadioButton* m_start[3] = {};
-    wxTextCtrl* m_startText = nullptr;
     wxRadioButton* m_controlsOver = nullptr;
     wxRadioButton* m_controlsUnder = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/core/PlayerOptionsIds.h"
 
 namespace {
 
@@ -68,6 +69,34 @@ wxRadioButton* PlayerAppearancePageBase::AddStartRadio(wxSizer* sizer, int id, i
         MarkModified();
     });
     return radio;
+}
+
+void PlayerAppearancePageBase::AddPageChecks(wxSizer* sizer)
+{
+    AddFieldCheck(sizer, PlayerOptionsId::ShowContents, PlayerOptionsText::ShowContents, &PlayerPageSettings::option1873);
+    AddFieldCheck(sizer, PlayerOptionsId::RelativeAddresses, PlayerOptionsText::RelativeAddresses,
+                  &PlayerPageSettings::option1874);
+    AddFieldCheck(sizer, PlayerOptionsId::ShowTime, PlayerOptionsText::ShowTime, &PlayerPageSettings::option1875);
+}
+
+void PlayerAppearancePageBase::AddStartChoices(wxSizer* sizer)
+{
+    auto* start = new wxStaticBoxSizer(wxVERTICAL, this, LoadResourceString(PlayerOptionsText::StartGroup));
+    const int ids[3] = {PlayerOptionsId::StartAtOnce, PlayerOptionsId::StartOnClick, PlayerOptionsId::StartWithText};
+    for (int choice = 0; choice < 3; ++choice)
+        m_start[choice] = AddStartRadio(start, ids[choice], PlayerOptionsText::StartAtOnce + choice, [this, choice] {
+            Page().choice1876 = choice;
+            m_startText->Enable(choice == 2);
+        });
+    m_startText = AddFieldEdit(start, PlayerOptionsId::StartText, &PlayerPageSettings::text1879);
+    sizer->Add(start, 0, wxEXPAND | wxTOP | wxBOTTOM, 6);
+}
+
+void PlayerAppearancePageBase::ShowStartChoice()
+{
+    const int choice = Page().choice1876;
+    m_start[choice >= 0 && choice < 3 ? choice : 0]->SetValue(true);
+    m_startText->Enable(choice == 2);
 }
 
 void PlayerAppearancePageBase::LoadFields()

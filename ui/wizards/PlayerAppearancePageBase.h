@@ -26,6 +26,13 @@ protected:
     wxTextCtrl* AddFieldEdit(wxSizer* sizer, int id, TextField field);
     // A radio of the start group (the first starts the group); a click runs chosen.
     wxRadioButton* AddStartRadio(wxSizer* sizer, int id, int textId, std::function<void()> chosen);
+    // The checks of the table of contents, the addresses and the playing time.
+    void AddPageChecks(wxSizer* sizer);
+    // The group of the three ways the player starts (at once, on a click, after a
+    // text) with the text's edit, into sizer.
+    void AddStartChoices(wxSizer* sizer);
+    // The start radios and the text's edit take the settings.
+    void ShowStartChoice();
     // The bound checks and edits take their fields.
     void LoadFields();
     PlayerPageSettings& Page();
@@ -39,6 +46,8 @@ private:
         wxTextCtrl* edit;
         TextField field;
     };
+    wxRadioButton* m_start[3] = {};
+    wxTextCtrl* m_startText = nullptr;
     std::vector<CheckBinding> m_checks;
     std::vector<EditBinding> m_edits;
     bool m_firstRadio = true;

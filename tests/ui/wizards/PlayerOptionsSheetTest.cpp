@@ -8,6 +8,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -39,6 +40,18 @@ PlayerLayoutTemplate CompanionLayout()
     layout.besideVideo = true;
     layout.companionPage = true;
     return layout;
+}
+
+// MPEG-4 outputs with the standard appearance page and a layout of the user's (its
+// colour can change).
+ProductionSettings CompanionSettings()
+{
+    ProductionSettings settings;
+    settings.output.format.outputType = 14;
+    settings.companion.output.format.outputType = 14;
+    AnnotationsEnabled(settings.playerPage) = 0;
+    settings.playerPage.layoutName = "Evening";
+    return settings;
 }
 
 template <typename Control>
@@ -204,19 +217,65 @@ TEST_F(PlayerOptionsSheetTest, ThePagesFollowTheTemplate)
     EXPECT_TRUE(Find<wxRadioButton>(video, Id::TypeMovie)->GetValue());
     EXPECT_FALSE(Find<wxRadioButton>(video, Id::TypeStreamed)->IsEnabled());
     EXPECT_FALSE(Find<wxRadioButton>(video, Id::TypeMpeg4)->IsEnabled());
-    SaveWindowPicture(sheet, "player-options-bare");
-    sheet.SetSize(sheet.GetMinSize());
-    SaveWindowPicture(sheet, "player-options-bare-small");
+    ShowPage(sheet, Kind::AppearanceBare, "player-options-bare-appearance");
+    sheet.Hide();
+}
+
+TEST_F(PlayerOptionsSheetTest, TheOwnPageLooksKeepTheirChoicesApartAndTheSoundListsFollowTheType)
+{
+    PlayerLayoutTemplate own;
+    own.companionPage = true;
+    own.ownPage = true;
+    own.secondArea = true;
+    ProductionSettings settings;
+    settings.output.format.outputType = 8;
+    settings.output.format.includeAudio = 1;
+    AnnotationsEnabled(settings.playerPage) = 1;
+    settings.playerPage.option1883 = 1;
+    settings.outputList.companionConfirmed = 0;
+    PlayerOptionsSheet sheet(nullptr, settings, own, nullptr);
+    sheet.Show();
+    RunLoopUntil([&] { return sheet.IsShownOnScreen(); });
+    const PlayerPageSettings& page = sheet.Settings().playerPage;
+
+    wxWindow* looks = ShowPage(sheet, Kind::AppearanceOwnPage, "player-options-own-page");
+    auto* packageStream = Find<wxCheckBox>(looks, Id::PackageStream);
+    EXPECT_FALSE(packageStream->GetValue()) << "a player movie without a confirmed companion streams nothing";
+    EXPECT_FALSE(packageStream->IsEnabled());
+    ClickRadio(Find<wxRadioButton>(looks, Id::StartByViewer));
+    EXPECT_EQ(page.option2388, 1);
+    EXPECT_FALSE(Find<wxCheckBox>(looks, Id::Loop)->IsEnabled());
+    ClickRadio(Find<wxRadioButton>(looks, Id::StartAtOnce));
+    EXPECT_EQ(page.option2388, 0);
+    EXPECT_EQ(page.choice1876, 0);
+    EXPECT_TRUE(Find<wxCheckBox>(looks, Id::Loop)->IsEnabled());
+    ClickRadio(Find<wxRadioButton>(looks, Id::StartWithText));
+    EXPECT_EQ(page.choice1876, 2);
+    EXPECT_TRUE(Find<wxTextCtrl>(looks, Id::StartText)->IsEnabled());
+    auto* preload = Find<wxCheckBox>(looks, Id::Preload);
+    ASSERT_TRUE(preload->GetValue());
+    ClickCheckBox(preload);
+    EXPECT_EQ(page.option2398, 0);
+    EXPECT_FALSE(Find<wxCheckBox>(looks, Id::AutoPlay)->IsEnabled()) << "nothing plays before it is loaded";
+
+    // The player movie alone has three sound lists; a streamed video two.
+    wxWindow* sound = ShowPage(sheet, Kind::Audio, "player-options-movie-sound");
+    EXPECT_EQ(Find<wxChoice>(sound, Id::AudioList)->GetCount(), 3u);
+    wxWindow* video = ShowPage(sheet, Kind::MainVideo, {});
+    ClickRadio(Find<wxRadioButton>(video, Id::TypeStreamed));
+    EXPECT_EQ(sheet.Settings().playerPage.playerStyle, 8);
+    sound = ShowPage(sheet, Kind::Audio, {});
+    EXPECT_EQ(Find<wxChoice>(sound, Id::AudioList)->GetCount(), 2u);
+    ClickCheckBox(Find<wxCheckBox>(sound, Id::IncludeAudio));
+    EXPECT_EQ(sheet.Settings().output.format.includeAudio, 0);
+    EXPECT_FALSE(Find<wxChoice>(sound, Id::AudioRow)->IsEnabled());
+    EXPECT_FALSE(Find<wxTextCtrl>(sound, Id::AudioLevelEdit)->IsEnabled());
     sheet.Hide();
 }
 
 TEST_F(PlayerOptionsSheetTest, OkHandsBackWhatEveryPageChanged)
 {
-    ProductionSettings settings;
-    settings.output.format.outputType = 14;
-    settings.companion.output.format.outputType = 14;
-    AnnotationsEnabled(settings.playerPage) = 0; // the standard appearance page
-    settings.playerPage.layoutName = "Evening";    // a layout of the user's: its colour can change
+    ProductionSettings settings = CompanionSettings();
     const ProductionSettings original = settings;
     const bool confirmed = RunSheet(settings, CompanionLayout(), [](PlayerOptionsSheet& sheet) {
         EditEveryPage(sheet, "player-options-");
@@ -246,11 +305,7 @@ TEST_F(PlayerOptionsSheetTest, OkHandsBackWhatEveryPageChanged)
 
 TEST_F(PlayerOptionsSheetTest, CancelLeavesTheSettingsAsTheyWere)
 {
-    ProductionSettings settings;
-    settings.output.format.outputType = 14;
-    settings.companion.output.format.outputType = 14;
-    AnnotationsEnabled(settings.playerPage) = 0; // the standard appearance page
-    settings.playerPage.layoutName = "Evening";    // a layout of the user's: its colour can change
+    ProductionSettings settings = CompanionSettings();
     const ProductionSettings original = settings;
     const bool confirmed = RunSheet(settings, CompanionLayout(), [&](PlayerOptionsSheet& sheet) {
         EditEveryPage(sheet);
