@@ -99,6 +99,7 @@ std::span<const StringEntry> PlayerOptionsStrings()
         {1210626, "Large"},
         {1210627, "Controls over the picture"},
         {1210628, "Controls under the picture"},
+        {1210629, "Show the title"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -20,7 +20,7 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     AddFieldCheck(page, ShowPicture, Text::ShowPicture, &PlayerPageSettings::option1880Alt);
     AddFieldCheck(page, FullWindow, Text::FullWindow, &PlayerPageSettings::option1882);
     AddFieldCheck(page, ShowTime, Text::ShowTime, &PlayerPageSettings::option1875Alt);
-    AddFieldCheck(page, OwnPageTitle, Text::ShowTitle, &PlayerPageSettings::option1863);
+    AddFieldCheck(page, OwnPageTitle, Text::ShowTheTitle, &PlayerPageSettings::option1863);
     m_packageStream = AddFieldCheck(page, PackageStream, Text::PackageStream, &PlayerPageSettings::option1883);
     m_preload = AddFieldCheck(page, Preload, Text::Preload, &PlayerPageSettings::option2398, [this] { RefreshDependents(); });
     m_autoPlay = AddFieldCheck(page, AutoPlay, Text::AutoPlay, &PlayerPageSettings::option2399);
@@ -42,7 +42,7 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     for (wxWindow* dependent : {static_cast<wxWindow*>(m_loop), static_cast<wxWindow*>(m_ownAddresses),
                                 static_cast<wxWindow*>(m_startText)}) {
         wxSizerItem* item = start->GetItem(dependent);
-        item->SetFlag(item->GetFlag() | wxLEFT);
+        item->SetFlag((item->GetFlag() & ~wxALL) | wxLEFT);
         item->SetBorder(24);
     }
 

@@ -148,4 +148,5 @@ inline constexpr int Loop = 1210623;
 inline constexpr int SizeFirst = 1210624; // three rows
 inline constexpr int ControlsOver = 1210627;
 inline constexpr int ControlsUnder = 1210628;
+inline constexpr int ShowTheTitle = 1210629;
 } // namespace PlayerOptionsText
