@@ -28,12 +28,12 @@ std::span<const int> MovieRateRows()
 }
 
 // The colour depth's list rows: automatic, 16 and 32 bits.
-int DepthOfRow(int row)
+int MovieDepthOfRow(int row)
 {
     return row == 1 ? 16 : row == 2 ? 32 : 0;
 }
 
-int RowOfDepth(int depth)
+int MovieDepthRow(int depth)
 {
     return depth == 0 ? 0 : depth == 32 ? 2 : 1;
 }
@@ -101,7 +101,7 @@ void PlayerVideoPage::BuildMovieGroup()
 void PlayerVideoPage::BindMovieHandlers()
 {
     m_colourDepth->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        Format().colourDepth = DepthOfRow(m_colourDepth->GetSelection());
+        Format().colourDepth = MovieDepthOfRow(m_colourDepth->GetSelection());
         MarkModified();
     });
     const auto storeRate = [this](wxCommandEvent&) {
@@ -153,7 +153,7 @@ void PlayerVideoPage::Activate()
     m_typeStreamed->Enable(!movieOnly);
     if (Format().outputType != 8 && Format().outputType != 9 && Format().outputType != 14)
         Format().outputType = 14;
-    m_colourDepth->SetSelection(RowOfDepth(Format().colourDepth));
+    m_colourDepth->SetSelection(MovieDepthRow(Format().colourDepth));
     const CodecSettings& rate = Format().videoFrameRate;
     ShowFrameRate(m_movieRate, MovieRateRows(), rate.divisor ? rate.rate / rate.divisor : 0);
     CheckTypeRadio(Format().outputType);

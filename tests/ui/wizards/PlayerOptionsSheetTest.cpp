@@ -315,3 +315,27 @@ TEST_F(PlayerOptionsSheetTest, CancelLeavesTheSettingsAsTheyWere)
     EXPECT_FALSE(confirmed);
     EXPECT_TRUE(settings == original);
 }
+
+TEST_F(PlayerOptionsSheetTest, OkIsRefusedWhileTheCompanionPictureIsNoPicture)
+{
+    TempDir dir;
+    const std::filesystem::path notPicture = dir / "notes.png";
+    std::ofstream(notPicture) << "not a picture";
+    ProductionSettings settings = CompanionSettings();
+    settings.companion.output.pictureFile = testfiles::Text(notPicture);
+    const ProductionSettings original = settings;
+    bool stayedOpen = false;
+    const bool confirmed = RunSheet(settings, CompanionLayout(), [&](PlayerOptionsSheet& sheet) {
+        wxWindow* companion = ShowPage(sheet, Kind::CompanionVideo, {});
+        auto* picture = Find<wxTextCtrl>(companion, Id::CompanionPicture);
+        EXPECT_EQ(picture->GetValue(), "") << "a stored picture that no longer loads is forgotten";
+        TypeIntoEdit(picture, testfiles::Text(notPicture).utf8_string().c_str());
+        Press(&sheet, wxID_OK);
+        stayedOpen = sheet.IsModal();
+        EXPECT_EQ(sheet.Settings().companion.output.pictureFile, "");
+        Press(&sheet, wxID_CANCEL);
+    });
+    EXPECT_TRUE(stayedOpen) << "OK waits for a usable picture";
+    EXPECT_FALSE(confirmed);
+    EXPECT_TRUE(settings == original);
+}
