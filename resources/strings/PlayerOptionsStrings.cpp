@@ -100,6 +100,13 @@ std::span<const StringEntry> PlayerOptionsStrings()
         {1210627, "Controls over the picture"},
         {1210628, "Controls under the picture"},
         {1210629, "Show the title"},
+        {1210700, "Player Bar"},
+        {1210701, "Text:"},
+        {1210702, "Picture beside the bar:"},
+        {1210703, "Player picture:"},
+        {1210704, "Picture size (percent):"},
+        {1210705, "Bar colour:"},
+        {1210706, "Player bar..."},
     };
     return {entries.begin(), entries.end()};
 }

@@ -2,8 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -17,17 +15,6 @@
 #include "ui/toolkit/HintWindow.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
-
-namespace {
-
-bool LoadsAsPicture(const wxString& path)
-{
-    wxLogNull quiet;
-    wxImage image;
-    return wxFileName::FileExists(path) && image.LoadFile(path) && image.IsOk();
-}
-
-} // namespace
 
 CompanionVideoPage::CompanionVideoPage(PlayerOptionsSheet& sheet) : PlayerVideoPageBase(sheet)
 {
@@ -46,7 +33,7 @@ CompanionVideoPage::CompanionVideoPage(PlayerOptionsSheet& sheet) : PlayerVideoP
 
     // A stored picture that no longer loads is forgotten.
     wxString& stored = Settings().companion.output.pictureFile;
-    if (!stored.empty() && !LoadsAsPicture(stored))
+    if (!stored.empty() && !IsReadablePicture(stored))
         stored.clear();
     m_picture->ChangeValue(stored);
 
@@ -113,7 +100,7 @@ void CompanionVideoPage::OnBrowse()
     if (!chosen)
         return;
     wxString& stored = Settings().companion.output.pictureFile;
-    if (LoadsAsPicture(*chosen)) {
+    if (IsReadablePicture(*chosen)) {
         stored = *chosen;
     } else {
         GetUserPrompt().Ask(FormatResourceString(PlayerOptionsText::NotAPicture, *chosen), PromptOk | PromptIconWarning);
@@ -126,7 +113,7 @@ void CompanionVideoPage::OnBrowse()
 bool CompanionVideoPage::TakePictureField()
 {
     const wxString text = m_picture->GetValue();
-    if (!text.empty() && !LoadsAsPicture(text)) {
+    if (!text.empty() && !IsReadablePicture(text)) {
         HintWindow& hint = GetHintWindow();
         if (!hint.IsShown())
             hint.ShowText(m_picture, wxString(), FormatResourceString(PlayerOptionsText::NotAPictureHint, text), 4000);

@@ -1,5 +1,6 @@
 #include "ui/wizards/PlayerAppearancePage3116.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -9,6 +10,7 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/AppearanceDialog34018.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
@@ -38,6 +40,14 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     start->Add(LabelledRow(Text::StartTextPlace, m_textPlace), 0, wxALL, 3);
     m_byViewer = AddStartRadio(start, StartByViewer, Text::StartByViewer, [this] { ChooseStart(0, true); });
     page->Add(start, 0, wxEXPAND | wxTOP, 6);
+    auto* barLooks = new wxButton(this, BarLooks, LoadResourceString(Text::BarLooksButton));
+    page->Add(barLooks, 0, wxTOP, 8);
+    barLooks->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        // The dialog edits the sheet's copy; its OK is an edit of this page.
+        AppearanceDialog34018 dialog(this, Settings());
+        if (dialog.ShowModal() == wxID_OK)
+            MarkModified();
+    });
     // The radios' dependents sit under them, indented.
     for (wxWindow* dependent : {static_cast<wxWindow*>(m_loop), static_cast<wxWindow*>(m_ownAddresses),
                                 static_cast<wxWindow*>(m_startText)}) {

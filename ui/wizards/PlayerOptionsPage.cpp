@@ -36,17 +36,6 @@ void PlayerOptionsPage::MarkModified()
         m_modified = true;
 }
 
-RgbColour PlayerOptionsPage::ColourOfWord(uint32_t word)
-{
-    return RgbColour{static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>((word >> 8) & 0xFF),
-                     static_cast<uint8_t>((word >> 16) & 0xFF)};
-}
-
-uint32_t PlayerOptionsPage::WordOfColour(RgbColour colour)
-{
-    return colour.red | (static_cast<uint32_t>(colour.green) << 8) | (static_cast<uint32_t>(colour.blue) << 16);
-}
-
 std::optional<int> PlayerOptionsPage::ReadClampedEdit(wxTextCtrl* edit, int lo, int hi, bool writeBackLow)
 {
     long value = 0;

@@ -6,7 +6,7 @@
 
 #include <wx/panel.h>
 
-#include "ui/toolkit/core/ColourGrid.h"
+#include "ui/wizards/PlayerOptionValues.h"
 
 class PlayerOptionsSheet;
 class ProductionSettings;
@@ -34,9 +34,6 @@ protected:
     // An edit of the user's, not the page's own filling.
     void MarkModified();
 
-    // A colour stored 0xBBGGRR, and back.
-    static RgbColour ColourOfWord(uint32_t word);
-    static uint32_t WordOfColour(RgbColour colour);
     // The number an edit holds, brought into lo..hi; the edit shows the clamped
     // number unless only the low bound was passed and writeBackLow is false. None
     // while the edit holds no number.

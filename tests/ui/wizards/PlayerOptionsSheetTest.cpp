@@ -10,6 +10,9 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/spinctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -25,6 +28,7 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
+#include "ui/wizards/AppearanceDialog34018.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
@@ -338,4 +342,46 @@ TEST_F(PlayerOptionsSheetTest, OkIsRefusedWhileTheCompanionPictureIsNoPicture)
     EXPECT_TRUE(stayedOpen) << "OK waits for a usable picture";
     EXPECT_FALSE(confirmed);
     EXPECT_TRUE(settings == original);
+}
+
+TEST_F(PlayerOptionsSheetTest, ThePlayerBarDialogWritesOnlyUsablePicturesAndOnlyOnOk)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler); // as the program does at its start
+    TempDir dir;
+    const wxString picture = testfiles::Text(dir / "bar.png");
+    ASSERT_TRUE(wxImage(8, 8).SaveFile(picture, wxBITMAP_TYPE_PNG));
+    const wxString notPicture = testfiles::Text(dir / "notes.png");
+    std::ofstream((dir / "notes.png").string()) << "not a picture";
+
+    ProductionSettings settings;
+    settings.output.format.outputType = 12;
+    AppearanceDialog34018 other(nullptr, settings);
+    EXPECT_FALSE(other.PlayerPictureField()->IsEnabled()) << "no player picture for this output type";
+    EXPECT_FALSE(other.SizeField()->IsEnabled());
+
+    settings.output.format.outputType = 9;
+    settings.output.picture2260 = testfiles::Text(dir / "gone.png");
+    const ProductionSettings original = settings;
+    AppearanceDialog34018 dialog(nullptr, settings);
+    dialog.Show();
+    RunLoopUntil([&] { return dialog.IsShownOnScreen(); });
+    ExpectNothingClippedOrOverlapping(dialog, "player-bar");
+    SaveWindowPicture(dialog, "player-options-player-bar");
+    EXPECT_EQ(dialog.PictureField()->GetValue(), "") << "a picture that no longer loads opens empty";
+    EXPECT_TRUE(dialog.PlayerPictureField()->IsEnabled());
+
+    TypeIntoEdit(dialog.TextField(), "Evening show");
+    dialog.PictureField()->ChangeValue(notPicture);
+    EXPECT_TRUE(settings == original) << "nothing is written before OK";
+    EXPECT_FALSE(dialog.Confirm()) << "a file that is no picture is refused";
+    EXPECT_TRUE(settings == original);
+
+    dialog.PictureField()->ChangeValue(picture);
+    dialog.SizeField()->SetValue(60);
+    ASSERT_TRUE(dialog.Confirm());
+    EXPECT_EQ(settings.playerPage.text3129, "Evening show");
+    EXPECT_EQ(settings.output.picture2260, picture);
+    EXPECT_EQ(settings.playerPage.value2319, 60);
+    dialog.Hide();
 }

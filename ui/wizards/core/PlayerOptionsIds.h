@@ -66,6 +66,10 @@ inline constexpr int OwnPageAddresses = 2304;
 inline constexpr int ControlsOver = 1955;
 inline constexpr int OwnPageTitle = 2284;
 inline constexpr int ControlsUnder = 1956;
+inline constexpr int BarText = 3129;
+inline constexpr int PlayerPictureSize = 2319;
+inline constexpr int BarColour = 2334;
+inline constexpr int BarLooks = 2336; // opens the player bar's dialog
 } // namespace PlayerOptionsId
 
 namespace PlayerOptionsText {
@@ -149,4 +153,11 @@ inline constexpr int SizeFirst = 1210624; // three rows
 inline constexpr int ControlsOver = 1210627;
 inline constexpr int ControlsUnder = 1210628;
 inline constexpr int ShowTheTitle = 1210629;
+inline constexpr int BarLooks = 1210700;
+inline constexpr int BarText = 1210701;
+inline constexpr int BarPicture = 1210702;
+inline constexpr int PlayerPicture = 1210703;
+inline constexpr int PlayerPictureSize = 1210704;
+inline constexpr int BarColour = 1210705;
+inline constexpr int BarLooksButton = 1210706;
 } // namespace PlayerOptionsText
