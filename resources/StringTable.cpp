@@ -13,7 +13,8 @@ const std::vector<StringEntry>& JoinedEntries()
                           PlaybackStrings(), ProductionStrings(), HistoryStrings(), AnalysisStrings(), AppStrings(),
                           TimelineStrings(), PaneStrings(), EditorStrings(), WizardStrings(),
                           DialogStrings(), GoalRoadStrings(),
-                          SoundPaneStrings(), CaptionStrings(), PresetStrings(), RecordingStrings()})
+                          SoundPaneStrings(), CaptionStrings(), PresetStrings(), RecordingStrings(),
+                          PlayerOptionsStrings()})
             all.insert(all.end(), list.begin(), list.end());
         return all;
     }();

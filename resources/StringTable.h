@@ -36,6 +36,7 @@ std::span<const StringEntry> TimelineStrings();
 std::span<const StringEntry> PaneStrings();
 std::span<const StringEntry> EditorStrings();
 std::span<const StringEntry> WizardStrings();
+std::span<const StringEntry> PlayerOptionsStrings();
 std::span<const StringEntry> DialogStrings();
 std::span<const StringEntry> GoalRoadStrings();
 std::span<const StringEntry> SoundPaneStrings();

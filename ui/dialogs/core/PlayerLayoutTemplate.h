@@ -12,4 +12,5 @@ struct PlayerLayoutTemplate {
     bool noControlBar = false;  // the player bar's height does not count
     bool ownPage = false;       // the template brings its own page of annotations
     bool companionPage = false; // the template shows a companion page
+    bool firstArea = true;      // the template plays the main video
 };

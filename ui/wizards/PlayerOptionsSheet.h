@@ -1,0 +1,56 @@
+#pragma once
+// The options of a packaged player output in one sheet: its video, its companion
+// video, its sound and its looks, the pages chosen by the player template and the
+// project. The pages edit a copy of the settings; OK hands the copy back, Cancel
+// leaves the caller's settings as they were.
+#include <vector>
+
+#include "document/ProductionSettings.h"
+#include "ui/dialogs/core/PlayerLayoutTemplate.h"
+#include "ui/toolkit/DialogBase.h"
+#include "ui/wizards/core/PlayerOptionsRules.h"
+
+class TimelineModel;
+class wxNotebook;
+
+class PlayerOptionsSheet : public DialogBase {
+public:
+    PlayerOptionsSheet(wxWindow* parent, const ProductionSettings& settings, const PlayerLayoutTemplate& layout,
+                       TimelineModel* model, int startPage = 0);
+
+    ProductionSettings& Settings() { return m_settings; }
+    const PlayerLayoutTemplate& Layout() const { return m_layout; }
+    TimelineModel* Model() const { return m_model; }
+    wxNotebook* Pages() const { return m_pages; }
+    const std::vector<PlayerOptionsPageKind>& PageKinds() const { return m_kinds; }
+    // The page of a kind, or null when the sheet does not show it.
+    wxWindow* FindPage(PlayerOptionsPageKind kind) const;
+
+    // The style without a control bar made the output a player movie; the video page
+    // says so once.
+    bool styleForced = false;
+    // The index of the contents page, or -1.
+    int contentsPageIndex = -1;
+
+    // Grows the sheet when a page needs more room than it has.
+    void GrowToFitPages();
+    // Leaves the shown page; false when it keeps the user there.
+    bool LeaveCurrentPage();
+
+private:
+    void ChoosePages();
+    wxWindow* CreatePage(PlayerOptionsPageKind kind);
+    static int TabTitleOf(PlayerOptionsPageKind kind);
+
+    ProductionSettings m_settings;
+    PlayerLayoutTemplate m_layout;
+    TimelineModel* m_model;
+    std::vector<PlayerOptionsPageKind> m_kinds;
+    wxNotebook* m_pages;
+};
+
+// Runs the sheet over settings: true on OK, with the sheet's edits in settings;
+// false, with settings untouched, otherwise. styleForced, when given, tells whether
+// the player style made the output a player movie.
+bool ShowPlayerOptionsSheet(wxWindow* parent, ProductionSettings& settings, const PlayerLayoutTemplate& layout,
+                            TimelineModel* model, int startPage = 0, bool* styleForced = nullptr);

@@ -1,0 +1,95 @@
+#include "ui/wizards/core/PlayerOptionsRules.h"
+
+#include <algorithm>
+
+#include "document/ProductionSettings.h"
+#include "ui/dialogs/core/PlayerLayoutTemplate.h"
+
+namespace {
+
+bool IsAppearancePage(PlayerOptionsPageKind kind)
+{
+    return kind == PlayerOptionsPageKind::AppearanceBare || kind == PlayerOptionsPageKind::AppearanceStandard ||
+           kind == PlayerOptionsPageKind::AppearanceOwnPage;
+}
+
+bool AnyAnnotationInRange(const std::vector<int64_t>& times, int64_t rangeStart, int64_t rangeEnd)
+{
+    if (times.empty())
+        return false;
+    if (rangeStart < 0 && rangeEnd < 0)
+        return true;
+    return std::any_of(times.begin(), times.end(),
+                       [&](int64_t time) { return rangeStart <= time && time <= rangeEnd; });
+}
+
+} // namespace
+
+std::vector<PlayerOptionsPageKind> ChoosePlayerOptionsPages(const PlayerLayoutTemplate& layout,
+                                                            const PlayerOptionsProject& project, int64_t rangeStart,
+                                                            int64_t rangeEnd)
+{
+    using Kind = PlayerOptionsPageKind;
+    std::vector<Kind> pages;
+    if (layout.firstArea)
+        pages.push_back(Kind::MainVideo);
+    if (layout.besideVideo)
+        pages.push_back(Kind::CompanionVideo);
+    if (!project.present || project.hasAudio)
+        pages.push_back(Kind::Audio);
+    if (layout.ownPage &&
+        (!project.present || AnyAnnotationInRange(project.annotationTimes, rangeStart, rangeEnd)))
+        pages.push_back(Kind::AnnotationPlacement);
+    if (project.present && !(!layout.secondArea && layout.companionPage && !layout.noControlBar))
+        pages.push_back(Kind::Contents);
+    if (layout.companionPage)
+        pages.push_back(layout.noControlBar ? Kind::AppearanceBare
+                        : layout.ownPage    ? Kind::AppearanceOwnPage
+                                            : Kind::AppearanceStandard);
+    return pages;
+}
+
+bool ApplyPlayerStyleToPages(std::vector<PlayerOptionsPageKind>& pages, int playerStyle,
+                             const PlayerLayoutTemplate& layout, bool annotationsEnabled)
+{
+    using Kind = PlayerOptionsPageKind;
+    Kind wanted;
+    if (playerStyle == kBarePlayerStyle)
+        wanted = Kind::AppearanceBare;
+    else if (layout.companionPage)
+        wanted = annotationsEnabled ? Kind::AppearanceOwnPage : Kind::AppearanceStandard;
+    else
+        return false;
+    const auto appearance = std::find_if(pages.begin(), pages.end(), IsAppearancePage);
+    if (appearance == pages.end()) {
+        pages.push_back(wanted);
+        return true;
+    }
+    if (*appearance == wanted)
+        return false;
+    *appearance = wanted;
+    return true;
+}
+
+int ContentsPageIndex(const std::vector<PlayerOptionsPageKind>& pages)
+{
+    const auto found = std::find(pages.begin(), pages.end(), PlayerOptionsPageKind::Contents);
+    return found == pages.end() ? -1 : static_cast<int>(found - pages.begin());
+}
+
+void NormalizeCompanionType(ProductionSettings& settings)
+{
+    uint32_t& companion = settings.companion.output.format.outputType;
+    switch (settings.output.format.outputType) {
+    case 8:
+        if (companion != 9 && companion != 14)
+            companion = 14;
+        break;
+    case 9:
+        companion = 9;
+        break;
+    default:
+        companion = 14;
+        break;
+    }
+}
