@@ -24,7 +24,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string ReadBytes(const wxString& path)
+std::string ReadFileBytes(const wxString& path)
 {
     std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
     std::stringstream bytes;
@@ -79,11 +79,11 @@ TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
         EXPECT_TRUE(m_prompt.Questions().empty());
         const std::vector<wxString> paths = ItemPaths();
         ASSERT_EQ(paths.size(), 5u);
-        EXPECT_EQ(ReadBytes(paths[0]), "first");
-        EXPECT_EQ(ReadBytes(paths[1]), "second");
+        EXPECT_EQ(ReadFileBytes(paths[0]), "first");
+        EXPECT_EQ(ReadFileBytes(paths[1]), "second");
         EXPECT_EQ(paths[2], paths[0]) << "one source, one copy";
         EXPECT_EQ(paths[3], PathText(m_root / "project" / "clip.avi")) << "files in the folder stay as they are";
-        EXPECT_EQ(ReadBytes(paths[3]), "already in the folder");
+        EXPECT_EQ(ReadFileBytes(paths[3]), "already in the folder");
         EXPECT_NE(paths[0], paths[1]);
         EXPECT_NE(paths[0], paths[3]);
         wxString media;
@@ -92,7 +92,7 @@ TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
         EXPECT_TRUE(paths[0].StartsWith(PathText(m_root / "project"))) << paths[0];
         EXPECT_TRUE(paths[1].StartsWith(PathText(m_root / "project"))) << paths[1];
         ASSERT_EQ(m_document.GetFileList().size(), 1u);
-        EXPECT_EQ(ReadBytes(m_document.GetFileList()[0]), "recording");
+        EXPECT_EQ(ReadFileBytes(m_document.GetFileList()[0]), "recording");
 
         // The move round starts again from the sources, which the copy left in place.
         const ItemMap& items = m_document.GetModel()->GetItemMap();
@@ -146,7 +146,7 @@ TEST_F(MediaCopyTest, RecordingRecordFilesFollowTheirCopies)
         RecordingRecord* record = nullptr;
         ASSERT_TRUE(model.FindRecordingRecord(number, &record));
         EXPECT_TRUE(record->filePath.StartsWith(PathText(m_root / "project"))) << record->filePath;
-        EXPECT_EQ(ReadBytes(record->filePath), bytes);
+        EXPECT_EQ(ReadFileBytes(record->filePath), bytes);
     }
     EXPECT_EQ(numbered->path, PathText(m_root / "rec" / "4.fwrec")) << "numbered recordings are found by their record";
 }
