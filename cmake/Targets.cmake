@@ -68,6 +68,15 @@ function(fw_test name)
   # build time and saved them a few per cent of their run time. The code under test
   # keeps the build's optimisation.
   target_compile_options(${name} PRIVATE -O0)
+  # Test files share even more of their headers than the libraries' files do:
+  # compiled eight to a unit, those headers are parsed once per unit rather than once
+  # per file. Names private to a test file must therefore be unique within its suite. GCC warns when a class
+  # of one file uses a type from another file's unnamed namespace, which only the
+  # shared unit makes visible.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
                        ENVIRONMENT "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")

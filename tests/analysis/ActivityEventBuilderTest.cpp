@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
-constexpr int64_t Ms = 10'000;
 
 RecordingActivity Recording(RecordedActivity activity, int width = 800, int height = 600)
 {

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
 
 RecordingContent SingleClick()
 {

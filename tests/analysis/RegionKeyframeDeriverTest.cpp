@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <memory>
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
 
 struct Derived {
     std::vector<RegionKeyframe> cut;

@@ -13,6 +13,7 @@
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/PathText.h"
 
 namespace {
 
@@ -39,11 +40,6 @@ public:
     bool waiting = false;
 };
 
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
 class CompanionLauncherTest : public WxServicesTest {
 protected:
     CompanionLauncherTest()
@@ -60,7 +56,7 @@ protected:
 
     TempDir m_dir;
     std::unique_ptr<ProfileStore> m_profile = CreateMemoryProfile();
-    CompanionPrograms m_programs{*m_profile, Wx(m_dir / "bin")};
+    CompanionPrograms m_programs{*m_profile, PathText(m_dir / "bin")};
     FakeLauncher m_launcher;
     FakeHost m_host;
     int m_answers = -1; // the companion answers after this many more looks (-1: never)
@@ -89,7 +85,7 @@ TEST_F(CompanionLauncherTest, AStartedCompanionIsWaitedForWithoutBlocking)
     for (const Case c : {Case{-1, 2}, Case{1, 2}, Case{0, 0}, Case{5, 5}}) {
         SCOPED_TRACE(c.stored);
         m_profile = CreateMemoryProfile();
-        CompanionPrograms programs(*m_profile, Wx(m_dir / "bin"));
+        CompanionPrograms programs(*m_profile, PathText(m_dir / "bin"));
         if (c.stored >= 0)
             m_profile->WriteInt(CompanionPrograms::kSection, "State", c.stored);
         m_answers = 2; // the launch looks once, then the second poll finds it
@@ -98,7 +94,7 @@ TEST_F(CompanionLauncherTest, AStartedCompanionIsWaitedForWithoutBlocking)
         m_host = FakeHost();
         EXPECT_TRUE(launcher.LaunchCompanion(true));
         EXPECT_EQ(m_profile->GetInt(CompanionPrograms::kSection, "State", -1), c.after);
-        EXPECT_EQ(m_launcher.started.back(), Wx(m_dir / "bin" / "framewright-companion"));
+        EXPECT_EQ(m_launcher.started.back(), PathText(m_dir / "bin" / "framewright-companion"));
         EXPECT_TRUE(m_launcher.lastArguments.empty());
         EXPECT_TRUE(launcher.IsWaiting()) << "the call returns while the companion comes up";
         EXPECT_TRUE(m_host.waiting);
@@ -141,7 +137,7 @@ TEST_F(CompanionLauncherTest, AMissingCompanionCanBeLocated)
 
     const auto notRunnable = m_dir.MakeFile("elsewhere/notes.txt");
     m_prompt.QueueAnswer(AnswerYes);
-    m_prompt.QueueFile(Wx(notRunnable));
+    m_prompt.QueueFile(PathText(notRunnable));
     launcher.OnLaunchCompanion();
     ASSERT_EQ(m_prompt.Questions().size(), 3u);
     EXPECT_EQ(m_prompt.Questions()[2].text, LoadResourceString(1290));
@@ -150,10 +146,10 @@ TEST_F(CompanionLauncherTest, AMissingCompanionCanBeLocated)
     const auto located = m_dir.MakeFile("elsewhere/companion", "#!/bin/sh\n");
     std::filesystem::permissions(located, std::filesystem::perms::owner_all);
     m_prompt.QueueAnswer(AnswerYes);
-    m_prompt.QueueFile(Wx(located));
+    m_prompt.QueueFile(PathText(located));
     launcher.OnLaunchCompanion();
     ASSERT_EQ(m_launcher.started.size(), 1u);
-    EXPECT_EQ(m_launcher.started[0], Wx(located));
+    EXPECT_EQ(m_launcher.started[0], PathText(located));
     EXPECT_EQ(m_host.minimized, 1);
 }
 
@@ -166,13 +162,13 @@ TEST_F(CompanionLauncherTest, TheHelperRunsOnTheFirstClipAndSaysWhenItCannot)
     const wxString clip = wxT("/media/my \"clip\"; rm -rf x.avi");
     m_launcher.result = ENOENT;
     launcher.LaunchHelperOnMedia(clip);
-    EXPECT_EQ(m_launcher.started, std::vector<wxString>{Wx(m_dir / "bin" / "framewright-helper")});
+    EXPECT_EQ(m_launcher.started, std::vector<wxString>{PathText(m_dir / "bin" / "framewright-helper")});
     EXPECT_EQ(m_launcher.lastArguments, std::vector<wxString>{clip}) << "one argument, as it is";
     ASSERT_EQ(m_prompt.Questions().size(), 1u);
-    EXPECT_EQ(m_prompt.Questions()[0].text, FormatResourceString(419, ENOENT, Wx(m_dir / "bin" / "framewright-helper")));
+    EXPECT_EQ(m_prompt.Questions()[0].text, FormatResourceString(419, ENOENT, PathText(m_dir / "bin" / "framewright-helper")));
 
     launcher.OnRunLocatedProgram();
-    EXPECT_EQ(m_launcher.started.back(), Wx(m_dir / "bin" / "framewright-companion"));
+    EXPECT_EQ(m_launcher.started.back(), PathText(m_dir / "bin" / "framewright-companion"));
     EXPECT_EQ(m_launcher.lastArguments, std::vector<wxString>{"--options"});
 }
 
@@ -184,7 +180,7 @@ TEST(ProgramLauncherTest, ArgumentsReachTheProgramWithoutAShell)
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     const std::unique_ptr<ProgramLauncher> launcher = CreateProcessLauncher();
     const wxString argument = wxString::FromUTF8(("a b; touch " + (dir / "pwned").string() + " $(id)").c_str());
-    ASSERT_EQ(launcher->Start(Wx(script), {argument}), 0);
+    ASSERT_EQ(launcher->Start(PathText(script), {argument}), 0);
     for (int i = 0; i < 500 && !std::filesystem::exists(dir / "args"); ++i)
         std::this_thread::sleep_for(10ms);
     std::ifstream args(dir / "args");
@@ -195,5 +191,5 @@ TEST(ProgramLauncherTest, ArgumentsReachTheProgramWithoutAShell)
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 
     EXPECT_EQ(launcher->Start("echo-args", {}), ENOENT) << "relative paths are not looked up";
-    EXPECT_EQ(launcher->Start(Wx(dir / "missing"), {}), ENOENT);
+    EXPECT_EQ(launcher->Start(PathText(dir / "missing"), {}), ENOENT);
 }

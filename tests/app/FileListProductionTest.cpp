@@ -18,16 +18,12 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
 #include "ui/wizards/FileListBatch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-wxString Text(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class FileListProductionTest : public testing::Test {
 protected:
@@ -60,10 +56,10 @@ protected:
     {
         ProjectDocument project;
         int id = -1;
-        EXPECT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, Text(clip), 0, 0, -1, -1, -1, 0));
+        EXPECT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, PathText(clip), 0, 0, -1, -1, -1, 0));
         project.GetModel()->AddAudioItemsForVideo();
         project.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        EXPECT_TRUE(project.SaveToFile(Text(m_dir / name), true, nullptr, true, false));
+        EXPECT_TRUE(project.SaveToFile(PathText(m_dir / name), true, nullptr, true, false));
         return m_dir / name;
     }
     // The six files of the batch, in list order; the sources the outputs are compared with.
@@ -119,9 +115,9 @@ TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed
 {
     FileListBatch batch;
     for (const fs::path& file : SixFiles())
-        batch.AddFile(Text(file));
+        batch.AddFile(PathText(file));
     // Both the per-file folder and the preset's own-folder option: one folder per file.
-    FileListProduction production(batch, {Text(m_dir / "out"), true}, [](int) {
+    FileListProduction production(batch, {PathText(m_dir / "out"), true}, [](int) {
         ProductionSettings settings = Avi();
         settings.outputList.outputInOwnFolder = 1;
         return settings;
@@ -144,7 +140,7 @@ TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed
     }
     EXPECT_TRUE(batch.GetFileInfo(3).marked);
     EXPECT_TRUE(batch.GetFileInfo(3).outputPath.empty());
-    EXPECT_TRUE(report.Contains(Text(m_dir / "damaged.mp4") + ": cannot be read")) << report;
+    EXPECT_TRUE(report.Contains(PathText(m_dir / "damaged.mp4") + ": cannot be read")) << report;
     EXPECT_FALSE(report.Contains("stopped")) << report;
 }
 
@@ -152,14 +148,14 @@ TEST_F(FileListProductionTest, CancelKeepsFinishedOutputsAndRemovesTheOneInProgr
 {
     FileListBatch batch;
     for (const char* name : {"one.mkv", "two.mkv", "three.mkv", "four.mkv"})
-        batch.AddFile(Text(Clip(name, 0xFF4080C0, 440)));
+        batch.AddFile(PathText(Clip(name, 0xFF4080C0, 440)));
     // An output of an earlier run is never written over.
     fs::create_directories(m_dir / "out");
     std::ofstream(m_dir / "out" / "one.avi") << "earlier";
-    FileListProduction production(batch, {Text(m_dir / "out"), false}, [](int) { return Avi(); });
+    FileListProduction production(batch, {PathText(m_dir / "out"), false}, [](int) { return Avi(); });
     const wxString report = production.Run(Producer(2), [&] { return m_produced > 2; });
 
-    EXPECT_EQ(batch.GetFileInfo(0).outputPath, Text(m_dir / "out" / "one 2.avi"));
+    EXPECT_EQ(batch.GetFileInfo(0).outputPath, PathText(m_dir / "out" / "one 2.avi"));
     EXPECT_TRUE(fs::exists(m_dir / "out" / "one 2.avi"));
     EXPECT_TRUE(fs::exists(m_dir / "out" / "two.avi"));
     EXPECT_FALSE(fs::exists(m_dir / "out" / "three.avi")) << "the output in progress is removed";
@@ -168,6 +164,6 @@ TEST_F(FileListProductionTest, CancelKeepsFinishedOutputsAndRemovesTheOneInProgr
     std::ifstream earlier(m_dir / "out" / "one.avi");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "earlier");
     EXPECT_TRUE(report.Contains("stopped")) << report;
-    EXPECT_TRUE(report.Contains(Text(m_dir / "three.mkv") + ": not produced")) << report;
-    EXPECT_TRUE(report.Contains(Text(m_dir / "four.mkv") + ": not produced")) << report;
+    EXPECT_TRUE(report.Contains(PathText(m_dir / "three.mkv") + ": not produced")) << report;
+    EXPECT_TRUE(report.Contains(PathText(m_dir / "four.mkv") + ": not produced")) << report;
 }

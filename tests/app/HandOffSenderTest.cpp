@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/HandOffSender.h"
+#include "tests/app/ParsedCommandLine.h"
 
 namespace {
-
-StartupCommandLine Parse(const std::vector<wxString>& arguments)
-{
-    StartupCommandLine commandLine;
-    ParseCommandLine(arguments, commandLine);
-    return commandLine;
-}
 
 TEST(HandOffSenderTest, KindFollowsTheFile)
 {
@@ -28,7 +22,7 @@ TEST(HandOffSenderTest, KindFollowsTheFile)
     };
     for (const Case& entry : cases) {
         wxString error;
-        const auto packet = BuildHandOffPacket(Parse(entry.arguments), &error);
+        const auto packet = BuildHandOffPacket(ParsedCommandLine(entry.arguments), &error);
         ASSERT_TRUE(packet) << error;
         EXPECT_EQ(packet->GetKind(), entry.kind);
         if (entry.kind == HandOffKind::TextCommand) {
@@ -40,7 +34,7 @@ TEST(HandOffSenderTest, KindFollowsTheFile)
 TEST(HandOffSenderTest, FlagsTravelWithTheAbsolutePath)
 {
     wxString error;
-    const auto packet = BuildHandOffPacket(Parse({"-s", "-r", "--helper-after-open", "rel/a.fwp"}), &error);
+    const auto packet = BuildHandOffPacket(ParsedCommandLine({"-s", "-r", "--helper-after-open", "rel/a.fwp"}), &error);
     ASSERT_TRUE(packet);
     const auto record = packet->GetRecord();
     ASSERT_TRUE(record);
@@ -55,7 +49,7 @@ TEST(HandOffSenderTest, TooLongPathsAndTextsAreRefusedWithAMessage)
     for (const char* extension : {".fwp", ".avi"}) {
         wxString error;
         const wxString path = "/" + wxString('d', 600) + extension;
-        EXPECT_FALSE(BuildHandOffPacket(Parse({path}), &error)) << extension;
+        EXPECT_FALSE(BuildHandOffPacket(ParsedCommandLine({path}), &error)) << extension;
         EXPECT_TRUE(error.Contains(path)) << extension;
     }
 }

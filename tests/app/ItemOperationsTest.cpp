@@ -24,11 +24,10 @@
 #include "tests/app/TestTimelineItems.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/TimeUnits.h"
 #include "resources/StringTable.h"
 
 namespace {
-
-constexpr int64_t Sec = UnitsPerSecond;
 
 class ItemOperationsTest : public ::testing::Test {
 protected:

@@ -19,11 +19,10 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
-
-constexpr int64_t kSecond = 10'000'000;
 
 class MainFrameCanvasTest : public MainFrameTestBase {
 protected:
@@ -32,7 +31,7 @@ protected:
     // withSecondVideo adds a green second video over the red clip, shown small.
     wxString WriteTwoColourProject(int secondsEach = 2, bool withSecondVideo = false)
     {
-        const int64_t length = secondsEach * kSecond;
+        const int64_t length = secondsEach * Sec;
         GeneratedProject project;
         project.frameRate = 25.0;
         for (const auto& [name, colour, start] : {std::tuple{"red.mkv", 0xFFFF0000u, int64_t{0}},
@@ -109,14 +108,14 @@ TEST_F(MainFrameCanvasTest, ShowsTheOpenedProjectAsTheStillFramePathDrawsIt)
     MainFrame& frame = OpenProject(path);
     PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
     EXPECT_TRUE(canvas.Transport().IsProjectPreviewActive());
-    EXPECT_EQ(frame.GetPreviewCanvas().GetProjectDuration(), 4 * kSecond);
+    EXPECT_EQ(frame.GetPreviewCanvas().GetProjectDuration(), 4 * Sec);
     // Opening the project again swaps the model under the preview, which follows.
     for (const bool reopen : {false, true}) {
         if (reopen)
             Reopen(frame, path);
         auto* renderer = dynamic_cast<TimelineRenderer*>(frame.GetDocument().GetModel()->GetRenderer());
         ASSERT_NE(renderer, nullptr);
-        for (const int64_t time : {kSecond, 3 * kSecond}) {
+        for (const int64_t time : {Sec, 3 * Sec}) {
             ShowTime(frame, time);
             const RgbFrame still = StillFrame(*renderer, time);
             const uint32_t expected = still.Pixel(still.Width() / 2, still.Height() / 2);
@@ -149,22 +148,22 @@ TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
 TEST_F(MainFrameCanvasTest, PreviewFollowsTheSelectionWithinTheProject)
 {
     MainFrame& frame = OpenProject(WriteTwoColourProject());
-    g_timeSelection.SetSelection(0, 4 * kSecond, 0);
+    g_timeSelection.SetSelection(0, 4 * Sec, 0);
     const int64_t end = frame.GetPreviewPosition(); // the last frame's time
-    EXPECT_GT(end, 3 * kSecond);
-    g_timeSelection.SetSelection(0, 2 * kSecond, 0);
-    EXPECT_EQ(frame.GetPreviewPosition(), 2 * kSecond);
-    g_timeSelection.SetSelection(kSecond, 9 * kSecond, 0);
+    EXPECT_GT(end, 3 * Sec);
+    g_timeSelection.SetSelection(0, 2 * Sec, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), 2 * Sec);
+    g_timeSelection.SetSelection(Sec, 9 * Sec, 0);
     EXPECT_EQ(frame.GetPreviewPosition(), end) << "clamped to the project's end";
     // While the recording pane records, the selection leaves the preview alone.
     frame.OnRecordingStarted();
     EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked());
-    g_timeSelection.SetSelection(0, 3 * kSecond, 0);
+    g_timeSelection.SetSelection(0, 3 * Sec, 0);
     EXPECT_EQ(frame.GetPreviewPosition(), end);
     frame.OnRecordingEnded();
     EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().AreCommandsLocked());
-    g_timeSelection.SetSelection(0, 3 * kSecond, 0);
-    EXPECT_EQ(frame.GetPreviewPosition(), 3 * kSecond);
+    g_timeSelection.SetSelection(0, 3 * Sec, 0);
+    EXPECT_EQ(frame.GetPreviewPosition(), 3 * Sec);
 }
 
 TEST_F(MainFrameCanvasTest, CanvasBarTakesTheFramesWidthChange)
@@ -321,7 +320,7 @@ TEST_F(MainFrameCanvasTest, ScriptedSessionEndsCleanly)
     ShowTime(frame, 0);
     Click(canvas, PreviewCanvas::kPlay);
     for (int seek = 0; seek < 20; ++seek) {
-        g_timeSelection.SetSelection(0, (seek % 8) * kSecond / 2, 0);
+        g_timeSelection.SetSelection(0, (seek % 8) * Sec / 2, 0);
         if (seek % 5 == 0)
             canvas.Transport().Play(false, true);
         if (seek % 10 == 9)
@@ -374,8 +373,8 @@ TEST_F(MainFrameCanvasTest, PreviewPaneShowsTheSecondVideosOwnPictureAtThePositi
     EXPECT_FALSE(pane.Surface().OverlayButton().IsShown());
     VideoPreviewWindow& paneVideo = pane.Surface().VideoWindow();
     EXPECT_TRUE(paneVideo.IsShown());
-    ShowTime(frame, kSecond);
-    ASSERT_TRUE(RunLoopUntil([&] { return paneVideo.ShownFrame() && paneVideo.ShownTime() == kSecond; }));
+    ShowTime(frame, Sec);
+    ASSERT_TRUE(RunLoopUntil([&] { return paneVideo.ShownFrame() && paneVideo.ShownTime() == Sec; }));
     const RgbFrame& second = *paneVideo.ShownFrame();
     const RgbFrame& composed = *frame.GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
     // The canvas shows red with the green inset; the pane the green picture whole.

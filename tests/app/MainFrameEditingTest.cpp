@@ -31,6 +31,7 @@
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/ModalSteps.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/dialogs/SettingsDialog3115.h"
 #include "ui/dialogs/TimeRangeDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
@@ -45,8 +46,6 @@
 #include "ui/timeline/core/TrackElement.h"
 
 namespace {
-
-constexpr int64_t Sec = UnitsPerSecond;
 
 // Answers the editing questions in code: the number set, and the notice's check
 // box ticked.

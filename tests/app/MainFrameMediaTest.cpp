@@ -25,10 +25,9 @@
 #include "ui/dialogs/core/DialogIds.h"
 #include "tests/model/FakeRenderer.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t kSecond = 10'000'000;
 
 class MainFrameMediaTest : public MainFrameTestBase {
 protected:
@@ -65,7 +64,7 @@ protected:
         auto item = std::make_unique<TimelineItem>();
         item->stream = StreamMainVideo;
         item->start = start;
-        item->end = start + 20 * kSecond;
+        item->end = start + 20 * Sec;
         item->path = WriteTrace(wxString::FromUTF8(m_dir.Path().string()), name, content);
         return ModelOf(frame).InsertItem(std::move(item));
     }
@@ -80,7 +79,6 @@ protected:
         return static_cast<int>(std::count_if(items.begin(), items.end(),
                                               [&](const ZoomKeyframe& item) { return item.ownerItemId == owner; }));
     }
-
 
     void EnableAutomaticAnalysis(bool on)
     {
@@ -169,7 +167,7 @@ TEST_F(MainFrameMediaTest, QueuedRecordingsAreAnalysedInOrderEachInOneUndoStep)
     EnableAutomaticAnalysis(true);
     MainFrame& frame = MakeFrame();
     const int first = AddRecording(frame, "1", 0);
-    const int second = AddRecording(frame, "2", 20 * kSecond);
+    const int second = AddRecording(frame, "2", 20 * Sec);
     frame.QueueRecordingForAnalysis(first);
     frame.QueueRecordingForAnalysis(second);
     ASSERT_TRUE(RunLoopUntil([&] {
@@ -267,7 +265,7 @@ TEST_F(MainFrameMediaTest, DeletingAllMarkersAsksFirstAndIsOneUndoStep)
         auto marker = std::make_unique<TimelineMarker>();
         marker->id = id;
         marker->ownerItemId = clip;
-        marker->time = id * 4 * kSecond;
+        marker->time = id * 4 * Sec;
         ASSERT_EQ(ModelOf(frame).AddMarker(std::move(marker)), S_OK);
     }
     m_prompt.QueueAnswer(AnswerNo);
@@ -328,17 +326,17 @@ TEST_F(MainFrameMediaTest, NavigationFollowsTheClipStripAndTheView)
     MainFrame& frame = MakeFrame();
     TimelinePane& timeline = frame.GetTimelineDock();
     const int first = AddRecording(frame, "1", 0);
-    AddRecording(frame, "2", 20 * kSecond);
+    AddRecording(frame, "2", 20 * Sec);
 
-    g_timeSelection.SetSelection(5 * kSecond, 5 * kSecond, 0);
+    g_timeSelection.SetSelection(5 * Sec, 5 * Sec, 0);
     frame.StepToJunction(true, false);
     int64_t start = 0, end = 0;
     g_timeSelection.GetSelection(&start, &end);
-    EXPECT_EQ(start, 20 * kSecond);
-    EXPECT_EQ(end, 20 * kSecond);
+    EXPECT_EQ(start, 20 * Sec);
+    EXPECT_EQ(end, 20 * Sec);
     frame.StepToJunction(true, true);
     g_timeSelection.GetSelection(&start, &end);
-    EXPECT_EQ(start, 20 * kSecond) << "extending keeps the start";
+    EXPECT_EQ(start, 20 * Sec) << "extending keeps the start";
     EXPECT_EQ(end, 0) << "past the last clip the step wraps";
 
     // The clip the user means: the one selected on the timeline. (The clip under the

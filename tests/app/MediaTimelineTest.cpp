@@ -11,10 +11,9 @@
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t kMs = 10'000;
 
 struct RecordingFixture {
     RecordingFixture() { InstallTimelineRendererFactory(); }
@@ -58,7 +57,7 @@ TEST(MediaTimelineTest, ARecordingGivesItsPartsMarkersAndTheEndCutBeforeTheLastM
     ASSERT_TRUE(BuildMediaTimeline(model, path, &content));
 
     // Cut one frame before the last marker (the reflow puts cuts on frame boundaries).
-    EXPECT_NEAR(static_cast<double>(model.GetStreamLength(StreamMainVideo)), 1460.0 * kMs, 40.0 * kMs);
+    EXPECT_NEAR(static_cast<double>(model.GetStreamLength(StreamMainVideo)), 1460.0 * Ms, 40.0 * Ms);
     EXPECT_GT(model.GetStreamLength(StreamMainAudio), 0) << "the screen video's sound";
     EXPECT_EQ(model.GetStreamLength(StreamSecondAudio), 0) << "the separate sound only without other sound";
     ASSERT_EQ(model.GetMarkerCount(), 1) << "only markers within the timeline";
@@ -76,7 +75,7 @@ TEST(MediaTimelineTest, ASilentScreenTakesTheSeparateSoundAndAnEarlyMarkerCutsNo
     MediaTimelineContent content;
     ASSERT_TRUE(BuildMediaTimeline(model, path, &content));
 
-    EXPECT_EQ(model.GetStreamLength(StreamMainVideo), 2000 * kMs) << "nothing cut";
+    EXPECT_EQ(model.GetStreamLength(StreamMainVideo), 2000 * Ms) << "nothing cut";
     EXPECT_EQ(model.GetStreamLength(StreamMainAudio), 0);
     EXPECT_GT(model.GetStreamLength(StreamSecondAudio), 0);
     EXPECT_EQ(model.GetMarkerCount(), 1);

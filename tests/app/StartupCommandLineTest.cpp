@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup/StartupCommandLine.h"
+#include "tests/app/ParsedCommandLine.h"
 
 namespace {
 
@@ -18,13 +19,6 @@ struct ParseCase {
     std::vector<wxString> arguments;
     Expected expected;
 };
-
-StartupCommandLine Parse(const std::vector<wxString>& arguments)
-{
-    StartupCommandLine commandLine;
-    ParseCommandLine(arguments, commandLine);
-    return commandLine;
-}
 
 TEST(StartupCommandLineTest, SwitchesFilesAndModes)
 {
@@ -46,7 +40,7 @@ TEST(StartupCommandLineTest, SwitchesFilesAndModes)
         {"unknown long switch", {"--frobnicate", "a"}, {.first = "a", .unknown = "--frobnicate"}},
     };
     for (const ParseCase& entry : cases) {
-        const StartupCommandLine line = Parse(entry.arguments);
+        const StartupCommandLine line = ParsedCommandLine(entry.arguments);
         const Expected& want = entry.expected;
         SCOPED_TRACE(entry.what);
         EXPECT_EQ(line.m_bSwitchS, want.s);

@@ -14,11 +14,10 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/ProductionRenderers.h"
 #include "tests/app/TestTimelineItems.h"
+#include "tests/support/TimeUnits.h"
 #include "resources/StringTable.h"
 
 namespace {
-
-constexpr int64_t Sec = UnitsPerSecond;
 
 class TimelineEditsTest : public ::testing::Test {
 protected:

@@ -9,15 +9,11 @@
 #include "app/media/WatchedFolder.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/PathText.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 void Write(const std::filesystem::path& path, const std::string& content)
 {
@@ -43,12 +39,12 @@ protected:
         m_folder.Poll();
     }
 
-    wxString Watched(const char* name) const { return Wx(m_dir / "watched" / name); }
+    wxString Watched(const char* name) const { return PathText(m_dir / "watched" / name); }
 
     TempDir m_dir;
     std::vector<wxString> m_opened;
     std::function<void(const wxString& path)> m_produce;
-    WatchedFolder m_folder{Wx(m_dir / "watched"), "2", [this](const wxString& path, const wxString& mode,
+    WatchedFolder m_folder{PathText(m_dir / "watched"), "2", [this](const wxString& path, const wxString& mode,
                                                              const wxString& argument) {
                                m_opened.push_back(path + " " + mode + " " + argument);
                                if (m_produce)

@@ -12,6 +12,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TimeUnits.h"
 
 #include <algorithm>
 #include <fstream>
@@ -23,8 +24,6 @@
 using namespace ProjectFormat;
 
 namespace {
-
-constexpr int64_t Sec = UnitsPerSecond;
 
 TimelineItem& Add(TimelineModel& model, int stream, int reference, int64_t start, int64_t end)
 {

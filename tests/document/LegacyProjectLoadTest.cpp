@@ -24,6 +24,7 @@
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/document/RealRendererTest.h"
+#include "tests/support/TimeUnits.h"
 
 #include <array>
 #include <cstring>
@@ -39,7 +40,6 @@ namespace {
 namespace pf = ProjectFormat;
 namespace lf = LegacyObjectFormat;
 
-constexpr int64_t Sec = 10'000'000;
 constexpr MarkupValueType Int32 = MarkupValueType::Int32;
 
 const std::type_info& KindOf(const std::unique_ptr<OverlayObject>& object)

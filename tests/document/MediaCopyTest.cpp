@@ -6,6 +6,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestClips.h"
+#include "tests/support/PathText.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string ReadBytes(const wxString& path)
+std::string ReadFileBytes(const wxString& path)
 {
     std::ifstream in(std::string(path.utf8_str()), std::ios::binary);
     std::stringstream bytes;
@@ -31,17 +32,12 @@ std::string ReadBytes(const wxString& path)
     return bytes.str();
 }
 
-wxString Wx(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
 class MediaCopyTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         SetUserPrompt(&m_prompt);
-        m_settings.dimensions.projectFolder = Wx(m_root / "project");
+        m_settings.dimensions.projectFolder = PathText(m_root / "project");
         fs::create_directories(m_root / "project");
     }
     void TearDown() override { SetUserPrompt(nullptr); }
@@ -68,13 +64,13 @@ TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
     WriteBytes(m_root / "b" / "clip.avi", "second");
     WriteBytes(m_root / "project" / "clip.avi", "already in the folder");
     WriteBytes(m_root / "rec" / "take.fwrec", "recording");
-    AddTestClip(m_document, Wx(m_root / "a" / "clip.avi"));
-    AddTestClip(m_document, Wx(m_root / "b" / "clip.avi"));
-    AddTestClip(m_document, Wx(m_root / "a" / "clip.avi")); // the same source again
-    AddTestClip(m_document, Wx(m_root / "project" / "clip.avi"));
-    TimelineItem* marked = AddTestClip(m_document, MakeMediaSourcePath(Wx(m_root / "b" / "clip.avi"), wxT("part")));
+    AddTestClip(m_document, PathText(m_root / "a" / "clip.avi"));
+    AddTestClip(m_document, PathText(m_root / "b" / "clip.avi"));
+    AddTestClip(m_document, PathText(m_root / "a" / "clip.avi")); // the same source again
+    AddTestClip(m_document, PathText(m_root / "project" / "clip.avi"));
+    TimelineItem* marked = AddTestClip(m_document, MakeMediaSourcePath(PathText(m_root / "b" / "clip.avi"), wxT("part")));
     marked->flags |= ItemFlagMarkedPath;
-    m_document.SetFileList({Wx(m_root / "rec" / "take.fwrec")});
+    m_document.SetFileList({PathText(m_root / "rec" / "take.fwrec")});
 
     for (int mode : {1, 2}) {
         SCOPED_TRACE(mode == 1 ? "copy" : "move");
@@ -83,27 +79,27 @@ TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
         EXPECT_TRUE(m_prompt.Questions().empty());
         const std::vector<wxString> paths = ItemPaths();
         ASSERT_EQ(paths.size(), 5u);
-        EXPECT_EQ(ReadBytes(paths[0]), "first");
-        EXPECT_EQ(ReadBytes(paths[1]), "second");
+        EXPECT_EQ(ReadFileBytes(paths[0]), "first");
+        EXPECT_EQ(ReadFileBytes(paths[1]), "second");
         EXPECT_EQ(paths[2], paths[0]) << "one source, one copy";
-        EXPECT_EQ(paths[3], Wx(m_root / "project" / "clip.avi")) << "files in the folder stay as they are";
-        EXPECT_EQ(ReadBytes(paths[3]), "already in the folder");
+        EXPECT_EQ(paths[3], PathText(m_root / "project" / "clip.avi")) << "files in the folder stay as they are";
+        EXPECT_EQ(ReadFileBytes(paths[3]), "already in the folder");
         EXPECT_NE(paths[0], paths[1]);
         EXPECT_NE(paths[0], paths[3]);
         wxString media;
         ASSERT_EQ(GetMediaSourcePath(paths[4], &media, nullptr), 0);
         EXPECT_EQ(media, paths[1]) << "a marked path follows its media file";
-        EXPECT_TRUE(paths[0].StartsWith(Wx(m_root / "project"))) << paths[0];
-        EXPECT_TRUE(paths[1].StartsWith(Wx(m_root / "project"))) << paths[1];
+        EXPECT_TRUE(paths[0].StartsWith(PathText(m_root / "project"))) << paths[0];
+        EXPECT_TRUE(paths[1].StartsWith(PathText(m_root / "project"))) << paths[1];
         ASSERT_EQ(m_document.GetFileList().size(), 1u);
-        EXPECT_EQ(ReadBytes(m_document.GetFileList()[0]), "recording");
+        EXPECT_EQ(ReadFileBytes(m_document.GetFileList()[0]), "recording");
 
         // The move round starts again from the sources, which the copy left in place.
         const ItemMap& items = m_document.GetModel()->GetItemMap();
-        items.Find(0)->path = items.Find(2)->path = Wx(m_root / "a" / "clip.avi");
-        items.Find(1)->path = Wx(m_root / "b" / "clip.avi");
-        items.Find(4)->path = MakeMediaSourcePath(Wx(m_root / "b" / "clip.avi"), wxT("part"));
-        m_document.SetFileList({Wx(m_root / "rec" / "take.fwrec")});
+        items.Find(0)->path = items.Find(2)->path = PathText(m_root / "a" / "clip.avi");
+        items.Find(1)->path = PathText(m_root / "b" / "clip.avi");
+        items.Find(4)->path = MakeMediaSourcePath(PathText(m_root / "b" / "clip.avi"), wxT("part"));
+        m_document.SetFileList({PathText(m_root / "rec" / "take.fwrec")});
     }
     EXPECT_FALSE(fs::exists(m_root / "a" / "clip.avi")) << "moved files leave their folder";
     EXPECT_FALSE(fs::exists(m_root / "rec" / "take.fwrec"));
@@ -111,15 +107,15 @@ TEST_F(MediaCopyTest, EveryReferencePointsAtAnExistingCopy)
 
 TEST_F(MediaCopyTest, FailedTransfersKeepTheirReferencesAndAreListed)
 {
-    m_settings.dimensions.projectFolder = Wx(m_root / "missing-folder");
+    m_settings.dimensions.projectFolder = PathText(m_root / "missing-folder");
     m_settings.dimensions.gatherMode = 1;
     for (int index = 0; index < 23; ++index) {
         const fs::path path = m_root / "media" / ("clip" + std::to_string(index) + ".avi");
         WriteBytes(path, "bytes");
-        AddTestClip(m_document, Wx(path));
+        AddTestClip(m_document, PathText(path));
     }
     WriteBytes(m_root / "media" / "empty.avi", "");
-    AddTestClip(m_document, Wx(m_root / "media" / "empty.avi"));
+    AddTestClip(m_document, PathText(m_root / "media" / "empty.avi"));
     const std::vector<wxString> before = ItemPaths();
 
     EXPECT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), &m_settings), S_OK);
@@ -137,11 +133,11 @@ TEST_F(MediaCopyTest, RecordingRecordFilesFollowTheirCopies)
 {
     WriteBytes(m_root / "rec" / "4.fwrec", "numbered four");
     WriteBytes(m_root / "rec" / "5.fwrec", "numbered five");
-    TimelineItem* numbered = AddTestClip(m_document, Wx(m_root / "rec" / "4.fwrec"));
+    TimelineItem* numbered = AddTestClip(m_document, PathText(m_root / "rec" / "4.fwrec"));
     numbered->flags = ItemFlagRecording;
     TimelineModel& model = *m_document.GetModel();
     model.UpdateRecordingRecord({4, wxT("four"), 640, 480, wxString()}); // takes its item's file
-    model.UpdateRecordingRecord({5, wxT("five"), 640, 480, Wx(m_root / "rec" / "5.fwrec")});
+    model.UpdateRecordingRecord({5, wxT("five"), 640, 480, PathText(m_root / "rec" / "5.fwrec")});
     m_settings.dimensions.gatherMode = 1;
 
     ASSERT_EQ(MediaCopy::CopyMediaIntoProjectFolder(m_document, wxString(), &m_settings), S_OK);
@@ -149,8 +145,8 @@ TEST_F(MediaCopyTest, RecordingRecordFilesFollowTheirCopies)
     for (const auto& [number, bytes] : {std::pair{4, "numbered four"}, std::pair{5, "numbered five"}}) {
         RecordingRecord* record = nullptr;
         ASSERT_TRUE(model.FindRecordingRecord(number, &record));
-        EXPECT_TRUE(record->filePath.StartsWith(Wx(m_root / "project"))) << record->filePath;
-        EXPECT_EQ(ReadBytes(record->filePath), bytes);
+        EXPECT_TRUE(record->filePath.StartsWith(PathText(m_root / "project"))) << record->filePath;
+        EXPECT_EQ(ReadFileBytes(record->filePath), bytes);
     }
-    EXPECT_EQ(numbered->path, Wx(m_root / "rec" / "4.fwrec")) << "numbered recordings are found by their record";
+    EXPECT_EQ(numbered->path, PathText(m_root / "rec" / "4.fwrec")) << "numbered recordings are found by their record";
 }

@@ -10,12 +10,11 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
 void Write(const fs::path& path)
 {
@@ -27,7 +26,7 @@ std::vector<std::string> Entries(const fs::path& archive)
 {
     std::vector<std::string> names;
     ArchiveHandle engine = ArchiveCreate(ArchiveEngine::ZipEngineName);
-    ArchiveSetPath(engine, Text(archive));
+    ArchiveSetPath(engine, PathText(archive));
     ArchiveListing listing;
     if (ArchiveOpenEntries(engine, listing) == ArchiveOk) {
         PackageEntryInfo info;
@@ -49,7 +48,7 @@ struct Packaging {
         Write(working / "out_files" / "a.txt");
         Write(dir / "keep.txt");
         fs::create_directories(output);
-        settings.general.workFolder = Text(working);
+        settings.general.workFolder = PathText(working);
         settings.outputList.dialog1989LastFlag = mode;
         SetUserPrompt(&prompt);
     }
@@ -57,11 +56,11 @@ struct Packaging {
 
     bool Run(const fs::path& outputFolder)
     {
-        OutputPackager packager(Text(outputFolder / "out.mp4"), &settings);
+        OutputPackager packager(PathText(outputFolder / "out.mp4"), &settings);
         OutputDescriptionRecord record;
         record.mainFile = "out.mp4";
         // Names from a shared output list that leave the working folder are ignored.
-        record.furtherFiles = {"out_files/a.txt", "../keep.txt", Text(dir / "keep.txt")};
+        record.furtherFiles = {"out_files/a.txt", "../keep.txt", PathText(dir / "keep.txt")};
         record.subFolders = {"out_files", ".."};
         packager.outputs.push_back(record);
         const bool ok = packager.Run();

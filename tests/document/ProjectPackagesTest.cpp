@@ -15,6 +15,7 @@
 #include "tests/support/StoppedProgressRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/document/RealRendererTest.h"
+#include "tests/support/PathText.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -55,11 +56,6 @@ std::string ReadBytes(const fs::path& path)
     return bytes.str();
 }
 
-wxString Wx(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
 void AddClip(ProjectDocument& document, const fs::path& path, int stream = 0)
 {
     auto item = std::make_unique<TimelineItem>();
@@ -68,7 +64,7 @@ void AddClip(ProjectDocument& document, const fs::path& path, int stream = 0)
     item->reference = reference;
     item->start = reference * 10'000'000LL;
     item->end = item->start + 10'000'000LL;
-    item->path = Wx(path);
+    item->path = PathText(path);
     item->segments.push_back(std::make_unique<CutSegment>(0, 1000, 0));
     document.GetModel()->InsertItem(std::move(item));
 }
@@ -110,7 +106,7 @@ void WriteObjectRecord(const fs::path& path, const wxString& name)
     record.WriteText(objectrecordfile::Name, name);
     record.EndElement(objectrecordfile::Record);
     fs::create_directories(path.parent_path());
-    ASSERT_TRUE(WriteFileText(Wx(path), record.Text()));
+    ASSERT_TRUE(WriteFileText(PathText(path), record.Text()));
 }
 
 std::string ManifestNaming(const wxString& project, const std::vector<wxString>& media)
@@ -143,7 +139,7 @@ protected:
     void SetUp() override
     {
         RealRendererTest::SetUp();
-        m_settings.general.workFolder = Wx(m_root / "work");
+        m_settings.general.workFolder = PathText(m_root / "work");
     }
     void TearDown() override
     {
@@ -158,7 +154,7 @@ protected:
         ProjectDocument document;
         AddClip(document, m_root / "media" / "clip.avi");
         const fs::path package = m_root / "p.fwpkg";
-        EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+        EXPECT_EQ(ProjectPackages::SaveAsPackage(document, PathText(package), &m_settings, false), S_OK);
         return package;
     }
 
@@ -189,12 +185,12 @@ TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlo
     AddClip(document, m_root / "a" / "clip.avi");
     AddClip(document, m_root / "b" / "clip.avi", 1);
     AddClip(document, m_root / "a" / "clip.avi", 2); // the same file twice is stored once
-    document.SetFileList({Wx(m_root / "a" / "clip.avi"), Wx(m_root / "b" / "clip.avi"),
-                          Wx(m_root / "rec" / "take.fwrec")});
+    document.SetFileList({PathText(m_root / "a" / "clip.avi"), PathText(m_root / "b" / "clip.avi"),
+                          PathText(m_root / "rec" / "take.fwrec")});
 
     const fs::path package = m_root / "out" / "holiday.fwpkg";
     fs::create_directories(package.parent_path());
-    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, true), S_OK);
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, PathText(package), &m_settings, true), S_OK);
     EXPECT_TRUE(m_prompt.Questions().empty()) << m_prompt.Questions().front().text;
     EXPECT_EQ(ReadBytes(m_root / "a" / "clip.avi"), "first clip") << "sources are never renamed";
     EXPECT_EQ(ReadBytes(m_root / "b" / "clip.avi"), "second clip");
@@ -202,16 +198,16 @@ TEST_F(ProjectPackagesTest, RoundTripKeepsSameNamedMediaApartAndLeavesSourcesAlo
 
     for (const char* destination : {"opened", "opened/"}) {
         wxString projectPath;
-        ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / destination), &m_settings, &projectPath),
+        ASSERT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / destination), &m_settings, &projectPath),
                   S_OK);
-        ASSERT_EQ(projectPath, Wx(m_root / "opened" / "holiday.fwp"));
+        ASSERT_EQ(projectPath, PathText(m_root / "opened" / "holiday.fwp"));
         m_prompt.QueueAnswer(AnswerYes); // the second opening replaces the first one's files
     }
     EXPECT_EQ(ReadBytes(m_root / "opened" / "take.fwrec"), "recording");
 
     ProjectDocument reopened;
     ProductionSettings settings;
-    ASSERT_TRUE(reopened.OpenFile(Wx(m_root / "opened" / "holiday.fwp"), &settings, {.fullLoad = true}));
+    ASSERT_TRUE(reopened.OpenFile(PathText(m_root / "opened" / "holiday.fwp"), &settings, {.fullLoad = true}));
     // Items name their media by the bare names the package gave them; opened from the
     // project's folder, each reads its own file. The media list holds resolved paths.
     std::vector<std::string> contents;
@@ -251,7 +247,7 @@ TEST_F(ProjectPackagesTest, HostilePackagesAreRefusedAndWriteNothingOutside)
         WriteRawZip(package, test.entries, test.links);
         const size_t asked = m_prompt.Questions().size();
         wxString projectPath;
-        EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+        EXPECT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "dest"), &m_settings, &projectPath), S_OK);
         EXPECT_TRUE(projectPath.empty());
         EXPECT_EQ(m_prompt.Questions().size(), asked + 1) << "the user is told why: " << m_prompt.Questions().back().text;
         EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
@@ -268,13 +264,13 @@ TEST_F(ProjectPackagesTest, OpeningAsksBeforeReplacingFilesInTheDestination)
 
     wxString projectPath;
     m_prompt.QueueAnswer(AnswerNo);
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_FALSE);
+    EXPECT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "dest"), &m_settings, &projectPath), S_FALSE);
     EXPECT_TRUE(projectPath.empty());
     EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "the user's own");
     EXPECT_FALSE(fs::exists(m_root / "dest" / "p.fwp"));
 
     m_prompt.QueueAnswer(AnswerYes);
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "dest"), &m_settings, &projectPath), S_OK);
     EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "packaged");
     EXPECT_TRUE(fs::exists(m_root / "dest" / "p.fwp"));
 }
@@ -289,8 +285,8 @@ TEST_F(ProjectPackagesTest, OpeningShowsOneProgressWindow)
         return CreateWindowlessProgressRun();
     });
     wxString projectPath;
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
-    EXPECT_EQ(projectPath, Wx(m_root / "dest" / "p.fwp"));
+    EXPECT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, PathText(m_root / "dest" / "p.fwp"));
     EXPECT_EQ(runs, 1) << "the description and the files are unpacked behind the same window";
 }
 
@@ -310,7 +306,7 @@ TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
     };
     const Case cases[] = {
         {"a damaged entry", true, false, {}},
-        {"a disk that fills", false, true, {wxT("disk is full"), Wx(m_root / "dest" / "z.avi")}},
+        {"a disk that fills", false, true, {wxT("disk is full"), PathText(m_root / "dest" / "z.avi")}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -335,7 +331,7 @@ TEST_F(ProjectPackagesTest, PackageThatFailsPartWayLeavesTheDestinationAsItWas)
         const size_t asked = m_prompt.Questions().size();
         m_prompt.QueueAnswer(AnswerYes); // replace a.avi
         const HResult opened =
-            ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath);
+            ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "dest"), &m_settings, &projectPath);
         ArchiveExtractor::SetWriteFunction(nullptr);
         EXPECT_EQ(opened, E_FAIL);
         EXPECT_TRUE(projectPath.empty());
@@ -363,8 +359,8 @@ TEST_F(ProjectPackagesTest, EntryThatCannotBeWrittenIsReportedAsLeftOut)
                           {"clip.avi", "kept"}});
 
     wxString projectPath;
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "dest"), &m_settings, &projectPath), S_OK);
-    EXPECT_EQ(projectPath, Wx(m_root / "dest" / "p.fwp"));
+    EXPECT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "dest"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, PathText(m_root / "dest" / "p.fwp"));
     EXPECT_EQ(ReadBytes(m_root / "dest" / "clip.avi"), "kept");
     const auto leftOut = std::count_if(m_prompt.Questions().begin(), m_prompt.Questions().end(), [&](const auto& q) {
         return q.text.Contains(wxT("left out")) && q.text.Contains(wxString::FromUTF8(longName)) &&
@@ -381,13 +377,13 @@ TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)
 
     // The description cannot be written: the work folder's file name is a folder.
     fs::create_directories(m_root / "work" / ("p" + std::string(PackageManifest::FileSuffix.utf8_str())));
-    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "p.fwpkg"), &m_settings, false), E_FAIL);
+    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, PathText(m_root / "p.fwpkg"), &m_settings, false), E_FAIL);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_FALSE(fs::exists(m_root / "p.fwpkg"));
 
     // A cancelled run: 1 and no message.
     SetModalProgressRunFactory([] { return std::make_unique<StoppedProgressRun>(); });
-    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "q.fwpkg"), &m_settings, false), S_FALSE);
+    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, PathText(m_root / "q.fwpkg"), &m_settings, false), S_FALSE);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_FALSE(fs::exists(m_root / "q.fwpkg"));
 
@@ -395,12 +391,12 @@ TEST_F(ProjectPackagesTest, FailuresAndCancellationAreReportedAsSuch)
     // still opens, and says again which file it lacks.
     SetModalProgressRunFactory({});
     fs::remove(m_root / "media" / "clip.avi");
-    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, Wx(m_root / "r.fwpkg"), &m_settings, false), S_OK);
+    EXPECT_EQ(ProjectPackages::SaveAsPackage(document, PathText(m_root / "r.fwpkg"), &m_settings, false), S_OK);
     ASSERT_EQ(m_prompt.Questions().size(), 2u);
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip.avi")));
     wxString projectPath;
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(m_root / "r.fwpkg"), Wx(m_root / "r"), &m_settings, &projectPath), S_OK);
-    EXPECT_EQ(projectPath, Wx(m_root / "r" / "r.fwp"));
+    EXPECT_EQ(ProjectPackages::OpenPackage(PathText(m_root / "r.fwpkg"), PathText(m_root / "r"), &m_settings, &projectPath), S_OK);
+    EXPECT_EQ(projectPath, PathText(m_root / "r" / "r.fwp"));
     ASSERT_EQ(m_prompt.Questions().size(), 3u);
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains(wxT("clip.avi")));
 }
@@ -412,7 +408,7 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     WriteBytes(m_root / "rec" / "7.fwrec", "numbered seven");
     WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
     WriteBytes(m_root / "objects" / "logo.png", "picture");
-    m_settings.general.objectFolder = Wx(m_root / "installed-objects");
+    m_settings.general.objectFolder = PathText(m_root / "installed-objects");
 
     ProjectDocument document;
     TimelineModel& model = *document.GetModel();
@@ -421,31 +417,31 @@ TEST_F(ProjectPackagesTest, NumberedRecordingsAndObjectFilesTravelWithThePackage
     model.GetItemMap().Find(1)->flags = ItemFlagRecording;
     // Record 3 learns its file from its item; record 7 is used by nothing and is dropped.
     model.UpdateRecordingRecord({3, wxT("three"), 640, 480, wxString()});
-    model.UpdateRecordingRecord({7, wxT("seven"), 640, 480, Wx(m_root / "rec" / "7.fwrec")});
+    model.UpdateRecordingRecord({7, wxT("seven"), 640, 480, PathText(m_root / "rec" / "7.fwrec")});
     OverlayObject* logo = model.AddOverlayObjectWithItem(OneSecondObject());
     ASSERT_NE(logo, nullptr);
-    logo->key = Wx(m_root / "objects" / "logo.fwobj");
+    logo->key = PathText(m_root / "objects" / "logo.fwobj");
 
     const fs::path package = m_root / "p.fwpkg";
-    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, PathText(package), &m_settings, false), S_OK);
     RecordingRecord* record = nullptr;
     EXPECT_FALSE(model.FindRecordingRecord(7, &record));
     ASSERT_TRUE(model.FindRecordingRecord(3, &record));
-    EXPECT_EQ(record->filePath, Wx(m_root / "rec" / "3.fwrec"));
+    EXPECT_EQ(record->filePath, PathText(m_root / "rec" / "3.fwrec"));
 
     // The object is not installed yet: the user is asked and says yes.
     m_prompt.QueueAnswer(AnswerYes);
     wxString projectPath;
-    ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "first"), &m_settings, &projectPath), S_OK);
+    ASSERT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "first"), &m_settings, &projectPath), S_OK);
     ASSERT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_TRUE(m_prompt.Questions()[0].text.Contains(wxT("logo.fwobj")));
     EXPECT_EQ(ReadBytes(m_root / "first" / "3.fwrec"), "numbered three");
     EXPECT_FALSE(fs::exists(m_root / "first" / "7.fwrec"));
-    EXPECT_TRUE(ReadObjectRecordFile(Wx(m_root / "installed-objects" / "logo.fwobj"), nullptr, 0));
+    EXPECT_TRUE(ReadObjectRecordFile(PathText(m_root / "installed-objects" / "logo.fwobj"), nullptr, 0));
     EXPECT_EQ(ReadBytes(m_root / "installed-objects" / "logo.png"), "picture");
 
     // Installed now: a second opening asks nothing about it.
-    ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "second"), &m_settings, &projectPath), S_OK);
+    ASSERT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "second"), &m_settings, &projectPath), S_OK);
     EXPECT_EQ(m_prompt.Questions().size(), 1u);
 
     // The unpacked project names its files by bare names; opening it points each item
@@ -465,14 +461,14 @@ TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
 {
     WriteObjectRecord(m_root / "objects" / "logo.fwobj", wxT("Logo"));
     WriteBytes(m_root / "objects" / "logo.png", "packaged picture");
-    m_settings.general.objectFolder = Wx(m_root / "installed-objects");
+    m_settings.general.objectFolder = PathText(m_root / "installed-objects");
     WriteBytes(m_root / "installed-objects" / "logo.png", "the user's picture");
     ProjectDocument document;
     OverlayObject* logo = document.GetModel()->AddOverlayObjectWithItem(OneSecondObject());
     ASSERT_NE(logo, nullptr);
-    logo->key = Wx(m_root / "objects" / "logo.fwobj");
+    logo->key = PathText(m_root / "objects" / "logo.fwobj");
     const fs::path package = m_root / "p.fwpkg";
-    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, PathText(package), &m_settings, false), S_OK);
 
     struct Case {
         std::vector<PromptAnswer> answers; // install?, replace?
@@ -488,7 +484,7 @@ TEST_F(ProjectPackagesTest, ObjectFilesAreNeverReplacedWithoutAsking)
         const size_t asked = m_prompt.Questions().size();
         wxString projectPath;
         const fs::path destination = m_root / ("dest" + std::to_string(index));
-        ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(destination), &m_settings, &projectPath), S_OK);
+        ASSERT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(destination), &m_settings, &projectPath), S_OK);
         EXPECT_EQ(m_prompt.Questions().size(), asked + test.answers.size());
         EXPECT_EQ(ReadBytes(m_root / "installed-objects" / "logo.png"), test.picture);
     }
@@ -500,20 +496,20 @@ TEST_F(ProjectPackagesTest, AFolderThatUnpackingWouldLoseFilesInIsRefused)
     ProjectDocument document;
     AddClip(document, m_root / "a" / "clip.avi");
     const fs::path package = m_root / "holiday.fwpkg";
-    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, Wx(package), &m_settings, false), S_OK);
+    ASSERT_EQ(ProjectPackages::SaveAsPackage(document, PathText(package), &m_settings, false), S_OK);
 
     // Straight inside the work folder the destination is the folder the package is
     // staged in, whose clean-up would take the unpacked files away again.
     const fs::path staged = m_root / "work" / "inside";
     wxString projectPath;
-    EXPECT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(staged), &m_settings, &projectPath), E_FAIL);
+    EXPECT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(staged), &m_settings, &projectPath), E_FAIL);
     EXPECT_FALSE(fs::exists(staged / "holiday.fwp"));
     for (const char* refused : {"relative/folder", "/", ""})
         EXPECT_NE(ProjectPackages::CheckUnpackFolder(refused, m_settings), 0) << refused;
-    EXPECT_NE(ProjectPackages::CheckUnpackFolder(Wx(staged) + "/", m_settings), 0);
-    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(Wx(m_root / "opened"), m_settings), 0);
-    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(Wx(m_root / "work"), m_settings), 0);
-    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(Wx(m_root / "work" / "a" / "b"), m_settings), 0);
-    ASSERT_EQ(ProjectPackages::OpenPackage(Wx(package), Wx(m_root / "opened"), &m_settings, &projectPath), S_OK);
+    EXPECT_NE(ProjectPackages::CheckUnpackFolder(PathText(staged) + "/", m_settings), 0);
+    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(PathText(m_root / "opened"), m_settings), 0);
+    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(PathText(m_root / "work"), m_settings), 0);
+    EXPECT_EQ(ProjectPackages::CheckUnpackFolder(PathText(m_root / "work" / "a" / "b"), m_settings), 0);
+    ASSERT_EQ(ProjectPackages::OpenPackage(PathText(package), PathText(m_root / "opened"), &m_settings, &projectPath), S_OK);
     EXPECT_TRUE(fs::exists(m_root / "opened" / "holiday.fwp"));
 }

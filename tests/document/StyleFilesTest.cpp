@@ -7,13 +7,9 @@
 #include "document/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace {
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 OverlayObjectRecord SampleRecord(const wxString& key)
 {
@@ -54,8 +50,8 @@ TEST(StyleFilesTest, WrittenStyleReadsBackWithItsPictureCopied)
     TempDir dir;
     const auto source = dir.MakeFile("chosen/bubble.png", "picture bytes");
     std::filesystem::create_directories(dir / "styles");
-    const OverlayObjectRecord record = SampleRecord(Wx(dir / "styles" / "bubble.png"));
-    ASSERT_TRUE(WriteStyle(StyleDefinitionPath(record.key), Wx(source), record));
+    const OverlayObjectRecord record = SampleRecord(PathText(dir / "styles" / "bubble.png"));
+    ASSERT_TRUE(WriteStyle(StyleDefinitionPath(record.key), PathText(source), record));
     EXPECT_TRUE(FileExists(record.key)) << "the picture goes into the style folder";
 
     OverlayObjectRecord read;
@@ -63,7 +59,7 @@ TEST(StyleFilesTest, WrittenStyleReadsBackWithItsPictureCopied)
     EXPECT_EQ(read, record);
 
     std::vector<OverlayObjectRecord> all;
-    LoadStyleRecords(all, Wx(dir / "styles"), Wx(dir / "styles")); // the same folder twice lists each once
+    LoadStyleRecords(all, PathText(dir / "styles"), PathText(dir / "styles")); // the same folder twice lists each once
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0], record);
 }
@@ -71,7 +67,7 @@ TEST(StyleFilesTest, WrittenStyleReadsBackWithItsPictureCopied)
 TEST(StyleFilesTest, DefinitionsFromOutsideStayInTheirFolderAndRanges)
 {
     TempDir dir;
-    OverlayObjectRecord hostile = SampleRecord(Wx(dir / "styles" / "p.png"));
+    OverlayObjectRecord hostile = SampleRecord(PathText(dir / "styles" / "p.png"));
     hostile.sliceTop = 5'000'000;
     hostile.sliceLeft = -4;
     hostile.markerOn = 7;
@@ -93,7 +89,7 @@ TEST(StyleFilesTest, DefinitionsFromOutsideStayInTheirFolderAndRanges)
 
     // A definition naming its picture by a path, rather than a file beside it, is refused.
     for (const char* pictureName : {"../../secret.png", "/etc/passwd", "", "sub/p.png"}) {
-        OverlayObjectRecord pointing = SampleRecord(Wx(dir / "styles" / "p.png"));
+        OverlayObjectRecord pointing = SampleRecord(PathText(dir / "styles" / "p.png"));
         ASSERT_TRUE(WriteStyle(StyleDefinitionPath(pointing.key), wxString(), pointing));
         wxString text;
         ASSERT_TRUE(ReadFileText(StyleDefinitionPath(pointing.key), text));
@@ -101,7 +97,7 @@ TEST(StyleFilesTest, DefinitionsFromOutsideStayInTheirFolderAndRanges)
         ASSERT_TRUE(WriteFileText(StyleDefinitionPath(pointing.key), text));
         EXPECT_FALSE(ReadStyleDefinition(StyleDefinitionPath(pointing.key), nullptr)) << pictureName;
     }
-    EXPECT_FALSE(ReadStyleDefinition(Wx(dir / "styles" / "missing.fwstyle"), nullptr));
+    EXPECT_FALSE(ReadStyleDefinition(PathText(dir / "styles" / "missing.fwstyle"), nullptr));
 }
 
 TEST(StyleFilesTest, DefinitionOutsideThePicturesFolderIsNotWritten)
@@ -109,7 +105,7 @@ TEST(StyleFilesTest, DefinitionOutsideThePicturesFolderIsNotWritten)
     TempDir dir;
     std::filesystem::create_directories(dir / "a");
     std::filesystem::create_directories(dir / "b");
-    const OverlayObjectRecord record = SampleRecord(Wx(dir / "a" / "p.png"));
-    EXPECT_FALSE(WriteStyle(Wx(dir / "b" / "p.fwstyle"), wxString(), record));
-    EXPECT_FALSE(FileExists(Wx(dir / "b" / "p.fwstyle")));
+    const OverlayObjectRecord record = SampleRecord(PathText(dir / "a" / "p.png"));
+    EXPECT_FALSE(WriteStyle(PathText(dir / "b" / "p.fwstyle"), wxString(), record));
+    EXPECT_FALSE(FileExists(PathText(dir / "b" / "p.fwstyle")));
 }

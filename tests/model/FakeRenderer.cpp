@@ -180,7 +180,7 @@ void FakeRenderer::AdjustFrameSize(int* width, int* height)
 
 namespace {
 
-std::string Ms(int64_t time)
+std::string MsText(int64_t time)
 {
     return std::to_string(time / 10000);
 }
@@ -190,49 +190,49 @@ std::string Ms(int64_t time)
 HResult FakeRenderer::AddVideoSource(int stream, const wxString& path, int64_t start, int64_t end,
                                      int64_t mediaStart, int64_t mediaStop)
 {
-    calls.push_back("AddVideoSource " + std::to_string(stream) + " " + path.ToStdString() + " " + Ms(start) + "-" +
-                    Ms(end) + " media " + Ms(mediaStart) + "-" + Ms(mediaStop));
+    calls.push_back("AddVideoSource " + std::to_string(stream) + " " + path.ToStdString() + " " + MsText(start) + "-" +
+                    MsText(end) + " media " + MsText(mediaStart) + "-" + MsText(mediaStop));
     return S_OK;
 }
 
 HResult FakeRenderer::AddRecordingSource(const wxString& path, int64_t start, int64_t length)
 {
-    calls.push_back("AddRecordingSource " + path.ToStdString() + " " + Ms(start) + "+" + Ms(length));
+    calls.push_back("AddRecordingSource " + path.ToStdString() + " " + MsText(start) + "+" + MsText(length));
     return S_OK;
 }
 
 HResult FakeRenderer::ReplaceSourceMedia(const wxString& path, int64_t start, int64_t end, int64_t mediaStart,
                                          int64_t mediaStop)
 {
-    calls.push_back("ReplaceSourceMedia " + path.ToStdString() + " " + Ms(start) + "-" + Ms(end) + " media " +
-                    Ms(mediaStart) + "-" + Ms(mediaStop));
+    calls.push_back("ReplaceSourceMedia " + path.ToStdString() + " " + MsText(start) + "-" + MsText(end) + " media " +
+                    MsText(mediaStart) + "-" + MsText(mediaStop));
     return S_OK;
 }
 
 HResult FakeRenderer::ApplySnapshotEdit(int64_t from, int64_t to)
 {
-    calls.push_back("ApplySnapshotEdit " + Ms(from) + "-" + Ms(to));
+    calls.push_back("ApplySnapshotEdit " + MsText(from) + "-" + MsText(to));
     return S_OK;
 }
 
 HResult FakeRenderer::AddAudioSource(int trackIndex, const wxString& path, int64_t start, int64_t end,
                                      int64_t mediaStart, int64_t mediaStop)
 {
-    calls.push_back("AddAudioSource " + std::to_string(trackIndex) + " " + path.ToStdString() + " " + Ms(start) +
-                    "-" + Ms(end) + " media " + Ms(mediaStart) + "-" + Ms(mediaStop));
+    calls.push_back("AddAudioSource " + std::to_string(trackIndex) + " " + path.ToStdString() + " " + MsText(start) +
+                    "-" + MsText(end) + " media " + MsText(mediaStart) + "-" + MsText(mediaStop));
     return S_OK;
 }
 
 HResult FakeRenderer::TrimItem(int itemId, int64_t from, int64_t to)
 {
-    calls.push_back("TrimItem " + std::to_string(itemId) + " " + Ms(from) + "-" + Ms(to));
+    calls.push_back("TrimItem " + std::to_string(itemId) + " " + MsText(from) + "-" + MsText(to));
     return S_OK;
 }
 
 HResult FakeRenderer::AddTransition(const TransitionUpdateRecord& record, int index, int option)
 {
     calls.push_back("AddTransition " + std::to_string(index) + " clips " + std::to_string(record.clipBefore) + "," +
-                    std::to_string(record.clipAfter) + " " + Ms(record.start) + "-" + Ms(record.end) + " " +
+                    std::to_string(record.clipAfter) + " " + MsText(record.start) + "-" + MsText(record.end) + " " +
                     record.typeName.ToStdString());
     return RendererSurface::AddTransition(record, index, option);
 }

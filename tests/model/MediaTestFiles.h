@@ -1,5 +1,6 @@
 #pragma once
 // Media files for the model's tests, written by the test into a temporary folder.
+#include "tests/support/PathText.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 
@@ -8,13 +9,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <wx/string.h>
-
-inline wxString PathText(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 // A clip with a 440 Hz tone at amplitude (of full scale), or silence when 0.
 inline std::filesystem::path WriteToneClip(const TempDir& folder, const std::string& name, double seconds,

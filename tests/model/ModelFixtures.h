@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-inline constexpr int64_t Sec = UnitsPerSecond;
-inline constexpr int64_t Ms = UnitsPerMillisecond;
+#include "tests/support/TimeUnits.h"
 
 inline std::unique_ptr<TimelineItem> MakeItem(int stream, int64_t start, int64_t end, int reference = 0)
 {

@@ -5,6 +5,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,6 @@
 #include <fstream>
 
 namespace {
-
-wxString Text(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 int AddAudio(TimelineModel& model, const wxString& path, int64_t start, int64_t end)
 {
@@ -147,14 +143,14 @@ TEST(PathReplacementTest, RenameUpdatesEveryItemAndDeleteKeepsTheItems)
 TEST(PathReplacementTest, FileSavedThroughAScratchFileIsFoundAgain)
 {
     TempDir folder;
-    const wxString path = Text(folder / "take.wav");
+    const wxString path = PathText(folder / "take.wav");
     TimelineModel model(false);
     const int item = AddAudio(model, path, 0, Sec);
     std::vector<wxString> changed;
     model.ReplaceMediaPath(ToMediaChangeKind(FolderChangeKind::Deleted), &changed, path, "");
     ASSERT_TRUE(model.IsItemMediaMissing(item));
     std::ofstream(folder / "take.wav") << "not media";
-    model.ReplaceMediaPath(ToMediaChangeKind(FolderChangeKind::Renamed), &changed, Text(folder / "take.tmp"), path);
+    model.ReplaceMediaPath(ToMediaChangeKind(FolderChangeKind::Renamed), &changed, PathText(folder / "take.tmp"), path);
     EXPECT_TRUE(model.HasItem(item));
     EXPECT_FALSE(model.IsItemMediaMissing(item));
 }
@@ -168,28 +164,28 @@ TEST(RelinkTest, SearchFoldersTheTableAndTheUsersAnswers)
 
     PromptScope scope;
     TimelineModel model(false);
-    model.AddSearchFolder(Text(found.Path()));
+    model.AddSearchFolder(PathText(found.Path()));
     const int a1 = AddAudio(model, "/gone/a.wav", 0, Sec);
     const int a2 = AddAudio(model, "/gone/a.wav", Sec, 2 * Sec);
     const int b = AddAudio(model, "/gone/b.wav", 2 * Sec, 3 * Sec);
     const int c = AddAudio(model, "/gone/c.wav", 3 * Sec, 4 * Sec);
     const int d = AddAudio(model, "/gone/d.wav", 4 * Sec, 5 * Sec);
     scope.prompt.QueueAnswer(AnswerYes);           // look for b.wav
-    scope.prompt.QueueFile(Text(picked / "b.wav"));
+    scope.prompt.QueueFile(PathText(picked / "b.wav"));
     scope.prompt.QueueAnswer(AnswerNo);            // give up d.wav (c.wav is found in b's folder)
 
     std::vector<int> removals;
     EXPECT_EQ(model.RelinkMissingMedia(1, &removals), 0);
-    EXPECT_EQ(ItemOf(model, a1).path, Text(found / "a.wav"));
-    EXPECT_EQ(ItemOf(model, a2).path, Text(found / "a.wav"));
-    EXPECT_EQ(ItemOf(model, b).path, Text(picked / "b.wav"));
-    EXPECT_EQ(ItemOf(model, c).path, Text(picked / "c.wav"));
+    EXPECT_EQ(ItemOf(model, a1).path, PathText(found / "a.wav"));
+    EXPECT_EQ(ItemOf(model, a2).path, PathText(found / "a.wav"));
+    EXPECT_EQ(ItemOf(model, b).path, PathText(picked / "b.wav"));
+    EXPECT_EQ(ItemOf(model, c).path, PathText(picked / "c.wav"));
     EXPECT_EQ(removals, std::vector<int>{d});
     EXPECT_FALSE(model.HasItem(d));
     EXPECT_EQ(scope.prompt.Questions().size(), 2u);
     ASSERT_EQ(scope.prompt.FileChoices().size(), 1u);
     EXPECT_EQ(scope.prompt.FileChoices()[0].folder, "/gone/");
-    EXPECT_EQ(model.GetSearchFolders().back(), WithTrailingSeparator(Text(picked.Path())));
+    EXPECT_EQ(model.GetSearchFolders().back(), WithTrailingSeparator(PathText(picked.Path())));
 }
 
 TEST(RelinkTest, CancelStopsAndWithoutInteractionAMissingFileFails)

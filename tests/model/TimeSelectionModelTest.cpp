@@ -6,10 +6,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
 
 class Listener : public TimeSelectionListener {
 public:

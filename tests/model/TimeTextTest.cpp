@@ -6,11 +6,9 @@
 
 #include <climits>
 #include <cmath>
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t Sec = UnitsPerSecond;
-constexpr int64_t Ms = UnitsPerMillisecond;
 
 class TimeTextTest : public ::testing::Test {
 protected:

@@ -11,9 +11,8 @@
 #include "playback/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/TimeUnits.h"
 
-inline constexpr int64_t Sec = UnitsPerSecond;
-inline constexpr int64_t Ms = UnitsPerMillisecond;
 inline constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00FF00;
 
 // A clip of one colour, made on first use: 64 × 48 unless sized otherwise, 2 s at 25 fps.

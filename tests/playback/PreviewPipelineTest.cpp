@@ -15,7 +15,7 @@ constexpr int kFrames = 20;
 constexpr int64_t kFrame = Sec / 25;
 
 // A clip whose frames carry their index, 25 fps, lossless.
-wxString NumberedClip()
+wxString TwentyNumberedFrames()
 {
     static TempDir dir;
     const auto path = dir / "numbered.mkv";
@@ -107,7 +107,7 @@ struct PreviewProject : RenderedModel {
     PreviewProject()
     {
         model.SetFrameRate(25.0);
-        TimelineItem& item = ItemOf(model, AddItem(model, StreamMainVideo, 0, kFrames * kFrame, NumberedClip()));
+        TimelineItem& item = ItemOf(model, AddItem(model, StreamMainVideo, 0, kFrames * kFrame, TwentyNumberedFrames()));
         item.width = 64;
         item.height = 48;
         item.frameRate = 25.0;

@@ -21,12 +21,11 @@
 #include "production/ProductionIds.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
 std::string ReadAll(const fs::path& path)
 {
@@ -85,7 +84,7 @@ TEST_F(PromptedTest, TheAddInsListCountsOnlyWhenItNamesTheChosenFile)
         {"entries outside the list element do not count", std::vector<std::string>{"talk.mp4", "talk.jpg"}, false,
          {"talk.mp4"}},
     };
-    const wxString folder = NormalizePath(WithTrailingSeparator(Text(dir.Path())));
+    const wxString folder = NormalizePath(WithTrailingSeparator(PathText(dir.Path())));
     const fs::path list = dir / AddInOutputList::kFileName;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,10 +151,10 @@ protected:
         fs::permissions(addInFolder / name, fs::perms(0755));
     }
     // The produced file name, made in the produced folder.
-    wxString File(const char* name) const { return Text(dir.MakeFile(produced / name)); }
+    wxString File(const char* name) const { return PathText(dir.MakeFile(produced / name)); }
     bool Produce(const wxString& path, int kind) const
     {
-        return ProduceFileWithAddIn(path, kind, AddInManager::Folders{{Text(addInFolder)}, {}, {}});
+        return ProduceFileWithAddIn(path, kind, AddInManager::Folders{{PathText(addInFolder)}, {}, {}});
     }
 
     fs::path addInFolder = dir / "addins";
@@ -193,7 +192,7 @@ TEST_F(AddInFileProductionTest, TheWizardAddInRunsOnTheFileWithTheFilesListedBes
 {
     Install(FW_TEST_ADDIN_WIZARD, "wizard.so");
     const wxString path = File("talk.mp4");
-    const wxString folder = NormalizePath(WithTrailingSeparator(Text(produced)));
+    const wxString folder = NormalizePath(WithTrailingSeparator(PathText(produced)));
     std::ofstream(produced / AddInOutputList::kFileName) << ListText({"talk.mp4", "talk_player.html"}, true);
 
     EXPECT_TRUE(Produce(path, kWizardAddInFile));
@@ -201,7 +200,7 @@ TEST_F(AddInFileProductionTest, TheWizardAddInRunsOnTheFileWithTheFilesListedBes
               "<Files><File>" + folder + "talk.mp4</File><File>" + folder + "talk_player.html</File></Files>");
     // It ran, then had nothing to configure.
     EXPECT_EQ(Messages(), std::vector<wxString>{FormatResourceString(IDS_ADDIN_NOT_CONFIGURABLE,
-                                                                     Text(addInFolder / "wizard.so"))});
+                                                                     PathText(addInFolder / "wizard.so"))});
 
     // An add-in that declines the file is not run.
     fs::remove(mark);

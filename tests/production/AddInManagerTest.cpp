@@ -27,14 +27,12 @@
 #include "production/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TimeUnits.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
 TEST(AddInTexts, CopyByTheTwoCallRule)
 {
@@ -83,10 +81,10 @@ struct AddInFixture : testing::Test {
         item->end = 60 * Sec;
         model.InsertItem(std::move(item));
         settings.output.format.outputType = 12;
-        settings.output.format.outputFolder = Text(addIns.Path());
+        settings.output.format.outputFolder = PathText(addIns.Path());
         settings.general.rangeStart = 10 * Sec;
         settings.general.rangeEnd = 40 * Sec;
-        session = std::make_unique<ProductionSession>(Text(addIns / "My clip.mp4"), &model, &job, &settings);
+        session = std::make_unique<ProductionSession>(PathText(addIns / "My clip.mp4"), &model, &job, &settings);
         callbacks = std::make_unique<AddInHostCallbacks>(session.get(), session->fileSet.get());
     }
     ~AddInFixture() override
@@ -100,7 +98,7 @@ struct AddInFixture : testing::Test {
         fs::copy_file(built, target, fs::copy_options::overwrite_existing);
         fs::permissions(target, fs::perms(0755));
     }
-    std::vector<wxString> Folders() const { return {Text(userFolder), Text(shippedFolder)}; }
+    std::vector<wxString> Folders() const { return {PathText(userFolder), PathText(shippedFolder)}; }
     std::vector<wxString> Messages() const { return prompt.QuestionTexts(); }
 
     TempDir addIns;
@@ -214,10 +212,10 @@ TEST_F(AddInFixture, PlayerQueriesAnswerForPackagedOutputsOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings = ProductionSettings();
-        settings.output.format.outputFolder = Text(addIns.Path());
+        settings.output.format.outputFolder = PathText(addIns.Path());
         c.set(settings);
         session->fileSet->RecomputeFiles();
-        AddInManager manager(callbacks.get(), {Text(userFolder)});
+        AddInManager manager(callbacks.get(), {PathText(userFolder)});
         ASSERT_TRUE(manager.LoadAddIns());
         EXPECT_EQ(manager.LoadAndRun(0), 1);
         EXPECT_EQ(manager.Status().utf8_string(), c.expected);
@@ -225,7 +223,7 @@ TEST_F(AddInFixture, PlayerQueriesAnswerForPackagedOutputsOnly)
     unsetenv("FW_TEST_ADDIN_REPORT");
 
     // Without a production every query answers nothing and copies nothing.
-    AddInManager manager(nullptr, {Text(userFolder)});
+    AddInManager manager(nullptr, {PathText(userFolder)});
     ASSERT_TRUE(manager.LoadAddIns());
     FwProductionInfo* info = manager.InfoInterface();
     char16_t buffer[4] = {u'#', u'#', u'#', u'#'};
@@ -271,7 +269,7 @@ TEST_F(AddInFixture, WizardOperationsAndFailingCallsAreReported)
 // runs none, and without a manager nothing runs.
 TEST_F(AddInFixture, TheFinishingStageRunsTheAddInsTheSettingsAskFor)
 {
-    AddInManager manager(nullptr, {Text(userFolder)}); // the finishing add-in only
+    AddInManager manager(nullptr, {PathText(userFolder)}); // the finishing add-in only
     ASSERT_TRUE(manager.LoadAddIns());
     session->SetAddInManager(&manager, nullptr, true);
     EXPECT_EQ(manager.Callbacks(), session->hostCallbacks.get());
@@ -322,9 +320,9 @@ TEST_F(AddInFixture, RefusesFilesOthersCouldHaveChanged)
         EXPECT_TRUE(manager.LoadAddIns()) << "loads once; later calls succeed at once";
         ASSERT_EQ(manager.Count(), 2) << "the others still load";
         for (int i = 0; i < manager.Count(); ++i)
-            EXPECT_NE(manager.Path(i), Text(refused));
+            EXPECT_NE(manager.Path(i), PathText(refused));
         ASSERT_EQ(prompt.Questions().size(), before + 1);
-        EXPECT_TRUE(Messages().back().StartsWith(FormatResourceString(IDS_ADDIN_REFUSED, Text(refused), "")))
+        EXPECT_TRUE(Messages().back().StartsWith(FormatResourceString(IDS_ADDIN_REFUSED, PathText(refused), "")))
             << Messages().back();
     }
 }
@@ -335,7 +333,7 @@ TEST_F(AddInFixture, UpdatesOnlyFromTheAddInsOwnFolder)
     setenv("FW_TEST_ADDIN_UPDATE", "../outside.so", 1);
     Install(FW_TEST_ADDIN_FINISHING, addIns / "outside.so");
     {
-        AddInManager manager(callbacks.get(), {Text(userFolder)});
+        AddInManager manager(callbacks.get(), {PathText(userFolder)});
         manager.LoadAddIns();
         EXPECT_TRUE(fs::exists(addIns / "outside.so"));
         ASSERT_FALSE(Messages().empty());
@@ -347,7 +345,7 @@ TEST_F(AddInFixture, UpdatesOnlyFromTheAddInsOwnFolder)
     struct stat before = {};
     ::stat((userFolder / "update.bin").c_str(), &before);
     setenv("FW_TEST_ADDIN_UPDATE", "update.bin", 1);
-    AddInManager manager(callbacks.get(), {Text(userFolder)});
+    AddInManager manager(callbacks.get(), {PathText(userFolder)});
     EXPECT_TRUE(manager.LoadAddIns());
     EXPECT_FALSE(fs::exists(userFolder / "update.bin"));
     struct stat after = {};
@@ -359,13 +357,13 @@ TEST_F(AddInFixture, UpdatesOnlyFromTheAddInsOwnFolder)
     // A writable replacement is refused like a writable add-in.
     Install(FW_TEST_ADDIN_FINISHING, userFolder / "update.bin");
     fs::permissions(userFolder / "update.bin", fs::perms(0777));
-    AddInManager refusing(callbacks.get(), {Text(userFolder)});
+    AddInManager refusing(callbacks.get(), {PathText(userFolder)});
     refusing.LoadAddIns();
     EXPECT_TRUE(fs::exists(userFolder / "update.bin"));
     const std::vector<wxString> messages = Messages();
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[messages.size() - 2],
-              FormatResourceString(IDS_ADDIN_REFUSED, Text(userFolder / "update.bin"), "other users may change the file"));
+              FormatResourceString(IDS_ADDIN_REFUSED, PathText(userFolder / "update.bin"), "other users may change the file"));
     EXPECT_EQ(messages.back(), FormatResourceString(IDS_ADDIN_UPDATE_FAILED, "finishing"));
 }
 
@@ -400,17 +398,17 @@ TEST_F(AddInFixture, HelperLibrariesAreCopiedInButNeverLoaded)
     fs::permissions(archive, fs::perms(0777));
     std::ofstream(markupCopy) << "an older copy";
 
-    AddInManager manager(callbacks.get(), AddInManager::Folders{{Text(userFolder), Text(shippedFolder)}, Text(program), {}});
+    AddInManager manager(callbacks.get(), AddInManager::Folders{{PathText(userFolder), PathText(shippedFolder)}, PathText(program), {}});
     EXPECT_TRUE(manager.LoadAddIns());
     EXPECT_EQ(Bytes(markupCopy), Bytes(markup)) << "copied over the older one";
     EXPECT_EQ(fs::status(markupCopy).permissions() & (fs::perms::group_write | fs::perms::others_write),
               fs::perms::none);
     EXPECT_FALSE(fs::exists(archiveCopy));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], FormatResourceString(IDS_ADDIN_NOT_COPIED, Text(archive), "other users may change the file"));
+    EXPECT_EQ(Messages()[0], FormatResourceString(IDS_ADDIN_NOT_COPIED, PathText(archive), "other users may change the file"));
     ASSERT_EQ(manager.Count(), 2) << "the helper is not an add-in here";
     for (int i = 0; i < manager.Count(); ++i)
-        EXPECT_NE(manager.Path(i), Text(markupCopy));
+        EXPECT_NE(manager.Path(i), PathText(markupCopy));
 }
 
 // An update replaces the installed add-in of its name when its version is the same or
@@ -442,7 +440,7 @@ TEST_F(AddInFixture, UpdatesReplaceAnAddInOnlyByTheSameOrANewerVersion)
             Install(c.installed, installed);
         const ino_t before = Inode(installed);
         Install(c.update, updates / "c-updated.so");
-        AddInManager manager(nullptr, AddInManager::Folders{{Text(userFolder)}, {}, Text(updates)});
+        AddInManager manager(nullptr, AddInManager::Folders{{PathText(userFolder)}, {}, PathText(updates)});
         manager.LoadAddIns();
         ASSERT_TRUE(fs::exists(installed));
         EXPECT_EQ(Bytes(installed), Bytes(c.replaced ? c.update : c.installed));
@@ -454,11 +452,11 @@ TEST_F(AddInFixture, UpdatesReplaceAnAddInOnlyByTheSameOrANewerVersion)
 
     fs::remove(userFolder / "c-updated.so");
     fs::permissions(updates / "c-updated.so", fs::perms(0757));
-    AddInManager manager(nullptr, AddInManager::Folders{{Text(userFolder)}, {}, Text(updates)});
+    AddInManager manager(nullptr, AddInManager::Folders{{PathText(userFolder)}, {}, PathText(updates)});
     manager.LoadAddIns();
     EXPECT_FALSE(fs::exists(userFolder / "c-updated.so"));
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], FormatResourceString(IDS_ADDIN_NOT_COPIED, Text(updates / "c-updated.so"),
+    EXPECT_EQ(Messages()[0], FormatResourceString(IDS_ADDIN_NOT_COPIED, PathText(updates / "c-updated.so"),
                                                   "other users may change the file"));
 }
 

@@ -32,23 +32,23 @@
 #include "production/format/GifPalette.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
-constexpr int kWidth = 32, kHeight = 24, kRate = 10;
-
-wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
+constexpr int kJobWidth = 32, kJobHeight = 24, kJobRate = 10;
 
 // A lossless AVI of the frames (of the first frame's size), at 10 fps.
 void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
 {
     EncoderSettings settings;
-    settings.path = Text(path);
+    settings.path = PathText(path);
     settings.container = "avi";
     settings.videoCodec = "ffvhuff";
     settings.width = frames.front().Width();
     settings.height = frames.front().Height();
-    settings.rateNumerator = kRate;
+    settings.rateNumerator = kJobRate;
     MediaFileEncoder encoder;
     ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
     for (const RgbFrame& frame : frames)
@@ -58,15 +58,9 @@ void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& fr
 
 RgbFrame Solid(uint32_t colour)
 {
-    RgbFrame frame(kWidth, kHeight);
+    RgbFrame frame(kJobWidth, kJobHeight);
     frame.Fill(colour);
     return frame;
-}
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The GIF's depth, palette and frame delays (centiseconds), read from its bytes.
@@ -97,7 +91,7 @@ GifLayout ExportGif(const TempDir& dir, const std::vector<RgbFrame>& frames)
 {
     WriteAvi(dir / "in.avi", frames);
     FrameExportJob job;
-    EXPECT_TRUE(job.SetFiles({Text(dir / "in.avi")}, {Text(dir / "out.gif")}));
+    EXPECT_TRUE(job.SetFiles({PathText(dir / "in.avi")}, {PathText(dir / "out.gif")}));
     EXPECT_TRUE(job.Run()) << job.FailureText();
     return ReadGifLayout(ReadBytes(dir / "out.gif"));
 }
@@ -109,8 +103,8 @@ TEST(FrameExportJob, AStillVideoIsOneFrameLastingTheWholeDuration)
     ASSERT_EQ(gif.delays.size(), 1u);
     EXPECT_EQ(gif.delays[0], 120); // 12 frames at 10 fps
     const ProducedFileFacts facts = ReadProducedFileFacts(dir / "out.gif");
-    EXPECT_EQ(facts.width, kWidth);
-    EXPECT_EQ(facts.height, kHeight);
+    EXPECT_EQ(facts.width, kJobWidth);
+    EXPECT_EQ(facts.height, kJobHeight);
 }
 
 TEST(FrameExportJob, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
@@ -134,7 +128,7 @@ TEST(FrameExportJob, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
     EXPECT_EQ(gif.transparent, (std::vector<bool>{false, false, true}));
     const ProducedFileFacts facts = ReadProducedFileFacts(dir / "out.gif");
     EXPECT_EQ(facts.videoFrames, 3);
-    EXPECT_EQ(facts.duration, 6 * 10'000'000LL / kRate);
+    EXPECT_EQ(facts.duration, 6 * 10'000'000LL / kJobRate);
 }
 
 TEST(FrameExportJob, DepthFollowsTheColourCountAndTheKeyColourStaysTransparentOnly)
@@ -175,7 +169,7 @@ TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
     // LZW table, colours the palette holds exactly.
     const uint32_t colours[] = {0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFFC0C0C0,
                                 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFFFFFF};
-    RgbFrame busy(kWidth * 4, kHeight * 4);
+    RgbFrame busy(kJobWidth * 4, kJobHeight * 4);
     uint32_t seed = 12345;
     for (int y = 0; y < busy.Height(); ++y)
         for (int x = 0; x < busy.Width(); ++x) {
@@ -185,11 +179,11 @@ TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
     TempDir dir;
     WriteAvi(dir / "busy.avi", {busy});
     FrameExportJob job;
-    job.SetFiles({Text(dir / "busy.avi")}, {Text(dir / "busy.gif")});
+    job.SetFiles({PathText(dir / "busy.avi")}, {PathText(dir / "busy.gif")});
     ASSERT_TRUE(job.Run()) << job.FailureText();
 
     MediaProbe probe;
-    ASSERT_EQ(probe.Open(Text(dir / "busy.gif")), S_OK) << probe.ErrorText();
+    ASSERT_EQ(probe.Open(PathText(dir / "busy.gif")), S_OK) << probe.ErrorText();
     RgbFrame decoded;
     ASSERT_EQ(probe.FrameAt(0, decoded), S_OK);
     ASSERT_EQ(decoded.Width(), busy.Width());
@@ -206,7 +200,7 @@ TEST(FrameExportJob, AStoppedExportWritesNothingAndKeepsAnEarlierFile)
     WriteAvi(dir / "in.avi", std::vector<RgbFrame>(3, Solid(0xFF102030)));
     const auto earlier = dir.MakeFile("out.gif", "earlier");
     FrameExportJob job;
-    job.SetFiles({Text(dir / "in.avi")}, {Text(earlier)});
+    job.SetFiles({PathText(dir / "in.avi")}, {PathText(earlier)});
     job.stopped = [] { return true; };
     EXPECT_FALSE(job.Run());
     std::ifstream file(earlier);
@@ -233,7 +227,7 @@ TEST(AviRecompressJob, AFileThatEndsEarlyFailsAndStaysAsItWas)
     const std::vector<uint8_t> before = ReadBytes(dir / "in.avi");
 
     AviRecompressJob job;
-    ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, ScreenCodecSettings()));
+    ASSERT_TRUE(job.SetFiles({PathText(dir / "in.avi")}, ScreenCodecSettings()));
     EXPECT_FALSE(job.Run());
     EXPECT_NE(job.FailureText().Find("of the 20 frames"), wxNOT_FOUND) << job.FailureText();
     EXPECT_EQ(ReadBytes(dir / "in.avi"), before);
@@ -248,7 +242,7 @@ TEST(AviRecompressJob, KeyFramesComeAtTheChosenSpacing)
     ScreenCodecSettings settings;
     settings.screenOption355 = 1;
     AviRecompressJob job;
-    ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, settings));
+    ASSERT_TRUE(job.SetFiles({PathText(dir / "in.avi")}, settings));
     ASSERT_TRUE(job.Run()) << job.FailureText();
     const ProducedFileFacts facts = ReadProducedFileFacts(dir / "in.avi");
     EXPECT_EQ(facts.videoCodec, "zmbv");
@@ -263,7 +257,7 @@ TEST(AviRecompressJob, TheCopyKeepsTheSourcesInfoListAndAddsNothing)
     using Info = std::map<uint32_t, std::string>;
     const auto infoOf = [](const std::filesystem::path& path) {
         RiffFile file;
-        EXPECT_EQ(file.Open(Text(path), RiffFile::Access::Read), S_OK);
+        EXPECT_EQ(file.Open(PathText(path), RiffFile::Access::Read), S_OK);
         Info info;
         for (const AviInfoEntry& entry : ReadAviInfoList(file))
             info[entry.id] = entry.value;
@@ -274,20 +268,20 @@ TEST(AviRecompressJob, TheCopyKeepsTheSourcesInfoListAndAddsNothing)
         TempDir dir;
         AviStreamWriter writer;
         AviVideoFormat format;
-        format.width = kWidth;
-        format.height = kHeight;
-        format.rate = kRate;
+        format.width = kJobWidth;
+        format.height = kJobHeight;
+        format.rate = kJobRate;
         std::vector<AviInfoEntry> entries;
         for (const auto& [id, value] : source)
             entries.push_back({id, value});
-        ASSERT_EQ(writer.Open(Text(dir / "in.avi"), FourCC("DIB "), format, entries), S_OK);
+        ASSERT_EQ(writer.Open(PathText(dir / "in.avi"), FourCC("DIB "), format, entries), S_OK);
         for (uint32_t colour : {0xFF102030u, 0xFF405060u, 0xFF708090u})
             ASSERT_EQ(writer.WriteFrame(Solid(colour)), S_OK);
         ASSERT_EQ(writer.Finish(), S_OK);
         ASSERT_EQ(infoOf(dir / "in.avi"), source);
 
         AviRecompressJob job;
-        ASSERT_TRUE(job.SetFiles({Text(dir / "in.avi")}, ScreenCodecSettings()));
+        ASSERT_TRUE(job.SetFiles({PathText(dir / "in.avi")}, ScreenCodecSettings()));
         ASSERT_TRUE(job.Run()) << job.FailureText();
         EXPECT_EQ(infoOf(dir / "in.avi"), source);
     }
@@ -320,8 +314,8 @@ TEST(EncoderDllJob, AFailedFileFailsTheRunWithoutLeavingAPartialOutput)
     TempDir dir;
     WriteAvi(dir / "good.avi", std::vector<RgbFrame>(5, Solid(0xFF204060)));
     EncoderDllJob job;
-    ASSERT_TRUE(job.Configure({Text(dir / "missing.avi"), Text(dir / "good.avi")},
-                              {Text(dir / "first.wmv"), Text(dir / "second.wmv")}, 0, 0, false, true));
+    ASSERT_TRUE(job.Configure({PathText(dir / "missing.avi"), PathText(dir / "good.avi")},
+                              {PathText(dir / "first.wmv"), PathText(dir / "second.wmv")}, 0, 0, false, true));
     EXPECT_FALSE(job.Run()); // the first file failed, though the last one was written
     EXPECT_FALSE(std::filesystem::exists(dir / "first.wmv"));
     const ProducedFileFacts facts = ReadProducedFileFacts(dir / "second.wmv");
@@ -357,7 +351,7 @@ TEST(EncoderDllJob, TheSettingsChooseEachStreamsProfile)
         StreamedBackEnds backEnds;
         ProgressTaskList list;
         const auto routine =
-            backEnds.MakeRoutine(BackEndKind::EncoderLibrary, {{Text(dir / "in.avi")}, {Text(out)}}, &settings, list);
+            backEnds.MakeRoutine(BackEndKind::EncoderLibrary, {{PathText(dir / "in.avi")}, {PathText(out)}}, &settings, list);
         ASSERT_TRUE(routine);
         ASSERT_EQ(routine(), 0u) << backEnds.FailureText();
         const ProducedFileFacts facts = ReadProducedFileFacts(out);
@@ -382,7 +376,7 @@ TEST(EncoderDllJob, TwoPassesWriteEachFileOnceAndShareItsProgress)
         frames.push_back(Solid(0xFF000000u | static_cast<uint32_t>(i * 20) << 8));
     WriteAvi(dir / "in.avi", frames);
     EncoderDllJob job;
-    ASSERT_TRUE(job.Configure({Text(dir / "in.avi"), Text(dir / "in.avi")}, {Text(dir / "a.wmv"), Text(dir / "b.wmv")},
+    ASSERT_TRUE(job.Configure({PathText(dir / "in.avi"), PathText(dir / "in.avi")}, {PathText(dir / "a.wmv"), PathText(dir / "b.wmv")},
                               EncoderDllJob::kStreamOff, 1, false, false));
     job.twoPass = true;
     std::vector<int> positions;
@@ -421,17 +415,17 @@ TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
     for (const Case& c : {Case{1, {{0xFFF0, "first picture"}, {0xFFF6, "third picture"}}},
                           Case{0, {{0xFFF0, "first picture"}}}}) {
         ProductionSettings settings;
-        settings.output.picture2260 = Text(first);
+        settings.output.picture2260 = PathText(first);
         settings.output.picture1952 = LoadResourceString(IDS_PICTURE_NONE);
-        settings.output.chapterPictureFile = Text(third);
+        settings.output.chapterPictureFile = PathText(third);
         settings.playerPage.option1874 = c.firstPlayerFlag;
         StreamWriteJob job;
         job.SetDescription(description.Utf8Text());
-        ASSERT_TRUE(job.SetFiles(9, {Text(dir / "unused.avi")}, {Text(dir / "video.avi")}));
+        ASSERT_TRUE(job.SetFiles(9, {PathText(dir / "unused.avi")}, {PathText(dir / "video.avi")}));
         ASSERT_TRUE(job.AddImageAssets(settings)) << job.FailureText();
         ASSERT_TRUE(job.Run()) << job.FailureText();
 
-        const std::optional<SwfMovie> movie = LoadSwfFile(Text(dir / "video.swf"));
+        const std::optional<SwfMovie> movie = LoadSwfFile(PathText(dir / "video.swf"));
         ASSERT_TRUE(movie);
         std::map<uint16_t, std::string> images;
         std::string configuration;
@@ -458,7 +452,7 @@ TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
 
     // A picture the settings name but that cannot be read fails the job with its name.
     ProductionSettings missing;
-    missing.output.picture1952 = Text(dir / "gone.png");
+    missing.output.picture1952 = PathText(dir / "gone.png");
     StreamWriteJob job;
     EXPECT_FALSE(job.AddImageAssets(missing));
     EXPECT_NE(job.FailureText().find("gone.png"), wxString::npos);
@@ -468,7 +462,7 @@ TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
 {
     TempDir dir;
     const auto video = dir / "a \"clip\" & more.mp4";
-    ASSERT_TRUE(WritePlayerPage(Text(video), wxT("<b>Title</b>"), 320, 240));
+    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("<b>Title</b>"), 320, 240));
     std::ifstream file(dir / "a \"clip\" & more.html");
     const std::string page(std::istreambuf_iterator<char>(file), {});
     EXPECT_NE(page.find("<title>&lt;b&gt;Title&lt;/b&gt;</title>"), std::string::npos) << page;
@@ -480,7 +474,7 @@ TEST(PlayerPageWriter, AVideoNoBrowserPlaysGetsANoteInsteadOfAnEmptyBox)
 {
     TempDir dir;
     const auto video = dir / "clip <1>.flv";
-    ASSERT_TRUE(WritePlayerPage(Text(video), wxT("Title"), 320, 240));
+    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("Title"), 320, 240));
     std::ifstream file(dir / "clip <1>.html");
     const std::string page(std::istreambuf_iterator<char>(file), {});
     EXPECT_EQ(page.find("<video"), std::string::npos) << page;

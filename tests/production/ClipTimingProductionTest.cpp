@@ -22,16 +22,15 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/media/ToneMeasure.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TimeUnits.h"
+#include "tests/production/SoundRate.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
-constexpr int64_t Sec = NumberedProject::Sec;
 constexpr int64_t Frame = Sec / 25;
-constexpr int kRate = NumberedProject::kRate;
 constexpr double kToneHz = 440.0;
-
-wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
 RgbFrame FrameOf(VideoStreamReader& reader, int64_t time)
 {
@@ -66,7 +65,7 @@ TEST(ClipTimingProduction, AFasterOrSlowerClipPlaysItsFramesAndSoundAtItsSpeed)
         EXPECT_EQ(facts.videoFrames, (length + Frame - 1) / Frame) << "a frame for every frame time in it";
 
         VideoStreamReader pictures;
-        ASSERT_EQ(pictures.Open(Text(path)), S_OK);
+        ASSERT_EQ(pictures.Open(PathText(path)), S_OK);
         for (const int frame : {2, 11, 29}) {
             const int expected = static_cast<int>(frame * c.speed);
             const RgbFrame produced = FrameOf(pictures, frame * Frame);
@@ -76,10 +75,10 @@ TEST(ClipTimingProduction, AFasterOrSlowerClipPlaysItsFramesAndSoundAtItsSpeed)
         }
 
         AudioStreamReader sound;
-        ASSERT_EQ(sound.Open(Text(path), kRate, 2), S_OK);
-        std::vector<float> samples(static_cast<size_t>(kRate / 5) * 2);
-        ASSERT_EQ(sound.Read(length * kRate / Sec / 2, kRate / 5, samples.data()), S_OK);
-        EXPECT_NEAR(testmedia::ToneFrequency(samples, 2, kRate), kToneHz, kToneHz * 0.03) << "the pitch is kept";
+        ASSERT_EQ(sound.Open(PathText(path), kSoundRate, 2), S_OK);
+        std::vector<float> samples(static_cast<size_t>(kSoundRate / 5) * 2);
+        ASSERT_EQ(sound.Read(length * kSoundRate / Sec / 2, kSoundRate / 5, samples.data()), S_OK);
+        EXPECT_NEAR(testmedia::ToneFrequency(samples, 2, kSoundRate), kToneHz, kToneHz * 0.03) << "the pitch is kept";
         EXPECT_NEAR(testmedia::ToneLevel(samples, 2), project.spec.toneAmplitude / std::sqrt(2.0), 0.05);
     }
 }
@@ -100,7 +99,7 @@ TEST(ClipTimingProduction, BothPicturesMoveOverATransitionSlot)
     const auto path = project.Produce("slot.avi");
 
     VideoStreamReader pictures;
-    ASSERT_EQ(pictures.Open(Text(path)), S_OK);
+    ASSERT_EQ(pictures.Open(PathText(path)), S_OK);
     for (const int frame : {27, 30, 35}) {
         SCOPED_TRACE(frame);
         const double weight = (frame - 25) / 12.5;

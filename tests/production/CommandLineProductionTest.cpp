@@ -27,6 +27,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
 #include "ui/toolkit/core/FileSizeText.h"
 
 namespace {
@@ -37,14 +38,12 @@ using Layout = SampleProjectLayout;
 constexpr int kInsetCentreX = Layout::kInsetX + Layout::kInsetWidth / 2;
 constexpr int kInsetCentreY = Layout::kInsetY + Layout::kInsetHeight / 2;
 
-wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
-
 // The sample project, written once, and its still frames as the preview draws them.
 struct Sample {
     Sample()
     {
         wxString error;
-        if (!WriteSampleProject(Text(dir.Path()), &project, &error))
+        if (!WriteSampleProject(PathText(dir.Path()), &project, &error))
             throw std::runtime_error(error.utf8_string());
         InstallProductionRendererFactory(&output);
         if (!document.OpenFile(project, nullptr, {.fullLoad = true, .queueReflow = false}))
@@ -74,7 +73,7 @@ Sample& TheSample()
 
 int Produce(const std::filesystem::path& output)
 {
-    ProduceRequest request{TheSample().project, Text(output), {}, {}};
+    ProduceRequest request{TheSample().project, PathText(output), {}, {}};
     std::FILE* terminal = std::tmpfile();
     CommandLineProduction production(request, terminal);
     const int result = production.Run();
@@ -116,7 +115,7 @@ TEST_P(ProducedOutput, MatchesTheTimelineAndItsStillFrames)
     ASSERT_EQ(Produce(path), CommandLineProduction::kExitSuccess);
 
     MediaProbe probe;
-    ASSERT_EQ(probe.Open(Text(path)), S_OK) << probe.ErrorText();
+    ASSERT_EQ(probe.Open(PathText(path)), S_OK) << probe.ErrorText();
     const MediaFacts& facts = probe.Facts();
     EXPECT_TRUE(facts.containerName.Contains(c.container)) << facts.containerName;
     EXPECT_EQ(facts.videoCodecName, c.videoCodec);
@@ -232,7 +231,7 @@ TEST(CommandLineProduction, ParsesItsSwitchesAndRefusesWhatItCannotProduce)
 
     TempDir out;
     EXPECT_EQ(Produce(out / "sample.xyz"), CommandLineProduction::kExitUsage);
-    ProduceRequest missing{Text(out / "missing.fwp"), Text(out / "x.mp4"), {}, {}};
+    ProduceRequest missing{PathText(out / "missing.fwp"), PathText(out / "x.mp4"), {}, {}};
     CommandLineProduction failing(missing, std::tmpfile());
     EXPECT_EQ(failing.Run(), CommandLineProduction::kExitFailed);
     EXPECT_FALSE(std::filesystem::exists(out / "x.mp4"));
@@ -278,7 +277,7 @@ TEST(CommandLineProduction, HostileProjectsFailNamingTheirCause)
         generated.frameRate = 25.0;
         generated.clips = clips;
         wxString error;
-        EXPECT_TRUE(WriteGeneratedProject(generated, Text(dir / name), &error)) << error;
+        EXPECT_TRUE(WriteGeneratedProject(generated, PathText(dir / name), &error)) << error;
         return dir / name;
     };
     testmedia::ClipSpec tracks;
@@ -303,15 +302,15 @@ TEST(CommandLineProduction, HostileProjectsFailNamingTheirCause)
         {dir / "huge.fwp",
          {FormatNumberText(kLargeProjectFileBytes + 1) + " bytes",
           FormatNumberText(kLargeProjectFileBytes) + " bytes"}},
-        {project("tracks.fwp", {{StreamMainVideo, 0, 2'000'000, Text(dir / "tracks.mp4"), 64, 48, true, {}}}),
-         {Text(dir / "tracks.mp4"), wxString::Format("%u streams", MediaInput::kMaxStreams + 11)}},
+        {project("tracks.fwp", {{StreamMainVideo, 0, 2'000'000, PathText(dir / "tracks.mp4"), 64, 48, true, {}}}),
+         {PathText(dir / "tracks.mp4"), wxString::Format("%u streams", MediaInput::kMaxStreams + 11)}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.project.string());
         ScriptedPrompt prompt;
         SetUserPrompt(&prompt);
         std::FILE* terminal = std::tmpfile();
-        CommandLineProduction production({Text(entry.project), Text(dir / "out.mp4"), {}, {}}, terminal);
+        CommandLineProduction production({PathText(entry.project), PathText(dir / "out.mp4"), {}, {}}, terminal);
         EXPECT_EQ(production.Run(), CommandLineProduction::kExitFailed);
         SetUserPrompt(nullptr);
         std::rewind(terminal);

@@ -9,8 +9,7 @@
 #include "production/ProductionDescription.h"
 #include "production/ProductionSession.h"
 #include "tests/production/OneClipProject.h"
-
-inline constexpr int64_t Sec = OneClipProject::Sec;
+#include "tests/support/TimeUnits.h"
 
 inline int32_t Int(const MarkupDocument& doc, const char* name)
 {

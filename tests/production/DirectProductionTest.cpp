@@ -13,12 +13,12 @@
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "tests/production/OneClipProject.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int64_t Sec = OneClipProject::Sec;
 using testfiles::Read;
 using testfiles::Text;
 

@@ -23,13 +23,13 @@
 #include "resources/StringTable.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/toolkit/core/FileSizeText.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int64_t Sec = OneClipProject::Sec;
 using testfiles::Read;
 using testfiles::Text;
 

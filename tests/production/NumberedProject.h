@@ -17,11 +17,12 @@
 #include "production/ProductionSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/production/SoundRate.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 struct NumberedProject {
     static constexpr int64_t Sec = 10'000'000;
-    static constexpr int kRate = 44100;
+    static constexpr int kRate = kSoundRate;
 
     explicit NumberedProject(const std::function<void(testmedia::ClipSpec&)>& adjust = {})
     {

@@ -19,16 +19,16 @@
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TimeUnits.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
 constexpr int kWidth = 160, kHeight = 120, kRate = 10;
-constexpr int64_t kSecond = 10'000'000;
-constexpr int64_t kFade = kSecond / 2;
-constexpr int64_t kLength = 2 * kSecond + kFade; // two 1 s clips with a cross-fade between them
+constexpr int64_t kFade = Sec / 2;
+constexpr int64_t kLength = 2 * Sec + kFade; // two 1 s clips with a cross-fade between them
 constexpr int kRenderedFrames = 75;              // the render's rate is the project's default, 30 fps
-
-wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
 struct SmallProject {
     SmallProject()
@@ -47,11 +47,11 @@ struct SmallProject {
         }
         GeneratedProject project;
         project.frameRate = kRate;
-        project.clips.push_back({StreamMainVideo, 0, kSecond, Text(dir / "a.mp4"), kWidth, kHeight, true, {}});
+        project.clips.push_back({StreamMainVideo, 0, Sec, PathText(dir / "a.mp4"), kWidth, kHeight, true, {}});
         project.clips.push_back(
-            {StreamMainVideo, kSecond + kFade, kLength, Text(dir / "b.mp4"), kWidth, kHeight, true, {}});
-        project.crossFades.emplace_back(kSecond, kSecond + kFade);
-        path = Text(dir / "small.fwp");
+            {StreamMainVideo, Sec + kFade, kLength, PathText(dir / "b.mp4"), kWidth, kHeight, true, {}});
+        project.crossFades.emplace_back(Sec, Sec + kFade);
+        path = PathText(dir / "small.fwp");
         wxString error;
         if (!WriteGeneratedProject(project, path, &error))
             throw std::runtime_error(error.utf8_string());
@@ -68,7 +68,7 @@ const SmallProject& TheProject()
 
 int Produce(const std::filesystem::path& output, uint32_t type)
 {
-    ProduceRequest request{TheProject().path, Text(output), {}, type};
+    ProduceRequest request{TheProject().path, PathText(output), {}, type};
     std::FILE* terminal = std::tmpfile();
     CommandLineProduction production(request, terminal);
     const int result = production.Run();
@@ -104,11 +104,11 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
         EXPECT_EQ(facts.height, c.height);
         ASSERT_GT(facts.frameRate, 0.0);
         // Every frame of the production at the output's rate, and that length.
-        EXPECT_EQ(facts.videoFrames, std::lround(kLength * facts.frameRate / kSecond)) << facts.frameRate;
-        const auto frame = static_cast<int64_t>(kSecond / facts.frameRate);
+        EXPECT_EQ(facts.videoFrames, std::lround(kLength * facts.frameRate / Sec)) << facts.frameRate;
+        const auto frame = static_cast<int64_t>(Sec / facts.frameRate);
         EXPECT_LE(std::llabs(facts.duration - kLength), frame) << facts.duration;
     } else {
-        EXPECT_LE(std::llabs(facts.duration - kLength), kSecond / 10) << facts.duration; // codec padding
+        EXPECT_LE(std::llabs(facts.duration - kLength), Sec / 10) << facts.duration; // codec padding
     }
     // Nothing but the output, its note or player page, and a player output's
     // description and listing page is left in the folder.
@@ -133,12 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeCase{11, "out.mp3", "mp3", "", "mp3"}, TypeCase{12, "out.mp4", "mp4", "h264", "aac"},
                     TypeCase{13, "out.mp3", "mp3", "", "mp3"}, TypeCase{14, "out.mp4", "mp4", "h264", "aac", kWidth, kHeight, "out.html"}),
     [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 uint32_t Le32(const std::vector<uint8_t>& bytes, size_t at)
 {
@@ -189,10 +183,10 @@ TEST(PlayerOutputs, WriteACompressedMovieWithTheVideoOrItsName)
     ASSERT_EQ(Produce(out / "stream.flv", 9), CommandLineProduction::kExitSuccess);
 
     StreamWriteJob own;
-    ASSERT_TRUE(own.SetFiles(8, {Text(out / "own.swf")}, {Text(out / "player.swf")}));
+    ASSERT_TRUE(own.SetFiles(8, {PathText(out / "own.swf")}, {PathText(out / "player.swf")}));
     ASSERT_TRUE(own.Run()) << own.FailureText();
     StreamWriteJob streamed;
-    ASSERT_TRUE(streamed.SetFiles(9, {Text(out / "unused.avi")}, {Text(out / "stream.flv")}));
+    ASSERT_TRUE(streamed.SetFiles(9, {PathText(out / "unused.avi")}, {PathText(out / "stream.flv")}));
     ASSERT_TRUE(streamed.Run()) << streamed.FailureText();
 
     for (const char* name : {"player.swf", "stream.swf"}) {
@@ -200,7 +194,7 @@ TEST(PlayerOutputs, WriteACompressedMovieWithTheVideoOrItsName)
         ASSERT_GT(bytes.size(), 8u);
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "CWS") << name;
         EXPECT_EQ(bytes[3], 8);
-        const std::optional<SwfMovie> movie = LoadSwfFile(Text(out / name));
+        const std::optional<SwfMovie> movie = LoadSwfFile(PathText(out / name));
         ASSERT_TRUE(movie) << name;
         EXPECT_EQ(Le32(bytes, 4), movie->bytes.size());
         int videoFrames = 0;
@@ -223,7 +217,7 @@ TEST(PlayerOutputs, WriteACompressedMovieWithTheVideoOrItsName)
     }
     // The player's own movie still plays (read inflated: the demuxer's own inflating
     // drops the last frames of a compressed movie).
-    const std::optional<SwfMovie> player = LoadSwfFile(Text(out / "player.swf"));
+    const std::optional<SwfMovie> player = LoadSwfFile(PathText(out / "player.swf"));
     std::ofstream(out / "inflated.swf", std::ios::binary)
         .write(reinterpret_cast<const char*>(player->bytes.data()), static_cast<std::streamsize>(player->bytes.size()));
     const ProducedFileFacts facts = ReadProducedFileFacts(out / "inflated.swf");

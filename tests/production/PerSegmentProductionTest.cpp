@@ -14,12 +14,12 @@
 #include "tests/production/CancelMidRender.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/production/OneClipProject.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int64_t Sec = OneClipProject::Sec;
 constexpr int64_t Frame = Sec / 25;
 constexpr int kMarkersOnly = 1;
 

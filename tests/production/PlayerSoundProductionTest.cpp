@@ -14,11 +14,11 @@
 #include "production/ProductionSession.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/production/SoundRate.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr double kToneAmplitude = 0.5;
 
 // One second of the main clip with a tone on the main audio, and the same clip as the
@@ -32,7 +32,7 @@ struct PlayerProduction : OneClipProject {
         sound->end = Sec;
         sound->path = testfiles::Text(tone);
         sound->hasAudio = 1;
-        sound->audioFormat = WaveFormat::Pcm16(kRate, 1);
+        sound->audioFormat = WaveFormat::Pcm16(kSoundRate, 1);
         sound->mediaOut = Sec;
         model.InsertItem(std::move(sound));
         TimelineItem* main = nullptr;
@@ -77,9 +77,9 @@ struct PlayerProduction : OneClipProject {
 float PeakOf(const std::filesystem::path& path)
 {
     AudioStreamReader reader;
-    if (reader.Open(testfiles::Text(path), kRate, 1) != S_OK)
+    if (reader.Open(testfiles::Text(path), kSoundRate, 1) != S_OK)
         return 0.0f;
-    std::vector<float> samples(static_cast<size_t>(kRate) * 9 / 10);
+    std::vector<float> samples(static_cast<size_t>(kSoundRate) * 9 / 10);
     if (reader.Read(0, static_cast<int>(samples.size()), samples.data()) != S_OK)
         return 0.0f;
     float peak = 0.0f;

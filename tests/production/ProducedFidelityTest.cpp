@@ -19,14 +19,13 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TimeUnits.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr int64_t kSecond = 10'000'000;
-constexpr int kRate = 30; // the rate projects are produced at
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
+constexpr int kProducedRate = 30; // the rate projects are produced at
 
 // The program's own folders in a temporary home for the test's run, so that a preset
 // chosen by name is copied from the shipped ones there and not into the user's.
@@ -63,13 +62,13 @@ void MakeClip(const fs::path& path, const testmedia::ClipSpec& spec)
 void WriteProject(const GeneratedProject& project, const fs::path& path)
 {
     wxString error;
-    ASSERT_TRUE(WriteGeneratedProject(project, Text(path), &error)) << error;
+    ASSERT_TRUE(WriteGeneratedProject(project, PathText(path), &error)) << error;
 }
 
 int Produce(const fs::path& project, const fs::path& output, const wxString& preset = {},
             std::optional<uint32_t> type = std::nullopt)
 {
-    ProduceRequest request{Text(project), Text(output), preset, type};
+    ProduceRequest request{PathText(project), PathText(output), preset, type};
     std::FILE* terminal = std::tmpfile();
     CommandLineProduction production(request, terminal);
     const int result = production.Run();
@@ -83,7 +82,7 @@ testmedia::ClipSpec VideoSpec(int width, int height, int frames, testmedia::Patt
     testmedia::ClipSpec spec;
     spec.width = width;
     spec.height = height;
-    spec.rateNumerator = kRate;
+    spec.rateNumerator = kProducedRate;
     spec.frameCount = frames;
     spec.codec = testmedia::Codec::H264;
     spec.pattern = pattern;
@@ -92,7 +91,7 @@ testmedia::ClipSpec VideoSpec(int width, int height, int frames, testmedia::Patt
 
 GeneratedClip MainClip(const fs::path& path, int64_t start, int64_t end, const testmedia::ClipSpec& spec)
 {
-    return {StreamMainVideo, start, end, Text(path), spec.width, spec.height, spec.audioRate > 0, {}};
+    return {StreamMainVideo, start, end, PathText(path), spec.width, spec.height, spec.audioRate > 0, {}};
 }
 
 struct ColourCase {
@@ -127,8 +126,8 @@ TEST_P(ProducedColours, APlainProductionIsItsSourceInItsColour)
     const testmedia::ClipSpec spec = Spec(testmedia::Pattern::Numbered, 8);
     MakeClip(dir / "clip.mp4", spec);
     GeneratedProject project;
-    project.frameRate = kRate;
-    project.clips.push_back(MainClip(dir / "clip.mp4", 0, spec.frameCount * kSecond / kRate, spec));
+    project.frameRate = kProducedRate;
+    project.clips.push_back(MainClip(dir / "clip.mp4", 0, spec.frameCount * Sec / kProducedRate, spec));
     WriteProject(project, dir / "plain.fwp");
     ASSERT_EQ(Produce(dir / "plain.fwp", dir / c.output, "Full quality"), CommandLineProduction::kExitSuccess);
 
@@ -148,9 +147,9 @@ TEST_P(ProducedColours, APictureComposedInRgbKeepsItsColour)
     const ColourCase& c = GetParam();
     const testmedia::ClipSpec spec = Spec(testmedia::Pattern::Solid, 10);
     MakeClip(dir / "solid.mp4", spec);
-    const int64_t clip = spec.frameCount * kSecond / kRate, fade = 4 * kSecond / kRate;
+    const int64_t clip = spec.frameCount * Sec / kProducedRate, fade = 4 * Sec / kProducedRate;
     GeneratedProject project;
-    project.frameRate = kRate;
+    project.frameRate = kProducedRate;
     project.clips.push_back(MainClip(dir / "solid.mp4", 0, clip, spec));
     project.clips.push_back(MainClip(dir / "solid.mp4", clip + fade, 2 * clip + fade, spec));
     project.crossFades.emplace_back(clip, clip + fade);
@@ -179,8 +178,8 @@ struct ToneProject {
         testmedia::ClipSpec spec;
         spec.width = 160;
         spec.height = 120;
-        spec.rateNumerator = kRate;
-        spec.frameCount = kRate; // 1 s
+        spec.rateNumerator = kProducedRate;
+        spec.frameCount = kProducedRate; // 1 s
         spec.audioRate = 44100;
         spec.audioChannels = 2;
         spec.toneAmplitude = 0.25;
@@ -188,11 +187,11 @@ struct ToneProject {
         if (const std::string error = testmedia::WriteClip(clip, spec); !error.empty())
             throw std::runtime_error(error);
         GeneratedProject project;
-        project.frameRate = kRate;
-        AddClipWithSound(project, MainClip(clip, 0, kSecond, spec));
+        project.frameRate = kProducedRate;
+        AddClipWithSound(project, MainClip(clip, 0, Sec, spec));
         path = dir / "tone.fwp";
         wxString error;
-        if (!WriteGeneratedProject(project, Text(path), &error))
+        if (!WriteGeneratedProject(project, PathText(path), &error))
             throw std::runtime_error(error.utf8_string());
     }
     TempDir dir;
@@ -244,10 +243,10 @@ TEST(ProducedInset, IsTheSecondVideoScaledWell)
     MakeClip(dir / "inset.mp4", spec);
     const PixelRect inset{144, 16, 160, 120};
     GeneratedProject project;
-    project.frameRate = kRate;
-    const int64_t length = spec.frameCount * kSecond / kRate;
+    project.frameRate = kProducedRate;
+    const int64_t length = spec.frameCount * Sec / kProducedRate;
     project.clips.push_back(MainClip(dir / "main.mp4", 0, length, spec));
-    project.clips.push_back({StreamSecondVideo, 0, length, Text(dir / "inset.mp4"), spec.width, spec.height, false, inset});
+    project.clips.push_back({StreamSecondVideo, 0, length, PathText(dir / "inset.mp4"), spec.width, spec.height, false, inset});
     WriteProject(project, dir / "inset.fwp");
     ASSERT_EQ(Produce(dir / "inset.fwp", dir / "out.mp4", "Full quality"), CommandLineProduction::kExitSuccess);
 

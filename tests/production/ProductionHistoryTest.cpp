@@ -15,15 +15,13 @@
 #include "production/ProductionSession.h"
 #include "tests/support/TempDir.h"
 #include "tests/production/OneClipTimeline.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
 std::string ReadAll(const fs::path& path)
 {
@@ -55,10 +53,10 @@ struct HistoryTree {
     fs::path SaveRecord(const std::string& name) const
     {
         const fs::path folder = Production(name);
-        const wxString output = Text(folder / "out.mp4");
+        const wxString output = PathText(folder / "out.mp4");
         std::ofstream(folder / "out.mp4") << "video";
         EXPECT_TRUE(ProductionHistory::SaveFile(MakeRecord(wxString::FromUTF8(name), output),
-                                                Text(folder / ProductionHistory::kRecordFileName.utf8_string())));
+                                                PathText(folder / ProductionHistory::kRecordFileName.utf8_string())));
         return folder;
     }
     fs::path RecordFile(const std::string& name) const
@@ -80,10 +78,10 @@ TEST(ProductionHistory, ReloadsEveryFieldOfASavedRecord)
 {
     HistoryTree tree;
     tree.SaveRecord("one");
-    ProductionHistory history(Text(tree.dir.Path()));
+    ProductionHistory history(PathText(tree.dir.Path()));
     ASSERT_EQ(history.Records().size(), 1u);
     const ProductionRecord& read = history.GetRecord(0);
-    const ProductionRecord expected = MakeRecord("one", Text(tree.dir / "one" / "out.mp4"));
+    const ProductionRecord expected = MakeRecord("one", PathText(tree.dir / "one" / "out.mp4"));
     EXPECT_EQ(read.displayName, expected.displayName);
     EXPECT_EQ(read.outputName, expected.outputName);
     EXPECT_EQ(read.outputPath, expected.outputPath);
@@ -106,7 +104,7 @@ TEST(ProductionHistory, ReadsEveryRecordOfAFileAndSkipsFoldersWithoutOne)
     std::ofstream(tree.dir / "b-empty" / "other.txt") << "not a record";
     std::ofstream(tree.dir / "c-loose-file") << "not a folder";
     tree.SaveRecord("d-one");
-    ProductionHistory history(Text(tree.dir.Path()));
+    ProductionHistory history(PathText(tree.dir.Path()));
     EXPECT_EQ(tree.Names(history), (std::vector<wxString>{"first", "second", "d-one"}));
     EXPECT_TRUE(history.TakeLoadProblems().empty());
 }
@@ -124,7 +122,7 @@ TEST(ProductionHistory, RecordsWithoutElapsedTimesLoadWithZero)
     document.WriteText("Settings", "");
     document.EndElement("Production");
     std::ofstream(tree.RecordFile("old")) << document.Utf8Text();
-    ProductionHistory history(Text(tree.dir.Path()));
+    ProductionHistory history(PathText(tree.dir.Path()));
     ASSERT_EQ(history.Records().size(), 1u) << history.TakeLoadProblems().front();
     const ProducedFileEntry& file = history.GetRecord(0).files.at(0);
     EXPECT_EQ(file.size, 42);
@@ -162,11 +160,11 @@ TEST(ProductionHistory, LeavesOutDamagedRecordFilesWithAMessage)
         const fs::path damaged = tree.SaveRecord("b-damaged") / ProductionHistory::kRecordFileName.utf8_string();
         c.damage(damaged);
         const std::string before = ReadAll(damaged);
-        ProductionHistory history(Text(tree.dir.Path()));
+        ProductionHistory history(PathText(tree.dir.Path()));
         EXPECT_EQ(tree.Names(history), std::vector<wxString>{"a-good"});
         const std::vector<wxString> problems = history.TakeLoadProblems();
         ASSERT_EQ(problems.size(), 1u);
-        EXPECT_NE(problems[0].find(Text(damaged)), wxString::npos) << problems[0];
+        EXPECT_NE(problems[0].find(PathText(damaged)), wxString::npos) << problems[0];
         EXPECT_EQ(ReadAll(damaged), before);
     }
 }
@@ -176,7 +174,7 @@ TEST(ProductionHistory, AMissingOrFileFolderGivesAnEmptyList)
     TempDir dir;
     std::ofstream(dir / "file") << "x";
     for (const fs::path& folder : {dir / "missing", dir / "file"}) {
-        ProductionHistory history(Text(folder));
+        ProductionHistory history(PathText(folder));
         EXPECT_TRUE(history.Records().empty());
         EXPECT_TRUE(history.TakeLoadProblems().empty());
     }
@@ -192,10 +190,10 @@ TEST(ProductionHistory, DeletesOnlyItsOwnProductionFolders)
     std::ofstream(outside / "precious") << "x";
     const fs::path linked = tree.dir / "c-link";
     fs::create_directory_symlink(outside.Path(), linked);
-    ProductionHistory history(Text(tree.dir.Path()));
-    history.AppendRecord(MakeRecord("outside", Text(outside / "out.mp4")));
-    history.AppendRecord(MakeRecord("linked", Text(linked / "out.mp4")));
-    history.AppendRecord(MakeRecord("the history itself", Text(tree.dir / "out.mp4")));
+    ProductionHistory history(PathText(tree.dir.Path()));
+    history.AppendRecord(MakeRecord("outside", PathText(outside / "out.mp4")));
+    history.AppendRecord(MakeRecord("linked", PathText(linked / "out.mp4")));
+    history.AppendRecord(MakeRecord("the history itself", PathText(tree.dir / "out.mp4")));
     ASSERT_EQ(history.Records().size(), 5u);
 
     EXPECT_TRUE(history.DeleteProduction(0));
@@ -216,20 +214,20 @@ TEST(ProductionHistory, FolderNamesGetACounterWhenTheStampIsTaken)
     settings.output.format.outputType = 12;
     settings.output.format.videoFrameRate.Assign(25);
     wxString folder, display;
-    ProductionHistory::ComposeProductionFolderName(settings, "../My/clip", Text(dir.Path()), &folder, &display);
+    ProductionHistory::ComposeProductionFolderName(settings, "../My/clip", PathText(dir.Path()), &folder, &display);
     EXPECT_TRUE(IsPlainFileName(folder)) << folder;
     EXPECT_TRUE(folder.StartsWith(display)) << folder;
     EXPECT_NE(display.find("25fps"), wxString::npos);
     fs::create_directory(dir / folder.utf8_string());
     wxString second, secondDisplay;
-    ProductionHistory::ComposeProductionFolderName(settings, "../My/clip", Text(dir.Path()), &second, &secondDisplay);
+    ProductionHistory::ComposeProductionFolderName(settings, "../My/clip", PathText(dir.Path()), &second, &secondDisplay);
     // Within the same second the counter tells them apart (a second apart, the stamp does).
     if (second.StartsWith(folder)) {
         EXPECT_EQ(second, folder + " 1");
         EXPECT_EQ(secondDisplay, display + " 1");
     }
     for (const char* name : {"", ".", "..", "/"}) {
-        ProductionHistory::ComposeProductionFolderName(settings, name, Text(dir.Path()), &folder, &display);
+        ProductionHistory::ComposeProductionFolderName(settings, name, PathText(dir.Path()), &folder, &display);
         EXPECT_TRUE(IsPlainFileName(folder)) << folder;
     }
 }
@@ -266,7 +264,7 @@ TEST(ProduceAndRecord, ProducesIntoANewFolderAndRecordsIt)
     ProductionSettings& settings = production.settings;
     settings.general.duration1248 = 1000; // a one-second limit
     settings.output.format.colourDepth = 0;  // unset: the record takes the source's
-    ProductionHistory history(Text(production.historyDir.Path()));
+    ProductionHistory history(PathText(production.historyDir.Path()));
     ASSERT_TRUE(production.Produce(history, "clip"));
 
     ASSERT_EQ(history.Records().size(), 1u);
@@ -294,7 +292,7 @@ TEST(ProduceAndRecord, ProducesIntoANewFolderAndRecordsIt)
     EXPECT_EQ(fs::file_size(output), static_cast<uintmax_t>(record.files[0].size));
 
     // A fresh history reads the same record back.
-    ProductionHistory reloaded(Text(production.historyDir.Path()));
+    ProductionHistory reloaded(PathText(production.historyDir.Path()));
     ASSERT_EQ(reloaded.Records().size(), 1u);
     EXPECT_EQ(reloaded.GetRecord(0).files, record.files);
     EXPECT_EQ(reloaded.GetRecord(0).outputPath, record.outputPath);
@@ -318,7 +316,7 @@ TEST(ProduceAndRecord, ALimitOfZeroOrLessProducesTheWholeProjectOrRange)
         {300, Sec / 2, 2 * Sec, Sec / 2, Sec / 2 + 3'000'000},
     };
     RecordedProduction production(50);
-    ProductionHistory history(Text(production.historyDir.Path()));
+    ProductionHistory history(PathText(production.historyDir.Path()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limitMs);
         production.settings.general.duration1248 = c.limitMs;

@@ -24,14 +24,12 @@
 #include "tests/support/TempDir.h"
 #include "tests/production/CancelMidRender.h"
 #include "tests/production/OneClipTimeline.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/toolkit/core/ExportFileList.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
-
-constexpr int64_t Sec = 10'000'000;
-
-wxString Text(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
 // A clip of 64 × 48 at 25 fps, frameCount frames long.
 wxString Clip(int frameCount)
@@ -65,9 +63,9 @@ struct Production {
     {
         MakeOneClipTimeline(model, job, Clip(frames), frames);
         settings.output.format.outputType = type;
-        settings.output.format.outputFolder = Text(dir.Path());
+        settings.output.format.outputFolder = PathText(dir.Path());
         SetUserPrompt(&prompt);
-        output = Text(dir / (std::string(name) + "." + OutputExtension(type).utf8_string()));
+        output = PathText(dir / (std::string(name) + "." + OutputExtension(type).utf8_string()));
         session = std::make_unique<ProductionSession>(output, &model, &job, &settings);
         session->progressDialog = &list;
         session->backEnds = &backEnds;
@@ -171,7 +169,7 @@ TEST(ProductionSession, IntermediatesLiveInTheUsersCacheAndThoseOfEndedRunsGo)
 
     Production production(12);
     ASSERT_EQ(production.session->Run(true), 1) << production.job.FailureText();
-    EXPECT_TRUE(production.session->tempPath.StartsWith(Text(renders))) << production.session->tempPath;
+    EXPECT_TRUE(production.session->tempPath.StartsWith(PathText(renders))) << production.session->tempPath;
     for (const auto& file : left)
         EXPECT_EQ(std::filesystem::exists(renders / file.name), file.stays) << file.name;
     EXPECT_EQ(std::filesystem::status(renders).permissions() & std::filesystem::perms::all,
@@ -376,11 +374,11 @@ TEST(ProductionSession, ThePictureFromTheVideoShowsTheRangeStart)
         const std::filesystem::path atStart = production.dir / "at-start.png";
         const std::filesystem::path atZero = production.dir / "at-zero.png";
         TimelineRenderer& renderer = *production.job.Renderer();
-        ASSERT_EQ(renderer.SaveFrameAsImage(production.settings.general.rangeStart, Text(atStart), false), S_OK);
-        ASSERT_EQ(renderer.SaveFrameAsImage(0, Text(atZero), false), S_OK);
-        const auto written = PictureImage::FromFile(Text(picture));
-        const auto expected = PictureImage::FromFile(Text(atStart));
-        const auto first = PictureImage::FromFile(Text(atZero));
+        ASSERT_EQ(renderer.SaveFrameAsImage(production.settings.general.rangeStart, PathText(atStart), false), S_OK);
+        ASSERT_EQ(renderer.SaveFrameAsImage(0, PathText(atZero), false), S_OK);
+        const auto written = PictureImage::FromFile(PathText(picture));
+        const auto expected = PictureImage::FromFile(PathText(atStart));
+        const auto first = PictureImage::FromFile(PathText(atZero));
         ASSERT_TRUE(written && expected && first);
         ASSERT_EQ(written->Width(), expected->Width());
         ASSERT_EQ(written->Height(), expected->Height());

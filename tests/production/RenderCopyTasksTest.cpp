@@ -10,10 +10,9 @@
 #include "production/RenderCopyTasks.h"
 #include "production/SessionRoles.h"
 #include "tests/production/OneClipProject.h"
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t Sec = OneClipProject::Sec;
 
 // The one-clip project with a second-video clip of rate, produced as a type-9 player
 // output whose companion is of type 14.

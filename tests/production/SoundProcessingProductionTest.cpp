@@ -8,11 +8,10 @@
 
 #include "platform/media/probe/AudioStreamReader.h"
 #include "tests/production/NumberedProject.h"
+#include "tests/support/TimeUnits.h"
+#include "tests/production/SoundRate.h"
 
 namespace {
-
-constexpr int64_t Sec = NumberedProject::Sec;
-constexpr int kRate = NumberedProject::kRate;
 
 double Db(double level) { return 20.0 * std::log10(level); }
 
@@ -20,10 +19,10 @@ double Db(double level) { return 20.0 * std::log10(level); }
 double LevelDb(const std::filesystem::path& path, double from, double to)
 {
     AudioStreamReader sound;
-    EXPECT_EQ(sound.Open(NumberedProject::Text(path), kRate, 2), S_OK);
-    const auto count = static_cast<int>((to - from) * kRate);
+    EXPECT_EQ(sound.Open(NumberedProject::Text(path), kSoundRate, 2), S_OK);
+    const auto count = static_cast<int>((to - from) * kSoundRate);
     std::vector<float> samples(static_cast<size_t>(count) * 2);
-    EXPECT_EQ(sound.Read(std::llround(from * kRate), count, samples.data()), S_OK);
+    EXPECT_EQ(sound.Read(std::llround(from * kSoundRate), count, samples.data()), S_OK);
     double sum = 0.0;
     for (size_t i = 0; i < samples.size(); i += 2)
         sum += samples[i] * samples[i];

@@ -15,11 +15,10 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/DirectProduction.h"
 #include "tests/production/OneClipProject.h"
+#include "tests/production/SoundRate.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
-
-constexpr int kRate = 44100;
 
 struct SlotProduction : OneClipProject {
     SlotProduction() : OneClipProject(25)
@@ -39,7 +38,7 @@ struct SlotProduction : OneClipProject {
             sound->end = start + Sec;
             sound->path = testfiles::Text(tone);
             sound->hasAudio = 1;
-            sound->audioFormat = WaveFormat::Pcm16(kRate, 2);
+            sound->audioFormat = WaveFormat::Pcm16(kSoundRate, 2);
             sound->mediaIn = start == 0 ? 0 : Sec; // sound beyond both cuts
             sound->mediaOut = sound->mediaIn + Sec;
             model.InsertItem(std::move(sound));
@@ -74,18 +73,18 @@ TEST(TransitionSoundProduction, TheProducedFileHasTheCrossingSoundOverTheSlot)
         << project.job.FailureText();
 
     AudioStreamReader reader;
-    ASSERT_EQ(reader.Open(path, kRate, 2), S_OK) << path;
+    ASSERT_EQ(reader.Open(path, kSoundRate, 2), S_OK) << path;
     const auto peakFrom = [&](int64_t first) {
-        std::vector<float> samples(static_cast<size_t>(kRate / 50) * 2);
-        EXPECT_EQ(reader.Read(first, kRate / 50, samples.data()), S_OK);
+        std::vector<float> samples(static_cast<size_t>(kSoundRate / 50) * 2);
+        EXPECT_EQ(reader.Read(first, kSoundRate / 50, samples.data()), S_OK);
         float peak = 0.0f;
         for (const float sample : samples)
             peak = std::max(peak, std::abs(sample));
         return peak;
     };
-    const float full = peakFrom(kRate / 2);
+    const float full = peakFrom(kSoundRate / 2);
     ASSERT_GT(full, 0.3f);
-    for (const int64_t first : {int64_t{kRate}, int64_t{kRate * 5 / 4}, int64_t{kRate * 3 / 2 - kRate / 50}})
+    for (const int64_t first : {int64_t{kSoundRate}, int64_t{kSoundRate * 5 / 4}, int64_t{kSoundRate * 3 / 2 - kSoundRate / 50}})
         EXPECT_GT(peakFrom(first), full * 0.4f) << "sound in the slot from sample frame " << first;
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-EncoderSettings Chosen(uint32_t type, const ProductionSettings& settings, bool expectOk = true)
+EncoderSettings ChosenForWizard(uint32_t type, const ProductionSettings& settings, bool expectOk = true)
 {
     EncoderSettings encoder;
     encoder.withAudio = true;
@@ -33,48 +33,48 @@ TEST(WizardChoicesEncoding, AviTakesTheCompressorsOptionsWhereItHasThem)
     format.videoCodecHandler = FourCC("XVID");
     format.videoCodecQuality = 10000;
     format.videoCodecKeyFrameRate = 12;
-    EncoderSettings encoder = Chosen(0, settings);
+    EncoderSettings encoder = ChosenForWizard(0, settings);
     EXPECT_EQ(encoder.videoCodec, "mpeg4");
     EXPECT_EQ(encoder.videoQScale, 1) << "best quality";
     EXPECT_EQ(encoder.keyFrameInterval, 12);
 
     format.videoCodecDataRate = 800;
-    encoder = Chosen(0, settings);
+    encoder = ChosenForWizard(0, settings);
     EXPECT_EQ(encoder.videoBitRate, 800'000);
     EXPECT_EQ(encoder.videoQScale, 0) << "a data rate rules out a fixed quality";
 
     format.videoCodecHandler = FourCC("MJPG");
-    encoder = Chosen(0, settings);
+    encoder = ChosenForWizard(0, settings);
     EXPECT_EQ(encoder.keyFrameInterval, 0) << "Motion JPEG has no key frames to set";
     EXPECT_EQ(encoder.videoBitRate, 0);
 
     format.videoCodecHandler = 0;
     format.videoCodecQuality = -1;
-    EXPECT_EQ(Chosen(0, settings).videoCodec, "zmbv") << "0 is the screen codec";
+    EXPECT_EQ(ChosenForWizard(0, settings).videoCodec, "zmbv") << "0 is the screen codec";
 }
 
 TEST(WizardChoicesEncoding, AviSoundIsTheChosenPcmOrTheProjects)
 {
     ProductionSettings settings;
     settings.output.pcmFormat = MakePcmFormat(1, 22050, 8);
-    EncoderSettings encoder = Chosen(0, settings);
+    EncoderSettings encoder = ChosenForWizard(0, settings);
     EXPECT_EQ(encoder.outputSampleRate, 0) << "no format chosen yet: the project's sound";
     settings.output.format.audioFormatName = "PCM";
-    encoder = Chosen(0, settings);
+    encoder = ChosenForWizard(0, settings);
     EXPECT_EQ(encoder.outputSampleRate, 22050);
     EXPECT_EQ(encoder.outputChannels, 1);
     EXPECT_EQ(encoder.audioCodec, "pcm_u8");
     settings.output.pcmFormat.resize(10); // damaged
-    EXPECT_EQ(Chosen(0, settings).outputSampleRate, 0);
+    EXPECT_EQ(ChosenForWizard(0, settings).outputSampleRate, 0);
 }
 
 TEST(WizardChoicesEncoding, TheProfileSetsRatesOrRefusesWithTheReason)
 {
     ProductionSettings settings;
-    EXPECT_EQ(Chosen(4, settings).videoBitRate, 1'500'000) << "no profile: the defaults";
+    EXPECT_EQ(ChosenForWizard(4, settings).videoBitRate, 1'500'000) << "no profile: the defaults";
     const EncoderProfile& profile = BuiltInEncoderProfiles()[0];
     settings.smallOptions.settingsBlockText = wxString::FromUTF8(WriteEncoderProfile(profile));
-    const EncoderSettings encoder = Chosen(4, settings);
+    const EncoderSettings encoder = ChosenForWizard(4, settings);
     EXPECT_EQ(encoder.videoBitRate, profile.FirstOf(EncoderProfileStream::Kind::Video)->bitsPerSecond);
     EXPECT_EQ(encoder.rateNumerator, 15);
     EXPECT_EQ(encoder.outputChannels, 1);
@@ -83,19 +83,19 @@ TEST(WizardChoicesEncoding, TheProfileSetsRatesOrRefusesWithTheReason)
     EncoderProfile low = profile;
     low.streams[0].bitsPerSecond = 8000;
     settings.smallOptions.settingsBlockText = wxString::FromUTF8(WriteEncoderProfile(low));
-    EXPECT_EQ(Chosen(4, settings).audioBitRate, 24'000) << "never below what the sound encoder takes";
+    EXPECT_EQ(ChosenForWizard(4, settings).audioBitRate, 24'000) << "never below what the sound encoder takes";
     settings.smallOptions.settingsBlockText = "<encoder-profile version=\"1\" name=\"x\"><audio bitrate=\"8000\" "
                                               "samplerate=\"8000\" channels=\"1\"/></encoder-profile>";
-    Chosen(4, settings, false);
+    ChosenForWizard(4, settings, false);
     settings.smallOptions.settingsBlockText = "not a profile";
-    Chosen(4, settings, false);
+    ChosenForWizard(4, settings, false);
 }
 
 TEST(WizardChoicesEncoding, SoundOnlyTakesTheAudioRow)
 {
     ProductionSettings settings;
     settings.output.compressedFormat = BuildExtraAudioFormat(2);
-    const EncoderSettings encoder = Chosen(13, settings);
+    const EncoderSettings encoder = ChosenForWizard(13, settings);
     EXPECT_EQ(encoder.audioCodec, "libmp3lame");
     EXPECT_EQ(encoder.outputSampleRate, GetAudioRow(2).sampleRate);
     EXPECT_EQ(encoder.outputChannels, 2);

@@ -7,15 +7,11 @@
 #include "model/OverlayObjectC.h"
 #include "model/OverlayObjectD.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-wxString PathText(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 TEST(ObjectFiles, LoadsTheFirstObjectWithAFreshId)
 {

@@ -6,15 +6,11 @@
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-wxString PathText(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 std::filesystem::path WriteClipWithTone(const TempDir& folder, const std::string& name, int frames)
 {

@@ -5,15 +5,11 @@
 #include "document/media/RecordingFileReader.h"
 #include "document/media/RecordingFileWriter.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-wxString PathText(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 RecordingContent SampleContent(const TempDir& folder)
 {

@@ -6,6 +6,7 @@
 #include "platform/avi/VideoHandlerCode.h"
 #include "tests/support/RiffBytes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace {
 
@@ -17,11 +18,6 @@ Bytes StreamHeader(std::string_view type, std::string_view handler)
     AppendText(header, type);
     AppendText(header, handler);
     return List("LIST", "strl", {Chunk("strh", header)});
-}
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
 }
 
 } // namespace
@@ -38,8 +34,8 @@ TEST(VideoHandlerCodeTest, ReadsTheVideoStreamsHandler)
     WriteFile(dir / "wave.wav", List("RIFF", "WAVE", {Chunk("fmt ", Counting(16))}));
 
     uint32_t handler = 0;
-    EXPECT_TRUE(GetVideoHandlerCode(Wx(dir / "video.avi"), &handler));
+    EXPECT_TRUE(GetVideoHandlerCode(PathText(dir / "video.avi"), &handler));
     EXPECT_EQ(handler, FourCC("rkvd"));
     for (const char* name : {"sound.avi", "damaged.avi", "wave.wav", "missing.avi"})
-        EXPECT_FALSE(GetVideoHandlerCode(Wx(dir / name), &handler)) << name;
+        EXPECT_FALSE(GetVideoHandlerCode(PathText(dir / name), &handler)) << name;
 }

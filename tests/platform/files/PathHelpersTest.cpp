@@ -5,15 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempDir.h"
-
-namespace {
-
-wxString Text(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
-} // namespace
+#include "tests/support/PathText.h"
 
 TEST(PathHelpersTest, SplitsPathsIntoFolderNameTitleAndExtension)
 {
@@ -65,12 +57,12 @@ TEST(PathHelpersTest, ExistenceTellsFilesFromFolders)
     std::ofstream(file) << "x";
     std::filesystem::create_directory(temp / "a folder");
 
-    EXPECT_TRUE(FileExists(Text(file)));
-    EXPECT_FALSE(FolderExists(Text(file)));
-    EXPECT_TRUE(FolderExists(Text(temp / "a folder")));
-    EXPECT_FALSE(FileExists(Text(temp / "a folder")));
-    EXPECT_FALSE(FileExists(Text(temp / "missing.txt")));
-    EXPECT_FALSE(FolderExists(Text(temp / "missing")));
+    EXPECT_TRUE(FileExists(PathText(file)));
+    EXPECT_FALSE(FolderExists(PathText(file)));
+    EXPECT_TRUE(FolderExists(PathText(temp / "a folder")));
+    EXPECT_FALSE(FileExists(PathText(temp / "a folder")));
+    EXPECT_FALSE(FileExists(PathText(temp / "missing.txt")));
+    EXPECT_FALSE(FolderExists(PathText(temp / "missing")));
     EXPECT_FALSE(FileExists(""));
     EXPECT_FALSE(FolderExists(""));
 }
@@ -78,16 +70,16 @@ TEST(PathHelpersTest, ExistenceTellsFilesFromFolders)
 TEST(PathHelpersTest, CreateFolderPathMakesMissingParentsAndReportsWhatBlocksIt)
 {
     TempDir temp;
-    const wxString nested = Text(temp / "one" / "two three" / "four.d");
+    const wxString nested = PathText(temp / "one" / "two three" / "four.d");
     EXPECT_TRUE(CreateFolderPath(nested));
     EXPECT_TRUE(FolderExists(nested));
     EXPECT_TRUE(CreateFolderPath(nested)); // already there
 
     std::ofstream(temp / "plain file") << "x";
     wxString error;
-    EXPECT_FALSE(CreateFolderPath(Text(temp / "plain file"), &error));
+    EXPECT_FALSE(CreateFolderPath(PathText(temp / "plain file"), &error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(CreateFolderPath(Text(temp / "plain file" / "below"), &error));
+    EXPECT_FALSE(CreateFolderPath(PathText(temp / "plain file" / "below"), &error));
     EXPECT_FALSE(CreateFolderPath(""));
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ private:
     const char* m_name;
     std::optional<std::string> m_old;
 };
-
-wxString Text(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 } // namespace
 
@@ -74,20 +70,20 @@ TEST(UserFoldersTest, DocumentsFolderComesFromUserDirsThenDocumentsThenHome)
     ScopedEnvironment homeVariable("HOME", home.c_str());
     ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
 
-    EXPECT_EQ(GetUserDocumentsFolder(), Text(home) + "/");
+    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home) + "/");
 
     std::filesystem::create_directory(home / "Documents");
-    EXPECT_EQ(GetUserDocumentsFolder(), Text(home / "Documents") + "/");
+    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home / "Documents") + "/");
 
     std::filesystem::create_directory(home / "Mes documents");
     std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                           "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                                           "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n";
-    EXPECT_EQ(GetUserDocumentsFolder(), Text(home / "Mes documents") + "/");
+    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home / "Mes documents") + "/");
 
     // A named folder that does not exist is not used.
     std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Gone\"\n";
-    EXPECT_EQ(GetUserDocumentsFolder(), Text(home / "Documents") + "/");
+    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home / "Documents") + "/");
 }
 
 TEST(UserFoldersTest, ShippedDataFolderPrefersTheSourceTreeNamedInTheEnvironment)
@@ -96,7 +92,7 @@ TEST(UserFoldersTest, ShippedDataFolderPrefersTheSourceTreeNamedInTheEnvironment
     std::filesystem::create_directory(temp / "data");
     {
         ScopedEnvironment source("FW_SOURCE_DIR", temp.Path().c_str());
-        EXPECT_EQ(GetShippedDataFolder(), Text(temp / "data") + "/");
+        EXPECT_EQ(GetShippedDataFolder(), PathText(temp / "data") + "/");
     }
     {
         // Without it: an install's share/framewright/ or the data/ of the source tree

@@ -3,10 +3,9 @@
 #include "platform/media/edit/EditTimeline.h"
 #include "platform/media/edit/EditTimes.h"
 #include "platform/media/edit/EditTrack.h"
+#include "tests/support/TimeUnits.h"
 
 namespace {
-
-constexpr int64_t kSecond = 10'000'000;
 
 std::unique_ptr<EditSource> Clip(int64_t start, int64_t stop, int64_t mediaStart, int64_t mediaStop,
                                  const char* name = "clip.mp4")
@@ -33,12 +32,12 @@ TEST(EditTrackTest, SplitDividesMediaTimesInProportion)
 {
     EditTrack track;
     // Ten seconds of timeline play twenty seconds of media (speed 2).
-    ASSERT_EQ(S_OK, track.AddSource(Clip(0, 10 * kSecond, 2 * kSecond, 22 * kSecond)));
-    EXPECT_EQ(S_OK, track.SplitAt(4 * kSecond));
-    EXPECT_EQ(S_FALSE, track.SplitAt(4 * kSecond)); // on a boundary
-    EXPECT_EQ(S_FALSE, track.SplitAt(12 * kSecond)); // in no source
-    EXPECT_EQ((std::vector<Span>{{0, 4 * kSecond, 2 * kSecond, 10 * kSecond},
-                                 {4 * kSecond, 10 * kSecond, 10 * kSecond, 22 * kSecond}}),
+    ASSERT_EQ(S_OK, track.AddSource(Clip(0, 10 * Sec, 2 * Sec, 22 * Sec)));
+    EXPECT_EQ(S_OK, track.SplitAt(4 * Sec));
+    EXPECT_EQ(S_FALSE, track.SplitAt(4 * Sec)); // on a boundary
+    EXPECT_EQ(S_FALSE, track.SplitAt(12 * Sec)); // in no source
+    EXPECT_EQ((std::vector<Span>{{0, 4 * Sec, 2 * Sec, 10 * Sec},
+                                 {4 * Sec, 10 * Sec, 10 * Sec, 22 * Sec}}),
               Spans(track));
 }
 
@@ -89,12 +88,12 @@ TEST(EditSourceTest, MediaTimeFollowsTheSpeed)
         int64_t at;
         int64_t expected;
     } cases[] = {
-        {20 * kSecond, 5 * kSecond, 10 * kSecond},     // speed 2
-        {5 * kSecond, 5 * kSecond, 25'000'000},        // speed 0.5
-        {10 * kSecond, 3 * kSecond, 3 * kSecond},      // speed 1
+        {20 * Sec, 5 * Sec, 10 * Sec},     // speed 2
+        {5 * Sec, 5 * Sec, 25'000'000},        // speed 0.5
+        {10 * Sec, 3 * Sec, 3 * Sec},      // speed 1
     };
     for (const auto& c : cases) {
-        EditSource source("m", 0, 10 * kSecond, 0, c.mediaStop);
+        EditSource source("m", 0, 10 * Sec, 0, c.mediaStop);
         EXPECT_EQ(c.expected, source.MediaTimeAt(c.at));
     }
     EditSource empty("m", 5, 5, 7, 9);
@@ -181,11 +180,11 @@ TEST(EditTimesTest, FixTimesSnapsToTheFrameGrid)
         {25.0, 400'000, 400'000},
         {25.0, 599'999, 400'000},
         {25.0, 600'000, 800'000}, // half way rounds up
-        {25.0, 10 * kSecond + 1, 10 * kSecond},
-        {29.97, kSecond, 10'010'010},   // frame 30
+        {25.0, 10 * Sec + 1, 10 * Sec},
+        {29.97, Sec, 10'010'010},   // frame 30
         {29.97, 333'667, 333'667},      // frame 1
         {29.97, 500'000, 333'667},
-        {29.97, 60 * kSecond, 599'933'267}, // frame 1798
+        {29.97, 60 * Sec, 599'933'267}, // frame 1798
         {0.0, 12345, 12345},            // no rate: unchanged
     };
     for (const auto& c : cases) {

@@ -11,12 +11,12 @@
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/TimeUnits.h"
+#include "tests/platform/media/ArgbColours.h"
 
 namespace {
 
-constexpr int64_t kSecond = 10'000'000;
-constexpr int64_t kFrame25 = kSecond / 25;
-constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+constexpr int64_t kFrame25 = Sec / 25;
 
 testmedia::ClipSpec NumberedClip(int frames)
 {
@@ -100,7 +100,7 @@ TEST_F(RenderEngineTest, FrameAtTimeEqualsSequentialDecode)
         }
     }
     EditTimeline timeline;
-    AddClip(AddVideoGroup(timeline, 96, 64)->InsertTrack(), clip, 0, 4 * kSecond, 0, 4 * kSecond);
+    AddClip(AddVideoGroup(timeline, 96, 64)->InsertTrack(), clip, 0, 4 * Sec, 0, 4 * Sec);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
     // Times are taken to the nearest frame boundary of the group, as FixTimes snaps them.
     const std::pair<int64_t, int> cases[] = {
@@ -125,16 +125,16 @@ TEST_F(RenderEngineTest, SpeedPicksTheMediaFrames)
     EditTimeline timeline;
     EditGroup* group = AddVideoGroup(timeline, 96, 64);
     // Speed 2 from 0 to 1 s, speed 0.5 from 1 to 3 s, speed 1 from media 3 s at 3 s.
-    AddClip(group->InsertTrack(), clip, 0, kSecond, 0, 2 * kSecond);
-    AddClip(group->Track(0), clip, kSecond, 3 * kSecond, kSecond, 2 * kSecond);
-    AddClip(group->Track(0), clip, 3 * kSecond, 4 * kSecond, 3 * kSecond, 4 * kSecond);
+    AddClip(group->InsertTrack(), clip, 0, Sec, 0, 2 * Sec);
+    AddClip(group->Track(0), clip, Sec, 3 * Sec, Sec, 2 * Sec);
+    AddClip(group->Track(0), clip, 3 * Sec, 4 * Sec, 3 * Sec, 4 * Sec);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
     const struct {
         int64_t time;
         int frame;
-    } cases[] = {{0, 0}, {kFrame25, 2}, {10 * kFrame25, 20}, {24 * kFrame25, 48}, {kSecond, 25},
-                 {kSecond + kFrame25, 25}, {kSecond + 2 * kFrame25, 26}, {kSecond + 31 * kFrame25, 40},
-                 {3 * kSecond, 75}, {3 * kSecond + 5 * kFrame25, 80}};
+    } cases[] = {{0, 0}, {kFrame25, 2}, {10 * kFrame25, 20}, {24 * kFrame25, 48}, {Sec, 25},
+                 {Sec + kFrame25, 25}, {Sec + 2 * kFrame25, 26}, {Sec + 31 * kFrame25, 40},
+                 {3 * Sec, 75}, {3 * Sec + 5 * kFrame25, 80}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
         EXPECT_EQ(c.frame, FrameNumber(c.time));
@@ -160,7 +160,7 @@ TEST_F(RenderEngineTest, StretchModesPlaceThePicture)
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         EditTimeline timeline;
-        AddClip(AddVideoGroup(timeline, 64, 64)->InsertTrack(), clip, 0, kSecond / 5, 0, kSecond / 5, c.mode);
+        AddClip(AddVideoGroup(timeline, 64, 64)->InsertTrack(), clip, 0, Sec / 5, 0, Sec / 5, c.mode);
         ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
         RgbFrame frame;
         ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 0, frame));
@@ -190,21 +190,21 @@ TEST_F(RenderEngineTest, TransitionsBetweenTwoClips)
         SCOPED_TRACE(TransitionTypeName(static_cast<int>(c.type)));
         EditTimeline timeline;
         EditGroup* group = AddVideoGroup(timeline, 64, 32, 10.0); // a grid that holds the half-way time
-        AddClip(group->InsertTrack(), red, 0, 2 * kSecond, 0, 2 * kSecond);
+        AddClip(group->InsertTrack(), red, 0, 2 * Sec, 0, 2 * Sec);
         EditTrack* upper = group->InsertTrack();
-        AddClip(upper, blue, kSecond, 3 * kSecond, 0, 2 * kSecond);
-        ASSERT_EQ(S_OK, upper->AddTransition(c.type, kSecond, 2 * kSecond));
+        AddClip(upper, blue, Sec, 3 * Sec, 0, 2 * Sec);
+        ASSERT_EQ(S_OK, upper->AddTransition(c.type, Sec, 2 * Sec));
         ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
         RgbFrame frame;
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, kSecond + kSecond / 2, frame));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, Sec + Sec / 2, frame));
         for (auto [x, y] : c.redSpots)
             EXPECT_TRUE(testmedia::ColourNear(kRed, frame.Pixel(x, y), 3)) << x << "," << y;
         for (auto [x, y] : c.blueSpots)
             EXPECT_TRUE(testmedia::ColourNear(kBlue, frame.Pixel(x, y), 3)) << x << "," << y;
         // Before the transition only red shows, after it only blue.
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, kSecond - 1, frame));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, Sec - 1, frame));
         EXPECT_TRUE(testmedia::ColourNear(kRed, frame.Pixel(32, 16), 3));
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 2 * kSecond, frame));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 2 * Sec, frame));
         EXPECT_TRUE(testmedia::ColourNear(kBlue, frame.Pixel(32, 16), 3));
     }
 }
@@ -220,17 +220,17 @@ TEST_F(RenderEngineTest, TransitionsStartAndEndOnWholeFrames)
         SCOPED_TRACE(TransitionTypeName(type));
         EditTimeline timeline;
         EditGroup* group = AddVideoGroup(timeline, 64, 32);
-        AddClip(group->InsertTrack(), red, 0, 2 * kSecond, 0, 2 * kSecond);
+        AddClip(group->InsertTrack(), red, 0, 2 * Sec, 0, 2 * Sec);
         EditTrack* upper = group->InsertTrack();
-        AddClip(upper, blue, kSecond, 3 * kSecond, 0, 2 * kSecond);
-        ASSERT_EQ(S_OK, upper->AddTransition(static_cast<TransitionType>(type), kSecond + offGrid,
-                                             2 * kSecond + offGrid));
+        AddClip(upper, blue, Sec, 3 * Sec, 0, 2 * Sec);
+        ASSERT_EQ(S_OK, upper->AddTransition(static_cast<TransitionType>(type), Sec + offGrid,
+                                             2 * Sec + offGrid));
         ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
         RgbFrame onlyRed, onlyBlue, first, afterLast;
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, kSecond / 2, onlyRed));
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 5 * kSecond / 2, onlyBlue));
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, kSecond, first));
-        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 2 * kSecond, afterLast));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, Sec / 2, onlyRed));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 5 * Sec / 2, onlyBlue));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, Sec, first));
+        ASSERT_EQ(S_OK, m_engine.RenderFrame(0, 2 * Sec, afterLast));
         EXPECT_EQ(0, std::memcmp(onlyRed.Data(), first.Data(), 64 * 32 * 4)) << "a cut on the first frame";
         EXPECT_EQ(0, std::memcmp(onlyBlue.Data(), afterLast.Data(), 64 * 32 * 4)) << "unfinished at the end";
     }
@@ -301,13 +301,13 @@ TEST_F(RenderEngineTest, RunDeliversTheRangeAndReportsTheOutcome)
     spec.audioRate = 44100;
     ASSERT_EQ("", testmedia::WriteClip(clip, spec));
     EditTimeline timeline;
-    AddClip(AddVideoGroup(timeline, 96, 64)->InsertTrack(), clip, 0, 2 * kSecond, 0, 2 * kSecond);
+    AddClip(AddVideoGroup(timeline, 96, 64)->InsertTrack(), clip, 0, 2 * Sec, 0, 2 * Sec);
     EditGroup* audio = timeline.AddGroup(EditGroup::MediaType::Audio);
     audio->SetAudioFormat(22050, 1);
     audio->SetOutputFrameRate(10.0);
-    AddClip(audio->InsertTrack(), clip, 0, 2 * kSecond, 0, 2 * kSecond);
+    AddClip(audio->InsertTrack(), clip, 0, 2 * Sec, 0, 2 * Sec);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
-    ASSERT_EQ(S_OK, m_engine.SetRenderRange(kSecond / 2, 3 * kSecond / 2));
+    ASSERT_EQ(S_OK, m_engine.SetRenderRange(Sec / 2, 3 * Sec / 2));
 
     RecordingSink sink;
     RecordingListener listener;
@@ -318,8 +318,8 @@ TEST_F(RenderEngineTest, RunDeliversTheRangeAndReportsTheOutcome)
     ASSERT_EQ(1u, listener.outcomes.size());
     EXPECT_EQ(RenderEventListener::Outcome::Complete, listener.outcomes[0]);
     ASSERT_EQ(25u, sink.videoTimes.size());
-    EXPECT_EQ(kSecond / 2, sink.videoTimes.front());
-    EXPECT_EQ(kSecond / 2 + 24 * kFrame25, sink.videoTimes.back());
+    EXPECT_EQ(Sec / 2, sink.videoTimes.front());
+    EXPECT_EQ(Sec / 2 + 24 * kFrame25, sink.videoTimes.back());
     EXPECT_EQ(37, sink.lastNumber); // 1.46 s is 36.5 frames, taken to the nearest boundary
     EXPECT_EQ(10u, sink.audioTimes.size());
     EXPECT_EQ(22050u, sink.samples.size()); // exactly one second, no gap or overlap
@@ -351,7 +351,7 @@ TEST_F(RenderEngineTest, TimesJustShortOfABoundaryShowTheFrameStartingThere)
     spec.rateDenominator = 1001;
     ASSERT_EQ("", testmedia::WriteClip(clip, spec));
     constexpr int64_t kWholeFrame = 333'666;
-    const int64_t length = 12 * 1001 * kSecond / 30000;
+    const int64_t length = 12 * 1001 * Sec / 30000;
     EditTimeline timeline;
     AddClip(AddVideoGroup(timeline, 96, 64, 30000.0 / 1001.0)->InsertTrack(), clip, 0, length, 0, length);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
@@ -375,13 +375,13 @@ TEST_F(RenderEngineTest, MillisecondTimestampsShowTheFrameOfTheBoundary)
     testmedia::ClipSpec spec = NumberedClip(12);
     spec.rateNumerator = 30;
     ASSERT_EQ("", testmedia::WriteClip(clip, spec));
-    const int64_t length = 12 * kSecond / 30;
+    const int64_t length = 12 * Sec / 30;
     EditTimeline timeline;
     AddClip(AddVideoGroup(timeline, 96, 64, 30.0)->InsertTrack(), clip, 0, length, 0, length);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
     for (int n = 0; n < 12; ++n) {
-        EXPECT_EQ(n, FrameNumber(n * kSecond / 30)) << n;
-        EXPECT_EQ(n, FrameNumber(n * kSecond / 30 + kSecond / 100)) << n; // a third of the frame on
+        EXPECT_EQ(n, FrameNumber(n * Sec / 30)) << n;
+        EXPECT_EQ(n, FrameNumber(n * Sec / 30 + Sec / 100)) << n; // a third of the frame on
     }
 
     // The same in a run: each delivered picture is the frame of its time.
@@ -395,7 +395,7 @@ TEST_F(RenderEngineTest, MillisecondTimestampsShowTheFrameOfTheBoundary)
 TEST_F(RenderEngineTest, MissingMediaIsAnErrorAbort)
 {
     EditTimeline timeline;
-    AddClip(AddVideoGroup(timeline, 32, 32)->InsertTrack(), m_dir / "gone.mp4", 0, kSecond, 0, kSecond);
+    AddClip(AddVideoGroup(timeline, 32, 32)->InsertTrack(), m_dir / "gone.mp4", 0, Sec, 0, Sec);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
     RgbFrame frame;
     EXPECT_TRUE(Failed(m_engine.RenderFrame(0, 0, frame)));
@@ -425,12 +425,12 @@ TEST_F(RenderEngineTest, AudioTracksMixWithTheirEnvelopes)
     EditTimeline timeline;
     EditGroup* group = timeline.AddGroup(EditGroup::MediaType::Audio);
     group->SetAudioFormat(48000, 1);
-    AddClip(group->InsertTrack(), tone, 0, 2 * kSecond, 0, 2 * kSecond);
+    AddClip(group->InsertTrack(), tone, 0, 2 * Sec, 0, 2 * Sec);
     EditTrack* second = group->InsertTrack();
-    AddClip(second, tone, 0, 2 * kSecond, 0, 2 * kSecond);
+    AddClip(second, tone, 0, 2 * Sec, 0, 2 * Sec);
     // Half level for the first second, then silent.
-    ASSERT_EQ(S_OK, second->Envelope().AddRamp(0, kSecond, 0.5f, 0.5f));
-    ASSERT_EQ(S_OK, second->Envelope().AddRamp(kSecond, 2 * kSecond, 0.0f, 0.0f));
+    ASSERT_EQ(S_OK, second->Envelope().AddRamp(0, Sec, 0.5f, 0.5f));
+    ASSERT_EQ(S_OK, second->Envelope().AddRamp(Sec, 2 * Sec, 0.0f, 0.0f));
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
 
     auto peakOf = [&](int64_t first, int count) {

@@ -9,10 +9,10 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/media/ToneMeasure.h"
+#include "tests/support/TimeUnits.h"
 
 namespace {
 
-constexpr int64_t kSecond = 10'000'000;
 constexpr int kRate = 48000;
 constexpr double kToneHz = 500.0;
 constexpr double kAmplitude = 0.5;
@@ -61,7 +61,7 @@ TEST_F(SoundAtSpeedTest, TheToneKeepsItsPitchAndLevelAtEverySpeed)
 {
     for (const double speed : {2.0, 0.5, 3.0, 0.3, 1.25}) {
         SCOPED_TRACE(speed);
-        Play(static_cast<int64_t>(4 * kSecond / speed), 0, speed);
+        Play(static_cast<int64_t>(4 * Sec / speed), 0, speed);
         // Buffers of 100 ms one after another, as playback and productions ask for them,
         // then one after a jump.
         for (const int64_t first : {int64_t{0}, int64_t{kRate / 10}, int64_t{kRate / 5}, int64_t{kRate}}) {
@@ -79,7 +79,7 @@ TEST_F(SoundAtSpeedTest, TheSoundStaysInStepWithTheMedia)
 {
     // Twice as fast from 3.5 s of a 4 s tone: its last half second plays over the
     // first quarter second, silence after.
-    Play(kSecond, 35 * kSecond / 10, 2.0);
+    Play(Sec, 35 * Sec / 10, 2.0);
     for (const bool fromTheStart : {true, false}) {
         SCOPED_TRACE(fromTheStart);
         if (fromTheStart)

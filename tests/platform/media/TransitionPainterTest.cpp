@@ -4,10 +4,9 @@
 
 #include "platform/media/render/StretchPlacement.h"
 #include "platform/media/render/TransitionPainter.h"
+#include "tests/platform/media/ArgbColours.h"
 
 namespace {
-
-constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
 RgbFrame Solid(uint32_t colour, int width = 40, int height = 20)
 {

@@ -9,13 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace {
-
-wxString Text(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 std::string ReadAll(const std::filesystem::path& path)
 {
@@ -30,7 +26,7 @@ std::string ReadAll(const std::filesystem::path& path)
 TEST(FileProfileTest, ValuesWrittenInOneRunAreReadInTheNext)
 {
     TempDir temp;
-    const wxString path = Text(temp / "profile.ini");
+    const wxString path = PathText(temp / "profile.ini");
     {
         auto profile = OpenFileProfile(path);
         profile->WriteString("Folders", "Output", "/home/ann/My Videos");
@@ -56,7 +52,7 @@ TEST(FileProfileTest, ABrokenFileGivesDefaultsAndAWarningButKeepsItsGoodEntries)
                            "\x01\x02\xff\xfe garbage\n";
 
     testing::internal::CaptureStderr();
-    auto profile = OpenFileProfile(Text(path));
+    auto profile = OpenFileProfile(PathText(path));
     const std::string warning = testing::internal::GetCapturedStderr();
 
     EXPECT_NE(warning.find("could not be read"), std::string::npos) << warning;
@@ -68,7 +64,7 @@ TEST(FileProfileTest, AFolderThatCannotBeWrittenGivesAMessageAndTheValuesStayFor
 {
     TempDir temp;
     std::ofstream(temp / "not a folder") << "x";
-    auto profile = OpenFileProfile(Text(temp / "not a folder" / "profile.ini"));
+    auto profile = OpenFileProfile(PathText(temp / "not a folder" / "profile.ini"));
     profile->WriteString("Folders", "Output", "/videos");
 
     testing::internal::CaptureStderr();

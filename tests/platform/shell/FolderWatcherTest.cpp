@@ -1,5 +1,6 @@
 #include "platform/shell/FolderWatcher.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,6 @@
 #include <fstream>
 
 namespace {
-
-wxString Text(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 void Write(const std::filesystem::path& path, const char* text)
 {
@@ -35,7 +31,7 @@ TEST(FolderWatcherTest, ReportsCreatedWrittenRenamedAndDeletedFiles)
 {
     TempDir folder;
     FolderWatcher watcher;
-    ASSERT_EQ(watcher.AddFolder(Text(folder.Path())), S_OK);
+    ASSERT_EQ(watcher.AddFolder(PathText(folder.Path())), S_OK);
 
     Write(folder / "clip.wav", "data");
     std::filesystem::rename(folder / "clip.wav", folder / "renamed.wav");
@@ -43,7 +39,7 @@ TEST(FolderWatcherTest, ReportsCreatedWrittenRenamedAndDeletedFiles)
 
     const std::vector<FolderChange> changes = Collect(watcher, 4);
     ASSERT_EQ(changes.size(), 4u);
-    const wxString clip = Text(folder / "clip.wav"), renamed = Text(folder / "renamed.wav");
+    const wxString clip = PathText(folder / "clip.wav"), renamed = PathText(folder / "renamed.wav");
     EXPECT_EQ(changes[0].kind, FolderChangeKind::Created);
     EXPECT_EQ(changes[0].path, clip);
     EXPECT_EQ(changes[1].kind, FolderChangeKind::Written);
@@ -60,14 +56,14 @@ TEST(FolderWatcherTest, AMoveOutOfTheWatchedFoldersReadsAsDeleted)
     TempDir watched, elsewhere;
     Write(watched / "a.wav", "data");
     FolderWatcher watcher;
-    ASSERT_EQ(watcher.AddFolder(Text(watched.Path())), S_OK);
+    ASSERT_EQ(watcher.AddFolder(PathText(watched.Path())), S_OK);
 
     std::filesystem::rename(watched / "a.wav", elsewhere / "a.wav");
 
     const std::vector<FolderChange> changes = Collect(watcher, 1);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].kind, FolderChangeKind::Deleted);
-    EXPECT_EQ(changes[0].path, Text(watched / "a.wav"));
+    EXPECT_EQ(changes[0].path, PathText(watched / "a.wav"));
 }
 
 TEST(FolderWatcherTest, AMoveIntoTheWatchedFolderReadsAsCreatedAndMovedIn)
@@ -75,7 +71,7 @@ TEST(FolderWatcherTest, AMoveIntoTheWatchedFolderReadsAsCreatedAndMovedIn)
     TempDir watched, elsewhere;
     Write(elsewhere / "b.wav", "data");
     FolderWatcher watcher;
-    ASSERT_EQ(watcher.AddFolder(Text(watched.Path())), S_OK);
+    ASSERT_EQ(watcher.AddFolder(PathText(watched.Path())), S_OK);
 
     Write(watched / "written.wav", "data");
     std::filesystem::rename(elsewhere / "b.wav", watched / "b.wav");
@@ -86,17 +82,17 @@ TEST(FolderWatcherTest, AMoveIntoTheWatchedFolderReadsAsCreatedAndMovedIn)
     EXPECT_FALSE(changes[0].movedIn) << "created here: a close-write follows";
     EXPECT_EQ(changes[2].kind, FolderChangeKind::Created);
     EXPECT_TRUE(changes[2].movedIn);
-    EXPECT_EQ(changes[2].path, Text(watched / "b.wav"));
+    EXPECT_EQ(changes[2].path, PathText(watched / "b.wav"));
 }
 
 TEST(FolderWatcherTest, RefusesAFolderThatDoesNotExistAndStaysQuietWithoutChanges)
 {
     TempDir folder;
     FolderWatcher watcher;
-    EXPECT_EQ(watcher.AddFolder(Text(folder / "missing")), E_FAIL);
-    ASSERT_EQ(watcher.AddFolder(Text(folder.Path())), S_OK);
+    EXPECT_EQ(watcher.AddFolder(PathText(folder / "missing")), E_FAIL);
+    ASSERT_EQ(watcher.AddFolder(PathText(folder.Path())), S_OK);
     EXPECT_TRUE(watcher.Poll(std::chrono::milliseconds(10)).empty());
-    watcher.RemoveFolder(Text(folder.Path()));
+    watcher.RemoveFolder(PathText(folder.Path()));
     Write(folder / "late.wav", "data");
     EXPECT_TRUE(watcher.Poll(std::chrono::milliseconds(50)).empty());
 }

@@ -15,13 +15,12 @@
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/PathText.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
 // A history of two productions: alpha (large, older) and beta (small, newer).
 class HistoryDialogTest : public WxServicesTest {
@@ -30,7 +29,7 @@ protected:
     {
         SaveProduction("alpha", 5'000'000, 1'700'000'000);
         SaveProduction("beta", 1'000, 1'700'000'100);
-        m_history = std::make_unique<ProductionHistory>(Text(m_dir.Path()));
+        m_history = std::make_unique<ProductionHistory>(PathText(m_dir.Path()));
         m_settings.general.option56 = 0; // sorted by name,
         m_settings.general.option57 = 0; // ascending
         m_dialog = new ProductionHistoryDialog(nullptr, m_settings, *m_history, wxString());
@@ -54,12 +53,12 @@ protected:
         fs::create_directories(folder);
         ProductionRecord record;
         record.displayName = record.outputName = wxString::FromUTF8(name);
-        record.outputPath = Text(folder / "out.mp4");
+        record.outputPath = PathText(folder / "out.mp4");
         record.timeStamp = stamp;
         record.settings.output.format.outputType = 12;
         record.files.push_back({"Video", record.outputPath, 30'000'000, size, 1500, size * 2, 3000});
         std::ofstream(folder / "out.mp4") << name;
-        ASSERT_TRUE(ProductionHistory::SaveFile(record, Text(folder / ProductionHistory::kRecordFileName.utf8_string())));
+        ASSERT_TRUE(ProductionHistory::SaveFile(record, PathText(folder / ProductionHistory::kRecordFileName.utf8_string())));
     }
 
     // The names as the list shows them, top to bottom (the list sorts its view, not its rows).

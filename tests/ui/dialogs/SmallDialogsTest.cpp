@@ -6,6 +6,7 @@
 
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/dialogs/SettingsDialog3115.h"
 #include "ui/dialogs/TimeRangeDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
@@ -13,8 +14,6 @@
 namespace {
 
 using SmallDialogsTest = WxServicesTest;
-
-constexpr int64_t kSecond = 10'000'000;
 
 void TypeInto(wxTextCtrl& edit, const char* text)
 {
@@ -29,11 +28,11 @@ void TypeInto(wxTextCtrl& edit, const char* text)
 
 TEST_F(SmallDialogsTest, TheTimeDialogShowsSecondsAndGivesBackWholeUnitsWithinItsLimits)
 {
-    auto* dialog = new TimeRangeDialog(nullptr, kSecond / 10, 3600 * kSecond, 2 * kSecond, "Transition length");
+    auto* dialog = new TimeRangeDialog(nullptr, Sec / 10, 3600 * Sec, 2 * Sec, "Transition length");
     dialog->Show();
     ASSERT_TRUE(RunLoopUntil([&] { return dialog->IsShownOnScreen(); }));
     EXPECT_EQ(dialog->GetTitle(), "Transition length");
-    EXPECT_EQ(dialog->GetTime(), 2 * kSecond);
+    EXPECT_EQ(dialog->GetTime(), 2 * Sec);
     EXPECT_DOUBLE_EQ(dialog->GetSeconds(), 2.0);
 
     // 4.35 has no exact binary form: the time is rounded to the unit, never cut short.
@@ -50,7 +49,7 @@ TEST_F(SmallDialogsTest, TheTimeDialogShowsSecondsAndGivesBackWholeUnitsWithinIt
     EXPECT_EQ(m_prompt.Questions().size(), asked + 3) << "each refusal is told";
     TypeInto(*dialog->Edit(), "3600");
     ASSERT_TRUE(dialog->TransferDataFromWindow());
-    EXPECT_EQ(dialog->GetTime(), 3600 * kSecond) << "the upper limit itself is accepted";
+    EXPECT_EQ(dialog->GetTime(), 3600 * Sec) << "the upper limit itself is accepted";
     dialog->Destroy();
 }
 

@@ -13,6 +13,7 @@
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/editors/ObjectTimingDialog.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/toolkit/HintWindow.h"
@@ -20,9 +21,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-namespace Control = ObjectTimingControl;
-
-constexpr int64_t kSecond = 10'000'000;
+namespace TimingControl = ObjectTimingControl;
 
 // Marks at given times on a project of a given length.
 class ListedMarkers : public TimelineMarkers {
@@ -103,48 +102,48 @@ TEST_F(ObjectTimingDialogTest, AMarkAnchorWhoseMarkIsGoneOpensAtTheMarksOldTime)
     ObjectTimeAnchor anchor;
     anchor.mode = ObjectTimeAnchor::ModeMark;
     anchor.markId = 9;
-    anchor.markTime = 3 * kSecond;
-    const ListedMarkers markers({{4, 1 * kSecond}, {5, 2 * kSecond}}, 60 * kSecond);
+    anchor.markTime = 3 * Sec;
+    const ListedMarkers markers({{4, 1 * Sec}, {5, 2 * Sec}}, 60 * Sec);
     ObjectTimingDialog& dialog = Open(anchor, &markers);
     EXPECT_EQ(dialog.Anchor().mode, ObjectTimeAnchor::ModeFixedTime);
-    EXPECT_EQ(dialog.Anchor().fixedTime, 3 * kSecond);
-    EXPECT_TRUE(Find<wxRadioButton>(dialog, Control::kModeTime).GetValue());
-    EXPECT_TRUE(Find<wxTextCtrl>(dialog, Control::kTime).IsEnabled());
-    EXPECT_EQ(Find<wxChoice>(dialog, Control::kMark).GetSelection(), 0);
+    EXPECT_EQ(dialog.Anchor().fixedTime, 3 * Sec);
+    EXPECT_TRUE(Find<wxRadioButton>(dialog, TimingControl::kModeTime).GetValue());
+    EXPECT_TRUE(Find<wxTextCtrl>(dialog, TimingControl::kTime).IsEnabled());
+    EXPECT_EQ(Find<wxChoice>(dialog, TimingControl::kMark).GetSelection(), 0);
 
     // Choosing the mark mode takes the selected mark.
-    wxRadioButton& markMode = Find<wxRadioButton>(dialog, Control::kModeMark);
+    wxRadioButton& markMode = Find<wxRadioButton>(dialog, TimingControl::kModeMark);
     Click(markMode, [&] { return markMode.GetValue(); });
     EXPECT_EQ(dialog.Anchor().mode, ObjectTimeAnchor::ModeMark);
     EXPECT_EQ(dialog.Anchor().markId, 4);
-    EXPECT_EQ(dialog.Anchor().markTime, 1 * kSecond);
+    EXPECT_EQ(dialog.Anchor().markTime, 1 * Sec);
 }
 
 TEST_F(ObjectTimingDialogTest, WithoutMarksTheMarkChoiceIsDisabled)
 {
-    const ListedMarkers markers({}, 60 * kSecond);
+    const ListedMarkers markers({}, 60 * Sec);
     ObjectTimingDialog& dialog = Open({}, &markers);
-    EXPECT_FALSE(Find<wxRadioButton>(dialog, Control::kModeMark).IsEnabled());
-    EXPECT_FALSE(Find<wxChoice>(dialog, Control::kMark).IsEnabled());
+    EXPECT_FALSE(Find<wxRadioButton>(dialog, TimingControl::kModeMark).IsEnabled());
+    EXPECT_FALSE(Find<wxChoice>(dialog, TimingControl::kMark).IsEnabled());
 }
 
 TEST_F(ObjectTimingDialogTest, TypedTimesOutsideTheProjectAreRefusedAndTheOldTimeKept)
 {
     ObjectTimeAnchor anchor;
     anchor.mode = ObjectTimeAnchor::ModeFixedTime;
-    anchor.fixedTime = 2 * kSecond;
-    const ListedMarkers markers({}, 10 * kSecond);
+    anchor.fixedTime = 2 * Sec;
+    const ListedMarkers markers({}, 10 * Sec);
     ObjectTimingDialog& dialog = Open(anchor, &markers);
-    wxTextCtrl& time = Find<wxTextCtrl>(dialog, Control::kTime);
+    wxTextCtrl& time = Find<wxTextCtrl>(dialog, TimingControl::kTime);
     struct Case {
         const char* typed;
         int hint; // 0: taken
         int64_t kept;
     };
     const Case cases[] = {
-        {"0:15.00", EditorString::kTimeOutOfRange, 2 * kSecond},
-        {"nonsense", EditorString::kTimeUnreadable, 2 * kSecond},
-        {"0:05.00", 0, 5 * kSecond},
+        {"0:15.00", EditorString::kTimeOutOfRange, 2 * Sec},
+        {"nonsense", EditorString::kTimeUnreadable, 2 * Sec},
+        {"0:05.00", 0, 5 * Sec},
     };
     wxUIActionSimulator simulator;
     for (const Case& entry : cases) {
@@ -166,9 +165,9 @@ TEST_F(ObjectTimingDialogTest, TypedTimesOutsideTheProjectAreRefusedAndTheOldTim
 
 TEST_F(ObjectTimingDialogTest, ThePauseCannotBeClearedWhileGoingOnPlayingIsChosen)
 {
-    const ListedMarkers markers({}, 10 * kSecond);
+    const ListedMarkers markers({}, 10 * Sec);
     ObjectTimingDialog& dialog = Open({}, &markers);
-    wxCheckBox& pause = Find<wxCheckBox>(dialog, Control::kPause);
+    wxCheckBox& pause = Find<wxCheckBox>(dialog, TimingControl::kPause);
     ASSERT_TRUE(pause.GetValue());
     Click(pause, [&] { return GetHintWindow().IsShown(); });
     EXPECT_TRUE(GetHintWindow().IsShown());
@@ -176,12 +175,12 @@ TEST_F(ObjectTimingDialogTest, ThePauseCannotBeClearedWhileGoingOnPlayingIsChose
     EXPECT_EQ(dialog.Anchor().flagA, 1);
 
     // With another mode the pause goes, and going on playing can no longer be chosen.
-    wxRadioButton& textMode = Find<wxRadioButton>(dialog, Control::kModeText);
+    wxRadioButton& textMode = Find<wxRadioButton>(dialog, TimingControl::kModeText);
     Click(textMode, [&] { return textMode.GetValue(); });
     HideHintWindow();
     Click(pause, [&] { return !pause.GetValue(); });
     EXPECT_EQ(dialog.Anchor().flagA, 0);
-    EXPECT_FALSE(Find<wxRadioButton>(dialog, Control::kModeContinue).IsEnabled());
+    EXPECT_FALSE(Find<wxRadioButton>(dialog, TimingControl::kModeContinue).IsEnabled());
 }
 
 TEST_F(ObjectTimingDialogTest, AnEmptyTextIsRefusedAndRestored)
@@ -189,9 +188,9 @@ TEST_F(ObjectTimingDialogTest, AnEmptyTextIsRefusedAndRestored)
     ObjectTimeAnchor anchor;
     anchor.mode = ObjectTimeAnchor::ModeText;
     anchor.text = "https://example.org/";
-    const ListedMarkers markers({}, 10 * kSecond);
+    const ListedMarkers markers({}, 10 * Sec);
     ObjectTimingDialog& dialog = Open(anchor, &markers);
-    wxTextCtrl& text = Find<wxTextCtrl>(dialog, Control::kText);
+    wxTextCtrl& text = Find<wxTextCtrl>(dialog, TimingControl::kText);
     text.SetValue("");
     EXPECT_FALSE(dialog.ValidateText());
     EXPECT_EQ(text.GetValue(), "https://example.org/");

@@ -19,6 +19,7 @@
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
 #include "ui/editors/RichTextEditor.h"
@@ -29,10 +30,9 @@
 namespace {
 
 using namespace std::chrono_literals;
-namespace Control = OverlayEditorControl;
+namespace EditorControl = OverlayEditorControl;
 
 constexpr int64_t kSec = 10'000'000;
-constexpr int64_t kMs = 10'000;
 
 class RecordingHost : public OverlayEditorHost {
 public:
@@ -140,7 +140,7 @@ protected:
 
 TEST_F(OverlayEditorTest, TheAddButtonPlacesANumberedObjectAtThePlayPositionAndEditsIt)
 {
-    Click(Find<wxBitmapButton>(Control::kAddButton), [&] { return ObjectCount() == 1; });
+    Click(Find<wxBitmapButton>(EditorControl::kAddButton), [&] { return ObjectCount() == 1; });
     OverlayObject* object = m_pane->CurrentObject();
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->GetStart(), 2 * kSec);
@@ -148,20 +148,20 @@ TEST_F(OverlayEditorTest, TheAddButtonPlacesANumberedObjectAtThePlayPositionAndE
     EXPECT_EQ(object->placement, (RectF{0, 0, 160, 120})); // a quarter of the frame
     EXPECT_EQ(object->name, "1");
     EXPECT_EQ(m_pane->List().SelectedId(), object->id);
-    EXPECT_EQ(Find<wxTextCtrl>(Control::kWidth).GetValue(), "160");
+    EXPECT_EQ(Find<wxTextCtrl>(EditorControl::kWidth).GetValue(), "160");
     EXPECT_EQ(m_host.undoSteps.size(), 1u);
 
     // The next one takes the next free number.
     m_host.time = 6 * kSec;
-    Click(Find<wxBitmapButton>(Control::kAddButton), [&] { return ObjectCount() == 2; });
+    Click(Find<wxBitmapButton>(EditorControl::kAddButton), [&] { return ObjectCount() == 2; });
     EXPECT_EQ(m_pane->CurrentObject()->name, "2");
     EXPECT_EQ(m_pane->List().GetItemCount(), 2);
 }
 
 TEST_F(OverlayEditorTest, AClipShorterThan100MsTakesNoObject)
 {
-    AddItem(*model, StreamMainVideo, 10 * kSec, 10 * kSec + 50 * kMs);
-    EXPECT_EQ(m_pane->AddObject(nullptr, 10 * kSec + 20 * kMs, true, false, false, true), nullptr);
+    AddItem(*model, StreamMainVideo, 10 * kSec, 10 * kSec + 50 * Ms);
+    EXPECT_EQ(m_pane->AddObject(nullptr, 10 * kSec + 20 * Ms, true, false, false, true), nullptr);
     EXPECT_EQ(ObjectCount(), 0);
     ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
     EXPECT_EQ(m_prompt.QuestionTexts()[0], FormatResourceString(EditorString::kClipTooShort, 100));
@@ -172,23 +172,23 @@ TEST_F(OverlayEditorTest, TypedRectanglesAreHeldInsideTheFrameAndTheCorrectionIs
 {
     OverlayObject* object = AddObject(kSec, 3 * kSec);
     m_pane->SelectObject(object->id, false);
-    TypeIntoField(Control::kLeft, "600");
+    TypeIntoField(EditorControl::kLeft, "600");
     // 600 + 100 leaves the frame: the left edge is pulled back.
     EXPECT_EQ(object->placement, (RectF{540, 10, 100, 50}));
-    EXPECT_EQ(Find<wxTextCtrl>(Control::kLeft).GetValue(), "540");
+    EXPECT_EQ(Find<wxTextCtrl>(EditorControl::kLeft).GetValue(), "540");
     EXPECT_TRUE(GetHintWindow().IsShown());
 
-    TypeIntoField(Control::kWidth, "900");
+    TypeIntoField(EditorControl::kWidth, "900");
     EXPECT_EQ(object->placement.width, 640);
     EXPECT_EQ(object->placement.x, 0);
-    EXPECT_EQ(Find<wxTextCtrl>(Control::kWidth).GetValue(), "640");
+    EXPECT_EQ(Find<wxTextCtrl>(EditorControl::kWidth).GetValue(), "640");
 }
 
 TEST_F(OverlayEditorTest, EachFieldEditIsOneUndoStep)
 {
     OverlayObject* object = AddObject(kSec, 3 * kSec);
     m_pane->SelectObject(object->id, false);
-    auto& opacity = Find<wxSlider>(Control::kOpacitySlider);
+    auto& opacity = Find<wxSlider>(EditorControl::kOpacitySlider);
     Focus(opacity);
     for (int press = 0; press < 3; ++press)
         m_simulator.Char(WXK_LEFT);
@@ -197,7 +197,7 @@ TEST_F(OverlayEditorTest, EachFieldEditIsOneUndoStep)
     EXPECT_EQ(m_host.undoSteps.size(), 1u);
 
     // Another control opens a step of its own.
-    TypeIntoField(Control::kHeight, "70");
+    TypeIntoField(EditorControl::kHeight, "70");
     EXPECT_EQ(object->placement.height, 70);
     EXPECT_EQ(m_host.undoSteps.size(), 2u);
 }
@@ -213,12 +213,12 @@ TEST_F(OverlayEditorTest, AFadeInWithoutRoomBeforeTheObjectIsRefusedWithAHint)
     OverlayObject* object = model->AddOverlayObjectWithItem(std::move(filled));
     m_pane->RefreshList();
     m_pane->SelectObject(object->id, false);
-    auto& fadeIn = Find<wxCheckBox>(Control::kFadeInCheck);
+    auto& fadeIn = Find<wxCheckBox>(EditorControl::kFadeInCheck);
     ASSERT_FALSE(fadeIn.GetValue());
     Click(fadeIn, [&] { return GetHintWindow().IsShown(); });
     EXPECT_FALSE(fadeIn.GetValue());
     EXPECT_EQ(object->leadIn, 0);
-    EXPECT_FALSE(Find<wxSlider>(Control::kFadeInSlider).IsEnabled());
+    EXPECT_FALSE(Find<wxSlider>(EditorControl::kFadeInSlider).IsEnabled());
 }
 
 TEST_F(OverlayEditorTest, AnsweringYesMovesTheObjectToMakeRoomForItsFadeIn)
@@ -226,7 +226,7 @@ TEST_F(OverlayEditorTest, AnsweringYesMovesTheObjectToMakeRoomForItsFadeIn)
     OverlayObject* object = AddObject(0, 2 * kSec); // starts with its clip
     m_pane->SelectObject(object->id, false);
     m_prompt.QueueAnswer(AnswerYes);
-    auto& fadeIn = Find<wxCheckBox>(Control::kFadeInCheck);
+    auto& fadeIn = Find<wxCheckBox>(EditorControl::kFadeInCheck);
     Click(fadeIn, [&] { return fadeIn.GetValue(); });
     // The slider stands at 1 s: the object moves by a second.
     EXPECT_EQ(object->GetStart(), kSec);
@@ -241,12 +241,12 @@ TEST_F(OverlayEditorTest, DeletingTheCurrentObjectSelectsTheNextAndLeavesOthersA
     const int secondId = second->id;
     OverlayObject* third = AddObject(5 * kSec, 6 * kSec);
     m_pane->SelectObject(third->id, false);
-    Find<wxTextCtrl>(Control::kTop).ChangeValue("77"); // a pending edit, not yet applied
+    Find<wxTextCtrl>(EditorControl::kTop).ChangeValue("77"); // a pending edit, not yet applied
 
     // Deleting another object leaves the current one and its pending edit alone.
     EXPECT_TRUE(m_pane->DeleteObject(first->id, false));
     EXPECT_EQ(m_pane->CurrentObject(), third);
-    EXPECT_EQ(Find<wxTextCtrl>(Control::kTop).GetValue(), "77");
+    EXPECT_EQ(Find<wxTextCtrl>(EditorControl::kTop).GetValue(), "77");
 
     // The Delete key in the list asks first; the last row's deletion selects the new last row.
     m_prompt.QueueAnswer(AnswerYes);

@@ -14,6 +14,7 @@
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/PathText.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinDropTarget.h"
 #include "ui/panes/ClipBinPane.h"
@@ -23,11 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-wxString Wx(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class RecordingHost : public ClipBinHost {
 public:
@@ -75,12 +71,12 @@ protected:
         testmedia::ClipSpec spec;
         spec.frameCount = frames;
         EXPECT_EQ(testmedia::WriteClip(m_dir / name, spec), "");
-        return Wx(m_dir / name);
+        return PathText(m_dir / name);
     }
     wxString MakePicture(const char* name, uint32_t colour)
     {
         EXPECT_EQ(testmedia::WritePicture(m_dir / name, 64, 48, colour), "");
-        return Wx(m_dir / name);
+        return PathText(m_dir / name);
     }
     wxString MakeSound(const char* name)
     {
@@ -89,7 +85,7 @@ protected:
         spec.audioRate = 22050;
         spec.audioSeconds = 1.0;
         EXPECT_EQ(testmedia::WriteClip(m_dir / name, spec), "");
-        return Wx(m_dir / name);
+        return PathText(m_dir / name);
     }
     MediaFileListView& List() const { return m_pane->GetList(); }
     bool AllPicturesIn() const
@@ -127,8 +123,8 @@ protected:
 TEST_F(ClipBinPaneTest, FilesAreCheckedOnTheWayInAndTheRefusedAreNamed)
 {
     const wxString video = MakeVideo("clip.mp4");
-    const wxString broken = Wx(m_dir.MakeFile("broken.mp4", "no video here"));
-    const wxString text = Wx(m_dir.MakeFile("notes.txt", "text"));
+    const wxString broken = PathText(m_dir.MakeFile("broken.mp4", "no video here"));
+    const wxString text = PathText(m_dir.MakeFile("notes.txt", "text"));
     const std::vector<wxString> added = m_pane->AddFiles({video, broken, text, video.Upper().BeforeLast('/') + "/CLIP.MP4"});
     EXPECT_EQ(added, std::vector<wxString>{video});
     const std::vector<wxString> told = m_prompt.QuestionTexts();
@@ -207,10 +203,10 @@ TEST_F(ClipBinPaneTest, DetailsShowTheFactsAndTheSettingsComeBackFromTheProfile)
 TEST_F(ClipBinPaneTest, DropsOfMediaComeInWhileOtherSetsAndTheLibrarysOwnDragGoElsewhere)
 {
     const wxString video = MakeVideo("clip.mp4"), still = MakePicture("a.png", 0xFF123456);
-    const wxString project = Wx(m_dir.MakeFile("other.fwp", "<project/>"));
+    const wxString project = PathText(m_dir.MakeFile("other.fwp", "<project/>"));
     ClipBinDropTarget target(*m_pane);
     EXPECT_TRUE(ClipBinDropTarget::TakesFiles({video, still}));
-    EXPECT_TRUE(ClipBinDropTarget::TakesFiles({Wx(m_dir / "capture.fwcapture")})) << "converted on the way in";
+    EXPECT_TRUE(ClipBinDropTarget::TakesFiles({PathText(m_dir / "capture.fwcapture")})) << "converted on the way in";
     EXPECT_FALSE(ClipBinDropTarget::TakesFiles({video, project}));
 
     EXPECT_TRUE(target.DropFiles({video, project}));
@@ -239,7 +235,7 @@ TEST_F(ClipBinPaneTest, AnswersForAnEntryRemovedMeanwhileAreDropped)
     for (int index = 0; index < 30; ++index) {
         const fs::path copy = m_dir / ("copy" + std::to_string(index) + ".mp4");
         fs::copy_file(m_dir / "clip.mp4", copy);
-        copies.push_back(Wx(copy));
+        copies.push_back(PathText(copy));
     }
     m_pane->AddFiles(copies);
     List().SelectAll();

@@ -21,7 +21,7 @@ struct Click {
     bool isDown;
 };
 
-class RecordingSink : public TrackEventSink {
+class LaneClickSink : public TrackEventSink {
 public:
     bool OnTrackMouseButton(int kind, int itemId, int, bool, bool, bool isDown) override
     {
@@ -87,7 +87,7 @@ protected:
     ModelWithRenderer m_world;
     TimelineModel& m_model = *m_world.model;
     int m_clip = -1;
-    RecordingSink m_sink;
+    LaneClickSink m_sink;
     wxFrame* m_frame = new wxFrame(nullptr, wxID_ANY, "lanes");
     TrackContainerWnd* m_container = new TrackContainerWnd(m_frame);
     ObjectLaneTrackWnd* m_lane = nullptr;

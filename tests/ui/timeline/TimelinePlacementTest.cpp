@@ -22,11 +22,11 @@
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/timeline/CountingPaneListener.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
 
-constexpr int64_t Sec = UnitsPerSecond;
 constexpr int kStrMissingFile = 148;
 constexpr int kStrSecondAudioOccupied = 3165;
 constexpr int kStrMainAudioOccupied = 3166;

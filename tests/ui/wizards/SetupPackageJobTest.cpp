@@ -11,15 +11,11 @@
 #include "tests/support/StoppedProgressRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/PathText.h"
 #include "ui/wizards/SetupPackageJob.h"
 #include "ui/wizards/SetupPlayerOptionsText.h"
 
 namespace {
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class RecordingEngine : public SetupPackageEngine {
 public:
@@ -198,10 +194,10 @@ TEST_F(SetupPackageJobTest, TheArchiveEngineWritesAPackageTheReaderLists)
     TempDir dir;
     SetupPackageRequest request;
     request.kind = SetupSourceKind::OtherFile;
-    request.source = Wx(dir.MakeFile("media/notes.doc", "the notes"));
-    request.firstExtra = Wx(dir.MakeFile("media/notes.txt", "read me"));
-    request.packagePath = Wx(dir / "notes.fwx");
-    request.dataFolder = Wx(dir / "data");
+    request.source = PathText(dir.MakeFile("media/notes.doc", "the notes"));
+    request.firstExtra = PathText(dir.MakeFile("media/notes.txt", "read me"));
+    request.packagePath = PathText(dir / "notes.fwx");
+    request.dataFolder = PathText(dir / "data");
     dir.MakeFile("data/setup/package-info.txt", "about");
     // The run's display once it has ended: its title and the progress the engine reported.
     static ProgressDisplay shown;
@@ -241,7 +237,7 @@ TEST_F(SetupPackageJobTest, TheArchiveEngineWritesAPackageTheReaderLists)
     EXPECT_EQ(names, (std::vector<wxString>{"notes.doc", "notes.txt", "package-info.txt", "package.commands"}));
 
     // Unpacked, the command entry names the file the package opens.
-    ArchiveSetExtractFolder(reader, Wx(dir / "unpacked"));
+    ArchiveSetExtractFolder(reader, PathText(dir / "unpacked"));
     EXPECT_EQ(ArchiveExtract(reader), ArchiveOk);
     ArchiveDestroy(reader);
     std::ifstream commands(dir / "unpacked" / "package.commands");
@@ -251,7 +247,7 @@ TEST_F(SetupPackageJobTest, TheArchiveEngineWritesAPackageTheReaderLists)
 
     // A cancelled run leaves the earlier package as it was, and nothing beside it.
     const auto before = std::filesystem::file_size(dir / "notes.fwx");
-    request.firstExtra = Wx(dir.MakeFile("media/longer.txt", std::string(100000, 'x')));
+    request.firstExtra = PathText(dir.MakeFile("media/longer.txt", std::string(100000, 'x')));
     SetModalProgressRunFactory([] { return std::make_unique<StoppedProgressRun>(); });
     EXPECT_FALSE(RunSetupPackageJob(request, CreateArchiveSetupPackageEngine));
     SetModalProgressRunFactory({});

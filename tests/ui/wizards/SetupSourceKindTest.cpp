@@ -5,6 +5,7 @@
 
 #include "tests/support/RiffBytes.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 #include "ui/wizards/SetupRelatedFiles.h"
 #include "ui/wizards/SetupSourceKind.h"
 
@@ -19,11 +20,6 @@ Bytes AviWithVideoHandler(std::string_view handler)
     AppendText(videoHeader, "vids");
     AppendText(videoHeader, handler);
     return List("RIFF", "AVI ", {List("LIST", "hdrl", {List("LIST", "strl", {Chunk("strh", videoHeader)})})});
-}
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
 }
 
 } // namespace
@@ -62,15 +58,15 @@ TEST(SetupSourceKindTest, SortsEachSourceByItsWholeExtension)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const SetupSourceClass found = ClassifySetupSource(Wx(dir / c.name));
+        const SetupSourceClass found = ClassifySetupSource(PathText(dir / c.name));
         EXPECT_EQ(found.classified, c.classified);
         EXPECT_EQ(found.kind, c.kind);
     }
-    EXPECT_EQ(ClassifySetupSource(Wx(dir / "talk.swf")).companion, Wx(dir / "talk.html"));
-    const SetupSourceClass other = ClassifySetupSource(Wx(dir / "notes.doc"));
-    EXPECT_EQ(other.firstExtra, Wx(dir / "notes.txt"));
-    EXPECT_EQ(other.secondExtra, Wx(dir / "notes.wmv"));
-    EXPECT_EQ(SetupPackagePathFor(Wx(dir / "notes.doc")), Wx(dir / "notes.fwx"));
+    EXPECT_EQ(ClassifySetupSource(PathText(dir / "talk.swf")).companion, PathText(dir / "talk.html"));
+    const SetupSourceClass other = ClassifySetupSource(PathText(dir / "notes.doc"));
+    EXPECT_EQ(other.firstExtra, PathText(dir / "notes.txt"));
+    EXPECT_EQ(other.secondExtra, PathText(dir / "notes.wmv"));
+    EXPECT_EQ(SetupPackagePathFor(PathText(dir / "notes.doc")), PathText(dir / "notes.fwx"));
 }
 
 TEST(SetupSourceKindTest, RelatedFilesAreThoseBesideTheOutputInTheirFixedOrder)
@@ -81,7 +77,7 @@ TEST(SetupSourceKindTest, RelatedFilesAreThoseBesideTheOutputInTheirFixedOrder)
     dir.MakeFile("player.js");
     dir.MakeFile("talk-config.xml");
     dir.MakeFile("other-config.xml");
-    const std::vector<wxString> expected = {Wx(dir / "talk-config.xml"), Wx(dir / "player.js"),
-                                            Wx(dir / "talk-skin.css")};
-    EXPECT_EQ(FindSetupRelatedFiles(Wx(dir / "talk.swf")), expected);
+    const std::vector<wxString> expected = {PathText(dir / "talk-config.xml"), PathText(dir / "player.js"),
+                                            PathText(dir / "talk-skin.css")};
+    EXPECT_EQ(FindSetupRelatedFiles(PathText(dir / "talk.swf")), expected);
 }

@@ -15,6 +15,7 @@
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/PathText.h"
 #include "ui/wizards/SetupExtraFilesPage.h"
 #include "ui/wizards/SetupFinishPage.h"
 #include "ui/wizards/SetupPackageJob.h"
@@ -24,11 +25,6 @@
 #include "ui/wizards/SetupWizardIds.h"
 
 namespace {
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 SetupWizard* OpenWizard()
 {
@@ -64,7 +60,7 @@ protected:
     SetupWizardTest()
     {
         m_dir.MakeFile("data/setup/package-info.txt", "about");
-        m_source = Wx(m_dir.MakeFile("media/notes.doc", "the notes"));
+        m_source = PathText(m_dir.MakeFile("media/notes.doc", "the notes"));
         m_dir.MakeFile("media/notes.txt", "read me");
     }
 
@@ -76,7 +72,7 @@ protected:
             ASSERT_TRUE(RunLoopUntil([&] { return (wizard = OpenWizard()) != nullptr; }));
             drive(*wizard);
         });
-        RunSetupWizard(nullptr, m_settings, CreateArchiveSetupPackageEngine, Wx(m_dir / "data"),
+        RunSetupWizard(nullptr, m_settings, CreateArchiveSetupPackageEngine, PathText(m_dir / "data"),
                        [&](const ProductionSettings&) {
                            ++m_applied;
                            if (m_afterApplied)
@@ -98,7 +94,7 @@ protected:
 
 TEST_F(SetupWizardTest, RunsToItsEndAndWritesThePackage)
 {
-    const wxString package = Wx(m_dir / "out" / "notes.fwx");
+    const wxString package = PathText(m_dir / "out" / "notes.fwx");
     std::filesystem::create_directories(m_dir / "out");
     InstallProgressDialogRuns(); // the job shows its progress window
     RunWizard([&](SetupWizard& wizard) {
@@ -111,7 +107,7 @@ TEST_F(SetupWizardTest, RunsToItsEndAndWritesThePackage)
 
         first.PackageField()->ChangeValue(package);
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return Shows(wizard, IDD_SETUP_EXTRA_FILES); }));
-        EXPECT_EQ(wizard.ExtraFilesPage().FirstPath(), Wx(m_dir / "media" / "notes.txt")) << "suggested";
+        EXPECT_EQ(wizard.ExtraFilesPage().FirstPath(), PathText(m_dir / "media" / "notes.txt")) << "suggested";
         EXPECT_FALSE(wizard.ExtraFilesPage().SecondField()->IsEnabled());
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return Shows(wizard, IDD_SETUP_FINISH); }));
         wxCheckBox* again = wizard.FinishPage().RunAgainBox();
@@ -151,7 +147,7 @@ TEST_F(SetupWizardTest, CancelKeepsTheSettingsAsTheyWere)
     const ProductionSettings before = m_settings;
     RunWizard([&](SetupWizard& wizard) {
         wizard.SourcePage().SourceBox()->ChangeValue(m_source);
-        wizard.SourcePage().PackageField()->ChangeValue(Wx(m_dir / "notes.fwx"));
+        wizard.SourcePage().PackageField()->ChangeValue(PathText(m_dir / "notes.fwx"));
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return Shows(wizard, IDD_SETUP_EXTRA_FILES); }));
         EXPECT_FALSE(wizard.WorkingCopy().general.paths43.Entries().empty());
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_CANCEL), [&] { return !wizard.IsShown(); }));
@@ -163,8 +159,8 @@ TEST_F(SetupWizardTest, CancelKeepsTheSettingsAsTheyWere)
 
 TEST_F(SetupWizardTest, PagesFollowTheirRules)
 {
-    const wxString video = Wx(m_dir.MakeFile("media/talk.avi", "not really a video"));
-    const wxString lonely = Wx(m_dir.MakeFile("media/lonely.swf"));
+    const wxString video = PathText(m_dir.MakeFile("media/talk.avi", "not really a video"));
+    const wxString lonely = PathText(m_dir.MakeFile("media/lonely.swf"));
     m_dir.MakeFile("taken.fwx");
     RunWizard([&](SetupWizard& wizard) {
         SetupSourcePage& first = wizard.SourcePage();
@@ -175,20 +171,20 @@ TEST_F(SetupWizardTest, PagesFollowTheirRules)
         EXPECT_TRUE(first.PackageField()->IsEmpty());
         // Typed, it keeps the page when Next is pressed.
         first.SourceBox()->ChangeValue(lonely);
-        first.PackageField()->ChangeValue(Wx(m_dir / "lonely.fwx"));
+        first.PackageField()->ChangeValue(PathText(m_dir / "lonely.fwx"));
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 2; }));
         EXPECT_TRUE(m_prompt.Questions()[1].text.Contains(lonely));
         EXPECT_TRUE(Shows(wizard, IDD_SETUP_SOURCE));
         first.PackageField()->ChangeValue(wxString());
 
         first.Classify(video, true);
-        EXPECT_EQ(first.PackagePath(), Wx(m_dir / "media" / "talk.fwx"));
+        EXPECT_EQ(first.PackagePath(), PathText(m_dir / "media" / "talk.fwx"));
         first.SourceBox()->ChangeValue(video);
         // A package without the package extension, then an existing one the user keeps.
-        first.PackageField()->ChangeValue(Wx(m_dir / "media" / "talk.zip"));
+        first.PackageField()->ChangeValue(PathText(m_dir / "media" / "talk.zip"));
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 3; }));
         EXPECT_EQ(m_prompt.Questions()[2].text, LoadResourceString(IDS_SETUP_PACKAGE_EXTENSION));
-        first.PackageField()->ChangeValue(Wx(m_dir / "taken.FWX"));
+        first.PackageField()->ChangeValue(PathText(m_dir / "taken.FWX"));
         std::filesystem::rename(m_dir / "taken.fwx", m_dir / "taken.FWX");
         ASSERT_TRUE(ClickUntil(Button(wizard, wxID_FORWARD), [&] { return m_prompt.Questions().size() == 4; }));
         EXPECT_EQ(m_prompt.Questions()[3].style & PromptDefaultButtonMask, PromptDefaultSecondButton);

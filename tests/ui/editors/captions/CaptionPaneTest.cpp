@@ -16,6 +16,7 @@
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/support/TimeUnits.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionMarkerStrip.h"
 #include "ui/editors/captions/CaptionPane.h"
@@ -23,8 +24,6 @@
 #include "ui/toolkit/HintWindow.h"
 
 namespace {
-
-constexpr int64_t Sec = NumberedProject::Sec;
 
 // Plays by moving the time selection as the preview would.
 class PlayingHost : public CaptionPaneHost {

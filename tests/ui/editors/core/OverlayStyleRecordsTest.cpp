@@ -7,18 +7,10 @@
 #include "model/OverlayObjectA.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 #include "ui/editors/core/ObjectNumbers.h"
 #include "ui/editors/core/OverlayObjectKinds.h"
 #include "ui/editors/core/OverlayStyleRecords.h"
-
-namespace {
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
-
-} // namespace
 
 TEST(OverlayStyleRecordsTest, KeysMatchByTextOrByPictureNameInStyleFolders)
 {
@@ -100,24 +92,24 @@ TEST(OverlayStyleRecordsTest, PurgeDeletesOnlyInsideTheStyleFolders)
     const auto picture = dir.MakeFile("styles/mine.png", "p");
     const auto outside = dir.MakeFile("elsewhere/precious.txt", "keep me");
     OverlayObjectRecord removed;
-    removed.key = Wx(picture);
+    removed.key = PathText(picture);
     removed.removeFlag = 1;
     removed.resource.file = removed.key;
     ASSERT_TRUE(WriteStyle(StyleDefinitionPath(removed.key), wxString(), removed));
     OverlayObjectRecord hostile = removed;
-    hostile.key = Wx(dir / "styles" / ".." / "elsewhere" / "precious.png");
-    hostile.resource.file = Wx(dir / "styles" / ".." / "elsewhere" / "precious.txt");
+    hostile.key = PathText(dir / "styles" / ".." / "elsewhere" / "precious.png");
+    hostile.resource.file = PathText(dir / "styles" / ".." / "elsewhere" / "precious.txt");
     OverlayObjectRecord kept;
-    kept.key = Wx(dir / "styles" / "kept.png");
+    kept.key = PathText(dir / "styles" / "kept.png");
 
     OverlayStyleRecords styles;
     styles.Records() = {removed, kept, hostile};
-    styles.PurgeRemoved({Wx(dir / "styles")});
+    styles.PurgeRemoved({PathText(dir / "styles")});
     ASSERT_EQ(styles.Count(), 1);
     EXPECT_EQ(styles.GetRecordAt(0).key, kept.key);
-    EXPECT_FALSE(FileExists(Wx(picture)));
+    EXPECT_FALSE(FileExists(PathText(picture)));
     EXPECT_FALSE(FileExists(StyleDefinitionPath(removed.key)));
-    EXPECT_TRUE(FileExists(Wx(outside))) << "a file outside the style folders is never deleted";
+    EXPECT_TRUE(FileExists(PathText(outside))) << "a file outside the style folders is never deleted";
 }
 
 TEST(OverlayStyleRecordsTest, StylePicturesChooseTheObjectClass)

@@ -6,13 +6,12 @@
 #include "resources/StringTable.h"
 #include "ui/panes/core/annotations/AnnotationOptionsForm.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
+#include "tests/support/TimeUnits.h"
 
 using namespace annotationoptions;
 using namespace annotationids;
 
 namespace {
-
-constexpr int64_t kSecond = 10'000'000;
 
 wxString TimeText(int64_t time)
 {
@@ -27,12 +26,12 @@ TEST(AnnotationOptionsFormTest, OneRowTextForSurveysAndWhereRowsCannotBeMarked)
 {
     AnnotationOptions quiz, survey;
     survey.variant = 1;
-    EXPECT_FALSE(UsesOneRowText(quiz, {kSecond, true, true}));
-    EXPECT_TRUE(UsesOneRowText(quiz, {kSecond, false, true}));
-    EXPECT_TRUE(UsesOneRowText(survey, {kSecond, true, true}));
-    EXPECT_EQ(ClampTime(5 * kSecond, 3 * kSecond), 3 * kSecond);
-    EXPECT_EQ(ClampTime(3 * kSecond, 3 * kSecond), 3 * kSecond);
-    EXPECT_EQ(ClampTime(2 * kSecond, 3 * kSecond), 2 * kSecond);
+    EXPECT_FALSE(UsesOneRowText(quiz, {Sec, true, true}));
+    EXPECT_TRUE(UsesOneRowText(quiz, {Sec, false, true}));
+    EXPECT_TRUE(UsesOneRowText(survey, {Sec, true, true}));
+    EXPECT_EQ(ClampTime(5 * Sec, 3 * Sec), 3 * Sec);
+    EXPECT_EQ(ClampTime(3 * Sec, 3 * Sec), 3 * Sec);
+    EXPECT_EQ(ClampTime(2 * Sec, 3 * Sec), 2 * Sec);
 }
 
 TEST(AnnotationOptionsFormTest, FieldsReadBackIntoTheSameOptions)
@@ -47,16 +46,16 @@ TEST(AnnotationOptionsFormTest, FieldsReadBackIntoTheSameOptions)
     options.sourceFlag = 1;
     options.rowTextFlag = 1;
     options.timeMode = 1;
-    options.time = 4 * kSecond;
+    options.time = 4 * Sec;
     options.resetWord = 7;
-    const OptionsContext context{10 * kSecond, true, true};
+    const OptionsContext context{10 * Sec, true, true};
     AnnotationOptions read = options;
     EXPECT_EQ(ReadFields(FieldsOf(options, context), context, read), wxString());
     options.resetWord = 0;
     EXPECT_EQ(read, options) << "opening and confirming changes nothing but the cleared word";
 
     // Where rows cannot be marked the one text is the survey's, and no mark stays on.
-    const OptionsContext unmarked{10 * kSecond, false, true};
+    const OptionsContext unmarked{10 * Sec, false, true};
     OptionsFields fields = FieldsOf(options, unmarked);
     EXPECT_EQ(fields.rowText, wxT("kept apart"));
     EXPECT_FALSE(fields.marksChecked);
@@ -70,7 +69,7 @@ TEST(AnnotationOptionsFormTest, FieldsReadBackIntoTheSameOptions)
 
 TEST(AnnotationOptionsFormTest, EachBrokenRuleIsToldAndTheLastOneWins)
 {
-    const int64_t bound = 10 * kSecond;
+    const int64_t bound = 10 * Sec;
     const wxString rangeMessage = FormatResourceString(kStrTimeRange, TimeText(0), TimeText(bound));
     struct Case {
         const char* what;
@@ -84,7 +83,7 @@ TEST(AnnotationOptionsFormTest, EachBrokenRuleIsToldAndTheLastOneWins)
     };
     const Case cases[] = {
         {"all well", 0, 100, wxT("x"), true, TimeText(bound), true, wxString()},
-        {"time one unit past the bound", 0, 100, wxT("x"), true, TimeText(bound + kSecond), true, rangeMessage},
+        {"time one unit past the bound", 0, 100, wxT("x"), true, TimeText(bound + Sec), true, rangeMessage},
         {"percent 0", 0, 0, wxT("x"), true, TimeText(0), true, LoadResourceString(kStrPercentRange)},
         {"percent 101", 0, 101, wxT("x"), true, TimeText(0), true, LoadResourceString(kStrPercentRange)},
         {"survey without its row text", 1, 100, wxString(), true, TimeText(0), true,

@@ -9,13 +9,9 @@
 #include "model/TimeValues.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
 
 namespace {
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class MediaFactsLoaderTest : public ::testing::Test {
 protected:
@@ -62,7 +58,7 @@ TEST_F(MediaFactsLoaderTest, ReadsTheFactsOfEachKindOnOneThreadThatEndsWithItsQu
     // Fifty requests: one thread serves them all.
     const std::filesystem::path files[] = {m_dir / "clip.mp4", m_dir / "tone.wav", m_dir / "still.png", broken};
     for (uint64_t id = 1; id <= 50; ++id)
-        m_loader.Queue(id, Wx(files[(id - 1) % 4]));
+        m_loader.Queue(id, PathText(files[(id - 1) % 4]));
     WaitFor(50);
     EXPECT_EQ(m_loader.StartCount(), 1);
 
@@ -82,7 +78,7 @@ TEST_F(MediaFactsLoaderTest, ReadsTheFactsOfEachKindOnOneThreadThatEndsWithItsQu
     EXPECT_EQ(m_answers[4].kind, MediaKind::Unsupported);
 
     // One more file later starts the thread again.
-    m_loader.Queue(51, Wx(files[0]));
+    m_loader.Queue(51, PathText(files[0]));
     WaitFor(51);
     EXPECT_EQ(m_loader.StartCount(), 2);
 }
@@ -94,7 +90,7 @@ TEST_F(MediaFactsLoaderTest, AForgottenRequestIsNotAnswered)
         // Hold the answers back so that the queue is still full when ids are forgotten.
         std::lock_guard lock(m_mutex);
         for (uint64_t id = 1; id <= 20; ++id)
-            m_loader.Queue(id, Wx(m_dir / "still.png"));
+            m_loader.Queue(id, PathText(m_dir / "still.png"));
         for (uint64_t id = 5; id <= 20; ++id)
             m_loader.Forget(id);
     }

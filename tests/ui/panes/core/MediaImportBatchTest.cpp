@@ -8,13 +8,9 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/support/PathText.h"
 
 namespace {
-
-wxString Wx(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class MediaImportBatchTest : public ::testing::Test {
 protected:
@@ -29,13 +25,13 @@ protected:
 
 TEST_F(MediaImportBatchTest, ResultsTakeTheFirstFreeNumberedNameAndKeepIt)
 {
-    const wxString source = Wx(m_dir / "take.FWCAPTURE");
-    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), Wx(m_dir / "take.avi"));
+    const wxString source = PathText(m_dir / "take.FWCAPTURE");
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), PathText(m_dir / "take.avi"));
     EXPECT_TRUE(std::filesystem::exists(m_dir / "take.avi")) << "the name is taken at once";
     m_dir.MakeFile("take2.avi");
-    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), Wx(m_dir / "take1.avi"));
-    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), Wx(m_dir / "take3.avi"));
-    EXPECT_EQ(MediaImportBatch::ClaimResultPath(Wx(m_dir / "no-folder" / "take.fwcapture")), wxString());
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), PathText(m_dir / "take1.avi"));
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(source), PathText(m_dir / "take3.avi"));
+    EXPECT_EQ(MediaImportBatch::ClaimResultPath(PathText(m_dir / "no-folder" / "take.fwcapture")), wxString());
 }
 
 TEST_F(MediaImportBatchTest, OtherFilesPassAndResultsFollowLastBundleFirstWhileFailuresAreNamedAndLeftOut)
@@ -52,27 +48,27 @@ TEST_F(MediaImportBatchTest, OtherFilesPassAndResultsFollowLastBundleFirstWhileF
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(result.utf8_string())));
         return S_OK;
     });
-    std::vector<wxString> none = {Wx(m_dir / "a.mp4"), Wx(m_dir / "b.png")};
+    std::vector<wxString> none = {PathText(m_dir / "a.mp4"), PathText(m_dir / "b.png")};
     batch.Run(none);
-    EXPECT_EQ(none, (std::vector<wxString>{Wx(m_dir / "a.mp4"), Wx(m_dir / "b.png")}));
+    EXPECT_EQ(none, (std::vector<wxString>{PathText(m_dir / "a.mp4"), PathText(m_dir / "b.png")}));
     EXPECT_TRUE(converted.empty());
     EXPECT_TRUE(m_prompt.Questions().empty()) << "nothing to convert, nothing shown";
 
-    std::vector<wxString> paths = {Wx(m_dir / "x.fwcapture"), Wx(m_dir / "a.mp4"), Wx(m_dir / "bad.fwcapture"),
-                                   Wx(m_dir / "y.fwcapture")};
+    std::vector<wxString> paths = {PathText(m_dir / "x.fwcapture"), PathText(m_dir / "a.mp4"), PathText(m_dir / "bad.fwcapture"),
+                                   PathText(m_dir / "y.fwcapture")};
     batch.Run(paths);
-    EXPECT_EQ(converted, (std::vector<wxString>{Wx(m_dir / "y.fwcapture"), Wx(m_dir / "bad.fwcapture"),
-                                                 Wx(m_dir / "x.fwcapture")}));
-    EXPECT_EQ(paths, (std::vector<wxString>{Wx(m_dir / "a.mp4"), Wx(m_dir / "y.avi"), Wx(m_dir / "x.avi")}));
+    EXPECT_EQ(converted, (std::vector<wxString>{PathText(m_dir / "y.fwcapture"), PathText(m_dir / "bad.fwcapture"),
+                                                 PathText(m_dir / "x.fwcapture")}));
+    EXPECT_EQ(paths, (std::vector<wxString>{PathText(m_dir / "a.mp4"), PathText(m_dir / "y.avi"), PathText(m_dir / "x.avi")}));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "bad.avi")) << "a failed result is removed";
     ASSERT_EQ(m_prompt.Questions().size(), 1u);
-    EXPECT_TRUE(m_prompt.Questions()[0].text.Contains(Wx(m_dir / "bad.fwcapture") + wxT(": no pictures")));
+    EXPECT_TRUE(m_prompt.Questions()[0].text.Contains(PathText(m_dir / "bad.fwcapture") + wxT(": no pictures")));
 
-    wxString one = Wx(m_dir / "bad.fwcapture");
+    wxString one = PathText(m_dir / "bad.fwcapture");
     EXPECT_FALSE(batch.RunOne(one));
-    wxString other = Wx(m_dir / "c.mp4");
+    wxString other = PathText(m_dir / "c.mp4");
     EXPECT_TRUE(batch.RunOne(other));
-    EXPECT_EQ(other, Wx(m_dir / "c.mp4"));
+    EXPECT_EQ(other, PathText(m_dir / "c.mp4"));
 }
 
 TEST_F(MediaImportBatchTest, ACaptureBundleBecomesAnAviWithItsPicturesAndSound)
@@ -82,9 +78,9 @@ TEST_F(MediaImportBatchTest, ACaptureBundleBecomesAnAviWithItsPicturesAndSound)
     spec.audioRate = 44100;
     ASSERT_EQ(testmedia::WriteClip(m_dir / "capture.mkv", spec), "");
     std::filesystem::rename(m_dir / "capture.mkv", m_dir / "capture.fwcapture");
-    std::vector<wxString> paths = {Wx(m_dir / "capture.fwcapture")};
+    std::vector<wxString> paths = {PathText(m_dir / "capture.fwcapture")};
     MediaImportBatch().Run(paths);
-    ASSERT_EQ(paths, std::vector<wxString>{Wx(m_dir / "capture.avi")});
+    ASSERT_EQ(paths, std::vector<wxString>{PathText(m_dir / "capture.avi")});
     MediaProbe probe;
     ASSERT_EQ(probe.Open(paths[0]), S_OK) << probe.ErrorText();
     EXPECT_EQ(probe.Facts().kind, MediaKind::Video);

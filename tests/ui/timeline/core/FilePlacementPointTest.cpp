@@ -1,11 +1,11 @@
 #include "ui/timeline/core/FilePlacementPoint.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/TimeUnits.h"
 
 namespace {
 
 constexpr int64_t Frame = 400'000; // 25 fps
-constexpr int64_t Sec = 10'000'000;
 
 } // namespace
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+// The drop rules' names are used bare here only: the directive stays inside this namespace.
+namespace media_drop_rules_test {
+
 using namespace MediaDrop;
 
 namespace {
@@ -192,3 +195,5 @@ TEST(IsRecordingPartKind, OnlyPlainMediaGoInAsARecordingsParts)
     for (const Case& c : cases)
         EXPECT_EQ(IsRecordingPartKind(c.part, c.kind), c.accepted) << c.part << " " << static_cast<int>(c.kind);
 }
+
+} // namespace media_drop_rules_test

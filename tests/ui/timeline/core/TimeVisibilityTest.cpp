@@ -4,10 +4,10 @@
 #include "ui/timeline/core/TimeVisibility.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/TimeUnits.h"
 
 namespace {
 
-constexpr int64_t Sec = 10'000'000;
 constexpr int kWidth = 600; // 6 s at the default 10 ms per pixel
 
 TimeScale ScaleEndingAt(int64_t end, int scroll)

@@ -6,15 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempDir.h"
+#include "tests/support/PathText.h"
 
 namespace {
 
 constexpr uint64_t KB = 1024;
-
-wxString Text(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 } // namespace
 
@@ -64,24 +60,24 @@ TEST(FileSizeTextTest, FileSizesAndTimesComeFromTheFileAndAMissingFileIsZero)
 
     uint64_t size = 99;
     int64_t time = -1;
-    EXPECT_TRUE(GetFileSizeAndTime(Text(path), size, time));
+    EXPECT_TRUE(GetFileSizeAndTime(PathText(path), size, time));
     EXPECT_EQ(size, 1536u);
     const auto written = std::filesystem::last_write_time(path);
     const int64_t expected = std::chrono::duration_cast<std::chrono::seconds>(
                                  std::chrono::file_clock::to_sys(written).time_since_epoch())
                                  .count();
     EXPECT_EQ(time / 10'000'000, expected);
-    EXPECT_EQ(FormatFileSizeUnits(Text(path), 4), "1.500 KB");
-    EXPECT_EQ(FormatFileSize(Text(path)), "1.50 KB");
+    EXPECT_EQ(FormatFileSizeUnits(PathText(path), 4), "1.500 KB");
+    EXPECT_EQ(FormatFileSize(PathText(path)), "1.50 KB");
 
     size = 99;
     time = 1234;
-    EXPECT_FALSE(GetFileSizeAndTime(Text(temp / "missing.avi"), size, time));
+    EXPECT_FALSE(GetFileSizeAndTime(PathText(temp / "missing.avi"), size, time));
     EXPECT_EQ(size, 0u);
     EXPECT_EQ(time, 1234);
-    EXPECT_FALSE(GetFileSizeAndTime(Text(temp.Path()), size, time)); // a folder is no file
-    EXPECT_EQ(FormatFileSizeUnits(Text(temp / "missing.avi"), 4), "0 bytes");
-    EXPECT_EQ(FormatFileSize(Text(temp / "missing.avi")), "0 bytes");
+    EXPECT_FALSE(GetFileSizeAndTime(PathText(temp.Path()), size, time)); // a folder is no file
+    EXPECT_EQ(FormatFileSizeUnits(PathText(temp / "missing.avi"), 4), "0 bytes");
+    EXPECT_EQ(FormatFileSize(PathText(temp / "missing.avi")), "0 bytes");
 }
 
 TEST(FileSizeTextTest, NumbersWithoutAThousandsSeparatorInTheCLocale)

@@ -6,9 +6,13 @@
 #include "ui/wizards/core/ProductionPageFlow.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
-namespace {
+// The page names are used bare here only: the directive stays inside this namespace.
+namespace production_page_flow_test {
 
 using namespace WizardPage;
+
+namespace {
+
 using Road = std::vector<int>;
 
 struct RoadCase {
@@ -83,3 +87,5 @@ TEST(ProductionPageFlow, ThePresetWizardLeadsBackToItsOwnPages)
     EXPECT_EQ(ProductionPageFlow::OptionsPageBack(preset, kAll), PresetStart);
     EXPECT_EQ(ProductionPageFlow::OutputTypePageBack(kToday), Stay) << "the first page has no Back";
 }
+
+} // namespace production_page_flow_test

@@ -1,0 +1,3 @@
+#pragma once
+// The sample rate of the sound that the production tests write and read back.
+inline constexpr int kSoundRate = 44100;
