@@ -64,7 +64,7 @@ protected:
     bool WithManager(MainFrame& frame, const std::function<void(PresetManagerDialog&)>& act)
     {
         return m_driver.WithDialog<PresetManagerDialog>(
-            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kLastProduceRow); }, act);
+            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kPresetManagerRow); }, act);
     }
 
     WizardDriver m_driver;

@@ -23,6 +23,7 @@ public:
     // The Produce menu's items, by row.
     static constexpr int kProduceRow = 0;
     static constexpr int kProduceSelectionRow = 1;
+    static constexpr int kPresetManagerRow = 7;
     static constexpr int kLastProduceRow = -1;
 
     // Opens the Produce menu's row with F10 and the arrow keys and runs act while the
