@@ -98,21 +98,6 @@ protected:
     int m_produced = 0;
 };
 
-// The lowest PSNR of the output's first frames against the source frames shown at the
-// same times (the preset's frame rate need not be the source's 25).
-double PsnrAtSameTimes(const fs::path& output, double outputRate, const fs::path& source)
-{
-    const testmedia::DecodedPictures produced = testmedia::DecodePictures(output, 12);
-    const testmedia::DecodedPictures original = testmedia::DecodePictures(source);
-    double lowest = produced.frames.empty() ? 0.0 : 99.0;
-    for (size_t k = 0; k < produced.frames.size(); ++k) {
-        const auto at = static_cast<size_t>(static_cast<double>(k) * 25.0 / outputRate + 1e-6);
-        if (at < original.frames.size())
-            lowest = std::min(lowest, testmedia::YuvPsnr(*produced.frames[k], *original.frames[at]));
-    }
-    return lowest;
-}
-
 } // namespace
 
 TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed)
@@ -139,7 +124,7 @@ TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed
         EXPECT_EQ(facts.height, 48);
         EXPECT_NEAR(static_cast<double>(facts.duration) / 1e7, 1.0, 0.1);
         EXPECT_NEAR(testmedia::SoundLevelDb(output), testmedia::SoundLevelDb(m_sources[index]), 1.0);
-        EXPECT_GT(PsnrAtSameTimes(output, facts.frameRate, m_sources[index]), 35.0);
+        EXPECT_GT(testmedia::LowestPsnrAtSameTimes(output, facts.frameRate, m_sources[index]), 35.0);
         EXPECT_TRUE(report.Contains(batch.GetFileInfo(index).outputPath)) << report;
     }
     EXPECT_TRUE(batch.GetFileInfo(3).marked);

@@ -32,7 +32,10 @@ CellComboEditor::CellComboEditor(FileListView& list, const FileListView::CellEdi
 void CellComboEditor::OnPicked(wxCommandEvent&)
 {
     m_picked = GetStringSelection();
-    CallAfter([this] { EndEdit(); });
+    // A pick from the open list ends the edit; the arrow keys move through the
+    // choices until Enter or leaving the editor takes the one shown.
+    if (m_dropped)
+        CallAfter([this] { EndEdit(); });
 }
 
 void CellComboEditor::OnKey(wxKeyEvent& event)

@@ -1,7 +1,8 @@
 #pragma once
 // The drop-down list that edits one cell of a FileListView. It opens at the cell's
-// own choice and ends once: a choice picked from the list is written into the cell;
-// Escape, or leaving the editor without picking, keeps the cell as it was. The editor
+// own choice and ends once: a choice picked from the list, or moved to with the arrow
+// keys, is written into the cell; Escape, or leaving the editor without a choice,
+// keeps the cell as it was. The editor
 // owns itself and goes with its window.
 #include <wx/combobox.h>
 
