@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 
 #include "app/commands/FileListProduction.h"
 #include "document/ProductionSettings.h"
@@ -155,4 +156,54 @@ TEST_F(FileListProductionTest, CancelKeepsFinishedOutputsAndRemovesTheOneInProgr
     EXPECT_TRUE(report.Contains("stopped")) << report;
     EXPECT_TRUE(report.Contains(Text(m_dir / "three.mkv") + ": not produced")) << report;
     EXPECT_TRUE(report.Contains(Text(m_dir / "four.mkv") + ": not produced")) << report;
+}
+
+// Before the run each file's length is measured: assigned to its own record (measuring
+// again after a refused Finish gives the same values), a file with nothing to produce
+// marked, a project whose clips have a speed of 0 among them: it is refused, never
+// divided by.
+TEST_F(FileListProductionTest, MeasuringGivesEachFileItsLengthAndMarksTheOnesWithNothing)
+{
+    const fs::path clip = Clip("clip.mkv", 0xFF4080C0, 440);
+    // The editor never stores a speed of 0; a project written elsewhere may.
+    const fs::path stalled = Project("stalled.fwp", clip);
+    {
+        std::ifstream in(stalled);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        const std::string zero = std::regex_replace(text, std::regex(R"((n="speed" t="1">)1<)"), "${1}0<");
+        ASSERT_NE(zero, text);
+        std::ofstream(stalled) << zero;
+    }
+    std::ofstream(m_dir / "broken.fwp") << "<not a project";
+    struct Case {
+        fs::path path;
+        bool marked;
+    };
+    const Case cases[] = {
+        {Project("show.fwp", clip), false}, {m_dir / "broken.fwp", true}, {clip, false},
+        {m_dir / "gone.mkv", true},         {stalled, true},
+    };
+    FileListBatch batch;
+    for (const Case& c : cases)
+        batch.AddFile(Text(c.path));
+    FileListProduction production(batch, {Text(m_dir / "out"), false}, [](int) { return Avi(); });
+    const int64_t first = production.MeasureFiles();
+    EXPECT_EQ(production.MeasureFiles(), first) << "measured again, nothing shifts or adds up";
+    int64_t sum = 0;
+    for (int index = 0; index < batch.GetFileCount(); ++index) {
+        const ExportFileInfo file = batch.GetFileInfo(index);
+        SCOPED_TRACE(file.path.utf8_string());
+        EXPECT_EQ(file.marked, cases[index].marked);
+        if (cases[index].marked)
+            EXPECT_EQ(file.length, 0);
+        else
+            EXPECT_NEAR(static_cast<double>(file.length) / 1e7, 1.0, 0.05);
+        sum += file.length;
+    }
+    EXPECT_EQ(first, sum);
+
+    // Nothing left to produce: the sum is 0.
+    FileListBatch empty;
+    empty.AddFile(Text(m_dir / "broken.fwp"));
+    EXPECT_EQ(FileListProduction(empty, {Text(m_dir / "out"), false}, [](int) { return Avi(); }).MeasureFiles(), 0);
 }

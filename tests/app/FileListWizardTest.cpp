@@ -202,7 +202,9 @@ TEST_F(FileListWizardTest, ThreeProjectsWithPresetsPerFileProduceTheReadableOnes
                     progress && progress->IsShownOnScreen() && !progressSeen) {
                     progressSeen = true;
                     EXPECT_EQ(progress->ResultList()->GetItemCount(), 3);
-                    SaveScreenshot(*progress, "file-list-progress.png");
+                    // The batch is short: the picture is taken at once, without waiting.
+                    progress->Update();
+                    SaveWindowPicture(*progress, "file-list-progress");
                 }
         });
         watch.Start(50);

@@ -21,7 +21,7 @@ BatchReportDialog::BatchReportDialog(wxWindow* parent, const wxString& report, c
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_report = new wxTextCtrl(this, IDC_REPORT_TEXT, report, wxDefaultPosition,
                               FromDIP(wxSize(kReportWidth, kReportHeight)),
-                              wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+                              wxTE_MULTILINE | wxTE_READONLY);
     top->Add(m_report, wxSizerFlags(1).Expand().Border(wxALL, 10));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     m_openFolder = new wxButton(this, IDC_REPORT_OPEN_FOLDER, LoadResourceString(kStrOpenOutputFolder));
