@@ -16,6 +16,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInFileProduction.h"
@@ -63,6 +64,14 @@ void UseDesktopResultLauncher()
 {
     static DesktopResultLauncher launcher;
     SetDefaultResultLauncher(&launcher);
+}
+
+// A media file the editor reads: its name says so and its video or sound decodes.
+bool IsReadableMediaFile(const wxString& path)
+{
+    MediaProbe probe;
+    return IsSupportedMediaFile(path) && probe.Open(path) == S_OK &&
+           (probe.Facts().videoUsable || probe.Facts().audioUsable);
 }
 
 wxString ProjectOutputName(const wxString& projectPath)
@@ -146,7 +155,8 @@ void MainFrame::RunFileListWizard()
     presets.LoadAll(0, false);
     FileListBatch batch;
     FileListWizardHooks hooks;
-    hooks.isMediaFile = IsSupportedMediaFile;
+    hooks.isMediaName = IsSupportedMediaFile;
+    hooks.isMediaFile = IsReadableMediaFile;
     m_producing = true;
     std::unique_ptr<FileListWizard> wizard;
     hooks.runBatch = [&](const FileListRunRequest& request) {

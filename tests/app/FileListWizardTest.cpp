@@ -175,6 +175,15 @@ TEST_F(FileListWizardTest, ThreeProjectsWithPresetsPerFileProduceTheReadableOnes
         PumpFor(std::chrono::milliseconds(300));
         EXPECT_EQ(list.GetItemText(2, 1), "Second AVI");
         EXPECT_EQ(wizard.Batch().PerFilePreset(2), "Second AVI");
+        // Escape after moving through the list keeps what the cell held.
+        ClickAt(CellOnScreen(list, 2, 1));
+        ASSERT_TRUE(dynamic_cast<CellComboEditor*>(wxWindow::FindFocus()));
+        m_driver.input.Char(WXK_UP);
+        PumpFor(std::chrono::milliseconds(80));
+        m_driver.input.Char(WXK_ESCAPE);
+        PumpFor(std::chrono::milliseconds(300));
+        EXPECT_EQ(list.GetItemText(2, 1), "Second AVI");
+        EXPECT_EQ(wizard.Batch().PerFilePreset(2), "Second AVI");
 
         ClickAt(CellOnScreen(list, 0, 1));
         ASSERT_TRUE(dynamic_cast<CellComboEditor*>(wxWindow::FindFocus()));

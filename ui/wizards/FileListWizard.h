@@ -38,7 +38,10 @@ struct FileListRunRequest {
 };
 
 struct FileListWizardHooks {
-    // Whether a file that is not a project can be produced.
+    // Whether a name is one of a media file the editor reads (a folder's files are
+    // looked at by name).
+    std::function<bool(const wxString& path)> isMediaName;
+    // Whether a file that is not a project can be produced: the file is read.
     std::function<bool(const wxString& path)> isMediaFile;
     // Runs the batch; false when no file has anything to produce (the page stays).
     std::function<bool(const FileListRunRequest& request)> runBatch;

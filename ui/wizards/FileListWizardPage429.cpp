@@ -134,7 +134,7 @@ void FileListWizardPage429::ScanFolder(const wxString& folder, bool recurse, std
                 AddFolder(path, recurse);
             continue;
         }
-        const bool supported = IsProjectFileName(path) || (hooks.isMediaFile && hooks.isMediaFile(path));
+        const bool supported = IsProjectFileName(path) || (hooks.isMediaName && hooks.isMediaName(path));
         if (supported && !AddFile(path, true))
             failures.push_back(path);
     }
