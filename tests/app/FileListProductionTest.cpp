@@ -15,6 +15,7 @@
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
+#include "tests/app/ToneClipProjects.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
@@ -43,30 +44,11 @@ protected:
         SetRendererFactory(nullptr);
     }
 
-    // A 1 s clip of 64 x 48 with a tone; colour and pitch tell the clips apart.
     fs::path Clip(const char* name, uint32_t colour, double toneHz)
     {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 25;
-        spec.codec = testmedia::Codec::Png;
-        spec.colour = colour;
-        spec.audioRate = 44100;
-        spec.audioChannels = 2;
-        spec.toneHz = toneHz;
-        EXPECT_EQ(testmedia::WriteClip(m_dir / name, spec), "");
-        return m_dir / name;
+        return WriteToneClip(m_dir / name, colour, toneHz);
     }
-    // A project whose timeline holds clip with its sound.
-    fs::path Project(const char* name, const fs::path& clip)
-    {
-        ProjectDocument project;
-        int id = -1;
-        EXPECT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, Text(clip), 0, 0, -1, -1, -1, 0));
-        project.GetModel()->AddAudioItemsForVideo();
-        project.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        EXPECT_TRUE(project.SaveToFile(Text(m_dir / name), true, nullptr, true, false));
-        return m_dir / name;
-    }
+    fs::path Project(const char* name, const fs::path& clip) { return WriteClipProject(m_dir / name, clip); }
     // The six files of the batch, in list order; the sources the outputs are compared with.
     std::vector<fs::path> SixFiles()
     {

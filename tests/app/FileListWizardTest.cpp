@@ -15,8 +15,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "document/ProjectDocument.h"
 #include "tests/app/ProductionFrameFixture.h"
+#include "tests/app/ToneClipProjects.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/media/MediaMeasures.h"
@@ -44,25 +44,11 @@ wxString PathText(const fs::path& path)
 
 class FileListWizardTest : public ProductionFrameTest {
 protected:
-    // A 1 s clip of 64 x 48 with a tone, and a project that holds it with its sound.
+    // A clip with a tone and a project that holds it.
     fs::path ClipProject(const char* name, uint32_t colour, double toneHz)
     {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 25;
-        spec.codec = testmedia::Codec::Png;
-        spec.colour = colour;
-        spec.audioRate = 44100;
-        spec.audioChannels = 2;
-        spec.toneHz = toneHz;
-        const fs::path clip = m_dir / (std::string(name) + ".mkv");
-        EXPECT_EQ(testmedia::WriteClip(clip, spec), "");
-        ProjectDocument project;
-        int id = -1;
-        EXPECT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, PathText(clip), 0, 0, -1, -1, -1, 0));
-        project.GetModel()->AddAudioItemsForVideo();
-        project.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        const fs::path path = m_dir / (std::string(name) + ".fwp");
-        EXPECT_TRUE(project.SaveToFile(PathText(path), true, nullptr, true, false));
+        const fs::path clip = WriteToneClip(m_dir / (std::string(name) + ".mkv"), colour, toneHz);
+        const fs::path path = WriteClipProject(m_dir / (std::string(name) + ".fwp"), clip);
         m_clips[path] = clip;
         return path;
     }

@@ -1,6 +1,5 @@
 #include "ui/wizards/PresetWizardPage434.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -61,6 +60,8 @@ void PresetWizardPage434::OnTypeRadioClicked()
     ProductionPage241::OnTypeRadioClicked();
     if (!m_typeText)
         return;
+    // The text wraps to the width of the two columns of radios.
+    static constexpr int kTypeTextWidth = 600;
     // Type radio and the text that says what it makes.
     static constexpr std::array<std::pair<int, int>, 10> kTypeTexts = {{
         {IDC_TYPE_AVI, 408},
@@ -77,7 +78,7 @@ void PresetWizardPage434::OnTypeRadioClicked()
     for (const auto& [radio, text] : kTypeTexts)
         if (TypeRadio(radio)->GetValue()) {
             m_typeText->SetLabel(LoadResourceString(text));
-            m_typeText->Wrap(std::max(GetClientSize().x, FromDIP(300)));
+            m_typeText->Wrap(FromDIP(kTypeTextWidth));
             Layout();
             return;
         }
