@@ -34,6 +34,25 @@ bool PathTaken(const wxString& path)
     return FileExists(path) || FolderExists(path);
 }
 
+// The timeline one file is produced from: a project's as it was saved, a media
+// file's video and sound.
+class FileTimeline {
+public:
+    // The model, or null when the file holds nothing to produce.
+    TimelineModel* Build(const wxString& path)
+    {
+        MediaTimelineContent content;
+        const bool built = IsProjectFile(path) ? LoadProjectTimeline(m_project.emplace(), path, &content)
+                                               : BuildMediaTimeline(m_media.emplace(true), path, &content);
+        TimelineModel* model = m_project ? m_project->GetModel() : m_media ? &*m_media : nullptr;
+        return built && model && model->GetDuration() > 0 ? model : nullptr;
+    }
+
+private:
+    std::optional<ProjectDocument> m_project;
+    std::optional<TimelineModel> m_media;
+};
+
 } // namespace
 
 FileListProduction::FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf)
@@ -41,19 +60,22 @@ FileListProduction::FileListProduction(FileListBatch& batch, FileListOptions opt
 {
 }
 
-FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::function<bool()> stop)
+FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::function<bool()> stop,
+                                                                     std::function<void(double percent)> progress)
 {
-    return [stop](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
-        return ProduceModelToFile(&model, settings, path, [&stop](ProductionExportJob& job, ProductionSession& session) {
+    return [stop, progress](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
+        return ProduceModelToFile(&model, settings, path, [&](ProductionExportJob& job, ProductionSession& session) {
             auto list = std::make_shared<ProgressTaskList>(&job);
             session.progressDialog = list.get();
-            session.runModal = [&stop](ProgressTaskList& tasks) {
+            session.runModal = [&stop, &progress](ProgressTaskList& tasks) {
                 tasks.Start();
                 while (!tasks.HasRunEnded()) {
                     // The run's steps that belong on this thread are posted here.
                     while (GetUiDispatcher().RunOnePending()) {
                     }
                     tasks.OnTimerTick();
+                    if (progress)
+                        progress(tasks.CurrentDisplay().overallPercent);
                     if (stop && stop())
                         tasks.RequestStop();
                     tasks.WaitForRunEnd(std::chrono::milliseconds(20));
@@ -66,13 +88,35 @@ FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::functi
     };
 }
 
+int64_t FileListProduction::MeasureFiles()
+{
+    int64_t total = 0;
+    for (int index = 0; index < m_batch.GetFileCount(); ++index) {
+        const ExportFileInfo file = m_batch.GetFileInfo(index);
+        int64_t length = 0;
+        if (!file.marked) {
+            FileTimeline timeline;
+            if (const TimelineModel* model = timeline.Build(file.path))
+                length = model->GetDuration();
+            else
+                m_batch.SetStatus(index, BatchFileStatus::Marked);
+        }
+        m_batch.SetDuration(index, length);
+        total += length;
+    }
+    return total;
+}
+
 wxString FileListProduction::Run(const Produce& produce, const std::function<bool()>& cancelled)
 {
     wxString report;
     for (int index = 0; index < m_batch.GetFileCount(); ++index) {
         if (index > 0)
             report += kSeparator;
-        if (!ProduceFile(index, produce, cancelled, report))
+        const bool goOn = ProduceFile(index, produce, cancelled, report);
+        if (m_fileEnded)
+            m_fileEnded(index);
+        if (!goOn)
             break;
     }
     return report;
@@ -87,13 +131,9 @@ bool FileListProduction::ProduceFile(int index, const Produce& produce, const st
         return true;
     }
     // Each file's own timeline, alive until its production has ended.
-    std::optional<ProjectDocument> project;
-    std::optional<TimelineModel> media;
-    MediaTimelineContent content;
-    const bool built = IsProjectFile(file.path) ? LoadProjectTimeline(project.emplace(), file.path, &content)
-                                                : BuildMediaTimeline(media.emplace(true), file.path, &content);
-    TimelineModel* model = project ? project->GetModel() : media ? &*media : nullptr;
-    if (!built || !model || model->GetDuration() <= 0) {
+    FileTimeline timeline;
+    TimelineModel* model = timeline.Build(file.path);
+    if (!model) {
         m_batch.SetStatus(index, BatchFileStatus::Marked);
         ReportNotProduced(index, kStrUnreadable, report);
         return true;

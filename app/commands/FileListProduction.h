@@ -5,6 +5,7 @@
 // sound. A file that cannot be read is reported as not produced by name and the batch
 // goes on; a cancelled or failed production ends the batch, the outputs finished
 // before it kept and the one in progress removed.
+#include <cstdint>
 #include <functional>
 
 #include <wx/string.h>
@@ -31,8 +32,16 @@ public:
     FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf);
 
     // Produces on the calling thread without a window, as the command line does; a
-    // production stops once stop (when given) answers true.
-    static Produce ProduceWithoutWindow(std::function<bool()> stop = {});
+    // production stops once stop (when given) answers true. progress (when given) is
+    // told the run's overall percent as it goes, on the calling thread.
+    static Produce ProduceWithoutWindow(std::function<bool()> stop = {},
+                                        std::function<void(double percent)> progress = {});
+
+    // Before the run: builds each file's timeline to learn its length, which is
+    // stored in the batch; a file that holds nothing to produce is marked. The sum.
+    int64_t MeasureFiles();
+    // Told the index of each file whose turn has ended, produced or not (run's thread).
+    void SetFileEnded(std::function<void(int index)> ended) { m_fileEnded = std::move(ended); }
 
     // Runs the batch. cancelled is asked after each production: true ends the batch.
     // The report text.
@@ -47,4 +56,5 @@ private:
     FileListBatch& m_batch;
     FileListOptions m_options;
     PresetOf m_presetOf;
+    std::function<void(int index)> m_fileEnded;
 };

@@ -240,6 +240,9 @@ public:
     void OnProduce();
     // The preset manager over the user's presets.
     void OnPresetManager();
+    // Produce a List of Files: the file-list wizard over the presets, whose Finish
+    // runs the batch.
+    void RunFileListWizard();
     // Produces the selected range; without one it says that a range is needed.
     void ProduceSelection();
     static bool HasRangeSelection();

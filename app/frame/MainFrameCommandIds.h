@@ -67,5 +67,6 @@ struct MainFrameCommandIds {
         CmdProduceWithFinishingAddIn,
         CmdProduceWithWizardAddIn,
         CmdPresetManager,
+        CmdProduceFileList,
     };
 };

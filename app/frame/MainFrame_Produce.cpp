@@ -5,15 +5,18 @@
 #include <wx/utils.h>
 
 #include "app/AppStringIds.h"
+#include "app/commands/FileListBatchRun.h"
 #include "app/commands/ProductionProgress.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "app/media/SupportedMediaFile.h"
 #include "document/PresetList.h"
 #include "document/ProductionResult.h"
 #include "document/view/DesktopResultLauncher.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInFileProduction.h"
@@ -25,6 +28,7 @@
 #include "production/view/ProductionHistoryDialog.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/FileListBatch.h"
 #include "ui/wizards/PresetManager.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/ProductionWizardPages.h"
@@ -35,6 +39,7 @@ namespace {
 constexpr int kStrProduceMenu = 27043;
 constexpr int kStrSelectRangeFirst = 27055;
 constexpr int kStrPresetManagerMenu = 1587;
+constexpr int kStrFileListMenu = 28774;
 
 struct ProduceMenuRow {
     int command;
@@ -50,6 +55,7 @@ const ProduceMenuRow kProduceMenu[] = {
     {MainFrame::CmdProduceWithFinishingAddIn, 27050},
     {MainFrame::CmdProduceWithWizardAddIn, 27051},
     {MainFrame::CmdPresetManager, kStrPresetManagerMenu},
+    {MainFrame::CmdProduceFileList, kStrFileListMenu},
 };
 
 // Results open in their desktop programs or the result popup, unless a launcher of
@@ -58,6 +64,14 @@ void UseDesktopResultLauncher()
 {
     static DesktopResultLauncher launcher;
     SetDefaultResultLauncher(&launcher);
+}
+
+// A media file the editor reads: its name says so and its video or sound decodes.
+bool IsReadableMediaFile(const wxString& path)
+{
+    MediaProbe probe;
+    return IsSupportedMediaFile(path) && probe.Open(path) == S_OK &&
+           (probe.Facts().videoUsable || probe.Facts().audioUsable);
 }
 
 wxString ProjectOutputName(const wxString& projectPath)
@@ -85,8 +99,10 @@ void MainFrame::AppendProduceMenu(wxMenuBar* bar)
          CmdProduceWithFinishingAddIn);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduceWithAddInFile(kWizardAddInFile); }, CmdProduceWithWizardAddIn);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPresetManager(); }, CmdPresetManager);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { RunFileListWizard(); }, CmdProduceFileList);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduce,
          CmdProductionHistory);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing); }, CmdProduceFileList);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_producing && HasRangeSelection()); },
          CmdProduceSelection);
     UseDesktopResultLauncher();
@@ -128,6 +144,31 @@ void MainFrame::OnPresetManager()
     PresetList presets;
     presets.LoadAll(0, false);
     ShowPresetManager(this, presets, std::max(GetSettings().output.format.presetIndex, 0));
+}
+
+void MainFrame::RunFileListWizard()
+{
+    if (m_producing)
+        return;
+    GetPreviewCanvas().Stop();
+    PresetList presets;
+    presets.LoadAll(0, false);
+    FileListBatch batch;
+    FileListWizardHooks hooks;
+    hooks.isMediaName = IsSupportedMediaFile;
+    hooks.isMediaFile = IsReadableMediaFile;
+    m_producing = true;
+    std::unique_ptr<FileListWizard> wizard;
+    hooks.runBatch = [&](const FileListRunRequest& request) {
+        return RunFileListBatch(wizard.get(), batch, presets, GetSettings().general.workFolder, request);
+    };
+    {
+        wxBusyCursor building;
+        wizard = std::make_unique<FileListWizard>(this, batch, presets, GetSettings(), std::move(hooks));
+    }
+    wizard->RunModal();
+    wizard.reset();
+    m_producing = false;
 }
 
 void MainFrame::OnProduce()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 
 #include "app/commands/FileListProduction.h"
 #include "document/ProductionSettings.h"
@@ -14,6 +15,7 @@
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
+#include "tests/app/ToneClipProjects.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
@@ -38,30 +40,11 @@ protected:
         SetRendererFactory(nullptr);
     }
 
-    // A 1 s clip of 64 x 48 with a tone; colour and pitch tell the clips apart.
     fs::path Clip(const char* name, uint32_t colour, double toneHz)
     {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 25;
-        spec.codec = testmedia::Codec::Png;
-        spec.colour = colour;
-        spec.audioRate = 44100;
-        spec.audioChannels = 2;
-        spec.toneHz = toneHz;
-        EXPECT_EQ(testmedia::WriteClip(m_dir / name, spec), "");
-        return m_dir / name;
+        return WriteToneClip(m_dir / name, colour, toneHz);
     }
-    // A project whose timeline holds clip with its sound.
-    fs::path Project(const char* name, const fs::path& clip)
-    {
-        ProjectDocument project;
-        int id = -1;
-        EXPECT_TRUE(project.GetModel()->AddVideoItem(&id, StreamMainVideo, PathText(clip), 0, 0, -1, -1, -1, 0));
-        project.GetModel()->AddAudioItemsForVideo();
-        project.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
-        EXPECT_TRUE(project.SaveToFile(PathText(m_dir / name), true, nullptr, true, false));
-        return m_dir / name;
-    }
+    fs::path Project(const char* name, const fs::path& clip) { return WriteClipProject(m_dir / name, clip); }
     // The six files of the batch, in list order; the sources the outputs are compared with.
     std::vector<fs::path> SixFiles()
     {
@@ -94,21 +77,6 @@ protected:
     int m_produced = 0;
 };
 
-// The lowest PSNR of the output's first frames against the source frames shown at the
-// same times (the preset's frame rate need not be the source's 25).
-double PsnrAtSameTimes(const fs::path& output, double outputRate, const fs::path& source)
-{
-    const testmedia::DecodedPictures produced = testmedia::DecodePictures(output, 12);
-    const testmedia::DecodedPictures original = testmedia::DecodePictures(source);
-    double lowest = produced.frames.empty() ? 0.0 : 99.0;
-    for (size_t k = 0; k < produced.frames.size(); ++k) {
-        const auto at = static_cast<size_t>(static_cast<double>(k) * 25.0 / outputRate + 1e-6);
-        if (at < original.frames.size())
-            lowest = std::min(lowest, testmedia::YuvPsnr(*produced.frames[k], *original.frames[at]));
-    }
-    return lowest;
-}
-
 } // namespace
 
 TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed)
@@ -135,7 +103,7 @@ TEST_F(FileListProductionTest, FiveOutputsLikeTheirSourcesAndTheDamagedFileNamed
         EXPECT_EQ(facts.height, 48);
         EXPECT_NEAR(static_cast<double>(facts.duration) / 1e7, 1.0, 0.1);
         EXPECT_NEAR(testmedia::SoundLevelDb(output), testmedia::SoundLevelDb(m_sources[index]), 1.0);
-        EXPECT_GT(PsnrAtSameTimes(output, facts.frameRate, m_sources[index]), 35.0);
+        EXPECT_GT(testmedia::LowestPsnrAtSameTimes(output, facts.frameRate, m_sources[index]), 35.0);
         EXPECT_TRUE(report.Contains(batch.GetFileInfo(index).outputPath)) << report;
     }
     EXPECT_TRUE(batch.GetFileInfo(3).marked);
@@ -166,4 +134,54 @@ TEST_F(FileListProductionTest, CancelKeepsFinishedOutputsAndRemovesTheOneInProgr
     EXPECT_TRUE(report.Contains("stopped")) << report;
     EXPECT_TRUE(report.Contains(PathText(m_dir / "three.mkv") + ": not produced")) << report;
     EXPECT_TRUE(report.Contains(PathText(m_dir / "four.mkv") + ": not produced")) << report;
+}
+
+// Before the run each file's length is measured: assigned to its own record (measuring
+// again after a refused Finish gives the same values), a file with nothing to produce
+// marked, a project whose clips have a speed of 0 among them: it is refused, never
+// divided by.
+TEST_F(FileListProductionTest, MeasuringGivesEachFileItsLengthAndMarksTheOnesWithNothing)
+{
+    const fs::path clip = Clip("clip.mkv", 0xFF4080C0, 440);
+    // The editor never stores a speed of 0; a project written elsewhere may.
+    const fs::path stalled = Project("stalled.fwp", clip);
+    {
+        std::ifstream in(stalled);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        const std::string zero = std::regex_replace(text, std::regex(R"((n="speed" t="1">)1<)"), "${1}0<");
+        ASSERT_NE(zero, text);
+        std::ofstream(stalled) << zero;
+    }
+    std::ofstream(m_dir / "broken.fwp") << "<not a project";
+    struct Case {
+        fs::path path;
+        bool marked;
+    };
+    const Case cases[] = {
+        {Project("show.fwp", clip), false}, {m_dir / "broken.fwp", true}, {clip, false},
+        {m_dir / "gone.mkv", true},         {stalled, true},
+    };
+    FileListBatch batch;
+    for (const Case& c : cases)
+        batch.AddFile(PathText(c.path));
+    FileListProduction production(batch, {PathText(m_dir / "out"), false}, [](int) { return Avi(); });
+    const int64_t first = production.MeasureFiles();
+    EXPECT_EQ(production.MeasureFiles(), first) << "measured again, nothing shifts or adds up";
+    int64_t sum = 0;
+    for (int index = 0; index < batch.GetFileCount(); ++index) {
+        const ExportFileInfo file = batch.GetFileInfo(index);
+        SCOPED_TRACE(file.path.utf8_string());
+        EXPECT_EQ(file.marked, cases[index].marked);
+        if (cases[index].marked)
+            EXPECT_EQ(file.length, 0);
+        else
+            EXPECT_NEAR(static_cast<double>(file.length) / 1e7, 1.0, 0.05);
+        sum += file.length;
+    }
+    EXPECT_EQ(first, sum);
+
+    // Nothing left to produce: the sum is 0.
+    FileListBatch empty;
+    empty.AddFile(PathText(m_dir / "broken.fwp"));
+    EXPECT_EQ(FileListProduction(empty, {PathText(m_dir / "out"), false}, [](int) { return Avi(); }).MeasureFiles(), 0);
 }

@@ -56,6 +56,7 @@ protected:
         m_driver.Type(page->NameField(), name);
         m_driver.Type(page->DescriptionField(), description);
         m_driver.Click(page->TypeRadio(IDC_TYPE_AUDIO_ONLY));
+        EXPECT_TRUE(page->TypeDescription()->GetLabel().Contains("MP3")) << "the text follows the checked type";
         m_driver.ClickNext(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::AudioOnly);
         m_driver.ClickFinish(wizard);
@@ -64,7 +65,7 @@ protected:
     bool WithManager(MainFrame& frame, const std::function<void(PresetManagerDialog&)>& act)
     {
         return m_driver.WithDialog<PresetManagerDialog>(
-            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kLastProduceRow); }, act);
+            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kPresetManagerRow); }, act);
     }
 
     WizardDriver m_driver;

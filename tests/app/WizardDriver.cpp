@@ -50,7 +50,7 @@ void WizardDriver::ChooseProduceMenuRow(MainFrame& frame, int row)
     frame.SetFocus();
     PumpFor(200ms);
     // F10 opens the first menu; the Produce menu is the sixth, and Down moves onto its
-    // first row (Up from there wraps round to the last).
+    // first row (Up from there wraps round to the last, and goes on up).
     input.Char(WXK_F10);
     PumpFor(300ms);
     for (int i = 0; i < 5; ++i) {
@@ -59,8 +59,8 @@ void WizardDriver::ChooseProduceMenuRow(MainFrame& frame, int row)
     }
     input.Char(WXK_DOWN);
     PumpFor(100ms);
-    for (int i = 0; i < (row == kLastProduceRow ? 1 : row); ++i) {
-        input.Char(row == kLastProduceRow ? WXK_UP : WXK_DOWN);
+    for (int i = 0; i < (row < 0 ? -row : row); ++i) {
+        input.Char(row < 0 ? WXK_UP : WXK_DOWN);
         PumpFor(100ms);
     }
     input.Char(WXK_RETURN);

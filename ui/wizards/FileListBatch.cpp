@@ -3,8 +3,8 @@
 void FileListBatch::AddFile(const wxString& path)
 {
     std::lock_guard lock(m_mutex);
-    ExportFileInfo file;
-    file.path = path;
+    File file;
+    file.info.path = path;
     m_files.push_back(std::move(file));
 }
 
@@ -49,5 +49,59 @@ int FileListBatch::GetFileCount() const
 ExportFileInfo FileListBatch::GetFileInfo(int index) const
 {
     std::lock_guard lock(m_mutex);
-    return IsIndexValid(index) ? m_files[index] : ExportFileInfo{};
+    return IsIndexValid(index) ? m_files[index].info : ExportFileInfo{};
+}
+
+void FileListBatch::SetPresetName(const wxString& name)
+{
+    std::lock_guard lock(m_mutex);
+    m_presetName = name;
+}
+
+wxString FileListBatch::PresetName() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_presetName;
+}
+
+void FileListBatch::SetPerFileMode(bool perFile)
+{
+    std::lock_guard lock(m_mutex);
+    m_perFileMode = perFile;
+}
+
+bool FileListBatch::IsPerFileMode() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_perFileMode;
+}
+
+void FileListBatch::SetPerFilePreset(int index, const wxString& name)
+{
+    std::lock_guard lock(m_mutex);
+    if (IsIndexValid(index))
+        m_files[index].preset = name;
+}
+
+wxString FileListBatch::PerFilePreset(int index) const
+{
+    std::lock_guard lock(m_mutex);
+    return IsIndexValid(index) ? m_files[index].preset : wxString();
+}
+
+wxString FileListBatch::PresetNameOf(int index) const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_perFileMode)
+        return m_presetName;
+    return IsIndexValid(index) ? m_files[index].preset : wxString();
+}
+
+std::vector<wxString> FileListBatch::Paths() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<wxString> paths;
+    for (const File& file : m_files)
+        paths.push_back(file.info.path);
+    return paths;
 }

@@ -2,8 +2,8 @@
 // The files of one file-list wizard run, shared by its pages, the batch production
 // and the export progress dialog: per file its path, whether a check marked it, the
 // length to produce, the start and end time texts of its production and its output
-// path. The per-file values are held in one record per file, so they stay in step
-// when files are added or removed.
+// path; and the preset each file is produced with. The per-file values are held in
+// one record per file, so they stay in step when files are added or removed.
 //
 // Threads: the wizard pages add and remove files on the UI thread before the batch
 // runs; then the batch routine sets times and outputs on its worker thread while the
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <mutex>
 #include <vector>
+
+#include <wx/string.h>
 
 #include "ui/toolkit/core/ExportFileList.h"
 
@@ -32,6 +34,18 @@ public:
     void SetEndTime(int index, const wxString& text);
     void SetOutputPath(int index, const wxString& path);
 
+    // The preset choice of the wizard: one preset for every file, or one per file.
+    void SetPresetName(const wxString& name);
+    wxString PresetName() const;
+    void SetPerFileMode(bool perFile);
+    bool IsPerFileMode() const;
+    void SetPerFilePreset(int index, const wxString& name);
+    wxString PerFilePreset(int index) const;
+    // The preset file index is produced with: its own one in per-file mode, else the
+    // one for every file.
+    wxString PresetNameOf(int index) const;
+    std::vector<wxString> Paths() const;
+
     int GetFileCount() const override;
     ExportFileInfo GetFileInfo(int index) const override;
 
@@ -43,9 +57,16 @@ private:
     {
         std::lock_guard lock(m_mutex);
         if (IsIndexValid(index))
-            change(m_files[index]);
+            change(m_files[index].info);
     }
 
+    struct File {
+        ExportFileInfo info;
+        wxString preset; // in per-file mode
+    };
+
     mutable std::mutex m_mutex;
-    std::vector<ExportFileInfo> m_files; // guarded by m_mutex
+    std::vector<File> m_files; // guarded by m_mutex
+    wxString m_presetName;     // guarded by m_mutex
+    bool m_perFileMode = false;
 };

@@ -107,9 +107,15 @@ void FileListView::OnCellClick(const wxPoint& point)
     const long row = HitTestCell(point, column);
     if (row < 0)
         return;
-    if (column == ChoiceColumn && EditCell(row, column, m_choices, static_cast<int>(row)))
+    if (column == ChoiceColumn && EditCell(row, column, m_choices, ChoiceIndexOf(GetItemText(row, column))))
         return;
     SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+int FileListView::ChoiceIndexOf(const wxString& text) const
+{
+    const auto found = std::find(m_choices.begin(), m_choices.end(), text);
+    return found == m_choices.end() ? 0 : static_cast<int>(found - m_choices.begin());
 }
 
 void FileListView::EndCellEdit(long row, int column, const wxString& text)

@@ -46,6 +46,9 @@ public:
     // Where the editor of a cell would lie; false when the cell cannot be edited.
     bool CellEditRect(long row, int column, int choiceCount, wxRect& rect) const;
 
+    // The position of text among the choices; 0 when it is none of them.
+    int ChoiceIndexOf(const wxString& text) const;
+
 private:
     void OnLeftDown(wxMouseEvent& event);
     void OnScroll(wxScrollWinEvent& event);

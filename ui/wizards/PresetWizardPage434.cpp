@@ -1,5 +1,8 @@
 #include "ui/wizards/PresetWizardPage434.h"
 
+#include <array>
+#include <utility>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -33,6 +36,9 @@ void PresetWizardPage434::CreateControls()
                 wxALIGN_CENTER_VERTICAL);
     fields->Add(m_description, 1, wxEXPAND);
     GetSizer()->Insert(0, fields, 0, wxEXPAND | wxBOTTOM, 12);
+    // Below the type radios: what the checked type makes.
+    m_typeText = new wxStaticText(this, IDC_PRESET_TYPE_TEXT, wxString());
+    GetSizer()->Insert(2, m_typeText, 0, wxEXPAND | wxBOTTOM, 12);
     // The fields change the preset at once, as the list beside the wizard shows it.
     m_name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_entry->SetName(m_name->GetValue()); });
     m_description->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_entry->SetDescription(m_description->GetValue()); });
@@ -47,6 +53,35 @@ void PresetWizardPage434::OnInitDialog()
     m_description->ChangeValue(m_entry->GetDescription());
     m_name->SetFocus();
     m_name->SelectAll();
+}
+
+void PresetWizardPage434::OnTypeRadioClicked()
+{
+    ProductionPage241::OnTypeRadioClicked();
+    if (!m_typeText)
+        return;
+    // The text wraps to the width of the two columns of radios.
+    static constexpr int kTypeTextWidth = 600;
+    // Type radio and the text that says what it makes.
+    static constexpr std::array<std::pair<int, int>, 10> kTypeTexts = {{
+        {IDC_TYPE_AVI, 408},
+        {IDC_TYPE_PLAYER, 410},
+        {IDC_TYPE_GIF, 409},
+        {IDC_TYPE_SCREEN_CODEC, 411},
+        {IDC_TYPE_ENCODER, 412},
+        {IDC_TYPE_MOVIE, 413},
+        {IDC_TYPE_PROFILE, 414},
+        {IDC_TYPE_MPEG4, 1231},
+        {IDC_TYPE_AUDIO_ONLY, 1374},
+        {IDC_TYPE_PLAYER_MPEG4, 3182},
+    }};
+    for (const auto& [radio, text] : kTypeTexts)
+        if (TypeRadio(radio)->GetValue()) {
+            m_typeText->SetLabel(LoadResourceString(text));
+            m_typeText->Wrap(FromDIP(kTypeTextWidth));
+            Layout();
+            return;
+        }
 }
 
 void PresetWizardPage434::OnSetActive()

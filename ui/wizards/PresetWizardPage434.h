@@ -6,6 +6,7 @@
 #include "ui/wizards/ProductionPage241.h"
 
 class PresetEntry;
+class wxStaticText;
 class wxTextCtrl;
 
 class PresetWizardPage434 : public ProductionPage241 {
@@ -19,10 +20,13 @@ public:
 
     wxTextCtrl* NameField() const { return m_name; }
     wxTextCtrl* DescriptionField() const { return m_description; }
+    // What the checked output type makes.
+    wxStaticText* TypeDescription() const { return m_typeText; }
 
 protected:
     void CreateControls() override;
     void OnInitDialog() override;
+    void OnTypeRadioClicked() override;
 
 private:
     // False after telling the user why the name cannot be taken.
@@ -32,4 +36,5 @@ private:
     const int m_ownIndex;
     wxTextCtrl* m_name = nullptr;
     wxTextCtrl* m_description = nullptr;
+    wxStaticText* m_typeText = nullptr;
 };

@@ -28,7 +28,8 @@ protected:
     bool RefusesExtraAudio() const override;
     bool RefusesExtraMpeg4() const override;
 
-    void OnTypeRadioClicked();
+    // A type radio was checked (also when the page opens).
+    virtual void OnTypeRadioClicked();
 
 private:
     // Maps the checked radio to the output type; false after saying why it cannot be.

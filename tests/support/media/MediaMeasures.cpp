@@ -1,5 +1,6 @@
 #include "tests/support/media/MediaMeasures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -162,6 +163,20 @@ double YuvPsnr(const std::vector<AvFramePtr>& a, const std::vector<AvFramePtr>& 
 AvFramePtr ScaledPicture(const AVFrame& picture, int width, int height)
 {
     return AsYuv420(picture, width, height);
+}
+
+double LowestPsnrAtSameTimes(const std::filesystem::path& output, double outputRate,
+                             const std::filesystem::path& source, double sourceRate, int frames)
+{
+    const DecodedPictures produced = DecodePictures(output, frames);
+    const DecodedPictures original = DecodePictures(source);
+    double lowest = produced.frames.empty() ? 0.0 : 99.0;
+    for (size_t k = 0; k < produced.frames.size(); ++k) {
+        const auto at = static_cast<size_t>(static_cast<double>(k) * sourceRate / outputRate + 1e-6);
+        if (at < original.frames.size())
+            lowest = std::min(lowest, YuvPsnr(*produced.frames[k], *original.frames[at]));
+    }
+    return lowest;
 }
 
 double SoundLevelDb(const std::filesystem::path& path)

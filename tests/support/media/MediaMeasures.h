@@ -27,6 +27,11 @@ double YuvPsnr(const AVFrame& a, const AVFrame& b, PixelRect areaA = {}, PixelRe
 // Over frame pairs: the mean squared error of all pairs (as many as the shorter has).
 double YuvPsnr(const std::vector<AvFramePtr>& a, const std::vector<AvFramePtr>& b);
 
+// The lowest PSNR of the first frames of output (at outputRate) against the frames of
+// source (at sourceRate) shown at the same times; 0 when output has no picture.
+double LowestPsnrAtSameTimes(const std::filesystem::path& output, double outputRate,
+                             const std::filesystem::path& source, double sourceRate = 25.0, int frames = 12);
+
 // The picture scaled to width × height (bicubic), as a reference for a scaled inset.
 AvFramePtr ScaledPicture(const AVFrame& picture, int width, int height);
 

@@ -83,12 +83,13 @@ TEST_F(FileListViewTest, HitTestFindsTheRowAndTheColumnUnderAPoint)
 
 TEST_F(FileListViewTest, AClickInThePresetColumnOpensTheEditorOverTheCell)
 {
+    m_list->SetItem(2, 1, "Phone");
     const wxRect row2 = RowRect(2);
     m_list->OnCellClick(wxPoint(row2.x + NameWidth + 20, row2.y + 2));
     ASSERT_TRUE(m_opened.has_value());
     EXPECT_EQ(m_opened->row, 2);
     EXPECT_EQ(m_opened->column, 1);
-    EXPECT_EQ(m_opened->startIndex, 2); // the row's index, as the wizard expects
+    EXPECT_EQ(m_opened->startIndex, 1); // the editor starts at the cell's own choice
     EXPECT_EQ(m_opened->choices, m_list->Choices());
     EXPECT_EQ(m_opened->rect.x, row2.x + NameWidth + 4);
     EXPECT_EQ(m_opened->rect.width, PresetWidth - 3);

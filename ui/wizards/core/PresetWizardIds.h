@@ -13,6 +13,7 @@ inline constexpr int IDC_PRESET_NEW = 1029;
 
 // ----- The preset wizard's first page (434): name and description -----
 inline constexpr int IDC_PRESET_NAME = 1033;
+inline constexpr int IDC_PRESET_TYPE_TEXT = 277;
 inline constexpr int IDC_PRESET_DESCRIPTION = 1031;
 
 namespace PresetHelp {

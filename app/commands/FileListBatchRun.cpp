@@ -1,0 +1,72 @@
+#include "app/commands/FileListBatchRun.h"
+
+#include <vector>
+
+#include <wx/weakref.h>
+
+#include "app/commands/FileListProduction.h"
+#include "document/PresetList.h"
+#include "document/ProductionSettings.h"
+#include "platform/thread/UiDispatcher.h"
+#include "resources/StringTable.h"
+#include "ui/toolkit/ExportProgressDialog.h"
+#include "ui/wizards/BatchReportDialog.h"
+#include "ui/wizards/FileListBatch.h"
+
+namespace {
+
+constexpr int kStrBatchTitle = 502;
+
+// Each file's preset settings, taken on the UI thread before the run; a file whose
+// preset is gone gets the settings of a new preset.
+std::vector<ProductionSettings> SettingsPerFile(const FileListBatch& batch, PresetList& presets,
+                                                const wxString& workFolder)
+{
+    std::vector<ProductionSettings> settings(batch.GetFileCount());
+    for (int index = 0; index < batch.GetFileCount(); ++index) {
+        if (const PresetEntry* preset = presets.FindByName(batch.PresetNameOf(index)))
+            settings[index] = preset->Settings();
+        settings[index].general.workFolder = workFolder;
+    }
+    return settings;
+}
+
+} // namespace
+
+bool RunFileListBatch(wxWindow* parent, FileListBatch& batch, PresetList& presets, const wxString& workFolder,
+                      const FileListRunRequest& request)
+{
+    const std::vector<ProductionSettings> settings = SettingsPerFile(batch, presets, workFolder);
+    FileListProduction production(batch, {request.outputFolder, request.subFolderPerFile},
+                                  [&settings](int index) { return settings.at(index); });
+    if (production.MeasureFiles() <= 0)
+        return false;
+
+    wxString report;
+    {
+        ExportProgressDialog dialog(nullptr, &batch, 0, parent);
+        dialog.SetTitle(LoadResourceString(kStrBatchTitle));
+        ProgressTaskList& tasks = dialog.Tasks();
+        wxWeakRef<ExportProgressDialog> shown(&dialog);
+        production.SetFileEnded([shown](int index) {
+            GetUiDispatcher().Post([shown, index] {
+                if (shown)
+                    shown->FillResultList(index + 1);
+            });
+        });
+        dialog.SetWorker([&] {
+            const auto stopped = [&tasks] { return tasks.IsStopRequested(); };
+            report = production.Run(
+                FileListProduction::ProduceWithoutWindow(stopped,
+                                                         [&tasks](double percent) { tasks.SetCurrentPercent(percent); }),
+                stopped);
+            return 0u;
+        });
+        dialog.DoModal();
+    }
+    if (request.showReport) {
+        BatchReportDialog reportDialog(parent, report, request.outputFolder);
+        reportDialog.ShowModal();
+    }
+    return true;
+}
