@@ -442,6 +442,11 @@ TEST_F(GoalRoadWizardTest, StartPageRowsAndTheDirectProduction)
             produced = entry.path();
     ASSERT_FALSE(produced.empty()) << "a plain file in the working folder";
     ExpectLikeTheClip(produced, 64, 48, 25.0);
+    // The keys open the Produce menu again where the link left the pointer.
+    EXPECT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Start);
+        m_driver.Click(wizard.CancelButton());
+    }));
 }
 
 } // namespace
