@@ -169,6 +169,8 @@ TEST_F(GoalRoadWizardTest, DiscGoalMakesAFullQualityFileAndOpensItsFolder)
         ExpectPage(wizard, WizardPage::GoalChoice);
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_DISC));
         m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFeatures);
+        m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "disc.avi");
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationDisc);
@@ -221,6 +223,8 @@ TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
         ExpectPage(wizard, WizardPage::GoalAudio);
         TopLevel(static_cast<ProductionPage1536&>(*wizard.ActivePage()).Level());
         m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFeatures);
+        m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "mail.avi");
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationLauncher);
@@ -262,7 +266,7 @@ TEST_F(GoalRoadWizardTest, WebGoalPacksItsOutputsIntoAPackage)
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         m_driver.StartOnGoals(wizard);
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_WEB));
-        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
+        for (int step = 0; step < 5 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
             m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "web.swf");
         m_driver.ClickNext(wizard);
@@ -382,7 +386,7 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
 {
     MainFrame& frame = ShownFrameWithClip();
     const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
-                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
+                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalFeatures, WizardPage::GoalLocation,
                          WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
                          WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
                          WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
