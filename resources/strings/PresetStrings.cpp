@@ -35,6 +35,9 @@ std::span<const StringEntry> PresetStrings()
         {28759, "... and more"},
         {28760, "cannot be read as a project or a media file; not produced"},
         {28761, "Produced as %s"},
+        {1846, "A preset named %s exists already. Replace its settings?"},
+        {1850, "Save as a preset"},
+        {28570, "Save as a preset..."},
     };
     return {entries.begin(), entries.end()};
 }

@@ -42,6 +42,7 @@
 #include "ui/wizards/ProductionPage1544.h"
 #include "ui/wizards/ProductionPage1849.h"
 #include "ui/wizards/PresetManagerDialog.h"
+#include "ui/wizards/PresetNameDialog.h"
 #include "ui/wizards/ProductionPage34014.h"
 #include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/core/GoalRoadIds.h"
@@ -372,10 +373,20 @@ TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
         EXPECT_FALSE(wizard.BackButton()->IsEnabled());
         auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
         produced = results.ResultText()->GetValue().BeforeFirst('\n');
+        // The settings produced are kept as a preset named in a dialog.
+        EXPECT_TRUE(m_driver.WithDialog<PresetNameDialog>([&] { m_driver.Click(results.SaveAsPresetButton()); },
+                                                          [&](PresetNameDialog& dialog) {
+                                                              SaveWindowPicture(dialog, "preset-name-dialog");
+                                                              m_driver.Type(dialog.NameField(), "Kept");
+                                                              m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                          }));
         m_driver.Click(results.OpenFolderButton());
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
     }));
+    PresetList presets;
+    presets.LoadAll(0, false);
+    EXPECT_GE(presets.FindIndexByName("Kept"), 0) << "the preset was stored";
     ASSERT_TRUE(produced.StartsWith(wxString::FromUTF8((m_out / "preset").string()))) << produced;
     ExpectLikeTheClip(std::filesystem::path(produced.utf8_string()), 64, 48, 25.0);
     ExpectOutputFolderOpened();
