@@ -124,7 +124,7 @@ void CheckTreePage::CreateControls()
     SetSizer(top);
 
     m_list->Bind(EVT_CHECKTREE_CHECK_CHANGED, [this](wxCommandEvent& event) { OnItemChecked(event.GetInt()); });
-    m_list->Bind(EVT_CHECKTREE_LEVEL_CHANGED, [this](wxCommandEvent& event) { OnItemLevelChanged(event.GetInt()); });
+    m_list->Bind(EVT_CHECKTREE_LEVEL_CHANGED, [this](wxCommandEvent&) { OnLevelsChanged(); });
     m_list->Bind(EVT_CHECKTREE_LABEL_EDITED,
                  [this](wxCommandEvent& event) { OnItemRenamed(event.GetInt(), event.GetString()); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateIndentButtons(); });
@@ -274,13 +274,12 @@ void CheckTreePage::OnItemChecked(int line)
         marker->listed = m_list->GetCheck(line) != 0;
 }
 
-void CheckTreePage::OnItemLevelChanged(int line)
+void CheckTreePage::OnLevelsChanged()
 {
     UpdateIndentButtons();
     // A move takes the line's deeper neighbours with it: every level is read again.
     for (int i = 0; i < static_cast<int>(m_lineMarkers.size()); ++i)
         m_lineMarkers[static_cast<size_t>(i)]->level = m_list->GetLevel(i);
-    (void)line;
 }
 
 void CheckTreePage::OnItemRenamed(int line, const wxString& name)

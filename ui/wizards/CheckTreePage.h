@@ -69,7 +69,7 @@ private:
     TimelineMarker* MarkerOfLine(int line) const;
     void UpdateIndentButtons();
     void OnItemChecked(int line);
-    void OnItemLevelChanged(int line);
+    void OnLevelsChanged();
     void OnItemRenamed(int line, const wxString& name);
     void OnCompanionRequested();
     void OnCompanionConfirmed();
