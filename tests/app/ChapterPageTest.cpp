@@ -108,10 +108,12 @@ TEST_F(ChapterPageTest, IndentAndUncheckReachTheProductionsChapters)
                 EXPECT_EQ(marker->level, 1);
             }
         }
-        // Back finds the page as it was left.
+        // Back finds the page as it was left, and leads on to the options page.
         m_driver.ClickBack(wizard);
         EXPECT_EQ(list->GetLevel(2), 1);
         EXPECT_EQ(list->GetCheck(3), 0);
+        m_driver.ClickBack(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
         m_driver.Click(wizard.CancelButton());
     }));
     EXPECT_EQ(frame.GetDocument().GetModel()->GetMarkerCount(), 3) << "the project's markers are untouched";

@@ -162,6 +162,16 @@ void CheckTreePage::OnSetActive()
     ShowControlsForOutput();
 }
 
+int CheckTreePage::OnWizardNext()
+{
+    return WizardPage::OutputFile;
+}
+
+int CheckTreePage::OnWizardBack()
+{
+    return WizardPage::Options;
+}
+
 void CheckTreePage::ShowControlsForOutput()
 {
     const int variant = ChapterTreeRules::ControlsVariant(Settings());

@@ -33,6 +33,9 @@ public:
 
     void OnSetActive() override;
     bool OnKillActive() override { return Commit(); }
+    // On the output type road: after the options page, before the output file page.
+    int OnWizardNext() override;
+    int OnWizardBack() override;
     // Writes the page into the settings and the renderer copy's chapters; always true.
     bool Commit() override;
 
