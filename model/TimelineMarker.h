@@ -35,6 +35,9 @@ public:
     int savedOwnerItemId = -1;
     int flag = 0;
     int locked = 0;
+    // In a table of contents: whether the marker is listed, and its depth there.
+    bool listed = true;
+    int level = 0;
     wxString name;
     wxString description;
     TimelineItems* host = nullptr;

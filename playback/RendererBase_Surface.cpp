@@ -132,7 +132,7 @@ void RendererBase::CollectNamedPoints(int kindMask, std::vector<NamedTimePoint>*
     out->clear();
     if (kindMask & kNamedMarkers)
         for (const auto& marker : markers)
-            if (marker)
+            if (marker && marker->listed)
                 out->push_back({marker->name, static_cast<uint32_t>(marker->id), wxString(), marker->time});
     if (kindMask & kNamedCaptions) {
         std::lock_guard lock(captionLock);

@@ -80,6 +80,9 @@ std::span<const StringEntry> PresetStrings()
         {28772, "Choose the Output Folder"},
         {28773, "Batch Report"},
         {28774, "Produce a &List of Files..."},
+        {1846, "A preset named %s exists already. Replace its settings?"},
+        {1850, "Save as a preset"},
+        {28570, "Save as a preset..."},
     };
     return {entries.begin(), entries.end()};
 }

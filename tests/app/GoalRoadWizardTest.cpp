@@ -42,6 +42,7 @@
 #include "ui/wizards/ProductionPage1544.h"
 #include "ui/wizards/ProductionPage1849.h"
 #include "ui/wizards/PresetManagerDialog.h"
+#include "ui/wizards/PresetNameDialog.h"
 #include "ui/wizards/ProductionPage34014.h"
 #include "ui/wizards/ProductionPage425.h"
 #include "ui/wizards/core/GoalRoadIds.h"
@@ -169,6 +170,8 @@ TEST_F(GoalRoadWizardTest, DiscGoalMakesAFullQualityFileAndOpensItsFolder)
         ExpectPage(wizard, WizardPage::GoalChoice);
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_DISC));
         m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFeatures);
+        m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "disc.avi");
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationDisc);
@@ -221,6 +224,8 @@ TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
         ExpectPage(wizard, WizardPage::GoalAudio);
         TopLevel(static_cast<ProductionPage1536&>(*wizard.ActivePage()).Level());
         m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFeatures);
+        m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "mail.avi");
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationLauncher);
@@ -262,7 +267,7 @@ TEST_F(GoalRoadWizardTest, WebGoalPacksItsOutputsIntoAPackage)
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         m_driver.StartOnGoals(wizard);
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_WEB));
-        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
+        for (int step = 0; step < 5 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
             m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "web.swf");
         m_driver.ClickNext(wizard);
@@ -368,10 +373,20 @@ TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
         EXPECT_FALSE(wizard.BackButton()->IsEnabled());
         auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
         produced = results.ResultText()->GetValue().BeforeFirst('\n');
+        // The settings produced are kept as a preset named in a dialog.
+        EXPECT_TRUE(m_driver.WithDialog<PresetNameDialog>([&] { m_driver.Click(results.SaveAsPresetButton()); },
+                                                          [&](PresetNameDialog& dialog) {
+                                                              SaveWindowPicture(dialog, "preset-name-dialog");
+                                                              m_driver.Type(dialog.NameField(), "Kept");
+                                                              m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                          }));
         m_driver.Click(results.OpenFolderButton());
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
     }));
+    PresetList presets;
+    presets.LoadAll(0, false);
+    EXPECT_GE(presets.FindIndexByName("Kept"), 0) << "the preset was stored";
     ASSERT_TRUE(produced.StartsWith(wxString::FromUTF8((m_out / "preset").string()))) << produced;
     ExpectLikeTheClip(std::filesystem::path(produced.utf8_string()), 64, 48, 25.0);
     ExpectOutputFolderOpened();
@@ -382,7 +397,7 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
 {
     MainFrame& frame = ShownFrameWithClip();
     const int pages[] = {WizardPage::Start,     WizardPage::GoalChoice, WizardPage::GoalOptions,
-                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalLocation,
+                         WizardPage::GoalSize,  WizardPage::GoalAudio,  WizardPage::GoalFeatures, WizardPage::GoalLocation,
                          WizardPage::GoalFinish, WizardPage::GoalHandOff, WizardPage::DestinationOther,
                          WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
                          WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
@@ -442,6 +457,11 @@ TEST_F(GoalRoadWizardTest, StartPageRowsAndTheDirectProduction)
             produced = entry.path();
     ASSERT_FALSE(produced.empty()) << "a plain file in the working folder";
     ExpectLikeTheClip(produced, 64, 48, 25.0);
+    // The keys open the Produce menu again where the link left the pointer.
+    EXPECT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Start);
+        m_driver.Click(wizard.CancelButton());
+    }));
 }
 
 } // namespace

@@ -97,11 +97,13 @@ protected:
                                                 });
         m_driver.Type(page.FrameRateField(), rate);
     }
-    // Goes past the options page.
+    // Goes past the options page and the chapter page that follows it.
     void PassOptions(ProductionWizard& wizard)
     {
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
         m_driver.ClickNext(wizard);
+        if (wizard.ActivePage()->TemplateId() == WizardPage::Chapters)
+            m_driver.ClickNext(wizard);
     }
 
     std::filesystem::path Output(const char* name) const { return m_dir / "out" / name; }
@@ -307,8 +309,8 @@ TEST_F(ProductionWizardTest, BackAndNextKeepEveryChoice)
         PassOptions(wizard);
         auto& file = static_cast<ProductionPage244&>(*wizard.ActivePage());
         m_driver.Type(file.NameField(), "kept");
-        for (const int back : {WizardPage::Options, WizardPage::OutputSize, WizardPage::FrameExport,
-                               WizardPage::OutputType}) {
+        for (const int back : {WizardPage::Chapters, WizardPage::Options, WizardPage::OutputSize,
+                               WizardPage::FrameExport, WizardPage::OutputType}) {
             m_driver.ClickBack(wizard);
             ASSERT_EQ(wizard.ActivePage()->TemplateId(), back);
         }
@@ -321,7 +323,7 @@ TEST_F(ProductionWizardTest, BackAndNextKeepEveryChoice)
         EXPECT_EQ(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH)->GetValue(), "100");
         EXPECT_EQ(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_HEIGHT)->GetValue(), "80");
         m_driver.ClickNext(wizard);
-        m_driver.ClickNext(wizard);
+        PassOptions(wizard);
         EXPECT_EQ(file.NameField()->GetValue(), "kept");
         m_driver.Type(file.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
         if (file.SubFolderBox()->GetValue())
@@ -407,7 +409,7 @@ TEST_F(ProductionWizardTest, EveryPageFitsAtTheDefaultAndTheSmallestSize)
         {WizardPage::EncoderProfile, 4}, {WizardPage::FrameExport, 5}, {WizardPage::ScreenCodec, 6},
         {WizardPage::Movie, 7},        {WizardPage::Mpeg4, 12},       {WizardPage::AudioOnly, 13},
         {WizardPage::PlayerMpeg4Companion, 14}, {WizardPage::OutputSize, 0}, {WizardPage::Options, 0},
-        {WizardPage::OutputFile, 0},
+        {WizardPage::Chapters, 0},     {WizardPage::OutputFile, 0},
     };
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         const wxSize first = wizard.GetSize();

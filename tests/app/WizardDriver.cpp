@@ -48,6 +48,11 @@ void WizardDriver::ChooseProduceMenuRow(MainFrame& frame, int row)
 {
     frame.Raise();
     frame.SetFocus();
+    // A menu that opens under the pointer selects the row beneath it, and the arrow keys
+    // then move on from that row: the walk starts with the pointer at the frame's bottom
+    // right, where no menu opens, wherever the last click left it.
+    const wxRect area = frame.GetScreenRect();
+    input.MouseMove(area.GetBottomRight() - wxPoint(8, 8));
     PumpFor(200ms);
     // F10 opens the first menu; the Produce menu is the sixth, and Down moves onto its
     // first row (Up from there wraps round to the last, and goes on up).

@@ -8,9 +8,13 @@
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInManager.h"
 #include "resources/StringTable.h"
+#include "document/SettingsSummary.h"
 #include "ui/wizards/DestinationPage.h"
+#include "ui/wizards/PresetNameDialog.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
+#include "ui/wizards/core/PresetNameRules.h"
+#include "ui/wizards/core/PresetWizardIds.h"
 
 namespace {
 constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultRunWizardAddIn = 1359,
@@ -29,9 +33,14 @@ void ProductionPage425::CreateControls()
                               wxTE_MULTILINE | wxTE_READONLY);
     top->Add(m_result, 1, wxEXPAND | wxBOTTOM, 8);
     m_openFolder = new wxButton(this, IDC_RESULT_OPEN_FOLDER, LoadResourceString(kResultOpenFolder));
-    top->Add(m_openFolder, 0);
+    m_saveAsPreset = new wxButton(this, IDC_RESULT_SAVE_PRESET, LoadResourceString(PresetText::SaveAsButton));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(m_openFolder, 0, wxRIGHT, 8);
+    buttons->Add(m_saveAsPreset, 0);
+    top->Add(buttons, 0);
     SetSizer(top);
     m_openFolder->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenFolderOfOutput(m_outputPath); });
+    m_saveAsPreset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveAsPreset(); });
 }
 
 void ProductionPage425::SetResult(const wxString& summary, const wxString& outputPath)
@@ -50,6 +59,26 @@ void ProductionPage425::OnSetActive()
 int ProductionPage425::OnWizardBack()
 {
     return WizardPage::Stay;
+}
+
+void ProductionPage425::SaveAsPreset()
+{
+    ProductionWizard& wizard = Wizard();
+    if (!wizard.presetList)
+        return;
+    wxString summary;
+    ProductionSettingsSummary(summary, Settings(), wizard.SummaryWritersOfSheet(), Job());
+    wxString name = DefaultPresetName(*wizard.presetList), description;
+    // Until the preset is stored or the user gives up; a refused name is asked again.
+    for (;;) {
+        PresetNameDialog dialog(this, name, description, summary);
+        if (dialog.ShowModal() != wxID_OK)
+            return;
+        name = dialog.Name();
+        description = dialog.Description();
+        if (StoreAsPreset(*wizard.presetList, name, description, Settings(), GetUserPrompt()))
+            return;
+    }
 }
 
 WizardSheetPage::FinishAnswer ProductionPage425::OnWizardFinish()

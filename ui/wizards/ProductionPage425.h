@@ -1,7 +1,7 @@
 #pragma once
 // The last page after a production from a preset: what was produced and where, a
 // button that opens the output's folder, and on Finish the production add-ins the
-// settings ask to run afterwards.
+// settings ask to run afterwards; the settings produced can be kept as a preset.
 #include "ui/wizards/ProductionWizardPage.h"
 
 class wxButton;
@@ -20,15 +20,19 @@ public:
 
     wxTextCtrl* ResultText() const { return m_result; }
     wxButton* OpenFolderButton() const { return m_openFolder; }
+    wxButton* SaveAsPresetButton() const { return m_saveAsPreset; }
 
 protected:
     void CreateControls() override;
 
 private:
     void RunPostProductionAddIns();
+    // Stores the settings produced as a preset, named in a dialog.
+    void SaveAsPreset();
 
     wxTextCtrl* m_result = nullptr;
     wxButton* m_openFolder = nullptr;
+    wxButton* m_saveAsPreset = nullptr;
     wxString m_summary;
     wxString m_outputPath;
 };

@@ -1,5 +1,6 @@
 #include "ui/wizards/ProductionWizardPages.h"
 
+#include "ui/wizards/CheckTreePage.h"
 #include "ui/wizards/ChoiceDestinationPage.h"
 #include "ui/wizards/LauncherDestinationPage.h"
 #include "ui/wizards/MailDestinationPage.h"
@@ -12,6 +13,7 @@
 #include "ui/wizards/ProductionPage1538.h"
 #include "ui/wizards/ProductionPage1544.h"
 #include "ui/wizards/ProductionPage1718.h"
+#include "ui/wizards/ProductionPage1761.h"
 #include "ui/wizards/ProductionPage1849.h"
 #include "ui/wizards/ProductionPage241.h"
 #include "ui/wizards/ProductionPage244.h"
@@ -36,11 +38,13 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage1518(&wizard));
     wizard.AddPage(new ProductionPage1534(&wizard));
     wizard.AddPage(new ProductionPage1536(&wizard));
+    wizard.AddPage(new ProductionPage1761(&wizard));
     wizard.AddPage(new ProductionPage1538(&wizard));
     wizard.AddPage(new ProductionPage1544(&wizard));
     wizard.AddPage(new ProductionPage1718(&wizard));
     wizard.AddPage(new ProductionPage1849(&wizard));
     wizard.AddPage(new OutputSizePage(&wizard));
+    wizard.AddPage(new CheckTreePage(&wizard, WizardPage::Chapters));
     wizard.AddPage(new ProductionPage244(&wizard));
     AddOutputFormatPages(wizard);
     wizard.AddPage(CreateFolderDestinationPage(&wizard));

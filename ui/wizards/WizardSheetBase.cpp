@@ -213,10 +213,11 @@ void WizardSheetBase::Activate(WizardSheetPage* page)
     FitPageArea(*page);
     m_active = page;
     m_book->ChangeSelection(static_cast<size_t>(m_book->FindPage(page)));
-    m_title->SetLabel(LoadResourceString(page->TitleId()));
-    m_subtitle->SetLabel(LoadResourceString(page->SubtitleId()));
     SetWizardButtons(WizardBackNext);
     page->OnSetActive();
+    // After the activation, which may choose the page's header by its road.
+    m_title->SetLabel(LoadResourceString(page->TitleId()));
+    m_subtitle->SetLabel(LoadResourceString(page->SubtitleId()));
     Layout();
     if (wxWindow* focus = wxWindow::FindFocus(); !focus || !IsDescendant(focus))
         (m_finish->IsShown() ? m_finish : m_next)->SetFocus();

@@ -23,6 +23,12 @@ public:
     int SubtitleId() const { return m_subtitleId; }
     int HelpId() const { return m_helpId; }
     void SetHelpId(int helpId) { m_helpId = helpId; }
+    // A page whose header depends on its road sets it in OnSetActive.
+    void SetHeaderIds(int titleId, int subtitleId)
+    {
+        m_titleId = titleId;
+        m_subtitleId = subtitleId;
+    }
 
     // Builds the controls once (CreateControls, then OnInitDialog).
     void EnsureCreated();

@@ -55,6 +55,7 @@ inline constexpr int IDC_HANDOFF_TITLE = 1814;
 // ----- Production-complete page (425) -----
 inline constexpr int IDC_RESULT_TEXT = 309;
 inline constexpr int IDC_RESULT_OPEN_FOLDER = 1806;
+inline constexpr int IDC_RESULT_SAVE_PRESET = 1796;
 // ----- Destination pages -----
 inline constexpr int IDC_DEST_OPEN_FOLDER = 1809;
 inline constexpr int IDC_DEST_CHOICE_FOLDER = 1797;

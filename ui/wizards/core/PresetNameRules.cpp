@@ -1,7 +1,12 @@
 #include "ui/wizards/core/PresetNameRules.h"
 
+#include <memory>
+
 #include "document/PresetFolders.h"
+#include "document/PresetEntry.h"
 #include "document/PresetList.h"
+#include "document/ProductionSettings.h"
+#include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/OutputFileChecks.h"
 #include "ui/wizards/core/PresetWizardIds.h"
@@ -33,4 +38,29 @@ wxString DefaultPresetName(const PresetList& presets)
         if (presets.FindIndexByName(name) < 0)
             return name;
     }
+}
+
+bool StoreAsPreset(PresetList& presets, const wxString& name, const wxString& description,
+                   const ProductionSettings& settings, UserPrompt& prompt)
+{
+    if (PresetEntry* existing = presets.FindByName(name)) {
+        if (prompt.Ask(FormatResourceString(PresetText::ReplaceQuestion, name), PromptYesNo | PromptIconWarning) !=
+            AnswerYes)
+            return false;
+        existing->SetDescription(description);
+        existing->Settings() = settings;
+    } else {
+        // The name becomes the preset's file name.
+        const PresetNameCheck check = CheckPresetName(name, presets, -1);
+        if (check.verdict != PresetNameCheck::Verdict::Accepted) {
+            prompt.Ask(check.message, PromptOk | PromptIconWarning);
+            return false;
+        }
+        auto entry = std::make_unique<PresetEntry>();
+        entry->SetName(name);
+        entry->SetDescription(description);
+        entry->Settings() = settings;
+        presets.Add(std::move(entry));
+    }
+    return Succeeded(presets.SaveAll());
 }

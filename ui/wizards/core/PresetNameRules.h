@@ -21,3 +21,12 @@ struct PresetNameCheck {
 PresetNameCheck CheckPresetName(const wxString& name, const PresetList& presets, int ownIndex);
 // The first free name of the series "New preset", "New preset 2", "New preset 3", ...
 wxString DefaultPresetName(const PresetList& presets);
+
+class ProductionSettings;
+class UserPrompt;
+
+// Stores settings as the preset name: an existing preset of that name is replaced
+// after the user agrees, a new name must pass the name check; then every preset is
+// saved. False (with the reason told) when the user should choose another name.
+bool StoreAsPreset(PresetList& presets, const wxString& name, const wxString& description,
+                   const ProductionSettings& settings, UserPrompt& prompt);

@@ -39,6 +39,8 @@ inline constexpr int EditButton = 28755;
 inline constexpr int DeleteButton = 28756;
 inline constexpr int SummaryLabel = 28757;
 inline constexpr int PresetsLabel = 28758;
+inline constexpr int ReplaceQuestion = 1846;
+inline constexpr int SaveAsButton = 28570, SaveAsCaption = 1850;
 // A preset may not take the name of the start page's row of the project's own settings.
 inline constexpr int ReservedName = 259;
 } // namespace PresetText

@@ -3,7 +3,11 @@
 
 #include <memory>
 
+#include "document/PresetEntry.h"
 #include "document/PresetList.h"
+#include "document/ProductionSettings.h"
+#include "platform/prompt/ScriptedPrompt.h"
+#include "tests/support/TempDir.h"
 #include "ui/wizards/core/PresetNameRules.h"
 
 namespace {
@@ -63,4 +67,37 @@ TEST(PresetNameRules, DefaultNameCountsUpPastTakenNames)
     // A gap is filled; a long taken name does not upset the count.
     EXPECT_EQ(DefaultPresetName(PresetsNamed({"New preset", "New preset 3", "New preset 123456789012345678901"})),
               "New preset 2");
+}
+
+// Storing the settings as a preset: a new name that cannot name a file is refused
+// with the reason; an existing name is replaced only when the user agrees.
+TEST(PresetNameRules, StoreAsPresetAddsReplacesOrRefuses)
+{
+    const TempDir data;
+    setenv("XDG_DATA_HOME", data.Path().c_str(), 1);
+    PresetList presets;
+    ProductionSettings settings;
+    settings.output.format.outputType = 12;
+    ScriptedPrompt prompt;
+
+    EXPECT_FALSE(StoreAsPreset(presets, "../outside", "", settings, prompt));
+    EXPECT_EQ(presets.GetCount(), 0);
+    ASSERT_EQ(prompt.QuestionTexts().size(), 1u) << "the reason is told";
+
+    ASSERT_TRUE(StoreAsPreset(presets, "Phone", "small", settings, prompt));
+    PresetList stored;
+    stored.LoadAll(0, false);
+    ASSERT_GE(stored.FindIndexByName("Phone"), 0) << "every preset is saved";
+    EXPECT_EQ(stored.FindByName("Phone")->Settings().output.format.outputType, 12u);
+
+    settings.output.format.outputType = 13;
+    prompt.QueueAnswer(AnswerNo);
+    EXPECT_FALSE(StoreAsPreset(presets, "phone", "other", settings, prompt)) << "No keeps the preset";
+    EXPECT_EQ(presets.FindByName("Phone")->Settings().output.format.outputType, 12u);
+    prompt.QueueAnswer(AnswerYes);
+    EXPECT_TRUE(StoreAsPreset(presets, "Phone", "sound", settings, prompt));
+    EXPECT_EQ(presets.GetCount(), 1);
+    EXPECT_EQ(presets.FindByName("Phone")->Settings().output.format.outputType, 13u);
+    EXPECT_EQ(presets.FindByName("Phone")->GetDescription(), "sound");
+    unsetenv("XDG_DATA_HOME");
 }

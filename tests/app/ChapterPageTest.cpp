@@ -1,0 +1,174 @@
+// The production wizard's chapter page with the real mouse and keys: the project's
+// markers become lines of a check-tree list, indenting and unchecking a line reach
+// the chapters the production gets, and the options keep a consistent state.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+
+#include "document/SettingsRoles.h"
+#include "model/StreamType.h"
+#include "model/TimelineMarker.h"
+#include "playback/TimelineRenderer.h"
+#include "tests/app/ProductionFrameFixture.h"
+#include "tests/app/WizardDriver.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
+#include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/wizards/CheckTreePage.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ChapterPageTest : public ProductionFrameTest {
+protected:
+    // A shown frame whose 1 s clip carries three named markers.
+    MainFrame& ShownFrameWithMarkers()
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Png;
+        MainFrame& frame = ProductionFrameTest::ShownFrameWithClip(spec);
+        TimelineModel* model = frame.GetDocument().GetModel();
+        const int clip = model->GetNthItemIdOfStream(StreamMainVideo, 0);
+        int id = 100;
+        for (const auto& [name, time] : {std::pair{"Intro", kSecond * 3 / 10}, std::pair{"Middle", kSecond / 2},
+                                         std::pair{"End", kSecond * 7 / 10}}) {
+            auto marker = std::make_unique<TimelineMarker>();
+            marker->id = id++;
+            marker->ownerItemId = clip;
+            marker->name = name;
+            marker->time = time;
+            EXPECT_EQ(model->AddMarker(std::move(marker)), S_OK);
+        }
+        return frame;
+    }
+
+    // From the start page along the project's own road to the chapter page.
+    CheckTreePage& WalkToChapters(ProductionWizard& wizard)
+    {
+        m_driver.StartOnProjectSettings(wizard);
+        for (int step = 0; step < 5 && wizard.ActivePage()->TemplateId() != WizardPage::Chapters; ++step)
+            m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Chapters);
+        return static_cast<CheckTreePage&>(*wizard.ActivePage());
+    }
+
+    // Clicks a line of the list: on its check box, or on its text.
+    void ClickLine(CheckTreeListBox* list, int line, bool onBox)
+    {
+        const wxRect row = list->GetItemRect(static_cast<size_t>(line));
+        const int indent = CheckTreeItems::GetIndentWidth(list->GetLevel(line));
+        const wxPoint at = list->ClientToScreen(row.GetPosition()) +
+                           wxPoint(onBox ? indent + list->FromDIP(8) : row.width - list->FromDIP(20), row.height / 2);
+        m_driver.input.MouseMove(at);
+        PumpFor(60ms);
+        m_driver.input.MouseClick();
+        PumpFor(150ms);
+    }
+
+    WizardDriver m_driver;
+};
+
+// The markers with a start line make the list; an indented and an unchecked line
+// reach the renderer copy's chapters when the page is left.
+TEST_F(ChapterPageTest, IndentAndUncheckReachTheProductionsChapters)
+{
+    MainFrame& frame = ShownFrameWithMarkers();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        CheckTreePage& page = WalkToChapters(wizard);
+        CheckTreeListBox* list = page.ChapterList();
+        ASSERT_EQ(list->GetItemCount(), 4u);
+        EXPECT_EQ(list->GetItemLabel(0), "Start") << "a start line is made when no marker lies at 0";
+        EXPECT_EQ(list->GetItemLabel(2), "Middle");
+        EXPECT_FALSE(page.IndentButton()->IsEnabled()) << "the first line cannot move";
+        SaveWindowPicture(wizard, "chapter-page-1514");
+
+        ClickLine(list, 2, false);
+        ASSERT_EQ(list->GetSelection(), 2);
+        EXPECT_TRUE(page.IndentButton()->IsEnabled());
+        m_driver.Click(page.IndentButton());
+        EXPECT_EQ(list->GetLevel(2), 1);
+        EXPECT_FALSE(page.IndentButton()->IsEnabled()) << "no deeper than one below the line above";
+        ClickLine(list, 3, true);
+        EXPECT_EQ(list->GetCheck(3), 0);
+
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        const TimelineRenderer* renderer = wizard.exportJob->Renderer();
+        ASSERT_TRUE(renderer);
+        std::vector<wxString> titles;
+        for (const ChapterEntry& chapter : renderer->chapters)
+            titles.push_back(chapter.title);
+        EXPECT_EQ(titles, (std::vector<wxString>{"Start", "Intro", "Middle"})) << "the unchecked line is left out";
+        for (const auto& marker : renderer->markers) {
+            if (marker->name == "Middle") {
+                EXPECT_EQ(marker->level, 1);
+            }
+        }
+        // Back finds the page as it was left, and leads on to the options page.
+        m_driver.ClickBack(wizard);
+        EXPECT_EQ(list->GetLevel(2), 1);
+        EXPECT_EQ(list->GetCheck(3), 0);
+        m_driver.ClickBack(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+        m_driver.Click(wizard.CancelButton());
+    }));
+    EXPECT_EQ(frame.GetDocument().GetModel()->GetMarkerCount(), 3) << "the project's markers are untouched";
+}
+
+// Without a player or the list of outputs there is no table of contents: the box
+// asks for the list and stays clear, and nothing is stored.
+TEST_F(ChapterPageTest, ContentsWithoutTheListOfOutputsAreRefused)
+{
+    MainFrame& frame = ShownFrameWithMarkers();
+    frame.GetSettings().outputList.outputListOption1487 = 0;
+    frame.GetSettings().outputList.companionRequested = 0;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        CheckTreePage& page = WalkToChapters(wizard);
+        ASSERT_FALSE(page.RequestedCheck()->GetValue());
+        m_driver.Click(page.RequestedCheck());
+        ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
+        EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("list of outputs")) << m_prompt.QuestionTexts()[0];
+        EXPECT_FALSE(page.RequestedCheck()->GetValue());
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.settings->outputList.companionRequested, 0);
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+// A player with annotations shows every control of the page: the placement, the
+// heading and the picture; the page fits at the default and the smallest size.
+TEST_F(ChapterPageTest, PlayerPageShowsItsStyleAndFits)
+{
+    MainFrame& frame = ShownFrameWithMarkers();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionSettings& settings = *wizard.settings;
+        settings.output.format.outputType = OutputType::Player;
+        settings.tailOptions.productionGoal = 5;
+        AnnotationsEnabled(settings.playerPage) = 1;
+        settings.output.placementMode = 3;
+        const wxSize first = wizard.GetSize();
+        ASSERT_TRUE(wizard.SetActivePage(WizardPage::Chapters));
+        auto& page = static_cast<CheckTreePage&>(*wizard.ActivePage());
+        EXPECT_TRUE(page.PlacementRadio(3)->GetValue());
+        EXPECT_TRUE(page.HeadingField()->IsShownOnScreen());
+        EXPECT_FALSE(page.RequestedCheck()->IsShown()) << "a player always has its contents";
+        m_driver.Click(page.PlacementRadio(1));
+        EXPECT_EQ(settings.output.placementMode, 1);
+        m_driver.Type(page.HeadingField(), "Scenes");
+        EXPECT_EQ(settings.output.chapterHeading, "Scenes");
+        for (const bool smallest : {false, true}) {
+            wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+            PumpFor(200ms);
+            const wxString name = wxString::Format("chapter-page-player-%s", smallest ? "smallest" : "default");
+            ExpectNothingClippedOrOverlapping(wizard, name);
+            SaveWindowPicture(wizard, name);
+        }
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+} // namespace
