@@ -28,7 +28,7 @@ void WriteRegionItem(MarkupDocument& out, const RegionItem& item)
     out.WriteValue(RegionExtraValue, MarkupValueType::Int32, item.extraValue);
     out.WriteValue(RegionTextFlagValue, MarkupValueType::Int32, item.textFlag);
     out.WriteValue(RegionTextOptionValue, MarkupValueType::Int32, item.textOption);
-    out.WriteText(RegionRichTextValue, item.richText);
+    out.WriteUtf8Text(RegionRichTextValue, item.richText);
     out.WriteReal(RegionLeftValue, item.left);
     out.WriteReal(RegionTopValue, item.top);
     out.WriteReal(RegionWidthValue, item.width);
@@ -73,7 +73,9 @@ wxString ReadRegionItem(const MarkupDocument& element, int& at, RegionItem& item
     element.ReadValue(RegionTextFlagValue, item.textFlag, at, MarkupValueType::Int32);
     if (!readInt(RegionTextOptionValue, item.textOption, 0, LargestTextOption))
         return RegionTextOptionValue;
-    element.ReadText(RegionRichTextValue, item.richText, at);
+    std::string_view rtf;
+    if (element.ReadUtf8Text(RegionRichTextValue, rtf, at))
+        item.richText.assign(rtf);
     for (const auto& [name, field] : {std::pair{&RegionLeftValue, &item.left}, std::pair{&RegionTopValue, &item.top},
                                       std::pair{&RegionWidthValue, &item.width}, std::pair{&RegionHeightValue, &item.height}})
         if (!readCoordinate(*name, *field))

@@ -4,6 +4,7 @@
 // in pixels of the frame whose size the item keeps with it.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
@@ -38,7 +39,7 @@ struct RegionItem {
     int extraValue = 0;
     int textFlag = 0;
     int textOption = 1; // 0, 1 or 2
-    wxString richText;  // RTF
+    std::string richText; // RTF, 8-bit
     float left = 0.0f;
     float top = 0.0f;
     float width = 0.0f;

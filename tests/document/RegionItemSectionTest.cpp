@@ -41,7 +41,7 @@ RegionItem FullItem(int id)
     item.extraValue = -4;
     item.textFlag = 3;
     item.textOption = 2;
-    item.richText = wxT("{\\rtf1\\ansi {\\b bold} plain\\par}");
+    item.richText = "{\\rtf1\\ansi {\\b bold} plain\\par}";
     item.left = 12.5f;
     item.top = 20.25f;
     item.width = 300.0f / 7.0f;

@@ -19,7 +19,7 @@ TEST(RegionItemCollectionTest, CopyTakesEveryFieldButTheCache)
     RegionItem source;
     source.id = 4;
     source.name = wxT("Logo");
-    source.richText = wxT("{\\rtf1 x}");
+    source.richText = "{\\rtf1 x}";
     source.width = 20.5f;
     source.entries = {{wxT("e"), {1, 2, 3, 4}}};
     source.cache = std::make_unique<CountingCache>(&alive);
