@@ -16,7 +16,7 @@ std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& render
         TimelineItem* item = nullptr;
         if (media && media->model && media->model->FindItem(media->itemId, &item) && item &&
             item->stream == StreamSecondVideo)
-            lists->secondVideo.push_back({item->start, item->end, record->rect});
+            lists->secondVideo.push_back({item->start, item->end, record->rect, record->factor});
     }
     {
         std::lock_guard lock(renderer.captionLock);

@@ -20,6 +20,7 @@ struct ComposeLists {
         int64_t start = 0;
         int64_t end = 0;
         PixelRect rect;
+        float opacity = 1.0f; // 0 (not seen) to 1 (covers what is under it)
     };
     std::vector<SecondVideoSpan> secondVideo;
     std::vector<CaptionRecord> captions;
