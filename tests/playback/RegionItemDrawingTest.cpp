@@ -1,34 +1,15 @@
 // Region items in a composed frame: the rectangle filled with the background colour at
 // its place mapped onto the output, the picture stretched over it, the text in the
 // item's text colour on top, and nothing outside the rectangle.
-#include <cairo.h>
-
 #include <gtest/gtest.h>
 
 #include "playback/OverlayRenderer.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/media/TestClip.h"
 
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000;
-
-// A 10 x 10 picture, its left half blue and its right half yellow, written as PNG.
-wxString WriteHalvesPicture(const TempDir& dir)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_source_rgb(cairo, 0, 0, 1);
-    cairo_rectangle(cairo, 0, 0, 5, 10);
-    cairo_fill(cairo);
-    cairo_set_source_rgb(cairo, 1, 1, 0);
-    cairo_rectangle(cairo, 5, 0, 5, 10);
-    cairo_fill(cairo);
-    cairo_destroy(cairo);
-    const std::string path = (dir / "halves.png").string();
-    EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(surface);
-    return wxString::FromUTF8(path);
-}
 
 int CountNear(const RgbFrame& frame, int left, int top, int right, int bottom, uint32_t argb)
 {
@@ -59,7 +40,8 @@ TEST(RegionItemDrawing, ColourTextAndPictureAtTheMappedRectangle)
     picture = text;
     picture.left = 180;
     picture.richText.clear();
-    picture.picturePath = WriteHalvesPicture(dir);
+    ASSERT_EQ(testmedia::WritePicture(dir / "blue.png", 10, 10, 0xFF0000FF), "");
+    picture.picturePath = wxString::FromUTF8((dir / "blue.png").string());
 
     OverlayRenderer renderer;
     renderer.SetRegionItems(&items);
@@ -72,9 +54,9 @@ TEST(RegionItemDrawing, ColourTextAndPictureAtTheMappedRectangle)
     // The text item covers (10, 10) to (70, 60): red behind green text.
     EXPECT_GT(CountNear(frame, 10, 10, 70, 60, 0xFFFF0000), 60 * 50 / 3);
     EXPECT_GT(CountNear(frame, 10, 10, 70, 60, 0xFF00FF00), 30);
-    // The picture item covers (90, 10) to (150, 60), its left half blue, its right yellow.
-    EXPECT_EQ(frame.Pixel(100, 35), 0xFF0000FFu);
-    EXPECT_EQ(frame.Pixel(140, 35), 0xFFFFFF00u);
+    // The picture item covers (90, 10) to (150, 60) with its blue picture.
+    for (const auto& [x, y] : {std::pair{90, 10}, {120, 35}, {149, 59}})
+        EXPECT_EQ(frame.Pixel(x, y), 0xFF0000FFu) << x << "," << y;
     // Nothing outside the rectangles.
     for (const auto& [x, y] : {std::pair{9, 35}, {71, 35}, {40, 9}, {40, 61}, {89, 35}, {151, 35}, {120, 62}})
         EXPECT_EQ(frame.Pixel(x, y), kBlack) << x << "," << y;

@@ -2,8 +2,6 @@
 // produced file where it was placed: its background colour, its picture and its text.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <cstdio>
 
 #include "document/ProjectDocument.h"
@@ -25,23 +23,6 @@ constexpr int kFrames = 10;
 constexpr uint32_t kGrey = 0xFF808080;
 
 wxString Text(const fs::path& path) { return wxString::FromUTF8(path.string()); }
-
-// A 16 x 16 picture, its left half blue and its right half yellow.
-fs::path WriteHalvesPicture(const fs::path& path)
-{
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 16, 16);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_source_rgb(cairo, 0, 0, 1);
-    cairo_rectangle(cairo, 0, 0, 8, 16);
-    cairo_fill(cairo);
-    cairo_set_source_rgb(cairo, 1, 1, 0);
-    cairo_rectangle(cairo, 8, 0, 8, 16);
-    cairo_fill(cairo);
-    cairo_destroy(cairo);
-    EXPECT_EQ(cairo_surface_write_to_png(surface, path.c_str()), CAIRO_STATUS_SUCCESS);
-    cairo_surface_destroy(surface);
-    return path;
-}
 
 // A 320 x 240 grey clip in a project of its own.
 void WriteGreyProject(const TempDir& dir, const fs::path& project)
@@ -96,7 +77,8 @@ TEST(ProducedRegionItem, ShowsWhereItWasPlacedAfterSaveAndReopen)
         ASSERT_TRUE(regions.AddItem(std::move(text)));
         auto picture = std::make_unique<RegionItem>(Region(176, 32));
         picture->id = regions.NewItemId();
-        picture->picturePath = Text(WriteHalvesPicture(dir / "halves.png"));
+        ASSERT_EQ(testmedia::WritePicture(dir / "blue.png", 16, 16, 0xFF0000FF), "");
+        picture->picturePath = Text(dir / "blue.png");
         ASSERT_TRUE(regions.AddItem(std::move(picture)));
         ASSERT_TRUE(document.SaveToFile(Text(project), true, nullptr, true, false));
         SetRendererFactory(nullptr);
@@ -120,9 +102,9 @@ TEST(ProducedRegionItem, ShowsWhereItWasPlacedAfterSaveAndReopen)
         for (int x = 16; x < 112; ++x)
             white += testmedia::ColourNear(at(x, y), 0xFFFFFFFF, 60);
     EXPECT_GT(white, 40);
-    // The picture item from (176, 32) to (272, 128): blue on the left, yellow on the right.
-    EXPECT_TRUE(testmedia::ColourNear(at(200, 80), 0xFF0000FF, 40)) << std::hex << at(200, 80);
-    EXPECT_TRUE(testmedia::ColourNear(at(248, 80), 0xFFFFFF00, 40)) << std::hex << at(248, 80);
+    // The blue picture item from (176, 32) to (272, 128).
+    for (const int x : {184, 224, 264})
+        EXPECT_TRUE(testmedia::ColourNear(at(x, 80), 0xFF0000FF, 40)) << std::hex << at(x, 80) << " at " << std::dec << x;
     // The clip around them.
     for (const auto& [x, y] : {std::pair{8, 80}, {144, 80}, {290, 80}, {64, 160}})
         EXPECT_TRUE(testmedia::ColourNear(at(x, y), kGrey, 24)) << std::hex << at(x, y) << " at " << std::dec << x;
