@@ -109,6 +109,7 @@ enum ProjectStringId : int {
     IDS_PROJECT_CONVERTED_COPY = 10954, // %s: the project's path (Yes/No)
     IDS_PROJECT_BAD_ITEM_TIME = 10955,  // %d: the item's position in the list, %s: the time
     IDS_WORKING_COPY_NOT_TAKEN = 10956, // %s: the project's path, %s: the reason
+    IDS_PROJECT_BAD_REGION_ITEM = 10957, // %d: the region item's position in the list, %s: the value's name
     IDS_PROJECT_TOO_LARGE = 10970,      // %s: the project's path, %s: its size, %s: the largest size
     IDS_PROJECT_NOT_A_FILE = 10960,     // %s: the project's path, %s: what is there instead
     IDS_KIND_FOLDER = 10961,

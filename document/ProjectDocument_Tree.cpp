@@ -12,6 +12,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
 #include "document/ProjectNotesSection.h"
+#include "document/RegionItemSection.h"
 #include "document/ModelListSections.h"
 #include "document/OverlayObjectSection.h"
 #include "document/PathListSection.h"
@@ -192,6 +193,11 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
         ProjectNotesSection::Save(notes, m_notes);
         AppendSection(tree, notes);
     }
+    if (m_model->GetRegionItems().GetItemCount() > 0) {
+        MarkupDocument regions;
+        RegionItemSection::Save(*m_model, regions);
+        AppendSection(tree, regions);
+    }
     WriteProperties(tree);
     tree.EndElement(ProjectElement);
     return ok;
@@ -314,6 +320,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     MarkupDocument notes;
     if (fullLoad && tree.FindChild(NoteListElement, notes, at = cursor))
         loaded.notes = ProjectNotesSection::Read(notes);
+    MarkupDocument regionItems;
+    const bool hasRegionItems = tree.FindChild(RegionItemListElement, regionItems, at = cursor);
 
     TimelineModel& model = *loaded.model;
     // The renderer works with the project's settings from here on.
@@ -361,6 +369,8 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     model.FitLengthsToSpeeds();
     if (hasMarkers)
         ModelListSections::LoadMarkers(model, markers);
+    if (hasRegionItems && !RegionItemSection::Load(model, regionItems, error))
+        return E_FAIL;
     if (hasPaths) {
         if (!PathListSection::Load(model, paths, projectPath, error))
             return E_FAIL;

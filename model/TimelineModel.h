@@ -10,6 +10,7 @@
 
 #include "model/MediaChangeRecord.h"
 #include "model/ReflowOptions.h"
+#include "model/RegionItemCollection.h"
 #include "model/RendererUpdateFlags.h"
 #include "model/StreamBucket.h"
 #include "model/TimeValues.h"
@@ -58,6 +59,8 @@ public:
     static void DeleteItemCopies(ItemMap&& copies);
     void SetWorkingSnapshot(std::unique_ptr<TimelineModel> snapshot) { m_workingSnapshot = std::move(snapshot); }
     TimelineModel* GetWorkingSnapshot() const { return m_workingSnapshot.get(); }
+    RegionItemCollection& GetRegionItems() { return m_regionItems; }
+    const RegionItemCollection& GetRegionItems() const { return m_regionItems; }
 
     // ----- Item records -----
     static bool IsItemLengthOffMedia(const TimelineItem* item);
@@ -550,6 +553,7 @@ private:
     // records of the items that did not change.
     ItemSnapshot m_lastSnapshot;
     std::unique_ptr<TimelineModel> m_workingSnapshot;
+    RegionItemCollection m_regionItems{this};
     int64_t m_duration = 0;
     bool m_reflowBusy = false;
     bool m_updatePending = false;

@@ -6,6 +6,7 @@
 #include "model/RendererSurface.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
+#include "playback/RendererBase.h"
 
 std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& renderer)
 {
@@ -15,7 +16,7 @@ std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& render
         TimelineItem* item = nullptr;
         if (media && media->model && media->model->FindItem(media->itemId, &item) && item &&
             item->stream == StreamSecondVideo)
-            lists->secondVideo.push_back({item->start, item->end, record->rect});
+            lists->secondVideo.push_back({item->start, item->end, record->rect, record->factor});
     }
     {
         std::lock_guard lock(renderer.captionLock);
@@ -32,6 +33,10 @@ std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& render
         copy->coreStart = start;
         copy->coreEnd = end;
         lists->objects.push_back(std::move(copy));
+    }
+    if (const auto* base = dynamic_cast<const RendererBase*>(&renderer); base && base->Model()) {
+        for (const auto& [id, item] : base->Model()->GetRegionItems().Items())
+            lists->regionItems.push_back(*item);
     }
     return lists;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What a composed frame draws over the pictures — the second video's placements, the
-// captions and the overlay objects — copied out of the renderer's lists on the thread that edits them. A compose
+// captions, the region items and the overlay objects — copied out of the renderer's lists on the thread that edits them. A compose
 // thread draws from the copy while the user goes on adding, removing and changing
 // clips, captions and objects; it never reads the renderer's lists nor the model.
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "model/CaptionRecord.h"
 #include "model/OverlayObject.h"
+#include "model/RegionItem.h"
 #include "platform/base/PixelRect.h"
 
 class RendererSurface;
@@ -19,11 +20,14 @@ struct ComposeLists {
         int64_t start = 0;
         int64_t end = 0;
         PixelRect rect;
+        float opacity = 1.0f; // 0 (not seen) to 1 (covers what is under it)
     };
     std::vector<SecondVideoSpan> secondVideo;
     std::vector<CaptionRecord> captions;
     // Detached from the model: each holds its timeline times, so drawing it reads no item.
     std::vector<std::unique_ptr<OverlayObject>> objects;
+    // The model's region items, by ascending id.
+    std::vector<RegionItem> regionItems;
 
     // Copies the renderer's lists (the captions under their lock). Call it on the
     // thread that edits them.

@@ -1,6 +1,7 @@
 #include "playback/OverlayCompositor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "playback/FrameCanvas.h"
@@ -46,8 +47,23 @@ void OverlayCompositor::OutputSize(int mainWidth, int mainHeight, int* width, in
     *height = (sized ? m_frameHeight : mainHeight) + CaptionBand();
 }
 
+namespace {
+
+// a over b at opacity (0 to 1), opaque.
+uint32_t MixOver(uint32_t a, uint32_t b, double opacity)
+{
+    uint32_t mixed = 0xFF000000;
+    for (const int shift : {0, 8, 16}) {
+        const double over = (a >> shift) & 0xFF, under = (b >> shift) & 0xFF;
+        mixed |= static_cast<uint32_t>(under + (over - under) * opacity + 0.5) << shift;
+    }
+    return mixed;
+}
+
+} // namespace
+
 void OverlayCompositor::BlitKeyed(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, uint32_t key, int left,
-                                  int top)
+                                  int top, double opacity)
 {
     if (src.Empty() || target.Width() <= 0 || target.Height() <= 0)
         return;
@@ -59,13 +75,13 @@ void OverlayCompositor::BlitKeyed(const RgbFrame& src, RgbFrame& dst, const Edge
         for (int x = fromX; x < toX; ++x) {
             const uint32_t pixel = srcRow[static_cast<int64_t>(x - target.left) * src.Width() / target.Width()];
             if ((pixel & 0x00FFFFFF) != key)
-                dstRow[x] = pixel | 0xFF000000;
+                dstRow[x] = opacity >= 1.0 ? pixel | 0xFF000000 : MixOver(pixel, dstRow[x], opacity);
         }
     }
 }
 
 bool OverlayCompositor::SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight, int frameWidth,
-                                             int frameHeight, EdgeRect* out) const
+                                             int frameHeight, EdgeRect* out, double* opacity) const
 {
     if (secondWidth <= 0 || secondHeight <= 0 || !m_secondVideo)
         return false;
@@ -79,6 +95,7 @@ bool OverlayCompositor::SecondVideoPlacement(int64_t time, int secondWidth, int 
             const int width = std::min(secondWidth, frameWidth), height = std::min(secondHeight, frameHeight);
             *out = {frameWidth - width, frameHeight - height, frameWidth, frameHeight};
         }
+        *opacity = std::isfinite(span.opacity) ? std::clamp(static_cast<double>(span.opacity), 0.0, 1.0) : 1.0;
         return true;
     }
     return false;
@@ -143,13 +160,23 @@ void OverlayCompositor::DrawCaption(int64_t time, ComposeTarget& out, int pictur
     });
 }
 
-HResult OverlayCompositor::PlaceSecond(const AVFrame& second, const EdgeRect& placement, ComposeTarget& out) const
+HResult OverlayCompositor::PlaceSecond(const AVFrame& second, const EdgeRect& placement, double opacity,
+                                       ComposeTarget& out) const
 {
-    if (!m_keyOn)
+    if (opacity <= 0.0)
+        return S_OK;
+    if (!m_keyOn && opacity >= 1.0)
         return out.Place(second, placement);
-    // Keying compares exact colours: the picture is keyed at its own pixels, in RGB.
     RgbFrame rgb;
-    if (second.format == AV_PIX_FMT_BGRA) {
+    if (!m_keyOn) {
+        // A see-through picture is scaled to its place (bicubic) and laid over in RGB.
+        rgb.Allocate(placement.Width(), placement.Height());
+        FrameConverter converter;
+        if (converter.Convert(second, PixelRect{0, 0, second.width, second.height}, rgb,
+                              PixelRect{0, 0, placement.Width(), placement.Height()}) != S_OK)
+            return E_FAIL;
+    } else if (second.format == AV_PIX_FMT_BGRA) {
+        // Keying compares exact colours: the picture is keyed at its own pixels, in RGB.
         rgb.Allocate(second.width, second.height);
         for (int y = 0; y < second.height; ++y)
             std::memcpy(rgb.Row(y), second.data[0] + static_cast<ptrdiff_t>(y) * second.linesize[0],
@@ -160,8 +187,9 @@ HResult OverlayCompositor::PlaceSecond(const AVFrame& second, const EdgeRect& pl
         if (converter.ConvertWhole(second, rgb) != S_OK)
             return E_FAIL;
     }
+    const uint32_t key = m_keyOn ? m_keyColour : kNoKey;
     return out.DrawRgb(placement, [&](RgbFrame& pixels, int left, int top) {
-        BlitKeyed(rgb, pixels, placement, m_keyColour, left, top);
+        BlitKeyed(rgb, pixels, placement, key, left, top, opacity);
     });
 }
 
@@ -179,8 +207,9 @@ HResult OverlayCompositor::Compose(int64_t time, const AVFrame& main, const AVFr
     if (out.Place(main, picture) != S_OK)
         out.Fill(picture, background);
     EdgeRect placement;
-    if (second && SecondVideoPlacement(time, second->width, second->height, width, pictureHeight, &placement))
-        PlaceSecond(*second, placement, out);
+    double opacity = 1.0;
+    if (second && SecondVideoPlacement(time, second->width, second->height, width, pictureHeight, &placement, &opacity))
+        PlaceSecond(*second, placement, opacity, out);
     DrawCaption(time, out, pictureHeight);
     return S_OK;
 }

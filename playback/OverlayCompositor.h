@@ -67,16 +67,19 @@ public:
     // The caption text shown at time: the last caption at or before it, its further
     // lines when it has any, else its text. Empty when none.
     static wxString CaptionTextAt(const std::vector<CaptionRecord>& captions, int64_t time);
+    // A key that no pixel has.
+    static constexpr uint32_t kNoKey = 0xFFFFFFFF;
     // Copies src scaled (nearest pixel, so that a key colour stays exact) into target,
     // clipped to dst, which shows the part of the frame from (left, top) on; pixels of
-    // the key colour are left out.
-    static void BlitKeyed(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, uint32_t key, int left, int top);
+    // the key colour are left out, the others laid over dst at opacity (0 to 1).
+    static void BlitKeyed(const RgbFrame& src, RgbFrame& dst, const EdgeRect& target, uint32_t key, int left, int top,
+                          double opacity = 1.0);
 
 private:
-    // The placement of the second video at time, or false when no clip is on.
+    // The placement and opacity of the second video at time, or false when no clip is on.
     bool SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight, int frameWidth, int frameHeight,
-                              EdgeRect* out) const;
-    HResult PlaceSecond(const AVFrame& second, const EdgeRect& placement, ComposeTarget& out) const;
+                              EdgeRect* out, double* opacity) const;
+    HResult PlaceSecond(const AVFrame& second, const EdgeRect& placement, double opacity, ComposeTarget& out) const;
     int CaptionBand() const;
     void DrawCaption(int64_t time, ComposeTarget& out, int pictureHeight) const;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The stage that draws the overlay objects into a composed frame: each object shown at
+// The stage that draws the region items and, over them, the overlay objects into a
+// composed frame: each object shown at
 // the frame's time, at its rectangle mapped through the stage's transform (project
 // frame pixels to output pixels), fading in before its start and out after its end.
 // Picture objects are drawn from their style's picture (nine-sliced, turned and
@@ -16,6 +17,7 @@
 
 #include "model/OverlayObject.h"
 #include "playback/FrameTransform.h"
+#include "playback/RegionItemPainter.h"
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
 
@@ -34,7 +36,13 @@ public:
     void SetOption(bool on) { m_drawObjects = on; }
     void SetOptionValue(int value) { m_optionValue = value; }
     HResult GetScale(double* out) const;
-    void SetTransform(const FrameTransform& transform) { m_transform = transform; }
+    void SetTransform(const FrameTransform& transform)
+    {
+        m_transform = transform;
+        m_regions.SetTransform(transform);
+    }
+    // The region items, drawn under the objects (not owned).
+    void SetRegionItems(const std::vector<RegionItem>* items) { m_regions.SetItems(items); }
 
     // The objects to draw, each at its placement (not owned).
     void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects) { m_objects = objects; }
@@ -60,4 +68,5 @@ private:
     int m_optionValue = 0;
     FrameTransform m_transform;
     const std::vector<std::unique_ptr<OverlayObject>>* m_objects = nullptr;
+    RegionItemPainter m_regions;
 };

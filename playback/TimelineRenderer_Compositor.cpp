@@ -61,6 +61,7 @@ void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize
     overlays.SetOptionValue(outputSettings ? outputSettings->overlayValue : 0);
     overlays.SetSourceOffset(0);
     overlays.SetObjects(&lists.objects);
+    overlays.SetRegionItems(&lists.regionItems);
     // Overlay rectangles are in project frame pixels; map them onto the output picture.
     FrameSize project = frameSize;
     if (!project.IsSet() || project.width == 0 || project.height == 0) {

@@ -98,8 +98,10 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
             item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);
         }
         const int id = model.InsertItem(std::move(item));
-        if (clip.stream == StreamSecondVideo)
+        if (clip.stream == StreamSecondVideo) {
             renderer->MediaParamsFor(id).rect = clip.inset;
+            renderer->MediaParamsFor(id).factor = clip.opacity;
+        }
     }
     for (const auto& [start, end] : project.crossFades) {
         auto fade = std::make_unique<TimelineItem>();

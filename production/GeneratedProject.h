@@ -16,6 +16,7 @@ struct GeneratedClip {
     int width = 0, height = 0;
     bool withSound = false; // 44.1 kHz stereo
     PixelRect inset;        // second video: where it is shown
+    float opacity = 1.0f;   // second video: how much of it is seen (0 to 1)
 };
 
 struct GeneratedCaption {

@@ -113,6 +113,7 @@ std::span<const StringEntry> DocumentStrings()
         {10955, "Item %d of the project has the time %s, which is negative, before the item's start or beyond what a project can hold. The file is damaged."},
         {10956, "The working copy could not be written over the project\n%s\n\n%s\n\nThe project opens as it was last saved; the working copy is kept."},
         {10970, "The project\n%s\nis too large to open (%s; the largest project file that opens is %s)."},
+        {10957, "Region item %d of the project has a missing or damaged value \"%s\". The file is damaged."},
         {10960, "The project\n%s\nis not a project file: it is %s."},
         {10961, "a folder"},
         {10962, "a named pipe"},

@@ -14,6 +14,7 @@
 
 #include "model/StreamType.h"
 #include "production/CommandLineProduction.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "production/GeneratedProject.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
@@ -257,6 +258,33 @@ TEST(ProducedInset, IsTheSecondVideoScaledWell)
         const AvFramePtr reference = testmedia::ScaledPicture(*source.frames[i], inset.width, inset.height);
         EXPECT_GE(testmedia::YuvPsnr(*produced.frames[i], *reference, inset), 38.0) << "frame " << i;
     }
+}
+
+// A see-through inset is produced as the mix of its picture and the main picture.
+TEST(ProducedInset, IsTheMixOfBothPicturesAtItsOpacity)
+{
+    TempDir dir;
+    testmedia::ClipSpec spec = VideoSpec(320, 240, 6, testmedia::Pattern::Solid);
+    spec.codec = testmedia::Codec::Default;
+    spec.colour = 0xFF2040C0;
+    MakeClip(dir / "main.mp4", spec);
+    spec.colour = 0xFFE0E020;
+    MakeClip(dir / "inset.mp4", spec);
+    GeneratedProject project;
+    project.frameRate = kRate;
+    const int64_t length = spec.frameCount * kSecond / kRate;
+    project.clips.push_back(MainClip(dir / "main.mp4", 0, length, spec));
+    project.clips.push_back({StreamSecondVideo, 0, length, Text(dir / "inset.mp4"), spec.width, spec.height, false,
+                             PixelRect{160, 0, 160, 120}, 0.5f});
+    WriteProject(project, dir / "inset.fwp");
+    ASSERT_EQ(Produce(dir / "inset.fwp", dir / "out.mp4"), CommandLineProduction::kExitSuccess);
+
+    MediaProbe probe;
+    ASSERT_EQ(probe.Open(Text(dir / "out.mp4")), S_OK) << probe.ErrorText();
+    RgbFrame produced;
+    ASSERT_EQ(probe.FrameAt(length / 2, produced), S_OK);
+    EXPECT_TRUE(testmedia::ColourNear(produced.Pixel(240, 60), 0xFF809070, 12)) << std::hex << produced.Pixel(240, 60);
+    EXPECT_TRUE(testmedia::ColourNear(produced.Pixel(80, 180), 0xFF2040C0, 12)) << std::hex << produced.Pixel(80, 180);
 }
 
 } // namespace
