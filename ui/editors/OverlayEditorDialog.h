@@ -9,6 +9,7 @@
 // 200 ms. Each edit of one field is one undo step.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <wx/timer.h>
 
@@ -32,6 +33,7 @@ class wxChoice;
 class wxSlider;
 class wxStaticText;
 class wxTextCtrl;
+struct StyleEditEntry;
 
 class OverlayEditorDialog : public PaneFormView, public RichTextEditorOwner {
 public:
@@ -93,6 +95,11 @@ public:
     // The user picked style n in the style list.
     void ChangeStyle(int n);
     void ChangeOrientation();
+    // Opens the style manager over the user's styles (the style list's last entry).
+    void ManageStyles();
+    // Writes the manager's entries back into the styles, their files and the objects,
+    // and removes the deleted styles.
+    void ApplyManagedStyles(std::vector<StyleEditEntry>& entries);
 
     // RichTextEditorOwner
     int GetPlacement() override;

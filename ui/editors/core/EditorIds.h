@@ -53,7 +53,7 @@ inline constexpr int kPositionGroup = 28612;
 
 // The style manager.
 inline constexpr int kNewStyleName = 586;
-inline constexpr int kStyleColumnName = 637;
+inline constexpr int kStyleColumnName = 28615;
 inline constexpr int kStyleColumnFile = 1278;
 inline constexpr int kPictureFilter = 241;
 inline constexpr int kChoosePictureTitle = 939;
