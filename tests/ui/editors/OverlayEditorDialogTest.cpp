@@ -17,11 +17,18 @@
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
+#include "tests/support/ScopedDataHome.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
+#include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
+#include "ui/editors/core/StyleEditEntries.h"
+#include "ui/toolkit/IconComboBox.h"
+#include "document/StyleFiles.h"
+#include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/OverlayEditorHost.h"
 #include "ui/toolkit/HintWindow.h"
@@ -331,3 +338,48 @@ TEST_F(OverlayEditorTest, NothingClippedAtDefaultAndSmallSizes)
 }
 
 } // namespace
+
+TEST_F(OverlayEditorTest, TypedTextReachesTheObjectWhileTheTextKeepsTheFocus)
+{
+    OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
+    m_pane->SelectObject(object->id, false);
+    const size_t steps = m_host.undoSteps.size();
+    wxWindow& edit = m_pane->TextEditor().Edit();
+    Focus(edit);
+    m_simulator.Text("Hi");
+    EXPECT_TRUE(RunLoopUntil([&] { return object->richText.find("Hi") != std::string::npos; }));
+    EXPECT_EQ(wxWindow::FindFocus(), &edit);
+    EXPECT_EQ(m_host.undoSteps.size(), steps + 1) << "the typing is one undo step";
+}
+
+TEST_F(OverlayEditorTest, ManagedStylesJoinTheStyleListBeforeItsManageEntry)
+{
+    TempDir dir;
+    const ScopedDataHome dataHome(dir / "data");
+    auto& combo = Find<IconComboBox>(Control::kStyleCombo);
+    const int styles = m_pane->StyleRecords().Count();
+    ASSERT_EQ(static_cast<int>(combo.GetCount()), styles + 1);
+    EXPECT_EQ(combo.GetString(styles), LoadResourceString(EditorString::kManageStylesEntry));
+
+    const wxString chosen = wxString::FromUTF8(dir.MakeFile("Pictures/badge.png", "picture").string());
+    std::vector<StyleEditEntry> entries;
+    entries.push_back(NewStyleEntry(chosen, NewStyleTarget(UserStyleFolder(), chosen, entries), "Badge"));
+    m_pane->ApplyManagedStyles(entries);
+    ASSERT_EQ(m_pane->StyleRecords().Count(), styles + 1);
+    EXPECT_EQ(combo.GetString(styles), "Badge");
+    EXPECT_EQ(combo.GetString(styles + 1), LoadResourceString(EditorString::kManageStylesEntry));
+    EXPECT_TRUE(FileExists(UserStyleFolder() + "badge.png"));
+    EXPECT_EQ(m_host.undoSteps.back(), LoadResourceString(EditorString::kManageStylesUndo));
+
+    // Deleting it takes its files from the user's style folder, not the picture chosen.
+    entries = UserStyleEntries(m_pane->StyleRecords().Records());
+    ASSERT_EQ(entries.size(), 1u);
+    entries[0].record.removeFlag = 1;
+    entries[0].modified = true;
+    m_pane->ApplyManagedStyles(entries);
+    EXPECT_EQ(m_pane->StyleRecords().Count(), styles);
+    EXPECT_EQ(static_cast<int>(combo.GetCount()), styles + 1);
+    EXPECT_FALSE(FileExists(UserStyleFolder() + "badge.png"));
+    EXPECT_FALSE(FileExists(StyleDefinitionPath(UserStyleFolder() + "badge.png")));
+    EXPECT_TRUE(FileExists(chosen));
+}

@@ -2,7 +2,6 @@
 // picture the user chooses, named and given margins (a margin past the picture is
 // corrected with a hint), a row left with a bad name taken back, styles in use kept
 // from deletion, and OK handing the list back.
-#include <cstdlib>
 #include <memory>
 
 #include <wx/button.h>
@@ -14,6 +13,7 @@
 #include "document/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
+#include "tests/support/ScopedDataHome.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
@@ -35,10 +35,6 @@ class StyleManagerDialogTest : public WxServicesTest {
 protected:
     StyleManagerDialogTest()
     {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        m_hadData = old != nullptr;
-        m_oldData = old ? old : "";
-        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxInitAllImageHandlers();
     }
@@ -48,10 +44,6 @@ protected:
         if (m_dialog)
             m_dialog->Destroy();
         wxTheApp->ProcessPendingEvents();
-        if (m_hadData)
-            setenv("XDG_DATA_HOME", m_oldData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
     }
 
     // A picture of width by height, in the user's picture folder unless another is given.
@@ -125,11 +117,10 @@ protected:
     }
 
     TempDir m_dir;
+    ScopedDataHome m_dataHome{m_dir / "data"};
     std::vector<StyleEditEntry> m_entries;
     StyleManagerDialog* m_dialog = nullptr;
     wxUIActionSimulator m_simulator;
-    std::string m_oldData;
-    bool m_hadData = false;
 };
 
 } // namespace
@@ -179,6 +170,11 @@ TEST_F(StyleManagerDialogTest, APictureBecomesANamedStyleWithCorrectedMargins)
     EXPECT_EQ(m_entries[1].imagePath, chosen);
     EXPECT_EQ(list.GetItemText(0), wxT("Frame"));
     EXPECT_TRUE(m_prompt.Questions().empty());
+    SaveWindowPicture(dialog, "style-manager");
+    dialog.SetSize(dialog.GetMinSize());
+    PumpFor(200ms);
+    ExpectNothingClippedOrOverlapping(dialog, "style manager at its smallest");
+    SaveWindowPicture(dialog, "style-manager-small");
 }
 
 TEST_F(StyleManagerDialogTest, ARowLeftWithABadNameIsSelectedAgain)

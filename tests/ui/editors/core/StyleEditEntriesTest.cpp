@@ -1,13 +1,12 @@
 // The style manager's rules without its window: the corrections of margins and marker,
 // the pictures and names it takes, where a new style's files go, and how its list goes
 // back into the styles, their files and the objects, down to the purge.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "document/StyleFiles.h"
 #include "model/OverlayObjectA.h"
 #include "platform/files/PathHelpers.h"
+#include "tests/support/ScopedDataHome.h"
 #include "tests/support/TempDir.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/OverlayStyleRecords.h"
@@ -33,25 +32,10 @@ StyleNumbers Numbers(int left, int right, int top, int bottom)
 // The user's data folder (and so the user's style folder) inside a temporary folder.
 class UserStylesTest : public ::testing::Test {
 protected:
-    UserStylesTest()
-    {
-        const char* old = std::getenv("XDG_DATA_HOME");
-        m_oldData = old ? old : "";
-        m_hadData = old != nullptr;
-        setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
-        CreateFolderPath(UserStyleFolder());
-    }
-    ~UserStylesTest() override
-    {
-        if (m_hadData)
-            setenv("XDG_DATA_HOME", m_oldData.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
+    UserStylesTest() { CreateFolderPath(UserStyleFolder()); }
 
     TempDir m_dir;
-    std::string m_oldData;
-    bool m_hadData = false;
+    ScopedDataHome m_dataHome{m_dir / "data"};
 };
 
 } // namespace
