@@ -26,7 +26,10 @@ class OverlayPlacementRules;
 class RegionSelectionView;
 class RichTextEditor;
 class TimelineModel;
+class wxBitmapButton;
+class wxBoxSizer;
 class wxButton;
+class wxSizer;
 class wxCheckBox;
 class wxListEvent;
 class wxChoice;
@@ -87,6 +90,10 @@ public:
     void SetColours(uint32_t argbA, uint32_t argbB);
     // Lays the pane out for the current object.
     void LayOut();
+    // The two collapsible sections: the position and fades (A) and the object list (B).
+    enum Section { kSectionA, kSectionB };
+    bool IsSectionOpen(Section section) const { return m_sectionOpen[section]; }
+    void ToggleSection(Section section);
 
     // ----- The styles -----
     void LoadStyles();
@@ -122,6 +129,11 @@ private:
     void EndFieldEdit() { m_undoControl = 0; }
     void SelectStyleOfCurrent();
     void KeepCopyOf(const OverlayObject& object);
+    wxSizer* BuildSectionBar(wxWindow* parent);
+    void LayOutSections();
+    void ShowSectionBitmaps();
+    // After colour A became white: a note when the object's text is white too.
+    void WarnOfWhiteText();
 
     // Property handlers.
     void OnPositionText(wxCommandEvent& event);
@@ -156,6 +168,10 @@ private:
     wxButton* m_addButton = nullptr;
     wxButton* m_removeButton = nullptr;
     wxButton* m_duplicateButton = nullptr;
+    wxBitmapButton* m_sectionButton[2] = {};
+    wxBoxSizer* m_listButtons = nullptr; // beside the list while it shows, else in a row
+    wxSizer* m_sectionASizers[2] = {};   // the position group and the fade sliders
+    bool m_sectionOpen[2] = {true, true};
     wxWindow* m_properties = nullptr; // hidden without a current object
     wxStaticText* m_noObjectHint = nullptr;
     IconComboBox* m_styleCombo = nullptr;

@@ -249,14 +249,6 @@ void StyleManagerDialog::LoadRow(int row)
     EnableFields(true);
 }
 
-void StyleManagerDialog::ShowHintAt(wxWindow& control, const wxString& text)
-{
-    HintWindow& hint = GetHintWindow();
-    const wxPoint centre = control.GetScreenRect().GetPosition() + control.GetSize() / 2;
-    hint.SetPosition(centre.x, centre.y);
-    hint.ShowText(&control, wxString(), text, 4000);
-}
-
 bool StyleManagerDialog::ValidateField(StyleField field, bool silent)
 {
     const int index = static_cast<int>(field);
@@ -282,7 +274,7 @@ bool StyleManagerDialog::ValidateField(StyleField field, bool silent)
         return true;
     }
     if (!silent) {
-        ShowHintAt(edit, check.formatArg < 0 ? LoadResourceString(check.stringId)
+        ShowHintAtControl(edit, check.formatArg < 0 ? LoadResourceString(check.stringId)
                                              : FormatResourceString(check.stringId, check.formatArg));
         m_numbers[field] = check.corrected;
         m_updating = true;

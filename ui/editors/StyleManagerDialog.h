@@ -51,7 +51,6 @@ private:
     bool ReadFields(bool silent);
     void ShowFields();
     void ShowPreview();
-    void ShowHintAt(wxWindow& control, const wxString& text);
     void ClearFields();
     bool LoadPicture(const wxString& path);
 

@@ -27,7 +27,9 @@
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/StyleEditEntries.h"
 #include "ui/toolkit/IconComboBox.h"
+#include "document/RichTextToRtf.h"
 #include "document/StyleFiles.h"
+#include "ui/toolkit/ColourSwatchButton.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/OverlayEditorHost.h"
@@ -382,4 +384,56 @@ TEST_F(OverlayEditorTest, ManagedStylesJoinTheStyleListBeforeItsManageEntry)
     EXPECT_FALSE(FileExists(UserStyleFolder() + "badge.png"));
     EXPECT_FALSE(FileExists(StyleDefinitionPath(UserStyleFolder() + "badge.png")));
     EXPECT_TRUE(FileExists(chosen));
+}
+
+TEST_F(OverlayEditorTest, TheSectionButtonsFoldTheListAndThePositionAndFades)
+{
+    OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
+    m_pane->SelectObject(object->id, false);
+    wxWindow& list = m_pane->List();
+    auto& left = Find<wxTextCtrl>(Control::kLeft);
+    auto& add = Find<wxBitmapButton>(Control::kAddButton);
+    auto& remove = Find<wxBitmapButton>(Control::kRemoveButton);
+    ASSERT_TRUE(list.IsShown());
+    EXPECT_EQ(add.GetPosition().x, remove.GetPosition().x) << "beside the list, one above the other";
+
+    Click(Find<wxBitmapButton>(Control::kSectionButtonB), [&] { return !list.IsShown(); });
+    PumpFor(100ms);
+    EXPECT_EQ(add.GetPosition().y, remove.GetPosition().y) << "without the list, in a row";
+    Click(Find<wxBitmapButton>(Control::kSectionButtonA), [&] { return !left.IsShown(); });
+    EXPECT_FALSE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
+    EXPECT_TRUE(m_pane->TextEditor().IsShown()) << "the text stays";
+    ExpectNothingClippedOrOverlapping(*m_frame, "overlay editor, both sections folded");
+    SaveWindowPicture(*m_frame, "overlay-editor-folded");
+
+    Click(Find<wxBitmapButton>(Control::kSectionButtonB), [&] { return list.IsShown(); });
+    Click(Find<wxBitmapButton>(Control::kSectionButtonA), [&] { return left.IsShown(); });
+    EXPECT_TRUE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
+    EXPECT_TRUE(m_pane->IsSectionOpen(OverlayEditorDialog::kSectionA));
+}
+
+TEST_F(OverlayEditorTest, WhiteAsTheFirstColourOfAnObjectWithWhiteTextShowsANote)
+{
+    struct Case {
+        const char* name;
+        uint32_t textColour; // 0: the drawer's own colour
+        bool note;
+    } const cases[] = {{"white text", 0xFFFFFF, true}, {"near white", 0xF0F4F8, true}, {"red text", 0xC00000, false},
+                       {"automatic colour", 0, false}};
+    OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        HideHintWindow();
+        RichTextFormat format;
+        format.autoColour = test.textColour == 0;
+        format.colour = test.textColour;
+        object->richText = RichTextToRtf(RichText::FromPlainText("Hello", format));
+        m_pane->SelectObject(object->id, false);
+        auto& swatch = Find<ColourSwatchButton>(Control::kColourA);
+        swatch.SetColour({255, 255, 255});
+        wxCommandEvent picked(EVT_COLOUR_SWATCH_CHANGED, Control::kColourA);
+        swatch.GetEventHandler()->ProcessEvent(picked);
+        EXPECT_EQ(object->colourA, 0xFFFFFFFFu);
+        EXPECT_EQ(GetHintWindow().IsShown(), test.note);
+    }
 }
