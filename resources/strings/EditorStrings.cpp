@@ -52,6 +52,8 @@ std::span<const StringEntry> EditorStrings()
         {28613, "Styles"},
         {28614, "Picture:\nName:\nMargins kept unstretched (pixels)\nLeft:\nRight:\nTop:\nBottom:\nMarker point\nX:\nY:\nPicture size: %d x %d\nAdd a picture...\nDelete"},
         {28615, "Name"},
+        {28616, "Objects"},
+        {28617, "Position and fades"},
         {61260, "White text on a white style does not show. Choose another colour for the text or the style."},
         {28586, "Name"},
         {28587, "Start"},

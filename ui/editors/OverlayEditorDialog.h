@@ -26,7 +26,6 @@ class OverlayPlacementRules;
 class RegionSelectionView;
 class RichTextEditor;
 class TimelineModel;
-class wxBitmapButton;
 class wxBoxSizer;
 class wxButton;
 class wxSizer;
@@ -168,7 +167,7 @@ private:
     wxButton* m_addButton = nullptr;
     wxButton* m_removeButton = nullptr;
     wxButton* m_duplicateButton = nullptr;
-    wxBitmapButton* m_sectionButton[2] = {};
+    wxButton* m_sectionButton[2] = {};
     wxBoxSizer* m_listButtons = nullptr; // beside the list while it shows, else in a row
     wxSizer* m_sectionASizers[2] = {};   // the position group and the fade sliders
     bool m_sectionOpen[2] = {true, true};

@@ -1,7 +1,7 @@
 // The overlay object editor's two collapsible sections (the position and fades, and the
 // object list) and the note on white text over a white object.
-#include <wx/artprov.h>
-#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
@@ -18,6 +18,26 @@ namespace {
 
 constexpr int kSectionButtonIds[2] = {OverlayEditorControl::kSectionButtonA, OverlayEditorControl::kSectionButtonB};
 constexpr int kSectionTips[2] = {EditorString::kSectionPropertiesTip, EditorString::kSectionListTip};
+constexpr int kSectionLabels[2] = {EditorString::kSectionPropertiesLabel, EditorString::kSectionListLabel};
+constexpr int kArrowSize = 12;
+
+// A small filled triangle: pointing down for an open section, right for a folded one.
+wxBitmap SectionArrow(bool open, const wxColour& colour)
+{
+    wxBitmap bitmap(kArrowSize, kArrowSize, 32);
+    bitmap.UseAlpha();
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxTRANSPARENT_BRUSH);
+        dc.Clear();
+        dc.SetPen(wxPen(colour));
+        dc.SetBrush(wxBrush(colour));
+        const wxPoint down[] = {{2, 3}, {10, 3}, {6, 9}};
+        const wxPoint right[] = {{3, 2}, {9, 6}, {3, 10}};
+        dc.DrawPolygon(3, open ? down : right);
+    }
+    return bitmap;
+}
 
 } // namespace
 
@@ -25,7 +45,8 @@ wxSizer* OverlayEditorDialog::BuildSectionBar(wxWindow* parent)
 {
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
     for (Section section : {kSectionB, kSectionA}) {
-        auto* button = new wxBitmapButton(parent, kSectionButtonIds[section], wxBitmapBundle());
+        auto* button = new wxButton(parent, kSectionButtonIds[section], LoadResourceString(kSectionLabels[section]),
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
         button->SetToolTip(LoadResourceString(kSectionTips[section]));
         button->Bind(wxEVT_BUTTON, [this, section](wxCommandEvent&) { ToggleSection(section); });
         m_sectionButton[section] = button;
@@ -37,10 +58,9 @@ wxSizer* OverlayEditorDialog::BuildSectionBar(wxWindow* parent)
 
 void OverlayEditorDialog::ShowSectionBitmaps()
 {
-    for (Section section : {kSectionA, kSectionB}) {
-        const wxArtID art = m_sectionOpen[section] ? wxART_GO_DOWN : wxART_GO_FORWARD;
-        m_sectionButton[section]->SetBitmap(wxArtProvider::GetBitmapBundle(art, wxART_BUTTON, wxSize(16, 16)));
-    }
+    for (Section section : {kSectionA, kSectionB})
+        m_sectionButton[section]->SetBitmap(
+            SectionArrow(m_sectionOpen[section], m_sectionButton[section]->GetForegroundColour()));
 }
 
 void OverlayEditorDialog::ToggleSection(Section section)

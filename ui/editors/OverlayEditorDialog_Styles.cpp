@@ -63,8 +63,8 @@ void OverlayEditorDialog::SelectStyleOfCurrent()
         m_styleCombo->InsertString(index, added.displayName);
         m_styleCombo->SetItemImage(index, OverlayStyleRecords::ResolveStylePath(added.key));
     }
-    if (index < static_cast<int>(m_styleCombo->GetCount()))
-        m_styleCombo->SetSelection(index);
+    // Never the last entry, which opens the style manager.
+    m_styleCombo->SetSelection(index < m_styleRecords.Count() ? index : wxNOT_FOUND);
 }
 
 void OverlayEditorDialog::FillVariantCombo()

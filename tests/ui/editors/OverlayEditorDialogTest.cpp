@@ -397,17 +397,17 @@ TEST_F(OverlayEditorTest, TheSectionButtonsFoldTheListAndThePositionAndFades)
     ASSERT_TRUE(list.IsShown());
     EXPECT_EQ(add.GetPosition().x, remove.GetPosition().x) << "beside the list, one above the other";
 
-    Click(Find<wxBitmapButton>(Control::kSectionButtonB), [&] { return !list.IsShown(); });
+    Click(Find<wxButton>(Control::kSectionButtonB), [&] { return !list.IsShown(); });
     PumpFor(100ms);
     EXPECT_EQ(add.GetPosition().y, remove.GetPosition().y) << "without the list, in a row";
-    Click(Find<wxBitmapButton>(Control::kSectionButtonA), [&] { return !left.IsShown(); });
+    Click(Find<wxButton>(Control::kSectionButtonA), [&] { return !left.IsShown(); });
     EXPECT_FALSE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
     EXPECT_TRUE(m_pane->TextEditor().IsShown()) << "the text stays";
     ExpectNothingClippedOrOverlapping(*m_frame, "overlay editor, both sections folded");
     SaveWindowPicture(*m_frame, "overlay-editor-folded");
 
-    Click(Find<wxBitmapButton>(Control::kSectionButtonB), [&] { return list.IsShown(); });
-    Click(Find<wxBitmapButton>(Control::kSectionButtonA), [&] { return left.IsShown(); });
+    Click(Find<wxButton>(Control::kSectionButtonB), [&] { return list.IsShown(); });
+    Click(Find<wxButton>(Control::kSectionButtonA), [&] { return left.IsShown(); });
     EXPECT_TRUE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
     EXPECT_TRUE(m_pane->IsSectionOpen(OverlayEditorDialog::kSectionA));
 }
