@@ -1,7 +1,7 @@
 // The overlay object editor over a project of 2,000 overlay objects on one clip, in a
 // 440 x 860 window. BM_OverlayEditorKeystroke edits the middle object with real key
-// presses: a letter typed into its text, the text handed to the object when the focus
-// leaves (the list's row follows), and a digit typed into the left field with Enter
+// presses: a letter typed into its text, which reaches the object as it is typed (the
+// list's row follows), and a digit typed into the left field with Enter
 // (the rectangle is checked and stored). It reports the longest piece of UI-thread work
 // among them (max_frame_ms, and max_frame_cpu_ms by the thread's CPU time) against the
 // 50 ms budget of a keystroke. A run whose edits did not reach the object is an error.
@@ -130,17 +130,14 @@ void BM_OverlayEditorKeystroke(benchmark::State& state)
     // One edit of each kind; false when one did not reach the object.
     const auto edit = [&](LongestUiStep& longest) {
         OverlayObject* object = pane.CurrentObject();
-        // A letter in the text; the object takes the text when the focus moves on.
+        // A letter in the text, which the object takes as it is typed.
         if (!window->Focus(text))
             return false;
-        const long length = text.GetLastPosition();
-        keys.Char('x');
-        if (!RunTimed(window->Loop(), longest, [&] { return text.GetLastPosition() > length; }))
-            return false;
         const size_t before = RtfToPlainText(object->richText).length();
-        if (!window->Focus(left) || !RunTimed(window->Loop(), longest, [&] {
-                return RtfToPlainText(object->richText).length() > before;
-            }))
+        keys.Char('x');
+        if (!RunTimed(window->Loop(), longest, [&] { return RtfToPlainText(object->richText).length() > before; }))
+            return false;
+        if (!window->Focus(left))
             return false;
         // A digit in the left field, then Enter.
         const int digit = 3 + round++ % 2;

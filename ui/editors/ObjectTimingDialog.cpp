@@ -168,7 +168,7 @@ void ObjectTimingDialog::OnMarkChosen()
 void ObjectTimingDialog::OnPauseToggled()
 {
     if (m_modes[ObjectTimeAnchor::ModeContinue]->GetValue() && !m_pause->GetValue()) {
-        ShowHintAt(*m_pause, LoadResourceString(EditorString::kContinueNeedsPause));
+        ShowHintAtControl(*m_pause, LoadResourceString(EditorString::kContinueNeedsPause));
         m_pause->SetValue(true);
         return;
     }
@@ -187,10 +187,10 @@ bool ObjectTimingDialog::ValidateTime()
         return false;
     bool valid = true;
     if (!readable) {
-        ShowHintAt(*m_time, LoadResourceString(EditorString::kTimeUnreadable));
+        ShowHintAtControl(*m_time, LoadResourceString(EditorString::kTimeUnreadable));
         valid = false;
     } else if (const int64_t length = m_markers->GetDuration(); time < 0 || time > length) {
-        ShowHintAt(*m_time, FormatResourceString(EditorString::kTimeOutOfRange, TimeTextOf(0), TimeTextOf(length)));
+        ShowHintAtControl(*m_time, FormatResourceString(EditorString::kTimeOutOfRange, TimeTextOf(0), TimeTextOf(length)));
         valid = false;
     } else {
         m_anchor.fixedTime = time;
@@ -206,7 +206,7 @@ bool ObjectTimingDialog::ValidateText()
         return true;
     m_textDirty = false;
     if (m_text->GetValue().empty()) {
-        ShowHintAt(*m_text, LoadResourceString(EditorString::kTimingTextEmpty));
+        ShowHintAtControl(*m_text, LoadResourceString(EditorString::kTimingTextEmpty));
         m_text->ChangeValue(m_anchor.text);
         SelectAllOf(*m_text);
         return false;
@@ -227,12 +227,4 @@ void ObjectTimingDialog::OnOk(wxCommandEvent& event)
         return;
     }
     event.Skip();
-}
-
-void ObjectTimingDialog::ShowHintAt(wxWindow& control, const wxString& text)
-{
-    HintWindow& hint = GetHintWindow();
-    const wxPoint centre = control.GetScreenRect().GetPosition() + control.GetSize() / 2;
-    hint.SetPosition(centre.x, centre.y);
-    hint.ShowText(&control, wxString(), text, 4000);
 }

@@ -33,7 +33,6 @@ private:
     void OnMarkChosen();
     void OnPauseToggled();
     void OnOk(wxCommandEvent& event);
-    void ShowHintAt(wxWindow& control, const wxString& text);
     int MarkCount() const;
 
     ObjectTimeAnchor m_anchor;

@@ -67,19 +67,20 @@ void OverlayEditorDialog::BuildControls()
     body->SetScrollRate(0, 10);
     auto* column = new wxBoxSizer(wxVERTICAL);
 
+    column->Add(BuildSectionBar(body), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     auto* listRow = new wxBoxSizer(wxHORIZONTAL);
     m_list = new OverlayItemList(body, OverlayEditorControl::kList);
     m_list->SetMinSize(wxSize(-1, FromDIP(kListMinHeight)));
     m_list->SetRenameHandler([this](int id, const wxString& name) { return RenameObject(id, name); });
     listRow->Add(m_list, 1, wxEXPAND);
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    auto* buttons = m_listButtons = new wxBoxSizer(wxVERTICAL);
     m_addButton = MakeIconButton(body, OverlayEditorControl::kAddButton, wxART_PLUS, EditorString::kAddObjectTip);
     m_removeButton =
         MakeIconButton(body, OverlayEditorControl::kRemoveButton, wxART_MINUS, EditorString::kRemoveObjectTip);
     m_duplicateButton =
         MakeIconButton(body, OverlayEditorCommand::kDuplicate, wxART_COPY, EditorString::kDuplicateObject);
     for (wxButton* button : {m_addButton, m_removeButton, m_duplicateButton})
-        buttons->Add(button, 0, wxBOTTOM, 2);
+        buttons->Add(button, 0, wxBOTTOM | wxRIGHT, 2);
     listRow->Add(buttons, 0, wxLEFT, 4);
     column->Add(listRow, 0, wxEXPAND | wxALL, 4);
 

@@ -9,6 +9,7 @@
 // 200 ms. Each edit of one field is one undo step.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <wx/timer.h>
 
@@ -25,13 +26,16 @@ class OverlayPlacementRules;
 class RegionSelectionView;
 class RichTextEditor;
 class TimelineModel;
+class wxBoxSizer;
 class wxButton;
+class wxSizer;
 class wxCheckBox;
 class wxListEvent;
 class wxChoice;
 class wxSlider;
 class wxStaticText;
 class wxTextCtrl;
+struct StyleEditEntry;
 
 class OverlayEditorDialog : public PaneFormView, public RichTextEditorOwner {
 public:
@@ -85,6 +89,10 @@ public:
     void SetColours(uint32_t argbA, uint32_t argbB);
     // Lays the pane out for the current object.
     void LayOut();
+    // The two collapsible sections: the position and fades (A) and the object list (B).
+    enum Section { kSectionA, kSectionB };
+    bool IsSectionOpen(Section section) const { return m_sectionOpen[section]; }
+    void ToggleSection(Section section);
 
     // ----- The styles -----
     void LoadStyles();
@@ -93,6 +101,11 @@ public:
     // The user picked style n in the style list.
     void ChangeStyle(int n);
     void ChangeOrientation();
+    // Opens the style manager over the user's styles (the style list's last entry).
+    void ManageStyles();
+    // Writes the manager's entries back into the styles, their files and the objects,
+    // and removes the deleted styles.
+    void ApplyManagedStyles(std::vector<StyleEditEntry>& entries);
 
     // RichTextEditorOwner
     int GetPlacement() override;
@@ -115,6 +128,11 @@ private:
     void EndFieldEdit() { m_undoControl = 0; }
     void SelectStyleOfCurrent();
     void KeepCopyOf(const OverlayObject& object);
+    wxSizer* BuildSectionBar(wxWindow* parent);
+    void LayOutSections();
+    void ShowSectionBitmaps();
+    // After colour A became white: a note when the object's text is white too.
+    void WarnOfWhiteText();
 
     // Property handlers.
     void OnPositionText(wxCommandEvent& event);
@@ -149,6 +167,10 @@ private:
     wxButton* m_addButton = nullptr;
     wxButton* m_removeButton = nullptr;
     wxButton* m_duplicateButton = nullptr;
+    wxButton* m_sectionButton[2] = {};
+    wxBoxSizer* m_listButtons = nullptr; // beside the list while it shows, else in a row
+    wxSizer* m_sectionASizers[2] = {};   // the position group and the fade sliders
+    bool m_sectionOpen[2] = {true, true};
     wxWindow* m_properties = nullptr; // hidden without a current object
     wxStaticText* m_noObjectHint = nullptr;
     IconComboBox* m_styleCombo = nullptr;

@@ -127,6 +127,7 @@ wxWindow* OverlayEditorDialog::BuildProperties(wxWindow* parent)
     position->Add(m_keepAspect, 0, wxALL, 4);
     position->Add(m_sizeFromContent, 0, wxALL, 4);
     column->Add(position, 0, wxEXPAND | wxBOTTOM, 6);
+    m_sectionASizers[0] = position;
 
     auto* colourRow = new wxBoxSizer(wxHORIZONTAL);
     colourRow->Add(label(EditorString::kColoursLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -163,6 +164,7 @@ wxWindow* OverlayEditorDialog::BuildProperties(wxWindow* parent)
         sliders->Add(m_fadeText[side], 0, wxALIGN_CENTER_VERTICAL);
     }
     column->Add(sliders, 0, wxEXPAND | wxBOTTOM, 6);
+    m_sectionASizers[1] = sliders;
 
     m_smoothEdges = new wxCheckBox(panel, PaneControl::kSmoothEdges, LoadResourceString(EditorString::kSmoothEdges));
     m_playerOnly = new wxCheckBox(panel, PaneControl::kPlayerOnly, LoadResourceString(EditorString::kPlayerOnly));
@@ -454,6 +456,8 @@ void OverlayEditorDialog::OnColour(wxCommandEvent& event)
     BeginFieldEdit(event.GetId());
     EndFieldEdit(); // every colour picked is a step of its own
     SetColours(ToOpaqueArgb(m_colourA->Colour()), ToOpaqueArgb(m_colourB->Colour()));
+    if (event.GetId() == PaneControl::kColourA && m_current->colourA == 0xFFFFFFFFu)
+        WarnOfWhiteText();
 }
 
 void OverlayEditorDialog::SetColours(uint32_t argbA, uint32_t argbB)
@@ -575,6 +579,7 @@ void OverlayEditorDialog::LayOut()
     m_removeButton->Enable(has);
     m_duplicateButton->Enable(has || m_keptCopy);
     m_addButton->Enable(m_model != nullptr);
+    LayOutSections();
     if (wxWindow* body = m_properties->GetParent()) {
         body->Layout();
         body->FitInside();

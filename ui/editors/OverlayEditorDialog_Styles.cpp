@@ -4,14 +4,19 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "document/StyleFiles.h"
 #include "model/OverlayObject.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
 #include "ui/editors/RichTextEditor.h"
+#include "ui/editors/StyleManagerDialog.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/OverlayObjectKinds.h"
+#include "ui/editors/core/OverlayPlacementRules.h"
+#include "ui/editors/core/StyleEditEntries.h"
+#include "platform/files/PathHelpers.h"
 #include "ui/hosts/OverlayEditorHost.h"
 #include "ui/toolkit/IconComboBox.h"
 
@@ -42,6 +47,7 @@ void OverlayEditorDialog::FillStyleCombo()
         const int item = m_styleCombo->AddString(record.displayName);
         m_styleCombo->SetItemImage(item, OverlayStyleRecords::ResolveStylePath(record.key));
     }
+    m_styleCombo->AddString(LoadResourceString(EditorString::kManageStylesEntry));
     SelectStyleOfCurrent();
 }
 
@@ -53,11 +59,12 @@ void OverlayEditorDialog::SelectStyleOfCurrent()
     const int index = m_styleRecords.Ensure(*m_current);
     if (m_styleRecords.Count() > count) {
         const OverlayObjectRecord& added = m_styleRecords.GetRecordAt(index);
-        const int item = m_styleCombo->AddString(added.displayName);
-        m_styleCombo->SetItemImage(item, OverlayStyleRecords::ResolveStylePath(added.key));
+        // Before the last entry, which opens the style manager.
+        m_styleCombo->InsertString(index, added.displayName);
+        m_styleCombo->SetItemImage(index, OverlayStyleRecords::ResolveStylePath(added.key));
     }
-    if (index < static_cast<int>(m_styleCombo->GetCount()))
-        m_styleCombo->SetSelection(index);
+    // Never the last entry, which opens the style manager.
+    m_styleCombo->SetSelection(index < m_styleRecords.Count() ? index : wxNOT_FOUND);
 }
 
 void OverlayEditorDialog::FillVariantCombo()
@@ -113,8 +120,13 @@ void OverlayEditorDialog::ChangeOrientation()
 
 void OverlayEditorDialog::ChangeStyle(int n)
 {
-    if (!m_current || !m_model || n < 0 || n >= m_styleRecords.Count())
+    if (!m_current || !m_model || n < 0)
         return;
+    if (n >= m_styleRecords.Count()) {
+        ManageStyles();
+        SelectStyleOfCurrent();
+        return;
+    }
     if (!ObjectKind::IsStyled(*m_current))
         return;
     const OverlayObjectRecord record = m_styleRecords.GetRecordAt(n);
@@ -164,6 +176,37 @@ void OverlayEditorDialog::ChangeStyle(int n)
     EnableControls();
     ApplyRectangle(ObjectRectInPixels(), false, true);
     ApplyToPreview(false);
+    m_list->Refill();
+}
+
+void OverlayEditorDialog::ManageStyles()
+{
+    std::vector<StyleEditEntry> entries = UserStyleEntries(m_styleRecords.Records());
+    std::vector<wxString> keysInUse;
+    if (m_model)
+        for (const OverlayObject* object : OverlayPlacementRules(*m_model).ListedObjects())
+            keysInUse.push_back(object->key);
+    StyleManagerDialog dialog(this, entries, std::move(keysInUse));
+    if (dialog.ShowModal() == wxID_OK)
+        ApplyManagedStyles(entries);
+}
+
+void OverlayEditorDialog::ApplyManagedStyles(std::vector<StyleEditEntry>& entries)
+{
+    const int selected = m_styleCombo->GetSelection();
+    CreateFolderPath(UserStyleFolder());
+    std::vector<OverlayObject*> objects;
+    if (m_model)
+        objects = OverlayPlacementRules(*m_model).ListedObjects();
+    if (m_host)
+        m_host->RecordUndoPoint(LoadResourceString(EditorString::kManageStylesUndo));
+    ApplyStyleEntries(entries, m_styleRecords, objects);
+    if (m_host)
+        m_host->OnStylesChanged();
+    m_styleRecords.PurgeRemoved({UserStyleFolder()});
+    FillStyleCombo();
+    if (selected >= 0 && selected < m_styleRecords.Count())
+        m_styleCombo->SetSelection(selected);
     m_list->Refill();
 }
 

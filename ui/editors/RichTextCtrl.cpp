@@ -66,7 +66,6 @@ wxRichTextAttr AttributesOf(const RichTextFormat& format)
 RichTextCtrl::RichTextCtrl(wxWindow* parent, wxWindowID id)
     : wxRichTextCtrl(parent, id, wxString(), wxDefaultPosition, wxSize(200, 80), wxRE_MULTILINE | wxWANTS_CHARS)
 {
-    Bind(wxEVT_SET_FOCUS, &RichTextCtrl::OnSetFocus, this);
     Bind(wxEVT_KILL_FOCUS, &RichTextCtrl::OnKillFocus, this);
     Bind(wxEVT_KEY_DOWN, &RichTextCtrl::OnKeyDown, this);
     Bind(wxEVT_CONTEXT_MENU, &RichTextCtrl::OnContextMenu, this);
@@ -162,20 +161,11 @@ void RichTextCtrl::ApplyCharacterAttributes(const wxRichTextAttr& attributes)
     SetAndShowDefaultStyle(typing);
 }
 
-void RichTextCtrl::OnSetFocus(wxFocusEvent& event)
-{
-    if (m_focusListener)
-        m_focusListener->SetSinkSuspended(true);
-    event.Skip();
-}
-
 // A window that is closing loses the focus too: its editor may be half gone by then.
 void RichTextCtrl::OnKillFocus(wxFocusEvent& event)
 {
-    if (m_focusListener && !IsBeingDeleted()) {
-        m_focusListener->SetSinkSuspended(false);
+    if (m_focusListener && !IsBeingDeleted())
         m_focusListener->OnContentChanged();
-    }
     event.Skip();
 }
 

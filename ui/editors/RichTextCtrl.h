@@ -36,7 +36,6 @@ public:
 
 private:
     void OnContextMenu(wxContextMenuEvent& event);
-    void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void OnKeyDown(wxKeyEvent& event);
 

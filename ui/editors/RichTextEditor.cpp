@@ -275,8 +275,9 @@ void RichTextEditor::OnEditKey(wxKeyEvent& event)
 
 void RichTextEditor::OnEditChanged(wxCommandEvent& event)
 {
-    if (!m_sinkSuspended)
-        OnContentChanged();
+    // The owner hears of every keystroke: what is typed is in the object before the
+    // focus leaves (a save from the keyboard keeps it too).
+    OnContentChanged();
     event.Skip();
 }
 

@@ -54,7 +54,6 @@ public:
     // out of range shows a hint at the box and changes nothing. False then.
     bool ApplySize();
 
-    void SetSinkSuspended(bool suspended) override { m_sinkSuspended = suspended; }
     void OnContentChanged() override;
 
 private:
@@ -75,5 +74,4 @@ private:
     ColourSwatchButton* m_colour;
     wxPanel* m_tools = nullptr;
     RichTextCtrl* m_edit;
-    bool m_sinkSuspended = false;
 };

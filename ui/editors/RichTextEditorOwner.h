@@ -14,11 +14,10 @@ protected:
     ~RichTextEditorOwner() = default;
 };
 
-// What the editor's text control tells the editor: it holds the focus (changes are then
-// reported when it leaves), and its content changed.
+// What the editor's text control tells the editor: its content changed (also said when
+// the focus leaves it, so the format boxes show the selection's format again).
 class RichTextEditorSink {
 public:
-    virtual void SetSinkSuspended(bool suspended) = 0;
     virtual void OnContentChanged() = 0;
 
 protected:

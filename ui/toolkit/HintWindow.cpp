@@ -64,6 +64,14 @@ void HideHintWindow()
         g_hintWindow->HideHint();
 }
 
+void ShowHintAtControl(wxWindow& control, const wxString& text, int durationMs)
+{
+    HintWindow& hint = GetHintWindow();
+    const wxPoint centre = control.GetScreenRect().GetPosition() + control.GetSize() / 2;
+    hint.SetPosition(centre.x, centre.y);
+    hint.ShowText(&control, wxString(), text, durationMs);
+}
+
 void DestroyHintWindow()
 {
     if (g_hintWindow)

@@ -35,3 +35,5 @@ HintWindow& GetHintWindow();
 // Hides the shared hint window when there is one (none is made for this).
 void HideHintWindow();
 void DestroyHintWindow();
+// Shows text in the shared hint window at the middle of control, for durationMs.
+void ShowHintAtControl(wxWindow& control, const wxString& text, int durationMs = 4000);

@@ -17,12 +17,21 @@
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
+#include "tests/support/ScopedDataHome.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/support/TimeUnits.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
+#include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
+#include "ui/editors/core/StyleEditEntries.h"
+#include "ui/toolkit/IconComboBox.h"
+#include "document/RichTextToRtf.h"
+#include "document/StyleFiles.h"
+#include "ui/toolkit/ColourSwatchButton.h"
+#include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/OverlayEditorHost.h"
 #include "ui/toolkit/HintWindow.h"
@@ -331,3 +340,100 @@ TEST_F(OverlayEditorTest, NothingClippedAtDefaultAndSmallSizes)
 }
 
 } // namespace
+
+TEST_F(OverlayEditorTest, TypedTextReachesTheObjectWhileTheTextKeepsTheFocus)
+{
+    OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
+    m_pane->SelectObject(object->id, false);
+    const size_t steps = m_host.undoSteps.size();
+    wxWindow& edit = m_pane->TextEditor().Edit();
+    Focus(edit);
+    m_simulator.Text("Hi");
+    EXPECT_TRUE(RunLoopUntil([&] { return object->richText.find("Hi") != std::string::npos; }));
+    EXPECT_EQ(wxWindow::FindFocus(), &edit);
+    EXPECT_EQ(m_host.undoSteps.size(), steps + 1) << "the typing is one undo step";
+}
+
+TEST_F(OverlayEditorTest, ManagedStylesJoinTheStyleListBeforeItsManageEntry)
+{
+    TempDir dir;
+    const ScopedDataHome dataHome(dir / "data");
+    auto& combo = Find<IconComboBox>(Control::kStyleCombo);
+    const int styles = m_pane->StyleRecords().Count();
+    ASSERT_EQ(static_cast<int>(combo.GetCount()), styles + 1);
+    EXPECT_EQ(combo.GetString(styles), LoadResourceString(EditorString::kManageStylesEntry));
+
+    const wxString chosen = wxString::FromUTF8(dir.MakeFile("Pictures/badge.png", "picture").string());
+    std::vector<StyleEditEntry> entries;
+    entries.push_back(NewStyleEntry(chosen, NewStyleTarget(UserStyleFolder(), chosen, entries), "Badge"));
+    m_pane->ApplyManagedStyles(entries);
+    ASSERT_EQ(m_pane->StyleRecords().Count(), styles + 1);
+    EXPECT_EQ(combo.GetString(styles), "Badge");
+    EXPECT_EQ(combo.GetString(styles + 1), LoadResourceString(EditorString::kManageStylesEntry));
+    EXPECT_TRUE(FileExists(UserStyleFolder() + "badge.png"));
+    EXPECT_EQ(m_host.undoSteps.back(), LoadResourceString(EditorString::kManageStylesUndo));
+
+    // Deleting it takes its files from the user's style folder, not the picture chosen.
+    entries = UserStyleEntries(m_pane->StyleRecords().Records());
+    ASSERT_EQ(entries.size(), 1u);
+    entries[0].record.removeFlag = 1;
+    entries[0].modified = true;
+    m_pane->ApplyManagedStyles(entries);
+    EXPECT_EQ(m_pane->StyleRecords().Count(), styles);
+    EXPECT_EQ(static_cast<int>(combo.GetCount()), styles + 1);
+    EXPECT_FALSE(FileExists(UserStyleFolder() + "badge.png"));
+    EXPECT_FALSE(FileExists(StyleDefinitionPath(UserStyleFolder() + "badge.png")));
+    EXPECT_TRUE(FileExists(chosen));
+}
+
+TEST_F(OverlayEditorTest, TheSectionButtonsFoldTheListAndThePositionAndFades)
+{
+    OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
+    m_pane->SelectObject(object->id, false);
+    wxWindow& list = m_pane->List();
+    auto& left = Find<wxTextCtrl>(Control::kLeft);
+    auto& add = Find<wxBitmapButton>(Control::kAddButton);
+    auto& remove = Find<wxBitmapButton>(Control::kRemoveButton);
+    ASSERT_TRUE(list.IsShown());
+    EXPECT_EQ(add.GetPosition().x, remove.GetPosition().x) << "beside the list, one above the other";
+
+    Click(Find<wxButton>(Control::kSectionButtonB), [&] { return !list.IsShown(); });
+    PumpFor(100ms);
+    EXPECT_EQ(add.GetPosition().y, remove.GetPosition().y) << "without the list, in a row";
+    Click(Find<wxButton>(Control::kSectionButtonA), [&] { return !left.IsShown(); });
+    EXPECT_FALSE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
+    EXPECT_TRUE(m_pane->TextEditor().IsShown()) << "the text stays";
+    ExpectNothingClippedOrOverlapping(*m_frame, "overlay editor, both sections folded");
+    SaveWindowPicture(*m_frame, "overlay-editor-folded");
+
+    Click(Find<wxButton>(Control::kSectionButtonB), [&] { return list.IsShown(); });
+    Click(Find<wxButton>(Control::kSectionButtonA), [&] { return left.IsShown(); });
+    EXPECT_TRUE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
+    EXPECT_TRUE(m_pane->IsSectionOpen(OverlayEditorDialog::kSectionA));
+}
+
+TEST_F(OverlayEditorTest, WhiteAsTheFirstColourOfAnObjectWithWhiteTextShowsANote)
+{
+    struct Case {
+        const char* name;
+        uint32_t textColour; // 0: the drawer's own colour
+        bool note;
+    } const cases[] = {{"white text", 0xFFFFFF, true}, {"near white", 0xF0F4F8, true}, {"red text", 0xC00000, false},
+                       {"automatic colour", 0, false}};
+    OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        HideHintWindow();
+        RichTextFormat format;
+        format.autoColour = test.textColour == 0;
+        format.colour = test.textColour;
+        object->richText = RichTextToRtf(RichText::FromPlainText("Hello", format));
+        m_pane->SelectObject(object->id, false);
+        auto& swatch = Find<ColourSwatchButton>(Control::kColourA);
+        swatch.SetColour({255, 255, 255});
+        wxCommandEvent picked(EVT_COLOUR_SWATCH_CHANGED, Control::kColourA);
+        swatch.GetEventHandler()->ProcessEvent(picked);
+        EXPECT_EQ(object->colourA, 0xFFFFFFFFu);
+        EXPECT_EQ(GetHintWindow().IsShown(), test.note);
+    }
+}

@@ -204,12 +204,11 @@ TEST_F(RichTextEditorTest, AFaceNotInTheListIsAppliedAsTyped)
     EXPECT_EQ(Stored().paragraphs.at(0).runs.at(0).format.face, "No Such Face 12");
 }
 
-TEST_F(RichTextEditorTest, OwnerHearsOfTypedTextWhenTheFocusLeaves)
+TEST_F(RichTextEditorTest, OwnerHearsOfTypedTextAsItIsTyped)
 {
     TypeIntoEdit("abc");
-    EXPECT_EQ(m_owner.changes, 0);
-    m_other->SetFocus();
-    EXPECT_TRUE(RunLoopUntil([&] { return m_owner.changes > 0; }));
+    EXPECT_EQ(wxWindow::FindFocus(), &m_editor->Edit());
+    EXPECT_GE(m_owner.changes, 3) << "one word per keystroke, while the text keeps the focus";
 }
 
 TEST_F(RichTextEditorTest, PlacementAndOptionButtonsSetTheOwnersValues)

@@ -11,6 +11,8 @@ inline constexpr int kDeleteObjectQuestion = 145;
 inline constexpr int kPaneTitle = 901;
 inline constexpr int kSectionListTip = 763;
 inline constexpr int kSectionPropertiesTip = 815;
+inline constexpr int kSectionListLabel = 28616;
+inline constexpr int kSectionPropertiesLabel = 28617;
 inline constexpr int kAddObjectTip = 987;
 inline constexpr int kRemoveObjectTip = 988;
 inline constexpr int kWidthCorrected = 110; // %d: the corrected value
@@ -53,7 +55,7 @@ inline constexpr int kPositionGroup = 28612;
 
 // The style manager.
 inline constexpr int kNewStyleName = 586;
-inline constexpr int kStyleColumnName = 637;
+inline constexpr int kStyleColumnName = 28615;
 inline constexpr int kStyleColumnFile = 1278;
 inline constexpr int kPictureFilter = 241;
 inline constexpr int kChoosePictureTitle = 939;
