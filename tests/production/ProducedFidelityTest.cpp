@@ -271,16 +271,16 @@ TEST(ProducedInset, IsTheMixOfBothPicturesAtItsOpacity)
     spec.colour = 0xFFE0E020;
     MakeClip(dir / "inset.mp4", spec);
     GeneratedProject project;
-    project.frameRate = kRate;
-    const int64_t length = spec.frameCount * kSecond / kRate;
+    project.frameRate = kProducedRate;
+    const int64_t length = spec.frameCount * Sec / kProducedRate;
     project.clips.push_back(MainClip(dir / "main.mp4", 0, length, spec));
-    project.clips.push_back({StreamSecondVideo, 0, length, Text(dir / "inset.mp4"), spec.width, spec.height, false,
+    project.clips.push_back({StreamSecondVideo, 0, length, PathText(dir / "inset.mp4"), spec.width, spec.height, false,
                              PixelRect{160, 0, 160, 120}, 0.5f});
     WriteProject(project, dir / "inset.fwp");
     ASSERT_EQ(Produce(dir / "inset.fwp", dir / "out.mp4"), CommandLineProduction::kExitSuccess);
 
     MediaProbe probe;
-    ASSERT_EQ(probe.Open(Text(dir / "out.mp4")), S_OK) << probe.ErrorText();
+    ASSERT_EQ(probe.Open(PathText(dir / "out.mp4")), S_OK) << probe.ErrorText();
     RgbFrame produced;
     ASSERT_EQ(probe.FrameAt(length / 2, produced), S_OK);
     EXPECT_TRUE(testmedia::ColourNear(produced.Pixel(240, 60), 0xFF809070, 12)) << std::hex << produced.Pixel(240, 60);

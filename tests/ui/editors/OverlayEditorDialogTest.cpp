@@ -358,7 +358,7 @@ TEST_F(OverlayEditorTest, ManagedStylesJoinTheStyleListBeforeItsManageEntry)
 {
     TempDir dir;
     const ScopedDataHome dataHome(dir / "data");
-    auto& combo = Find<IconComboBox>(Control::kStyleCombo);
+    auto& combo = Find<IconComboBox>(EditorControl::kStyleCombo);
     const int styles = m_pane->StyleRecords().Count();
     ASSERT_EQ(static_cast<int>(combo.GetCount()), styles + 1);
     EXPECT_EQ(combo.GetString(styles), LoadResourceString(EditorString::kManageStylesEntry));
@@ -391,24 +391,24 @@ TEST_F(OverlayEditorTest, TheSectionButtonsFoldTheListAndThePositionAndFades)
     OverlayObject* object = AddObject(1 * kSec, 4 * kSec);
     m_pane->SelectObject(object->id, false);
     wxWindow& list = m_pane->List();
-    auto& left = Find<wxTextCtrl>(Control::kLeft);
-    auto& add = Find<wxBitmapButton>(Control::kAddButton);
-    auto& remove = Find<wxBitmapButton>(Control::kRemoveButton);
+    auto& left = Find<wxTextCtrl>(EditorControl::kLeft);
+    auto& add = Find<wxBitmapButton>(EditorControl::kAddButton);
+    auto& remove = Find<wxBitmapButton>(EditorControl::kRemoveButton);
     ASSERT_TRUE(list.IsShown());
     EXPECT_EQ(add.GetPosition().x, remove.GetPosition().x) << "beside the list, one above the other";
 
-    Click(Find<wxButton>(Control::kSectionButtonB), [&] { return !list.IsShown(); });
+    Click(Find<wxButton>(EditorControl::kSectionButtonB), [&] { return !list.IsShown(); });
     PumpFor(100ms);
     EXPECT_EQ(add.GetPosition().y, remove.GetPosition().y) << "without the list, in a row";
-    Click(Find<wxButton>(Control::kSectionButtonA), [&] { return !left.IsShown(); });
-    EXPECT_FALSE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
+    Click(Find<wxButton>(EditorControl::kSectionButtonA), [&] { return !left.IsShown(); });
+    EXPECT_FALSE(Find<wxCheckBox>(EditorControl::kFadeInCheck).IsShown());
     EXPECT_TRUE(m_pane->TextEditor().IsShown()) << "the text stays";
     ExpectNothingClippedOrOverlapping(*m_frame, "overlay editor, both sections folded");
     SaveWindowPicture(*m_frame, "overlay-editor-folded");
 
-    Click(Find<wxButton>(Control::kSectionButtonB), [&] { return list.IsShown(); });
-    Click(Find<wxButton>(Control::kSectionButtonA), [&] { return left.IsShown(); });
-    EXPECT_TRUE(Find<wxCheckBox>(Control::kFadeInCheck).IsShown());
+    Click(Find<wxButton>(EditorControl::kSectionButtonB), [&] { return list.IsShown(); });
+    Click(Find<wxButton>(EditorControl::kSectionButtonA), [&] { return left.IsShown(); });
+    EXPECT_TRUE(Find<wxCheckBox>(EditorControl::kFadeInCheck).IsShown());
     EXPECT_TRUE(m_pane->IsSectionOpen(OverlayEditorDialog::kSectionA));
 }
 
@@ -429,9 +429,9 @@ TEST_F(OverlayEditorTest, WhiteAsTheFirstColourOfAnObjectWithWhiteTextShowsANote
         format.colour = test.textColour;
         object->richText = RichTextToRtf(RichText::FromPlainText("Hello", format));
         m_pane->SelectObject(object->id, false);
-        auto& swatch = Find<ColourSwatchButton>(Control::kColourA);
+        auto& swatch = Find<ColourSwatchButton>(EditorControl::kColourA);
         swatch.SetColour({255, 255, 255});
-        wxCommandEvent picked(EVT_COLOUR_SWATCH_CHANGED, Control::kColourA);
+        wxCommandEvent picked(EVT_COLOUR_SWATCH_CHANGED, EditorControl::kColourA);
         swatch.GetEventHandler()->ProcessEvent(picked);
         EXPECT_EQ(object->colourA, 0xFFFFFFFFu);
         EXPECT_EQ(GetHintWindow().IsShown(), test.note);
