@@ -13,6 +13,7 @@
 #include "ui/wizards/ProductionPage1544.h"
 #include "ui/wizards/ProductionPage1718.h"
 #include "ui/wizards/ProductionPage1849.h"
+#include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/ProductionPage241.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage245.h"
@@ -41,6 +42,7 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage1718(&wizard));
     wizard.AddPage(new ProductionPage1849(&wizard));
     wizard.AddPage(new OutputSizePage(&wizard));
+    wizard.AddPage(new ProductionPage1940(&wizard));
     wizard.AddPage(new ProductionPage244(&wizard));
     AddOutputFormatPages(wizard);
     wizard.AddPage(CreateFolderDestinationPage(&wizard));

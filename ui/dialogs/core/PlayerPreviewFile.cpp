@@ -61,6 +61,29 @@ OutputSizeLayout PreviewLayoutOf(const PlayerPreviewRequest& filled)
     return layout;
 }
 
+PlayerPreviewRequest FitPreviewRequest(PlayerPreviewRequest request, FrameSize video, FrameSize second)
+{
+    if (!request.settings || !request.playerTemplate || video.width <= 0 || video.height <= 0)
+        return request;
+    request.width = video.width;
+    request.height = video.height;
+    request.sideWidth = ShowsSecondArea(*request.playerTemplate) ? second.width : 0;
+    request.sideHeight = ShowsSecondArea(*request.playerTemplate) ? second.height : 0;
+    const OutputSizeLayout full = PreviewLayoutOf(FillPreviewDefaults(request));
+    const int bar = BarOfPreview(request);
+    const double across = double(request.controlSize.width) / std::max(full.totalWidth, 1);
+    const double down = double(request.controlSize.height - bar) / std::max(full.totalHeight - bar, 1);
+    const double scale = std::clamp(std::min(across, down), 0.0, 1.0);
+    const auto scaled = [scale](int side) { return OutputSizeMath::Trunc(side * scale); };
+    request.width = scaled(video.width);
+    request.height = scaled(video.height);
+    if (request.sideWidth > 0 && request.sideHeight > 0) {
+        request.sideWidth = std::max(scaled(request.sideWidth), 1);
+        request.sideHeight = std::max(scaled(request.sideHeight), 1);
+    }
+    return request;
+}
+
 wxString ProducePreviewFile(const PlayerPreviewRequest& request)
 {
     if (!request.settings || !request.playerTemplate || request.controlSize.width <= 0 ||

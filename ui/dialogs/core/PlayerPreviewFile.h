@@ -32,6 +32,10 @@ PlayerPreviewRequest FillPreviewDefaults(PlayerPreviewRequest request);
 // The layout the page is drawn at.
 OutputSizeLayout PreviewLayoutOf(const PlayerPreviewRequest& filled);
 
+// The request with the sizes of a production's video and second area, scaled down
+// (never up) so that the player fits the preview window.
+PlayerPreviewRequest FitPreviewRequest(PlayerPreviewRequest request, FrameSize video, FrameSize second);
+
 // Writes the page and returns its path; empty when there is nothing to preview (no
 // settings, template or window), the page name is not a plain file name, or the page
 // cannot be written.

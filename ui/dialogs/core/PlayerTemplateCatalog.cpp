@@ -1,0 +1,99 @@
+#include "ui/dialogs/core/PlayerTemplateCatalog.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <pugixml.hpp>
+
+#include "document/MarkupFiles.h"
+#include "document/OutputNaming.h"
+#include "document/OutputType.h"
+#include "document/ProductionSettings.h"
+#include "document/SettingsRoles.h"
+
+namespace {
+
+// Descriptions are a few hundred bytes; anything far larger is no description.
+constexpr uint64_t kLargestDescription = 64 * 1024;
+constexpr int kCustomRoadGoalOfTemplates = 5;
+
+bool Switch(const pugi::xml_node& switches, const char* name)
+{
+    return switches.attribute(name).as_int(0) != 0;
+}
+
+} // namespace
+
+wxString PlayerLayoutFolder()
+{
+    return GetPlayerTemplateFolder() + "layouts/";
+}
+
+bool ReadPlayerTemplate(const std::string& description, PlayerLayoutTemplate& layoutTemplate)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(description.data(), description.size()))
+        return false;
+    const pugi::xml_node root = document.child("playerLayout");
+    if (!root || !root.attribute("id"))
+        return false;
+    PlayerLayoutTemplate read;
+    read.id = root.attribute("id").as_int();
+    read.name = wxString::FromUTF8(root.attribute("name").as_string());
+    const pugi::xml_node switches = root.child("switches");
+    read.besideVideo = Switch(switches, "besideVideo");
+    read.secondArea = Switch(switches, "secondArea");
+    read.secondStream = Switch(switches, "secondStream");
+    read.noControlBar = Switch(switches, "noControlBar");
+    read.ownPage = Switch(switches, "ownPage");
+    read.companionPage = Switch(switches, "companionPage");
+    if (read.name.empty())
+        return false;
+    layoutTemplate = read;
+    return true;
+}
+
+std::vector<PlayerLayoutTemplate> LoadPlayerTemplates(const wxString& folder, bool projectHasSecondVideo)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.utf8_string(), error))
+        if (entry.is_regular_file(error) && entry.path().extension() == std::string(".") + kPlayerLayoutExtension)
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+
+    std::vector<PlayerLayoutTemplate> templates;
+    for (const auto& file : files) {
+        std::string bytes;
+        PlayerLayoutTemplate read;
+        if (!ReadFileBytes(wxString::FromUTF8(file.string()), kLargestDescription, bytes) ||
+            !ReadPlayerTemplate(bytes, read))
+            continue;
+        const bool needsSecondVideo = (read.secondStream || read.besideVideo) && read.companionPage;
+        if (projectHasSecondVideo || !needsSecondVideo)
+            templates.push_back(read);
+    }
+    return templates;
+}
+
+bool PlayerTemplateOffered(const PlayerLayoutTemplate& t, const ProductionSettings& settings)
+{
+    const bool customRoad = settings.tailOptions.productionGoal == kCustomRoadGoalOfTemplates;
+    if (t.noControlBar && !customRoad)
+        return false;
+    return !t.ownPage || customRoad || settings.tailOptions.goalOutputType == int(OutputType::Player);
+}
+
+int ChoosePlayerTemplate(const std::vector<PlayerLayoutTemplate>& offered, int keptId,
+                         const ProductionSettings& settings)
+{
+    if (offered.empty())
+        return -1;
+    const auto kept = std::find_if(offered.begin(), offered.end(),
+                                   [keptId](const PlayerLayoutTemplate& t) { return t.id == keptId; });
+    if (kept != offered.end())
+        return int(kept - offered.begin());
+    const bool plainPlayer =
+        PlayerControlsMode(settings.playerPage) != 2 && AnnotationsEnabled(settings.playerPage) == 0;
+    return plainPlayer ? int(offered.size()) - 1 : 0;
+}
