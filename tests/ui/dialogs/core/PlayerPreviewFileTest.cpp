@@ -52,6 +52,30 @@ TEST(PlayerPreviewFileTest, DefaultSizesFillTheWindowAroundTheSecondAreaAndTheBa
     }
 }
 
+TEST(PlayerPreviewFileTest, AProductionSizeIsScaledDownToFitTheWindowNeverUp)
+{
+    struct Case {
+        bool secondArea;
+        FrameSize video, second, shownVideo, shownSecond;
+    };
+    const Case cases[] = {
+        {false, {320, 180}, {}, {320, 180}, {0, 0}},            // fits: as it is
+        {false, {1048, 412}, {}, {524, 206}, {0, 0}},           // half the size fits
+        {true, {904, 412}, {144, 96}, {452, 206}, {72, 48}},    // the second area scales with it
+        {true, {200, 100}, {1, 1}, {200, 100}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        PreviewFixture preview;
+        preview.layoutTemplate.secondArea = c.secondArea;
+        const PlayerPreviewRequest fitted = FitPreviewRequest(preview.request, c.video, c.second);
+        const OutputSizeLayout layout = PreviewLayoutOf(FillPreviewDefaults(fitted));
+        EXPECT_EQ(layout.Video(), c.shownVideo) << c.video.width;
+        EXPECT_EQ(layout.Second(), c.shownSecond) << c.video.width;
+        EXPECT_LE(layout.totalWidth, 524);
+        EXPECT_LE(layout.totalHeight, 254);
+    }
+}
+
 TEST(PlayerPreviewFileTest, ThePageIsWrittenIntoThePreviewFolderAtTheAskedSize)
 {
     PreviewFixture preview;
