@@ -6,10 +6,12 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 
+#include "document/MarkupFiles.h"
 #include "document/SettingsRoles.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
@@ -24,15 +26,17 @@ namespace {
 
 class PlayerPageTest : public ProductionFrameTest {
 protected:
-    MainFrame& ShownFrame()
+    static testmedia::ClipSpec SourceSpec()
     {
         testmedia::ClipSpec spec;
         spec.width = 160;
         spec.height = 120;
         spec.frameCount = 25;
         spec.codec = testmedia::Codec::Png;
-        return ShownFrameWithClip(spec);
+        spec.audioRate = 44100;
+        return spec;
     }
+    MainFrame& ShownFrame() { return ShownFrameWithClip(SourceSpec()); }
 
     ProductionPage1940& OpenPlayerPage(ProductionWizard& wizard, int typeRadio)
     {
@@ -172,5 +176,60 @@ TEST_F(PlayerPageTest, ASizeChosenInTheSizeDialogBecomesTheCustomRow)
         m_driver.Click(wizard.CancelButton());
     }));
 }
+
+// Each packaged player type produced from the wizard: its page names the video it
+// shows, and the video is the project's at the size chosen, as loud and as sharp.
+class PlayerTypeTest : public PlayerPageTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(PlayerTypeTest, ThePageShowsTheVideoAtTheChosenSize)
+{
+    MainFrame& frame = ShownFrame();
+    frame.GetSettings().output.format.outputType = GetParam();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with a player bar");
+        int project = -1;
+        for (size_t n = 0; n < page.Rows().size(); ++n)
+            if (page.Rows()[n]->isProjectSize)
+                project = int(n);
+        ASSERT_GE(project, 0);
+        m_driver.Choose(page.SizeList(), project);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    const uint32_t type = GetParam();
+    const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
+    const std::filesystem::path video = OutputWith(extension);
+    ASSERT_FALSE(video.empty()) << extension;
+    wxString page;
+    ASSERT_TRUE(ReadFileText(wxString::FromUTF8(std::filesystem::path(video).replace_extension(".html").string()),
+                             page));
+    if (type == OutputType::PlayerMpeg4)
+        EXPECT_NE(page.Find("<video src=\"player.mp4\" width=\"160\" height=\"120\""), wxNOT_FOUND) << page;
+    else // no current browser plays these: the page says so and links the file
+        EXPECT_NE(page.Find(wxString::Format("<a href=\"player%s\">", extension)), wxNOT_FOUND) << page;
+
+    const ProducedFileFacts facts = ReadProducedFileFacts(video);
+    ASSERT_TRUE(facts.opened);
+    EXPECT_EQ(facts.width, 160);
+    EXPECT_EQ(facts.height, 120);
+    const std::filesystem::path source = m_dir / "clip.mkv";
+    EXPECT_NEAR(testmedia::SoundLevelDb(video), testmedia::SoundLevelDb(source), 1.5);
+    // Frame by frame against the source's frame shown at the same time (the player may
+    // run at a rate of its own).
+    const testmedia::DecodedPictures produced = testmedia::DecodePictures(video, 10);
+    const testmedia::DecodedPictures original = testmedia::DecodePictures(source);
+    ASSERT_FALSE(produced.frames.empty());
+    ASSERT_GT(facts.frameRate, 0.0);
+    for (size_t k = 0; k < produced.frames.size(); ++k) {
+        const auto at = static_cast<size_t>(double(k) * 25.0 / facts.frameRate + 1e-6);
+        if (at < original.frames.size()) {
+            EXPECT_GT(testmedia::YuvPsnr(*produced.frames[k], *original.frames[at]), 30.0)
+                << "frame " << k << " at " << facts.frameRate << " fps";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PackagedPlayers, PlayerTypeTest, ::testing::Values(8u, 9u, 14u));
 
 } // namespace

@@ -39,7 +39,10 @@ void ApplyPlayerTemplate(ProductionSettings& settings, const PlayerLayoutTemplat
         settings.playerPage.playerTemplateFlag = 0;
         settings.playerPage.playerStyle = kPlainPlayerStyle;
     }
-    AnnotationsEnabled(settings.playerPage) = t.ownPage ? 1 : 0;
+    // The same switch writes the player's page beside the video: a template with a page
+    // of its own needs it, and no template may take the page away from the others.
+    if (t.ownPage)
+        AnnotationsEnabled(settings.playerPage) = 1;
     (keptSize ? settings.tailOptions.keptTemplateId : settings.general.layoutTemplateId) = t.id;
 }
 
