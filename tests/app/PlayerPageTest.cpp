@@ -3,6 +3,7 @@
 // preview, and the packaged player produced from them has the chosen video size.
 #include <gtest/gtest.h>
 
+#include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 
@@ -97,6 +98,8 @@ TEST_F(PlayerPageTest, AChosenTemplateAndSizeAreWhatThePlayerIsProducedAt)
         EXPECT_EQ(page.TemplateList()->FindString("Video beside the second video"), wxNOT_FOUND);
         ChooseTemplate(page, "Video with a chapter list");
         EXPECT_EQ(wizard.settings->outputList.companionRequested, 1) << "the chapter list is a second area";
+        PumpFor(300ms);
+        SaveWindowPicture(wizard, "player-page-chapters");
         ChooseTemplate(page, "Video with a player bar");
         EXPECT_EQ(wizard.settings->outputList.companionRequested, 0);
 

@@ -1,5 +1,6 @@
 #include "ui/wizards/ProductionPage1940.h"
 
+#include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -15,6 +16,7 @@
 #include "resources/StringTable.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
+#include "ui/dialogs/TemplatePicture.h"
 #include "ui/dialogs/core/PlayerPreviewFile.h"
 #include "ui/dialogs/core/PlayerPreviewTimeline.h"
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kColourSchemes = 4;
+constexpr int kTemplatePictureSide = 48;
 // The page's own preview: room for a player at a glance, as much as the page leaves.
 constexpr int kPreviewMinWidth = 360;
 constexpr int kPreviewMinHeight = 200;
@@ -49,7 +52,8 @@ ProductionPage1940::~ProductionPage1940() = default;
 void ProductionPage1940::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_templateList = new wxChoice(this, IDC_PLAYER_TEMPLATE);
+    m_templateList = new wxBitmapComboBox(this, IDC_PLAYER_TEMPLATE, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                          nullptr, wxCB_READONLY);
     m_schemeList = new wxChoice(this, IDC_PLAYER_SCHEME);
     m_sizeList = new wxChoice(this, IDC_PLAYER_SIZE);
     m_customSize = new wxButton(this, IDC_PLAYER_CUSTOM_SIZE, LoadResourceString(PlayerPageText::CustomSize));
@@ -91,7 +95,7 @@ void ProductionPage1940::CreateControls()
     top->Add(m_preview, 1, wxEXPAND);
     SetSizer(top);
 
-    m_templateList->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnTemplateChanged(); });
+    m_templateList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnTemplateChanged(); });
     m_schemeList->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         Settings().playerPage.layoutName = m_schemeList->GetStringSelection();
         UpdatePreview();
@@ -173,7 +177,8 @@ void ProductionPage1940::FillTemplateList()
     for (const PlayerLayoutTemplate& t : m_installed)
         if (PlayerTemplateOffered(t, Settings())) {
             m_offered.push_back(t);
-            m_templateList->Append(t.name);
+            const int side = FromDIP(kTemplatePictureSide);
+            m_templateList->Append(t.name, wxBitmap(DrawTemplatePicture(t, side, side)));
         }
 }
 

@@ -11,6 +11,7 @@
 
 class PlayerPreviewFrame;
 class TimelineModel;
+class wxBitmapComboBox;
 class wxButton;
 class wxChoice;
 class wxStaticText;
@@ -27,7 +28,7 @@ public:
     FinishAnswer OnWizardFinish() override;
     bool Commit() override;
 
-    wxChoice* TemplateList() const { return m_templateList; }
+    wxBitmapComboBox* TemplateList() const { return m_templateList; }
     wxChoice* SchemeList() const { return m_schemeList; }
     wxChoice* SizeList() const { return m_sizeList; }
     wxButton* CustomSizeButton() const { return m_customSize; }
@@ -67,7 +68,7 @@ private:
     std::unique_ptr<TimelineModel> m_previewTimeline;
     bool m_picturesTaken = false;
 
-    wxChoice* m_templateList = nullptr;
+    wxBitmapComboBox* m_templateList = nullptr;
     wxChoice* m_schemeList = nullptr;
     wxChoice* m_sizeList = nullptr;
     wxButton* m_customSize = nullptr;

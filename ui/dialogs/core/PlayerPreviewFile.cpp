@@ -50,12 +50,13 @@ OutputSizeLayout PreviewLayoutOf(const PlayerPreviewRequest& filled)
     layout.videoWidth = std::max(filled.width, 0);
     layout.videoHeight = std::max(filled.height, 0);
     const bool second = ShowsSecondArea(*filled.playerTemplate);
-    if (second) {
-        layout.secondWidth = filled.sideWidth;
-        layout.secondHeight = filled.sideHeight;
-    }
     const bool besideTheVideo =
         filled.playerTemplate->besideVideo || (second && !SecondAreaInset(filled.settings));
+    if (second) {
+        // Inset, the second area lies within the video: never over more than all of it.
+        layout.secondWidth = besideTheVideo ? filled.sideWidth : std::min(filled.sideWidth, layout.videoWidth);
+        layout.secondHeight = besideTheVideo ? filled.sideHeight : std::min(filled.sideHeight, layout.videoHeight);
+    }
     layout.totalWidth = layout.videoWidth + (besideTheVideo ? layout.secondWidth : 0);
     layout.totalHeight = layout.videoHeight + BarOfPreview(filled);
     return layout;

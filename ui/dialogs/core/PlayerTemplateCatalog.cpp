@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -20,6 +21,16 @@ constexpr int kCustomRoadGoalOfTemplates = 5;
 bool Switch(const pugi::xml_node& switches, const char* name)
 {
     return switches.attribute(name).as_int(0) != 0;
+}
+
+// "#RRGGBB", or fallback for anything else.
+uint32_t ColourOf(const char* text, uint32_t fallback)
+{
+    const std::string value = text;
+    if (value.size() != 7 || value[0] != '#' ||
+        value.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+        return fallback;
+    return uint32_t(std::stoul(value.substr(1), nullptr, 16));
 }
 
 } // namespace
@@ -47,6 +58,17 @@ bool ReadPlayerTemplate(const std::string& description, PlayerLayoutTemplate& la
     read.noControlBar = Switch(switches, "noControlBar");
     read.ownPage = Switch(switches, "ownPage");
     read.companionPage = Switch(switches, "companionPage");
+    read.firstArea = Switch(switches, "firstArea");
+    read.frame = {std::max(root.attribute("width").as_int(read.frame.width), 1),
+                  std::max(root.attribute("height").as_int(read.frame.height), 1)};
+    for (const pugi::xml_node area : root.children("area")) {
+        const int index = area.attribute("index").as_int(0);
+        if (index < 1 || index > int(read.areas.size()))
+            continue;
+        TemplateArea& into = read.areas[index - 1];
+        into = {area.attribute("x").as_int(), area.attribute("y").as_int(), area.attribute("width").as_int(),
+                area.attribute("height").as_int(), ColourOf(area.attribute("colour").as_string(), into.colour)};
+    }
     if (read.name.empty())
         return false;
     layoutTemplate = read;

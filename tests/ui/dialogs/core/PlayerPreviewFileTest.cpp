@@ -2,6 +2,7 @@
 
 #include "document/MarkupFiles.h"
 #include "document/ProductionSettings.h"
+#include "document/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PlayerArea.h"
 #include "tests/support/TempDir.h"
@@ -74,6 +75,19 @@ TEST(PlayerPreviewFileTest, AProductionSizeIsScaledDownToFitTheWindowNeverUp)
         EXPECT_LE(layout.totalWidth, 524);
         EXPECT_LE(layout.totalHeight, 254);
     }
+}
+
+TEST(PlayerPreviewFileTest, AnInsetSecondAreaStaysWithinTheVideo)
+{
+    PreviewFixture preview;
+    preview.settings.output.placementMode = 1;
+    AnnotationsEnabled(preview.settings.playerPage) = 1;
+    preview.layoutTemplate.secondArea = true;
+    const PlayerPreviewRequest fitted = FitPreviewRequest(preview.request, {160, 120}, {640, 480});
+    const OutputSizeLayout layout = PreviewLayoutOf(FillPreviewDefaults(fitted));
+    EXPECT_EQ(layout.Video(), (FrameSize{160, 120}));
+    EXPECT_EQ(layout.Second(), (FrameSize{160, 120}));
+    EXPECT_EQ(layout.totalWidth, 160) << "inset: no width of its own";
 }
 
 TEST(PlayerPreviewFileTest, ThePageIsWrittenIntoThePreviewFolderAtTheAskedSize)

@@ -43,6 +43,21 @@ TEST(PlayerTemplateCatalogTest, TemplatesLoadInNameOrderAndUnreadableOnesAreSkip
     EXPECT_TRUE(LoadPlayerTemplates(folder + "missing/", true).empty());
 }
 
+TEST(PlayerTemplateCatalogTest, AreasAndTheirColoursAreRead)
+{
+    PlayerLayoutTemplate t;
+    ASSERT_TRUE(ReadPlayerTemplate("<playerLayout id=\"3\" name=\"P\" width=\"200\" height=\"0\">"
+                                   "<switches firstArea=\"1\"/>"
+                                   "<area index=\"1\" x=\"1\" y=\"2\" width=\"30\" height=\"40\" colour=\"#102030\"/>"
+                                   "<area index=\"2\" colour=\"red\"/><area index=\"9\"/></playerLayout>",
+                                   t));
+    EXPECT_TRUE(t.firstArea);
+    EXPECT_EQ(t.frame, (FrameSize{200, 1})) << "a frame never has a side of 0";
+    EXPECT_EQ(t.areas[0].colour, 0x102030u);
+    EXPECT_EQ(t.areas[0].height, 40);
+    EXPECT_EQ(t.areas[1].colour, 0xFF989Au) << "an unreadable colour keeps the default";
+}
+
 TEST(PlayerTemplateCatalogTest, GoalsOfferTheirTemplatesAndTheKeptOneIsChosen)
 {
     PlayerLayoutTemplate bare, ownPage, plain;
