@@ -78,14 +78,6 @@ protected:
         EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
     }
 
-    std::filesystem::path OutputWith(const char* extension) const
-    {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
-            if (entry.path().extension() == extension)
-                return entry.path();
-        return {};
-    }
-
     WizardDriver m_driver;
 };
 

@@ -111,14 +111,6 @@ protected:
         const TimelineRenderer* renderer = UpToDateRenderer(frame.GetDocument().GetModel());
         return renderer && renderer->MainVideoGroup() ? renderer->MainVideoGroup()->OutputFrameRate() : 0.0;
     }
-    // The one file of the output folder with extension.
-    std::filesystem::path OutputWith(const char* extension) const
-    {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
-            if (entry.path().extension() == extension)
-                return entry.path();
-        return {};
-    }
 
     WizardDriver m_driver;
 };

@@ -11,6 +11,7 @@
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
+#include "platform/prompt/UserPrompt.h"
 #include "playback/view/FrameImage.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
@@ -23,6 +24,7 @@
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
+#include "ui/wizards/core/PlayerFrameLimit.h"
 #include "ui/wizards/core/PlayerPageIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -359,8 +361,32 @@ bool ProductionPage1940::OnKillActive()
     return Commit();
 }
 
+bool ProductionPage1940::FrameCountFits() const
+{
+    FrameLimitInput input;
+    if (ProductionExportJob* job = Wizard().exportJob) {
+        input.jobDuration = job->GetDuration();
+        if (const TimelineRenderer* renderer = job->Renderer())
+            for (const ChapterEntry& chapter : renderer->chapters)
+                input.chapterStarts.push_back(chapter.time);
+    } else {
+        return true;
+    }
+    const FrameLimitResult limit = CheckFrameLimit(Settings(), input);
+    if (limit.passes)
+        return true;
+    GetUserPrompt().Ask(limit.bestRate < 1
+                            ? FormatResourceString(PlayerPageText::FrameLimit, kPackagedMovieFrames)
+                            : FormatResourceString(PlayerPageText::FrameLimitAtRate, kPackagedMovieFrames,
+                                                   limit.bestRate),
+                        PromptOk | PromptIconWarning);
+    return false;
+}
+
 int ProductionPage1940::OnWizardNext()
 {
+    if (!FrameCountFits())
+        return WizardPage::Stay;
     const ProductionSettings& settings = Settings();
     if (settings.tailOptions.productionGoal == kCustomRoadGoal)
         return WizardPage::Options;

@@ -47,6 +47,8 @@ protected:
 
 private:
     bool KeptSize() const;
+    // The packaged movie's frame count; false after saying what rate would fit.
+    bool FrameCountFits() const;
     PlayerFrameFacts FrameFacts() const;
     FrameSize LargestSecondClip() const;
     void FillTemplateList();

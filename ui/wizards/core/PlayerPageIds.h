@@ -24,6 +24,7 @@ inline constexpr int SizeLabel = 1212103;
 inline constexpr int CustomSize = 1212104;
 inline constexpr int BarLabel = 1212105;
 inline constexpr int NoTemplates = 1212107;
+inline constexpr int FrameLimitAtRate = 477, FrameLimit = 487;
 // The colour schemes' names, in the scheme table's order.
 inline constexpr int SchemeFirst = 1212110;
 } // namespace PlayerPageText
