@@ -487,6 +487,8 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
+    if (m_paintedOnce)
+        m_links->BuildLinks();
     if (m_paintedOnce && BuildWaitingPane())
         event.RequestMore();
     event.Skip();

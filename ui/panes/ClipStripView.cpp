@@ -90,6 +90,10 @@ ClipStripView::~ClipStripView()
     // The workers' threads end before the handlers that reach this window go.
     m_thumbnailWorker.reset();
     m_transitionImageWorker.reset();
+    // A window that goes while it holds the mouse would leave the toolkit's capture
+    // stack pointing at it.
+    if (HasCapture())
+        ReleaseMouse();
 }
 
 // ----- Content -----

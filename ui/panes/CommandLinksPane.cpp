@@ -63,11 +63,6 @@ CommandLinksPane::CommandLinksPane(wxWindow* parent, bool withSecondLink)
       m_header(new LinkHeaderStrip(this, withSecondLink)), m_panel(new LinkGroupPanel(this))
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    for (const GroupRow& row : Groups()) {
-        LinkGroup* group = m_panel->AddGroup(row.key);
-        for (const LinkRow& link : row.links)
-            group->AddLink(link.command, link.captionId);
-    }
     // The links' clicks and the header's commands come back to the pane as queued
     // commands, after the click has been handled.
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
@@ -88,6 +83,24 @@ CommandLinksPane::CommandLinksPane(wxWindow* parent, bool withSecondLink)
     });
 }
 
+void CommandLinksPane::BuildLinks()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    for (const GroupRow& row : Groups()) {
+        LinkGroup* group = m_panel->AddGroup(row.key);
+        for (const LinkRow& link : row.links)
+            group->AddLink(link.command, link.captionId);
+        if (const auto state = m_waitingCollapsed.find(row.key); state != m_waitingCollapsed.end())
+            group->SetCollapsed(state->second);
+    }
+    for (const auto& [command, enable] : m_waitingEnabled)
+        m_panel->EnableLink(command, enable);
+    m_waitingCollapsed.clear();
+    m_waitingEnabled.clear();
+}
+
 void CommandLinksPane::PostCommand(int command)
 {
     wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, command));
@@ -105,11 +118,15 @@ void CommandLinksPane::LayOut()
 
 void CommandLinksPane::EnableLink(int command, bool enable)
 {
-    m_panel->EnableLink(command, enable);
+    if (m_built)
+        m_panel->EnableLink(command, enable);
+    else
+        m_waitingEnabled[command] = enable;
 }
 
-wxButton* CommandLinksPane::FindLink(int command) const
+wxButton* CommandLinksPane::FindLink(int command)
 {
+    BuildLinks();
     for (LinkGroup* group : m_panel->GetGroups())
         if (wxButton* link = group->FindLink(command))
             return link;
@@ -118,6 +135,8 @@ wxButton* CommandLinksPane::FindLink(int command) const
 
 void CommandLinksPane::SetGroupCollapsed(int group, bool collapsed)
 {
+    if (!m_built)
+        m_waitingCollapsed[group] = collapsed;
     for (LinkGroup* each : m_panel->GetGroups())
         if (each->GetKey() == group)
             each->SetCollapsed(collapsed);
@@ -125,6 +144,10 @@ void CommandLinksPane::SetGroupCollapsed(int group, bool collapsed)
 
 bool CommandLinksPane::IsGroupCollapsed(int group) const
 {
+    if (!m_built) {
+        const auto state = m_waitingCollapsed.find(group);
+        return state != m_waitingCollapsed.end() && state->second;
+    }
     const LinkGroup* found = m_panel->FindGroup(group);
     return found && found->IsCollapsed();
 }

@@ -6,7 +6,10 @@
 // link ids are a numbering of their own and must not reach the window's commands of
 // the same numbers); the main window enables and
 // disables links by command as its state changes and keeps the groups' folded states
-// in the profile.
+// in the profile. The groups' links are built after the window's first paint (the
+// window calls BuildLinks), or when a link is looked up; states set before wait.
+#include <map>
+
 #include <wx/panel.h>
 
 class LinkGroupPanel;
@@ -19,9 +22,11 @@ public:
     // withSecondLink: the header offers the screen recorder too.
     CommandLinksPane(wxWindow* parent, bool withSecondLink);
 
+    // Builds the groups' links once.
+    void BuildLinks();
     void EnableLink(int command, bool enable);
-    // The link button of command in the groups, or null.
-    wxButton* FindLink(int command) const;
+    // The link button of command in the groups (built first), or null.
+    wxButton* FindLink(int command);
     LinkHeaderStrip& GetHeaderStrip() const { return *m_header; }
     LinkGroupPanel& GetGroupPanel() const { return *m_panel; }
     void SetGroupCollapsed(int group, bool collapsed);
@@ -36,4 +41,7 @@ private:
 
     LinkHeaderStrip* m_header;
     LinkGroupPanel* m_panel;
+    bool m_built = false;
+    std::map<int, bool> m_waitingEnabled;   // by link command, until built
+    std::map<int, bool> m_waitingCollapsed; // by group key, until built
 };

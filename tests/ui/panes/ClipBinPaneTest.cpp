@@ -62,7 +62,13 @@ protected:
         m_frame->Show();
         RunLoopUntil([&] { return m_pane->IsShownOnScreen(); });
     }
-    ~ClipBinPaneTest() override { m_frame->Destroy(); }
+    ~ClipBinPaneTest() override
+    {
+        // The frame goes at the next idle time, after the host: what the pane still has
+        // queued must not reach a host that is gone.
+        m_pane->SetHost(nullptr);
+        m_frame->Destroy();
+    }
 
     wxString MakeVideo(const char* name, int frames = 10)
     {
