@@ -162,7 +162,9 @@ void ProductionPage1940::OnSetActive()
         return;
     const ProductionSettings& settings = Settings();
     const int kept = KeptSize() ? settings.tailOptions.keptTemplateId : settings.general.layoutTemplateId;
-    m_templateList->SetSelection(std::max(ChoosePlayerTemplate(m_offered, kept, settings), 0));
+    const TimelineRenderer* renderer = Wizard().exportJob ? Wizard().exportJob->Renderer() : nullptr;
+    const bool chapters = renderer && renderer->chapters.size() > 1;
+    m_templateList->SetSelection(std::max(ChoosePlayerTemplate(m_offered, kept, settings, chapters), 0));
     const int scheme = m_schemeList->FindString(settings.playerPage.layoutName);
     m_schemeList->SetSelection(scheme == wxNOT_FOUND ? 0 : scheme);
     ApplyTemplate();

@@ -107,7 +107,7 @@ bool PlayerTemplateOffered(const PlayerLayoutTemplate& t, const ProductionSettin
 }
 
 int ChoosePlayerTemplate(const std::vector<PlayerLayoutTemplate>& offered, int keptId,
-                         const ProductionSettings& settings)
+                         const ProductionSettings& settings, bool projectHasChapters)
 {
     if (offered.empty())
         return -1;
@@ -117,5 +117,11 @@ int ChoosePlayerTemplate(const std::vector<PlayerLayoutTemplate>& offered, int k
         return int(kept - offered.begin());
     const bool plainPlayer =
         PlayerControlsMode(settings.playerPage) != 2 && AnnotationsEnabled(settings.playerPage) == 0;
-    return plainPlayer ? int(offered.size()) - 1 : 0;
+    if (plainPlayer)
+        return int(offered.size()) - 1;
+    // A chapter list only for a project with chapters.
+    const auto fits = std::find_if(offered.begin(), offered.end(), [projectHasChapters](const PlayerLayoutTemplate& t) {
+        return t.secondArea == projectHasChapters;
+    });
+    return fits == offered.end() ? 0 : int(fits - offered.begin());
 }

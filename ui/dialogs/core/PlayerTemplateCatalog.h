@@ -29,7 +29,8 @@ std::vector<PlayerLayoutTemplate> LoadPlayerTemplates(const wxString& folder, bo
 bool PlayerTemplateOffered(const PlayerLayoutTemplate& layoutTemplate, const ProductionSettings& settings);
 
 // The row to start with: the template whose id the settings keep, else the last one
-// (a plain player), or the first while the player shows chapters or annotations;
-// -1 for an empty list.
+// (a plain player), or, while the player shows chapters or annotations, the first
+// with a chapter list when the project has chapters and the first without one when
+// it has none; -1 for an empty list.
 int ChoosePlayerTemplate(const std::vector<PlayerLayoutTemplate>& offered, int keptId,
-                         const ProductionSettings& settings);
+                         const ProductionSettings& settings, bool projectHasChapters);

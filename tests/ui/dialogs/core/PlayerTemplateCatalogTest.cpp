@@ -80,11 +80,13 @@ TEST(PlayerTemplateCatalogTest, GoalsOfferTheirTemplatesAndTheKeptOneIsChosen)
     std::vector<PlayerLayoutTemplate> offered(3);
     for (int n = 0; n < 3; ++n)
         offered[n].id = 10 + n;
-    EXPECT_EQ(ChoosePlayerTemplate(offered, 11, settings), 1);
-    EXPECT_EQ(ChoosePlayerTemplate(offered, 99, settings), 2) << "a plain player: the last template";
+    offered[0].secondArea = true;
+    EXPECT_EQ(ChoosePlayerTemplate(offered, 11, settings, false), 1);
+    EXPECT_EQ(ChoosePlayerTemplate(offered, 99, settings, false), 2) << "a plain player: the last template";
     PlayerControlsMode(settings.playerPage) = 2;
-    EXPECT_EQ(ChoosePlayerTemplate(offered, 99, settings), 0);
-    EXPECT_EQ(ChoosePlayerTemplate({}, 11, settings), -1);
+    EXPECT_EQ(ChoosePlayerTemplate(offered, 99, settings, true), 0) << "the chapter list";
+    EXPECT_EQ(ChoosePlayerTemplate(offered, 99, settings, false), 1) << "no chapters: no chapter list";
+    EXPECT_EQ(ChoosePlayerTemplate({}, 11, settings, false), -1);
 }
 
 } // namespace
