@@ -12,3 +12,9 @@ PromptAnswer AskUser(unsigned style, int stringId, Args... args)
     else
         return GetUserPrompt().Ask(FormatResourceString(stringId, args...), style);
 }
+
+// As AskUser, under the caption of captionId.
+inline PromptAnswer AskUserWithCaption(unsigned style, int captionId, int stringId)
+{
+    return GetUserPrompt().AskWithCaption(LoadResourceString(captionId), LoadResourceString(stringId), style);
+}

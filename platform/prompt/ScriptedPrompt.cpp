@@ -2,8 +2,13 @@
 
 PromptAnswer ScriptedPrompt::Ask(const wxString& text, unsigned style)
 {
+    return AskWithCaption(wxString(), text, style);
+}
+
+PromptAnswer ScriptedPrompt::AskWithCaption(const wxString& caption, const wxString& text, unsigned style)
+{
     const std::lock_guard<std::mutex> hold(m_lock);
-    m_questions.push_back({text, style});
+    m_questions.push_back({text, style, caption});
     if (m_answers.empty())
         return SafeDefaultAnswer(style);
     PromptAnswer answer = m_answers.front();

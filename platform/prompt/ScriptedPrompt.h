@@ -12,6 +12,7 @@ public:
     struct Question {
         wxString text;
         unsigned style;
+        wxString caption; // empty: the program's own
     };
 
     void QueueAnswer(PromptAnswer answer)
@@ -33,6 +34,7 @@ public:
 
     // Answers the next scripted answer; with none left, the style's safe default.
     PromptAnswer Ask(const wxString& text, unsigned style) override;
+    PromptAnswer AskWithCaption(const wxString& caption, const wxString& text, unsigned style) override;
     std::optional<wxString> ChooseFile(const FileChoice& choice) override;
     std::vector<wxString> ChooseFiles(const FileChoice& choice) override;
     // Takes its answer from the same queue as ChooseFile.

@@ -51,6 +51,13 @@ public:
     virtual ~UserPrompt() = default;
     // Shows text with the buttons and icon of style; the answer chosen.
     virtual PromptAnswer Ask(const wxString& text, unsigned style) = 0;
+    // As Ask, under a caption of the question's own (empty: the program's name). A
+    // prompt without captions asks without it.
+    virtual PromptAnswer AskWithCaption(const wxString& caption, const wxString& text, unsigned style)
+    {
+        (void)caption;
+        return Ask(text, style);
+    }
     // A chosen path, or nothing when the user cancelled.
     virtual std::optional<wxString> ChooseFile(const FileChoice& choice) = 0;
     // Several files chosen at once (an open dialog), in the dialog's order; none when

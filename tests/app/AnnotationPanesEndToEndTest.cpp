@@ -380,6 +380,7 @@ TEST_F(AnnotationPanesEndToEndTest, PropertiesOptionsAndRowDialogsEditWithOneSte
                                clickCancel, clickCancel}));
     ASSERT_EQ(m_prompt.Questions().size(), asked + 2) << "the first cancel was taken back";
     EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(kStrAskDiscard));
+    EXPECT_EQ(m_prompt.Questions().back().caption, LoadResourceString(kStrAskDiscardCaption));
     EXPECT_EQ(Element()->title, wxT("Colours"));
     EXPECT_EQ(HistorySize(), beforeRename);
 

@@ -130,11 +130,16 @@ WxUserPrompt::MessageButtons WxUserPrompt::ButtonsFor(unsigned style)
 
 PromptAnswer WxUserPrompt::Ask(const wxString& text, unsigned style)
 {
+    return AskWithCaption(wxString(), text, style);
+}
+
+PromptAnswer WxUserPrompt::AskWithCaption(const wxString& caption, const wxString& text, unsigned style)
+{
     if (!wxTheApp)
         return SafeDefaultAnswer(style);
     return OnUiThread<PromptAnswer>([&] {
         const MessageButtons buttons = ButtonsFor(style);
-        wxMessageDialog dialog(TopWindow(), text, Caption(), buttons.style);
+        wxMessageDialog dialog(TopWindow(), text, caption.empty() ? Caption() : caption, buttons.style);
         if (buttons.yesLabel || buttons.noLabel || buttons.cancelLabel)
             dialog.SetYesNoCancelLabels(buttons.yesLabel ? buttons.yesLabel : wxID_YES,
                                         buttons.noLabel ? buttons.noLabel : wxID_NO,

@@ -25,6 +25,7 @@ public:
     static MessageButtons ButtonsFor(unsigned style);
 
     PromptAnswer Ask(const wxString& text, unsigned style) override;
+    PromptAnswer AskWithCaption(const wxString& caption, const wxString& text, unsigned style) override;
     std::optional<wxString> ChooseFile(const FileChoice& choice) override;
     std::vector<wxString> ChooseFiles(const FileChoice& choice) override;
     std::optional<wxString> ChooseFolder(const FileChoice& choice) override;

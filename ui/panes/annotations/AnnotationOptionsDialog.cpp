@@ -36,5 +36,6 @@ bool AnnotationOptionsDialog::Confirm()
 
 bool AnnotationOptionsDialog::ConfirmDiscard()
 {
-    return !IsChanged() || AskUser(PromptOkCancel | PromptIconQuestion, kStrAskDiscard) == AnswerOk;
+    return !IsChanged() ||
+           AskUserWithCaption(PromptOkCancel | PromptIconQuestion, kStrAskDiscardCaption, kStrAskDiscard) == AnswerOk;
 }
