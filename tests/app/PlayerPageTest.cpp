@@ -174,12 +174,21 @@ TEST_F(PlayerPageTest, ASizeChosenInTheSizeDialogBecomesTheCustomRow)
 
 // Each packaged player type produced from the wizard: its page names the video it
 // shows, and the video is the project's at the size chosen, as loud and as sharp.
-class PlayerTypeTest : public PlayerPageTest, public ::testing::WithParamInterface<uint32_t> {};
+// Plain tests, not parameterised ones: those would run after the goal road's tests,
+// after which the menus no longer open by keyboard in the same display.
+class PlayerTypeTest : public PlayerPageTest {
+protected:
+    void ProduceAndCheck(uint32_t type);
+};
 
-TEST_P(PlayerTypeTest, ThePageShowsTheVideoAtTheChosenSize)
+TEST_F(PlayerTypeTest, PackagedMovie) { ProduceAndCheck(OutputType::Player); }
+TEST_F(PlayerTypeTest, StreamedVideo) { ProduceAndCheck(OutputType::PlayerStream); }
+TEST_F(PlayerTypeTest, Mpeg4Video) { ProduceAndCheck(OutputType::PlayerMpeg4); }
+
+void PlayerTypeTest::ProduceAndCheck(uint32_t type)
 {
     MainFrame& frame = ShownFrame();
-    frame.GetSettings().output.format.outputType = GetParam();
+    frame.GetSettings().output.format.outputType = type;
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
         ChooseTemplate(page, "Video with a player bar");
@@ -192,7 +201,6 @@ TEST_P(PlayerTypeTest, ThePageShowsTheVideoAtTheChosenSize)
         m_driver.ClickNext(wizard);
         FinishAs(wizard, "player");
     }));
-    const uint32_t type = GetParam();
     const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
     const std::filesystem::path video = OutputWith(extension);
     ASSERT_FALSE(video.empty()) << extension;
@@ -224,7 +232,5 @@ TEST_P(PlayerTypeTest, ThePageShowsTheVideoAtTheChosenSize)
         }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(PackagedPlayers, PlayerTypeTest, ::testing::Values(8u, 9u, 14u));
 
 } // namespace
