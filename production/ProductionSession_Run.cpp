@@ -415,9 +415,9 @@ int ProductionSession::Run(bool noDialog)
         list.SetTitle(LoadResourceString(recordedProduction ? IDS_PRODUCING_RECORDED : IDS_PRODUCING));
         list.SetStatusText(LoadResourceString(IDS_PRODUCTION_STATUS));
     }
-    // Types 9 and 14 without the package stream write their player page now; the
+    // The player outputs without the package stream write their player page now; the
     // page goes with the run's other outputs when it is discarded.
-    if ((type == 9 || type == 14) && !PackageStreamOn(*settings) && PlayerPageOn(*settings)) {
+    if (IsPlayerOutputType(type) && !PackageStreamOn(*settings) && PlayerPageOn(*settings)) {
         const wxString& video = lists.main.targets.front();
         int width = 0, height = 0;
         exportJob->GetFrameSize(&width, &height);

@@ -385,6 +385,21 @@ std::span<const StringEntry> WizardStrings()
         {34050, "These options are left out of the annotated player:"},
         {34051, "Go on without them?"},
         {61262, "The add-in is not ready. Produce without it?"},
+        // The player page.
+        {1152, "Player"},
+        {1153, "Choose how the player looks and how large it is."},
+        {1212101, "Template:"},
+        {1212102, "Colours:"},
+        {1212103, "Size:"},
+        {1212104, "Custom size..."},
+        {1212105, "Player bar:"},
+        {1212107, "No player template is installed, so the player keeps its present look and size."},
+        {477, "A packaged movie holds at most %d frames. Choose a frame rate of %d or less, or produce a shorter part."},
+        {487, "A packaged movie holds at most %d frames, fewer than this production has at any frame rate. Produce a shorter part."},
+        {1212110, "Sky"},
+        {1212111, "Slate"},
+        {1212112, "Meadow"},
+        {1212113, "Night"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -267,7 +267,7 @@ TEST_F(GoalRoadWizardTest, WebGoalPacksItsOutputsIntoAPackage)
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         m_driver.StartOnGoals(wizard);
         m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_WEB));
-        for (int step = 0; step < 5 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
+        for (int step = 0; step < 7 && wizard.ActivePage()->TemplateId() != WizardPage::GoalLocation; ++step)
             m_driver.ClickNext(wizard);
         LocateAndFinish(wizard, "web.swf");
         m_driver.ClickNext(wizard);

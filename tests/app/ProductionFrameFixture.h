@@ -49,6 +49,15 @@ protected:
         return presets.FindIndexByName(name);
     }
 
+    // The one file with extension in the output folder ("out") or below it.
+    std::filesystem::path OutputWith(const char* extension) const
+    {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
+            if (entry.path().extension() == extension)
+                return entry.path();
+        return {};
+    }
+
     // A numbered clip of 64 × 48 at 25 frames per second, losslessly coded.
     static void WriteTestClip(const std::filesystem::path& path, int frameCount)
     {

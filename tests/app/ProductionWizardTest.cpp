@@ -113,14 +113,6 @@ protected:
         const TimelineRenderer* renderer = UpToDateRenderer(frame.GetDocument().GetModel());
         return renderer && renderer->MainVideoGroup() ? renderer->MainVideoGroup()->OutputFrameRate() : 0.0;
     }
-    // The one file of the output folder with extension.
-    std::filesystem::path OutputWith(const char* extension) const
-    {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
-            if (entry.path().extension() == extension)
-                return entry.path();
-        return {};
-    }
 
     WizardDriver m_driver;
 };
@@ -266,16 +258,21 @@ TEST_F(ProductionWizardTest, SoundOnlyOfAChosenRow)
     EXPECT_EQ(facts.videoCodec, "");
 }
 
-TEST_F(ProductionWizardTest, PlayerOverMpeg4SizedOnTheSizePage)
+// The player page's first choice is the project's own size: the video keeps it.
+TEST_F(ProductionWizardTest, PlayerOverMpeg4AtTheProjectSizeOfThePlayerPage)
 {
     MainFrame& frame = ShownFrameWithClip();
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ChooseType(wizard, IDC_TYPE_PLAYER_MPEG4);
-        ChooseCustomSize(wizard, 320, 240);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
+        m_driver.ClickNext(wizard);
         PassOptions(wizard);
         FinishAs(wizard, "player");
     }));
-    ExpectVideo(ReadProducedFileFacts(OutputWith(".mp4")), "h264", 320, 240, ProjectRate(frame));
+    const OutputFormatRecord& format = frame.GetSettings().output.format;
+    EXPECT_EQ(format.sizeMode, 2);
+    ExpectVideo(ReadProducedFileFacts(OutputWith(".mp4")), "h264", format.customWidth, format.customHeight,
+                ProjectRate(frame));
 }
 
 TEST_F(ProductionWizardTest, ProduceTheSelectionMakesOnlyTheSelectionAndForgetsTheRange)
@@ -408,8 +405,8 @@ TEST_F(ProductionWizardTest, EveryPageFitsAtTheDefaultAndTheSmallestSize)
         {WizardPage::OutputType, 0},   {WizardPage::AviOptions, 0},   {WizardPage::EncoderRates, 3},
         {WizardPage::EncoderProfile, 4}, {WizardPage::FrameExport, 5}, {WizardPage::ScreenCodec, 6},
         {WizardPage::Movie, 7},        {WizardPage::Mpeg4, 12},       {WizardPage::AudioOnly, 13},
-        {WizardPage::PlayerMpeg4Companion, 14}, {WizardPage::OutputSize, 0}, {WizardPage::Options, 0},
-        {WizardPage::Chapters, 0},     {WizardPage::OutputFile, 0},
+        {WizardPage::PlayerMpeg4Companion, 14}, {WizardPage::Player, 14}, {WizardPage::OutputSize, 0},
+        {WizardPage::Options, 0},      {WizardPage::Chapters, 0},     {WizardPage::OutputFile, 0},
     };
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         const wxSize first = wizard.GetSize();

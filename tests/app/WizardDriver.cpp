@@ -94,7 +94,7 @@ void WizardDriver::Type(wxWindow* field, const wxString& text)
     PumpFor(100ms);
 }
 
-void WizardDriver::Choose(wxChoice* list, int row)
+void WizardDriver::Choose(wxWindow* list, int row)
 {
     list->SetFocus();
     PumpFor(50ms);

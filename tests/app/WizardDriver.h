@@ -50,7 +50,7 @@ public:
     // Replaces the text of a field: a click, Ctrl+A and the text typed.
     void Type(wxWindow* field, const wxString& text);
     // Chooses row of a list with the keyboard (Home, then Down).
-    void Choose(wxChoice* list, int row);
+    void Choose(wxWindow* list, int row);
     // On the start page: the row chosen with the keyboard, then Next (unless next is false).
     void StartFromRow(ProductionWizard& wizard, int row, bool next = true);
     // On the start page: the project's own settings (the output type road).

@@ -129,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     Types, ProducedType,
     testing::Values(TypeCase{3, "out.wmv", "asf", "wmv2", "wmav2"}, TypeCase{4, "out.asf", "asf", "wmv2", "wmav2"},
                     TypeCase{6, "out.avi", "avi", "zmbv", "pcm_s16le", kWidth, kHeight, "out.txt"}, TypeCase{7, "out.mov", "mov", "h264", "aac"},
-                    TypeCase{8, "out.swf", "swf", "flv1", "mp3"}, TypeCase{9, "out.flv", "flv", "flv1", "mp3", kWidth, kHeight, "out.html"},
+                    TypeCase{8, "out.swf", "swf", "flv1", "mp3", kWidth, kHeight, "out.html"},
+                    TypeCase{9, "out.flv", "flv", "flv1", "mp3", kWidth, kHeight, "out.html"},
                     TypeCase{11, "out.mp3", "mp3", "", "mp3"}, TypeCase{12, "out.mp4", "mp4", "h264", "aac"},
                     TypeCase{13, "out.mp3", "mp3", "", "mp3"}, TypeCase{14, "out.mp4", "mp4", "h264", "aac", kWidth, kHeight, "out.html"}),
     [](const testing::TestParamInfo<TypeCase>& info) { return "Type" + std::to_string(info.param.type); });

@@ -1,7 +1,6 @@
 #include "ui/dialogs/PlayerPreviewFrame.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <wx/dcbuffer.h>
 #include <wx/filename.h>
@@ -12,7 +11,7 @@
 #include "document/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
-#include "ui/dialogs/core/PlayerPreviewPage.h"
+#include "ui/dialogs/core/PlayerPreviewFile.h"
 
 #if FW_HAVE_WEBVIEW
 #include <wx/webview.h>
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr int kPreviewIntervalMs = 350;
-const char* const kPageName = "player.html";
 const char* const kVideoPictureName = "video.png";
 const char* const kSecondPictureName = "second.png";
 
@@ -75,7 +73,7 @@ bool PlayerPreviewFrame::Start()
                 event.Veto();
         });
         m_webView->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
-        m_pagePath = m_folder + kPageName;
+        m_pagePath = m_folder + kDefaultPreviewPage;
     }
 #endif
     PlacePlayer(m_layout.totalWidth, m_layout.totalHeight);
@@ -156,17 +154,21 @@ void PlayerPreviewFrame::WritePreview()
         m_secondImageSize = m_layout.Second();
         SavePicture(ScaledTo(m_secondImageCopy, m_secondImageSize), kSecondPictureName, nullptr, &m_secondImagePath);
     }
-    PlayerPreviewPictures pictures;
+    PlayerPreviewRequest request;
+    request.settings = &m_settings;
+    request.playerTemplate = &m_template;
+    request.controlSize = m_playerSize;
+    request.folder = m_folder;
+    request.title = m_template.name;
+    request.width = m_layout.videoWidth;
+    request.height = m_layout.videoHeight;
+    request.sideWidth = m_layout.secondWidth;
+    request.sideHeight = m_layout.secondHeight;
     if (m_videoImageCopy.IsOk())
-        pictures.videoFile = kVideoPictureName;
+        request.pictures.videoFile = kVideoPictureName;
     if (m_secondImageCopy.IsOk() && !m_template.secondStream)
-        pictures.secondFile = kSecondPictureName;
-    const std::string page =
-        BuildPlayerPreviewPage(m_layout, m_template, m_settings, pictures, m_template.name).utf8_string();
-    std::ofstream file(ToFsPath(m_pagePath), std::ios::binary | std::ios::trunc);
-    file.write(page.data(), std::streamsize(page.size()));
-    file.close();
-    if (!file)
+        request.pictures.secondFile = kSecondPictureName;
+    if (ProducePreviewFile(request) != m_pagePath)
         return;
     m_ready = false;
     m_dirty = false;

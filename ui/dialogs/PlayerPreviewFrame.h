@@ -29,6 +29,10 @@ public:
     bool SaveVideoImage(const wxImage& image);
     bool SaveSecondImage(const wxImage& image);
 
+    // The pictures as they were handed in (before any scaling).
+    const wxImage& VideoImage() const { return m_videoImageCopy; }
+    const wxImage& SecondImage() const { return m_secondImageCopy; }
+
     wxWebView* WebView() const { return m_webView; }
     // The video area size the page last reported; 0 x 0 before it did.
     FrameSize ReportedVideoArea() const { return m_reportedVideoArea; }

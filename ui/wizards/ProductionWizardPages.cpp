@@ -15,6 +15,7 @@
 #include "ui/wizards/ProductionPage1718.h"
 #include "ui/wizards/ProductionPage1761.h"
 #include "ui/wizards/ProductionPage1849.h"
+#include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/ProductionPage241.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage245.h"
@@ -45,6 +46,7 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage1849(&wizard));
     wizard.AddPage(new OutputSizePage(&wizard));
     wizard.AddPage(new CheckTreePage(&wizard, WizardPage::Chapters));
+    wizard.AddPage(new ProductionPage1940(&wizard));
     wizard.AddPage(new ProductionPage244(&wizard));
     AddOutputFormatPages(wizard);
     wizard.AddPage(CreateFolderDestinationPage(&wizard));

@@ -1,0 +1,236 @@
+// The wizard's player page with the real mouse and keys: a template and a size chosen
+// from the lists or in the output size dialog end up in the settings and in the
+// preview, and the packaged player produced from them has the chosen video size.
+#include <gtest/gtest.h>
+
+#include <wx/bmpcbox.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+
+#include "document/MarkupFiles.h"
+#include "document/SettingsRoles.h"
+#include "tests/app/ProductionFrameFixture.h"
+#include "tests/app/WizardDriver.h"
+#include "tests/production/ProducedFileFacts.h"
+#include "tests/support/media/MediaMeasures.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
+#include "ui/dialogs/OutputSizeDialog.h"
+#include "ui/dialogs/PlayerPreviewFrame.h"
+#include "ui/dialogs/core/OutputSizeIds.h"
+#include "ui/wizards/ProductionPage1940.h"
+#include "ui/wizards/ProductionPage244.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class PlayerPageTest : public ProductionFrameTest {
+protected:
+    static testmedia::ClipSpec SourceSpec()
+    {
+        testmedia::ClipSpec spec;
+        spec.width = 160;
+        spec.height = 120;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Png;
+        spec.audioRate = 44100;
+        return spec;
+    }
+    MainFrame& ShownFrame() { return ShownFrameWithClip(SourceSpec()); }
+
+    ProductionPage1940& OpenPlayerPage(ProductionWizard& wizard, int typeRadio)
+    {
+        m_driver.StartOnProjectSettings(wizard);
+        m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), typeRadio));
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
+        return static_cast<ProductionPage1940&>(*wizard.ActivePage());
+    }
+
+    void ChooseTemplate(ProductionPage1940& page, const wxString& name)
+    {
+        const int row = page.TemplateList()->FindString(name);
+        ASSERT_NE(row, wxNOT_FOUND) << name;
+        m_driver.Choose(page.TemplateList(), row);
+        ASSERT_EQ(page.CurrentTemplate().name, name);
+    }
+
+    int RowOfTotal(const ProductionPage1940& page, FrameSize total)
+    {
+        for (size_t n = 0; n < page.Rows().size(); ++n)
+            if (page.Rows()[n]->Total() == total && !page.Rows()[n]->isCustomSize)
+                return int(n);
+        return -1;
+    }
+
+    void FinishAs(ProductionWizard& wizard, const char* name)
+    {
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(page.NameField(), name);
+        m_driver.Type(page.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
+        if (page.SubFolderBox()->GetValue())
+            m_driver.Click(page.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+    }
+
+    WizardDriver m_driver;
+};
+
+TEST_F(PlayerPageTest, AChosenTemplateAndSizeAreWhatThePlayerIsProducedAt)
+{
+    MainFrame& frame = ShownFrame();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER_MPEG4);
+        // The side-by-side template needs a second video, which the project lacks.
+        EXPECT_EQ(page.TemplateList()->FindString("Video beside the second video"), wxNOT_FOUND);
+        ChooseTemplate(page, "Video with a chapter list");
+        EXPECT_EQ(wizard.settings->outputList.companionRequested, 1) << "the chapter list is a second area";
+        PumpFor(300ms);
+        SaveWindowPicture(wizard, "player-page-chapters");
+        ChooseTemplate(page, "Video with a player bar");
+        EXPECT_EQ(wizard.settings->outputList.companionRequested, 0);
+
+        const int row = RowOfTotal(page, {480, 360});
+        ASSERT_GE(row, 0);
+        m_driver.Choose(page.SizeList(), row);
+        const OutputSizeLayout& chosen = *page.Rows()[row];
+        const ProductionSettings& settings = *wizard.settings;
+        EXPECT_EQ(settings.output.format.sizeMode, 2);
+        EXPECT_EQ(settings.output.format.customWidth, chosen.videoWidth);
+        EXPECT_LE(settings.output.format.customHeight, chosen.videoHeight) << "the bar is not part of the video";
+        EXPECT_EQ(settings.general.playerTotalWidth, 480);
+        EXPECT_EQ(settings.general.playerTotalHeight, 360);
+        const FrameSize video{settings.output.format.customWidth, settings.output.format.customHeight};
+
+        // The preview shows the player in the chosen proportions, inside its frame.
+        const OutputSizeLayout& preview = page.PreviewLayout();
+        EXPECT_LE(preview.totalWidth, page.Preview()->GetClientSize().x);
+        EXPECT_NEAR(double(preview.videoWidth) / preview.videoHeight, double(video.width) / video.height, 0.05);
+        if (page.Preview()->WebView()) {
+            // The web view's first page starts its helper processes: a few rounds of waiting.
+            const auto reported = [&] { return page.Preview()->ReportedVideoArea() == preview.Video(); };
+            for (int round = 0; round < 3 && !reported(); ++round)
+                RunLoopUntil(reported);
+            EXPECT_EQ(page.Preview()->ReportedVideoArea(), preview.Video()) << "the page reports its video area";
+        }
+        for (const bool small : {false, true}) {
+            const wxSize size = wizard.GetSize();
+            if (small)
+                wizard.SetSize(wizard.GetMinSize());
+            PumpFor(300ms);
+            const wxString name = small ? "player-page-smallest" : "player-page-default";
+            ExpectNothingClippedOrOverlapping(wizard, name);
+            SaveWindowPicture(wizard, name);
+            wizard.SetSize(size);
+        }
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(settings.tailOptions.playerPreviewWidth, chosen.PreviewSize().width);
+        FinishAs(wizard, "player");
+        EXPECT_EQ(frame.GetSettings().general.layoutTemplateId, 4);
+    }));
+    const ProducedFileFacts facts = ReadProducedFileFacts(OutputWith(".mp4"));
+    ASSERT_TRUE(facts.opened);
+    EXPECT_EQ(facts.width, frame.GetSettings().output.format.customWidth);
+    EXPECT_EQ(facts.height, frame.GetSettings().output.format.customHeight);
+}
+
+TEST_F(PlayerPageTest, ASizeChosenInTheSizeDialogBecomesTheCustomRow)
+{
+    MainFrame& frame = ShownFrame();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with a player bar");
+        m_driver.WithDialog<OutputSizeDialog>([&] { m_driver.Click(page.CustomSizeButton()); },
+                                              [&](OutputSizeDialog& dialog) {
+                                                  m_driver.Type(dialog.Edit(IDC_TOTAL_WIDTH), "700");
+                                                  m_driver.Type(dialog.Edit(IDC_TOTAL_HEIGHT), "500");
+                                                  m_driver.Click(dialog.Edit(IDC_TOTAL_WIDTH));
+                                                  PumpFor(200ms);
+                                                  ASSERT_EQ(dialog.Layout().Total(), (FrameSize{700, 500}));
+                                                  m_driver.Click(dialog.FindWindow(wxID_OK));
+                                              });
+        const OutputSizeLayout* row = page.SelectedRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->isCustomSize);
+        EXPECT_EQ(row->Total(), (FrameSize{700, 500}));
+        EXPECT_EQ(page.SizeList()->GetSelection(), int(page.Rows().size()) - 1);
+        EXPECT_EQ(wizard.settings->general.customSizeChosen, 1);
+        EXPECT_EQ(wizard.settings->general.customTotalWidth, 700);
+        EXPECT_EQ(wizard.settings->output.format.customWidth, row->videoWidth);
+
+        // Back on the page later, the custom size is chosen again.
+        m_driver.ClickNext(wizard);
+        m_driver.ClickBack(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
+        EXPECT_EQ(page.SizeList()->GetSelection(), int(page.Rows().size()) - 1);
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+// Each packaged player type produced from the wizard: its page names the video it
+// shows, and the video is the project's at the size chosen, as loud and as sharp.
+// Plain tests, not parameterised ones: those would run after the goal road's tests,
+// after which the menus no longer open by keyboard in the same display.
+class PlayerTypeTest : public PlayerPageTest {
+protected:
+    void ProduceAndCheck(uint32_t type);
+};
+
+TEST_F(PlayerTypeTest, PackagedMovie) { ProduceAndCheck(OutputType::Player); }
+TEST_F(PlayerTypeTest, StreamedVideo) { ProduceAndCheck(OutputType::PlayerStream); }
+TEST_F(PlayerTypeTest, Mpeg4Video) { ProduceAndCheck(OutputType::PlayerMpeg4); }
+
+void PlayerTypeTest::ProduceAndCheck(uint32_t type)
+{
+    MainFrame& frame = ShownFrame();
+    frame.GetSettings().output.format.outputType = type;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with a player bar");
+        int project = -1;
+        for (size_t n = 0; n < page.Rows().size(); ++n)
+            if (page.Rows()[n]->isProjectSize)
+                project = int(n);
+        ASSERT_GE(project, 0);
+        m_driver.Choose(page.SizeList(), project);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
+    const std::filesystem::path video = OutputWith(extension);
+    ASSERT_FALSE(video.empty()) << extension;
+    wxString page;
+    ASSERT_TRUE(ReadFileText(wxString::FromUTF8(std::filesystem::path(video).replace_extension(".html").string()),
+                             page));
+    if (type == OutputType::PlayerMpeg4)
+        EXPECT_NE(page.Find("<video src=\"player.mp4\" width=\"160\" height=\"120\""), wxNOT_FOUND) << page;
+    else // no current browser plays these: the page says so and links the file
+        EXPECT_NE(page.Find(wxString::Format("<a href=\"player%s\">", extension)), wxNOT_FOUND) << page;
+
+    const ProducedFileFacts facts = ReadProducedFileFacts(video);
+    ASSERT_TRUE(facts.opened);
+    EXPECT_EQ(facts.width, 160);
+    EXPECT_EQ(facts.height, 120);
+    const std::filesystem::path source = m_dir / "clip.mkv";
+    EXPECT_NEAR(testmedia::SoundLevelDb(video), testmedia::SoundLevelDb(source), 1.5);
+    // Frame by frame against the source's frame shown at the same time (the player may
+    // run at a rate of its own).
+    const testmedia::DecodedPictures produced = testmedia::DecodePictures(video, 10);
+    const testmedia::DecodedPictures original = testmedia::DecodePictures(source);
+    ASSERT_FALSE(produced.frames.empty());
+    ASSERT_GT(facts.frameRate, 0.0);
+    for (size_t k = 0; k < produced.frames.size(); ++k) {
+        const auto at = static_cast<size_t>(double(k) * 25.0 / facts.frameRate + 1e-6);
+        if (at < original.frames.size()) {
+            EXPECT_GT(testmedia::YuvPsnr(*produced.frames[k], *original.frames[at]), 30.0)
+                << "frame " << k << " at " << facts.frameRate << " fps";
+        }
+    }
+}
+
+} // namespace

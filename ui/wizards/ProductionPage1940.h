@@ -1,0 +1,83 @@
+#pragma once
+// The player page of the packaged player outputs: the player template, its colour
+// scheme and the output size (a listed size, the project's own, or one chosen in the
+// output size dialog), with the player previewed as it will look.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ui/dialogs/core/PlayerSizeChoice.h"
+#include "ui/wizards/ProductionWizardPage.h"
+
+class PlayerPreviewFrame;
+class TimelineModel;
+class wxBitmapComboBox;
+class wxButton;
+class wxChoice;
+class wxStaticText;
+
+class ProductionPage1940 : public ProductionWizardPage {
+public:
+    explicit ProductionPage1940(ProductionWizard* wizard);
+    ~ProductionPage1940() override;
+
+    void OnSetActive() override;
+    bool OnKillActive() override;
+    int OnWizardNext() override;
+    int OnWizardBack() override;
+    FinishAnswer OnWizardFinish() override;
+    bool Commit() override;
+
+    wxBitmapComboBox* TemplateList() const { return m_templateList; }
+    wxChoice* SchemeList() const { return m_schemeList; }
+    wxChoice* SizeList() const { return m_sizeList; }
+    wxButton* CustomSizeButton() const { return m_customSize; }
+    PlayerPreviewFrame* Preview() const { return m_preview; }
+    const PlayerLayoutTemplate& CurrentTemplate() const { return m_template; }
+    // The layout the preview shows the player at.
+    const OutputSizeLayout& PreviewLayout() const { return m_previewLayout; }
+    const OutputSizeLayout* SelectedRow() const;
+    const OutputSizeLayoutList& Rows() const { return m_rows; }
+
+    void OnCustomSize();
+
+protected:
+    void CreateControls() override;
+    void OnInitDialog() override;
+
+private:
+    bool KeptSize() const;
+    // The packaged movie's frame count; false after saying what rate would fit.
+    bool FrameCountFits() const;
+    PlayerFrameFacts FrameFacts() const;
+    FrameSize LargestSecondClip() const;
+    void FillTemplateList();
+    void OnTemplateChanged();
+    void ApplyTemplate();
+    void RebuildSizes();
+    void SelectRow(int row);
+    void ApplySize();
+    void UpdateSizeTexts();
+    void UpdatePreview();
+    void TakePreviewPictures();
+
+    std::vector<PlayerLayoutTemplate> m_installed;
+    std::vector<PlayerLayoutTemplate> m_offered;
+    PlayerLayoutTemplate m_template;
+    OutputSizeLayoutList m_rows;
+    std::optional<OutputSizeLayout> m_customLayout;
+    OutputSizeLayout m_previewLayout;
+    std::unique_ptr<TimelineModel> m_previewTimeline;
+    bool m_picturesTaken = false;
+
+    wxBitmapComboBox* m_templateList = nullptr;
+    wxChoice* m_schemeList = nullptr;
+    wxChoice* m_sizeList = nullptr;
+    wxButton* m_customSize = nullptr;
+    wxStaticText* m_videoSize = nullptr;
+    wxStaticText* m_secondSize = nullptr;
+    wxStaticText* m_barSize = nullptr;
+    wxStaticText* m_totalSize = nullptr;
+    wxStaticText* m_noTemplates = nullptr;
+    PlayerPreviewFrame* m_preview = nullptr;
+};
