@@ -29,7 +29,6 @@ struct PlayerLayoutTemplate {
     bool noControlBar = false;  // the player bar's height does not count
     bool ownPage = false;       // the template brings its own page of annotations
     bool companionPage = false; // the template shows a companion page
-    bool firstArea = true;      // the template plays the main video
     // The picture: the frame, and the video, second video, second and companion page areas.
     FrameSize frame{100, 75};
     std::array<TemplateArea, 4> areas{{{0, 0, 0, 0, 0xAED2E8}, {0, 0, 0, 0, 0xFF989A}, {0, 0, 0, 0, 0xFBF79B},
