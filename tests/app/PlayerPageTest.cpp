@@ -15,6 +15,7 @@
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/dialogs/OutputSizeDialog.h"
+#include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
 #include "ui/wizards/ProductionPage1940.h"
@@ -168,6 +169,25 @@ TEST_F(PlayerPageTest, ASizeChosenInTheSizeDialogBecomesTheCustomRow)
         m_driver.ClickBack(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
         EXPECT_EQ(page.SizeList()->GetSelection(), int(page.Rows().size()) - 1);
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+// The page's options link runs the player's options sheet for the chosen template.
+TEST_F(PlayerPageTest, TheOptionsLinkOpensThePlayersOptionsSheet)
+{
+    MainFrame& frame = ShownFrame();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with a player bar");
+        bool opened = false;
+        m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.OptionsLink()); },
+                                                [&](PlayerOptionsSheet& sheet) {
+                                                    opened = true;
+                                                    EXPECT_NE(sheet.FindPage(PlayerOptionsPageKind::MainVideo), nullptr);
+                                                    m_driver.Click(sheet.FindWindow(wxID_CANCEL));
+                                                });
+        EXPECT_TRUE(opened);
         m_driver.Click(wizard.CancelButton());
     }));
 }

@@ -3,6 +3,7 @@
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -22,6 +23,7 @@
 #include "ui/dialogs/core/PlayerPreviewTimeline.h"
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
 #include "ui/wizards/LabelledFields.h"
+#include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/PlayerFrameLimit.h"
@@ -91,6 +93,12 @@ void ProductionPage1940::CreateControls()
     m_totalSize = addText(PlayerPageText::TotalLabel, IDC_PLAYER_TOTAL_SIZE);
     m_totalSize->SetFont(m_totalSize->GetFont().Bold());
     top->Add(texts, 0, wxBOTTOM, 8);
+
+    auto* optionsLink = new wxHyperlinkCtrl(this, IDC_PLAYER_OPTIONS, LoadResourceString(PlayerPageText::OptionsLink),
+                                            wxString(), wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
+    optionsLink->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { OpenPlayerOptions(0); });
+    m_optionsLink = optionsLink;
+    top->Add(optionsLink, 0, wxBOTTOM, 8);
 
     m_preview = new PlayerPreviewFrame(this, IDC_PLAYER_PREVIEW, Settings(), m_template, m_previewLayout);
     m_preview->SetMinSize(FromDIP(wxSize(kPreviewMinWidth, kPreviewMinHeight)));
@@ -302,6 +310,12 @@ void ProductionPage1940::TakePreviewPictures()
     }
     m_previewTimeline.reset();
     m_preview->MarkDirty();
+}
+
+void ProductionPage1940::OpenPlayerOptions(int startPage)
+{
+    if (ShowPlayerOptionsSheet(this, Settings(), m_template, Wizard().model, startPage))
+        UpdatePreview();
 }
 
 void ProductionPage1940::OnCustomSize()

@@ -32,6 +32,7 @@ public:
     wxChoice* SchemeList() const { return m_schemeList; }
     wxChoice* SizeList() const { return m_sizeList; }
     wxButton* CustomSizeButton() const { return m_customSize; }
+    wxWindow* OptionsLink() const { return m_optionsLink; }
     PlayerPreviewFrame* Preview() const { return m_preview; }
     const PlayerLayoutTemplate& CurrentTemplate() const { return m_template; }
     // The layout the preview shows the player at.
@@ -40,6 +41,8 @@ public:
     const OutputSizeLayoutList& Rows() const { return m_rows; }
 
     void OnCustomSize();
+    // Runs the player's options sheet over the wizard's settings, from its page of startPage.
+    void OpenPlayerOptions(int startPage);
 
 protected:
     void CreateControls() override;
@@ -74,6 +77,7 @@ private:
     wxChoice* m_schemeList = nullptr;
     wxChoice* m_sizeList = nullptr;
     wxButton* m_customSize = nullptr;
+    wxWindow* m_optionsLink = nullptr;
     wxStaticText* m_videoSize = nullptr;
     wxStaticText* m_secondSize = nullptr;
     wxStaticText* m_barSize = nullptr;

@@ -41,6 +41,7 @@ using Kind = PlayerOptionsPageKind;
 PlayerLayoutTemplate CompanionLayout()
 {
     PlayerLayoutTemplate layout;
+    layout.firstArea = true;
     layout.besideVideo = true;
     layout.companionPage = true;
     return layout;
@@ -206,6 +207,7 @@ protected:
 TEST_F(PlayerOptionsSheetTest, ThePagesFollowTheTemplate)
 {
     PlayerLayoutTemplate bare;
+    bare.firstArea = true;
     bare.noControlBar = true;
     bare.companionPage = true;
     ProductionSettings settings;
@@ -228,6 +230,7 @@ TEST_F(PlayerOptionsSheetTest, ThePagesFollowTheTemplate)
 TEST_F(PlayerOptionsSheetTest, TheOwnPageLooksKeepTheirChoicesApartAndTheSoundListsFollowTheType)
 {
     PlayerLayoutTemplate own;
+    own.firstArea = true;
     own.companionPage = true;
     own.ownPage = true;
     own.secondArea = true;
