@@ -19,6 +19,7 @@
 #include "tests/app/ToneClipProjects.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/PathText.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
@@ -36,11 +37,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-wxString PathText(const fs::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class FileListWizardTest : public ProductionFrameTest {
 protected:

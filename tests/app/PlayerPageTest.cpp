@@ -12,12 +12,13 @@
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/PathText.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/dialogs/OutputSizeDialog.h"
-#include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
+#include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
@@ -69,14 +70,7 @@ protected:
     {
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
         m_driver.ClickNext(wizard);
-        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
-        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
-        m_driver.Type(page.NameField(), name);
-        m_driver.Type(page.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
-        if (page.SubFolderBox()->GetValue())
-            m_driver.Click(page.SubFolderBox());
-        m_driver.ClickFinish(wizard);
-        EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+        m_driver.FinishOnOutputFilePage(wizard, name, PathText(m_dir / "out"));
     }
 
     WizardDriver m_driver;

@@ -15,6 +15,7 @@
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/PathText.h"
 #include "production/view/MovieExportDialog.h"
 #include "ui/wizards/CodecChooserDialog.h"
 #include "ui/wizards/ProductionPage244.h"
@@ -67,14 +68,7 @@ protected:
     // On the output file page: name and folder, no sub-folder, then Finish.
     void FinishAs(ProductionWizard& wizard, const char* name)
     {
-        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
-        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
-        m_driver.Type(page.NameField(), name);
-        m_driver.Type(page.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
-        if (page.SubFolderBox()->GetValue())
-            m_driver.Click(page.SubFolderBox());
-        m_driver.ClickFinish(wizard);
-        EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+        m_driver.FinishOnOutputFilePage(wizard, name, PathText(m_dir / "out"));
         EXPECT_TRUE(m_prompt.QuestionTexts().empty()) << m_prompt.QuestionTexts().front();
     }
     // Chooses the row of list whose text is text.

@@ -2,6 +2,7 @@
 
 #include <wx/listbox.h>
 
+#include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage34014.h"
 
 #include <wx/button.h>
@@ -134,6 +135,18 @@ void WizardDriver::StartOnProjectSettings(ProductionWizard& wizard)
     auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());
     ASSERT_TRUE(start);
     StartFromRow(wizard, start->ProjectRow());
+}
+
+void WizardDriver::FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder)
+{
+    ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+    auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+    Type(page.NameField(), name);
+    Type(page.FolderField(), folder);
+    if (page.SubFolderBox()->GetValue())
+        Click(page.SubFolderBox());
+    ClickFinish(wizard);
+    EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
 }
 
 void WizardDriver::StartOnGoals(ProductionWizard& wizard)

@@ -57,6 +57,9 @@ public:
     void StartOnProjectSettings(ProductionWizard& wizard);
     // On the start page: choosing by what the video is for (the goal road).
     void StartOnGoals(ProductionWizard& wizard);
+    // On the output file page: the name and folder typed, no sub-folder, then Finish,
+    // which produces and closes the wizard.
+    void FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder);
     template <typename Control>
     Control* Find(wxWindow& page, int id)
     {

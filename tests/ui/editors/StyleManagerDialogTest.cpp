@@ -13,6 +13,7 @@
 #include "document/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
+#include "tests/support/PathText.h"
 #include "tests/support/ScopedDataHome.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
@@ -25,11 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace ManagerControl = StyleManagerControl;
-
-wxString PathText(const std::filesystem::path& path)
-{
-    return wxString::FromUTF8(path.string());
-}
 
 class StyleManagerDialogTest : public WxServicesTest {
 protected:
