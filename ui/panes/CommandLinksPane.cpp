@@ -99,6 +99,8 @@ void CommandLinksPane::BuildLinks()
         m_panel->EnableLink(command, enable);
     m_waitingCollapsed.clear();
     m_waitingEnabled.clear();
+    // Each group that grew scrolled itself into view: the column starts at its top.
+    m_panel->Scroll(0, 0);
 }
 
 void CommandLinksPane::PostCommand(int command)
