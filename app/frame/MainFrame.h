@@ -322,6 +322,8 @@ public:
     void OnClipContextMenu(int itemId, const wxPoint& screenPoint) override;
     std::optional<double> AskTransitionSeconds(double seconds) override;
     int64_t GetDefaultTransitionLength() override;
+    int64_t GetPictureLength(bool registered) override;
+    int64_t GetDefaultObjectLength() override;
     void OnTrackContextMenu(int kind, int itemId, int extra, int screenX, int screenY) override
     {
         ShowItemContextMenu(kind, itemId, extra, wxPoint(screenX, screenY));

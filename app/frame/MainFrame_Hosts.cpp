@@ -28,6 +28,12 @@ constexpr int kStrRecordingUndo = 1334;
 // The selection source bit of changes that playback makes.
 constexpr int kSourcePlayback = 0x2;
 
+// A length the preferences keep in milliseconds; 0 (never set) stands for fallback.
+int64_t PreferredLength(uint32_t milliseconds, int64_t fallback)
+{
+    return milliseconds > 0 ? int64_t{milliseconds} * (UnitsPerSecond / 1000) : fallback;
+}
+
 } // namespace
 
 ProductionSettings* MainFrame::GetSettings(ProductionSettings** out)
@@ -186,6 +192,17 @@ int64_t MainFrame::GetDefaultTransitionLength()
     // The preferences' length; 0 stands for the built-in second.
     const int length = GetSettings().general.duration2272;
     return length > 0 ? length : UnitsPerSecond;
+}
+
+int64_t MainFrame::GetPictureLength(bool registered)
+{
+    const GeneralSettings& general = GetSettings().general;
+    return PreferredLength(registered ? general.duration1242 : general.duration1240, 5 * UnitsPerSecond);
+}
+
+int64_t MainFrame::GetDefaultObjectLength()
+{
+    return PreferredLength(GetSettings().general.duration1246, 5 * UnitsPerSecond);
 }
 
 void MainFrame::SetSecondVideoFlag(bool inside)

@@ -4,6 +4,8 @@
 #include "model/TimeSelectionModel.h"
 #include "tests/app/TimelineFrameFixture.h"
 
+#include <wx/image.h>
+
 namespace {
 
 class MainFramePlacementTest : public TimelineFrameTest {
@@ -54,4 +56,30 @@ TEST_F(MainFramePlacementTest, PlacingTheSelectedLibraryFileGoesAfterTheClipAtTh
     m_frame->SetLibrarySelection({Wx(m_video), Wx(m_video)});
     SendCommand(MainFrame::CmdPlaceOnMainVideo);
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 2);
+}
+
+// A still picture has no length of its own: it once became an empty item that the
+// timeline dropped at once.
+TEST_F(MainFramePlacementTest, APicturePlacedLastsAsLongAsThePreferencesSay)
+{
+    const std::filesystem::path picture = m_dir / "still.png";
+    wxImage still(32, 24);
+    still.SetRGB(wxRect(0, 0, 32, 24), 0, 128, 255);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(still.SaveFile(Wx(picture), wxBITMAP_TYPE_PNG));
+    OpenGeneratedProject();
+    m_frame->GetSettings().general.duration1240 = 2500; // milliseconds
+
+    m_frame->SetLibrarySelection({Wx(picture)});
+    g_timeSelection.SetSelection(Sec / 2, Sec / 2, 0);
+    SendCommand(MainFrame::CmdPlaceOnMainVideo);
+
+    ASSERT_EQ(Model().GetItemCount(StreamMainVideo), 3);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamMainVideo, 1, &start, &end);
+    EXPECT_EQ(start, Sec);
+    EXPECT_EQ(end - start, 5 * Sec / 2);
+    Model().GetNthItemTimes(StreamMainVideo, 2, &start, &end);
+    EXPECT_EQ(start, 7 * Sec / 2) << "the later clip makes room";
 }

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "model/TimeValues.h"
+
 class MainWindowSettings;
 
 class TimelinePaneListener {
@@ -22,6 +24,9 @@ public:
     virtual void OnMediaDropped(bool mainVideoFilled) = 0;
     // The length a newly laid transition gets.
     virtual int64_t GetDefaultTransitionLength() = 0;
+    // The length a picture laid on the timeline gets; registered: a picture that
+    // carries its own frame region.
+    virtual int64_t GetPictureLength(bool /*registered*/) { return 5 * UnitsPerSecond; }
     // A right click or the menu key over the timeline: the menu of the item (an item
     // id, or -1 over an empty lane) or of the ruler's range, of track kind, at the
     // screen point; extra is what the kind reports besides (a junction flag, a marker).

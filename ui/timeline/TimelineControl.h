@@ -187,7 +187,10 @@ public:
     // An insertion answers false, and leaves every track as it was, when the model
     // refuses it; otherwise the new clip is shown and selected.
     // A picture on the main video, as long as the host says pictures of its kind last.
-    bool InsertMainVideoMedia(const wxString& path, int64_t time, const wxImage* image, int firstRate, bool reflow);
+    bool InsertMainVideoMedia(const wxString& path, int64_t time, const wxImage* image, int firstRate, int* newItemId,
+                              bool reflow);
+    // How long a picture laid on a video track lasts, as the host says.
+    int64_t PictureLength(const wxString& path);
     // A video file, or the part of it range names, on the main video.
     bool InsertStream0Video(const wxString& path, int64_t time, const wxImage* image, int probeOption,
                             int* newItemId, const TrackHandle::VideoClipRange& range = {}, bool reflow = true);

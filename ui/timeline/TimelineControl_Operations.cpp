@@ -46,18 +46,23 @@ void GiveLevelSegment(TimelineItem& item)
 // ----- Inserting -----
 
 bool TimelineControl::InsertMainVideoMedia(const wxString& path, int64_t time, const wxImage* image, int firstRate,
-                                           bool reflow)
+                                           int* newItemId, bool reflow)
 {
-    int64_t duration = TimelineHostListener::kDefaultPictureDuration;
-    if (GetHost() != nullptr) {
-        duration = GetMediaFileKind(path) == MediaKind::RegisteredPicture ? GetHost()->GetRegisteredPictureDuration()
-                                                                           : GetHost()->GetPictureDuration();
-    }
     int newId = -1;
-    if (!m_mainVideoTrack->GetTrack().InsertMedia(&newId, path, time, duration, firstRate, nullptr, reflow))
+    if (!m_mainVideoTrack->GetTrack().InsertMedia(&newId, path, time, PictureLength(path), firstRate, nullptr, reflow))
         return false;
     ShowNewMainVideoClip(newId, image);
+    if (newItemId != nullptr)
+        *newItemId = newId;
     return true;
+}
+
+int64_t TimelineControl::PictureLength(const wxString& path)
+{
+    if (GetHost() == nullptr)
+        return TimelineHostListener::kDefaultPictureDuration;
+    return GetMediaFileKind(path) == MediaKind::RegisteredPicture ? GetHost()->GetRegisteredPictureDuration()
+                                                                   : GetHost()->GetPictureDuration();
 }
 
 bool TimelineControl::InsertStream0Video(const wxString& path, int64_t time, const wxImage* image, int probeOption,
@@ -102,9 +107,7 @@ bool TimelineControl::InsertSecondVideoMedia(const wxString& path, int64_t time,
     int newId = -1;
     int inserted = 0;
     if (kind == MediaKind::RegisteredPicture || kind == MediaKind::StillPicture) {
-        const int64_t duration =
-            GetHost() != nullptr ? GetHost()->GetPictureDuration() : TimelineHostListener::kDefaultPictureDuration;
-        inserted = track.InsertMedia(&newId, path, time, duration, probeOption, nullptr, reflow);
+        inserted = track.InsertMedia(&newId, path, time, PictureLength(path), probeOption, nullptr, reflow);
     } else if (kind != MediaKind::Other) {
         inserted = track.AddVideoAndReflow(&newId, path, time, probeOption, TrackHandle::VideoClipRange{}, reflow);
     }

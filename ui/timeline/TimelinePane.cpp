@@ -511,6 +511,16 @@ void TimelinePane::OnModelChanged()
     Redraw();
 }
 
+int64_t TimelinePane::GetPictureDuration()
+{
+    return m_listener ? m_listener->GetPictureLength(false) : kDefaultPictureDuration;
+}
+
+int64_t TimelinePane::GetRegisteredPictureDuration()
+{
+    return m_listener ? m_listener->GetPictureLength(true) : kDefaultPictureDuration;
+}
+
 bool TimelinePane::OnTrackMouseButton(int trackKind, int itemId, int, bool isLeft, bool isDoubleClick, bool isDown)
 {
     if (isLeft && isDoubleClick && m_ruler->IsRangeSelectionOn() && trackKind == TimeRulerWnd::kTrackKind)

@@ -220,6 +220,8 @@ public:
     void TakeUndoSnapshot(const wxString& description) override;
     void OnEditFinished() override;
     void OnModelChanged() override;
+    int64_t GetPictureDuration() override;
+    int64_t GetRegisteredPictureDuration() override;
 
     // ----- TrackEventSink (ruler, strip) and the control's forwarded clicks -----
     bool OnTrackMouseButton(int trackKind, int itemId, int extra, bool isLeft, bool isDoubleClick,

@@ -351,8 +351,11 @@ bool TimelinePane::InsertMediaFile(const wxString& path, int64_t* time, int trac
         break;
     case MediaKind::Video:
     case MediaKind::StillPicture:
-        // Later clips make room for the new one.
-        if (onMain) {
+    case MediaKind::RegisteredPicture:
+        // Later clips make room for the new one; a picture lasts as long as the settings say.
+        if (onMain && kind != MediaKind::Video) {
+            inserted = m_control->InsertMainVideoMedia(path, *time, nullptr, 0, newItemId, false);
+        } else if (onMain) {
             inserted = m_control->InsertStream0Video(path, *time, nullptr, 0, newItemId, {}, false);
         } else if (onSecond) {
             inserted = m_control->InsertSecondVideoMedia(path, *time, nullptr, 0, newItemId, false);
