@@ -192,6 +192,9 @@ TEST_F(ChapterPageTest, ThePlayersChapterPageEditsTheMarkersAndCancelUndoesIt)
         ASSERT_NE(row, wxNOT_FOUND);
         m_driver.Choose(page.TemplateList(), row);
         ASSERT_TRUE(page.ChaptersLink()->IsShownOnScreen());
+        PumpFor(200ms);
+        ExpectNothingClippedOrOverlapping(wizard, "player-page-chapter-link");
+        SaveWindowPicture(wizard, "player-page-chapter-link");
         const TimelineRenderer* renderer = wizard.exportJob->Renderer();
         ASSERT_TRUE(renderer);
         const auto listedOf = [&](const wxString& name) {
