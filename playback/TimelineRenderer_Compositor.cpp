@@ -124,6 +124,10 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
 
     // A render engine of its own, so that a preview run of the renderer goes on.
     RenderEngine engine(GetUiDispatcher());
+    // One decoder thread: a decoder running a thread per frame must fill all of them
+    // before it hands out the first picture, which for one picture costs many times
+    // the decoding.
+    engine.SetDecoderThreads(1);
     if (HResult result = engine.SetTimeline(Timeline()); Failed(result))
         return result;
     if (HResult result = engine.SetRenderRange(start, start + frame); Failed(result))

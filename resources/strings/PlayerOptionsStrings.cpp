@@ -11,6 +11,8 @@ std::span<const StringEntry> PlayerOptionsStrings()
         {1210102, "Companion Video"},
         {1210103, "Sound"},
         {1210104, "Appearance"},
+        {1210105, "Chapters"},
+        {1210106, "Chapter List"},
         {1210300, "Output"},
         {1210301, "Player movie"},
         {1210302, "MPEG-4 video with a player page"},

@@ -395,6 +395,7 @@ std::span<const StringEntry> WizardStrings()
         {1212105, "Player bar:"},
         {1212107, "No player template is installed, so the player keeps its present look and size."},
         {1061, "Player options..."},
+        {1212120, "Chapters..."},
         {477, "A packaged movie holds at most %d frames. Choose a frame rate of %d or less, or produce a shorter part."},
         {487, "A packaged movie holds at most %d frames, fewer than this production has at any frame rate. Produce a shorter part."},
         {1212110, "Sky"},

@@ -3,8 +3,10 @@
 // the chapters the production gets, and the options keep a consistent state.
 #include <gtest/gtest.h>
 
+#include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 
 #include "document/SettingsRoles.h"
@@ -16,6 +18,9 @@
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/toolkit/CheckTreeListBox.h"
 #include "ui/wizards/CheckTreePage.h"
+#include "ui/wizards/PlayerContentsPage.h"
+#include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 using namespace std::chrono_literals;
@@ -167,6 +172,86 @@ TEST_F(ChapterPageTest, PlayerPageShowsItsStyleAndFits)
             ExpectNothingClippedOrOverlapping(wizard, name);
             SaveWindowPicture(wizard, name);
         }
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+// The player page's chapter link opens the options sheet on its chapter page: a line
+// unchecked there and confirmed reaches the markers and the table of contents; an
+// edit of a cancelled sheet is undone, markers and settings alike.
+TEST_F(ChapterPageTest, ThePlayersChapterPageEditsTheMarkersAndCancelUndoesIt)
+{
+    MainFrame& frame = ShownFrameWithMarkers();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnProjectSettings(wizard);
+        m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), IDC_TYPE_PLAYER_MPEG4));
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
+        auto& page = static_cast<ProductionPage1940&>(*wizard.ActivePage());
+        const int row = page.TemplateList()->FindString("Video with a chapter list");
+        ASSERT_NE(row, wxNOT_FOUND);
+        m_driver.Choose(page.TemplateList(), row);
+        ASSERT_TRUE(page.ChaptersLink()->IsShownOnScreen());
+        PumpFor(200ms);
+        ExpectNothingClippedOrOverlapping(wizard, "player-page-chapter-link");
+        SaveWindowPicture(wizard, "player-page-chapter-link");
+        const TimelineRenderer* renderer = wizard.exportJob->Renderer();
+        ASSERT_TRUE(renderer);
+        const auto listedOf = [&](const wxString& name) {
+            for (const auto& marker : renderer->markers)
+                if (marker->name == name)
+                    return marker->listed;
+            ADD_FAILURE() << "no marker " << name;
+            return false;
+        };
+        const auto chapterPage = [](PlayerOptionsSheet& sheet) {
+            auto* contents = dynamic_cast<PlayerContentsPage*>(sheet.Pages()->GetCurrentPage());
+            EXPECT_NE(contents, nullptr) << "the sheet opens on its chapter page";
+            return contents;
+        };
+
+        m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.ChaptersLink()); },
+                                                [&](PlayerOptionsSheet& sheet) {
+                                                    PlayerContentsPage* contents = chapterPage(sheet);
+                                                    ASSERT_NE(contents, nullptr);
+                                                    CheckTreeListBox* list = contents->ChapterList();
+                                                    ASSERT_EQ(list->GetItemCount(), 4u);
+                                                    EXPECT_EQ(list->GetItemLabel(3), "End");
+                                                    for (const bool smallest : {false, true}) {
+                                                        if (smallest)
+                                                            sheet.SetSize(sheet.GetMinSize());
+                                                        PumpFor(200ms);
+                                                        const wxString name = wxString::Format(
+                                                            "player-options-chapters-%s",
+                                                            smallest ? "smallest" : "default");
+                                                        ExpectNothingClippedOrOverlapping(*contents, name);
+                                                        SaveWindowPicture(sheet, name);
+                                                    }
+                                                    ClickLine(list, 3, true);
+                                                    EXPECT_EQ(list->GetCheck(3), 0);
+                                                    m_driver.Click(sheet.FindWindow(wxID_OK));
+                                                });
+        EXPECT_FALSE(listedOf("End"));
+        std::vector<wxString> titles;
+        for (const ChapterEntry& chapter : renderer->chapters)
+            titles.push_back(chapter.title);
+        EXPECT_EQ(titles, (std::vector<wxString>{"Start", "Intro", "Middle"})) << "the unchecked line is left out";
+
+        const ProductionSettings before = *wizard.settings;
+        const size_t markerCount = renderer->markers.size();
+        m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.ChaptersLink()); },
+                                                [&](PlayerOptionsSheet& sheet) {
+                                                    PlayerContentsPage* contents = chapterPage(sheet);
+                                                    ASSERT_NE(contents, nullptr);
+                                                    ClickLine(contents->ChapterList(), 3, true);
+                                                    EXPECT_TRUE(listedOf("End"));
+                                                    m_driver.Click(sheet.FindWindow(wxID_CANCEL));
+                                                });
+        EXPECT_FALSE(listedOf("End")) << "a cancelled sheet puts the markers back";
+        EXPECT_EQ(renderer->markers.size(), markerCount);
+        EXPECT_EQ(renderer->chapters.size(), 3u);
+        const ProductionSettings after = *wizard.settings;
+        EXPECT_TRUE(after == before) << "a cancelled sheet changed the settings";
         m_driver.Click(wizard.CancelButton());
     }));
 }

@@ -21,6 +21,7 @@
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/ProductionPage244.h"
+#include "ui/wizards/core/PlayerOptionsIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 using namespace std::chrono_literals;
@@ -167,21 +168,31 @@ TEST_F(PlayerPageTest, ASizeChosenInTheSizeDialogBecomesTheCustomRow)
     }));
 }
 
-// The page's options link runs the player's options sheet for the chosen template.
+// The page's options link runs the player's options sheet for the chosen template;
+// cancelled after an edit, the sheet leaves the wizard's settings as they were.
 TEST_F(PlayerPageTest, TheOptionsLinkOpensThePlayersOptionsSheet)
 {
     MainFrame& frame = ShownFrame();
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
         ChooseTemplate(page, "Video with a player bar");
+        // Compared as copies: a copy holds every field of the record but the lengths
+        // the main window's recent menus gave its lists, which it takes by default.
+        const ProductionSettings before = *wizard.settings;
         bool opened = false;
-        m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.OptionsLink()); },
-                                                [&](PlayerOptionsSheet& sheet) {
-                                                    opened = true;
-                                                    EXPECT_NE(sheet.FindPage(PlayerOptionsPageKind::MainVideo), nullptr);
-                                                    m_driver.Click(sheet.FindWindow(wxID_CANCEL));
-                                                });
+        m_driver.WithDialog<PlayerOptionsSheet>(
+            [&] { m_driver.Click(page.OptionsLink()); },
+            [&](PlayerOptionsSheet& sheet) {
+                opened = true;
+                wxWindow* video = sheet.FindPage(PlayerOptionsPageKind::MainVideo);
+                ASSERT_NE(video, nullptr);
+                m_driver.Click(m_driver.Find<wxRadioButton>(*video, PlayerOptionsId::TypeMpeg4));
+                EXPECT_EQ(sheet.Settings().output.format.outputType, OutputType::PlayerMpeg4) << "the copy was edited";
+                m_driver.Click(sheet.FindWindow(wxID_CANCEL));
+            });
         EXPECT_TRUE(opened);
+        const ProductionSettings after = *wizard.settings;
+        EXPECT_TRUE(after == before) << "a cancelled sheet changed the settings";
         m_driver.Click(wizard.CancelButton());
     }));
 }

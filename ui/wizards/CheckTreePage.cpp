@@ -53,6 +53,11 @@ CheckTreePage::CheckTreePage(ProductionWizard* wizard, int templateId)
 {
 }
 
+CheckTreePage::CheckTreePage(ProductionWizard* wizard, wxWindow* parent, int templateId)
+    : ProductionWizardPage(wizard, parent, templateId, kChapterTitle, kChapterSubtitle, kChapterHelp)
+{
+}
+
 wxRadioButton* CheckTreePage::PlacementRadio(int mode) const
 {
     return mode >= 1 && mode <= 3 ? m_place[mode - 1] : nullptr;
@@ -155,6 +160,11 @@ void CheckTreePage::OnInitDialog()
 void CheckTreePage::OnSetActive()
 {
     Sheet().SetWizardButtons(Wizard().formatPagesFinish ? WizardFinish : WizardBackNext);
+    ShowChapters();
+}
+
+void CheckTreePage::ShowChapters()
+{
     FillChapterList();
     if (m_list->GetItemCount() > 0)
         m_list->SetSelection(0);

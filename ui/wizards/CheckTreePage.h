@@ -56,6 +56,10 @@ public:
     static void ApplyChapters(ProductionSettings& settings, TimelineRenderer* renderer);
 
 protected:
+    // A chapter page inside another window (the player options sheet).
+    CheckTreePage(ProductionWizard* wizard, wxWindow* parent, int templateId);
+    // Fills the list from the markers and shows the controls of the output.
+    void ShowChapters();
     void CreateControls() override;
     void OnInitDialog() override;
     // Chooses the control variant for the output and shows it.

@@ -12,6 +12,7 @@
 #include "ui/wizards/PlayerAppearancePage2000.h"
 #include "ui/wizards/PlayerAppearancePage3116.h"
 #include "ui/wizards/PlayerAudioPage.h"
+#include "ui/wizards/PlayerContentsPage.h"
 #include "ui/wizards/PlayerVideoPage.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
@@ -30,19 +31,33 @@ PlayerOptionsProject ProjectFacts(TimelineModel* model)
     return project;
 }
 
-PlayerOptionsPage* AsOptionsPage(wxWindow* page)
+void ActivateOptionsPage(wxWindow* page)
 {
-    return dynamic_cast<PlayerOptionsPage*>(page);
+    if (auto* options = dynamic_cast<PlayerOptionsPage*>(page))
+        options->Activate();
+    else if (auto* contents = dynamic_cast<PlayerContentsPage*>(page))
+        contents->Activate();
+}
+
+bool LeaveOptionsPage(wxWindow* page)
+{
+    if (auto* options = dynamic_cast<PlayerOptionsPage*>(page))
+        return options->Leave();
+    if (auto* contents = dynamic_cast<PlayerContentsPage*>(page))
+        return contents->Leave();
+    return true;
 }
 
 } // namespace
 
 PlayerOptionsSheet::PlayerOptionsSheet(wxWindow* parent, const ProductionSettings& settings,
-                                       const PlayerLayoutTemplate& layout, TimelineModel* model, int startPage)
+                                       const PlayerLayoutTemplate& layout, TimelineModel* model, int startPage,
+                                       ProductionWizard* wizard)
     : DialogBase(parent, wxID_ANY, LoadResourceString(PlayerOptionsText::Caption)),
       m_settings(settings),
       m_layout(layout),
-      m_model(model)
+      m_model(model),
+      m_wizard(wizard)
 {
     m_pages = new wxNotebook(this, wxID_ANY);
     ChoosePages();
@@ -54,8 +69,7 @@ PlayerOptionsSheet::PlayerOptionsSheet(wxWindow* parent, const ProductionSetting
                                  ? static_cast<size_t>(startPage)
                                  : 0;
         m_pages->ChangeSelection(first);
-        if (PlayerOptionsPage* page = AsOptionsPage(m_pages->GetPage(first)))
-            page->Activate();
+        ActivateOptionsPage(m_pages->GetPage(first));
     }
     ContentSizer()->Add(m_pages, wxSizerFlags(1).Expand());
     FinishLayout(wxOK | wxCANCEL);
@@ -67,8 +81,7 @@ PlayerOptionsSheet::PlayerOptionsSheet(wxWindow* parent, const ProductionSetting
             event.Skip();
     });
     m_pages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        if (PlayerOptionsPage* page = AsOptionsPage(m_pages->GetPage(static_cast<size_t>(event.GetSelection()))))
-            page->Activate();
+        ActivateOptionsPage(m_pages->GetPage(static_cast<size_t>(event.GetSelection())));
         event.Skip();
     });
     CloseOnOkWhen([this] { return LeaveCurrentPage(); });
@@ -92,9 +105,10 @@ void PlayerOptionsSheet::ChoosePages()
 {
     m_kinds = ChoosePlayerOptionsPages(m_layout, ProjectFacts(m_model), m_settings.general.rangeStart,
                                        m_settings.general.rangeEnd);
-    // The chapter list's page comes with the check-tree page it is built on, the
-    // placement page with element positions in the model; until then they are left out.
-    std::erase(m_kinds, PlayerOptionsPageKind::Contents);
+    // The chapter page edits the markers of the wizard's export job; the placement
+    // page waits for element positions in the model.
+    if (!m_wizard)
+        std::erase(m_kinds, PlayerOptionsPageKind::Contents);
     std::erase(m_kinds, PlayerOptionsPageKind::AnnotationPlacement);
     // The main video page's style rule: the style without a control bar takes the
     // bare appearance page and a player movie.
@@ -122,14 +136,15 @@ wxWindow* PlayerOptionsSheet::CreatePage(PlayerOptionsPageKind kind)
         return new PlayerAppearancePage1956(*this);
     case Kind::AppearanceOwnPage:
         return new PlayerAppearancePage3116(*this);
-    case Kind::AnnotationPlacement:
     case Kind::Contents:
+        return new PlayerContentsPage(*this, *m_wizard);
+    case Kind::AnnotationPlacement:
         break;
     }
     return nullptr;
 }
 
-int PlayerOptionsSheet::TabTitleOf(PlayerOptionsPageKind kind)
+int PlayerOptionsSheet::TabTitleOf(PlayerOptionsPageKind kind) const
 {
     switch (kind) {
     case PlayerOptionsPageKind::MainVideo:
@@ -138,6 +153,9 @@ int PlayerOptionsSheet::TabTitleOf(PlayerOptionsPageKind kind)
         return PlayerOptionsText::CompanionTab;
     case PlayerOptionsPageKind::Audio:
         return PlayerOptionsText::AudioTab;
+    case PlayerOptionsPageKind::Contents:
+        return !m_layout.noControlBar && m_layout.companionPage ? PlayerOptionsText::ContentsListTab
+                                                                : PlayerOptionsText::ContentsTab;
     default:
         return PlayerOptionsText::AppearanceTab;
     }
@@ -153,18 +171,41 @@ wxWindow* PlayerOptionsSheet::FindPage(PlayerOptionsPageKind kind) const
 
 bool PlayerOptionsSheet::LeaveCurrentPage()
 {
-    PlayerOptionsPage* page = AsOptionsPage(m_pages->GetCurrentPage());
-    return !page || page->Leave();
+    return LeaveOptionsPage(m_pages->GetCurrentPage());
+}
+
+bool PlayerOptionsSheet::ShowPageOf(PlayerOptionsPageKind kind)
+{
+    wxWindow* page = FindPage(kind);
+    if (!page)
+        return false;
+    m_pages->SetSelection(static_cast<size_t>(m_pages->FindPage(page)));
+    return true;
+}
+
+PlayerContentsPage* PlayerOptionsSheet::ContentsPage() const
+{
+    return dynamic_cast<PlayerContentsPage*>(FindPage(PlayerOptionsPageKind::Contents));
+}
+
+void PlayerOptionsSheet::RestoreOutsideSettings()
+{
+    if (PlayerContentsPage* contents = ContentsPage())
+        contents->RestoreChapters();
 }
 
 bool ShowPlayerOptionsSheet(wxWindow* parent, ProductionSettings& settings, const PlayerLayoutTemplate& layout,
-                            TimelineModel* model, int startPage, bool* styleForced)
+                            TimelineModel* model, const PlayerOptionsOpening& opening)
 {
-    PlayerOptionsSheet sheet(parent, settings, layout, model, startPage);
+    PlayerOptionsSheet sheet(parent, settings, layout, model, opening.startPage, opening.wizard);
+    if (opening.startKind)
+        sheet.ShowPageOf(*opening.startKind);
     const bool confirmed = sheet.ShowModal() == wxID_OK;
     if (confirmed)
         settings = sheet.Settings();
-    if (styleForced)
-        *styleForced = sheet.styleForced;
+    else
+        sheet.RestoreOutsideSettings();
+    if (opening.styleForced)
+        *opening.styleForced = sheet.styleForced;
     return confirmed;
 }

@@ -98,7 +98,16 @@ void ProductionPage1940::CreateControls()
                                             wxString(), wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
     optionsLink->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent&) { OpenPlayerOptions(0); });
     m_optionsLink = optionsLink;
-    top->Add(optionsLink, 0, wxBOTTOM, 8);
+    auto* chaptersLink = new wxHyperlinkCtrl(this, IDC_PLAYER_CHAPTERS, LoadResourceString(PlayerPageText::ChaptersLink),
+                                             wxString(), wxDefaultPosition, wxDefaultSize,
+                                             wxHL_ALIGN_LEFT | wxNO_BORDER);
+    chaptersLink->Bind(wxEVT_HYPERLINK,
+                       [this](wxHyperlinkEvent&) { OpenPlayerOptions(0, PlayerOptionsPageKind::Contents); });
+    m_chaptersLink = chaptersLink;
+    auto* links = new wxBoxSizer(wxHORIZONTAL);
+    links->Add(optionsLink, 0, wxRIGHT, 16);
+    links->Add(chaptersLink, 0);
+    top->Add(links, 0, wxBOTTOM, 8);
 
     m_preview = new PlayerPreviewFrame(this, IDC_PLAYER_PREVIEW, Settings(), m_template, m_previewLayout);
     m_preview->SetMinSize(FromDIP(wxSize(kPreviewMinWidth, kPreviewMinHeight)));
@@ -203,6 +212,8 @@ void ProductionPage1940::ApplyTemplate()
     ApplyPlayerTemplate(Settings(), m_template, KeptSize());
     // Colours belong to players with a bar of their own and no page of annotations.
     m_schemeList->Enable(!m_template.noControlBar && !m_template.ownPage);
+    m_chaptersLink->Show(Wizard().model && Wizard().exportJob && OffersContentsPage(m_template));
+    Layout();
 }
 
 void ProductionPage1940::OnTemplateChanged()
@@ -312,9 +323,13 @@ void ProductionPage1940::TakePreviewPictures()
     m_preview->MarkDirty();
 }
 
-void ProductionPage1940::OpenPlayerOptions(int startPage)
+void ProductionPage1940::OpenPlayerOptions(int startPage, std::optional<PlayerOptionsPageKind> startKind)
 {
-    if (ShowPlayerOptionsSheet(this, Settings(), m_template, Wizard().model, startPage))
+    PlayerOptionsOpening opening;
+    opening.startPage = startPage;
+    opening.startKind = startKind;
+    opening.wizard = &Wizard();
+    if (ShowPlayerOptionsSheet(this, Settings(), m_template, Wizard().model, opening))
         UpdatePreview();
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/dialogs/core/PlayerSizeChoice.h"
 #include "ui/wizards/ProductionWizardPage.h"
+#include "ui/wizards/core/PlayerOptionsRules.h"
 
 class PlayerPreviewFrame;
 class TimelineModel;
@@ -33,6 +34,8 @@ public:
     wxChoice* SizeList() const { return m_sizeList; }
     wxButton* CustomSizeButton() const { return m_customSize; }
     wxWindow* OptionsLink() const { return m_optionsLink; }
+    // Opens the options sheet on its chapter page; shown while the template has one.
+    wxWindow* ChaptersLink() const { return m_chaptersLink; }
     PlayerPreviewFrame* Preview() const { return m_preview; }
     const PlayerLayoutTemplate& CurrentTemplate() const { return m_template; }
     // The layout the preview shows the player at.
@@ -41,8 +44,9 @@ public:
     const OutputSizeLayoutList& Rows() const { return m_rows; }
 
     void OnCustomSize();
-    // Runs the player's options sheet over the wizard's settings, from its page of startPage.
-    void OpenPlayerOptions(int startPage);
+    // Runs the player's options sheet over the wizard's settings, from its page of
+    // startPage or, when given, of startKind.
+    void OpenPlayerOptions(int startPage, std::optional<PlayerOptionsPageKind> startKind = std::nullopt);
 
 protected:
     void CreateControls() override;
@@ -78,6 +82,7 @@ private:
     wxChoice* m_sizeList = nullptr;
     wxButton* m_customSize = nullptr;
     wxWindow* m_optionsLink = nullptr;
+    wxWindow* m_chaptersLink = nullptr;
     wxStaticText* m_videoSize = nullptr;
     wxStaticText* m_secondSize = nullptr;
     wxStaticText* m_barSize = nullptr;

@@ -9,9 +9,15 @@ ProductionWizardPage::ProductionWizardPage(ProductionWizard* wizard, int templat
 {
 }
 
+ProductionWizardPage::ProductionWizardPage(ProductionWizard* wizard, wxWindow* parent, int templateId, int titleId,
+                                           int subtitleId, int helpId)
+    : WizardSheetPage(wizard, parent, templateId, titleId, subtitleId, helpId), m_wizard(wizard)
+{
+}
+
 ProductionSettings& ProductionWizardPage::Settings() const
 {
-    return *m_wizard->settings;
+    return m_settings ? *m_settings : *m_wizard->settings;
 }
 
 ExportJob* ProductionWizardPage::Job() const

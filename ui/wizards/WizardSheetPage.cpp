@@ -5,7 +5,13 @@
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 WizardSheetPage::WizardSheetPage(WizardSheetBase* sheet, int templateId, int titleId, int subtitleId, int helpId)
-    : wxPanel(sheet->PageParent(), wxID_ANY),
+    : WizardSheetPage(sheet, sheet->PageParent(), templateId, titleId, subtitleId, helpId)
+{
+}
+
+WizardSheetPage::WizardSheetPage(WizardSheetBase* sheet, wxWindow* parent, int templateId, int titleId,
+                                 int subtitleId, int helpId)
+    : wxPanel(parent, wxID_ANY),
       m_sheet(sheet),
       m_templateId(templateId),
       m_titleId(titleId),

@@ -17,6 +17,9 @@ public:
     };
 
     WizardSheetPage(WizardSheetBase* sheet, int templateId, int titleId, int subtitleId, int helpId);
+    // A page of the sheet's shown inside another window, such as a dialog's notebook.
+    WizardSheetPage(WizardSheetBase* sheet, wxWindow* parent, int templateId, int titleId, int subtitleId,
+                    int helpId);
 
     int TemplateId() const { return m_templateId; }
     int TitleId() const { return m_titleId; }

@@ -78,6 +78,9 @@ inline constexpr int VideoTab = 1210101;
 inline constexpr int CompanionTab = 1210102;
 inline constexpr int AudioTab = 1210103;
 inline constexpr int AppearanceTab = 1210104;
+inline constexpr int ContentsTab = 1210105;
+// The contents page's tab beside an appearance page of a player with its control bar.
+inline constexpr int ContentsListTab = 1210106;
 
 inline constexpr int OutputType = 1210300;
 inline constexpr int TypeMovie = 1210301;

@@ -40,7 +40,7 @@ std::vector<PlayerOptionsPageKind> ChoosePlayerOptionsPages(const PlayerLayoutTe
     if (layout.ownPage &&
         (!project.present || AnyAnnotationInRange(project.annotationTimes, rangeStart, rangeEnd)))
         pages.push_back(Kind::AnnotationPlacement);
-    if (project.present && !(!layout.secondArea && layout.companionPage && !layout.noControlBar))
+    if (project.present && OffersContentsPage(layout))
         pages.push_back(Kind::Contents);
     if (layout.companionPage)
         pages.push_back(layout.noControlBar ? Kind::AppearanceBare
@@ -69,6 +69,13 @@ bool ApplyPlayerStyleToPages(std::vector<PlayerOptionsPageKind>& pages, int play
         return false;
     *appearance = wanted;
     return true;
+}
+
+bool OffersContentsPage(const PlayerLayoutTemplate& layout)
+{
+    // A player with its control bar and a page of its own but no chapter area has
+    // no table of contents to set up.
+    return layout.secondArea || !layout.companionPage || layout.noControlBar;
 }
 
 int ContentsPageIndex(const std::vector<PlayerOptionsPageKind>& pages)

@@ -39,6 +39,9 @@ std::vector<PlayerOptionsPageKind> ChoosePlayerOptionsPages(const PlayerLayoutTe
 bool ApplyPlayerStyleToPages(std::vector<PlayerOptionsPageKind>& pages, int playerStyle,
                              const PlayerLayoutTemplate& layout, bool annotationsEnabled);
 
+// Whether a template's sheet has a contents page, given a project.
+bool OffersContentsPage(const PlayerLayoutTemplate& layout);
+
 // The index of the contents page, or -1.
 int ContentsPageIndex(const std::vector<PlayerOptionsPageKind>& pages);
 

@@ -8,6 +8,7 @@ inline constexpr int IDC_PLAYER_SCHEME = 1854;
 inline constexpr int IDC_PLAYER_VIDEO_SIZE = 1856;
 inline constexpr int IDC_PLAYER_CUSTOM_SIZE = 1957;
 inline constexpr int IDC_PLAYER_OPTIONS = 1859;
+inline constexpr int IDC_PLAYER_CHAPTERS = 1858;
 inline constexpr int IDC_PLAYER_SECOND_SIZE = 1980;
 inline constexpr int IDC_PLAYER_BAR_SIZE = 1981;
 inline constexpr int IDC_PLAYER_TOTAL_SIZE = 1982;
@@ -26,6 +27,7 @@ inline constexpr int CustomSize = 1212104;
 inline constexpr int BarLabel = 1212105;
 inline constexpr int NoTemplates = 1212107;
 inline constexpr int OptionsLink = 1061;
+inline constexpr int ChaptersLink = 1212120;
 inline constexpr int FrameLimitAtRate = 477, FrameLimit = 487;
 // The colour schemes' names, in the scheme table's order.
 inline constexpr int SchemeFirst = 1212110;
