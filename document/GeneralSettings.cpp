@@ -149,6 +149,11 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Unsigned("Hotkey809B", &GeneralSettings::hotkey809B, 77);
     fields.Unsigned("Hotkey800E", &GeneralSettings::hotkey800E, 83);
     fields.Unsigned("Hotkey8011", &GeneralSettings::hotkey8011, 69);
+    fields.Int("LongCaptionHintCount", &GeneralSettings::longCaptionHintCount, 0);
+    fields.Int("PasteHintCount", &GeneralSettings::pasteHintCount, 0);
+    fields.Int("OverlaySectionA", &GeneralSettings::overlaySectionAOpen, 1);
+    fields.Int("OverlaySectionB", &GeneralSettings::overlaySectionBOpen, 1);
+    fields.Unsigned("OverlayListColumns", &GeneralSettings::overlayListColumns, 0x27);
     if (archive.Mode() == ArchiveMode::Reset)
         SetListMaximums();
     if (archive.IsReading())

@@ -167,6 +167,14 @@ public:
     uint32_t hotkey809B = 0;
     uint32_t hotkey800E = 0;
     uint32_t hotkey8011 = 0;
+    // How often the caption pane's long-caption and paste hints have been shown.
+    int longCaptionHintCount = 0;
+    int pasteHintCount = 0;
+    // The overlay object editor's two sections (open or folded) and the columns its
+    // object list shows (bit n: column n).
+    int overlaySectionAOpen = 1;
+    int overlaySectionBOpen = 1;
+    uint32_t overlayListColumns = 0x27;
 
     // The time range to produce (100 ns units; -1 unset): copied, never stored.
     int64_t rangeStart = -1;

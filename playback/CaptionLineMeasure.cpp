@@ -1,6 +1,7 @@
 #include "playback/CaptionLineMeasure.h"
 
 #include <memory>
+#include <utility>
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -18,12 +19,12 @@ struct FontFree {
     void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
 };
 
-} // namespace
-
-int CaptionLineMeasure::LineHeight(const wxString& fontName, int pointSize, int frameWidth)
+// The pixel width and height of text laid out in the caption font; 0, 0 when the size
+// is not positive.
+std::pair<int, int> MeasureCaptionText(const wxString& fontName, int pointSize, int frameWidth, const char* text)
 {
     if (pointSize <= 0)
-        return 0;
+        return {0, 0};
     std::unique_ptr<cairo_surface_t, CairoFree> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     std::unique_ptr<cairo_t, CairoFree> context(cairo_create(surface.get()));
     std::unique_ptr<PangoLayout, GObjectFree> layout(pango_cairo_create_layout(context.get()));
@@ -33,9 +34,21 @@ int CaptionLineMeasure::LineHeight(const wxString& fontName, int pointSize, int 
     pango_layout_set_font_description(layout.get(), font.get());
     if (frameWidth > 0)
         pango_layout_set_width(layout.get(), frameWidth * PANGO_SCALE);
-    // Letters that reach above and below the line give its full height.
-    pango_layout_set_text(layout.get(), "Ag", -1);
+    pango_layout_set_text(layout.get(), text, -1);
     int width = 0, height = 0;
     pango_layout_get_pixel_size(layout.get(), &width, &height);
-    return height;
+    return {width, height};
+}
+
+} // namespace
+
+int CaptionLineMeasure::LineHeight(const wxString& fontName, int pointSize, int frameWidth)
+{
+    // Letters that reach above and below the line give its full height.
+    return MeasureCaptionText(fontName, pointSize, frameWidth, "Ag").second;
+}
+
+int CaptionLineMeasure::TextWidth(const wxString& fontName, int pointSize, const wxString& text)
+{
+    return MeasureCaptionText(fontName, pointSize, 0, text.utf8_str().data()).first;
 }

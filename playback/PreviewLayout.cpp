@@ -25,6 +25,7 @@ void VisitLayout(PreviewLayout& layout, Visit visit)
     VisitBar(layout.pane, "previewPane", visit);
     visit("previewPaneShown", layout.paneShown);
     visit("previewSizeIndex", layout.previewSizeIndex);
+    visit("secondVideoInLibrary", layout.secondVideoInLibrary);
 }
 
 } // namespace

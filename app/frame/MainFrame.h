@@ -172,6 +172,9 @@ public:
         ShowLibraryMenu(selected, screenPoint);
     }
     std::vector<wxString> GetUsedMediaPaths() override;
+    PreviewLayout* GetPreviewState() override { return &GetPreviewLayout(); }
+    bool IsSecondVideoInLibrary() const override { return GetPreviewLayout().secondVideoInLibrary != 0; }
+    void UseLibrarySurface(bool inLibrary) override { SelectVideoSurface(inLibrary); }
     // ----- Project commands (MainFrame_Project.cpp) -----
     // False when the user kept the open project (or no new one may start now).
     bool NewProject(bool force);

@@ -456,25 +456,7 @@ void MainFrameBase::BindPanesToDocument()
     m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     RebindBuiltPanes();
-    SelectVideoSurface();
-}
-
-void MainFrameBase::SelectVideoSurface()
-{
-    VideoDisplaySurface& surface = m_previewPane->Surface();
-    surface.SetModel(m_document.GetModel());
-    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
-    if (TimelineModel* model = m_document.GetModel())
-        model->SetVideoOwner(surface.VideoWindow().GetHandle());
-    if (m_previewLayout.paneShown)
-        m_previewPane->ShowPane(true, false);
-    surface.Relayout();
-}
-
-bool MainFrameBase::ToggleSecondVideo()
-{
-    const bool show = !m_previewPane->IsPaneShown();
-    return m_previewPane->ShowPane(show, true) == show;
+    SelectVideoSurface(m_previewLayout.secondVideoInLibrary != 0);
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const

@@ -43,6 +43,7 @@ class PreviewCanvas;
 class PreviewCanvasBinding;
 class PreviewPane;
 class PreviewPaneBinding;
+class VideoDisplaySurface;
 class ProfileStore;
 struct UndoSnapshot;
 
@@ -100,10 +101,15 @@ public:
 
     // Gives the project document to every pane, the timeline and the canvas.
     void BindPanesToDocument();
-    // The floating preview pane's surface shows the second video's own picture at the
-    // canvas's position: the model, the canvas and the renderer's video window are
-    // attached to it, and it is shown again when the user kept it shown.
-    void SelectVideoSurface();
+    // Chooses where the second video's own picture shows at the canvas's position: the
+    // media library's preview strip (inLibrary) or the floating preview pane. The
+    // other surface is hidden and detached; the model, the canvas and the renderer's
+    // video window are attached to the chosen one, which is shown again when the user
+    // kept the second video shown. The choice is kept with the layout.
+    void SelectVideoSurface(bool inLibrary);
+    // The surface chosen for the second video, and whether it is shown.
+    VideoDisplaySurface& SecondVideoSurface() const;
+    bool IsSecondVideoShown() const;
     // Shows the second video's surface when it is hidden, hides it when shown, and
     // keeps the choice with the layout (off when there was nothing to show); false
     // when the surface did not end in the wanted state.
@@ -133,6 +139,7 @@ public:
     PreviewPane& GetPreviewPane() const { return *m_previewPane; }
     FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
     PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
+    const PreviewLayout& GetPreviewLayout() const { return m_previewLayout; }
     wxAuiToolBar* GetToolbar() const { return m_toolbar; }
     // A switchable pane's window. Only the resting pane is built with the frame; the
     // others are built the first time they are asked for, or one by one once the frame

@@ -102,7 +102,7 @@ void MainFrame::ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint s
     // The library's own commands go to it; the frame's are run here.
     wxCommandEvent command(wxEVT_MENU, chosen);
     command.SetEventObject(this);
-    if (chosen >= paneids::CmdShowIcons && chosen <= paneids::CmdRemoveSelected)
+    if (chosen >= paneids::CmdShowIcons && chosen <= paneids::CmdSecondVideoHere)
         GetLibrary().GetEventHandler()->ProcessEvent(command);
     else
         ProcessWindowEvent(command);

@@ -9,12 +9,14 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/captions/CaptionIntroDialog.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
+#include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -31,6 +33,8 @@ constexpr int kSecondVideoTrack = 5;
 constexpr int kSecondAudioTrack = 6;
 constexpr int kTaskTrack = 7;
 constexpr int kCaptionTrack = 8;
+// Option bit: the caption pane's introduction greets its next opening.
+constexpr uint32_t kOptionCaptionIntro = 0x800;
 constexpr int kExtraAudioTrack = 9;
 
 } // namespace
@@ -170,12 +174,19 @@ void MainFrame::OnOverlayEditor()
 
 void MainFrame::OpenCaptions()
 {
+    const bool wasVisible = IsPaneVisible(SwitchablePane::Caption);
     GetPreviewCanvas().SetNavigationOverride(true);
     OpenPlayingPane(SwitchablePane::Caption, false, {kCaptionTrack});
     if (auto* pane = dynamic_cast<CaptionPane*>(GetPaneWindow(SwitchablePane::Caption))) {
         pane->SetHost(this);
         pane->SetModel(GetDocument().GetModel());
         pane->Layout();
+    }
+    ProductionSettings& settings = GetSettings();
+    if (!wasVisible && (static_cast<uint32_t>(settings.general.optionWord) & kOptionCaptionIntro)) {
+        CaptionIntroDialog intro(this);
+        intro.ShowModal();
+        settings.SetOptionFlag(kOptionCaptionIntro, intro.ShowAgain());
     }
 }
 

@@ -118,7 +118,7 @@ bool MainFrame::SetSecondVideoShown(bool on, bool reflowObjects)
     const bool wasClosing = std::exchange(m_closing, true);
     if (reflowObjects)
         model->ReflowTimeline();
-    const bool shown = GetPreviewPane().ShowPane(on, true);
+    const bool shown = SecondVideoSurface().Show(on, true);
     m_closing = wasClosing;
     return shown == on;
 }

@@ -24,10 +24,11 @@ wxPoint PreviewPaneBinding::GetDefaultFloatPosition()
 
 void PreviewPaneBinding::OnPreviewModeChanged(bool projectPreviewShown)
 {
+    VideoDisplaySurface& surface = m_frame.SecondVideoSurface();
     if (!projectPreviewShown)
-        m_pane.ShowPane(false, false);
-    else if (m_layout.paneShown && !m_pane.IsPaneShown())
-        m_pane.ShowPane(true, false);
+        surface.Show(false, false);
+    else if (m_layout.paneShown && !m_frame.IsSecondVideoShown())
+        surface.Show(true, false);
 }
 
 void PreviewPaneBinding::OnFrameCloseRequest()
@@ -39,6 +40,8 @@ void PreviewPaneBinding::OnPaneCommand(int id)
 {
     if (id == PreviewPane::kHide)
         OnFrameCloseRequest();
+    else if (id == PreviewPane::kToLibrary)
+        m_frame.SelectVideoSurface(true);
 }
 
 void PreviewPaneBinding::OnBarClosed(wxAuiManagerEvent& event)

@@ -14,8 +14,9 @@ public:
     PreviewPaneBinding(const PreviewPaneBinding&) = delete;
     PreviewPaneBinding& operator=(const PreviewPaneBinding&) = delete;
 
-    // The pane shows the project's second video, so it goes while the canvas shows
-    // anything else and comes back with the project preview when the user kept it shown.
+    // The second video's surface (this pane or the library's strip) shows the project's
+    // second video, so it goes while the canvas shows anything else and comes back with
+    // the project preview when the user kept it shown.
     void OnPreviewModeChanged(bool projectPreviewShown);
 
     // PreviewPaneHost

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kStrSmall = 410702, kStrMedium = 410703, kStrLarge = 410704, kStrHide = 410705;
+constexpr int kStrSmall = 410702, kStrMedium = 410703, kStrLarge = 410704, kStrHide = 410705, kStrToLibrary = 410709;
 
 struct SizeCommand {
     int id;
@@ -47,7 +47,7 @@ PreviewPane::PreviewPane(wxWindow* parent, wxAuiManager& bars, const wxString& b
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
         if (m_host)
             m_host->OnPaneCommand(event.GetId());
-    }, kHide);
+    }, kHide, kToLibrary);
 }
 
 void PreviewPane::SetSource(PreviewPaneHost* host)
@@ -92,6 +92,7 @@ void PreviewPane::ShowContextMenu(wxContextMenuEvent& event)
             menu.Check(command.id, true);
     }
     menu.AppendSeparator();
+    menu.Append(kToLibrary, LoadResourceString(kStrToLibrary));
     menu.Append(kHide, LoadResourceString(kStrHide));
     // From the keyboard: the centre of the video.
     wxPoint at = event.GetPosition() == wxDefaultPosition ? ClientToScreen(GetClientRect().GetPosition() +

@@ -17,6 +17,7 @@ public:
         kSizeLarge = 1793,  // preset 2
         kSizeSmall = 1794,  // preset 0
         kHide = 1795,       // handed to the host
+        kToLibrary = 1796,  // handed to the host
     };
     // Room around the video inside the floating frame.
     static constexpr int kFrameMargin = 8;

@@ -55,7 +55,7 @@ public:
 
 protected:
     // The box the video is fitted into.
-    wxSize BoxSize() const;
+    virtual wxSize BoxSize() const;
     // Shows the video window, or the button while the renderer cannot show video.
     void ShowVideoOrButton();
     wxWindow& Owner() { return m_owner; }

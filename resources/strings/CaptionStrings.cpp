@@ -15,6 +15,12 @@ std::span<const StringEntry> CaptionStrings()
         {1126, "&Synchronise"},
         {1130, "&Synchronise"},
         {1131, "&Pause"},
+        {1154, "Write what is said, one caption after another: each caption takes up to three lines of "
+               "the width set beside the buttons."},
+        {1167, "Insert caption starts a new caption at the play position, splitting the text at the "
+               "caret; Paste text brings in a whole script at once."},
+        {1168, "Synchronise plays the video: click the first word of each caption as it is spoken, and "
+               "the captions take their times. Done closes the captions."},
         {1141, "This caption has more than three lines; only the first three are shown."},
         {1185, "Pasted text is kept as it is; each caption starts on a line of its own once you time it."},
         {1988, "Click the next caption's first word"},
@@ -30,6 +36,8 @@ std::span<const StringEntry> CaptionStrings()
         {27896, "&Continue from the caption at the caret"},
         {27897, "Write each caption on lines of its own; press Insert caption to start one at the play "
                 "position, or Synchronise to time them while the video plays."},
+        {27898, "Writing captions"},
+        {27899, "&Show this introduction the next time"},
     };
     return {entries.begin(), entries.end()};
 }

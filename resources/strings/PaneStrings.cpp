@@ -42,6 +42,7 @@ std::span<const StringEntry> PaneStrings()
         {29370, "Place on the second video's s&ound"},
         {29371, "&Remove from the library"},
         {29373, "&Preview"},
+        {29374, "Show the second video &here"},
         // The docked timeline pane and its storyboard.
         {129, "Timeline"},
         {131, "Storyboard"},

@@ -46,6 +46,7 @@ std::span<const StringEntry> PlaybackStrings()
         {410706, "Full-screen preview"},
         {410707, "Full screen"},
         {410708, "Float or dock the preview"},
+        {410709, "Show in the media &library"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -1,6 +1,7 @@
 // The preview windows in the main window: the canvas shows the project the frame opens,
 // plays it through its own buttons and follows the time selection; the floating preview
-// pane shows the second video, shows and hides and keeps its size between runs.
+// pane shows the second video, shows and hides and keeps its size between runs; the
+// media library's preview strip shows it instead when chosen.
 #include <functional>
 
 #include <wx/aui/framemanager.h>
@@ -20,6 +21,9 @@
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/TimeUnits.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/hosts/ClipBinHost.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
@@ -425,6 +429,98 @@ TEST_F(MainFrameCanvasTest, PreviewPaneShowsHidesAndKeepsItsSizeBetweenRuns)
     EXPECT_TRUE(RunLoopUntil([&] { return again.GetPreviewPane().IsShownOnScreen(); })) << "it was shown on closing";
     EXPECT_EQ(again.GetDockManager().GetPane(MainFrame::kPreviewPaneBar).floating_size,
               wxSize(640 + PreviewPane::kFrameMargin, 480 + PreviewPane::kFrameMargin));
+}
+
+// Counts the library's menu requests in place of the window, which would open a menu.
+class MenuRequestHost : public ClipBinHost {
+public:
+    ProductionSettings* GetSettings(ProductionSettings** out) override
+    {
+        if (out)
+            *out = nullptr;
+        return nullptr;
+    }
+    bool OnFilesDropped(const std::vector<wxString>&) override { return false; }
+    ProjectDocument* TouchDocument() override { return nullptr; }
+    void OnLibraryContextMenu(const std::vector<wxString>&, wxPoint) override { ++menus; }
+    int menus = 0;
+};
+
+TEST_F(MainFrameCanvasTest, LibraryStripShowsTheSecondVideoAndGivesTheListItsRoomBack)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject(2, true));
+    frame.SetSize(900, 700);
+    ClipBinPane& library = frame.GetLibrary();
+    ASSERT_TRUE(RunLoopUntil([&] { return library.IsShownOnScreen(); }));
+    const wxRect wholeList = library.GetList().GetRect();
+
+    frame.UseLibrarySurface(true);
+    EXPECT_EQ(library.PreviewSurface().GetModel(), frame.GetDocument().GetModel());
+    EXPECT_EQ(frame.GetPreviewPane().Surface().GetModel(), nullptr) << "the pane's surface is detached";
+    ASSERT_TRUE(frame.SetSecondVideoShown(true, false));
+    EXPECT_TRUE(library.IsPreviewShown());
+    EXPECT_FALSE(frame.GetPreviewPane().IsPaneShown()) << "one surface shows the second video";
+    EXPECT_EQ(frame.GetPreviewLayout().paneShown, 1);
+
+    // The list ends above the band, which sits on the strip.
+    LibraryPreviewStrip& strip = library.PreviewSurface();
+    EXPECT_EQ(library.GetList().GetRect().GetBottom() + 1, strip.GetBandTop());
+    EXPECT_EQ(library.GetList().GetSize().y, wholeList.height - strip.GetTotalHeight());
+    EXPECT_EQ(strip.Band().GetRect().GetBottom() + 1, strip.VideoWindow().GetPosition().y);
+    EXPECT_EQ(strip.VideoWindow().GetRect().GetBottom() + 1, library.GetClientSize().y);
+
+    // The strip shows the green second video on the screen.
+    VideoPreviewWindow& video = strip.VideoWindow();
+    ShowTime(frame, Sec);
+    ASSERT_TRUE(RunLoopUntil([&] { return video.ShownFrame() && video.ShownTime() == Sec; }));
+    video.Update();
+    const VideoRect area = video.VideoArea();
+    const uint32_t shown = ScreenPixel(video, wxPoint((area.left + area.right) / 2, (area.top + area.bottom) / 2));
+    EXPECT_TRUE(testmedia::ColourNear(shown, 0xFF00FF00u, 16)) << std::hex << shown;
+    SaveScreenshot(library, "library-second-video-900.png");
+
+    // A right click on the band or the strip opens nothing; on the list the menu.
+    MenuRequestHost menus;
+    ClipBinHost* const host = library.GetHost();
+    library.SetHost(&menus);
+    wxUIActionSimulator mouse;
+    for (wxWindow* window : {&strip.Band(), static_cast<wxWindow*>(&video), static_cast<wxWindow*>(&library.GetList())}) {
+        const wxRect rect = window->GetScreenRect();
+        mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        PumpFor(std::chrono::milliseconds(50));
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+        PumpFor(std::chrono::milliseconds(150));
+    }
+    library.SetHost(host);
+    EXPECT_EQ(menus.menus, 1);
+    frame.SetSize(760, 560);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(library, "library-second-video-760.png");
+    frame.SetSize(900, 700);
+    PumpFor(std::chrono::milliseconds(300));
+
+    // A lower strip gives the list the room it gives up.
+    const int listHeight = library.GetList().GetSize().y;
+    library.SetPreviewHeight(100);
+    EXPECT_EQ(video.GetSize().y, 100);
+    EXPECT_EQ(library.GetList().GetSize().y, listHeight + LibraryPreviewStrip::kDefaultStripHeight - 100);
+    EXPECT_EQ(library.GetList().GetRect().GetBottom() + 1, strip.GetBandTop());
+
+    // Hidden, the list has the whole height again and the choice is kept.
+    const wxRect shownList = library.GetList().GetRect();
+    EXPECT_TRUE(frame.ToggleSecondVideo());
+    EXPECT_FALSE(library.IsPreviewShown());
+    EXPECT_FALSE(video.IsShown());
+    EXPECT_EQ(library.GetList().GetSize().y, shownList.height + strip.GetTotalHeight());
+    EXPECT_EQ(frame.GetPreviewLayout().paneShown, 0);
+
+    // Back in the floating pane, the strip gives up the model.
+    EXPECT_TRUE(frame.ToggleSecondVideo());
+    frame.UseLibrarySurface(false);
+    EXPECT_FALSE(library.IsPreviewShown());
+    EXPECT_EQ(library.PreviewSurface().GetModel(), nullptr);
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewPane().IsShownOnScreen(); }));
+    EXPECT_EQ(frame.GetPreviewLayout().secondVideoInLibrary, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // project it shows and its close, in a real window.
 #include <set>
 
+#include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -13,11 +14,17 @@
 #include "model/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/app/MainFrameFixture.h"
+#include "tests/ui/toolkit/ModalSteps.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
+#include "ui/editors/captions/CaptionIntroDialog.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/toolkit/HintWindow.h"
 
 namespace {
+
+// The option bit of the caption pane's introduction.
+constexpr int kIntroOption = 0x800;
 
 using MainFramePanesTest = MainFrameTestBase;
 
@@ -110,6 +117,7 @@ TEST_F(MainFramePanesTest, TheCaptionsCommandEditsTheProjectsCaptionsUntilDone)
     CaptionRecord kept;
     kept.text = wxT("kept");
     model.AddCaption(kept);
+    frame.GetSettings().general.optionWord &= ~kIntroOption; // no introduction
     frame.OnCaptions();
     auto* pane = dynamic_cast<CaptionPane*>(frame.GetPaneWindow(SwitchablePane::Caption));
     ASSERT_NE(pane, nullptr);
@@ -125,6 +133,33 @@ TEST_F(MainFramePanesTest, TheCaptionsCommandEditsTheProjectsCaptionsUntilDone)
     EXPECT_TRUE(frame.GetDocument().IsModified());
     input.Char(WXK_RETURN, wxMOD_CONTROL); // done
     EXPECT_TRUE(RunLoopUntil([&] { return frame.GetShownPane() == SwitchablePane::ClipBin; }));
+}
+
+TEST_F(MainFramePanesTest, TheCaptionIntroductionGreetsEachOpeningUntilTurnedOff)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    frame.GetSettings().general.optionWord |= kIntroOption;
+    const auto introOn = [&] { return (frame.GetSettings().general.optionWord & kIntroOption) != 0; };
+    const ModalStep confirm = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        ClickOn(input, *dialog.FindWindow(wxID_OK));
+    };
+    const ModalStep untick = [](wxDialog& dialog, wxUIActionSimulator& input) {
+        EXPECT_TRUE(static_cast<wxCheckBox*>(dialog.FindWindow(CaptionIntroDialog::IdShowAgain))->GetValue());
+        SaveScreenshot(dialog, "caption-introduction.png");
+        ClickOn(input, *dialog.FindWindow(CaptionIntroDialog::IdShowAgain));
+    };
+
+    EXPECT_TRUE(RunModalSteps([&] { frame.OnCaptions(); }, {confirm})) << "the first opening";
+    EXPECT_TRUE(introOn()) << "kept on while ticked";
+    EXPECT_FALSE(RunModalSteps([&] { frame.OnCaptions(); }, {confirm})) << "the pane was open already";
+    frame.BackToLibrary();
+    EXPECT_TRUE(RunModalSteps([&] { frame.OnCaptions(); }, {untick, confirm})) << "opened again";
+    EXPECT_FALSE(introOn());
+    frame.BackToLibrary();
+    EXPECT_FALSE(RunModalSteps([&] { frame.OnCaptions(); }, {confirm})) << "turned off";
+    EXPECT_EQ(frame.GetShownPane(), SwitchablePane::Caption);
 }
 
 TEST_F(MainFramePanesTest, PaneCommandHoldsTheTimelineUntilThePaneCloses)

@@ -89,7 +89,8 @@ TEST_F(MainFrameToolbarTest, ButtonsRunTheirCommandsAndFollowTheirState)
     EXPECT_EQ(m_frame->GetProjectPath(), path);
     EXPECT_TRUE(FileExists(path));
 
-    // A pane button opens its pane.
+    // A pane button opens its pane (without the captions' introduction).
+    m_frame->GetSettings().general.optionWord &= ~0x800;
     Click(MainFrame::CmdCaptions);
     EXPECT_EQ(m_frame->GetShownPane(), SwitchablePane::Caption);
 }

@@ -42,6 +42,9 @@ ProductionSettings EditedSettings(const wxString& existingFolder)
     settings.general.recentProjects.Add("/home/user/one.fwp");
     settings.general.recentProjects.Add("/home/user/two & <three>.fwp");
     settings.general.hotkey8011 = 0x0245;
+    settings.general.pasteHintCount = 2;
+    settings.general.overlaySectionBOpen = 0;
+    settings.general.overlayListColumns = 0x2B;
     settings.general.value63 = 17;
     settings.optionsA.frameExportRate.Assign(25);
     settings.output.format.outputType = 12;

@@ -37,6 +37,7 @@ TEST(PreviewLayoutTest, ComesBackFromTheProfile)
     saved.pane = {{700, 40, 1028, 288}, 0, 250};
     saved.paneShown = 1;
     saved.previewSizeIndex = 2;
+    saved.secondVideoInLibrary = 1;
     saved.Save(*profile, "MainWindow");
     PreviewLayout loaded;
     loaded.Load(*profile, "MainWindow");

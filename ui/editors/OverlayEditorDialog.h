@@ -45,7 +45,8 @@ public:
     explicit OverlayEditorDialog(wxWindow* parent);
     ~OverlayEditorDialog() override;
 
-    void SetHost(OverlayEditorHost* host) { m_host = host; }
+    // The host's settings keep the sections' states and the list's columns between runs.
+    void SetHost(OverlayEditorHost* host);
     // Listens to the preview's region view for rectangles the user drags (null: none).
     void AttachRegionView(RegionSelectionView* region);
     // Binds the pane to a model (null: none). The current object is let go of without

@@ -5,6 +5,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
+#include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
@@ -12,6 +13,7 @@
 #include "ui/editors/core/WhiteTextCheck.h"
 #include "model/OverlayObject.h"
 #include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/hosts/OverlayEditorHost.h"
 #include "ui/toolkit/HintWindow.h"
 
 namespace {
@@ -41,6 +43,22 @@ wxBitmap SectionArrow(bool open, const wxColour& colour)
 
 } // namespace
 
+void OverlayEditorDialog::SetHost(OverlayEditorHost* host)
+{
+    m_host = host;
+    ProductionSettings* settings = host ? host->GetSettings(nullptr) : nullptr;
+    m_list->SetColumnMask(settings ? &settings->general.overlayListColumns : nullptr);
+    m_list->SetColumns();
+    m_list->DeleteAllItems();
+    RefreshList();
+    if (!settings)
+        return;
+    m_sectionOpen[kSectionA] = settings->general.overlaySectionAOpen != 0;
+    m_sectionOpen[kSectionB] = settings->general.overlaySectionBOpen != 0;
+    ShowSectionBitmaps();
+    LayOut();
+}
+
 wxSizer* OverlayEditorDialog::BuildSectionBar(wxWindow* parent)
 {
     auto* bar = new wxBoxSizer(wxHORIZONTAL);
@@ -66,6 +84,9 @@ void OverlayEditorDialog::ShowSectionBitmaps()
 void OverlayEditorDialog::ToggleSection(Section section)
 {
     m_sectionOpen[section] = !m_sectionOpen[section];
+    if (ProductionSettings* settings = m_host ? m_host->GetSettings(nullptr) : nullptr)
+        (section == kSectionA ? settings->general.overlaySectionAOpen : settings->general.overlaySectionBOpen) =
+            m_sectionOpen[section];
     ShowSectionBitmaps();
     LayOut();
     // An opened position section may lie below the fold: show it.

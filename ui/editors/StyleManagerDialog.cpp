@@ -139,6 +139,15 @@ wxWindow* StyleManagerDialog::BuildFields(wxWindow* parent)
     m_size = new wxStaticText(panel, ManagerControl::kPictureWidth, wxString());
     sizer->Add(m_size, 0, wxBOTTOM, Margin / 2);
     m_preview = new StyleMarginPreview(panel, ManagerControl::kPreview, FromDIP(wxSize(260, 160)));
+    // A dragged line writes its number as if typed, already checked.
+    m_preview->SetDragHandler([this](StyleField field, int value) {
+        const int index = static_cast<int>(field);
+        m_numbers[field] = value;
+        m_updating = true;
+        m_edits[index]->ChangeValue(wxString::Format(wxT("%d"), value));
+        m_updating = false;
+        m_dirty[index] = false;
+    });
     sizer->Add(m_preview, 1, wxEXPAND);
     panel->SetSizer(sizer);
     return panel;

@@ -8,6 +8,7 @@
 #include "ui/hosts/SettingsHost.h"
 
 class ProjectDocument;
+struct PreviewLayout;
 
 class ClipBinHost : public SettingsHost {
 public:
@@ -24,6 +25,13 @@ public:
     virtual void OnLibraryFileOpened(const wxString&) {}
     // The library's menu for its selection (selected), at a screen point.
     virtual void OnLibraryContextMenu(const std::vector<wxString>&, wxPoint) {}
+    // The layout values whose shown flag follows the library's preview strip; null
+    // when none are kept.
+    virtual PreviewLayout* GetPreviewState() { return nullptr; }
+    // Whether the second video shows in the library's strip, and choosing that (or the
+    // floating preview pane again).
+    virtual bool IsSecondVideoInLibrary() const { return false; }
+    virtual void UseLibrarySurface(bool) {}
     // The media files the project's timeline uses.
     virtual std::vector<wxString> GetUsedMediaPaths() { return {}; }
 

@@ -5,11 +5,14 @@
 #include <wx/menu.h>
 
 #include "model/MediaFileDetails.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/MediaFileKind.h"
 #include "playback/MediaFileQueries.h"
+#include "playback/PreviewLayout.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinDropTarget.h"
@@ -47,6 +50,8 @@ const CommandRow kPaneCommands[] = {
     {CmdSelectAll, kStrSelectAll, false},
     {CmdMediaInformation, kStrMediaInformation, false},
     {CmdRemoveUnused, kStrRemoveUnused, false},
+    {0, 0, false},
+    {CmdSecondVideoHere, kStrSecondVideoHere, false},
 };
 
 LibrarySortKey KeyOfCommand(int command)
@@ -73,14 +78,21 @@ ClipBinPane::ClipBinPane(wxWindow* parent) : PaneFormView(parent), m_list(new Me
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         RecalcLayout();
         LayoutList();
+        if (m_previewShown)
+            m_preview.Relayout();
         event.Skip();
     });
-    Bind(wxEVT_MENU, &ClipBinPane::OnCommand, this, CmdShowIcons, CmdRemoveSelected);
-    Bind(wxEVT_UPDATE_UI, &ClipBinPane::OnUpdateCommand, this, CmdShowIcons, CmdRemoveSelected);
+    Bind(wxEVT_MENU, &ClipBinPane::OnCommand, this, CmdShowIcons, CmdSecondVideoHere);
+    Bind(wxEVT_UPDATE_UI, &ClipBinPane::OnUpdateCommand, this, CmdShowIcons, CmdSecondVideoHere);
     Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
-        OnListContextMenu(event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition());
+        const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        // The preview strip and its band have no menu of the library.
+        if (m_previewShown && ScreenToClient(at).y >= m_preview.GetBandTop())
+            return;
+        OnListContextMenu(at);
     });
     RecalcLayout();
+    m_preview.Attach();
     LayoutList();
 }
 
@@ -88,7 +100,36 @@ void ClipBinPane::LayoutList()
 {
     const wxSize client = GetClientSize();
     const int header = GetHeader().GetPreferredHeight();
-    m_list->SetSize(0, header + 2, client.x, std::max(0, client.y - header - 2));
+    const int preview = m_previewShown ? m_preview.GetTotalHeight() : 0;
+    m_list->SetSize(0, header + 2, client.x, std::max(0, client.y - header - 2 - preview));
+}
+
+void ClipBinPane::SetPreviewHeight(int height)
+{
+    m_preview.SetStripHeight(height);
+    LayoutList();
+}
+
+bool ClipBinPane::ShowPreview(bool show, bool notify)
+{
+    PreviewLayout* state = notify && m_host ? m_host->GetPreviewState() : nullptr;
+    bool visible = false;
+    if (show) {
+        TimelineModel* model = m_preview.GetModel();
+        if (!model || !model->GetRenderer())
+            return false;
+        visible = model->GetDuration() > 0 && model->GetStreamEnd(StreamSecondVideo) > 0;
+        if (visible && state)
+            state->paneShown = 1;
+    } else if (state) {
+        state->paneShown = 0;
+    }
+    // An empty strip is never left standing.
+    m_previewShown = visible;
+    m_preview.ShowWindows(visible);
+    LayoutList();
+    Refresh();
+    return visible;
 }
 
 void ClipBinPane::LoadSettings(const ProfileStore& profile, const wxString& section)
@@ -242,7 +283,7 @@ void ClipBinPane::AppendCommands(wxMenu& menu) const
     for (const CommandRow& row : kPaneCommands) {
         if (row.command == 0)
             menu.AppendSeparator();
-        else if (row.radio || row.command == CmdShowGroups)
+        else if (row.radio || row.command == CmdShowGroups || row.command == CmdSecondVideoHere)
             menu.AppendCheckItem(row.command, LoadResourceString(row.textId))->Check(IsCommandChecked(row.command));
         else
             menu.Append(row.command, LoadResourceString(row.textId))->Enable(IsCommandEnabled(row.command));
@@ -256,6 +297,7 @@ bool ClipBinPane::IsCommandEnabled(int command) const
     case CmdMediaInformation: return m_list->GetSelectedCount() == 1;
     case CmdRemoveSelected: return m_list->GetSelectedCount() > 0;
     case CmdRemoveUnused: return m_list->GetCount() > 0 && m_host;
+    case CmdSecondVideoHere: return m_host != nullptr;
     default: return true;
     }
 }
@@ -268,6 +310,8 @@ bool ClipBinPane::IsCommandChecked(int command) const
                (command == CmdShowIcons ? MediaFileListView::ViewMode::Icons : MediaFileListView::ViewMode::Details);
     if (command >= CmdSortByName && command <= CmdSortByType)
         return order.key == KeyOfCommand(command);
+    if (command == CmdSecondVideoHere)
+        return m_host && m_host->IsSecondVideoInLibrary();
     return command == CmdShowGroups && order.groups;
 }
 
@@ -284,6 +328,7 @@ void ClipBinPane::OnCommand(wxCommandEvent& event)
     case CmdMediaInformation: ShowMediaInformation(); break;
     case CmdRemoveUnused: RemoveUnusedMedia(); break;
     case CmdRemoveSelected: RemoveSelected(); break;
+    case CmdSecondVideoHere: m_host->UseLibrarySurface(!m_host->IsSecondVideoInLibrary()); break;
     default: SortBy(KeyOfCommand(command)); break;
     }
 }

@@ -5,11 +5,13 @@
 // Files come in through the import command, drops from the desktop, a project that
 // opens and files handed over; each is checked first (a file the editor cannot read is
 // named and left out) and capture bundles are converted on the way in. The view
-// settings are kept in the profile. The pane talks to the main window through its
+// settings are kept in the profile. Below the list the pane can show the second
+// video in its preview strip. The pane talks to the main window through its
 // ClipBinHost only.
 #include <optional>
 #include <vector>
 
+#include "ui/panes/LibraryPreviewStrip.h"
 #include "ui/panes/MediaFileListOwner.h"
 #include "ui/panes/MediaFileListView.h"
 #include "ui/toolkit/PaneFormView.h"
@@ -52,6 +54,14 @@ public:
     // The centre of the first file's picture on screen, or the list's rectangle.
     wxRect GetFirstItemAnchor() const;
 
+    // The preview strip below the list. Showing it needs a model with a second video
+    // on the strip's surface; notify keeps the new state in the host's preview state.
+    // Whether the strip is shown afterwards.
+    LibraryPreviewStrip& PreviewSurface() { return m_preview; }
+    bool ShowPreview(bool show, bool notify);
+    bool IsPreviewShown() const { return m_previewShown; }
+    void SetPreviewHeight(int height);
+
     // The view and order commands and their states.
     void ShowIcons() { SetViewMode(MediaFileListView::ViewMode::Icons); }
     void ShowDetails() { SetViewMode(MediaFileListView::ViewMode::Details); }
@@ -88,5 +98,7 @@ private:
 
     ClipBinHost* m_host = nullptr;
     MediaFileListView* m_list;
+    LibraryPreviewStrip m_preview{*this};
+    bool m_previewShown = false;
     bool m_removalPending = false; // the host is told of removals soon
 };

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "document/ProductionSettings.h"
 #include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -48,14 +49,15 @@ public:
     ProductionSettings* GetSettings(ProductionSettings** out) override
     {
         if (out)
-            *out = nullptr;
-        return nullptr;
+            *out = settings;
+        return settings;
     }
     void RecordUndoPoint(const wxString& name) override { undoSteps.push_back(name); }
     void OnOverlayEditorClosed(bool) override {}
     int64_t GetCurrentTime() override { return time; }
     void RefreshPreview() override { ++refreshes; }
 
+    ProductionSettings* settings = nullptr;
     std::vector<wxString> undoSteps;
     int64_t time = 2 * kSec;
     int refreshes = 0;
@@ -337,6 +339,33 @@ TEST_F(OverlayEditorTest, NothingClippedAtDefaultAndSmallSizes)
             SaveWindowPicture(*m_frame, wxString::Format("overlay-editor-%s-%d", editing ? "object" : "empty", size.x));
         }
     }
+}
+
+TEST_F(OverlayEditorTest, TheSectionsAndTheListsColumnsAreKeptInTheSettings)
+{
+    ProductionSettings settings;
+    m_host.settings = &settings;
+    m_pane->SetHost(&m_host);
+    OverlayItemList& list = m_pane->List();
+    Click(Find<wxButton>(EditorControl::kSectionButtonB), [&] { return !list.IsShown(); });
+    EXPECT_EQ(settings.general.overlaySectionBOpen, 0);
+    EXPECT_EQ(settings.general.overlaySectionAOpen, 1);
+    list.ToggleColumn(3);
+    EXPECT_EQ(settings.general.overlayListColumns, OverlayItemList::kDefaultColumnMask | 0x8u);
+
+    // The next run's editor starts as this one was left.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "objects again", wxPoint(520, 40), wxSize(440, 860));
+    auto* again = new OverlayEditorDialog(frame);
+    again->SetHost(&m_host);
+    frame->Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return again->IsShownOnScreen(); }));
+    EXPECT_FALSE(again->IsSectionOpen(OverlayEditorDialog::kSectionB));
+    EXPECT_TRUE(again->IsSectionOpen(OverlayEditorDialog::kSectionA));
+    EXPECT_FALSE(again->List().IsShown());
+    EXPECT_EQ(again->List().VisibleIndex(3), 3);
+    again->SetHost(nullptr);
+    frame->Destroy();
+    m_pane->SetHost(nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The style manager in a real window, driven with real input: a style added from a
 // picture the user chooses, named and given margins (a margin past the picture is
-// corrected with a hint), a row left with a bad name taken back, styles in use kept
-// from deletion, and OK handing the list back.
+// corrected with a hint) or dragged on the preview, a row left with a bad name taken
+// back, styles in use kept from deletion, and OK handing the list back.
 #include <memory>
 
 #include <wx/button.h>
@@ -19,6 +19,7 @@
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/editors/StyleManagerDialog.h"
+#include "ui/editors/StyleMarginPreview.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/toolkit/HintWindow.h"
 
@@ -248,5 +249,56 @@ TEST_F(StyleManagerDialogTest, OkTakesTheSelectedStylesFieldsAndTheMarker)
     EXPECT_EQ(record.markerOn, 1);
     EXPECT_EQ(record.markerX, 59);
     EXPECT_EQ(record.markerY, 7);
+    EXPECT_TRUE(m_entries[0].modified);
+}
+
+TEST_F(StyleManagerDialogTest, MarginsAndTheMarkerAreSetByDraggingTheirLines)
+{
+    m_entries = {StoredEntry("a.png", wxT("Alpha"))}; // 60 x 30, shown at its own size
+    StyleManagerDialog& dialog = Open();
+    ASSERT_EQ(dialog.SelectedRow(), 0);
+    auto& preview = Find<StyleMarginPreview>(ManagerControl::kPreview);
+    double scale = 0.0;
+    const wxRect drawn = preview.PictureRect(&scale);
+    ASSERT_EQ(drawn.GetSize(), wxSize(60, 30));
+    ASSERT_EQ(scale, 1.0);
+    Click(Find<wxCheckBox>(ManagerControl::kMarkerOn));
+    ASSERT_TRUE(RunLoopUntil([&] { return Find<wxTextCtrl>(ManagerControl::kMarkerX).IsEnabled(); }));
+
+    struct Case {
+        StyleField field;
+        int by; // pixels along the line's axis
+        int edit;
+        const char* shown;
+    };
+    // Each line is taken away from the others' reach; one dragged past its opposite or
+    // out of the picture stops at the last place the manager accepts.
+    const Case cases[] = {
+        {StyleField::Left, 15, ManagerControl::kMarginLeft, "15"},
+        {StyleField::Right, -80, ManagerControl::kMarginRight, "44"},
+        {StyleField::Top, 6, ManagerControl::kMarginTop, "6"},
+        {StyleField::Bottom, -10, ManagerControl::kMarginBottom, "10"},
+        {StyleField::MarkerX, 40, ManagerControl::kMarkerX, "40"},
+        {StyleField::MarkerY, 60, ManagerControl::kMarkerY, "29"},
+    };
+    for (const Case& c : cases) {
+        const bool across = c.field == StyleField::Left || c.field == StyleField::Right || c.field == StyleField::MarkerX;
+        const int line = preview.LinePosition(c.field);
+        const wxPoint from = across ? wxPoint(line, drawn.y + 12) : wxPoint(drawn.x + 30, line);
+        const wxPoint to = from + (across ? wxPoint(c.by, 0) : wxPoint(0, c.by));
+        dialog.Raise();
+        DragPointer(m_simulator, preview.ClientToScreen(from), preview.ClientToScreen(to));
+        PumpFor(150ms);
+        EXPECT_EQ(Find<wxTextCtrl>(c.edit).GetValue(), c.shown) << c.shown;
+    }
+    SaveWindowPicture(dialog, "style-manager-dragged");
+    ASSERT_TRUE(dialog.CommitRow(0));
+    const OverlayObjectRecord& record = m_entries[0].record;
+    EXPECT_EQ(record.sliceLeft, 15);
+    EXPECT_EQ(record.sliceRight, 44);
+    EXPECT_EQ(record.sliceTop, 6);
+    EXPECT_EQ(record.sliceBottom, 10);
+    EXPECT_EQ(record.markerX, 40);
+    EXPECT_EQ(record.markerY, 29);
     EXPECT_TRUE(m_entries[0].modified);
 }

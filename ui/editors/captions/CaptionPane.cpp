@@ -26,6 +26,7 @@ namespace {
 constexpr int kStrPaneTitle = 27032;
 constexpr int kStrCharsRange = 1044;
 constexpr int kStrTimeTaken = 1048;
+constexpr int kStrLineTooWide = 1120;
 constexpr int kStrInsert = 27890;
 constexpr int kStrPaste = 27891;
 constexpr int kStrDone = 27892;
@@ -318,6 +319,7 @@ void CaptionPane::OnPasteCaptions()
     if (edit.GetSegmentCount() == 0)
         InsertCaption(true);
     m_editor->RefreshAll();
+    ShowPasteHint();
 }
 
 void CaptionPane::OnEditingDone()
@@ -334,6 +336,8 @@ bool CaptionPane::ApplyCharsPerLine()
     m_charsDirty = false;
     HintWindow& hint = GetHintWindow();
     hint.HideHint();
+    const wxPoint field = m_charsField->GetScreenPosition();
+    hint.SetPosition(field.x, field.y);
     hint.SetOffset(kHintOffset, kHintOffset);
     long value = 0;
     const int low = MinimumCharsPerLine();
@@ -348,6 +352,9 @@ bool CaptionPane::ApplyCharsPerLine()
         m_charsPerLine = static_cast<int>(value);
         m_editor->SetCharsPerLine(m_charsPerLine);
         LayOutEditor();
+        // The limit stays; the user is told that its lines are wider than the video.
+        if (!LineFitsVideo(m_charsPerLine))
+            hint.Show(m_charsField, kStrLineTooWide, kHintMs);
     }
     m_charsField->ChangeValue(wxString::Format("%d", m_charsPerLine));
     return true;

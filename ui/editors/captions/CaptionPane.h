@@ -14,6 +14,7 @@
 
 class CaptionEditorWnd;
 class CaptionPaneHost;
+class GeneralSettings;
 class TimelineModel;
 class wxButton;
 class wxStaticText;
@@ -59,6 +60,16 @@ public:
     // was refused.
     bool ApplyCharsPerLine();
     int GetCharsPerLine() const { return m_charsPerLine; }
+    // The hints of the pane, each shown three times over all runs while hints are on:
+    // the current caption has more lines than the preview shows (true when shown),
+    // and what a paste does.
+    bool ShowLongCaptionHint();
+    void ShowPasteHint();
+    // Whether a line of chars characters in the caption font fits the video's width.
+    bool LineFitsVideo(int chars) const;
+
+    // While the user rests, a caption too long is pointed out before the pane's own hint.
+    void OnIdleTimeout() override;
 
     // CaptionEditorListener
     void OnContextMenu(int segment, int screenX, int screenY, bool fromMarker) override;
@@ -91,6 +102,8 @@ private:
     void OnShown(wxShowEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void LayOutEditor();
+    // The settings that count the hints; null while hints are off or without a host.
+    GeneralSettings* HintCounters() const;
 
     CaptionPaneHost* m_host = nullptr; // not owned
     TimelineModel* m_model = nullptr;  // not owned

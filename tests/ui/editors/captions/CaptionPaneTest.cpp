@@ -1,8 +1,11 @@
 // The caption pane in a frame of its own over a project of one generated clip, driven
 // with real keys and clicks: captions typed and started at the play position, keys
 // that keep segments apart, timing by clicking words while the preview plays, Unicode
-// pasted as it is, the characters-per-line limit, and the typed captions in the
-// frames of a produced MP4 at their times.
+// pasted as it is, the characters-per-line limit and whether its lines fit the video,
+// the pane's own hints, and the typed captions in the frames of a produced MP4 at
+// their times.
+#include <algorithm>
+
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
@@ -357,6 +360,59 @@ TEST_F(CaptionPaneTest, CharactersPerLineOutsideItsRangeAreRefused)
     EXPECT_EQ(m_pane->GetCharsPerLine(), 48);
     PumpFor(std::chrono::milliseconds(100));
     EXPECT_GT(m_pane->Editor().Edit().GetSize().x, width) << "the text widens for longer lines";
+}
+
+TEST_F(CaptionPaneTest, ALimitWhoseLinesAreWiderThanTheVideoIsKeptWithAHint)
+{
+    Model().SetFrameSize(320, 240);
+    auto& field = *static_cast<wxTextCtrl*>(m_pane->FindWindow(CaptionPane::IdCharsPerLine));
+    struct Case {
+        const char* typed;
+        bool hinted;
+    };
+    // Sixteen letters of the caption font fit 320 pixels, a hundred never do.
+    for (const Case& c : {Case{"16", false}, Case{"100", true}}) {
+        HideHintWindow();
+        field.SetFocus();
+        field.SelectAll();
+        Type(c.typed);
+        Key(WXK_RETURN);
+        EXPECT_EQ(m_pane->GetCharsPerLine(), wxAtoi(c.typed)) << c.typed << ": the limit is applied";
+        const HintWindow& hint = GetHintWindow();
+        EXPECT_EQ(hint.IsShown() && hint.GetOwner() == &field, c.hinted) << c.typed;
+    }
+}
+
+TEST_F(CaptionPaneTest, TheLongCaptionAndPasteHintsShowThreeTimesOverAllRuns)
+{
+    // Each paste adds five lines to the caption: more than the preview shows.
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("one\ntwo\nthree\nfour\nfive"));
+    wxTheClipboard->Close();
+    const int hintsWere = std::exchange(g_hintsEnabled, 1);
+    AddCaption(0, "short");
+    m_pane->LoadCaptions();
+    const auto hintOn = [](const wxWindow* owner) {
+        return GetHintWindow().IsShown() && GetHintWindow().GetOwner() == owner;
+    };
+    m_pane->OnIdleTimeout();
+    EXPECT_FALSE(hintOn(&Edit())) << "a caption of one line is not long";
+    EXPECT_EQ(m_host.settings.general.longCaptionHintCount, 0);
+
+    wxWindow& paste = *m_pane->FindWindow(CaptionPane::IdPaste);
+    for (int round = 1; round <= 4; ++round) {
+        HideHintWindow();
+        PumpFor(std::chrono::milliseconds(250)); // past the paste throttle
+        FocusTextAt(0);
+        Click(paste);
+        EXPECT_EQ(hintOn(&paste), round <= 3) << "paste " << round;
+        EXPECT_EQ(m_host.settings.general.pasteHintCount, std::min(round, 3));
+        HideHintWindow();
+        m_pane->OnIdleTimeout();
+        EXPECT_EQ(hintOn(&Edit()), round <= 3) << "rest " << round;
+        EXPECT_EQ(m_host.settings.general.longCaptionHintCount, std::min(round, 3));
+    }
+    g_hintsEnabled = hintsWere;
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+// Where the main window shows the second video's own picture: the floating preview
+// pane or the media library's preview strip.
+#include "app/frame/MainFrameBase.h"
+
+#include "model/TimelineModel.h"
+#include "playback/PreviewLayout.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
+#include "ui/panes/ClipBinPane.h"
+
+VideoDisplaySurface& MainFrameBase::SecondVideoSurface() const
+{
+    if (m_previewLayout.secondVideoInLibrary)
+        return m_library->PreviewSurface();
+    return m_previewPane->Surface();
+}
+
+bool MainFrameBase::IsSecondVideoShown() const
+{
+    return m_previewLayout.secondVideoInLibrary ? m_library->IsPreviewShown() : m_previewPane->IsPaneShown();
+}
+
+void MainFrameBase::SelectVideoSurface(bool inLibrary)
+{
+    // The surface given up goes first, keeping whether the user had the picture shown.
+    SecondVideoSurface().Show(false, false);
+    m_previewLayout.secondVideoInLibrary = inLibrary;
+    (inLibrary ? m_previewPane->Surface() : m_library->PreviewSurface()).SetModel(nullptr);
+    VideoDisplaySurface& surface = SecondVideoSurface();
+    surface.SetModel(m_document.GetModel());
+    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
+    if (TimelineModel* model = m_document.GetModel())
+        model->SetVideoOwner(surface.VideoWindow().GetHandle());
+    if (m_previewLayout.paneShown)
+        surface.Show(true, false);
+    surface.Relayout();
+}
+
+bool MainFrameBase::ToggleSecondVideo()
+{
+    const bool show = !IsSecondVideoShown();
+    return SecondVideoSurface().Show(show, true) == show;
+}
