@@ -23,7 +23,9 @@ AddInSettingsChoice::AddInSettingsChoice(wxWindow* parent, int id) : wxPanel(par
     row->Add(m_title, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     row->Add(m_choice, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     row->Add(m_newSettings, 0, wxALIGN_CENTER_VERTICAL);
-    SetSizer(row);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(row, 0, wxEXPAND | wxBOTTOM, 4);
+    SetSizer(outer);
     m_choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnChoice(); });
     m_newSettings->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnNewSettings(); });
 }

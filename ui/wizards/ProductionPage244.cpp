@@ -70,7 +70,7 @@ void ProductionPage244::CreateControls()
     m_addInSettings = new AddInSettingsChoice(this, IDC_FILE_ADD_IN_SETTINGS);
     m_addInSettings->Hide();
     m_addInSettings->onChosen = [this](const wxString& name) { Settings().tailOptions.addInSettingsName = name; };
-    top->Add(m_addInSettings, 0, wxEXPAND | wxLEFT | wxBOTTOM, FromDIP(20));
+    top->Add(m_addInSettings, 0, wxEXPAND | wxLEFT, FromDIP(20));
     top->Add(m_runSecondAddIn, 0, wxBOTTOM, 4);
     top->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FileListLabel)), 0, wxTOP | wxBOTTOM, 6);
     m_files = new SelectionKeepingEdit(this, IDC_FILE_LIST, wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
