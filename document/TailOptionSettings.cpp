@@ -51,6 +51,7 @@ void TailOptionSettings::Visit(SettingsArchive& archive, const TailOptionSetting
     fields.Int("PlayerPreviewHeight", &TailOptionSettings::playerPreviewHeight, 0);
     fields.Int("TailOption36", &TailOptionSettings::option36, 0);
     fields.Int("DestinationChoiceAddIn", &TailOptionSettings::destinationChoiceAddIn, 0);
+    fields.Text("DestinationNote", &TailOptionSettings::destinationNote, wxString());
 }
 
 TailOptionSettings& TailOptionSettings::operator=(const TailOptionSettings& other)

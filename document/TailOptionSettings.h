@@ -61,6 +61,9 @@ public:
     int playerPreviewWidth = 0;
     int playerPreviewHeight = 0;
     int option36 = 0;
+    // A note on where the add-in delivers the output; the destination pages say so
+    // when it is set.
+    wxString destinationNote;
 
     // Run-time values: neither stored nor copied.
     int runValue = 0;

@@ -1,5 +1,6 @@
 #include "app/commands/FileListBatchRun.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/weakref.h>
@@ -7,6 +8,7 @@
 #include "app/commands/FileListProduction.h"
 #include "document/PresetList.h"
 #include "document/ProductionSettings.h"
+#include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/ExportProgressDialog.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr int kStrBatchTitle = 502;
+constexpr int kStrBatchTitle = 502, kStrNothingInFile = 933, kStrAddInsNotRun = 1633;
 
 // Each file's preset settings, taken on the UI thread before the run; a file whose
 // preset is gone gets the settings of a new preset.
@@ -39,8 +41,15 @@ bool RunFileListBatch(wxWindow* parent, FileListBatch& batch, PresetList& preset
     const std::vector<ProductionSettings> settings = SettingsPerFile(batch, presets, workFolder);
     FileListProduction production(batch, {request.outputFolder, request.subFolderPerFile},
                                   [&settings](int index) { return settings.at(index); });
-    if (production.MeasureFiles() <= 0)
+    const int64_t total = production.MeasureFiles([](const wxString& path) {
+        GetUserPrompt().Ask(FormatResourceString(kStrNothingInFile, path), PromptOk | PromptIconWarning);
+    });
+    if (total <= 0)
         return false;
+    // The batch produces without add-ins: said once, however many presets ask for one.
+    if (std::any_of(settings.begin(), settings.end(),
+                    [](const ProductionSettings& each) { return each.general.runAddInOption != 0; }))
+        GetUserPrompt().Ask(LoadResourceString(kStrAddInsNotRun), PromptOk | PromptIconInformation);
 
     wxString report;
     {

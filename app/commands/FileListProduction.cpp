@@ -55,6 +55,13 @@ private:
 
 } // namespace
 
+std::optional<bool> FileCarriesSound(const wxString& path)
+{
+    FileTimeline timeline;
+    const TimelineModel* model = timeline.Build(path);
+    return model ? std::optional<bool>(model->HasAudio()) : std::nullopt;
+}
+
 FileListProduction::FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf)
     : m_batch(batch), m_options(std::move(options)), m_presetOf(std::move(presetOf))
 {
@@ -88,7 +95,7 @@ FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::functi
     };
 }
 
-int64_t FileListProduction::MeasureFiles()
+int64_t FileListProduction::MeasureFiles(const std::function<void(const wxString& path)>& nothingToProduce)
 {
     int64_t total = 0;
     for (int index = 0; index < m_batch.GetFileCount(); ++index) {
@@ -98,8 +105,11 @@ int64_t FileListProduction::MeasureFiles()
             FileTimeline timeline;
             if (const TimelineModel* model = timeline.Build(file.path))
                 length = model->GetDuration();
-            else
+            else {
                 m_batch.SetStatus(index, BatchFileStatus::Marked);
+                if (nothingToProduce)
+                    nothingToProduce(file.path);
+            }
         }
         m_batch.SetDuration(index, length);
         total += length;

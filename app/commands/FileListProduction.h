@@ -7,6 +7,7 @@
 // before it kept and the one in progress removed.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -20,6 +21,10 @@ struct FileListOptions {
     wxString outputFolder;
     bool subFolderPerFile = false; // each output in a folder named after its file
 };
+
+// Whether the timeline a file gives carries sound; none when it gives nothing to
+// produce (unreadable, empty).
+std::optional<bool> FileCarriesSound(const wxString& path);
 
 class FileListProduction {
 public:
@@ -38,8 +43,9 @@ public:
                                         std::function<void(double percent)> progress = {});
 
     // Before the run: builds each file's timeline to learn its length, which is
-    // stored in the batch; a file that holds nothing to produce is marked. The sum.
-    int64_t MeasureFiles();
+    // stored in the batch; a file that holds nothing to produce is marked and, when
+    // given, told with its path. The sum.
+    int64_t MeasureFiles(const std::function<void(const wxString& path)>& nothingToProduce = {});
     // Told the index of each file whose turn has ended, produced or not (run's thread).
     void SetFileEnded(std::function<void(int index)> ended) { m_fileEnded = std::move(ended); }
 

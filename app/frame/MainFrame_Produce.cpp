@@ -6,6 +6,7 @@
 
 #include "app/AppStringIds.h"
 #include "app/commands/FileListBatchRun.h"
+#include "app/commands/FileListProduction.h"
 #include "app/commands/ProductionProgress.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
@@ -16,6 +17,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/UserFolders.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
@@ -157,6 +159,7 @@ void MainFrame::RunFileListWizard()
     FileListWizardHooks hooks;
     hooks.isMediaName = IsSupportedMediaFile;
     hooks.isMediaFile = IsReadableMediaFile;
+    hooks.hasSound = FileCarriesSound;
     m_producing = true;
     std::unique_ptr<FileListWizard> wizard;
     hooks.runBatch = [&](const FileListRunRequest& request) {
@@ -227,6 +230,7 @@ bool MainFrame::RunProductionWizard(const wxString& outputName, TimelineModel* m
     PresetList presets;
     presets.LoadAll(0, false);
     ProductionWizard wizard(this, LoadResourceString(WizardText::Caption));
+    wizard.LoadHeaderImage(GetShippedDataFolder() + ProductionWizard::HeaderImageFile);
     wizard.Attach(model);
     wizard.settings = &GetSettings();
     wizard.exportJob = &job;
@@ -250,6 +254,7 @@ bool MainFrame::RunProductionWizard(const wxString& outputName, TimelineModel* m
             files.push_back(file.path);
         ShowProductionResult(path, &produced, files);
     };
+    wizard.hooks.seekPreview = [this](int64_t time) { Seek(time); };
     wizard.hooks.produceDirectly = [&wizard, model, &job, backEnds](wxWindow* parent) {
         return ProduceDirectlyWithProgress(parent, wizard.outputName, *wizard.settings, model, job, backEnds.get());
     };

@@ -25,6 +25,8 @@ std::span<const StringEntry> GoalRoadStrings()
         {1024, "Keep the video on a disc"},
         {1081, "The video is ready"},
         {1082, "The preset made these files."},
+        {1132, "Hand the video to the production add-in, as the destination note says"},
+        {1133, "The production add-in delivers the files as the destination note says."},
         {1147, "a portable device"},
         {1150, "Copy the movie to the device"},
         {1471, "What happens to the finished video?"},

@@ -26,7 +26,13 @@ std::span<const StringEntry> PresetStrings()
         {579, "Preset"},
         {580, "Enter the folder the produced files go to."},
         {922, "None of the files has anything to produce."},
+        {933, "%s has nothing to produce: its timeline is empty. It is left out of the batch."},
+        {1633, "A preset of this batch hands its output to the production add-in. Add-ins do not run in a batch: "
+               "the files are produced without it."},
         {1038, "The presets of these files no longer exist:\n\n%s"},
+        {1352, "The chosen preset makes sound, but these files have none:\n\n%s"},
+        {308, "The picture %s that the preset \"%s\" shows cannot be found. Go on anyway?"},
+        {309, "The pictures that these presets show cannot be found:\n\n%s\nGo on anyway?"},
         {1148, "These files in the folder cannot be produced and were not added:\n\n%s"},
         {232, "New preset"},
         {233, "Name the new preset"},

@@ -169,6 +169,8 @@ std::span<const StringEntry> WizardStrings()
         {1119, "Name:"},
         {1143, "Folder options:"},
         {1145, "Run the production add-in afterwards (none chosen)"},
+        {2402, "New Settings..."},
+        {2403, "Add-in settings:"},
         {1151, "The chapter list of the player was switched off: it cannot be shown with these folder options."},
         {1155, "Quality per frame: "},
         {1156, "A page beside the video"},

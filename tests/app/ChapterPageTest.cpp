@@ -93,12 +93,27 @@ TEST_F(ChapterPageTest, IndentAndUncheckReachTheProductionsChapters)
 
         ClickLine(list, 2, false);
         ASSERT_EQ(list->GetSelection(), 2);
+        EXPECT_EQ(frame.GetPreviewPosition(), kSecond / 2) << "the preview shows the chosen chapter";
         EXPECT_TRUE(page.IndentButton()->IsEnabled());
         m_driver.Click(page.IndentButton());
         EXPECT_EQ(list->GetLevel(2), 1);
         EXPECT_FALSE(page.IndentButton()->IsEnabled()) << "no deeper than one below the line above";
         ClickLine(list, 3, true);
         EXPECT_EQ(list->GetCheck(3), 0);
+        // Renaming a line with F2 renames its chapter and the question of the same id.
+        auto question = std::make_unique<AnnotationElement>();
+        question->id = 101;
+        question->title = "Middle";
+        AnnotationElement* element = question.get();
+        wizard.exportJob->Renderer()->annotationElements.push_back(std::move(question));
+        ClickLine(list, 2, false);
+        m_driver.input.Char(WXK_F2);
+        PumpFor(150ms);
+        m_driver.input.Text("Midway");
+        m_driver.input.Char(WXK_RETURN);
+        PumpFor(150ms);
+        EXPECT_EQ(list->GetItemLabel(2), "Midway");
+        EXPECT_EQ(element->title, "Midway");
 
         m_driver.ClickNext(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
@@ -107,9 +122,9 @@ TEST_F(ChapterPageTest, IndentAndUncheckReachTheProductionsChapters)
         std::vector<wxString> titles;
         for (const ChapterEntry& chapter : renderer->chapters)
             titles.push_back(chapter.title);
-        EXPECT_EQ(titles, (std::vector<wxString>{"Start", "Intro", "Middle"})) << "the unchecked line is left out";
+        EXPECT_EQ(titles, (std::vector<wxString>{"Start", "Intro", "Midway"})) << "the unchecked line is left out";
         for (const auto& marker : renderer->markers) {
-            if (marker->name == "Middle") {
+            if (marker->name == "Midway") {
                 EXPECT_EQ(marker->level, 1);
             }
         }

@@ -229,3 +229,70 @@ TEST_F(FileListWizardTest, ThreeProjectsWithPresetsPerFileProduceTheReadableOnes
         EXPECT_GT(testmedia::LowestPsnrAtSameTimes(output, facts.frameRate, clip), 35.0);
     }
 }
+
+// A preset whose picture is gone is asked about before the batch: No stays, Yes goes
+// on. Before the batch runs, a project with an empty timeline is named in a message
+// of its own and left out, and a preset that hands its output to an add-in gets one
+// notice that add-ins do not run in a batch; the other file is produced.
+TEST_F(FileListWizardTest, PresetChecksEmptyTimelinesAndTheAddInNoticeComeBeforeTheBatch)
+{
+    const int preset = AddPreset("Add-in AVI", 0);
+    const fs::path picture = m_dir / "gone.png";
+    {
+        PresetList presets;
+        presets.LoadAll(0, false);
+        ProductionSettings& settings = presets.GetAt(preset)->Settings();
+        settings.general.runAddInOption = 1;
+        settings.output.pictureEnabled = 1;
+        settings.output.pictureFile = PathText(picture);
+        ASSERT_EQ(presets.SaveAll(), 1);
+    }
+    const fs::path clip = WriteToneClip(m_dir / "green.mkv", 0xFF20C040, 550);
+    const fs::path empty = m_dir / "empty.fwp";
+    ASSERT_TRUE(ProjectDocument().SaveToFile(wxString::FromUTF8(empty.string()), true, nullptr, true, false));
+    const fs::path out = m_dir / "out";
+
+    MainFrame& frame = MakeFrame();
+    frame.Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    wxString output;
+    ASSERT_TRUE(WithFileListWizard(frame, [&](FileListWizard& wizard) {
+        auto& files = Active<FileListWizardPage429>(wizard, FileListPage::Files);
+        m_prompt.QueueFiles({PathText(empty), PathText(clip)});
+        m_driver.Click(files.AddButton());
+        ASSERT_EQ(files.FileList()->GetItemCount(), 2);
+        m_driver.Click(wizard.NextButton());
+        auto& choice = Active<FileListWizardPage428>(wizard, FileListPage::PresetChoice);
+        EXPECT_EQ(choice.PresetChoice()->GetStringSelection(), "Add-in AVI");
+        const size_t before = m_prompt.QuestionTexts().size();
+        m_prompt.QueueAnswer(AnswerNo);
+        m_driver.Click(wizard.NextButton());
+        ASSERT_EQ(m_prompt.QuestionTexts().size(), before + 1);
+        EXPECT_TRUE(m_prompt.QuestionTexts().back().Contains(PathText(picture))) << m_prompt.QuestionTexts().back();
+        EXPECT_EQ(wizard.ActivePage(), &choice) << "No keeps the preset page";
+        m_prompt.QueueAnswer(AnswerYes);
+        m_driver.Click(wizard.NextButton());
+        auto& page = Active<FileListWizardPage444>(wizard, FileListPage::Output);
+        m_driver.Type(page.FolderBox(), PathText(out));
+        if (page.ShowReportCheck()->GetValue())
+            m_driver.Click(page.ShowReportCheck());
+        const size_t asked = m_prompt.QuestionTexts().size();
+        m_driver.Click(wizard.FinishButton());
+        ASSERT_TRUE(RunLoopUntil([&] { return !wizard.IsModal(); }));
+        const std::vector<wxString> asks = m_prompt.QuestionTexts();
+        ASSERT_GE(asks.size(), asked);
+        const std::vector<wxString> questions(asks.begin() + static_cast<long>(asked), asks.end());
+        ASSERT_EQ(questions.size(), 2u);
+        EXPECT_TRUE(questions[0].Contains(PathText(empty)) && questions[0].Contains("timeline is empty"))
+            << questions[0];
+        EXPECT_TRUE(questions[1].Contains("do not run in a batch")) << questions[1];
+        EXPECT_TRUE(wizard.Batch().GetFileInfo(0).marked);
+        output = wizard.Batch().GetFileInfo(1).outputPath;
+    }));
+    const fs::path produced = output.utf8_string();
+    ASSERT_TRUE(fs::exists(produced)) << produced;
+    const ProducedFileFacts facts = ReadProducedFileFacts(produced);
+    EXPECT_EQ(facts.width, 64);
+    EXPECT_NEAR(testmedia::SoundLevelDb(produced), testmedia::SoundLevelDb(clip), 1.0);
+    EXPECT_GT(testmedia::LowestPsnrAtSameTimes(produced, facts.frameRate, clip), 35.0);
+}

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -103,6 +105,30 @@ protected:
         auto& handOff = static_cast<ProductionPage1849&>(*wizard.ActivePage());
         EXPECT_EQ(handOff.Summary(), finish.Summary()->GetValue()) << "the hand-off keeps what was produced";
         EXPECT_TRUE(handOff.OutputPath().EndsWith(wxString::FromUTF8(name))) << handOff.OutputPath();
+    }
+
+    // The destination page draws the wizard's picture in its bottom-right corner: most
+    // of that corner is the picture's blue.
+    static void ExpectHeaderPictureInCorner(wxWindow& page)
+    {
+        page.Refresh();
+        page.Update();
+        PumpFor(200ms);
+        const wxSize size(72, 72);
+        wxBitmap shot(size);
+        {
+            wxMemoryDC memory(shot);
+            wxScreenDC screen;
+            const wxPoint origin = page.ClientToScreen(wxPoint(page.GetClientSize().x - size.x, page.GetClientSize().y - size.y));
+            memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+        }
+        const wxImage image = shot.ConvertToImage();
+        int blue = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                blue += std::abs(image.GetRed(x, y) - 0x3a) < 16 && std::abs(image.GetGreen(x, y) - 0x6e) < 16 &&
+                        std::abs(image.GetBlue(x, y) - 0xa5) < 16;
+        EXPECT_GT(blue, size.x * size.y / 3);
     }
 
     // The desktop's opener was last asked to open the output folder.
@@ -251,6 +277,10 @@ TEST_F(GoalRoadWizardTest, MailGoalForTheWebWalksEveryGoalPage)
     ASSERT_NE(url, std::string::npos) << text;
     const wxString target = wxFileName::URLToFileName(wxString::FromUTF8(text.substr(url + 4, text.find('\n', url) - url - 4))).GetFullPath();
     EXPECT_EQ(std::filesystem::path(target.utf8_string()), m_out / "mail.avi");
+    // Beside a rendered AVI file goes the shipped note on playing it.
+    std::ifstream note(m_out / "about-the-video.txt");
+    const std::string noteText((std::istreambuf_iterator<char>(note)), std::istreambuf_iterator<char>());
+    EXPECT_NE(noteText.find("AVI"), std::string::npos) << noteText;
     ExpectOutputFolderOpened();
     const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "mail.avi");
     EXPECT_EQ(facts.container, "avi");
@@ -340,6 +370,7 @@ TEST_F(GoalRoadWizardTest, MovieGoalMakesAnMpeg4AtTheDeviceSize)
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::DestinationDevice);
         auto* device = static_cast<ChoiceDestinationPage*>(wizard.ActivePage());
+        ExpectHeaderPictureInCorner(*device);
         m_driver.Click(device->ChoiceButton(DestinationAction::OpenFolder));
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
@@ -373,6 +404,7 @@ TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
         EXPECT_FALSE(wizard.BackButton()->IsEnabled());
         auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
         produced = results.ResultText()->GetValue().BeforeFirst('\n');
+        EXPECT_FALSE(results.NoteText()->IsShown()) << "no destination note, nothing said of one";
         // The settings produced are kept as a preset named in a dialog.
         EXPECT_TRUE(m_driver.WithDialog<PresetNameDialog>([&] { m_driver.Click(results.SaveAsPresetButton()); },
                                                           [&](PresetNameDialog& dialog) {
@@ -402,9 +434,20 @@ TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
                          WizardPage::DestinationFolder, WizardPage::DestinationLauncher,
                          WizardPage::DestinationMail, WizardPage::DestinationDevice, WizardPage::Results};
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        // With a destination note the add-in choices and the complete page mention it.
+        wizard.settings->tailOptions.destinationNote = "Upload to the team's share";
         const wxSize first = wizard.GetSize();
         for (const int id : pages) {
             ASSERT_TRUE(wizard.SetActivePage(id));
+            if (id == WizardPage::DestinationFolder || id == WizardPage::DestinationDevice) {
+                const wxString label = static_cast<ChoiceDestinationPage*>(wizard.ActivePage())
+                                           ->ChoiceButton(DestinationAction::RunWizardAddIn)
+                                           ->GetLabel();
+                EXPECT_EQ(label, LoadResourceString(1132)) << id;
+            }
+            if (id == WizardPage::Results) {
+                EXPECT_TRUE(static_cast<ProductionPage425*>(wizard.ActivePage())->NoteText()->IsShown());
+            }
             for (const bool smallest : {false, true}) {
                 wizard.SetSize(smallest ? wizard.GetMinSize() : first);
                 PumpFor(200ms);

@@ -3,7 +3,12 @@
 // libavformat reads back with the size, frame rate and codec chosen on the pages.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
 
 #include "document/SettingsRoles.h"
 #include "platform/avi/FourCC.h"
@@ -17,6 +22,7 @@
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/PathText.h"
 #include "production/view/MovieExportDialog.h"
+#include "ui/wizards/AddInSettingsChoice.h"
 #include "ui/wizards/CodecChooserDialog.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage245.h"
@@ -371,6 +377,57 @@ TEST_F(ProductionWizardTest, AnOutputOverTheProjectsOwnClipIsRefused)
     ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
     EXPECT_TRUE(m_prompt.QuestionTexts()[0].Contains("which the project uses"));
     EXPECT_EQ(std::filesystem::file_size(clip), sizeBefore);
+}
+
+// Handing the output to the production add-in lists the settings the add-in keeps;
+// the one chosen is stored and passed to the add-in, and its button has the add-in
+// make new settings, which are then the chosen ones.
+TEST_F(ProductionWizardTest, TheAddInsSettingsAreListedAndTheChosenOnesPassedToIt)
+{
+    const auto addIns = m_dir / "data" / "framewright" / "addins";
+    std::filesystem::create_directories(addIns);
+    std::filesystem::copy_file(FW_TEST_ADDIN_WIZARD, addIns / "wizard.so");
+    const auto log = m_dir / "settings.log";
+    setenv("FW_TEST_ADDIN_SETTINGS_LOG", log.c_str(), 1);
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ChooseType(wizard, IDC_TYPE_MPEG4);
+        m_driver.ClickNext(wizard);
+        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        ASSERT_EQ(page.TemplateId(), WizardPage::OutputFile);
+        EXPECT_FALSE(page.AddInSettings()->IsShown());
+        if (!page.RunAddInBox()->GetValue())
+            m_driver.Click(page.RunAddInBox());
+        ASSERT_TRUE(page.AddInSettings()->IsShownOnScreen());
+        wxChoice* list = page.AddInSettings()->Choice();
+        EXPECT_EQ(list->GetStrings(), wxArrayString(2, std::array<wxString, 2>{"server", "user"}.data()));
+        EXPECT_EQ(list->GetStringSelection(), "server");
+        EXPECT_EQ(page.AddInSettings()->Title()->GetLabel(), "Upload:");
+        const wxSize first = wizard.GetSize();
+        for (const bool smallest : {false, true}) {
+            wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+            PumpFor(std::chrono::milliseconds(200));
+            const wxString name = wxString::Format("output-file-add-in-%s", smallest ? "smallest" : "default");
+            ExpectNothingClippedOrOverlapping(wizard, name);
+            SaveWindowPicture(wizard, name);
+        }
+        wizard.SetSize(first);
+        m_driver.Choose(list, 1);
+        EXPECT_EQ(wizard.settings->tailOptions.addInSettingsName, "user");
+        m_driver.Click(page.AddInSettings()->NewSettingsButton());
+        ASSERT_EQ(list->GetCount(), 3u);
+        EXPECT_EQ(list->GetStringSelection(), "made") << "the new settings are chosen";
+        EXPECT_EQ(wizard.settings->tailOptions.addInSettingsName, "made");
+        m_driver.Click(wizard.CancelButton());
+    }));
+    unsetenv("FW_TEST_ADDIN_SETTINGS_LOG");
+    std::ifstream passed(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(passed, line);)
+        lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "made");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "user"), lines.end());
 }
 
 TEST_F(ProductionWizardTest, ASizeTheSettingsRefuseKeepsTheSizePage)

@@ -76,6 +76,7 @@ ProductionSettings EditedSettings(const wxString& existingFolder)
     settings.sectionE8.value370 = 8;
     settings.outputList.infoText2 = "Line one\nline two";
     settings.tailOptions.keptTotalWidth = 1024;
+    settings.tailOptions.destinationNote = "Upload to the team's share";
     return settings;
 }
 

@@ -132,7 +132,7 @@ void CheckTreePage::CreateControls()
     m_list->Bind(EVT_CHECKTREE_LEVEL_CHANGED, [this](wxCommandEvent&) { OnLevelsChanged(); });
     m_list->Bind(EVT_CHECKTREE_LABEL_EDITED,
                  [this](wxCommandEvent& event) { OnItemRenamed(event.GetInt(), event.GetString()); });
-    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateIndentButtons(); });
+    m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnSelectionChanged(); });
     m_indent->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_list->Indent(m_list->GetSelection()); });
     m_outdent->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_list->Outdent(m_list->GetSelection()); });
     m_requested->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnCompanionRequested(); });
@@ -165,10 +165,11 @@ void CheckTreePage::OnSetActive()
 
 void CheckTreePage::ShowChapters()
 {
+    m_lastSelection = -1;
     FillChapterList();
     if (m_list->GetItemCount() > 0)
         m_list->SetSelection(0);
-    UpdateIndentButtons();
+    OnSelectionChanged();
     ShowControlsForOutput();
 }
 
@@ -279,6 +280,18 @@ void CheckTreePage::UpdateIndentButtons()
     m_outdent->Enable(m_list->Items().CanOutdent(selected));
 }
 
+void CheckTreePage::OnSelectionChanged()
+{
+    UpdateIndentButtons();
+    const int selected = m_list->GetSelection();
+    const TimelineMarker* marker = MarkerOfLine(selected);
+    if (selected == m_lastSelection || !marker)
+        return;
+    m_lastSelection = selected;
+    if (Wizard().hooks.seekPreview)
+        Wizard().hooks.seekPreview(marker->GetTime());
+}
+
 void CheckTreePage::OnItemChecked(int line)
 {
     if (line == 0) {
@@ -309,6 +322,11 @@ void CheckTreePage::OnItemRenamed(int line, const wxString& name)
         return;
     m_renaming = true;
     marker->SetName(name);
+    // A question that marks the same chapter takes the name too.
+    if (TimelineRenderer* renderer = Renderer())
+        for (const auto& element : renderer->annotationElements)
+            if (element && element->GetId() == marker->id)
+                element->title = name;
     m_list->SetItemLabel(line, name);
     m_renaming = false;
 }

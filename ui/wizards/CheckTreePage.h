@@ -75,6 +75,8 @@ private:
     void FillChapterList();
     TimelineMarker* MarkerOfLine(int line) const;
     void UpdateIndentButtons();
+    // A newly selected line shows its chapter's picture in the main window's preview.
+    void OnSelectionChanged();
     void OnItemChecked(int line);
     void OnLevelsChanged();
     void OnItemRenamed(int line, const wxString& name);
@@ -101,4 +103,5 @@ private:
     wxStaticText* m_text = nullptr;
     std::vector<TimelineMarker*> m_lineMarkers; // the marker of each line
     bool m_renaming = false;
+    int m_lastSelection = -1; // the line the preview was last moved to
 };

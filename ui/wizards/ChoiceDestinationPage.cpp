@@ -12,7 +12,8 @@
 
 namespace {
 constexpr int kFolderSubtitle = 28542, kDeviceSubtitle = 28543, kOpenFolderChoice = 28544,
-              kPackageChoice = 28545, kWizardAddInChoice = 28546, kFinishingAddInChoice = 28547, kPackageTitle = 28548;
+              kPackageChoice = 28545, kWizardAddInChoice = 28546, kFinishingAddInChoice = 28547, kPackageTitle = 28548,
+              kAddInChoiceWithNote = 1132;
 } // namespace
 
 ChoiceDestinationPage::ChoiceDestinationPage(ProductionWizard* wizard, int templateId, int subtitleId,
@@ -37,8 +38,12 @@ void ChoiceDestinationPage::CreateControls()
 
 void ChoiceDestinationPage::ShowFields()
 {
-    // With no stored choice the buttons keep their state.
     TailOptionSettings& tail = Settings().tailOptions;
+    for (size_t i = 0; i < m_choices.size(); ++i)
+        if (m_choices[i].controlId == IDC_DEST_CHOICE_ADDIN)
+            m_buttons[i]->SetLabel(LoadResourceString(tail.destinationNote.empty() ? m_choices[i].textId
+                                                                                   : kAddInChoiceWithNote));
+    // With no stored choice the buttons keep their state.
     for (size_t i = 0; i < m_choices.size(); ++i)
         if (tail.*m_choices[i].field) {
             m_buttons[i]->SetValue(true);

@@ -1,7 +1,10 @@
 #include "ui/wizards/DestinationPage.h"
 
+#include <wx/dcclient.h>
+
 #include "document/ResultLauncher.h"
 #include "platform/files/PathHelpers.h"
+#include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/WizardSheetBase.h"
 
 namespace {
@@ -11,6 +14,20 @@ constexpr int kDestinationTitle = 28529;
 DestinationPage::DestinationPage(ProductionWizard* wizard, int templateId, int subtitleId)
     : ProductionWizardPage(wizard, templateId, kDestinationTitle, subtitleId, WizardHelp::Destination)
 {
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintHeaderImage(); });
+    // The picture keeps to the corner as the sheet is resized.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        Refresh();
+        event.Skip();
+    });
+}
+
+void DestinationPage::PaintHeaderImage()
+{
+    wxPaintDC dc(this);
+    const wxBitmap& picture = Wizard().headerImage;
+    if (picture.IsOk())
+        dc.DrawBitmap(picture, GetClientSize().x - picture.GetWidth(), GetClientSize().y - picture.GetHeight(), true);
 }
 
 void DestinationPage::SetTexts(const wxString& outputPath, const wxString& summary)

@@ -29,6 +29,9 @@ protected:
     virtual void ShowFields() {}
 
 private:
+    // The wizard's header picture, at its own size in the bottom-right corner.
+    void PaintHeaderImage();
+
     wxString m_outputPath;
     wxString m_summary;
 };

@@ -1,12 +1,16 @@
 #include "ui/wizards/FileListWizard.h"
 
 #include "document/PresetList.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/FileListBatch.h"
 #include "ui/wizards/FileListWizardPage428.h"
 #include "ui/wizards/FileListWizardPage429.h"
 #include "ui/wizards/FileListWizardPage430.h"
 #include "ui/wizards/FileListWizardPage444.h"
 #include "ui/wizards/PresetManager.h"
+#include "ui/wizards/core/FilePresetChecks.h"
 
 namespace {
 constexpr int kStrFileListCaption = 502;
@@ -37,4 +41,29 @@ std::vector<wxString> FileListWizard::PresetNames() const
 int FileListWizard::ManagePresets(wxWindow* parent, int current)
 {
     return ShowPresetManager(parent, m_presets, current);
+}
+
+bool FileListWizard::CheckPresetsOfFiles(bool perFile) const
+{
+    std::vector<PresetCheckFile> files;
+    for (int index = 0; index < m_batch.GetFileCount(); ++index) {
+        const ExportFileInfo info = m_batch.GetFileInfo(index);
+        const wxString name = perFile ? m_batch.PerFilePreset(index) : m_batch.PresetName();
+        const PresetEntry* preset = m_presets.FindByName(name);
+        files.push_back({info.path, name, preset ? &preset->Settings() : nullptr, info.marked});
+    }
+    PresetCheckServices services;
+    services.hasSound = [this](const wxString& path) {
+        return m_hooks.hasSound ? m_hooks.hasSound(path) : std::optional<bool>();
+    };
+    services.fileExists = [](const wxString& path) { return FileExists(path); };
+    for (const PresetCheckMessage& message : CheckFilePresets(files, perFile, services)) {
+        if (!message.question) {
+            GetUserPrompt().Ask(message.text, PromptOk | PromptIconWarning);
+            return false;
+        }
+        if (GetUserPrompt().Ask(message.text, PromptYesNo | PromptIconQuestion) != AnswerYes)
+            return false;
+    }
+    return true;
 }

@@ -5,6 +5,7 @@
 // batch record; the caller owns it, the presets and the settings, and supplies what
 // the wizard cannot know itself through the hooks.
 #include <functional>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -45,6 +46,8 @@ struct FileListWizardHooks {
     std::function<bool(const wxString& path)> isMediaFile;
     // Runs the batch; false when no file has anything to produce (the page stays).
     std::function<bool(const FileListRunRequest& request)> runBatch;
+    // Whether a file carries sound; none when it cannot be read.
+    std::function<std::optional<bool>(const wxString& path)> hasSound;
 };
 
 class FileListWizard : public WizardSheetBase {
@@ -62,6 +65,10 @@ public:
     // Runs the preset manager over the presets with current selected; the row selected
     // at its end.
     int ManagePresets(wxWindow* parent, int current);
+    // Tells the user what keeps the files' presets from producing them (presets gone,
+    // files without the sound a preset makes, missing pictures); false when the wizard
+    // stays on its page. perFile: each file's own preset, else the one for all.
+    bool CheckPresetsOfFiles(bool perFile) const;
 
 private:
     FileListBatch& m_batch;

@@ -104,7 +104,9 @@ int FileListWizardPage428::OnWizardNext()
     }
     if (m_perFile->GetValue())
         return FileListPage::PerFilePresets;
-    return m_oneForAll->GetValue() ? FileListPage::Output : WizardPage::Stay;
+    if (!m_oneForAll->GetValue())
+        return WizardPage::Stay;
+    return m_wizard.CheckPresetsOfFiles(false) ? FileListPage::Output : WizardPage::Stay;
 }
 
 int FileListWizardPage428::OnWizardBack()

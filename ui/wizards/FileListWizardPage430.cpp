@@ -13,12 +13,10 @@
 #include "ui/wizards/FileListBatch.h"
 #include "ui/wizards/FileListView.h"
 #include "ui/wizards/FileListWizard.h"
-#include "ui/wizards/core/FileListChecks.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
-constexpr int kStrPerFileTitle = 228, kStrPerFileSubtitle = 229, kStrPresetColumn = 579,
-              kStrPresetsMissing = 1038;
+constexpr int kStrPerFileTitle = 228, kStrPerFileSubtitle = 229, kStrPresetColumn = 579;
 } // namespace
 
 FileListWizardPage430::FileListWizardPage430(FileListWizard* wizard)
@@ -100,16 +98,7 @@ void FileListWizardPage430::OnManagePresets()
 
 int FileListWizardPage430::OnWizardNext()
 {
-    FileListBatch& batch = m_wizard.Batch();
-    std::vector<wxString> missing;
-    for (int index = 0; index < batch.GetFileCount(); ++index)
-        if (m_wizard.Presets().FindIndexByName(batch.PerFilePreset(index)) < 0)
-            missing.push_back(batch.GetFileInfo(index).path);
-    if (!missing.empty()) {
-        ShowProblemAt(m_list, FormatResourceString(kStrPresetsMissing, ListedNames(missing)));
-        return WizardPage::Stay;
-    }
-    return FileListPage::Output;
+    return m_wizard.CheckPresetsOfFiles(true) ? FileListPage::Output : WizardPage::Stay;
 }
 
 int FileListWizardPage430::OnWizardBack()

@@ -2,13 +2,16 @@
 
 #include <wx/checkbox.h>
 #include <wx/ffile.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
 #include "document/FolderLocations.h"
+#include "document/OutputType.h"
 #include "document/ProductionSettings.h"
 #include "document/ResultLauncher.h"
+#include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/ProductionWizard.h"
@@ -109,7 +112,16 @@ bool LauncherDestinationPage::WriteLauncherFile() const
                          file.Write(LauncherFileText(wxFileName(target).GetFullName(), target)) && file.Close();
     if (!written)
         GetUserPrompt().Ask(FormatResourceString(kLauncherNotWritten, path), PromptOk | PromptIconWarning);
+    else if (Settings().tailOptions.goalOutputType == static_cast<int>(OutputType::Render))
+        CopyRenderNote();
     return written;
+}
+
+bool LauncherDestinationPage::CopyRenderNote() const
+{
+    const wxFileName source(GetShippedDataFolder() + LauncherRenderNoteFile);
+    const wxString copy = wxFileName(OutputFolder(), source.GetFullName()).GetFullPath();
+    return wxFileExists(copy) || wxCopyFile(source.GetFullPath(), copy, false);
 }
 
 bool LauncherDestinationPage::StartHelper() const

@@ -27,6 +27,8 @@ private:
     bool OneOutputPerItem() const;
     std::vector<wxString> Outputs() const;
     bool WriteLauncherFile() const;
+    // Beside a rendered AVI file: the shipped note on playing it.
+    bool CopyRenderNote() const;
     bool StartHelper() const;
 
     wxRadioButton* m_folder = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInManager.h"
+#include "ui/wizards/AddInSettingsChoice.h"
 #include "production/OutputNameCharacters.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
@@ -64,8 +65,13 @@ void ProductionPage244::CreateControls()
     m_runAddIn = new wxCheckBox(this, IDC_FILE_RUN_ADD_IN, LoadResourceString(WizardText::FileRunAddIn));
     m_runSecondAddIn =
         new wxCheckBox(this, IDC_FILE_RUN_SECOND_ADD_IN, LoadResourceString(WizardText::FileRunSecondAddIn));
-    for (wxCheckBox* check : {m_subFolder, m_showResult, m_showReport, m_runAddIn, m_runSecondAddIn})
+    for (wxCheckBox* check : {m_subFolder, m_showResult, m_showReport, m_runAddIn})
         top->Add(check, 0, wxBOTTOM, 4);
+    m_addInSettings = new AddInSettingsChoice(this, IDC_FILE_ADD_IN_SETTINGS);
+    m_addInSettings->Hide();
+    m_addInSettings->onChosen = [this](const wxString& name) { Settings().tailOptions.addInSettingsName = name; };
+    top->Add(m_addInSettings, 0, wxEXPAND | wxLEFT, FromDIP(20));
+    top->Add(m_runSecondAddIn, 0, wxBOTTOM, 4);
     top->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(WizardText::FileListLabel)), 0, wxTOP | wxBOTTOM, 6);
     m_files = new SelectionKeepingEdit(this, IDC_FILE_LIST, wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     m_files->SetMinSize(FromDIP(wxSize(-1, 90)));
@@ -128,6 +134,7 @@ void ProductionPage244::OnSetActive()
     m_showResult->SetValue(settings.general.showResult != 0 && settings.general.runAddInOption == 0);
     m_showReport->SetValue(settings.general.batchShowReport != 0 && settings.general.runAddInOption == 0);
     m_runAddIn->SetValue(settings.general.runAddInOption != 0);
+    ShowAddInSettings(m_runAddIn->GetValue());
     RefreshFileList();
     Layout();
 }
@@ -198,6 +205,19 @@ void ProductionPage244::OnAddInClicked(wxCheckBox* check, int kind)
     }
     (check == m_runAddIn ? settings.general.runAddInOption : settings.general.runSecondAddIn) =
         check->GetValue() ? 1 : 0;
+    if (check == m_runAddIn)
+        ShowAddInSettings(check->GetValue());
+}
+
+void ProductionPage244::ShowAddInSettings(bool show)
+{
+    AddInManager& manager = *Wizard().GetAddInManager();
+    TailOptionSettings& tail = Settings().tailOptions;
+    show = show && manager.LoadAddIns() && m_addInSettings->Fill(manager, tail.addInSettingsName);
+    if (show)
+        tail.addInSettingsName = m_addInSettings->ChosenName();
+    m_addInSettings->Show(show);
+    Layout();
 }
 
 std::nullopt_t ProductionPage244::Fail(wxWindow* field, const wxString& text)

@@ -7,6 +7,7 @@
 
 #include "ui/wizards/ProductionWizardPage.h"
 
+class AddInSettingsChoice;
 class wxCheckBox;
 class wxComboBox;
 class wxTextCtrl;
@@ -35,6 +36,8 @@ public:
     wxCheckBox* SubFolderBox() const { return m_subFolder; }
     wxCheckBox* ShowResultBox() const { return m_showResult; }
     wxTextCtrl* FileList() const { return m_files; }
+    wxCheckBox* RunAddInBox() const { return m_runAddIn; }
+    AddInSettingsChoice* AddInSettings() const { return m_addInSettings; }
 
 protected:
     void CreateControls() override;
@@ -46,6 +49,8 @@ private:
     void RefreshFileList();
     void OnBrowse();
     void OnAddInClicked(wxCheckBox* check, int kind);
+    // The add-in's settings list, shown while the output is handed to a loaded add-in.
+    void ShowAddInSettings(bool show);
     std::nullopt_t Fail(wxWindow* field, const wxString& text);
 
     wxTextCtrl* m_name = nullptr;
@@ -55,5 +60,6 @@ private:
     wxCheckBox* m_showReport = nullptr;
     wxCheckBox* m_runAddIn = nullptr;
     wxCheckBox* m_runSecondAddIn = nullptr;
+    AddInSettingsChoice* m_addInSettings = nullptr;
     wxTextCtrl* m_files = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "document/ProductionSettings.h"
@@ -18,7 +19,7 @@
 
 namespace {
 constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultRunWizardAddIn = 1359,
-              kResultRunFinishingAddIn = 169;
+              kResultRunFinishingAddIn = 169, kResultNote = 1133;
 } // namespace
 
 ProductionPage425::ProductionPage425(ProductionWizard* wizard)
@@ -32,6 +33,8 @@ void ProductionPage425::CreateControls()
     m_result = new wxTextCtrl(this, IDC_RESULT_TEXT, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxTE_READONLY);
     top->Add(m_result, 1, wxEXPAND | wxBOTTOM, 8);
+    m_note = new wxStaticText(this, IDC_DEST_CHOICE_ADDIN, LoadResourceString(kResultNote));
+    top->Add(m_note, 0, wxEXPAND | wxBOTTOM, 8);
     m_openFolder = new wxButton(this, IDC_RESULT_OPEN_FOLDER, LoadResourceString(kResultOpenFolder));
     m_saveAsPreset = new wxButton(this, IDC_RESULT_SAVE_PRESET, LoadResourceString(PresetText::SaveAsButton));
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
@@ -53,6 +56,8 @@ void ProductionPage425::OnSetActive()
 {
     Sheet().SetWizardButtons(WizardFinish);
     m_result->ChangeValue(m_outputPath + wxT("\n\n") + m_summary);
+    m_note->Show(!Settings().tailOptions.destinationNote.empty());
+    Layout();
 }
 
 // The production is done: there is no way back into its pages.

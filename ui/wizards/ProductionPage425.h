@@ -5,6 +5,7 @@
 #include "ui/wizards/ProductionWizardPage.h"
 
 class wxButton;
+class wxStaticText;
 class wxTextCtrl;
 
 class ProductionPage425 : public ProductionWizardPage {
@@ -21,6 +22,7 @@ public:
     wxTextCtrl* ResultText() const { return m_result; }
     wxButton* OpenFolderButton() const { return m_openFolder; }
     wxButton* SaveAsPresetButton() const { return m_saveAsPreset; }
+    wxStaticText* NoteText() const { return m_note; }
 
 protected:
     void CreateControls() override;
@@ -33,6 +35,7 @@ private:
     wxTextCtrl* m_result = nullptr;
     wxButton* m_openFolder = nullptr;
     wxButton* m_saveAsPreset = nullptr;
+    wxStaticText* m_note = nullptr;
     wxString m_summary;
     wxString m_outputPath;
 };

@@ -2,6 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -37,6 +39,15 @@ ProductionWizard::ProductionWizard(wxWindow* parent, const wxString& caption)
 }
 
 ProductionWizard::~ProductionWizard() = default;
+
+void ProductionWizard::LoadHeaderImage(const wxString& path)
+{
+    wxLogNull quiet; // a picture that does not load leaves none
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxImage image;
+    headerImage = wxFileExists(path) && image.LoadFile(path) ? wxBitmap(image) : wxBitmap();
+}
 
 void ProductionWizard::Attach(TimelineModel* timeline)
 {

@@ -5,10 +5,12 @@
 // the preset list, the add-in manager, the files of the production and the history.
 // Finish on a page that only commits produces through ProduceAndRecord; the output
 // file page runs its own production.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/string.h>
 
 #include "document/OutputFileSet.h"
@@ -37,6 +39,9 @@ public:
         // over parent; true when something was produced. None: the start page offers
         // no direct production.
         std::function<bool(wxWindow* parent)> produceDirectly;
+        // Shows the project's picture at a time in the main window's preview; none: the
+        // chapter page moves no preview.
+        std::function<void(int64_t time)> seekPreview;
     };
 
     ProductionWizard(wxWindow* parent, const wxString& caption);
@@ -71,11 +76,17 @@ public:
     bool formatPagesFirst = false;
     bool cascadeWindow = false;
     wxString outputName;
+    // The picture the last pages draw in their corner; none when it did not load.
+    wxBitmap headerImage;
     // The project's own media files, which no output may be written over.
     std::vector<wxString> mediaFiles;
     RunHooks hooks;
 
     // ----- Services of the sheet -----
+    // The header picture's file in the shipped data folder.
+    static inline const wxString HeaderImageFile = wxT("wizard/header.png");
+    // Loads the header picture from path; a file that does not load leaves none.
+    void LoadHeaderImage(const wxString& path);
     // Ends the use of a preset's record: the pages edit the caller's record again.
     void EndPresetUse();
     // Makes the history when there is none (it starts loading in the background).

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -177,12 +178,18 @@ __attribute__((visibility("default"))) int32_t fw_addin_run_report()
 }
 
 #ifdef FW_TEST_ADDIN_WIZARD
-// Its settings: a title, two name and value pairs, a name without a value, a summary.
+// Command 4 makes new settings, which the settings read afterwards hold too.
+bool g_newSettingsMade = false;
+
+// Its settings: a title, two name and value pairs (three after command 4), a name
+// without a value, a summary.
 __attribute__((visibility("default"))) uint8_t fw_addin_read_settings(char16_t* buffer, int32_t* capacity)
 {
+    const std::u16string made = g_newSettingsMade ? u"<v n=\"Name\" t=\"1\">made</v><v n=\"Value\" t=\"1\">new</v>" : u"";
     const std::u16string text = u"<v n=\"Title\" t=\"1\">Upload</v>"
                                 u"<v n=\"Name\" t=\"1\">server</v><v n=\"Value\" t=\"1\">example.org</v>"
-                                u"<v n=\"Name\" t=\"1\">user</v><v n=\"Value\" t=\"1\">me &amp; you</v>"
+                                u"<v n=\"Name\" t=\"1\">user</v><v n=\"Value\" t=\"1\">me &amp; you</v>" +
+                                made +
                                 u"<v n=\"Name\" t=\"1\">dangling</v>"
                                 u"<v n=\"Summary\" t=\"1\">To example.org</v>";
     const auto needed = static_cast<int32_t>(text.size() + 1);
@@ -190,6 +197,16 @@ __attribute__((visibility("default"))) uint8_t fw_addin_read_settings(char16_t* 
         Copy(text, buffer, *capacity < needed ? *capacity : needed);
     *capacity = needed;
     return 1;
+}
+
+// The settings the host chose are written, one a line, to the file that
+// FW_TEST_ADDIN_SETTINGS_LOG names.
+__attribute__((visibility("default"))) void fw_addin_pass_text(const char16_t* text)
+{
+    if (const char* log = std::getenv("FW_TEST_ADDIN_SETTINGS_LOG")) {
+        std::ofstream out(log, std::ios::app);
+        out << Narrow(text) << "\n";
+    }
 }
 #else
 __attribute__((visibility("default"))) void fw_addin_configure()
@@ -205,6 +222,12 @@ __attribute__((visibility("default"))) uint8_t fw_addin_poll() { throw std::runt
 // Command 1 asks whether it takes the production: yes, unless FW_TEST_ADDIN_NOT_READY is set.
 __attribute__((visibility("default"))) uint8_t fw_addin_command(int32_t command)
 {
+#ifdef FW_TEST_ADDIN_WIZARD
+    if (command == 4) {
+        g_newSettingsMade = true;
+        return 1;
+    }
+#endif
     return command == 7 || (command == 1 && !std::getenv("FW_TEST_ADDIN_NOT_READY")) ? 1 : 0;
 }
 

@@ -9,6 +9,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dnd.h>
+#include <wx/process.h>
+#include <wx/utils.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
@@ -137,6 +139,48 @@ TEST_F(FileListWizardPagesTest, ADroppedFolderAddsItsOwnFilesAndNamesTheRefusedO
     wxArrayString nothing;
     nothing.Add(File("other.txt"));
     EXPECT_FALSE(static_cast<wxFileDropTarget*>(page.GetDropTarget())->OnDropFiles(5, 5, nothing));
+}
+
+// Files dragged with the real mouse from another program (a stand-in for the file
+// manager, speaking the X drag-and-drop protocol) are added to the list.
+TEST_F(FileListWizardPagesTest, FilesDraggedFromAnotherProgramAreAdded)
+{
+    auto& page = Show<FileListWizardPage429>(FileListPage::Files);
+    const wxString first = File("dragged one.mkv"), second = File("two.mkv");
+    const fs::path ready = m_dir / "source-ready.txt";
+    const wxRect sheet = m_wizard->GetScreenRect();
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxPoint at(std::min(sheet.GetRight() + 20, screen.GetRight() - 170), sheet.GetTop() + 20);
+    const wxString x = wxString::Format("%d", at.x), y = wxString::Format("%d", at.y),
+                   readyText = wxString::FromUTF8(ready.string());
+    const wxString program = FW_FILE_DRAG_SOURCE;
+    const wchar_t* argv[] = {program.wc_str(), readyText.wc_str(), x.wc_str(), y.wc_str(),
+                             first.wc_str(), second.wc_str(), nullptr};
+    const long source = wxExecute(const_cast<wchar_t**>(argv), wxEXEC_ASYNC);
+    ASSERT_GT(source, 0);
+    ASSERT_TRUE(RunLoopUntil([&] { return fs::exists(ready) && fs::file_size(ready) > 0; }));
+    int left = 0, top = 0;
+    std::ifstream(ready) >> left >> top;
+
+    // Press on the source, move over the list in steps, and let go there.
+    const wxPoint from(left + 80, top + 60);
+    const wxPoint to = page.FileList()->GetScreenPosition() + wxPoint(40, 40);
+    m_input.MouseMove(from);
+    PumpFor(std::chrono::milliseconds(150));
+    m_input.MouseDown();
+    PumpFor(std::chrono::milliseconds(150));
+    for (int step = 1; step <= 24; ++step) {
+        m_input.MouseMove(from + wxPoint((to.x - from.x) * step / 24, (to.y - from.y) * step / 24));
+        PumpFor(std::chrono::milliseconds(40));
+    }
+    PumpFor(std::chrono::milliseconds(200));
+    m_input.MouseUp();
+    EXPECT_TRUE(RunLoopUntil([&] { return page.FileList()->GetItemCount() == 2; }));
+    EXPECT_EQ(Rows(*page.FileList()), (std::vector<wxString>{"dragged one.mkv", "two.mkv"}));
+    EXPECT_EQ(m_batch.Paths(), (std::vector<wxString>{first, second}));
+    // The source ends with its drag; it is ended here only when it did not.
+    if (!RunLoopUntil([&] { return !wxProcess::Exists(static_cast<int>(source)); }))
+        wxProcess::Kill(static_cast<int>(source), wxSIGKILL);
 }
 
 TEST_F(FileListWizardPagesTest, WithoutPresetsOnlyTheManagerIsOffered)

@@ -13,6 +13,10 @@ inline const wxString LauncherFileName = wxT("Open the video.desktop");
 inline const wxString LauncherHelperName = wxT("fw-show-output");
 inline const wxString LauncherHelperSwitch = wxT("--show");
 
+// A note on playing the video, copied from the shipped data beside a rendered AVI
+// file (output type 0); a note already in the folder is kept.
+inline const wxString LauncherRenderNoteFile = wxT("launcher/about-the-video.txt");
+
 // The file the launcher opens: for a player with companion files (output type 8) the
 // first output that is its page; otherwise the output itself.
 wxString LauncherTarget(int goalOutputType, const wxString& outputPath, const std::vector<wxString>& outputs);

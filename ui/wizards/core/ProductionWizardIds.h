@@ -164,6 +164,7 @@ inline constexpr int IDC_FILE_RUN_ADD_IN = 309;
 inline constexpr int IDC_FILE_RUN_SECOND_ADD_IN = 310;
 inline constexpr int IDC_FILE_LIST = 1487;
 inline constexpr int IDC_FILE_SUB_FOLDER = 1936;
+inline constexpr int IDC_FILE_ADD_IN_SETTINGS = 2351;
 
 // ----- Compressor dialog (253) -----
 inline constexpr int IDD_COMPRESSOR = 253;
