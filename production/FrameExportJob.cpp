@@ -48,6 +48,25 @@ Rect ChangedRect(const RgbFrame& before, const RgbFrame& after)
     return rect;
 }
 
+// Adds the frame's shown pixels to the counts, a run of one colour at a time: pictures
+// hold long runs, and a lookup per pixel would cost most of the export.
+void CountColours(const KeptFrame& frame, GifColourCounts& counts)
+{
+    const size_t size = frame.pixels.size();
+    for (size_t i = 0; i < size;) {
+        if (frame.transparent[i]) {
+            ++i;
+            continue;
+        }
+        const uint32_t colour = frame.pixels[i];
+        size_t end = i + 1;
+        while (end < size && frame.pixels[end] == colour && !frame.transparent[end])
+            ++end;
+        counts[colour] += end - i;
+        i = end;
+    }
+}
+
 KeptFrame Keep(const RgbFrame& frame, const RgbFrame* previous, const Rect& rect, int64_t timeMs)
 {
     KeptFrame kept;
@@ -137,10 +156,7 @@ HResult FrameExportJob::ExportFile(const wxString& source, const wxString& outpu
                 continue; // the kept frame simply lasts longer
             kept.push_back(Keep(frame, &previous, rect, timeMs));
         }
-        const KeptFrame& last = kept.back();
-        for (size_t i = 0; i < last.pixels.size(); ++i)
-            if (!last.transparent[i])
-                ++counts[last.pixels[i]];
+        CountColours(kept.back(), counts);
         std::swap(previous, frame);
     }
     if (kept.empty()) {

@@ -1,9 +1,12 @@
 // Time from the start of the window part of start-up (settings, main window with
 // its docking bars, hotkeys, placement) to the first paint of the main window, beside
-// the same for a plain window of the toolkit (a frame with a panel, of the main
-// window's size), and once the toolkit's own start (display connection, GTK). Needs a
-// display: run it under xvfb-run -a -s "-screen 0 1280x1024x24".
+// the same for a plain window of the toolkit (a frame with a panel), the two in turn,
+// and once the toolkit's own start (display connection, GTK). Needs a display: run it
+// under xvfb-run -a -s "-screen 0 1280x1024x24".
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -43,62 +46,91 @@ struct BuiltWindow {
     wxWindow* painted;
 };
 
-// Times building a window (build) and showing it (show) to its child's first paint,
-// over the state's iterations.
+using Clock = std::chrono::steady_clock;
+
+// Builds a window (build), shows it (show) and runs the event loop until its child's
+// first paint; the milliseconds from the start of building to that paint, or -1 when
+// it did not come. The clock stops in the paint handler: what the event loop runs
+// after the paint (the window's idle work) is not part of the time to it.
 template <typename Build, typename ShowWindow>
-void TimeToFirstPaint(benchmark::State& state, Build build, ShowWindow show)
+double TimeToFirstPaint(Build build, ShowWindow show)
+{
+    const Clock::time_point begin = Clock::now();
+    std::optional<Clock::time_point> paintedAt;
+    const BuiltWindow window = build();
+    window.painted->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        if (!paintedAt)
+            paintedAt = Clock::now();
+        event.Skip();
+    });
+    show(*window.frame);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(10);
+    while (!paintedAt && Clock::now() < deadline)
+        wxTheApp->Yield(true);
+    delete window.frame;
+    wxTheApp->Yield(true);
+    return paintedAt ? std::chrono::duration<double, std::milli>(*paintedAt - begin).count() : -1.0;
+}
+
+double PlainWindowToFirstPaint()
+{
+    return TimeToFirstPaint(
+        [] {
+            auto* frame = new wxFrame(nullptr, wxID_ANY, "plain", wxDefaultPosition, wxSize(1024, 700));
+            return BuiltWindow{frame, new wxPanel(frame)};
+        },
+        [](wxFrame& frame) { frame.Show(); });
+}
+
+double MainWindowToFirstPaint(ProfileStore& profile)
+{
+    return TimeToFirstPaint(
+        [&] {
+            auto* frame = new MainFrame(profile);
+            frame->InitHotkeys();
+            return BuiltWindow{frame, frame->GetDockManager().GetPane("centre").window};
+        },
+        [](wxFrame& frame) { static_cast<MainFrame&>(frame).RestoreWindowPlacement(); });
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The main window and the plain window in turn, so that both see the same load; the
+// iteration time is the main window's, the counters each side's median and the median
+// of the per-pair ratios main / plain.
+void BM_MainWindowAgainstPlainWindow(benchmark::State& state)
 {
     if (StartToolkitOnce() < 0) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
-    int painted = 0;
-    for (auto _ : state) {
-        bool paintedThisTime = false;
-        const BuiltWindow window = build();
-        window.painted->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-            paintedThisTime = true;
-            event.Skip();
-        });
-        show(*window.frame);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!paintedThisTime && std::chrono::steady_clock::now() < deadline)
-            wxTheApp->Yield(true);
-        painted += paintedThisTime ? 1 : 0;
-        state.PauseTiming();
-        delete window.frame;
-        wxTheApp->Yield(true);
-        state.ResumeTiming();
-    }
-    if (painted != static_cast<int>(state.iterations()))
-        state.SkipWithError("the window was not painted");
-}
-
-void BM_PlainWindowToFirstPaint(benchmark::State& state)
-{
-    TimeToFirstPaint(
-        state,
-        [] {
-            auto* frame = new wxFrame(nullptr, wxID_ANY, "plain", wxDefaultPosition, wxSize(800, 580));
-            return BuiltWindow{frame, new wxPanel(frame)};
-        },
-        [](wxFrame& frame) { frame.Show(); });
-}
-BENCHMARK(BM_PlainWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void BM_MainWindowToFirstPaint(benchmark::State& state)
-{
     auto profile = CreateMemoryProfile();
-    TimeToFirstPaint(
-        state,
-        [&] {
-            auto* frame = new MainFrame(*profile);
-            frame->InitHotkeys();
-            return BuiltWindow{frame, frame->GetDockManager().GetPane("centre").window};
-        },
-        [](wxFrame& frame) { static_cast<MainFrame&>(frame).RestoreWindowPlacement(); });
+    // The first of each is not counted: it loads what the process then keeps.
+    PlainWindowToFirstPaint();
+    MainWindowToFirstPaint(*profile);
+    std::vector<double> plain, main, ratios;
+    for (auto _ : state) {
+        const double plainMs = PlainWindowToFirstPaint();
+        const double mainMs = MainWindowToFirstPaint(*profile);
+        if (plainMs < 0 || mainMs < 0) {
+            state.SkipWithError("a window was not painted");
+            return;
+        }
+        state.SetIterationTime(mainMs / 1000.0);
+        plain.push_back(plainMs);
+        main.push_back(mainMs);
+        ratios.push_back(mainMs / plainMs);
+    }
+    state.counters["main_ms"] = Median(main);
+    state.counters["plain_ms"] = Median(plain);
+    state.counters["ratio"] = Median(ratios);
     state.counters["toolkit_start_ms"] = StartToolkitOnce();
 }
-BENCHMARK(BM_MainWindowToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MainWindowAgainstPlainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
 
 } // namespace

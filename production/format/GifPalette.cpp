@@ -163,9 +163,15 @@ GifColourMapper::GifColourMapper(const std::vector<GifColour>& palette) : m_pale
 
 uint8_t GifColourMapper::Map(uint32_t rgb)
 {
+    // Neighbouring pixels mostly share their colour.
+    if (m_lastIndex >= 0 && rgb == m_lastColour)
+        return static_cast<uint8_t>(m_lastIndex);
+    m_lastColour = rgb;
     const auto found = m_cache.find(rgb);
-    if (found != m_cache.end())
+    if (found != m_cache.end()) {
+        m_lastIndex = found->second;
         return found->second;
+    }
     const int r = Channel(rgb, 0), g = Channel(rgb, 1), b = Channel(rgb, 2);
     int best = INT_MAX;
     uint8_t bestIndex = 0;
@@ -178,5 +184,6 @@ uint8_t GifColourMapper::Map(uint32_t rgb)
         }
     }
     m_cache.emplace(rgb, bestIndex);
+    m_lastIndex = bestIndex;
     return bestIndex;
 }

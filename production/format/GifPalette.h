@@ -31,4 +31,6 @@ public:
 private:
     std::vector<GifColour> m_palette;
     std::unordered_map<uint32_t, uint8_t> m_cache;
+    uint32_t m_lastColour = 0;
+    int m_lastIndex = -1; // the entry of m_lastColour; -1 before the first colour
 };
