@@ -50,11 +50,14 @@ function(fw_library name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
-# fw_test(name SOURCES ... LINKS ... [UI]): one GoogleTest executable, run by ctest as
-# one test. UI tests are labelled "ui" and need a display (xvfb-run in CI); they take
-# turns, because real input events move the one pointer and focus of that display.
+# fw_test(name SOURCES ... LINKS ... [UI] [OWN_DISPLAY]): one GoogleTest executable, run
+# by ctest as one test. UI tests are labelled "ui". UI tests, and OWN_DISPLAY tests in
+# builds with windows, run on a virtual X display of their own with folders of their
+# own (tools/with-own-display.sh): real input events move the pointer and focus of the
+# whole display, so suites sharing one would disturb each other; with one each they
+# run side by side.
 function(fw_test name)
-  cmake_parse_arguments(ARG "UI" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "UI;OWN_DISPLAY" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} fw_test_support GTest::gtest GTest::gmock)
   if(NOT ARG_UI)
@@ -77,11 +80,15 @@ function(fw_test name)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_UI OR (ARG_OWN_DISPLAY AND NOT FW_HEADLESS_ONLY))
+    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/with-own-display.sh $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT 600
                        ENVIRONMENT "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
   if(ARG_UI)
-    set_tests_properties(${name} PROPERTIES LABELS ui RESOURCE_LOCK display)
+    set_tests_properties(${name} PROPERTIES LABELS ui)
   endif()
 endfunction()
 

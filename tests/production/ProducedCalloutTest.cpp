@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int64_t kOneSecond = 10'000'000;
-constexpr int kFrames = 30;
+constexpr int kCalloutFrames = 30;
 
 wxString PathOf(const fs::path& path) { return wxString::FromUTF8(path.string()); }
 
@@ -56,8 +56,8 @@ TEST(ProducedCalloutTest, TheCalloutsPictureAndBoldRedWordsAreWhereTheObjectIs)
     testmedia::ClipSpec spec;
     spec.width = 320;
     spec.height = 240;
-    spec.rateNumerator = kFrames;
-    spec.frameCount = kFrames;
+    spec.rateNumerator = kCalloutFrames;
+    spec.frameCount = kCalloutFrames;
     spec.codec = testmedia::Codec::H264;
     spec.pattern = testmedia::Pattern::Solid;
     spec.colour = 0xFF303030;
@@ -73,7 +73,7 @@ TEST(ProducedCalloutTest, TheCalloutsPictureAndBoldRedWordsAreWhereTheObjectIs)
     ASSERT_TRUE(WriteStyle(StyleDefinitionPath(picture), wxString(), style));
 
     GeneratedProject generated;
-    generated.frameRate = kFrames;
+    generated.frameRate = kCalloutFrames;
     generated.sizeConfirmed = true;
     generated.clips.push_back({StreamMainVideo, 0, kOneSecond, PathOf(dir / "clip.mp4"), 320, 240, false, {}});
     wxString error;
@@ -123,8 +123,8 @@ TEST(ProducedCalloutTest, TheCalloutsPictureAndBoldRedWordsAreWhereTheObjectIs)
     ASSERT_EQ(result, CommandLineProduction::kExitSuccess);
 
     const testmedia::DecodedPictures produced = testmedia::DecodePictures(dir / "callout.mp4");
-    ASSERT_GE(produced.frames.size(), static_cast<size_t>(kFrames / 2));
-    const AVFrame& frame = *produced.frames[kFrames / 2];
+    ASSERT_GE(produced.frames.size(), static_cast<size_t>(kCalloutFrames / 2));
+    const AVFrame& frame = *produced.frames[kCalloutFrames / 2];
     ASSERT_EQ(frame.width, 320);
     // The picture fills the object's rectangle; the clip shows around it.
     for (auto [x, y] : {std::pair{46, 46}, {272, 46}, {46, 192}, {272, 192}})

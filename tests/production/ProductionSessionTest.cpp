@@ -11,6 +11,7 @@
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
+#include "platform/thread/UiDispatcher.h"
 #include "playback/TimelineRenderer.h"
 #include "document/OutputFileNames.h"
 #include "document/OutputTypeTable.h"
@@ -70,7 +71,14 @@ struct Production {
         session->progressDialog = &list;
         session->backEnds = &backEnds;
     }
-    ~Production() { SetUserPrompt(nullptr); }
+    ~Production()
+    {
+        // What the run posted to the UI thread (a question for the user, say) runs now,
+        // while this production's prompt answers it, rather than in a later test.
+        while (GetUiDispatcher().RunOnePending()) {
+        }
+        SetUserPrompt(nullptr);
+    }
 
     std::vector<wxString> StepTexts() const
     {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -56,6 +59,21 @@ const PreviewMedia& Media()
 struct EndedEvents : PreviewSourceEvents {
     void OnPlaybackEnded(PreviewSource*) override { ++ended; }
     int ended = 0;
+};
+
+// The transition window, noting the centre pixel of every frame it is given: the first
+// clip shows for a frame or two only, and a busy machine may hand over the next frame
+// before the test looks again.
+class WatchedTransitionWnd : public TransitionPreviewWnd {
+public:
+    using TransitionPreviewWnd::TransitionPreviewWnd;
+    void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) override
+    {
+        if (frame)
+            centres.push_back(frame->Pixel(32, 24));
+        TransitionPreviewWnd::ShowFrame(time, std::move(frame));
+    }
+    std::vector<uint32_t> centres;
 };
 
 class PreviewWindowsTest : public WxServicesTest {
@@ -154,22 +172,19 @@ TEST_F(PreviewWindowsTest, ClipPlayerScalesTheVideoToTheWindowItWasResizedTo)
 
 TEST_F(PreviewWindowsTest, TransitionPreviewPlaysACrossFade)
 {
-    auto* window = new TransitionPreviewWnd(m_frame);
+    auto* window = new WatchedTransitionWnd(m_frame);
     window->SetSize(m_frame->GetClientSize());
     EndedEvents events;
     window->Preview().SetEvents(&events);
     window->Preview().SetSampleClips(Media().Path("red.mkv"), Media().Path("blue.mkv"));
     window->Preview().SetTransition(static_cast<int>(TransitionType::CrossFade));
+    ASSERT_TRUE(RunLoopUntil([&] { return events.ended == 1; }));
     bool sawRed = false, sawMix = false;
-    ASSERT_TRUE(RunLoopUntil([&] {
-        if (auto frame = window->ShownFrame()) {
-            const uint32_t pixel = frame->Pixel(32, 24);
-            const int red = (pixel >> 16) & 0xFF, blue = pixel & 0xFF;
-            sawRed = sawRed || (red > 230 && blue < 25);
-            sawMix = sawMix || (red > 60 && red < 195 && blue > 60 && blue < 195);
-        }
-        return events.ended == 1;
-    }));
+    for (const uint32_t pixel : window->centres) {
+        const int red = (pixel >> 16) & 0xFF, blue = pixel & 0xFF;
+        sawRed = sawRed || (red > 230 && blue < 25);
+        sawMix = sawMix || (red > 60 && red < 195 && blue > 60 && blue < 195);
+    }
     EXPECT_TRUE(sawRed);
     EXPECT_TRUE(sawMix);
     const uint32_t end = window->ShownFrame()->Pixel(32, 24);

@@ -81,6 +81,10 @@ protected:
     ~OverlayEditorTest() override
     {
         HideHintWindow();
+        // The frame and the pane go only at the next idle time, after this test's model
+        // and host: the pane lets go of the model now, and so of an apply still waiting
+        // on its timer, which would otherwise run on them in the next test.
+        m_pane->SetDocument(nullptr);
         m_frame->Destroy();
         wxTheApp->ProcessPendingEvents();
     }
