@@ -81,13 +81,13 @@ bool CaptureRecorder::OpenInput(const CaptureSource& source, const CaptureSettin
     return true;
 }
 
-bool CaptureRecorder::OpenOutput(const wxString& output, std::string* error)
+bool CaptureRecorder::OpenOutput(const wxString& output, const CaptureSettings& settings, std::string* error)
 {
     if (output.empty())
         return true;
     m_writer = std::make_unique<CaptureWriter>();
     if (!m_video)
-        return m_writer->OpenSound(output, error);
+        return m_writer->OpenSound(output, error, settings.soundChannels);
     // 4:2:0 pictures need even sides.
     const int width = m_decoder->width & ~1;
     const int height = m_decoder->height & ~1;
@@ -119,7 +119,7 @@ bool CaptureRecorder::Start(const CaptureSource& source, const wxString& output,
     m_endedByItself = false;
     m_reason.clear();
     m_history = LevelHistory(CaptureWriter::kSoundRate, CaptureWriter::kSoundChannels);
-    if (!OpenInput(source, settings, &reason) || !OpenOutput(output, &reason)) {
+    if (!OpenInput(source, settings, &reason) || !OpenOutput(output, settings, &reason)) {
         m_writer.reset();
         m_input.reset();
         m_decoder.reset();

@@ -29,6 +29,7 @@ struct CaptureSettings {
     int top = 0;
     int frameRate = 25;
     int soundBufferMs = 50; // how much sound one buffer holds
+    int soundChannels = 2;  // of a sound file: 2, or 1 for mono
 };
 
 class CaptureRecorder {
@@ -71,7 +72,7 @@ public:
 
 private:
     bool OpenInput(const CaptureSource& source, const CaptureSettings& settings, std::string* error);
-    bool OpenOutput(const wxString& output, std::string* error);
+    bool OpenOutput(const wxString& output, const CaptureSettings& settings, std::string* error);
     void Run();
     // What the limit still lets into the file, in 100-ns units (INT64_MAX: no limit).
     int64_t RoomLeft() const;

@@ -41,6 +41,16 @@ std::span<const StringEntry> RecordingStrings()
         {27416, "Into the second video's a&udio"},
         {27417, "Record into"},
         {27418, "The recording could not be moved to %s. It is still kept in %s; choose another place."},
+        {27420, "The sound could not be joined to the picture (%s). The picture is placed without it; the sound is kept in %s."},
+        {27421, "Format"},
+        {27422, "Frame rate:"},
+        {27423, "Picture size:"},
+        {27424, "Record so&und from:"},
+        {27425, "Sound format:"},
+        {27426, "As the device gives it"},
+        {27427, "Mono, 16-bit, 44100 Hz"},
+        {27428, "Stereo, 16-bit, 44100 Hz"},
+        {27429, "%d frames a second"},
     };
     return {entries.begin(), entries.end()};
 }

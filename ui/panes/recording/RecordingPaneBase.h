@@ -12,6 +12,7 @@
 // device fails; then the derived pane puts the file into the project. Ctrl+Enter
 // closes the pane.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,16 @@ protected:
     void ApplyPauses(int stream, bool refresh);
 
     virtual std::vector<CaptureSource> ListSources() const = 0;
+    // Brings the derived pane's own device lists up to date (checked with the pane's).
+    virtual void RefreshOwnDevices() {}
     virtual wxString FileExtension() const = 0;
+    // The sound to show on the meter and, in a video pane, to record beside the
+    // picture; null for none. By default the selected device when it gives sound.
+    virtual const CaptureSource* SoundSource() const;
+    CaptureSettings& Settings() { return m_settings; }
+    const CaptureSource* SelectedSource() const;
+    // Shows the level of the sound source anew after it changed.
+    void RestartMeter();
     // Checks that only the derived pane knows; false refuses the start (after telling
     // the user why).
     virtual bool CheckStart(int64_t start) = 0;
@@ -122,7 +132,12 @@ private:
     // The range end of a recording from start, -1 for none; false when the range is
     // too short to record into.
     bool FindRecordEnd(int64_t start, int64_t* end) const;
-    const CaptureSource* SelectedSource() const;
+    // Starts the sound beside a video capture, when the pane records one.
+    bool StartSoundBeside(std::string* reason);
+    // The captured file to place: the picture joined with the sound recorded beside
+    // it, or the picture alone (the user told why) when they could not be joined.
+    wxString JoinSoundBeside(const wxString& picture);
+    void ForEachCapture(const std::function<void(CaptureRecorder&)>& action);
     void OnCharHook(wxKeyEvent& event);
 
     TimelineModel* m_model = nullptr;
@@ -144,6 +159,8 @@ private:
     std::vector<CaptureSource> m_sources;
     CaptureSettings m_settings;
     CaptureRecorder m_capture;
+    CaptureRecorder m_soundBeside; // a video pane's sound
+    wxString m_soundPath;
     CaptureRecorder m_monitor; // the level while idle
     wxString m_tempPath;
     bool m_recording = false;
