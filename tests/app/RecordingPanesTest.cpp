@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/uiaction.h>
 
+#include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "playback/view/PreviewPane.h"
@@ -276,6 +278,71 @@ TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBe
     SaveScreenshot(*m_frame, "video-record-frame.png");
     m_frame->SetSize(640, 480);
     SaveScreenshot(pane, "video-record-pane-small.png");
+}
+
+// The microphone is recorded beside the screen in the format chosen in the pane: the
+// sound lands on the second video's audio with the picture, as the tone was played,
+// at its level and as long as the picture.
+TEST_F(RecordingPanesTest, TheMicrophoneIsRecordedBesideTheScreenInTheChosenFormat)
+{
+    PrivateSoundServer server;
+    if (!server.IsRunning())
+        GTEST_SKIP() << server.Error();
+    ScreenPattern pattern(kPatternLeft, 0, kPatternWidth, kPatternHeight);
+    if (!pattern.IsShown())
+        GTEST_SKIP() << "no X display";
+    OpenLongProject();
+    m_frame->GetWindowSettings().secondVideo.remembered = true;
+    g_timeSelection.SetSelection(3 * Sec, 3 * Sec, 0);
+    m_frame->OnAudioRecordPane();
+    VideoRecordPane& pane = m_frame->GetVideoRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSoundSources().empty(); }));
+    EXPECT_TRUE(wxStaticCast(pane.FindWindow(VideoRecordPane::IdWithSound), wxCheckBox)->IsChecked());
+    CaptureSettings region = pane.GetCaptureSettings();
+    region.left = kPatternLeft;
+    region.width = kPatternWidth;
+    region.height = kPatternHeight;
+    pane.SetCaptureSettings(region);
+    wxWindow& rate = *pane.FindWindow(VideoRecordPane::IdFrameRate);
+    rate.SetFocus();
+    PumpFor(50ms);
+    ASSERT_TRUE(wxUIActionSimulator().Select(wxString::Format(LoadResourceString(27429), 15)));
+    PumpFor(50ms);
+    server.PlayTone(440, 12);
+    // The meter shows the microphone while the pane is idle.
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.GetMeter().GetPos() > 30; }));
+    const TempDir takes;
+    const std::filesystem::path saved = takes / "take.mkv";
+    m_prompt.QueueFile(Wx(saved));
+
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_TRUE(pane.IsRecording());
+    ASSERT_TRUE(RecordUntil(pane, 3 * Sec));
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_FALSE(pane.IsRecording());
+    ASSERT_TRUE(m_prompt.Questions().empty()) << m_prompt.Questions().back().text;
+
+    ASSERT_EQ(Model().GetItemCount(StreamSecondVideo), 1);
+    ASSERT_EQ(Model().GetItemCount(StreamSecondAudio), 1) << "the sound goes with the picture";
+    int64_t start = 0, end = 0, soundStart = 0, soundEnd = 0;
+    Model().GetNthItemTimes(StreamSecondVideo, 0, &start, &end);
+    Model().GetNthItemTimes(StreamSecondAudio, 0, &soundStart, &soundEnd);
+    EXPECT_EQ(start, 3 * Sec);
+    EXPECT_EQ(soundStart, start);
+    // In step: the two end together, within a picture and a sound buffer.
+    EXPECT_NEAR(static_cast<double>(soundEnd - end), 0.0, UnitsPerSecond / 15 + 500'000.0);
+    const testmedia::DecodedPictures pictures = testmedia::DecodePictures(saved);
+    EXPECT_NEAR(static_cast<double>(pictures.frames.size()), 3.0 * 15, 4.0) << "15 pictures a second";
+    MediaFileFacts facts;
+    ASSERT_GE(GetMediaFileInfo(Wx(saved), &facts), 0);
+    EXPECT_EQ(facts.audioFormat.channels, 1) << "mono, the pane's default sound format";
+    AudioStreamReader reader;
+    ASSERT_EQ(reader.Open(Wx(saved), 44100, 1), S_OK);
+    std::vector<float> sound(44100);
+    reader.Read(44100, 44100, sound.data());
+    EXPECT_NEAR(testmedia::ToneFrequency(sound, 1, 44100), 440, 440 * 0.02);
+    EXPECT_NEAR(testmedia::ToneLevel(sound, 1), 0.5 / std::sqrt(2.0), 0.05) << "the tone at its level";
+    SaveScreenshot(pane, "video-record-pane-sound.png");
 }
 
 } // namespace

@@ -79,6 +79,7 @@ public:
     LevelMeter& GetMeter() const { return *m_meter; }
     // The screen region a video pane captures (whole screen by default).
     void SetCaptureSettings(const CaptureSettings& settings) { m_settings = settings; }
+    const CaptureSettings& GetCaptureSettings() const { return m_settings; }
 
 protected:
     // "The recording is kept in %s": told when a recording could not be placed.

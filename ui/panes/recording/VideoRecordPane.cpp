@@ -52,7 +52,6 @@ constexpr CaptureFrameSize kFrameSizes[] = {{1280, 720}, {640, 480}, {320, 240}}
 VideoRecordPane::VideoRecordPane(wxWindow* parent) : RecordingPaneBase(parent, kStrVideoPaneTitle, true)
 {
     BuildControls([this](wxWindow* body, wxBoxSizer* sizer) { AddFormatControls(body, sizer); });
-    TakeFormatChoices();
 }
 
 void VideoRecordPane::AddFormatControls(wxWindow* body, wxBoxSizer* sizer)
@@ -62,22 +61,26 @@ void VideoRecordPane::AddFormatControls(wxWindow* body, wxBoxSizer* sizer)
     const int gap = FromDIP(3);
     auto* grid = new wxFlexGridSizer(2, gap, FromDIP(6));
     grid->AddGrowableCol(1);
-    const auto addRow = [&](wxWindow* label, wxChoice* choice) {
+    // Each choice sets its own part of the capture settings.
+    const auto addRow = [&](wxWindow* label, wxChoice* choice, void (VideoRecordPane::*take)()) {
         grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(choice, 1, wxEXPAND);
-        choice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { TakeFormatChoices(); });
+        choice->Bind(wxEVT_CHOICE, [this, take](wxCommandEvent&) { (this->*take)(); });
+        (this->*take)();
     };
     m_frameRate = new wxChoice(parent, IdFrameRate);
     for (const int rate : kFrameRates)
         m_frameRate->Append(wxString::Format(LoadResourceString(kStrPerSecond), rate));
     m_frameRate->SetSelection(kDefaultFrameRate);
-    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrFrameRate)), m_frameRate);
+    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrFrameRate)), m_frameRate,
+           &VideoRecordPane::TakeFrameRate);
     m_frameSize = new wxChoice(parent, IdFrameSize);
     m_frameSize->Append(LoadResourceString(kStrDeviceSize));
     for (const CaptureFrameSize& size : kFrameSizes)
         m_frameSize->Append(wxString::Format(L"%d \u00d7 %d", size.width, size.height));
     m_frameSize->SetSelection(0);
-    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrFrameSize)), m_frameSize);
+    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrFrameSize)), m_frameSize,
+           &VideoRecordPane::TakeFrameSize);
     m_withSound = new wxCheckBox(parent, IdWithSound, LoadResourceString(kStrWithSound));
     m_withSound->SetValue(true);
     m_withSound->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
@@ -92,19 +95,27 @@ void VideoRecordPane::AddFormatControls(wxWindow* body, wxBoxSizer* sizer)
     m_soundFormat->Append(LoadResourceString(kStrMono));
     m_soundFormat->Append(LoadResourceString(kStrStereo));
     m_soundFormat->SetSelection(0);
-    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrSoundFormat)), m_soundFormat);
+    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrSoundFormat)), m_soundFormat,
+           &VideoRecordPane::TakeSoundFormat);
     box->Add(grid, 0, wxEXPAND | wxALL, gap);
     sizer->Add(box, 0, wxEXPAND | wxALL, FromDIP(6));
 }
 
-void VideoRecordPane::TakeFormatChoices()
+void VideoRecordPane::TakeFrameRate()
 {
-    CaptureSettings& settings = Settings();
-    settings.frameRate = kFrameRates[std::max(m_frameRate->GetSelection(), 0)];
+    Settings().frameRate = kFrameRates[std::max(m_frameRate->GetSelection(), 0)];
+}
+
+void VideoRecordPane::TakeFrameSize()
+{
     const int size = m_frameSize->GetSelection();
-    settings.width = size > 0 ? kFrameSizes[size - 1].width : 0;
-    settings.height = size > 0 ? kFrameSizes[size - 1].height : 0;
-    settings.soundChannels = m_soundFormat->GetSelection() == 1 ? 2 : 1;
+    Settings().width = size > 0 ? kFrameSizes[size - 1].width : 0;
+    Settings().height = size > 0 ? kFrameSizes[size - 1].height : 0;
+}
+
+void VideoRecordPane::TakeSoundFormat()
+{
+    Settings().soundChannels = m_soundFormat->GetSelection() == 1 ? 2 : 1;
 }
 
 void VideoRecordPane::RefreshOwnDevices()

@@ -28,7 +28,9 @@ public:
 
 private:
     void AddFormatControls(wxWindow* body, wxBoxSizer* sizer);
-    void TakeFormatChoices();
+    void TakeFrameRate();
+    void TakeFrameSize();
+    void TakeSoundFormat();
     std::vector<CaptureSource> ListSources() const override;
     void RefreshOwnDevices() override;
     const CaptureSource* SoundSource() const override;
