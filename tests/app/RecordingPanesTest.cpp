@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/uiaction.h>
 
+#include "app/commands/EditDialogs.h"
 #include "model/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/media/probe/AudioStreamReader.h"
@@ -32,14 +33,23 @@ constexpr int kStrMoveFailed = 27418;
 
 class RecordingPanesTest : public TimelineFrameTest {
 protected:
-    // A project of ten 1 s clips on the main video, shown in the main window.
-    void OpenLongProject()
+    // A project of ten 1 s clips on the main video, shown in the main window; with
+    // soundStreams, a sound over [1 s, 3 s) in each of them too.
+    void OpenLongProject(std::initializer_list<int> soundStreams = {})
     {
         m_video = m_dir / "clip.mp4";
         ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(false)), "");
         GeneratedProject project;
         for (int index = 0; index < 10; ++index)
             project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
+        testmedia::ClipSpec sound;
+        sound.frameCount = 0;
+        sound.audioRate = 44100;
+        sound.audioSeconds = 2.0;
+        const std::filesystem::path tone = m_dir / "tone.wav";
+        ASSERT_EQ(testmedia::WriteClip(tone, sound), "");
+        for (const int stream : soundStreams)
+            project.clips.push_back({stream, Sec, 3 * Sec, Wx(tone), 0, 0, true, {}});
         OpenProject(project);
         // Recordings land in the test's own data folder.
         setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1);
@@ -221,6 +231,80 @@ TEST_F(RecordingPanesTest, WithoutADeviceNothingCanBeRecorded)
     ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
     EXPECT_FALSE(ButtonOf(pane, RecordingPaneBase::IdRecord).IsEnabled());
     EXPECT_EQ(pane.FindWindow(RecordingPaneBase::IdDeviceInfo)->GetLabel(), LoadResourceString(431));
+}
+
+// Answers the frame's optional questions as told, and keeps what was asked.
+class AnsweringEditDialogs : public EditDialogs {
+public:
+    std::optional<double> AskNumber(int, double, double, double) override { return std::nullopt; }
+    bool ShowOptionalNotice(int, int) override { return false; }
+    std::optional<wxString> AskName(int, const wxString&) override { return std::nullopt; }
+    OptionalAnswer AskOptionalQuestion(int, int textId) override
+    {
+        asked.push_back(textId);
+        return answer;
+    }
+
+    OptionalAnswer answer;
+    std::vector<int> asked;
+};
+
+// Before recording over sound, each track asks its own question; a locked track or a
+// place past the video refuses the start; a recording that would cut a clip of the
+// main audio in two asks first, and that question can be turned off.
+TEST_F(RecordingPanesTest, RecordingOverSoundAsksFirstAndBlockedPlacesRefuse)
+{
+    PrivateSoundServer server;
+    if (!server.IsRunning())
+        GTEST_SKIP() << server.Error();
+    OpenLongProject({StreamMainAudio, StreamAudio, StreamExtraAudio});
+    Pane().SetPairLinked(0, false);
+    auto owned = std::make_unique<AnsweringEditDialogs>();
+    AnsweringEditDialogs& dialogs = *owned;
+    m_frame->SetEditDialogs(std::move(owned));
+    m_frame->OnRecordPane();
+    RecordPane& pane = m_frame->GetRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+    // The questions that pressing Record over [start, end) asks.
+    const auto pressRecord = [&](int64_t start, int64_t end) {
+        const size_t before = m_prompt.Questions().size();
+        g_timeSelection.SetSelection(start, end, 0);
+        Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+        const std::vector<wxString> all = m_prompt.QuestionTexts();
+        return std::vector<wxString>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+    const std::pair<int, int> questions[] = {
+        {RecordPane::IdTargetMainAudio, 2811}, {RecordPane::IdTargetAudio, 281}, {RecordPane::IdTargetExtraAudio, 2812}};
+    for (const auto& [radio, question] : questions) {
+        Click(*pane.FindWindow(radio));
+        m_prompt.QueueAnswer(AnswerNo);
+        EXPECT_EQ(pressRecord(2 * Sec, 2 * Sec), std::vector<wxString>{LoadResourceString(question)}) << question;
+        EXPECT_FALSE(pane.IsRecording());
+    }
+    EXPECT_TRUE(dialogs.asked.empty()) << "No ends the start before anything else is asked";
+
+    // The main audio: a start inside its clip cuts it in two. No cancels, and turns the
+    // question off; the next start asks no more.
+    Click(*pane.FindWindow(RecordPane::IdTargetMainAudio));
+    dialogs.answer = {.yes = false, .turnOff = true};
+    m_prompt.QueueAnswer(AnswerYes);
+    pressRecord(2 * Sec, 4 * Sec);
+    EXPECT_EQ(dialogs.asked, std::vector<int>{1037});
+    EXPECT_FALSE(pane.IsRecording());
+    m_prompt.QueueAnswer(AnswerYes);
+    pressRecord(2 * Sec, 4 * Sec);
+    EXPECT_EQ(dialogs.asked.size(), 1u);
+    ASSERT_TRUE(pane.IsRecording());
+    ASSERT_TRUE(RecordUntil(pane, Sec / 5));
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    EXPECT_FALSE(pane.IsRecording());
+
+    // Refused without a question: a locked main audio, and a start past the video.
+    Model().SetStreamLocked(StreamMainAudio, 1);
+    EXPECT_EQ(pressRecord(5 * Sec, 5 * Sec), std::vector<wxString>{LoadResourceString(1034)});
+    Model().SetStreamLocked(StreamMainAudio, 0);
+    EXPECT_EQ(pressRecord(12 * Sec, 12 * Sec), std::vector<wxString>{LoadResourceString(1034)});
+    EXPECT_FALSE(pane.IsRecording());
 }
 
 constexpr int kPatternLeft = 1210, kPatternWidth = 64, kPatternHeight = 48; // beside the main window

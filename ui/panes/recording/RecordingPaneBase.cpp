@@ -255,6 +255,11 @@ void RecordingPaneBase::RestartMeter()
     StartMeter();
 }
 
+bool RecordingPaneBase::IsClipEndMode() const
+{
+    return m_rangeClip->GetValue();
+}
+
 void RecordingPaneBase::StartMeter()
 {
     const CaptureSource* source = SoundSource();
@@ -297,7 +302,7 @@ bool RecordingPaneBase::FindRecordEnd(int64_t start, int64_t* end) const
     const int item = m_model->FindItemAtTime(stream, start);
     int64_t clipStart = mainEnd, clipEnd = mainEnd;
     if (item >= 0)
-        m_model->GetNthItemTimes(stream, item, &clipStart, &clipEnd);
+        m_model->GetItemTimes(item, &clipStart, &clipEnd);
     *end = clipEnd - margin;
     return *end > start;
 }
@@ -319,7 +324,7 @@ void RecordingPaneBase::StartRecording()
         AskUser(PromptOk | PromptIconWarning, kStrTooShort);
         return;
     }
-    if (!CheckStart(start))
+    if (!CheckStart(start, end))
         return;
     wxString error;
     const wxString path = CreateRecordingFile(FileExtension(), &error);

@@ -104,9 +104,11 @@ protected:
     const CaptureSource* SelectedSource() const;
     // Shows the level of the sound source anew after it changed.
     void RestartMeter();
-    // Checks that only the derived pane knows; false refuses the start (after telling
-    // the user why).
-    virtual bool CheckStart(int64_t start) = 0;
+    // Checks that only the derived pane knows, for a recording over [start, end) (end
+    // -1: open); false refuses the start (after telling the user why).
+    virtual bool CheckStart(int64_t start, int64_t end) = 0;
+    // The recording runs to the end of the clip under its start.
+    bool IsClipEndMode() const;
     // The stream whose clip under the start bounds a clip-end recording.
     virtual int RangeStream() const { return 0; }
     // Puts the recorded file into the project.

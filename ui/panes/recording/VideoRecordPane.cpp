@@ -169,7 +169,7 @@ std::vector<CaptureSource> VideoRecordPane::ListSources() const
     return ListVideoSources();
 }
 
-bool VideoRecordPane::CheckStart(int64_t start)
+bool VideoRecordPane::CheckStart(int64_t start, int64_t)
 {
     if (Model()->FindItemAtTime(StreamSecondVideo, start) < 0)
         return true;

@@ -35,7 +35,7 @@ private:
     void RefreshOwnDevices() override;
     const CaptureSource* SoundSource() const override;
     wxString FileExtension() const override { return "mkv"; }
-    bool CheckStart(int64_t start) override;
+    bool CheckStart(int64_t start, int64_t end) override;
     void PlaceRecording(const wxString& path, int64_t start, int64_t length) override;
     void OnClose() override;
     void EnableOwnControls(bool idle) override;
