@@ -14,6 +14,7 @@
 #include "playback/view/PreviewPane.h"
 #include "resources/StringTable.h"
 #include "tests/app/TimelineFrameFixture.h"
+#include "tests/support/TimeUnits.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/PrivateSoundServer.h"
 #include "tests/support/media/ScreenPattern.h"
@@ -40,7 +41,8 @@ protected:
         m_video = m_dir / "clip.mp4";
         ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(false)), "");
         GeneratedProject project;
-        for (int index = 0; index < 10; ++index)
+        // Written last first, so that no clip's id is its place in the stream.
+        for (int index = 9; index >= 0; --index)
             project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
         testmedia::ClipSpec sound;
         sound.frameCount = 0;
@@ -304,6 +306,18 @@ TEST_F(RecordingPanesTest, RecordingOverSoundAsksFirstAndBlockedPlacesRefuse)
     EXPECT_EQ(pressRecord(5 * Sec, 5 * Sec), std::vector<wxString>{LoadResourceString(1034)});
     Model().SetStreamLocked(StreamMainAudio, 0);
     EXPECT_EQ(pressRecord(12 * Sec, 12 * Sec), std::vector<wxString>{LoadResourceString(1034)});
+    EXPECT_FALSE(pane.IsRecording());
+
+    // To the end of the clip under the play position: the clip from 4 s to 5 s, less
+    // the half second kept free before an end.
+    Click(*pane.FindWindow(RecordingPaneBase::IdRangeClip));
+    g_timeSelection.SetSelection(4200 * Ms, 4200 * Ms, 0);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == 4200 * Ms; }));
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_TRUE(pane.IsRecording());
+    EXPECT_EQ(pane.GetRecordStart(), 4200 * Ms);
+    EXPECT_EQ(pane.GetRecordEnd(), 4500 * Ms);
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
     EXPECT_FALSE(pane.IsRecording());
 }
 
