@@ -1,6 +1,8 @@
 #include "platform/capture/CaptureRecorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 extern "C" {
 #include <libavdevice/avdevice.h>
@@ -78,6 +80,7 @@ bool CaptureRecorder::OpenInput(const CaptureSource& source, const CaptureSettin
         return false;
     }
     m_frameRate = AVRational{settings.frameRate, 1};
+    m_soundGain = std::max(settings.soundGain, 1);
     return true;
 }
 
@@ -179,6 +182,10 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
                                   frame.nb_samples);
     if (count <= 0)
         return true;
+    const size_t samples = static_cast<size_t>(count) * CaptureWriter::kSoundChannels;
+    if (m_soundGain > 1)
+        for (int16_t& sample : std::span(m_soundBuffer.data(), samples))
+            sample = static_cast<int16_t>(std::clamp(sample * m_soundGain, -32768, 32767));
     if (m_onLevel)
         m_onLevel(StereoBufferLevel(m_soundBuffer.data(), static_cast<size_t>(count)));
     if (m_held || !m_writer)

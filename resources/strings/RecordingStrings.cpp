@@ -56,6 +56,7 @@ std::span<const StringEntry> RecordingStrings()
         {27427, "Mono, 16-bit, 44100 Hz"},
         {27428, "Stereo, 16-bit, 44100 Hz"},
         {27429, "%d frames a second"},
+        {27430, "Raise the microphone's &level while recording (+6 dB)"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -2,6 +2,7 @@
 // of a private sound server with a tone playing into it, video from the screen of the
 // test's own X display showing a known pattern. Buttons are pressed with real clicks.
 #include <algorithm>
+#include <cmath>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -106,6 +107,8 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     EXPECT_LT(pane.GetMeter().GetPos(), 60);
 
     Click(*pane.FindWindow(RecordingPaneBase::IdPauseAtEnd));
+    // Raised by 6 dB, the half-scale tone is recorded at full scale.
+    Click(*pane.FindWindow(RecordingPaneBase::IdRaiseLevel));
     Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
     ASSERT_TRUE(pane.IsRecording());
     EXPECT_EQ(pane.GetRecordStart(), Sec);
@@ -151,6 +154,7 @@ TEST_F(RecordingPanesTest, SoundIsRecordedWhileTheProjectPlaysAndLandsWhereRecor
     ASSERT_FALSE(sound.empty()) << path;
     const std::vector<float> middle(sound.begin() + 44100 * 2, sound.begin() + 44100 * 4);
     EXPECT_NEAR(testmedia::ToneFrequency(middle, 2, 44100), 440, 440 * 0.02);
+    EXPECT_NEAR(testmedia::ToneLevel(middle, 2), 1.0 / std::sqrt(2.0), 0.05);
 
     UndoLastStep(*m_frame);
     EXPECT_EQ(Model().GetItemCount(StreamAudio), 0) << "one undo takes the recording out";

@@ -47,6 +47,7 @@ constexpr int kStrCaptureEnded = 27409;
 constexpr int kStrNothingRecorded = 27411;
 constexpr int kStrNoDevice = 27412;
 constexpr int kStrSoundNotJoined = 27420;
+constexpr int kStrRaiseLevel = 27430;
 constexpr int kPollMs = 20;
 constexpr int64_t kPreviewWaitMs = 1000;
 // Time kept free before an end that a recording runs to.
@@ -108,6 +109,8 @@ void RecordingPaneBase::BuildControls(const std::function<void(wxWindow*, wxBoxS
     sizer->Add(deviceRow, 0, wxEXPAND | wxALL, gap);
     m_deviceInfo = new wxStaticText(body, IdDeviceInfo, wxString());
     sizer->Add(m_deviceInfo, 0, wxLEFT | wxRIGHT, gap);
+    m_raiseLevel = new wxCheckBox(body, IdRaiseLevel, LoadResourceString(kStrRaiseLevel));
+    sizer->Add(m_raiseLevel, 0, wxALL, gap);
 
     addOwn(body, sizer);
 
@@ -232,6 +235,7 @@ void RecordingPaneBase::EnableControls()
     m_rangeClip->Enable(idle && hasDevice && hasMainVideo);
     m_rangeVideo->Enable(idle && hasDevice && hasMainVideo);
     m_pauseAtEnd->Enable(idle && hasDevice && hasMainVideo);
+    m_raiseLevel->Enable(idle && hasDevice);
     EnableOwnControls(idle && hasDevice);
 }
 
@@ -337,7 +341,10 @@ void RecordingPaneBase::StartRecording()
         capture.SetHeld(true);
         capture.SetLengthLimit(limitAt > start ? limitAt - start : -1);
     });
-    if (path.empty() || !m_capture.Start(*source, path, m_settings, &reason) || !StartSoundBeside(&reason)) {
+    // The microphone is raised for this recording only; the idle meter shows it as it is.
+    CaptureSettings settings = m_settings;
+    settings.soundGain = m_raiseLevel->GetValue() ? 2 : 1;
+    if (path.empty() || !m_capture.Start(*source, path, settings, &reason) || !StartSoundBeside(settings, &reason)) {
         m_capture.Stop();
         if (!path.empty())
             wxRemoveFile(path);
@@ -362,7 +369,7 @@ void RecordingPaneBase::StartRecording()
     m_poll.Start(kPollMs);
 }
 
-bool RecordingPaneBase::StartSoundBeside(std::string* reason)
+bool RecordingPaneBase::StartSoundBeside(const CaptureSettings& settings, std::string* reason)
 {
     m_soundPath.clear();
     const CaptureSource* sound = SelectedSource()->IsVideo() ? SoundSource() : nullptr;
@@ -374,7 +381,7 @@ bool RecordingPaneBase::StartSoundBeside(std::string* reason)
         *reason = error.utf8_string();
         return false;
     }
-    if (m_soundBeside.Start(*sound, m_soundPath, m_settings, reason))
+    if (m_soundBeside.Start(*sound, m_soundPath, settings, reason))
         return true;
     wxRemoveFile(std::exchange(m_soundPath, wxString()));
     return false;

@@ -45,6 +45,7 @@ public:
         IdDeviceInfo = 1258,
         IdStatus = 3048,
         IdMeter = 1071,
+        IdRaiseLevel = 1226,
     };
     // How often the device list is checked while the pane is shown.
     static constexpr int kDeviceCheckMs = 2000;
@@ -136,7 +137,7 @@ private:
     // too short to record into.
     bool FindRecordEnd(int64_t start, int64_t* end) const;
     // Starts the sound beside a video capture, when the pane records one.
-    bool StartSoundBeside(std::string* reason);
+    bool StartSoundBeside(const CaptureSettings& settings, std::string* reason);
     // The captured file to place: the picture joined with the sound recorded beside
     // it, or the picture alone (the user told why) when they could not be joined.
     wxString JoinSoundBeside(const wxString& picture);
@@ -153,6 +154,7 @@ private:
     wxRadioButton* m_rangeClip = nullptr;
     wxRadioButton* m_rangeVideo = nullptr;
     wxCheckBox* m_pauseAtEnd = nullptr;
+    wxCheckBox* m_raiseLevel = nullptr; // the microphone raised for the recording
     wxButton* m_record = nullptr;
     wxButton* m_pause = nullptr;
     LevelMeter* m_meter = nullptr;
