@@ -280,7 +280,10 @@ TEST_F(RecordingPanesTest, RecordingOverSoundAsksFirstAndBlockedPlacesRefuse)
         return std::vector<wxString>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
     };
     const std::pair<int, int> questions[] = {
-        {RecordPane::IdTargetMainAudio, 2811}, {RecordPane::IdTargetAudio, 281}, {RecordPane::IdTargetExtraAudio, 2812}};
+        {RecordPane::IdTargetMainAudio, 2811},
+        {RecordPane::IdTargetAudio, 281},
+        {RecordPane::IdTargetExtraAudio, 2812},
+    };
     for (const auto& [radio, question] : questions) {
         Click(*pane.FindWindow(radio));
         m_prompt.QueueAnswer(AnswerNo);
