@@ -45,12 +45,7 @@ protected:
         // Written last first, so that no clip's id is its place in the stream.
         for (int index = 9; index >= 0; --index)
             project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
-        testmedia::ClipSpec sound;
-        sound.frameCount = 0;
-        sound.audioRate = 44100;
-        sound.audioSeconds = 2.0;
-        const std::filesystem::path tone = m_dir / "tone.wav";
-        ASSERT_EQ(testmedia::WriteClip(tone, sound), "");
+        const std::filesystem::path tone = WriteToneFile(2.0);
         for (const int stream : soundStreams)
             project.clips.push_back({stream, Sec, 3 * Sec, Wx(tone), 0, 0, true, {}});
         OpenProject(project);
@@ -66,6 +61,26 @@ protected:
         mouse.MouseClick();
         PumpFor(50ms);
     }
+    static constexpr int kPatternLeft = 1210, kPatternWidth = 64, kPatternHeight = 48; // beside the main window
+
+    // The long project with the video pane shown from start, capturing the region of the
+    // screen pattern.
+    VideoRecordPane& ShowVideoPaneAt(int64_t start)
+    {
+        OpenLongProject();
+        m_frame->GetWindowSettings().secondVideo.remembered = true;
+        g_timeSelection.SetSelection(start, start, 0);
+        m_frame->OnAudioRecordPane();
+        VideoRecordPane& pane = m_frame->GetVideoRecordPane();
+        EXPECT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+        CaptureSettings region = pane.GetCaptureSettings();
+        region.left = kPatternLeft;
+        region.width = kPatternWidth;
+        region.height = kPatternHeight;
+        pane.SetCaptureSettings(region);
+        return pane;
+    }
+
     static wxButton& ButtonOf(wxWindow& pane, int id) { return *wxStaticCast(pane.FindWindow(id), wxButton); }
 
     // Runs the event loop until the pane's recording holds length (at most 10 s).
@@ -328,25 +343,14 @@ TEST_F(RecordingPanesTest, RecordingOverSoundAsksFirstAndBlockedPlacesRefuse)
     EXPECT_FALSE(pane.IsRecording());
 }
 
-constexpr int kPatternLeft = 1210, kPatternWidth = 64, kPatternHeight = 48; // beside the main window
-
 TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBegan)
 {
     ScreenPattern pattern(kPatternLeft, 0, kPatternWidth, kPatternHeight);
     if (!pattern.IsShown())
         GTEST_SKIP() << "no X display";
-    OpenLongProject();
-    m_frame->GetWindowSettings().secondVideo.remembered = true;
-    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
-    m_frame->OnAudioRecordPane();
-    VideoRecordPane& pane = m_frame->GetVideoRecordPane();
-    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+    VideoRecordPane& pane = ShowVideoPaneAt(2 * Sec);
+    ASSERT_FALSE(pane.GetSources().empty());
     EXPECT_EQ(pane.GetSources().back().format, "x11grab");
-    CaptureSettings region;
-    region.left = kPatternLeft;
-    region.width = kPatternWidth;
-    region.height = kPatternHeight;
-    pane.SetCaptureSettings(region);
     // The first place cannot take the file: the recording is kept and the place asked again.
     // Kept away from the project's folder, which the editor watches.
     const TempDir takes;
@@ -396,18 +400,9 @@ TEST_F(RecordingPanesTest, TheMicrophoneIsRecordedBesideTheScreenInTheChosenForm
     ScreenPattern pattern(kPatternLeft, 0, kPatternWidth, kPatternHeight);
     if (!pattern.IsShown())
         GTEST_SKIP() << "no X display";
-    OpenLongProject();
-    m_frame->GetWindowSettings().secondVideo.remembered = true;
-    g_timeSelection.SetSelection(3 * Sec, 3 * Sec, 0);
-    m_frame->OnAudioRecordPane();
-    VideoRecordPane& pane = m_frame->GetVideoRecordPane();
-    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSoundSources().empty(); }));
+    VideoRecordPane& pane = ShowVideoPaneAt(3 * Sec);
+    ASSERT_TRUE(RunLoopUntil([&] { return !pane.GetSoundSources().empty(); }));
     EXPECT_TRUE(wxStaticCast(pane.FindWindow(VideoRecordPane::IdWithSound), wxCheckBox)->IsChecked());
-    CaptureSettings region = pane.GetCaptureSettings();
-    region.left = kPatternLeft;
-    region.width = kPatternWidth;
-    region.height = kPatternHeight;
-    pane.SetCaptureSettings(region);
     wxWindow& rate = *pane.FindWindow(VideoRecordPane::IdFrameRate);
     rate.SetFocus();
     PumpFor(50ms);
