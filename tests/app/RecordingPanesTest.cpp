@@ -351,6 +351,10 @@ TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBe
     VideoRecordPane& pane = ShowVideoPaneAt(2 * Sec);
     ASSERT_FALSE(pane.GetSources().empty());
     EXPECT_EQ(pane.GetSources().back().format, "x11grab");
+    // Without a microphone the video is recorded without sound.
+    if (pane.GetSoundSources().empty()) {
+        EXPECT_FALSE(wxStaticCast(pane.FindWindow(VideoRecordPane::IdWithSound), wxCheckBox)->IsChecked());
+    }
     // The first place cannot take the file: the recording is kept and the place asked again.
     // Kept away from the project's folder, which the editor watches.
     const TempDir takes;

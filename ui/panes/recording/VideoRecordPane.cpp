@@ -121,6 +121,9 @@ void VideoRecordPane::TakeSoundFormat()
 void VideoRecordPane::RefreshOwnDevices()
 {
     std::vector<CaptureSource> sources = ListSoundSources();
+    // Without a microphone the recording has no sound.
+    if (sources.empty())
+        m_withSound->SetValue(false);
     if (sources == m_soundSources)
         return;
     const int index = m_soundDevice->GetSelection();
@@ -135,9 +138,6 @@ void VideoRecordPane::RefreshOwnDevices()
     if (!m_soundSources.empty())
         m_soundDevice->SetSelection(kept == m_soundSources.end() ? 0
                                                                   : static_cast<int>(kept - m_soundSources.begin()));
-    // Without a microphone the recording has no sound.
-    if (m_soundSources.empty())
-        m_withSound->SetValue(false);
     RestartMeter();
 }
 
