@@ -361,6 +361,7 @@ public:
     void ApplyPauseEdit(int64_t start, int64_t length, int stream, bool refresh) override;
     bool InsertRecordedFile(const wxString& path, int stream, int64_t start, int64_t length) override;
     bool InsertRecordedMedia(const wxString& path, int64_t start) override;
+    bool ConfirmRecordRange(int64_t start, int64_t end, int stream) override;
     void SetStream1Coupled(bool coupled) override;
     // Puts a finished recording into the library and on the track of stream (1, 2, 12
     // or 7 for sound, 6 for video) at start; endStep ends the undo step the recording

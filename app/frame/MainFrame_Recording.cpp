@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/frame/MainFrame.h"
+#include "app/commands/EditDialogs.h"
 #include "app/commands/StripEdits.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "model/RecordingRules.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "model/TimeValues.h"
@@ -16,6 +18,10 @@
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
+
+constexpr uint32_t kOptionConfirmRecordSplit = 0x200;
+constexpr int kStrRecordSplitCaption = 1036;
+constexpr int kStrRecordSplit = 1037;
 
 // The timeline track that shows each stream a recording goes to; -1 for none.
 int RecordingTrack(int stream)
@@ -80,6 +86,20 @@ bool MainFrame::InsertRecordedFile(const wxString& path, int stream, int64_t sta
 bool MainFrame::InsertRecordedMedia(const wxString& path, int64_t start)
 {
     return PlaceRecordedClip(path, StreamSecondVideo, start, true);
+}
+
+bool MainFrame::ConfirmRecordRange(int64_t start, int64_t end, int stream)
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    ProductionSettings& settings = GetSettings();
+    if (!model || !(settings.general.optionWord & kOptionConfirmRecordSplit) ||
+        !RecordingSplitsClip(*model, stream, start, end))
+        return false;
+    const EditDialogs::OptionalAnswer answer =
+        m_editDialogs->AskOptionalQuestion(kStrRecordSplitCaption, kStrRecordSplit);
+    if (answer.turnOff)
+        settings.SetOptionFlag(kOptionConfirmRecordSplit, false);
+    return !answer.yes;
 }
 
 void MainFrame::SetStream1Coupled(bool coupled)

@@ -22,6 +22,8 @@ std::vector<CaptureSource> DevicesOf(const char* format)
         const AVDeviceInfo* info = list->devices[index];
         CaptureSource source{format, info->device_name ? info->device_name : "",
                              info->device_description ? info->device_description : ""};
+        if (source.format == "alsa" && !IsAlsaCardDevice(source.device))
+            continue;
         if (source.label.empty())
             source.label = source.device;
         if (index == list->default_device)
@@ -34,6 +36,11 @@ std::vector<CaptureSource> DevicesOf(const char* format)
 }
 
 } // namespace
+
+bool IsAlsaCardDevice(const std::string& name)
+{
+    return name.find("CARD=") != std::string::npos;
+}
 
 void RegisterCaptureInputs()
 {

@@ -17,6 +17,10 @@ struct CaptureSource {
 // Registers libavdevice's inputs once; safe to call from any thread.
 void RegisterCaptureInputs();
 
+// Whether an ALSA device name is one of a sound card's; the others are plugins
+// ("null" captures endless silence, "jack" needs its server) that record no microphone.
+bool IsAlsaCardDevice(const std::string& name);
+
 // Microphones and other sound sources, the default first; empty without a sound server
 // or card.
 std::vector<CaptureSource> ListSoundSources();

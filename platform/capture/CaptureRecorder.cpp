@@ -1,6 +1,8 @@
 #include "platform/capture/CaptureRecorder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 extern "C" {
 #include <libavdevice/avdevice.h>
@@ -78,16 +80,17 @@ bool CaptureRecorder::OpenInput(const CaptureSource& source, const CaptureSettin
         return false;
     }
     m_frameRate = AVRational{settings.frameRate, 1};
+    m_soundGain = std::max(settings.soundGain, 1);
     return true;
 }
 
-bool CaptureRecorder::OpenOutput(const wxString& output, std::string* error)
+bool CaptureRecorder::OpenOutput(const wxString& output, const CaptureSettings& settings, std::string* error)
 {
     if (output.empty())
         return true;
     m_writer = std::make_unique<CaptureWriter>();
     if (!m_video)
-        return m_writer->OpenSound(output, error);
+        return m_writer->OpenSound(output, error, settings.soundChannels);
     // 4:2:0 pictures need even sides.
     const int width = m_decoder->width & ~1;
     const int height = m_decoder->height & ~1;
@@ -119,7 +122,7 @@ bool CaptureRecorder::Start(const CaptureSource& source, const wxString& output,
     m_endedByItself = false;
     m_reason.clear();
     m_history = LevelHistory(CaptureWriter::kSoundRate, CaptureWriter::kSoundChannels);
-    if (!OpenInput(source, settings, &reason) || !OpenOutput(output, &reason)) {
+    if (!OpenInput(source, settings, &reason) || !OpenOutput(output, settings, &reason)) {
         m_writer.reset();
         m_input.reset();
         m_decoder.reset();
@@ -179,6 +182,10 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
                                   frame.nb_samples);
     if (count <= 0)
         return true;
+    const size_t samples = static_cast<size_t>(count) * CaptureWriter::kSoundChannels;
+    if (m_soundGain > 1)
+        for (int16_t& sample : std::span(m_soundBuffer.data(), samples))
+            sample = static_cast<int16_t>(std::clamp(sample * m_soundGain, -32768, 32767));
     if (m_onLevel)
         m_onLevel(StereoBufferLevel(m_soundBuffer.data(), static_cast<size_t>(count)));
     if (m_held || !m_writer)

@@ -29,6 +29,8 @@ struct CaptureSettings {
     int top = 0;
     int frameRate = 25;
     int soundBufferMs = 50; // how much sound one buffer holds
+    int soundChannels = 2;  // of a sound file: 2, or 1 for mono
+    int soundGain = 1;      // what the sound is multiplied by (2: raised by 6 dB), clipped at full scale
 };
 
 class CaptureRecorder {
@@ -71,7 +73,7 @@ public:
 
 private:
     bool OpenInput(const CaptureSource& source, const CaptureSettings& settings, std::string* error);
-    bool OpenOutput(const wxString& output, std::string* error);
+    bool OpenOutput(const wxString& output, const CaptureSettings& settings, std::string* error);
     void Run();
     // What the limit still lets into the file, in 100-ns units (INT64_MAX: no limit).
     int64_t RoomLeft() const;
@@ -87,6 +89,7 @@ private:
     AvFormatInputPtr m_input;
     AvCodecContextPtr m_decoder;
     int m_streamIndex = -1;
+    int m_soundGain = 1;
     bool m_video = false;
     AVRational m_frameRate{25, 1};
     std::unique_ptr<CaptureWriter> m_writer;

@@ -48,13 +48,14 @@ bool CaptureWriter::OpenFile(const wxString& path, const char* muxer, const AVCo
     return true;
 }
 
-bool CaptureWriter::OpenSound(const wxString& path, std::string* error)
+bool CaptureWriter::OpenSound(const wxString& path, std::string* error, int channels)
 {
+    m_channels = channels == 1 ? 1 : kSoundChannels;
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
     m_encoder.reset(avcodec_alloc_context3(codec));
     m_encoder->sample_fmt = AV_SAMPLE_FMT_S16;
     m_encoder->sample_rate = kSoundRate;
-    av_channel_layout_default(&m_encoder->ch_layout, kSoundChannels);
+    av_channel_layout_default(&m_encoder->ch_layout, m_channels);
     m_encoder->time_base = {1, kSoundRate};
     m_sound = MakeAvFrame();
     return OpenFile(path, "wav", codec, error);
@@ -100,11 +101,17 @@ bool CaptureWriter::WriteSound(const int16_t* frames, int frameCount, std::strin
     av_frame_unref(m_sound.get());
     m_sound->format = AV_SAMPLE_FMT_S16;
     m_sound->sample_rate = kSoundRate;
-    av_channel_layout_default(&m_sound->ch_layout, kSoundChannels);
+    av_channel_layout_default(&m_sound->ch_layout, m_channels);
     m_sound->nb_samples = frameCount;
     if (av_frame_get_buffer(m_sound.get(), 0) < 0)
         return FailWith(error, "out of memory", AVERROR(ENOMEM));
-    std::memcpy(m_sound->data[0], frames, static_cast<size_t>(frameCount) * kSoundChannels * sizeof(int16_t));
+    if (m_channels == kSoundChannels) {
+        std::memcpy(m_sound->data[0], frames, static_cast<size_t>(frameCount) * kSoundChannels * sizeof(int16_t));
+    } else {
+        auto* mono = reinterpret_cast<int16_t*>(m_sound->data[0]);
+        for (int index = 0; index < frameCount; ++index)
+            mono[index] = static_cast<int16_t>((frames[2 * index] + frames[2 * index + 1]) / 2);
+    }
     m_sound->pts = m_written;
     m_written += frameCount;
     return Encode(m_sound.get(), error);

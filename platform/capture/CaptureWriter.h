@@ -1,6 +1,6 @@
 #pragma once
-// Writes captured sound or pictures into a file: sound as 16-bit stereo PCM at
-// 44100 Hz in a WAV file, pictures as high-quality MPEG-4 video in Matroska. Time
+// Writes captured sound or pictures into a file: sound as 16-bit PCM at 44100 Hz
+// (stereo, or mono mixed down from stereo) in a WAV file, pictures as high-quality MPEG-4 video in Matroska. Time
 // stamps are counted from what was written, so a paused stretch leaves no gap.
 #include <cstdint>
 #include <string>
@@ -19,10 +19,12 @@ public:
     CaptureWriter(const CaptureWriter&) = delete;
     CaptureWriter& operator=(const CaptureWriter&) = delete;
 
-    bool OpenSound(const wxString& path, std::string* error);
+    // channels: 2, or 1 to mix the stereo frames given to WriteSound down to mono.
+    bool OpenSound(const wxString& path, std::string* error, int channels = kSoundChannels);
     bool OpenVideo(const wxString& path, int width, int height, AVRational frameRate, std::string* error);
     bool IsOpen() const { return m_file != nullptr; }
 
+    // Stereo frames, whatever the file holds.
     bool WriteSound(const int16_t* frames, int frameCount, std::string* error);
     // A YUV 4:2:0 picture of the opened size at frame number frameIndex.
     bool WritePicture(AVFrame& picture, int64_t frameIndex, std::string* error);
@@ -43,5 +45,6 @@ private:
     AvFramePtr m_sound;
     AvPacketPtr m_packet = MakeAvPacket();
     int64_t m_written = 0; // sound frames or the next picture number
+    int m_channels = kSoundChannels;
     bool m_headerWritten = false;
 };

@@ -29,17 +29,24 @@ protected:
         return video;
     }
 
+    // A sound file of the test's folder, seconds long at 44100 Hz.
+    std::filesystem::path WriteToneFile(double seconds)
+    {
+        testmedia::ClipSpec sound;
+        sound.frameCount = 0;
+        sound.audioRate = 44100;
+        sound.audioSeconds = seconds;
+        const std::filesystem::path tone = m_dir / "tone.wav";
+        EXPECT_EQ(testmedia::WriteClip(tone, sound), "");
+        return tone;
+    }
+
     // secondPair: a second video over the first clip with a sound of 3 s under it too.
     void OpenGeneratedProject(bool secondPair = false)
     {
         m_video = m_dir / "clip.mp4";
         ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(true)), "");
-        testmedia::ClipSpec sound;
-        sound.frameCount = 0;
-        sound.audioRate = 44100;
-        sound.audioSeconds = 3.0;
-        const std::filesystem::path tone = m_dir / "tone.wav";
-        ASSERT_EQ(testmedia::WriteClip(tone, sound), "");
+        const std::filesystem::path tone = WriteToneFile(3.0);
 
         GeneratedProject project;
         for (int index = 0; index < 2; ++index)

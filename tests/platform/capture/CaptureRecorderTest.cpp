@@ -184,6 +184,17 @@ TEST(CaptureDeviceTest, MissingDevicesAndUnusableFilesAreRefusedAtTheStart)
     EXPECT_FALSE(recorder.IsRunning());
 }
 
+TEST(CaptureDeviceTest, OnlyTheSoundCardsOfAlsaAreListedAsMicrophones)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"hw:CARD=PCH,DEV=0", true}, {"sysdefault:CARD=PCH", true}, {"dsnoop:CARD=Device,DEV=0", true},
+        {"null", false},             {"jack", false},                {"pulse", false},
+        {"default", false},
+    };
+    for (const auto& [name, listed] : cases)
+        EXPECT_EQ(IsAlsaCardDevice(name), listed) << name;
+}
+
 TEST(RecordingFolderTest, EachRecordingGetsAFileOfItsOwn)
 {
     TempDir folder;

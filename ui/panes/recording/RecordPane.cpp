@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "model/RecordingRules.h"
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
 #include "resources/AskUser.h"
@@ -13,14 +14,25 @@ namespace {
 
 constexpr int kStrSoundPaneTitle = 1383;
 constexpr int kStrTarget = 27417;
-constexpr int kStrRecordOver = 281;
 constexpr int kStrUnlinkMainAudio = 1507;
+constexpr int kStrCannotStartHere = 1034;
 
 struct SoundTargetRow {
     int id;
     int stream;
     int captionId;
 };
+
+// The question asked before a recording goes over sound already in its stream; 0: none.
+int RecordOverQuestion(int stream)
+{
+    switch (stream) {
+    case StreamAudio: return 281;
+    case StreamMainAudio: return 2811;
+    case StreamExtraAudio: return 2812;
+    default: return 0;
+    }
+}
 
 constexpr SoundTargetRow kSoundTargetRows[] = {
     {RecordPane::IdTargetMainAudio, StreamMainAudio, 27413},
@@ -75,21 +87,33 @@ void RecordPane::EnableOwnControls(bool idle)
         radio->Enable(idle && (stream != StreamSecondAudio || secondVideo));
 }
 
-bool RecordPane::CheckStart(int64_t start)
+bool RecordPane::CheckStart(int64_t start, int64_t end)
 {
     TimelineModel* model = Model();
     // The main audio moves with the main video while the two are linked; a recording
-    // goes into it only once the user lets them go their own ways.
+    // goes into it only once the user lets them go their own ways (and so agreed to
+    // record over what is there).
+    bool overConfirmed = false;
     if (m_target == StreamMainAudio && model->IsStream1Linked()) {
         if (AskUser(PromptYesNo | PromptIconWarning, kStrUnlinkMainAudio) != AnswerYes)
             return false;
         if (m_host)
             m_host->SetStream1Coupled(false);
-        return true;
+        overConfirmed = true;
     }
-    if (model->FindItemAtTime(m_target, start) >= 0 && !model->IsStreamLocked(m_target))
-        return AskUser(PromptYesNo | PromptIconWarning, kStrRecordOver) == AnswerYes;
-    return true;
+    const int question = RecordOverQuestion(m_target);
+    if (!overConfirmed && question && model->FindItemAtTime(m_target, start) >= 0 &&
+        !model->IsStreamLocked(m_target) && AskUser(PromptYesNo | PromptIconWarning, question) != AnswerYes)
+        return false;
+    // The audio that follows a video (the main audio, the second video's audio) has
+    // further rules of its own.
+    if (m_target != StreamMainAudio && m_target != StreamSecondAudio)
+        return true;
+    if (HasRecordBlockerAt(*model, m_target, start)) {
+        AskUser(PromptOk, kStrCannotStartHere);
+        return false;
+    }
+    return IsClipEndMode() || !m_host || !m_host->ConfirmRecordRange(start, end, m_target);
 }
 
 void RecordPane::PlaceRecording(const wxString& path, int64_t start, int64_t length)

@@ -28,7 +28,7 @@ public:
 private:
     std::vector<CaptureSource> ListSources() const override;
     wxString FileExtension() const override { return "wav"; }
-    bool CheckStart(int64_t start) override;
+    bool CheckStart(int64_t start, int64_t end) override;
     int RangeStream() const override { return m_target; }
     void PlaceRecording(const wxString& path, int64_t start, int64_t length) override;
     void OnClose() override;

@@ -1,6 +1,7 @@
 #include "ui/panes/recording/RecordingPaneBase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -16,6 +17,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/capture/RecordingFolder.h"
+#include "platform/capture/SoundJoin.h"
 #include "platform/capture/SoundLevel.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
@@ -44,6 +46,8 @@ constexpr int kStrCannotStart = 27408;
 constexpr int kStrCaptureEnded = 27409;
 constexpr int kStrNothingRecorded = 27411;
 constexpr int kStrNoDevice = 27412;
+constexpr int kStrSoundNotJoined = 27420;
+constexpr int kStrRaiseLevel = 27430;
 constexpr int kPollMs = 20;
 constexpr int64_t kPreviewWaitMs = 1000;
 // Time kept free before an end that a recording runs to.
@@ -85,6 +89,7 @@ RecordingPaneBase::~RecordingPaneBase()
 {
     // The capture threads post to this window: they end before it goes.
     m_capture.Stop();
+    m_soundBeside.Stop();
     m_monitor.Stop();
 }
 
@@ -104,6 +109,8 @@ void RecordingPaneBase::BuildControls(const std::function<void(wxWindow*, wxBoxS
     sizer->Add(deviceRow, 0, wxEXPAND | wxALL, gap);
     m_deviceInfo = new wxStaticText(body, IdDeviceInfo, wxString());
     sizer->Add(m_deviceInfo, 0, wxLEFT | wxRIGHT, gap);
+    m_raiseLevel = new wxCheckBox(body, IdRaiseLevel, LoadResourceString(kStrRaiseLevel));
+    sizer->Add(m_raiseLevel, 0, wxALL, gap);
 
     addOwn(body, sizer);
 
@@ -147,16 +154,15 @@ void RecordingPaneBase::BuildControls(const std::function<void(wxWindow*, wxBoxS
             StartRecording();
     });
     m_pause->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { TogglePause(); });
-    m_device->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        StopMeter();
-        StartMeter();
-    });
+    m_device->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RestartMeter(); });
     m_monitor.SetLevelCallback([this](int level) { CallAfter([this, level] { ShowLevel(level); }); });
-    m_capture.SetLevelCallback([this](int level) { CallAfter([this, level] { ShowLevel(level); }); });
-    m_capture.SetEndCallback([this](const std::string&) {
-        CallAfter([this] {
-            if (m_recording)
-                StopRecording();
+    ForEachCapture([this](CaptureRecorder& capture) {
+        capture.SetLevelCallback([this](int level) { CallAfter([this, level] { ShowLevel(level); }); });
+        capture.SetEndCallback([this](const std::string&) {
+            CallAfter([this] {
+                if (m_recording)
+                    StopRecording();
+            });
         });
     });
     FillBelowHeader(*m_body);
@@ -185,6 +191,7 @@ void RecordingPaneBase::Refresh()
 
 void RecordingPaneBase::RefreshDevices()
 {
+    RefreshOwnDevices();
     std::vector<CaptureSource> sources = ListSources();
     if (sources == m_sources && !m_sources.empty())
         return;
@@ -201,10 +208,8 @@ void RecordingPaneBase::RefreshDevices()
     if (!m_sources.empty())
         m_device->SetSelection(selection);
     m_deviceInfo->SetLabel(m_sources.empty() ? LoadResourceString(kStrNone) : wxString());
-    if (!m_recording && !(SelectedSource() && before == *SelectedSource())) {
-        StopMeter();
-        StartMeter();
-    }
+    if (!(SelectedSource() && before == *SelectedSource()))
+        RestartMeter();
     EnableControls();
 }
 
@@ -230,13 +235,39 @@ void RecordingPaneBase::EnableControls()
     m_rangeClip->Enable(idle && hasDevice && hasMainVideo);
     m_rangeVideo->Enable(idle && hasDevice && hasMainVideo);
     m_pauseAtEnd->Enable(idle && hasDevice && hasMainVideo);
+    m_raiseLevel->Enable(idle && hasDevice);
     EnableOwnControls(idle && hasDevice);
+}
+
+const CaptureSource* RecordingPaneBase::SoundSource() const
+{
+    const CaptureSource* source = SelectedSource();
+    return source && !source->IsVideo() ? source : nullptr;
+}
+
+void RecordingPaneBase::ForEachCapture(const std::function<void(CaptureRecorder&)>& action)
+{
+    action(m_capture);
+    action(m_soundBeside);
+}
+
+void RecordingPaneBase::RestartMeter()
+{
+    if (m_recording)
+        return;
+    StopMeter();
+    StartMeter();
+}
+
+bool RecordingPaneBase::IsClipEndMode() const
+{
+    return m_rangeClip->GetValue();
 }
 
 void RecordingPaneBase::StartMeter()
 {
-    const CaptureSource* source = SelectedSource();
-    if (!m_withMeter || !IsShown() || m_recording || m_monitor.IsRunning() || !source || source->IsVideo())
+    const CaptureSource* source = SoundSource();
+    if (!m_withMeter || !IsShown() || m_recording || m_monitor.IsRunning() || !source)
         return;
     std::string ignored;
     m_monitor.Start(*source, wxString(), m_settings, &ignored);
@@ -275,7 +306,7 @@ bool RecordingPaneBase::FindRecordEnd(int64_t start, int64_t* end) const
     const int item = m_model->FindItemAtTime(stream, start);
     int64_t clipStart = mainEnd, clipEnd = mainEnd;
     if (item >= 0)
-        m_model->GetNthItemTimes(stream, item, &clipStart, &clipEnd);
+        m_model->GetItemTimes(item, &clipStart, &clipEnd);
     *end = clipEnd - margin;
     return *end > start;
 }
@@ -297,18 +328,24 @@ void RecordingPaneBase::StartRecording()
         AskUser(PromptOk | PromptIconWarning, kStrTooShort);
         return;
     }
-    if (!CheckStart(start))
+    if (!CheckStart(start, end))
         return;
     wxString error;
     const wxString path = CreateRecordingFile(FileExtension(), &error);
     std::string reason = error.utf8_string();
     StopMeter();
-    m_capture.SetHeld(true);
     // The capture itself ends at the range end (with pause-at-end) or at the video's end.
     const int64_t mainEnd = m_model->GetStreamLength(StreamMainVideo);
     const int64_t limitAt = end >= 0 && m_pauseAtEnd->GetValue() ? end : mainEnd;
-    m_capture.SetLengthLimit(limitAt > start ? limitAt - start : -1);
-    if (path.empty() || !m_capture.Start(*source, path, m_settings, &reason)) {
+    ForEachCapture([&](CaptureRecorder& capture) {
+        capture.SetHeld(true);
+        capture.SetLengthLimit(limitAt > start ? limitAt - start : -1);
+    });
+    // The microphone is raised for this recording only; the idle meter shows it as it is.
+    CaptureSettings settings = m_settings;
+    settings.soundGain = m_raiseLevel->GetValue() ? 2 : 1;
+    if (path.empty() || !m_capture.Start(*source, path, settings, &reason) || !StartSoundBeside(settings, &reason)) {
+        m_capture.Stop();
         if (!path.empty())
             wxRemoveFile(path);
         AskUser(PromptOk | PromptIconWarning, kStrCannotStart, wxString::FromUTF8(reason));
@@ -316,7 +353,6 @@ void RecordingPaneBase::StartRecording()
         return;
     }
     // Capture follows the preview: it begins once the preview has left the start.
-    m_capture.SetHeld(true);
     WaitForPreview(start);
     m_pauses.clear();
     m_tempPath = path;
@@ -331,6 +367,48 @@ void RecordingPaneBase::StartRecording()
     EnableControls();
     m_record->SetFocus();
     m_poll.Start(kPollMs);
+}
+
+bool RecordingPaneBase::StartSoundBeside(const CaptureSettings& settings, std::string* reason)
+{
+    m_soundPath.clear();
+    const CaptureSource* sound = SelectedSource()->IsVideo() ? SoundSource() : nullptr;
+    if (!sound)
+        return true;
+    wxString error;
+    m_soundPath = CreateRecordingFile("wav", &error);
+    if (m_soundPath.empty()) {
+        *reason = error.utf8_string();
+        return false;
+    }
+    if (m_soundBeside.Start(*sound, m_soundPath, settings, reason))
+        return true;
+    wxRemoveFile(std::exchange(m_soundPath, wxString()));
+    return false;
+}
+
+wxString RecordingPaneBase::JoinSoundBeside(const wxString& picture)
+{
+    const wxString sound = std::exchange(m_soundPath, wxString());
+    if (sound.empty())
+        return picture;
+    if (m_soundBeside.RecordedUnits() == 0) {
+        wxRemoveFile(sound);
+        return picture;
+    }
+    wxString error;
+    const wxString joined = CreateRecordingFile(FileExtension(), &error);
+    std::string reason = error.utf8_string();
+    if (!joined.empty() && JoinSoundToVideo(picture, sound, joined, &reason)) {
+        wxRemoveFile(picture);
+        wxRemoveFile(sound);
+        return joined;
+    }
+    if (!joined.empty())
+        wxRemoveFile(joined);
+    // The picture goes on alone; the sound stays where the user is told.
+    AskUser(PromptOk | PromptIconWarning, kStrSoundNotJoined, wxString::FromUTF8(reason), sound);
+    return picture;
 }
 
 void RecordingPaneBase::WaitForPreview(int64_t position)
@@ -351,7 +429,7 @@ void RecordingPaneBase::OnPoll()
             return;
         m_previewMark = -1;
         if (m_capture.IsHeld())
-            m_capture.SetHeld(false);
+            ForEachCapture([](CaptureRecorder& capture) { capture.SetHeld(false); });
         else
             ClosePause();
     }
@@ -385,7 +463,7 @@ void RecordingPaneBase::TogglePause()
         if (!m_capture.IsPaused()) {
             m_pauseStart = m_host->GetPreviewPosition();
             m_pausedBefore = m_capture.PausedUnits();
-            m_capture.SetPaused(true);
+            ForEachCapture([](CaptureRecorder& capture) { capture.SetPaused(true); });
         }
         m_previewMark = -1;
     } else {
@@ -400,7 +478,7 @@ void RecordingPaneBase::ClosePause()
 {
     if (!m_capture.IsPaused())
         return;
-    m_capture.SetPaused(false);
+    ForEachCapture([](CaptureRecorder& capture) { capture.SetPaused(false); });
     m_pauses.push_back({m_pauseStart, m_capture.PausedUnits() - m_pausedBefore});
 }
 
@@ -418,7 +496,9 @@ void RecordingPaneBase::StopRecording()
     m_poll.Stop();
     // Stopped while paused: the open pause is the recording's last.
     ClosePause();
-    const std::string reason = m_capture.Stop();
+    std::string reason = m_capture.Stop();
+    if (const std::string soundReason = m_soundBeside.Stop(); reason.empty())
+        reason = soundReason;
     const int64_t length = m_capture.RecordedUnits();
     m_recording = false;
     m_paused = false;
@@ -432,9 +512,11 @@ void RecordingPaneBase::StopRecording()
     if (!reason.empty())
         AskUser(PromptOk | PromptIconWarning, kStrCaptureEnded, wxString::FromUTF8(reason));
     if (length > 0)
-        PlaceRecording(path, m_recordStart, length);
+        PlaceRecording(JoinSoundBeside(path), m_recordStart, length);
     else {
         wxRemoveFile(path);
+        if (!m_soundPath.empty())
+            wxRemoveFile(std::exchange(m_soundPath, wxString()));
         AskUser(PromptOk | PromptIconInformation, kStrNothingRecorded);
     }
     m_stopping = false;

@@ -12,6 +12,7 @@
 // device fails; then the derived pane puts the file into the project. Ctrl+Enter
 // closes the pane.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
         IdDeviceInfo = 1258,
         IdStatus = 3048,
         IdMeter = 1071,
+        IdRaiseLevel = 1226,
     };
     // How often the device list is checked while the pane is shown.
     static constexpr int kDeviceCheckMs = 2000;
@@ -78,6 +80,7 @@ public:
     LevelMeter& GetMeter() const { return *m_meter; }
     // The screen region a video pane captures (whole screen by default).
     void SetCaptureSettings(const CaptureSettings& settings) { m_settings = settings; }
+    const CaptureSettings& GetCaptureSettings() const { return m_settings; }
 
 protected:
     // "The recording is kept in %s": told when a recording could not be placed.
@@ -92,10 +95,21 @@ protected:
     void ApplyPauses(int stream, bool refresh);
 
     virtual std::vector<CaptureSource> ListSources() const = 0;
+    // Brings the derived pane's own device lists up to date (checked with the pane's).
+    virtual void RefreshOwnDevices() {}
     virtual wxString FileExtension() const = 0;
-    // Checks that only the derived pane knows; false refuses the start (after telling
-    // the user why).
-    virtual bool CheckStart(int64_t start) = 0;
+    // The sound to show on the meter and, in a video pane, to record beside the
+    // picture; null for none. By default the selected device when it gives sound.
+    virtual const CaptureSource* SoundSource() const;
+    CaptureSettings& Settings() { return m_settings; }
+    const CaptureSource* SelectedSource() const;
+    // Shows the level of the sound source anew after it changed.
+    void RestartMeter();
+    // Checks that only the derived pane knows, for a recording over [start, end) (end
+    // -1: open); false refuses the start (after telling the user why).
+    virtual bool CheckStart(int64_t start, int64_t end) = 0;
+    // The recording runs to the end of the clip under its start.
+    bool IsClipEndMode() const;
     // The stream whose clip under the start bounds a clip-end recording.
     virtual int RangeStream() const { return 0; }
     // Puts the recorded file into the project.
@@ -122,7 +136,12 @@ private:
     // The range end of a recording from start, -1 for none; false when the range is
     // too short to record into.
     bool FindRecordEnd(int64_t start, int64_t* end) const;
-    const CaptureSource* SelectedSource() const;
+    // Starts the sound beside a video capture, when the pane records one.
+    bool StartSoundBeside(const CaptureSettings& settings, std::string* reason);
+    // The captured file to place: the picture joined with the sound recorded beside
+    // it, or the picture alone (the user told why) when they could not be joined.
+    wxString JoinSoundBeside(const wxString& picture);
+    void ForEachCapture(const std::function<void(CaptureRecorder&)>& action);
     void OnCharHook(wxKeyEvent& event);
 
     TimelineModel* m_model = nullptr;
@@ -135,6 +154,7 @@ private:
     wxRadioButton* m_rangeClip = nullptr;
     wxRadioButton* m_rangeVideo = nullptr;
     wxCheckBox* m_pauseAtEnd = nullptr;
+    wxCheckBox* m_raiseLevel = nullptr; // the microphone raised for the recording
     wxButton* m_record = nullptr;
     wxButton* m_pause = nullptr;
     LevelMeter* m_meter = nullptr;
@@ -144,6 +164,8 @@ private:
     std::vector<CaptureSource> m_sources;
     CaptureSettings m_settings;
     CaptureRecorder m_capture;
+    CaptureRecorder m_soundBeside; // a video pane's sound
+    wxString m_soundPath;
     CaptureRecorder m_monitor; // the level while idle
     wxString m_tempPath;
     bool m_recording = false;

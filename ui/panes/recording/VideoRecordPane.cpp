@@ -1,8 +1,14 @@
 #include "ui/panes/recording/VideoRecordPane.h"
 
+#include <algorithm>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 
 #include "model/StreamType.h"
 #include "model/TimelineModel.h"
@@ -20,13 +26,136 @@ constexpr int kStrNameRefused = 1420;
 constexpr int kStrDiscard = 126;
 constexpr int kStrMoveFailed = 27418;
 constexpr int kStrVideoFilter = 27419;
+constexpr int kStrFormat = 27421;
+constexpr int kStrFrameRate = 27422;
+constexpr int kStrFrameSize = 27423;
+constexpr int kStrWithSound = 27424;
+constexpr int kStrSoundFormat = 27425;
+constexpr int kStrDeviceSize = 27426;
+constexpr int kStrMono = 27427;
+constexpr int kStrStereo = 27428;
+constexpr int kStrPerSecond = 27429;
 constexpr const char* kDefaultRecordingName = "Recording.mkv";
+
+constexpr int kFrameRates[] = {10, 15, 25, 30};
+constexpr int kDefaultFrameRate = 2;
+// Picture sizes besides the device's own (the whole screen, or the camera's default).
+struct CaptureFrameSize {
+    int width;
+    int height;
+};
+constexpr CaptureFrameSize kFrameSizes[] = {{1280, 720}, {640, 480}, {320, 240}};
+
 
 } // namespace
 
-VideoRecordPane::VideoRecordPane(wxWindow* parent) : RecordingPaneBase(parent, kStrVideoPaneTitle, false)
+VideoRecordPane::VideoRecordPane(wxWindow* parent) : RecordingPaneBase(parent, kStrVideoPaneTitle, true)
 {
-    BuildControls([](wxWindow*, wxBoxSizer*) {});
+    BuildControls([this](wxWindow* body, wxBoxSizer* sizer) { AddFormatControls(body, sizer); });
+}
+
+void VideoRecordPane::AddFormatControls(wxWindow* body, wxBoxSizer* sizer)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, body, LoadResourceString(kStrFormat));
+    wxWindow* parent = box->GetStaticBox();
+    const int gap = FromDIP(3);
+    auto* grid = new wxFlexGridSizer(2, gap, FromDIP(6));
+    grid->AddGrowableCol(1);
+    // Each choice sets its own part of the capture settings.
+    const auto addRow = [&](wxWindow* label, wxChoice* choice, void (VideoRecordPane::*take)()) {
+        grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(choice, 1, wxEXPAND);
+        choice->Bind(wxEVT_CHOICE, [this, take](wxCommandEvent&) { (this->*take)(); });
+        (this->*take)();
+    };
+    m_frameRate = new wxChoice(parent, IdFrameRate);
+    for (const int rate : kFrameRates)
+        m_frameRate->Append(wxString::Format(LoadResourceString(kStrPerSecond), rate));
+    m_frameRate->SetSelection(kDefaultFrameRate);
+    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrFrameRate)), m_frameRate,
+           &VideoRecordPane::TakeFrameRate);
+    m_frameSize = new wxChoice(parent, IdFrameSize);
+    m_frameSize->Append(LoadResourceString(kStrDeviceSize));
+    for (const CaptureFrameSize& size : kFrameSizes)
+        m_frameSize->Append(wxString::Format(L"%d \u00d7 %d", size.width, size.height));
+    m_frameSize->SetSelection(0);
+    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrFrameSize)), m_frameSize,
+           &VideoRecordPane::TakeFrameSize);
+    m_withSound = new wxCheckBox(parent, IdWithSound, LoadResourceString(kStrWithSound));
+    m_withSound->SetValue(true);
+    m_withSound->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        EnableOwnControls(!IsRecording() && SelectedSource());
+        RestartMeter();
+    });
+    m_soundDevice = new wxChoice(parent, IdSoundDevice);
+    m_soundDevice->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { RestartMeter(); });
+    grid->Add(m_withSound, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(m_soundDevice, 1, wxEXPAND);
+    m_soundFormat = new wxChoice(parent, IdSoundFormat);
+    m_soundFormat->Append(LoadResourceString(kStrMono));
+    m_soundFormat->Append(LoadResourceString(kStrStereo));
+    m_soundFormat->SetSelection(0);
+    addRow(new wxStaticText(parent, wxID_ANY, LoadResourceString(kStrSoundFormat)), m_soundFormat,
+           &VideoRecordPane::TakeSoundFormat);
+    box->Add(grid, 0, wxEXPAND | wxALL, gap);
+    sizer->Add(box, 0, wxEXPAND | wxALL, FromDIP(6));
+}
+
+void VideoRecordPane::TakeFrameRate()
+{
+    Settings().frameRate = kFrameRates[std::max(m_frameRate->GetSelection(), 0)];
+}
+
+void VideoRecordPane::TakeFrameSize()
+{
+    const int size = m_frameSize->GetSelection();
+    Settings().width = size > 0 ? kFrameSizes[size - 1].width : 0;
+    Settings().height = size > 0 ? kFrameSizes[size - 1].height : 0;
+}
+
+void VideoRecordPane::TakeSoundFormat()
+{
+    Settings().soundChannels = m_soundFormat->GetSelection() == 1 ? 2 : 1;
+}
+
+void VideoRecordPane::RefreshOwnDevices()
+{
+    std::vector<CaptureSource> sources = ListSoundSources();
+    // Without a microphone the recording has no sound.
+    if (sources.empty())
+        m_withSound->SetValue(false);
+    if (sources == m_soundSources)
+        return;
+    const int index = m_soundDevice->GetSelection();
+    const CaptureSource before = index >= 0 && index < static_cast<int>(m_soundSources.size())
+                                     ? m_soundSources[static_cast<size_t>(index)]
+                                     : CaptureSource{};
+    m_soundSources = std::move(sources);
+    m_soundDevice->Clear();
+    for (const CaptureSource& source : m_soundSources)
+        m_soundDevice->Append(wxString::FromUTF8(source.label));
+    const auto kept = std::ranges::find(m_soundSources, before);
+    if (!m_soundSources.empty())
+        m_soundDevice->SetSelection(kept == m_soundSources.end() ? 0
+                                                                  : static_cast<int>(kept - m_soundSources.begin()));
+    RestartMeter();
+}
+
+const CaptureSource* VideoRecordPane::SoundSource() const
+{
+    const int index = m_soundDevice->GetSelection();
+    if (!m_withSound->GetValue() || index < 0 || index >= static_cast<int>(m_soundSources.size()))
+        return nullptr;
+    return &m_soundSources[static_cast<size_t>(index)];
+}
+
+void VideoRecordPane::EnableOwnControls(bool idle)
+{
+    m_frameRate->Enable(idle);
+    m_frameSize->Enable(idle);
+    m_withSound->Enable(idle && !m_soundSources.empty());
+    m_soundDevice->Enable(idle && m_withSound->GetValue());
+    m_soundFormat->Enable(idle && m_withSound->GetValue());
 }
 
 void VideoRecordPane::SetHost(AudioRecordHost* host)
@@ -40,7 +169,7 @@ std::vector<CaptureSource> VideoRecordPane::ListSources() const
     return ListVideoSources();
 }
 
-bool VideoRecordPane::CheckStart(int64_t start)
+bool VideoRecordPane::CheckStart(int64_t start, int64_t)
 {
     if (Model()->FindItemAtTime(StreamSecondVideo, start) < 0)
         return true;

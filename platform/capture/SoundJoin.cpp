@@ -1,0 +1,110 @@
+#include "platform/capture/SoundJoin.h"
+
+#include <array>
+
+#include "platform/files/PathHelpers.h"
+#include "platform/media/probe/FfmpegHandles.h"
+
+namespace {
+
+bool JoinFailed(std::string* error, const std::string& what, int code)
+{
+    if (error)
+        *error = what + ": " + AvErrorText(code);
+    return false;
+}
+
+// One source of the join: its file and the one stream taken from it.
+struct JoinSource {
+    AvFormatInputPtr file;
+    int stream = -1;
+    AVStream* out = nullptr;
+    AvPacketPtr next = MakeAvPacket();
+    bool ended = false;
+
+    int Open(const wxString& path, AVMediaType type)
+    {
+        AVFormatContext* raw = nullptr;
+        int result = avformat_open_input(&raw, PathBytes(path).c_str(), nullptr, nullptr);
+        if (result < 0)
+            return result;
+        file.reset(raw);
+        if ((result = avformat_find_stream_info(raw, nullptr)) < 0)
+            return result;
+        stream = av_find_best_stream(raw, type, -1, -1, nullptr, 0);
+        return stream;
+    }
+
+    // Reads the next packet of the stream; ended at the end of the file.
+    int Advance()
+    {
+        for (;;) {
+            av_packet_unref(next.get());
+            const int result = av_read_frame(file.get(), next.get());
+            if (result == AVERROR_EOF) {
+                ended = true;
+                return 0;
+            }
+            if (result < 0)
+                return result;
+            if (next->stream_index == stream)
+                return 0;
+        }
+    }
+
+    AVRational Base() const { return file->streams[stream]->time_base; }
+};
+
+} // namespace
+
+bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxString& output, std::string* error)
+{
+    std::array<JoinSource, 2> sources;
+    int result = sources[0].Open(video, AVMEDIA_TYPE_VIDEO);
+    if (result < 0)
+        return JoinFailed(error, "cannot read the recorded picture", result);
+    if ((result = sources[1].Open(sound, AVMEDIA_TYPE_AUDIO)) < 0)
+        return JoinFailed(error, "cannot read the recorded sound", result);
+    const std::string bytes = PathBytes(output);
+    AVFormatContext* raw = nullptr;
+    if ((result = avformat_alloc_output_context2(&raw, nullptr, "matroska", bytes.c_str())) < 0)
+        return JoinFailed(error, "cannot write " + bytes, result);
+    AvFormatOutputPtr file(raw);
+    for (JoinSource& source : sources) {
+        source.out = avformat_new_stream(raw, nullptr);
+        if (!source.out)
+            return JoinFailed(error, "cannot write " + bytes, AVERROR(ENOMEM));
+        if ((result = avcodec_parameters_copy(source.out->codecpar,
+                                              source.file->streams[source.stream]->codecpar)) < 0)
+            return JoinFailed(error, "cannot write " + bytes, result);
+        source.out->codecpar->codec_tag = 0;
+        source.out->time_base = source.Base();
+    }
+    if ((result = avio_open(&raw->pb, bytes.c_str(), AVIO_FLAG_WRITE)) < 0 ||
+        (result = avformat_write_header(raw, nullptr)) < 0)
+        return JoinFailed(error, "cannot write " + bytes, result);
+    for (JoinSource& source : sources)
+        if ((result = source.Advance()) < 0)
+            return JoinFailed(error, "cannot read the recording", result);
+    // The earlier of the two waiting packets goes first.
+    for (;;) {
+        JoinSource* first = nullptr;
+        for (JoinSource& source : sources)
+            if (!source.ended &&
+                (!first || av_compare_ts(source.next->dts, source.Base(), first->next->dts, first->Base()) < 0))
+                first = &source;
+        if (!first)
+            break;
+        AVPacket& packet = *first->next;
+        av_packet_rescale_ts(&packet, first->Base(), first->out->time_base);
+        packet.stream_index = first->out->index;
+        packet.pos = -1;
+        if ((result = av_interleaved_write_frame(raw, &packet)) < 0)
+            return JoinFailed(error, "cannot write the recording", result);
+        if ((result = first->Advance()) < 0)
+            return JoinFailed(error, "cannot read the recording", result);
+    }
+    if ((result = av_write_trailer(raw)) < 0 || (result = avio_closep(&raw->pb)) < 0)
+        return JoinFailed(error, "cannot complete the recording", result);
+    return true;
+}
