@@ -193,6 +193,21 @@ std::span<const StringEntry> PaneStrings()
         {1792, "The height must be at least %d pixels."},
         {1063, "The left edge can be at most %d pixels from the frame's left."},
         {1064, "The top edge can be at most %d pixels from the frame's top."},
+        {910501, "Region item"},
+        {910502, "Name"},
+        {910503, "Background"},
+        {910504, "Picture"},
+        {910505, "Choose the picture of the region"},
+        {910506, "Region %d"},
+        {910507, "Region text"},
+        {910508, "The picture \"%s\" cannot be read. Choose another picture or clear the Picture box."},
+        {910509, "Region item %d finished."},
+        {910510, "Done"},
+        {910511, "Cancel"},
+        {910512, "Add region item"},
+        {910513, "Edit region item"},
+        {910514, "Remove region item"},
+        {910515, "Text"},
     };
     return {entries.begin(), entries.end()};
 }

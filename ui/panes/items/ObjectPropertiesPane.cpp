@@ -9,10 +9,10 @@
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
-#include "playback/RendererBase.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
+#include "ui/panes/items/ComposedFrameSize.h"
 #include "ui/toolkit/HintWindow.h"
 
 using namespace insetplacement;
@@ -138,14 +138,7 @@ Frame ObjectPropertiesPane::CurrentFrame() const
     // The frame the renderer composes, which the inset's rectangle refers to; the
     // model's size until the renderer knows one.
     Frame frame;
-    TimelineModel* model = Model();
-    if (auto* renderer = model ? dynamic_cast<RendererBase*>(model->GetRenderer()) : nullptr) {
-        double rate = 0.0;
-        int bits = 0;
-        renderer->GetVideoSize(&frame.width, &frame.height, &rate, &bits);
-    }
-    if ((frame.width <= 0 || frame.height <= 0) && model)
-        model->GetFrameSize(&frame.width, &frame.height);
+    GetComposedFrameSize(Model(), &frame.width, &frame.height);
     if (const ItemVisualProperties* record = Record()) {
         frame.sourceWidth = record->sourceWidth;
         frame.sourceHeight = record->sourceHeight;
