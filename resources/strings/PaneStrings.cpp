@@ -207,7 +207,6 @@ std::span<const StringEntry> PaneStrings()
         {910512, "Add region item"},
         {910513, "Edit region item"},
         {910514, "Remove region item"},
-        {910515, "Text"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -265,6 +265,7 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     ASSERT_TRUE(m_frame->OpenRegionItem(id));
     EXPECT_FALSE(m_frame->OpenRegionItem(id + 100));
     ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    PumpFor(std::chrono::milliseconds(300)); // the shown pane takes the focus first
     TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdName), "Renamed");
     const std::filesystem::path notAPicture = m_dir / "notes.png";
     { std::ofstream(notAPicture) << "not a picture"; }

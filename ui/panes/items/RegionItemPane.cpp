@@ -44,7 +44,6 @@ constexpr int kStrRegionCancel = 910511;
 constexpr int kStrRegionUndoAdd = 910512;
 constexpr int kStrRegionUndoEdit = 910513;
 constexpr int kStrRegionUndoRemove = 910514;
-constexpr int kStrRegionText = 910515;
 constexpr int kRegionTimerId = 15360;
 constexpr int kRegionHintMs = 4000;
 // The step of a drag on the preview, which no control of the pane makes.
@@ -82,29 +81,28 @@ RegionItemPane::RegionItemPane(wxWindow* parent) : PaneFormView(parent), m_timer
     auto* commit = new wxButton(this, IdCommit, LoadResourceString(kStrRegionCommit));
     auto* cancel = new wxButton(this, IdCancel, LoadResourceString(kStrRegionCancel));
 
+    // Two rows of fields above the editor keep room for its text in a low pane.
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrRegionName)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_name, 1, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrRegionBackColour)), 0,
-              wxALIGN_CENTER_VERTICAL);
-    grid->Add(m_backColourButton, 0);
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    nameRow->Add(m_name, 1, wxALIGN_CENTER_VERTICAL);
+    nameRow->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrRegionBackColour)), 0,
+                 wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 8);
+    nameRow->Add(m_backColourButton, 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(nameRow, 1, wxEXPAND);
     grid->Add(m_usePictureBox, 0, wxALIGN_CENTER_VERTICAL);
     auto* pathRow = new wxBoxSizer(wxHORIZONTAL);
     pathRow->Add(m_picturePath, 1, wxALIGN_CENTER_VERTICAL);
     pathRow->Add(browse, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    pathRow->Add(commit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
+    pathRow->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     grid->Add(pathRow, 1, wxEXPAND);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(commit, 0, wxRIGHT, 6);
-    buttons->Add(cancel, 0);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(&GetHeader(), 0, wxEXPAND);
-    column->Add(grid, 0, wxEXPAND | wxALL, 8);
-    column->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrRegionText)), 0, wxLEFT | wxRIGHT, 8);
-    column->Add(m_editor, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    column->Add(buttons, 0, wxEXPAND | wxALL, 8);
+    column->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    column->Add(m_editor, 1, wxEXPAND | wxALL, 4);
     SetSizer(column);
 
     m_name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
@@ -256,6 +254,9 @@ int RegionItemPane::BeginEdit(int id, bool announce)
             *m_undoCopy = *item;
     }
     LoadControls(*item);
+    // The preview shows the item at once, a new one as much as an edited one.
+    if (m_host)
+        m_host->OnRegionItemChanged(id);
     return id;
 }
 
