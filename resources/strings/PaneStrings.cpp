@@ -207,6 +207,15 @@ std::span<const StringEntry> PaneStrings()
         {910512, "Add region item"},
         {910513, "Edit region item"},
         {910514, "Remove region item"},
+        {913301, "Look"},
+        {913302, "Keep the picture's proportions"},
+        {913303, "Frame"},
+        {913304, "Thickness"},
+        {913305, "Thin"},
+        {913306, "Medium"},
+        {913307, "Thick"},
+        {913308, "Frame colour"},
+        {913309, "Inset look"},
     };
     return {entries.begin(), entries.end()};
 }
