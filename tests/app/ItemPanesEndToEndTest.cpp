@@ -1,13 +1,11 @@
 // The second video's item panes in the main window, with real input under Xvfb: the
 // inset is picked in the item list, its rectangle dragged on the preview, its place
-// typed and its opacity set in the properties pane, each an undo step that undo and
-// redo walk; the placement is saved, read back, and produced where it was put.
-#include <wx/checkbox.h>
+// typed, its opacity and its look (frame, thickness, colour, proportions) set in the
+// properties pane, each an undo step that undo and redo walk; the placement and the
+// look are saved, read back, and produced as they were set.
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/slider.h>
-#include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -15,18 +13,12 @@ extern "C" {
 
 #include "model/ItemVisualProperties.h"
 #include "model/TimeSelectionModel.h"
-#include "playback/view/PreviewCanvas.h"
-#include "production/ModelProduction.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
-#include "tests/app/TimelineFrameFixture.h"
-#include "tests/support/media/MediaMeasures.h"
+#include "tests/app/ItemPaneFrameFixture.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
@@ -36,7 +28,7 @@ constexpr int kClipWidth = 320, kClipHeight = 240;
 // The composed frame is the main clip's, though the project keeps its first size.
 constexpr int kFrameWidth = kClipWidth, kFrameHeight = kClipHeight;
 
-class ItemPanesEndToEndTest : public TimelineFrameTest {
+class ItemPanesEndToEndTest : public ItemPaneFrameTest {
 protected:
     static constexpr int64_t kInsetEnd = Sec / 2;
 
@@ -78,77 +70,13 @@ protected:
     ObjectPropertiesPane& Properties() const { return m_frame->GetObjectProperties(); }
     wxTextCtrl& Field(int id) const { return *static_cast<wxTextCtrl*>(Properties().FindWindow(id)); }
 
-    void ClickAt(const wxPoint& screen, bool twice = false)
-    {
-        m_input.MouseMove(screen);
-        PumpFor(std::chrono::milliseconds(60));
-        twice ? m_input.MouseDblClick() : m_input.MouseClick();
-        PumpFor(std::chrono::milliseconds(200));
-    }
-    void TypeInto(wxTextCtrl& field, const char* text)
-    {
-        ClickAt(field.GetScreenRect().GetPosition() + wxPoint(10, field.GetSize().y / 2));
-        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &field; }));
-        field.SelectAll();
-        m_input.Text(text);
-        m_input.Char(WXK_RETURN);
-        PumpFor(std::chrono::milliseconds(150));
-    }
     // Drags the preview's region from its middle by (dx, dy) screen pixels.
     void DragRegion(int dx, int dy)
     {
-        VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
-        const VideoRect& view = preview.Region().ViewRect();
-        const wxPoint from = preview.ClientToScreen(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2));
-        m_input.MouseMove(from);
-        PumpFor(std::chrono::milliseconds(60));
-        m_input.MouseDown();
-        PumpFor(std::chrono::milliseconds(60));
-        for (int step = 1; step <= 4; ++step) {
-            m_input.MouseMove(from + wxPoint(dx * step / 4, dy * step / 4));
-            PumpFor(std::chrono::milliseconds(40));
-        }
-        m_input.MouseUp();
-        PumpFor(std::chrono::milliseconds(200));
+        const VideoRect& view = m_frame->GetPreviewCanvasWindow().ProjectPreview().Region().ViewRect();
+        DragOnPreview(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2), dx, dy);
     }
-
-    void ClickCheck(wxCheckBox& box)
-    {
-        ClickAt(box.GetScreenRect().GetPosition() + wxPoint(8, box.GetSize().y / 2));
-    }
-    // Produces the project of frame to a file in the test's folder and decodes its
-    // second picture.
-    testmedia::DecodedPictures Produce(MainFrame& frame, const char* name)
-    {
-        const wxString produced = Wx(m_dir / name);
-        ProductionSettings settings = frame.GetSettings();
-        uint32_t type = 0;
-        EXPECT_TRUE(OutputTypeOfPath(produced, &type));
-        settings.output.format.outputType = type;
-        settings.general.rangeStart = settings.general.rangeEnd = -1;
-        const ModelProductionResult result = ProduceModelToFile(
-            frame.GetDocument().GetModel(), settings, produced, [](ProductionExportJob& job, ProductionSession& session) {
-                auto list = std::make_shared<ProgressTaskList>(&job);
-                session.progressDialog = list.get();
-                return std::shared_ptr<void>(std::move(list));
-            });
-        EXPECT_TRUE(result.Produced()) << result.failureText;
-        return testmedia::DecodePictures(m_dir / name, 3);
-    }
-
-    wxUIActionSimulator m_input;
 };
-
-// The V (red difference) sample of a 4:2:0 picture at a frame pixel.
-int RedDifferenceAt(const AVFrame& picture, int x, int y)
-{
-    return picture.data[2][(y / 2) * picture.linesize[2] + x / 2];
-}
-
-int LumaAt(const AVFrame& picture, int x, int y)
-{
-    return picture.data[0][y * picture.linesize[0] + x];
-}
 
 TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereItWasPut)
 {
@@ -220,11 +148,8 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
     EXPECT_FALSE(preview.Region().IsActive());
 
     // Saved and opened again, the inset keeps its place; produced, it shows there.
-    ASSERT_TRUE(m_frame->SaveProject());
-    const wxString path = m_frame->GetProjectPath();
-    MainFrame& reopened = MakeFrame();
-    reopened.RequestOpenFile({path});
-    ASSERT_TRUE(RunLoopUntil([&] { return reopened.GetProjectPath() == path; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
     TimelineModel& model = *reopened.GetDocument().GetModel();
     std::vector<int> ids;
     model.ListItemIdsOfStream(StreamSecondVideo, &ids);
@@ -342,11 +267,8 @@ TEST_F(ItemPanesEndToEndTest, TheInsetsFrameAndFitAreSetUndoneAndProduced)
     PumpFor(std::chrono::milliseconds(50));
     m_input.Char(WXK_RETURN, wxMOD_CONTROL);
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ItemList; }));
-    ASSERT_TRUE(m_frame->SaveProject());
-    const wxString path = m_frame->GetProjectPath();
-    MainFrame& reopened = MakeFrame();
-    reopened.RequestOpenFile({path});
-    ASSERT_TRUE(RunLoopUntil([&] { return reopened.GetProjectPath() == path; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
     TimelineModel& model = *reopened.GetDocument().GetModel();
     std::vector<int> ids;
     model.ListItemIdsOfStream(StreamSecondVideo, &ids);

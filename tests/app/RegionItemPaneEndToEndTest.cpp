@@ -5,29 +5,19 @@
 // and a picture that cannot be read holds the commit.
 #include <fstream>
 
-#include <wx/checkbox.h>
-#include <wx/textctrl.h>
-#include <wx/uiaction.h>
-
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
 #include "document/RtfToRichText.h"
 #include "model/RegionItemCollection.h"
-#include "playback/view/PreviewCanvas.h"
-#include "production/ModelProduction.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
-#include "tests/app/TimelineFrameFixture.h"
-#include "tests/support/media/MediaMeasures.h"
+#include "tests/app/ItemPaneFrameFixture.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/panes/items/RegionItemPane.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
@@ -35,7 +25,7 @@ constexpr uint32_t kRegionMainColour = 0xFF2040C0; // blue
 constexpr int kRegionFrameWidth = 320, kRegionFrameHeight = 240;
 constexpr RgbColour kRed{255, 0, 0};
 
-class RegionItemPaneEndToEndTest : public TimelineFrameTest {
+class RegionItemPaneEndToEndTest : public ItemPaneFrameTest {
 protected:
     void OpenBlueProject()
     {
@@ -67,54 +57,12 @@ protected:
     }
     size_t HistorySize() const { return m_frame->GetDocument().GetHistorySize(); }
 
-    void ClickAt(const wxPoint& screen)
-    {
-        m_input.MouseMove(screen);
-        PumpFor(std::chrono::milliseconds(60));
-        m_input.MouseClick();
-        PumpFor(std::chrono::milliseconds(200));
-    }
-    void ClickInto(wxWindow& window)
-    {
-        ClickAt(window.GetScreenRect().GetPosition() + wxPoint(10, window.GetSize().y / 2));
-        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &window; }));
-    }
-    void TypeInto(wxTextCtrl& field, const char* text)
-    {
-        ClickInto(field);
-        field.SelectAll();
-        m_input.Text(text);
-        PumpFor(std::chrono::milliseconds(150));
-    }
     void PressKey(int key, int modifiers = wxMOD_NONE)
     {
         m_input.Char(key, modifiers);
         PumpFor(std::chrono::milliseconds(150));
     }
-    // Drags the preview's region from view point from by (dx, dy) screen pixels.
-    void DragOnPreview(const wxPoint& from, int dx, int dy)
-    {
-        VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
-        const wxPoint start = preview.ClientToScreen(from);
-        m_input.MouseMove(start);
-        PumpFor(std::chrono::milliseconds(60));
-        m_input.MouseDown();
-        PumpFor(std::chrono::milliseconds(60));
-        for (int step = 1; step <= 4; ++step) {
-            m_input.MouseMove(start + wxPoint(dx * step / 4, dy * step / 4));
-            PumpFor(std::chrono::milliseconds(40));
-        }
-        m_input.MouseUp();
-        PumpFor(std::chrono::milliseconds(200));
-    }
-
-    wxUIActionSimulator m_input;
 };
-
-int RegionRedDifferenceAt(const AVFrame& picture, int x, int y)
-{
-    return picture.data[2][(y / 2) * picture.linesize[2] + x / 2];
-}
 
 TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhereItWasPlaced)
 {
@@ -194,11 +142,8 @@ TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhe
     EXPECT_EQ(Pane().ItemId(), -1);
     EXPECT_FALSE(Model().GetRegionItems().IsEditing());
 
-    ASSERT_TRUE(m_frame->SaveProject());
-    const wxString path = m_frame->GetProjectPath();
-    MainFrame& reopened = MakeFrame();
-    reopened.RequestOpenFile({path});
-    ASSERT_TRUE(RunLoopUntil([&] { return reopened.GetProjectPath() == path; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
     TimelineModel& model = *reopened.GetDocument().GetModel();
     RegionItem* read = nullptr;
     ASSERT_TRUE(model.GetRegionItems().FindItem(id, &read));
@@ -208,20 +153,7 @@ TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhe
 
     if (!testmedia::HasH264Encoder())
         GTEST_SKIP() << "no H.264 encoder";
-    const wxString produced = Wx(m_dir / "region-out.mp4");
-    ProductionSettings settings = reopened.GetSettings();
-    uint32_t type = 0;
-    ASSERT_TRUE(OutputTypeOfPath(produced, &type));
-    settings.output.format.outputType = type;
-    settings.general.rangeStart = settings.general.rangeEnd = -1;
-    const ModelProductionResult result =
-        ProduceModelToFile(&model, settings, produced, [](ProductionExportJob& job, ProductionSession& session) {
-            auto list = std::make_shared<ProgressTaskList>(&job);
-            session.progressDialog = list.get();
-            return std::shared_ptr<void>(std::move(list));
-        });
-    ASSERT_TRUE(result.Produced()) << result.failureText;
-    const testmedia::DecodedPictures pictures = testmedia::DecodePictures(m_dir / "region-out.mp4", 3);
+    const testmedia::DecodedPictures pictures = Produce(reopened, "region-out.mp4");
     ASSERT_FALSE(pictures.frames.empty());
     const AVFrame& picture = *pictures.frames[1];
     ASSERT_EQ(picture.width, kRegionFrameWidth);
@@ -229,11 +161,11 @@ TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhe
     ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P) << av_get_pix_fmt_name(static_cast<AVPixelFormat>(picture.format));
     // Red inside the region (away from its text in the middle), blue around it.
     const int right = static_cast<int>(sized.left + sized.width), bottom = static_cast<int>(sized.top + sized.height);
-    EXPECT_GT(RegionRedDifferenceAt(picture, inset + 8, inset + 8), 180);
-    EXPECT_GT(RegionRedDifferenceAt(picture, right - 10, bottom - 10), 180);
-    EXPECT_LT(RegionRedDifferenceAt(picture, right + 12, bottom - 10), 140);
-    EXPECT_LT(RegionRedDifferenceAt(picture, inset + 8, bottom + 12), 140);
-    EXPECT_LT(RegionRedDifferenceAt(picture, inset / 2, inset / 2), 140);
+    EXPECT_GT(RedDifferenceAt(picture, inset + 8, inset + 8), 180);
+    EXPECT_GT(RedDifferenceAt(picture, right - 10, bottom - 10), 180);
+    EXPECT_LT(RedDifferenceAt(picture, right + 12, bottom - 10), 140);
+    EXPECT_LT(RedDifferenceAt(picture, inset + 8, bottom + 12), 140);
+    EXPECT_LT(RedDifferenceAt(picture, inset / 2, inset / 2), 140);
 }
 
 // Esc takes a new item away again and puts an existing one back as it was; a picture
@@ -275,7 +207,7 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     EXPECT_TRUE(Item(id)->picturePath.empty()) << "an unreadable picture is not taken from the field";
     HideHintWindow();
     auto& usePicture = PaneControl<wxCheckBox>(RegionItemPane::IdUsePicture);
-    ClickAt(usePicture.GetScreenRect().GetPosition() + wxPoint(8, usePicture.GetSize().y / 2));
+    ClickCheck(usePicture);
     ASSERT_TRUE(usePicture.GetValue());
     PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
     PumpFor(std::chrono::milliseconds(50));
@@ -283,7 +215,7 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     EXPECT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
     EXPECT_TRUE(GetHintWindow().IsShown());
     HideHintWindow();
-    ClickAt(usePicture.GetScreenRect().GetPosition() + wxPoint(8, usePicture.GetSize().y / 2));
+    ClickCheck(usePicture);
     ASSERT_FALSE(usePicture.GetValue());
     EXPECT_EQ(Item(id)->name, "Renamed");
 
