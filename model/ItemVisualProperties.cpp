@@ -14,6 +14,14 @@ std::vector<std::shared_ptr<ItemVisualProperties>> CopyEntries(
 
 } // namespace
 
+int ItemVisualProperties::FrameThickness() const
+{
+    constexpr int kThickness[kFrameStyleCount] = {2, 4, 8};
+    if (!words[0])
+        return 0;
+    return words[1] >= 0 && words[1] < kFrameStyleCount ? kThickness[words[1]] : kThickness[0];
+}
+
 ItemVisualProperties& ItemVisualProperties::operator=(const ItemVisualProperties& source)
 {
     if (this == &source)
@@ -29,6 +37,7 @@ ItemVisualProperties& ItemVisualProperties::operator=(const ItemVisualProperties
         words[i] = source.words[i];
     mode = source.mode;
     option = source.option;
+    colour = source.colour;
     firstLength = source.firstLength;
     secondLength = source.secondLength;
     thirdValue = source.thirdValue;

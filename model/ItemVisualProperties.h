@@ -16,6 +16,14 @@ public:
     ItemVisualProperties(const ItemVisualProperties& source) { *this = source; }
     ItemVisualProperties& operator=(const ItemVisualProperties& source);
 
+    static constexpr int kFrameStyleCount = 3; // thin, medium, thick
+
+    // The inset's frame in frame pixels; 0 when it has none.
+    int FrameThickness() const;
+    // The frame's colour, opaque ARGB.
+    uint32_t FrameColour() const { return words[2] ? (colour | 0xFF000000u) : 0xFFFFFFFFu; }
+    bool KeepsProportions() const { return option != 0; }
+
     virtual int64_t GetSecondTime() const { return secondTime; }
     virtual int64_t GetFirstLength() const { return firstLength; }
     virtual int64_t GetSecondLength() const { return secondLength; }
@@ -36,9 +44,13 @@ public:
     int sourceHeight = 0;
     float factor = 1.0f;
     int itemId = 0;
+    // For a second-video item: words[0] frames the inset, words[1] is the frame's
+    // thickness style (InsetFrameStyle), words[2] gives the frame colour instead of
+    // white; option fits the picture into the rectangle keeping its proportions.
     int words[3] = {0, 0, 0};
     int mode = 2;
     int option = 0;
+    uint32_t colour = 0xFFFFFFFF; // ARGB, the frame's colour
     int64_t firstLength = 0;
     int64_t secondLength = 0;
     int64_t thirdValue = 0;

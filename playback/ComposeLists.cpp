@@ -16,7 +16,9 @@ std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& render
         TimelineItem* item = nullptr;
         if (media && media->model && media->model->FindItem(media->itemId, &item) && item &&
             item->stream == StreamSecondVideo)
-            lists->secondVideo.push_back({item->start, item->end, record->rect, record->factor});
+            lists->secondVideo.push_back({item->start, item->end, record->rect, record->factor,
+                                          record->FrameThickness(), record->FrameColour(),
+                                          record->KeepsProportions()});
     }
     {
         std::lock_guard lock(renderer.captionLock);

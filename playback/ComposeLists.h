@@ -21,6 +21,9 @@ struct ComposeLists {
         int64_t end = 0;
         PixelRect rect;
         float opacity = 1.0f; // 0 (not seen) to 1 (covers what is under it)
+        int frameThickness = 0; // pixels of the frame drawn inside the rectangle; 0: none
+        uint32_t frameColour = 0xFFFFFFFF;
+        bool keepProportions = false; // the picture is fitted into the rectangle, not stretched
     };
     std::vector<SecondVideoSpan> secondVideo;
     std::vector<CaptionRecord> captions;

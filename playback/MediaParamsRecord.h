@@ -20,9 +20,6 @@ public:
 
     MediaParamsRecord(int mediaItemId, TimelineModel* owner) : ItemMediaRecord(mediaItemId, owner) {}
 
-    // The clip's frame colour, ARGB.
-    uint32_t colour = 0;
-
     // Adds a range given in timeline time, first clamped to the item's span.
     HResult AddRange(int64_t start, int64_t end, int list);
     // Replaces the ranges that meet [start, end] (timeline time, not clamped).

@@ -80,11 +80,13 @@ void OverlayCompositor::BlitKeyed(const RgbFrame& src, RgbFrame& dst, const Edge
     }
 }
 
-bool OverlayCompositor::SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight, int frameWidth,
-                                             int frameHeight, EdgeRect* out, double* opacity) const
+const ComposeLists::SecondVideoSpan* OverlayCompositor::SecondVideoPlacement(int64_t time, int secondWidth,
+                                                                             int secondHeight, int frameWidth,
+                                                                             int frameHeight, EdgeRect* out,
+                                                                             double* opacity) const
 {
     if (secondWidth <= 0 || secondHeight <= 0 || !m_secondVideo)
-        return false;
+        return nullptr;
     for (const ComposeLists::SecondVideoSpan& span : *m_secondVideo) {
         if (time < span.start || time >= span.end)
             continue;
@@ -96,9 +98,36 @@ bool OverlayCompositor::SecondVideoPlacement(int64_t time, int secondWidth, int 
             *out = {frameWidth - width, frameHeight - height, frameWidth, frameHeight};
         }
         *opacity = std::isfinite(span.opacity) ? std::clamp(static_cast<double>(span.opacity), 0.0, 1.0) : 1.0;
-        return true;
+        return &span;
     }
-    return false;
+    return nullptr;
+}
+
+void OverlayCompositor::PlaceFramedSecond(const AVFrame& second, const ComposeLists::SecondVideoSpan& span,
+                                          const EdgeRect& placement, double opacity, ComposeTarget& out) const
+{
+    EdgeRect picture = placement;
+    if (span.keepProportions && placement.Width() > 0 && placement.Height() > 0) {
+        // The largest rectangle of the picture's proportions, centred in the placement.
+        const double scale = std::min(static_cast<double>(placement.Width()) / second.width,
+                                      static_cast<double>(placement.Height()) / second.height);
+        const int width = std::max(1, static_cast<int>(second.width * scale + 0.5));
+        const int height = std::max(1, static_cast<int>(second.height * scale + 0.5));
+        picture.left = placement.left + (placement.Width() - width) / 2;
+        picture.top = placement.top + (placement.Height() - height) / 2;
+        picture.right = picture.left + width;
+        picture.bottom = picture.top + height;
+    }
+    PlaceSecond(second, picture, opacity, out);
+    const int thickness = std::min({span.frameThickness, placement.Width() / 2, placement.Height() / 2});
+    if (thickness <= 0 || opacity <= 0.0)
+        return;
+    const EdgeRect& r = placement;
+    for (const EdgeRect& edge : {EdgeRect{r.left, r.top, r.right, r.top + thickness},
+                                 EdgeRect{r.left, r.bottom - thickness, r.right, r.bottom},
+                                 EdgeRect{r.left, r.top + thickness, r.left + thickness, r.bottom - thickness},
+                                 EdgeRect{r.right - thickness, r.top + thickness, r.right, r.bottom - thickness}})
+        out.Fill(edge, span.frameColour);
 }
 
 wxString OverlayCompositor::CaptionTextAt(const std::vector<CaptionRecord>& captions, int64_t time)
@@ -208,8 +237,10 @@ HResult OverlayCompositor::Compose(int64_t time, const AVFrame& main, const AVFr
         out.Fill(picture, background);
     EdgeRect placement;
     double opacity = 1.0;
-    if (second && SecondVideoPlacement(time, second->width, second->height, width, pictureHeight, &placement, &opacity))
-        PlaceSecond(*second, placement, opacity, out);
+    if (const ComposeLists::SecondVideoSpan* span =
+            second ? SecondVideoPlacement(time, second->width, second->height, width, pictureHeight, &placement, &opacity)
+                   : nullptr)
+        PlaceFramedSecond(*second, *span, placement, opacity, out);
     DrawCaption(time, out, pictureHeight);
     return S_OK;
 }

@@ -76,9 +76,14 @@ public:
                           double opacity = 1.0);
 
 private:
-    // The placement and opacity of the second video at time, or false when no clip is on.
-    bool SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight, int frameWidth, int frameHeight,
-                              EdgeRect* out, double* opacity) const;
+    // The span of the second video at time with its placement and opacity, or null
+    // when no clip is on.
+    const ComposeLists::SecondVideoSpan* SecondVideoPlacement(int64_t time, int secondWidth, int secondHeight,
+                                                              int frameWidth, int frameHeight, EdgeRect* out,
+                                                              double* opacity) const;
+    // Places the second picture as its span says: fitted or stretched, then framed.
+    void PlaceFramedSecond(const AVFrame& second, const ComposeLists::SecondVideoSpan& span, const EdgeRect& placement,
+                           double opacity, ComposeTarget& out) const;
     HResult PlaceSecond(const AVFrame& second, const EdgeRect& placement, double opacity, ComposeTarget& out) const;
     int CaptionBand() const;
     void DrawCaption(int64_t time, ComposeTarget& out, int pictureHeight) const;

@@ -192,7 +192,7 @@ HResult TimelineRenderer::SaveMediaRecords(MarkupDocument& document)
         document.WriteValue(names::Option, MarkupValueType::Int32, record.option);
         document.WriteValue(names::Word1, MarkupValueType::Int32, record.words[0]);
         document.WriteValue(names::Word3, MarkupValueType::Int32, record.words[2]);
-        document.WriteValue(names::Colour, MarkupValueType::Word, ColorRefFromArgb(params ? params->colour : 0));
+        document.WriteValue(names::Colour, MarkupValueType::Word, ColorRefFromArgb(record.colour));
         document.WriteValue(names::Mode, MarkupValueType::Int32, record.mode);
         document.WriteValue(names::Word2, MarkupValueType::Int32, record.words[1]);
         for (const bool swap : {false, true}) {

@@ -13,6 +13,7 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
+#include "ui/panes/items/RegionItemPane.h"
 #include "app/startup/WelcomeDialog.h"
 #include "resources/AskUser.h"
 #include "ui/panes/recording/RecordPane.h"
@@ -93,6 +94,8 @@ void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
         GetItemList().SetHost(this);
     else if (pane == SwitchablePane::ObjectProperties)
         GetObjectProperties().SetHost(this);
+    else if (pane == SwitchablePane::RegionItem)
+        GetRegionItemPane().SetHost(this);
     for (int kind = 0; kind < 3; ++kind) {
         if (pane == kSubRecordEditorPanes[kind])
             GetSubRecordEditor(kind).SetHost(this);

@@ -374,6 +374,13 @@ public:
     // The window is on its way out (its close has begun and was not vetoed yet).
     bool IsClosing() const { return m_closing; }
     void OnRegionItemClosed() override;
+    void OnRegionEditFinished(const wxString& text, bool announced) override;
+    void OnNewRegionItemCancelled() override;
+    void OnRegionItemChanged(int id) override;
+    RegionItemDefaults* GetRegionDefaults() override { return &m_regionDefaults; }
+    // Opens the region item pane on item id, or on a new item for -1; false when the
+    // project has no item id.
+    bool OpenRegionItem(int id);
     void OnTaskPanelClosed() override;
     void OnEditorClosed(int entry) override;
     void OnItemListClosed() override;
@@ -575,6 +582,7 @@ private:
     bool m_hadVideo = false; // the project held video when the timeline last changed
     bool m_askOnOpen = false; // ask for the second video's layout when a project opens
     bool m_closing = false;
+    RegionItemDefaults m_regionDefaults; // the colours of the next new region item
     bool m_recording = false;
     bool m_timelineWasVisible = true;
     std::unique_ptr<UndoableEdit> m_undoableEdit;

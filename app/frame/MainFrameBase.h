@@ -30,6 +30,7 @@ class TimelineDockPane;
 class AnnotationListPane;
 class ItemListPane;
 class ObjectPropertiesPane;
+class RegionItemPane;
 class OverlayEditorDialog;
 class SubRecordEditorPane;
 class RecordPane;
@@ -154,6 +155,7 @@ public:
     OverlayEditorDialog& GetOverlayEditor();
     ItemListPane& GetItemList();
     ObjectPropertiesPane& GetObjectProperties();
+    RegionItemPane& GetRegionItemPane();
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind);
     RecordPane& GetRecordPane();
@@ -242,6 +244,7 @@ private:
     OverlayEditorDialog* m_overlayEditor = nullptr;              // one of them
     ItemListPane* m_itemList = nullptr;                         // one of them
     ObjectPropertiesPane* m_objectProperties = nullptr;         // one of them
+    RegionItemPane* m_regionItemPane = nullptr;                 // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     RecordPane* m_recordPane = nullptr;
     VideoRecordPane* m_videoRecordPane = nullptr;

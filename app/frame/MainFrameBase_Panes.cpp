@@ -19,6 +19,7 @@
 #include "ui/panes/annotations/TextOnlyEditorPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
+#include "ui/panes/items/RegionItemPane.h"
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
@@ -53,6 +54,7 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::TaskPanelD: return m_subRecordEditors[2] = new TextOnlyEditorPane(m_paneHolder);
     case SwitchablePane::ItemList: return m_itemList = new ItemListPane(m_paneHolder);
     case SwitchablePane::ObjectProperties: return m_objectProperties = new ObjectPropertiesPane(m_paneHolder);
+    case SwitchablePane::RegionItem: return m_regionItemPane = new RegionItemPane(m_paneHolder);
     default: return new PlaceholderPane(m_paneHolder, wxID_ANY, LoadResourceString(SwitchablePaneTitleId(pane)));
     }
 }
@@ -87,6 +89,9 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
         m_objectProperties->SetRegionView(&m_canvasWindow->ProjectPreview().Region());
         m_objectProperties->SetModelSource([this] { return m_document.GetModel(); });
         m_objectProperties->ModelReplaced();
+    } else if (pane == SwitchablePane::RegionItem) {
+        m_regionItemPane->AttachRegionView(&m_canvasWindow->ProjectPreview().Region());
+        m_regionItemPane->SetModelSource([this] { return m_document.GetModel(); });
     }
 }
 
@@ -143,6 +148,12 @@ ObjectPropertiesPane& MainFrameBase::GetObjectProperties()
     return *m_objectProperties;
 }
 
+RegionItemPane& MainFrameBase::GetRegionItemPane()
+{
+    GetPaneWindow(SwitchablePane::RegionItem);
+    return *m_regionItemPane;
+}
+
 SubRecordEditorPane& MainFrameBase::GetSubRecordEditor(int kind)
 {
     GetPaneWindow(kSubRecordEditorPanes[kind]);
@@ -163,6 +174,8 @@ void MainFrameBase::RebindBuiltPanes()
         m_videoRecordPane->SetModel(m_document.GetModel());
     if (m_objectProperties)
         m_objectProperties->ModelReplaced();
+    if (m_regionItemPane)
+        m_regionItemPane->ModelReplaced();
     for (SubRecordEditorPane* editor : m_subRecordEditors) {
         if (editor)
             editor->StopEditing();

@@ -1,6 +1,6 @@
-// The second video's item list and the pane that places one of its items: the frame
-// is the host of both, deletes items through its undoable edits and shows every
-// placement change in the preview at once.
+// The second video's item list and the pane that places one of its items, and the
+// region item pane: the frame is the host of all three, deletes items through its
+// undoable edits and shows every placement change in the preview at once.
 #include "app/commands/TimelineEdits.h"
 #include "app/frame/MainFrame.h"
 #include "model/TimeSelectionModel.h"
@@ -10,6 +10,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
+#include "ui/panes/items/RegionItemPane.h"
 
 void MainFrame::PrepareItemList()
 {
@@ -50,4 +51,29 @@ void MainFrame::OnObjectPropertiesChanged()
     if (auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr)
         renderer->OnEditStepEnded();
     GetPreviewCanvasWindow().ProjectPreview().Refresh(false);
+}
+
+bool MainFrame::OpenRegionItem(int id)
+{
+    if (!GetDocument().GetModel())
+        return false;
+    if (GetRegionItemPane().BeginEdit(id, true) < 0)
+        return false;
+    OpenPlayingPane(SwitchablePane::RegionItem, false, {});
+    return true;
+}
+
+void MainFrame::OnRegionEditFinished(const wxString&, bool)
+{
+    OnRegionItemClosed();
+}
+
+void MainFrame::OnNewRegionItemCancelled()
+{
+    OnRegionItemClosed();
+}
+
+void MainFrame::OnRegionItemChanged(int)
+{
+    OnObjectPropertiesChanged();
 }

@@ -198,7 +198,7 @@ void MainFrame::OnCaptions()
 
 void MainFrame::OnRegionItem()
 {
-    ActivatePane(SwitchablePane::RegionItem, false);
+    OpenRegionItem(-1);
 }
 
 void MainFrame::BackToLibrary()

@@ -1,11 +1,11 @@
 // The second video's item panes in the main window, with real input under Xvfb: the
 // inset is picked in the item list, its rectangle dragged on the preview, its place
-// typed and its opacity set in the properties pane, each an undo step that undo and
-// redo walk; the placement is saved, read back, and produced where it was put.
+// typed, its opacity and its look (frame, thickness, colour, proportions) set in the
+// properties pane, each an undo step that undo and redo walk; the placement and the
+// look are saved, read back, and produced as they were set.
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/slider.h>
-#include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -13,17 +13,12 @@ extern "C" {
 
 #include "model/ItemVisualProperties.h"
 #include "model/TimeSelectionModel.h"
-#include "playback/view/PreviewCanvas.h"
-#include "production/ModelProduction.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
-#include "tests/app/TimelineFrameFixture.h"
-#include "tests/support/media/MediaMeasures.h"
+#include "tests/app/ItemPaneFrameFixture.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
 
@@ -33,7 +28,7 @@ constexpr int kClipWidth = 320, kClipHeight = 240;
 // The composed frame is the main clip's, though the project keeps its first size.
 constexpr int kFrameWidth = kClipWidth, kFrameHeight = kClipHeight;
 
-class ItemPanesEndToEndTest : public TimelineFrameTest {
+class ItemPanesEndToEndTest : public ItemPaneFrameTest {
 protected:
     static constexpr int64_t kInsetEnd = Sec / 2;
 
@@ -75,48 +70,13 @@ protected:
     ObjectPropertiesPane& Properties() const { return m_frame->GetObjectProperties(); }
     wxTextCtrl& Field(int id) const { return *static_cast<wxTextCtrl*>(Properties().FindWindow(id)); }
 
-    void ClickAt(const wxPoint& screen, bool twice = false)
-    {
-        m_input.MouseMove(screen);
-        PumpFor(std::chrono::milliseconds(60));
-        twice ? m_input.MouseDblClick() : m_input.MouseClick();
-        PumpFor(std::chrono::milliseconds(200));
-    }
-    void TypeInto(wxTextCtrl& field, const char* text)
-    {
-        ClickAt(field.GetScreenRect().GetPosition() + wxPoint(10, field.GetSize().y / 2));
-        ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &field; }));
-        field.SelectAll();
-        m_input.Text(text);
-        m_input.Char(WXK_RETURN);
-        PumpFor(std::chrono::milliseconds(150));
-    }
     // Drags the preview's region from its middle by (dx, dy) screen pixels.
     void DragRegion(int dx, int dy)
     {
-        VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
-        const VideoRect& view = preview.Region().ViewRect();
-        const wxPoint from = preview.ClientToScreen(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2));
-        m_input.MouseMove(from);
-        PumpFor(std::chrono::milliseconds(60));
-        m_input.MouseDown();
-        PumpFor(std::chrono::milliseconds(60));
-        for (int step = 1; step <= 4; ++step) {
-            m_input.MouseMove(from + wxPoint(dx * step / 4, dy * step / 4));
-            PumpFor(std::chrono::milliseconds(40));
-        }
-        m_input.MouseUp();
-        PumpFor(std::chrono::milliseconds(200));
+        const VideoRect& view = m_frame->GetPreviewCanvasWindow().ProjectPreview().Region().ViewRect();
+        DragOnPreview(wxPoint((view.left + view.right) / 2, (view.top + view.bottom) / 2), dx, dy);
     }
-
-    wxUIActionSimulator m_input;
 };
-
-// The V (red difference) sample of a 4:2:0 picture at a frame pixel.
-int RedDifferenceAt(const AVFrame& picture, int x, int y)
-{
-    return picture.data[2][(y / 2) * picture.linesize[2] + x / 2];
-}
 
 TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereItWasPut)
 {
@@ -188,11 +148,8 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
     EXPECT_FALSE(preview.Region().IsActive());
 
     // Saved and opened again, the inset keeps its place; produced, it shows there.
-    ASSERT_TRUE(m_frame->SaveProject());
-    const wxString path = m_frame->GetProjectPath();
-    MainFrame& reopened = MakeFrame();
-    reopened.RequestOpenFile({path});
-    ASSERT_TRUE(RunLoopUntil([&] { return reopened.GetProjectPath() == path; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
     TimelineModel& model = *reopened.GetDocument().GetModel();
     std::vector<int> ids;
     model.ListItemIdsOfStream(StreamSecondVideo, &ids);
@@ -202,20 +159,7 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
 
     if (!testmedia::HasH264Encoder())
         GTEST_SKIP() << "no H.264 encoder";
-    const wxString produced = Wx(m_dir / "inset-out.mp4");
-    ProductionSettings settings = reopened.GetSettings();
-    uint32_t type = 0;
-    ASSERT_TRUE(OutputTypeOfPath(produced, &type));
-    settings.output.format.outputType = type;
-    settings.general.rangeStart = settings.general.rangeEnd = -1;
-    const ModelProductionResult result =
-        ProduceModelToFile(&model, settings, produced, [](ProductionExportJob& job, ProductionSession& session) {
-            auto list = std::make_shared<ProgressTaskList>(&job);
-            session.progressDialog = list.get();
-            return std::shared_ptr<void>(std::move(list));
-        });
-    ASSERT_TRUE(result.Produced()) << result.failureText;
-    const testmedia::DecodedPictures pictures = testmedia::DecodePictures(m_dir / "inset-out.mp4", 3);
+    const testmedia::DecodedPictures pictures = Produce(reopened, "inset-out.mp4");
     ASSERT_FALSE(pictures.frames.empty());
     const AVFrame& picture = *pictures.frames[1];
     ASSERT_EQ(picture.width, kFrameWidth);
@@ -267,6 +211,87 @@ TEST_F(ItemPanesEndToEndTest, AWidthPastTheFrameIsHeldAndEscPutsEverythingBack)
     EXPECT_EQ(InsetRect(), (PixelRect{16, 16, 80, 60}));
     EXPECT_FLOAT_EQ(InsetOpacity(), 1.0f);
     EXPECT_EQ(Properties().ItemId(), -1);
+}
+
+// The inset's look, each part set with the mouse as one undo step: a thick frame in a
+// colour of its own, and the picture fitted into a rectangle wider than it keeping its
+// proportions; saved, read back and produced so.
+TEST_F(ItemPanesEndToEndTest, TheInsetsFrameAndFitAreSetUndoneAndProduced)
+{
+    OpenInsetProject();
+    m_frame->OnItemList();
+    m_frame->OpenListedItem(InsetId());
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::ObjectProperties);
+    PumpFor(std::chrono::milliseconds(300));
+    TypeInto(Field(ObjectPropertiesPane::IdHeight), "30");
+    const auto record = [&] { return *Model().GetItemRecord(InsetId()); };
+    ASSERT_EQ(record().rect, (PixelRect{16, 16, 80, 30}));
+    const size_t stepsBefore = m_frame->GetDocument().GetHistorySize();
+
+    auto& style = *static_cast<wxChoice*>(Properties().FindWindow(ObjectPropertiesPane::IdFrameStyle));
+    auto& swatch = *static_cast<ColourSwatchButton*>(Properties().FindWindow(ObjectPropertiesPane::IdColour));
+    EXPECT_FALSE(style.IsEnabled());
+    ClickCheck(*static_cast<wxCheckBox*>(Properties().FindWindow(ObjectPropertiesPane::IdFrame)));
+    EXPECT_EQ(record().words[0], 1);
+    EXPECT_TRUE(style.IsEnabled());
+    // The thickness list opens under the pointer; two steps down is the thick frame.
+    ClickAt(style.GetScreenRect().GetPosition() + wxPoint(20, style.GetSize().y / 2));
+    for (const int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) {
+        m_input.Char(key);
+        PumpFor(std::chrono::milliseconds(150));
+    }
+    ASSERT_TRUE(RunLoopUntil([&] { return record().words[1] == 2; }));
+    EXPECT_EQ(record().FrameThickness(), 8);
+    ClickCheck(*static_cast<wxCheckBox*>(Properties().FindWindow(ObjectPropertiesPane::IdOwnColour)));
+    EXPECT_EQ(record().words[2], 1);
+    ClickAt(swatch.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    ASSERT_TRUE(RunLoopUntil([&] { return swatch.Popup() && swatch.Popup()->IsShownOnScreen(); }));
+    const int greenCell = swatch.Popup()->Grid().FindCell(RgbColour{0, 255, 0});
+    ASSERT_GE(greenCell, 0);
+    const PixelRect cell = swatch.Popup()->Grid().CellRect(greenCell);
+    ClickAt(swatch.Popup()->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+    ASSERT_TRUE(RunLoopUntil([&] { return record().colour == 0xFF00FF00u; }));
+    auto& keep = *static_cast<wxCheckBox*>(Properties().FindWindow(ObjectPropertiesPane::IdKeepProportions));
+    ClickCheck(keep);
+    EXPECT_EQ(record().option, 1);
+    EXPECT_EQ(m_frame->GetDocument().GetHistorySize(), stepsBefore + 5);
+
+    m_frame->OnUndo();
+    EXPECT_EQ(record().option, 0);
+    EXPECT_FALSE(keep.GetValue());
+    m_frame->OnRedo();
+    EXPECT_EQ(record().option, 1);
+    EXPECT_TRUE(keep.GetValue());
+
+    Field(ObjectPropertiesPane::IdWidth).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    m_input.Char(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ItemList; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
+    TimelineModel& model = *reopened.GetDocument().GetModel();
+    std::vector<int> ids;
+    model.ListItemIdsOfStream(StreamSecondVideo, &ids);
+    ASSERT_EQ(ids.size(), 1u);
+    const ItemVisualProperties& read = *model.GetItemRecord(ids[0]);
+    EXPECT_EQ(read.FrameThickness(), 8);
+    EXPECT_EQ(read.FrameColour(), 0xFF00FF00u);
+    EXPECT_TRUE(read.KeepsProportions());
+
+    if (!testmedia::HasH264Encoder())
+        GTEST_SKIP() << "no H.264 encoder";
+    const testmedia::DecodedPictures pictures = Produce(reopened, "framed-out.mp4");
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& picture = *pictures.frames[1];
+    ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P);
+    // Green frame 8 pixels in from the 80 x 30 rectangle's edges; the 40 x 30 picture
+    // in its middle (x 36 to 76), the main picture between.
+    EXPECT_GT(LumaAt(picture, 20, 31), 120) << "frame";
+    EXPECT_LT(RedDifferenceAt(picture, 20, 31), 100) << "frame";
+    EXPECT_LT(LumaAt(picture, 30, 31), 100) << "main picture beside the fitted inset";
+    EXPECT_LT(RedDifferenceAt(picture, 30, 31), 140);
+    EXPECT_GT(RedDifferenceAt(picture, 56, 31), 180) << "inset";
+    EXPECT_LT(RedDifferenceAt(picture, 56, 60), 140) << "below the rectangle";
 }
 
 } // namespace

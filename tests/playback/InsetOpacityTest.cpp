@@ -73,4 +73,44 @@ TEST(InsetOpacity, TheInsetIsLaidOverAtItsOpacity)
     }
 }
 
+// A framed inset has its frame drawn inside its rectangle, in white or its own
+// colour; a fitted one keeps its picture's proportions, centred in the rectangle, the
+// main picture showing beside it.
+TEST(InsetOpacity, TheInsetIsFramedAndFittedAsItsSpanSays)
+{
+    constexpr uint32_t kFrameColour = 0xFF10E010;
+    struct Case {
+        int thickness;
+        uint32_t colour;
+        bool fitted;
+    } cases[] = {{0, 0xFFFFFFFF, false}, {4, 0xFFFFFFFF, false}, {2, kFrameColour, true}};
+    RgbFrame main(64, 48);
+    main.Fill(kMain);
+    RgbFrame second(32, 8); // four times as wide as high
+    second.Fill(kInset);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.thickness << (c.fitted ? " fitted" : ""));
+        ComposeLists::SecondVideoSpan span{0, 100, PixelRect{16, 8, 32, 32}, 1.0f};
+        span.frameThickness = c.thickness;
+        span.frameColour = c.colour;
+        span.keepProportions = c.fitted;
+        const std::vector<ComposeLists::SecondVideoSpan> spans{span};
+        OverlayCompositor compositor;
+        compositor.SetSizes(64, 48, 64, 48, 0);
+        compositor.SetSecondVideoSpans(&spans);
+        RgbFrame out;
+        ASSERT_EQ(compositor.Compose(10, main, &second, out), S_OK);
+        const uint32_t edge = c.thickness > 0 ? c.colour : kInset;
+        // The frame's corners and edges, just inside the rectangle.
+        EXPECT_EQ(out.Pixel(16, 8), c.thickness > 0 ? c.colour : c.fitted ? kMain : kInset);
+        EXPECT_EQ(out.Pixel(47, 39), c.thickness > 0 ? c.colour : c.fitted ? kMain : kInset);
+        EXPECT_EQ(out.Pixel(16, 24), edge);
+        EXPECT_EQ(out.Pixel(16 + c.thickness, 24), kInset) << "inside the frame";
+        EXPECT_EQ(out.Pixel(15, 24), kMain) << "outside the rectangle";
+        // Fitted, the 32 x 8 picture fills the width and 8 of the 32 rows in the middle.
+        EXPECT_TRUE(Near(out.Pixel(32, 14), c.fitted ? kMain : kInset)) << std::hex << out.Pixel(32, 14);
+        EXPECT_TRUE(Near(out.Pixel(32, 24), kInset));
+    }
+}
+
 } // namespace

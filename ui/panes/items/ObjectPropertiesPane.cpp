@@ -1,6 +1,8 @@
 #include "ui/panes/items/ObjectPropertiesPane.h"
 
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 #include <wx/slider.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -9,10 +11,10 @@
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
-#include "playback/RendererBase.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
+#include "ui/panes/items/ComposedFrameSize.h"
 #include "ui/toolkit/HintWindow.h"
 
 using namespace insetplacement;
@@ -42,10 +44,13 @@ ObjectPropertiesPane::ObjectPropertiesPane(wxWindow* parent) : PaneFormView(pare
 {
     GetHeader().SetTitle(kStrInsetTitle);
     SetKeepChildrenBelowHeader(false);
-    auto* intro = new wxStaticText(this, wxID_ANY, LoadResourceString(kStrInsetIntro));
+    // The body scrolls in a low pane; its two boxes stand side by side where there is room.
+    auto* body = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    body->SetScrollRate(0, FromDIP(10));
+    auto* intro = new wxStaticText(body, wxID_ANY, LoadResourceString(kStrInsetIntro));
     intro->Wrap(FromDIP(260));
 
-    auto* placement = new wxStaticBoxSizer(wxVERTICAL, this, LoadResourceString(kStrInsetPlacement));
+    auto* placement = new wxStaticBoxSizer(wxVERTICAL, body, LoadResourceString(kStrInsetPlacement));
     wxWindow* box = placement->GetStaticBox();
     auto* grid = new wxFlexGridSizer(4, 6, 8);
     for (int i = 0; i < 4; ++i) {
@@ -67,10 +72,17 @@ ObjectPropertiesPane::ObjectPropertiesPane(wxWindow* parent) : PaneFormView(pare
     opacityRow->Add(m_opacityText, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     placement->Add(opacityRow, 0, wxEXPAND | wxALL, 6);
 
+    auto* boxes = new wxWrapSizer(wxHORIZONTAL);
+    boxes->Add(placement, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    boxes->Add(BuildLookBox(body), 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    auto* bodyColumn = new wxBoxSizer(wxVERTICAL);
+    bodyColumn->Add(intro, 0, wxALL, 8);
+    bodyColumn->Add(boxes, 0, wxEXPAND);
+    body->SetSizer(bodyColumn);
+
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(&GetHeader(), 0, wxEXPAND);
-    column->Add(intro, 0, wxALL, 8);
-    column->Add(placement, 0, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    column->Add(body, 1, wxEXPAND);
     SetSizer(column);
 
     for (int i = 0; i < 4; ++i) {
@@ -114,6 +126,7 @@ void ObjectPropertiesPane::ShowRecord(const ItemVisualProperties& record)
 {
     ShowFields(record.rect);
     ShowOpacity(record.factor);
+    ShowLook(record);
     std::fill(std::begin(m_dirty), std::end(m_dirty), false);
     PushToView();
 }
@@ -138,14 +151,7 @@ Frame ObjectPropertiesPane::CurrentFrame() const
     // The frame the renderer composes, which the inset's rectangle refers to; the
     // model's size until the renderer knows one.
     Frame frame;
-    TimelineModel* model = Model();
-    if (auto* renderer = model ? dynamic_cast<RendererBase*>(model->GetRenderer()) : nullptr) {
-        double rate = 0.0;
-        int bits = 0;
-        renderer->GetVideoSize(&frame.width, &frame.height, &rate, &bits);
-    }
-    if ((frame.width <= 0 || frame.height <= 0) && model)
-        model->GetFrameSize(&frame.width, &frame.height);
+    GetComposedFrameSize(Model(), &frame.width, &frame.height);
     if (const ItemVisualProperties* record = Record()) {
         frame.sourceWidth = record->sourceWidth;
         frame.sourceHeight = record->sourceHeight;

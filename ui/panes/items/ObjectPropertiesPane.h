@@ -1,7 +1,8 @@
 #pragma once
 // The switchable pane that places one item of the second video (an inset over the
-// main picture): its rectangle in the output frame in four fields, and its opacity on
-// a slider. The pane keeps the item's id, never its record, and finds the record in
+// main picture): its rectangle in the output frame in four fields, its opacity on a
+// slider, and its look: whether its picture keeps its proportions inside the
+// rectangle, and a frame with its thickness and colour. The pane keeps the item's id, never its record, and finds the record in
 // the model at each use, so an undo that rebuilt the model leaves nothing dangling.
 // The rectangle is mirrored in the preview's region view, where the user drags and
 // sizes it too; the region shows while the play position lies inside the item.
@@ -15,9 +16,13 @@
 #include "ui/panes/core/items/InsetPlacement.h"
 #include "ui/toolkit/PaneFormView.h"
 
+class ColourSwatchButton;
 class ObjectPropertiesHost;
 class RegionSelectionView;
 class TimelineModel;
+class wxCheckBox;
+class wxChoice;
+class wxSizer;
 class wxSlider;
 class wxStaticText;
 class wxTextCtrl;
@@ -31,6 +36,12 @@ public:
         IdTop = 1910,
         IdOpacity = 1358,
         IdOpacityText = 1111,
+        IdKeepProportions = 1807,
+        IdFrame = 1779,
+        IdFrameStyle = 1854,
+        IdFrameStyleLabel = 1931,
+        IdOwnColour = 1778,
+        IdColour = 1780,
     };
 
     explicit ObjectPropertiesPane(wxWindow* parent);
@@ -66,6 +77,11 @@ private:
     void ShowRecord(const ItemVisualProperties& record);
     void ShowFields(const PixelRect& rect);
     void ShowOpacity(float opacity);
+    // The box of the inset's look: proportions, frame, its thickness and colour.
+    wxSizer* BuildLookBox(wxWindow* parent);
+    void ShowLook(const ItemVisualProperties& record);
+    // Changes the record as one undo step named by stringId; nothing without a record.
+    void ChangeRecord(int stringId, const std::function<void(ItemVisualProperties&)>& change);
     // Checks a typed field and stores it; nothing when it was not typed into.
     void CommitField(Field field);
     void CommitAllFields();
@@ -95,6 +111,12 @@ private:
     bool m_dirty[4] = {false, false, false, false};
     bool m_settingText = false;
     wxSlider* m_opacity;
+    wxCheckBox* m_keepProportions = nullptr;
+    wxCheckBox* m_frame = nullptr;
+    wxChoice* m_frameStyle = nullptr;
+    wxWindow* m_frameStyleLabel = nullptr;
+    wxCheckBox* m_ownColour = nullptr;
+    ColourSwatchButton* m_colour = nullptr;
     wxStaticText* m_opacityText;
     bool m_opacityStepOpen = false; // a slider drag has recorded its undo step
 };

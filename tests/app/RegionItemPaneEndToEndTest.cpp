@@ -1,0 +1,230 @@
+// The region item pane in the main window, with real input under Xvfb: a region item
+// is added from the pane, named, given a text and a background colour and sized on the
+// preview, each an undo step that undo and redo walk; it is saved, read back and
+// produced where it was placed. Cancelling puts an item back or takes a new one away,
+// and a picture that cannot be read holds the commit.
+#include <fstream>
+
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
+#include "document/RtfToRichText.h"
+#include "model/RegionItemCollection.h"
+#include "tests/app/ItemPaneFrameFixture.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/editors/RichTextCtrl.h"
+#include "ui/editors/RichTextEditor.h"
+#include "ui/panes/items/RegionItemPane.h"
+#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/HintWindow.h"
+
+namespace {
+
+constexpr uint32_t kRegionMainColour = 0xFF2040C0; // blue
+constexpr int kRegionFrameWidth = 320, kRegionFrameHeight = 240;
+constexpr RgbColour kRed{255, 0, 0};
+
+class RegionItemPaneEndToEndTest : public ItemPaneFrameTest {
+protected:
+    void OpenBlueProject()
+    {
+        testmedia::ClipSpec spec;
+        spec.width = kRegionFrameWidth;
+        spec.height = kRegionFrameHeight;
+        spec.frameCount = 25;
+        spec.pattern = testmedia::Pattern::Solid;
+        spec.colour = kRegionMainColour;
+        ASSERT_EQ(testmedia::WriteClip(m_dir / "main.mp4", spec), "");
+        GeneratedProject project;
+        project.frameRate = 25.0;
+        project.sizeConfirmed = true;
+        project.clips.push_back({StreamMainVideo, 0, Sec, Wx(m_dir / "main.mp4"), kRegionFrameWidth,
+                                 kRegionFrameHeight, false, {}});
+        OpenProject(project, "Regions.fwp");
+    }
+
+    RegionItemPane& Pane() const { return m_frame->GetRegionItemPane(); }
+    template <typename Control>
+    Control& PaneControl(int id) const
+    {
+        return *static_cast<Control*>(Pane().FindWindow(id));
+    }
+    const RegionItem* Item(int id) const
+    {
+        RegionItem* item = nullptr;
+        return Model().GetRegionItems().FindItem(id, &item) ? item : nullptr;
+    }
+    size_t HistorySize() const { return m_frame->GetDocument().GetHistorySize(); }
+
+    void PressKey(int key, int modifiers = wxMOD_NONE)
+    {
+        m_input.Char(key, modifiers);
+        PumpFor(std::chrono::milliseconds(150));
+    }
+};
+
+TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhereItWasPlaced)
+{
+    OpenBlueProject();
+    const size_t stepsBefore = HistorySize();
+    m_frame->OnRegionItem();
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    const int id = Pane().ItemId();
+    ASSERT_GE(id, 0);
+    ASSERT_NE(Item(id), nullptr);
+    // A new item is numbered after the items there are and covers the frame but a margin.
+    EXPECT_EQ(Item(id)->name, "Region 1");
+    EXPECT_EQ(PaneControl<wxTextCtrl>(RegionItemPane::IdName).GetValue(), "Region 1");
+    const int inset = RegionItemPane::kNewItemInset;
+    EXPECT_EQ(Item(id)->left, inset);
+    EXPECT_EQ(Item(id)->width, kRegionFrameWidth - 2 * inset);
+    EXPECT_EQ(Item(id)->height, kRegionFrameHeight - 2 * inset);
+    EXPECT_EQ(HistorySize(), stepsBefore + 1);
+    VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
+    ASSERT_TRUE(preview.Region().IsActive());
+    ASSERT_TRUE(RunLoopUntil([&] { return preview.Region().Bounds().Width() > 0; }));
+    SaveScreenshot(*m_frame, "region-item-1200.png");
+
+    // Name and text, each typed in one go, are one step each.
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdName), "Banner");
+    RichTextCtrl& text = Pane().Editor().Edit();
+    ClickInto(text);
+    text.SelectAll();
+    m_input.Text("Hello");
+    ASSERT_TRUE(RunLoopUntil([&] { return RtfToPlainText(Item(id)->richText) == "Hello"; }));
+    EXPECT_EQ(Item(id)->name, "Banner");
+    EXPECT_EQ(HistorySize(), stepsBefore + 3);
+
+    // The background colour is picked from the swatch's grid.
+    auto& swatch = PaneControl<ColourSwatchButton>(RegionItemPane::IdBackColour);
+    ClickAt(swatch.GetScreenRect().GetPosition() + wxPoint(10, 10));
+    ASSERT_TRUE(RunLoopUntil([&] { return swatch.Popup() && swatch.Popup()->IsShownOnScreen(); }));
+    const int redCell = swatch.Popup()->Grid().FindCell(kRed);
+    ASSERT_GE(redCell, 0);
+    const PixelRect cell = swatch.Popup()->Grid().CellRect(redCell);
+    ClickAt(swatch.Popup()->ClientToScreen(wxPoint(cell.x + cell.width / 2, cell.y + cell.height / 2)));
+    ASSERT_TRUE(RunLoopUntil([&] { return Item(id)->backColour == 0x0000FF; }));
+    EXPECT_EQ(HistorySize(), stepsBefore + 4);
+
+    // The bottom right handle dragged up and left halves the region.
+    const double scale = static_cast<double>(preview.Region().Bounds().Width()) / kRegionFrameWidth;
+    const VideoRect& view = preview.Region().ViewRect();
+    DragOnPreview(wxPoint(view.right - 1, view.bottom - 1), -static_cast<int>(144 * scale),
+                  -static_cast<int>(104 * scale));
+    const RegionItem sized = *Item(id);
+    EXPECT_NEAR(sized.width, 144, 4);
+    EXPECT_NEAR(sized.height, 104, 4);
+    EXPECT_EQ(sized.left, inset);
+    EXPECT_EQ(HistorySize(), stepsBefore + 5);
+
+    // Undo takes the size back and then the colour, the pane showing the item as it
+    // is; redo walks forward again.
+    m_frame->OnUndo();
+    EXPECT_EQ(Item(id)->width, kRegionFrameWidth - 2 * inset);
+    m_frame->OnUndo();
+    EXPECT_EQ(Item(id)->backColour, RegionItem::DefaultBackColour);
+    EXPECT_EQ(swatch.Colour(), (RgbColour{255, 255, 255}));
+    EXPECT_EQ(PaneControl<wxTextCtrl>(RegionItemPane::IdName).GetValue(), "Banner");
+    EXPECT_EQ(Pane().ItemId(), id);
+    m_frame->OnRedo();
+    m_frame->OnRedo();
+    EXPECT_EQ(Item(id)->backColour, 0x0000FFu);
+    EXPECT_EQ(Item(id)->width, sized.width);
+    EXPECT_EQ(swatch.Colour(), kRed);
+
+    // Ctrl+Enter keeps the item and goes back to the library.
+    text.SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    EXPECT_FALSE(preview.Region().IsActive());
+    EXPECT_EQ(Pane().ItemId(), -1);
+    EXPECT_FALSE(Model().GetRegionItems().IsEditing());
+
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
+    TimelineModel& model = *reopened.GetDocument().GetModel();
+    RegionItem* read = nullptr;
+    ASSERT_TRUE(model.GetRegionItems().FindItem(id, &read));
+    RegionItem expected = sized;
+    expected.isNew = 0; // marks an item of this session only
+    EXPECT_TRUE(read->SameContent(expected)) << read->name << " " << read->width;
+
+    if (!testmedia::HasH264Encoder())
+        GTEST_SKIP() << "no H.264 encoder";
+    const testmedia::DecodedPictures pictures = Produce(reopened, "region-out.mp4");
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& picture = *pictures.frames[1];
+    ASSERT_EQ(picture.width, kRegionFrameWidth);
+    ASSERT_EQ(picture.height, kRegionFrameHeight);
+    ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P) << av_get_pix_fmt_name(static_cast<AVPixelFormat>(picture.format));
+    // Red inside the region (away from its text in the middle), blue around it.
+    const int right = static_cast<int>(sized.left + sized.width), bottom = static_cast<int>(sized.top + sized.height);
+    EXPECT_GT(RedDifferenceAt(picture, inset + 8, inset + 8), 180);
+    EXPECT_GT(RedDifferenceAt(picture, right - 10, bottom - 10), 180);
+    EXPECT_LT(RedDifferenceAt(picture, right + 12, bottom - 10), 140);
+    EXPECT_LT(RedDifferenceAt(picture, inset + 8, bottom + 12), 140);
+    EXPECT_LT(RedDifferenceAt(picture, inset / 2, inset / 2), 140);
+}
+
+// Esc takes a new item away again and puts an existing one back as it was; a picture
+// that cannot be read holds the commit with a hint until its box is cleared.
+TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHoldsTheCommit)
+{
+    OpenBlueProject();
+    m_frame->SetSize(760, 540);
+    PumpFor(std::chrono::milliseconds(300));
+    m_frame->OnRegionItem();
+    const int dropped = Pane().ItemId();
+    ASSERT_NE(Item(dropped), nullptr);
+    SaveScreenshot(*m_frame, "region-item-760.png");
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_ESCAPE);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    EXPECT_EQ(Item(dropped), nullptr);
+    EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 0);
+
+    m_frame->OnRegionItem();
+    const int id = Pane().ItemId();
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    const RegionItem kept = *Item(id);
+
+    ASSERT_TRUE(m_frame->OpenRegionItem(id));
+    EXPECT_FALSE(m_frame->OpenRegionItem(id + 100));
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    PumpFor(std::chrono::milliseconds(300)); // the shown pane takes the focus first
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdName), "Renamed");
+    const std::filesystem::path notAPicture = m_dir / "notes.png";
+    { std::ofstream(notAPicture) << "not a picture"; }
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdPicturePath), notAPicture.string().c_str());
+    PressKey(WXK_TAB);
+    EXPECT_TRUE(GetHintWindow().IsShown());
+    EXPECT_TRUE(Item(id)->picturePath.empty()) << "an unreadable picture is not taken from the field";
+    HideHintWindow();
+    auto& usePicture = PaneControl<wxCheckBox>(RegionItemPane::IdUsePicture);
+    ClickCheck(usePicture);
+    ASSERT_TRUE(usePicture.GetValue());
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_RETURN, wxMOD_CONTROL);
+    EXPECT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    EXPECT_TRUE(GetHintWindow().IsShown());
+    HideHintWindow();
+    ClickCheck(usePicture);
+    ASSERT_FALSE(usePicture.GetValue());
+    EXPECT_EQ(Item(id)->name, "Renamed");
+
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_ESCAPE);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    ASSERT_NE(Item(id), nullptr);
+    EXPECT_TRUE(Item(id)->SameContent(kept)) << Item(id)->name;
+}
+
+} // namespace
