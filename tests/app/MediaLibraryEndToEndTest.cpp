@@ -1,17 +1,19 @@
 // The media library in the main window with real input: fifty files of every kind come
 // in through the import command, show grouped with pictures and details, sort by each
-// column, go onto the timeline by drag and by the placement commands (one undo step
-// each), leave the library by the Delete key, and follow a rename made outside.
+// column, go onto the timeline by drag (their tip gone once the drag starts) and by the
+// placement commands (one undo step each), leave the library by the Delete key, and
+// follow a rename made outside.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <wx/dnd.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
 #include "model/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
+#include "tests/app/OtherProgramWindows.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
@@ -109,6 +111,13 @@ protected:
         ASSERT_EQ(List().GetSelectedPaths(), std::vector<wxString>{path});
     }
     int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
+    // Drags from the screen point onto the main video track at time with the real
+    // pointer; onStep hears each of the ten moves inside the drag.
+    void DragToTimeline(wxPoint from, int64_t time, const std::function<void(int step)>& onStep = {})
+    {
+        const wxPoint to = Pane().ClientToScreen(PointAt(MediaDrop::kMainVideo, time));
+        ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to, onStep));
+    }
 
     // Whether the shown entries follow key in each group (ascending or not).
     bool ShownInOrder(LibrarySortKey key, bool ascending) const
@@ -241,31 +250,30 @@ TEST_F(MediaLibraryEndToEndTest, AClipDraggedFromTheLibraryLandsOnTheTimelineAsO
 {
     OpenGeneratedProject();
     ImportFromMenu({Wx(m_video)});
-    const wxPoint from = EntryPoint(Wx(m_video));
-    const wxPoint to = Pane().ClientToScreen(PointAt(MediaDrop::kMainVideo, 2 * Sec + Sec / 2));
     const int items = Model().GetItemCount(StreamMainVideo);
     m_prompt.QueueAnswer(AnswerNo); // the main sound stays as it is
-
-    // The drag runs its own loop: the pointer goes on from a timer inside it.
-    int step = 0;
-    wxTimer mover;
-    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++step;
-        if (step <= 10)
-            m_simulator.MouseMove(from + (to - from) * step / 10);
-        else if (step == 12)
-            m_simulator.MouseUp();
-    });
-    m_simulator.MouseMove(from);
-    PumpFor(std::chrono::milliseconds(100));
-    m_simulator.MouseDown();
-    PumpFor(std::chrono::milliseconds(50));
-    mover.Start(60);
-    m_simulator.MouseMove(from + wxPoint(12, 12)); // past the drag threshold: the drag starts
-    ASSERT_TRUE(RunLoopUntil([&] { return step > 12; }));
-    mover.Stop();
+    DragToTimeline(EntryPoint(Wx(m_video)), 2 * Sec + Sec / 2);
     ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamMainVideo) == items + 1; }));
     EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
+}
+
+TEST_F(MediaLibraryEndToEndTest, TheEntrysTipGoesWhenItsDragStarts)
+{
+    OpenGeneratedProject();
+    ImportFromMenu({Wx(m_video)});
+    const wxPoint from = EntryPoint(Wx(m_video));
+    m_simulator.MouseMove(from);
+    ASSERT_TRUE(RunLoopUntil([] { return IsTooltipShown(); })) << "the pointer rests on the entry";
+
+    m_prompt.QueueAnswer(AnswerNo);
+    bool shownInDrag = true;
+    DragToTimeline(from, 2 * Sec + Sec / 2, [&](int step) {
+        if (step == 8)
+            shownInDrag = IsTooltipShown();
+    });
+    EXPECT_FALSE(shownInDrag);
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_FALSE(IsTooltipShown()) << "nor after the drop";
 }
 
 TEST_F(MediaLibraryEndToEndTest, ASavedProjectOpensWithItsLibraryAndANewProjectStartsEmpty)

@@ -104,17 +104,22 @@ inline void DragPointer(wxUIActionSimulator& simulator, wxPoint from, wxPoint to
 }
 
 // The same for a drag that runs its own loop (a drag and drop): the pointer goes on
-// from a timer inside that loop. True once the button was released there.
-inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wxPoint to)
+// from a timer inside that loop, and onStep hears each of its ten moves there. True
+// once the button was released there.
+inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wxPoint to,
+                                const std::function<void(int step)>& onStep = {})
 {
     int step = 0;
     wxTimer mover;
     mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ++step;
-        if (step <= 10)
+        if (step <= 10) {
             simulator.MouseMove(from + (to - from) * step / 10);
-        else if (step == 12)
+            if (onStep)
+                onStep(step);
+        } else if (step == 12) {
             simulator.MouseUp();
+        }
     });
     simulator.MouseMove(from);
     PumpFor(std::chrono::milliseconds(100));
