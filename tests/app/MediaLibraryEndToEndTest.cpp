@@ -116,7 +116,8 @@ protected:
     void DragToTimeline(wxPoint from, int64_t time, const std::function<void(int step)>& onStep = {})
     {
         const wxPoint to = Pane().ClientToScreen(PointAt(MediaDrop::kMainVideo, time));
-        ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to, onStep));
+        // The library starts a drag past twice the system's distance.
+        ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to, onStep, wxPoint(12, 12)));
     }
 
     // Whether the shown entries follow key in each group (ascending or not).
