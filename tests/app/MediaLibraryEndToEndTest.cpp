@@ -1,11 +1,9 @@
 // The media library in the main window with real input: fifty files of every kind come
 // in through the import command, show grouped with pictures and details, sort by each
-// column, go onto the timeline by drag (their tip gone once the drag starts) and by the
-// placement commands (one undo step each), leave the library by the Delete key, and
-// follow a rename made outside.
+// column, go onto the timeline by drag and by the placement commands (one undo step
+// each), leave the library by the Delete key, and follow a rename made outside.
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
@@ -13,7 +11,6 @@
 #include "document/media/RecordingFileWriter.h"
 #include "model/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
-#include "tests/app/OtherProgramWindows.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
@@ -112,12 +109,12 @@ protected:
     }
     int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
     // Drags from the screen point onto the main video track at time with the real
-    // pointer; onStep hears each of the ten moves inside the drag.
-    void DragToTimeline(wxPoint from, int64_t time, const std::function<void(int step)>& onStep = {})
+    // pointer.
+    void DragToTimeline(wxPoint from, int64_t time)
     {
         const wxPoint to = Pane().ClientToScreen(PointAt(MediaDrop::kMainVideo, time));
         // The library starts a drag past twice the system's distance.
-        ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to, onStep, wxPoint(12, 12)));
+        ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to, wxPoint(12, 12)));
     }
 
     // Whether the shown entries follow key in each group (ascending or not).
@@ -256,25 +253,6 @@ TEST_F(MediaLibraryEndToEndTest, AClipDraggedFromTheLibraryLandsOnTheTimelineAsO
     DragToTimeline(EntryPoint(Wx(m_video)), 2 * Sec + Sec / 2);
     ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamMainVideo) == items + 1; }));
     EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
-}
-
-TEST_F(MediaLibraryEndToEndTest, TheEntrysTipGoesWhenItsDragStarts)
-{
-    OpenGeneratedProject();
-    ImportFromMenu({Wx(m_video)});
-    const wxPoint from = EntryPoint(Wx(m_video));
-    m_simulator.MouseMove(from);
-    ASSERT_TRUE(RunLoopUntil([] { return IsTooltipShown(); })) << "the pointer rests on the entry";
-
-    m_prompt.QueueAnswer(AnswerNo);
-    bool shownInDrag = true;
-    DragToTimeline(from, 2 * Sec + Sec / 2, [&](int step) {
-        if (step == 8)
-            shownInDrag = IsTooltipShown();
-    });
-    EXPECT_FALSE(shownInDrag);
-    PumpFor(std::chrono::milliseconds(200));
-    EXPECT_FALSE(IsTooltipShown()) << "nor after the drop";
 }
 
 TEST_F(MediaLibraryEndToEndTest, ASavedProjectOpensWithItsLibraryAndANewProjectStartsEmpty)

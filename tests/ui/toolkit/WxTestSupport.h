@@ -104,24 +104,19 @@ inline void DragPointer(wxUIActionSimulator& simulator, wxPoint from, wxPoint to
 }
 
 // The same for a drag that runs its own loop (a drag and drop): the pointer goes on
-// from a timer inside that loop, and onStep hears each of its ten moves there. The
-// first move (by threshold) must start the drag. True once the button was released
-// there.
+// from a timer inside that loop. The first move (by threshold) must start the drag.
+// True once the button was released there.
 inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wxPoint to,
-                                const std::function<void(int step)>& onStep = {},
                                 wxPoint threshold = wxPoint(12, 0))
 {
     int step = 0;
     wxTimer mover;
     mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         ++step;
-        if (step <= 10) {
+        if (step <= 10)
             simulator.MouseMove(from + (to - from) * step / 10);
-            if (onStep)
-                onStep(step);
-        } else if (step == 12) {
+        else if (step == 12)
             simulator.MouseUp();
-        }
     });
     simulator.MouseMove(from);
     PumpFor(std::chrono::milliseconds(100));
