@@ -145,6 +145,27 @@ void AudioMediaObject::SetSourceLevels(int source, std::shared_ptr<const LevelEn
     m_levels[static_cast<size_t>(source)] = std::move(levels);
 }
 
+std::vector<wxString> AudioMediaObject::LevelSourcePaths() const
+{
+    std::vector<wxString> paths{m_path};
+    paths.insert(paths.end(), extraMediaPaths.begin(), extraMediaPaths.end());
+    return paths;
+}
+
+bool AudioMediaObject::HasLevels()
+{
+    const std::vector<wxString> paths = LevelSourcePaths();
+    if (m_levels.size() < paths.size())
+        m_levels.resize(paths.size());
+    for (size_t source = 0; source < paths.size(); ++source) {
+        if (!m_levels[source])
+            m_levels[source] = g_mediaSourceCache.FindLevels(paths[source]);
+        if (!m_levels[source])
+            return false;
+    }
+    return true;
+}
+
 const LevelEnvelope& AudioMediaObject::LevelsOf(int source)
 {
     if (m_levels.size() <= static_cast<size_t>(source))

@@ -19,6 +19,9 @@ public:
     int GetLevel(int64_t from, int64_t to) override;
     void FindPeak(int64_t* peakPosition, int64_t* peakEnd, int* value) override;
     double GetLevelFactor() override { return m_level; }
+    bool HasLevels() override;
+    // The item's own file, then the extra media paths.
+    std::vector<wxString> LevelSourcePaths() const override;
 
     void RegisterUnder(int itemId) override;
     bool IsUpToDate() const override { return !changed; }

@@ -1,7 +1,10 @@
 #include "model/ItemHandle.h"
 
+#include "model/ItemMediaObject.h"
 #include "model/OverlayObject.h"
 #include "model/TimelineModel.h"
+
+#include <algorithm>
 
 bool ItemHandle::IsFlag2OrNotFlag1() const
 {
@@ -136,6 +139,33 @@ void ItemHandle::RefreshMedia() const
 {
     if (m_model && m_model->HasItem(m_id))
         m_model->ApplySegmentsToMedia(m_id);
+}
+
+FramesDrawn ItemHandle::DrawFrames(FrameCanvas& canvas, const FrameSpan& span) const
+{
+    TimelineItem* item = nullptr;
+    if (!m_model || !m_model->FindItem(m_id, &item) || !item->media)
+        return FramesDrawn::Nothing;
+    ItemMediaObject& media = *item->media;
+    if (!media.HasLevels())
+        return FramesDrawn::LevelsPending;
+    const int64_t unitsPerPixel = std::max<int64_t>(1, span.unitsPerPixel);
+    for (int x = std::max(span.left, span.elementLeft); x < span.right; ++x) {
+        const int64_t from = int64_t{x - span.elementLeft} * unitsPerPixel;
+        if (from >= span.duration)
+            break;
+        const int64_t to = std::min(from + unitsPerPixel, span.duration);
+        canvas.LevelColumn(x, media.GetLevel(span.outerStart + from, span.outerStart + to));
+    }
+    return FramesDrawn::Drawn;
+}
+
+std::vector<wxString> ItemHandle::GetLevelSourcePaths() const
+{
+    TimelineItem* item = nullptr;
+    if (!m_model || !m_model->FindItem(m_id, &item) || !item->media)
+        return {};
+    return item->media->LevelSourcePaths();
 }
 
 int ItemHandle::GetIndexInStream() const

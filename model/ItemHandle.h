@@ -1,9 +1,11 @@
 #pragma once
 // A value handle on one item of a model (by id, with the item's lane); neutral
 // answers without a model. A cleared handle is {null, 0, -1}.
+#include "model/FrameCanvas.h"
 #include "platform/base/HResult.h"
 
 #include <cstdint>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -44,6 +46,11 @@ public:
     bool IsLastOfStream() const;
     int EnsureMedia(int options) const;
     void RefreshMedia() const;
+    // Draws the item's frames (its sound's levels) over span; never decodes: while the
+    // levels of a file it plays are not decoded, draws nothing and says so.
+    FramesDrawn DrawFrames(FrameCanvas& canvas, const FrameSpan& span) const;
+    // The files whose levels DrawFrames needs; none without a media object.
+    std::vector<wxString> GetLevelSourcePaths() const;
     int GetIndexInStream() const;
     bool HasMediaSegmentOrAudio() const;
     bool Trim(int64_t start, int64_t end) const;

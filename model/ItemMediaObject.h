@@ -26,6 +26,11 @@ public:
     virtual void FindPeak(int64_t* peakPosition, int64_t* peakEnd, int* value) = 0;
     // The level factor applied to the whole item; 1.0 leaves it unchanged.
     virtual double GetLevelFactor() = 0;
+    // Whether GetLevel answers without decoding: the levels of every file the object
+    // plays are decoded already.
+    virtual bool HasLevels() { return true; }
+    // The files whose levels GetLevel reads.
+    virtual std::vector<wxString> LevelSourcePaths() const { return {}; }
 
     // --- Rebuilding from the item's segments ---
     // Registers the object under its item and marks it changed.

@@ -106,6 +106,13 @@ std::shared_ptr<const LevelEnvelope> MediaSourceCache::GetLevels(const wxString&
     return levels;
 }
 
+std::shared_ptr<const LevelEnvelope> MediaSourceCache::FindLevels(const wxString& path) const
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    const int found = FindLocked(path);
+    return found >= 0 ? m_entries[static_cast<size_t>(found)].levels : nullptr;
+}
+
 void MediaSourceCache::ReleaseResources()
 {
     std::lock_guard<std::mutex> lock(m_lock);

@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide cache of open media sources that the items' media objects share:
 // one entry per file, holding the file's decoded levels while it is open, a level
-// factor and the reopen state. Used on the user-interface thread; the lock only keeps
-// a stray worker from corrupting it.
+// factor and the reopen state. Used on the user-interface thread, and by the workers
+// that decode levels for the timeline through GetLevels; the lock guards the entries.
 #include "model/LevelEnvelope.h"
 
 #include <memory>
@@ -32,6 +32,8 @@ public:
 
     // The file's levels, decoded at the first use after a (re)open.
     std::shared_ptr<const LevelEnvelope> GetLevels(const wxString& path);
+    // The file's levels when they are decoded already, else null; never decodes.
+    std::shared_ptr<const LevelEnvelope> FindLevels(const wxString& path) const;
     // Frees every open source (the media layer's process-wide resources).
     void ReleaseResources();
 

@@ -1,5 +1,6 @@
 // What a first session with the main window must not get wrong: a new project takes
-// its first video's size and shows the video's sound on its track, a failed open
+// its first video's size and shows the video's sound on its track (a waveform, tall
+// over the tone and flat over the silence, in a frame that stands out), a failed open
 // keeps the open project, a relinked file makes the project a changed one, the
 // preview follows the timeline after a new project and after the transitions, and the
 // window and a floating preview come up where the user can use them.
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include <wx/aui/framemanager.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/uiaction.h>
 
@@ -17,6 +19,7 @@
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/timeline/MediaDropTarget.h"
 #include "ui/timeline/TrackWnd.h"
+#include "ui/timeline/WxElementPainter.h"
 
 using namespace std::chrono_literals;
 
@@ -42,6 +45,45 @@ protected:
         });
     }
 
+    // A new project in a shown frame, with the clip of spec (written as name) dropped at
+    // the timeline's start.
+    std::filesystem::path DropOnNewProject(const testmedia::ClipSpec& spec, const char* name)
+    {
+        const auto clip = m_dir / name;
+        EXPECT_EQ(testmedia::WriteClip(clip, spec), "");
+        m_frame = &MakeFrame();
+        ShowWithTimeline(*m_frame);
+        const wxPoint start = PointAt(0, 0);
+        EXPECT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(start.x, start.y, {Wx(clip)}));
+        return clip;
+    }
+
+    // What a paint of the whole row draws.
+    static wxImage PaintedImage(TrackWnd& row)
+    {
+        const wxSize size = row.GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC memory(bitmap);
+            row.PaintRow(memory, wxRect(wxPoint(0, 0), size));
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    // The tallest column of waveform blue over [from, to) of a track.
+    int TallestWaveformOver(const wxImage& image, int64_t from, int64_t to) const
+    {
+        const TimeScale& scale = Pane().GetControl().GetTimeScale();
+        int tallest = 0;
+        for (int x = std::max(0, scale.TimeToX(from)); x < scale.TimeToX(to) && x < image.GetWidth(); ++x) {
+            int height = 0;
+            for (int y = 0; y < image.GetHeight(); ++y)
+                height += image.GetBlue(x, y) > image.GetRed(x, y) + 60;
+            tallest = std::max(tallest, height);
+        }
+        return tallest;
+    }
+
     wxUIActionSimulator m_input;
 };
 
@@ -54,13 +96,7 @@ TEST_F(MainFrameFirstSessionTest, ANewProjectTakesItsFirstVideosSizeAndShowsItsS
     spec.width = 160;
     spec.height = 90;
     spec.codec = testmedia::Codec::H264;
-    const auto clip = m_dir / "wide.mp4";
-    ASSERT_EQ(testmedia::WriteClip(clip, spec), "");
-    m_frame = &MakeFrame();
-    ShowWithTimeline(*m_frame);
-
-    const wxPoint start = PointAt(0, 0);
-    ASSERT_TRUE(Pane().GetMediaDropTarget().OnDropFiles(start.x, start.y, {Wx(clip)}));
+    DropOnNewProject(spec, "wide.mp4");
     int width = 0, height = 0;
     Model().GetFrameSize(&width, &height);
     EXPECT_EQ(wxSize(width, height), wxSize(160, 90));
@@ -76,6 +112,33 @@ TEST_F(MainFrameFirstSessionTest, ANewProjectTakesItsFirstVideosSizeAndShowsItsS
     // The preview shows the new project and follows the ruler.
     ClickRulerAt(Sec / 2);
     EXPECT_TRUE(PreviewShows(Sec / 2));
+}
+
+TEST_F(MainFrameFirstSessionTest, ADroppedClipsSoundShowsTallOverTheToneAndFlatOverTheSilence)
+{
+    // Two seconds: a second of silence, then a loud tone.
+    testmedia::ClipSpec spec = VideoSpec(true);
+    spec.frameCount = 50;
+    spec.toneFrom = 1.0;
+    spec.toneAmplitude = 0.9;
+    DropOnNewProject(spec, "silence-then-tone.mp4");
+
+    TrackWnd& sound = *Pane().GetControl().FindTrack(1);
+    ASSERT_EQ(sound.GetElementCount(), 1);
+    const int rowHeight = sound.GetClientSize().y;
+    wxImage shown;
+    EXPECT_TRUE(RunLoopUntil([&] {
+        shown = PaintedImage(sound);
+        return TallestWaveformOver(shown, Sec + Sec / 4, Sec + 3 * Sec / 4) > rowHeight / 2;
+    })) << "the tone shows once its levels are decoded";
+    EXPECT_LE(TallestWaveformOver(shown, Sec / 4, 3 * Sec / 4), 2) << "the silence is a flat line";
+    EXPECT_GE(TallestWaveformOver(shown, Sec / 4, 3 * Sec / 4), 1) << "but a line all the same";
+
+    // The clip's frame stands out from the row's background.
+    const int left = sound.GetElementRect(*sound.GetElementAt(0)).x;
+    const wxColour frame(shown.GetRed(left, rowHeight / 2), shown.GetGreen(left, rowHeight / 2),
+                         shown.GetBlue(left, rowHeight / 2));
+    EXPECT_FALSE(testmedia::ColourNear(WxElementPainter::FromWx(frame), sound.GetTrackPalette().background, 40));
 }
 
 TEST_F(MainFrameFirstSessionTest, AFailedOpenKeepsTheOpenProjectAndItsPreview)

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include <wx/dnd.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
@@ -109,6 +108,14 @@ protected:
         ASSERT_EQ(List().GetSelectedPaths(), std::vector<wxString>{path});
     }
     int Steps() const { return m_frame->GetDocument().GetHistoryPosition(); }
+    // Drags from the screen point onto the main video track at time with the real
+    // pointer.
+    void DragToTimeline(wxPoint from, int64_t time)
+    {
+        const wxPoint to = Pane().ClientToScreen(PointAt(MediaDrop::kMainVideo, time));
+        // The library starts a drag past twice the system's distance.
+        ASSERT_TRUE(DragThroughDropLoop(m_simulator, from, to, wxPoint(12, 12)));
+    }
 
     // Whether the shown entries follow key in each group (ascending or not).
     bool ShownInOrder(LibrarySortKey key, bool ascending) const
@@ -241,29 +248,9 @@ TEST_F(MediaLibraryEndToEndTest, AClipDraggedFromTheLibraryLandsOnTheTimelineAsO
 {
     OpenGeneratedProject();
     ImportFromMenu({Wx(m_video)});
-    const wxPoint from = EntryPoint(Wx(m_video));
-    const wxPoint to = Pane().ClientToScreen(PointAt(MediaDrop::kMainVideo, 2 * Sec + Sec / 2));
     const int items = Model().GetItemCount(StreamMainVideo);
     m_prompt.QueueAnswer(AnswerNo); // the main sound stays as it is
-
-    // The drag runs its own loop: the pointer goes on from a timer inside it.
-    int step = 0;
-    wxTimer mover;
-    mover.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++step;
-        if (step <= 10)
-            m_simulator.MouseMove(from + (to - from) * step / 10);
-        else if (step == 12)
-            m_simulator.MouseUp();
-    });
-    m_simulator.MouseMove(from);
-    PumpFor(std::chrono::milliseconds(100));
-    m_simulator.MouseDown();
-    PumpFor(std::chrono::milliseconds(50));
-    mover.Start(60);
-    m_simulator.MouseMove(from + wxPoint(12, 12)); // past the drag threshold: the drag starts
-    ASSERT_TRUE(RunLoopUntil([&] { return step > 12; }));
-    mover.Stop();
+    DragToTimeline(EntryPoint(Wx(m_video)), 2 * Sec + Sec / 2);
     ASSERT_TRUE(RunLoopUntil([&] { return Model().GetItemCount(StreamMainVideo) == items + 1; }));
     EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
 }

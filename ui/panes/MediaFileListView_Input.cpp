@@ -111,6 +111,9 @@ void MediaFileListView::StartDrag()
 {
     m_dragging = true;
     m_pressed = false;
+    // The entry's tip would stay on the screen through the drag and after the drop.
+    m_shownTip.clear();
+    UnsetToolTip();
     std::unique_ptr<wxDataObject> data = MakeDragData();
     wxDropSource source(*data, this);
     source.DoDragDrop(wxDrag_CopyOnly);

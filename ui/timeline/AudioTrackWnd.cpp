@@ -18,7 +18,11 @@ AudioTrackWnd::AudioTrackWnd(wxWindow* parent, TrackListener* listener, TimeScal
 
 AudioTrackWnd::AudioTrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale,
                              const wxString& caption, int category)
-    : ClipTrackWnd(parent, listener, timeScale, caption, kAudioTrackHeight), m_editor(*this, *this, category)
+    : ClipTrackWnd(parent, listener, timeScale, caption, kAudioTrackHeight), m_editor(*this, *this, category),
+      m_levelWorker([this](int itemId) {
+          if (TrackElement* clip = FindAudioElement(itemId))
+              clip->Invalidate();
+      })
 {
     SetPreferredHeight(kDefaultPaneHeight);
 }
@@ -41,4 +45,9 @@ int AudioTrackWnd::ReportKind(const TrackElement* hit) const
     if (item.GetModel() == nullptr || !item.GetModel()->FindItem(item.GetId(), &record))
         return GetTrackKind();
     return record->stream;
+}
+
+void AudioTrackWnd::RequestSoundLevels(const ItemHandle& item)
+{
+    m_levelWorker.Request(item.GetId(), item.GetLevelSourcePaths());
 }

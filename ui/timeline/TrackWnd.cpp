@@ -5,6 +5,8 @@
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/toolkit/UiColour.h"
 
+#include <cstdlib>
+
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
@@ -28,6 +30,18 @@ TrackColour Mixed(wxSystemColour index, double towardsWindow)
     };
     return WxElementPainter::FromWx(
         wxColour(mix(base.Red(), window.Red()), mix(base.Green(), window.Green()), mix(base.Blue(), window.Blue())));
+}
+
+// The theme's colour, or fallback's where the theme gives it the window's own colour
+// (themes without an application workspace do), so that what it draws shows.
+wxSystemColour VisibleOnWindow(wxSystemColour index, wxSystemColour fallback)
+{
+    const wxColour colour = wxSystemSettings::GetColour(index);
+    const wxColour window = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    const int distance = std::abs(colour.Red() - window.Red()) + std::abs(colour.Green() - window.Green()) +
+                         std::abs(colour.Blue() - window.Blue());
+    constexpr int kLeastDistance = 96;
+    return distance < kLeastDistance ? fallback : index;
 }
 
 } // namespace
@@ -90,8 +104,11 @@ void TrackWnd::ApplyThemeColours()
     palette.light = Mixed(wxSYS_COLOUR_3DLIGHT, 0.1);
     palette.frameHover = Mixed(wxSYS_COLOUR_HIGHLIGHT, 0.3);
     palette.frameSelected = Mixed(wxSYS_COLOUR_WINDOWTEXT, 0.1);
-    palette.frameNormal = Mixed(wxSYS_COLOUR_APPWORKSPACE, 0.3);
+    palette.frameNormal = Mixed(VisibleOnWindow(wxSYS_COLOUR_APPWORKSPACE, wxSYS_COLOUR_GRAYTEXT), 0.3);
     palette.emptyFrame = SystemColour(wxSYS_COLOUR_BTNFACE);
+    palette.itemFill = WxElementPainter::FromWx(
+        DeriveUiColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW), UiColourMode::Darker, 0.05));
+    palette.waveform = Mixed(wxSYS_COLOUR_HIGHLIGHT, 0.35);
     SetTrackPalette(palette);
 }
 

@@ -104,8 +104,10 @@ inline void DragPointer(wxUIActionSimulator& simulator, wxPoint from, wxPoint to
 }
 
 // The same for a drag that runs its own loop (a drag and drop): the pointer goes on
-// from a timer inside that loop. True once the button was released there.
-inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wxPoint to)
+// from a timer inside that loop. The first move (by threshold) must start the drag.
+// True once the button was released there.
+inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wxPoint to,
+                                wxPoint threshold = wxPoint(12, 0))
 {
     int step = 0;
     wxTimer mover;
@@ -121,7 +123,7 @@ inline bool DragThroughDropLoop(wxUIActionSimulator& simulator, wxPoint from, wx
     simulator.MouseDown();
     PumpFor(std::chrono::milliseconds(50));
     mover.Start(60);
-    simulator.MouseMove(from + wxPoint(12, 0)); // past the drag threshold: the drag starts
+    simulator.MouseMove(from + threshold); // past the drag threshold: the drag starts
     const bool released = RunLoopUntil([&] { return step > 12; });
     mover.Stop();
     return released;

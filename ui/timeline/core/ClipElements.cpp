@@ -126,7 +126,7 @@ void ThumbnailClipElement::Draw(ElementPainter& painter)
     painter.PushClip(inner);
     if (IsTitleStripShown())
         inner = DrawTitleStrip(painter, inner);
-    GetOwner()->FillElementArea(painter, inner, true, 0);
+    FillItemArea(painter, inner);
     const int textLeft = DrawThumbnails(painter, inner);
     DrawContent(painter, {std::max(textLeft, rect.left), rect.top, rect.right, rect.bottom});
     if (IsSelected())
@@ -251,6 +251,9 @@ CategoryClipElement::CategoryClipElement(TrackPaneBase* owner, TimeScale* timeSc
                                          int category)
     : ItemElement(owner, timeScale, item, kClipElementFlags), m_category(category)
 {
+    wxString name;
+    item.GetName(&name);
+    SetText(name);
 }
 
 wxString CategoryClipElement::GetTooltipText() const

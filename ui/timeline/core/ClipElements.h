@@ -106,7 +106,8 @@ protected:
     bool ShowsAllThumbnails() const override { return false; }
 };
 
-// A clip whose moves the owner can lock by its category (1000 or 2000).
+// A clip whose moves the owner can lock by its category (1000 or 2000), labelled with
+// its item's name.
 class CategoryClipElement : public ItemElement {
 public:
     CategoryClipElement(TrackPaneBase* owner, TimeScale* timeScale, const ItemHandle& item, int category);

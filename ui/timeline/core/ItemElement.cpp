@@ -4,8 +4,10 @@
 #include "model/TimeValues.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
-#include "ui/timeline/core/TrackPaneBase.h"
+#include "ui/timeline/core/LevelColumnCanvas.h"
+#include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
+#include "ui/timeline/core/TrackPaneBase.h"
 
 #include <algorithm>
 
@@ -165,7 +167,43 @@ wxString ItemElement::GetTooltipText() const
 
 void ItemElement::Draw(ElementPainter& painter)
 {
-    if (!IsValid())
+    if (!IsValid() || GetOwner() == nullptr)
         return;
-    TrackElement::Draw(painter);
+    const TrackRect rect = GetRect();
+    painter.PushClip(rect);
+    FillItemArea(painter, rect);
+    TrackRect content = DrawFrame(painter, rect);
+    if (content.Width() > 0) {
+        if (IsTitleStripShown())
+            content = DrawTitleStrip(painter, content);
+        // The sound goes under the caption, which stays readable over loud parts.
+        DrawSoundLevels(painter, content);
+        DrawContent(painter, rect);
+        if (IsSelected())
+            DrawSelection(painter, content);
+    }
+    painter.PopClip();
+}
+
+void ItemElement::FillItemArea(ElementPainter& painter, const TrackRect& rect)
+{
+    GetOwner()->FillElementArea(painter, rect, false, GetOwner()->GetTrackPalette().itemFill);
+}
+
+void ItemElement::DrawSoundLevels(ElementPainter& painter, const TrackRect& content)
+{
+    // Only the columns in view: a long sound at a fine zoom is far wider than the pane.
+    const TrackRect pane = GetOwner()->GetPaneRect();
+    FrameSpan span;
+    span.elementLeft = GetLeftX();
+    span.left = std::max(content.left, pane.left);
+    span.right = std::min(content.right, pane.right);
+    if (span.left >= span.right || content.Height() <= 0)
+        return;
+    span.outerStart = m_sourceStart;
+    span.unitsPerPixel = GetTimeScale()->GetUnitsPerPixel();
+    span.duration = GetDuration();
+    LevelColumnCanvas canvas(painter, content, GetOwner()->GetTrackPalette().waveform);
+    if (m_item.DrawFrames(canvas, span) == FramesDrawn::LevelsPending)
+        GetOwner()->RequestSoundLevels(m_item);
 }

@@ -43,6 +43,11 @@ protected:
     virtual bool MovesItemWhileTrimmingLeft() const { return false; }
     // The name and the start, end and duration line.
     wxString RangeTooltipLine() const;
+    // Fills rect in the colour of an item's element, in the pane's manner.
+    void FillItemArea(ElementPainter& painter, const TrackRect& rect);
+    // Has the model draw the item's sound over content, the columns in view only; while
+    // its levels are not decoded, asks the pane for them and draws nothing.
+    void DrawSoundLevels(ElementPainter& painter, const TrackRect& content);
     // Whether the clip shows a still picture (the registered or the ordinary kind).
     bool ShowsPicture() const
     {

@@ -14,4 +14,6 @@ struct TrackPalette {
     TrackColour frameSelected = 0x000000;
     TrackColour frameNormal = 0xA0A0A0;
     TrackColour emptyFrame = 0xF0F0F0;
+    TrackColour itemFill = 0xF0F0F0;  // inside the element of an item
+    TrackColour waveform = 0x7AAAEC;  // a sound's levels, under the caption
 };

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+class ItemHandle;
 class TimeScale;
 
 enum class HitKind : int { None = 0, Body = 1, LeftEdge = 2, RightEdge = 3 };
@@ -127,6 +128,10 @@ public:
     virtual void SetScrollState(bool) {}
     // A clip of the pane drew its first picture at this size.
     virtual void OnThumbnailMeasured(int, int) {}
+    // A clip of the pane could not draw the item's sound: its levels are not decoded
+    // yet. A pane that shows sound has them decoded away from the UI thread and
+    // repaints the clip when they are there.
+    virtual void RequestSoundLevels(const ItemHandle&) {}
     virtual void AfterDragLeft() {}
 
     // ----- Painting -----
