@@ -109,12 +109,19 @@ protected:
     void ClickAt(const wxPoint& screen)
     {
         auto released = std::make_shared<bool>(false);
-        if (wxWindow* target = wxFindWindowAtPoint(screen))
+        wxWindow* target = wxFindWindowAtPoint(screen);
+        if (target)
             target->Bind(wxEVT_LEFT_UP, [released](wxMouseEvent& event) {
                 *released = true;
                 event.Skip();
             });
         m_input.MouseMove(screen);
+        // A starved display server may not have moved the pointer yet: a click before
+        // the target has seen it enter can be lost.
+        RunLoopUntil([&] {
+            wxPoint at;
+            return wxFindWindowAtPointer(at) == target;
+        });
         PumpFor(std::chrono::milliseconds(50));
         m_input.MouseClick();
         RunLoopUntil([&] { return *released; });
