@@ -6,6 +6,7 @@
 // (the last shows the whole hour). frame_budget_ratio is the paint's time over the
 // 16 ms of a frame at 60 Hz. Needs a display (run under xvfb-run): the row paints
 // through wx. A run that drew no waveform, or a first paint that decoded, is an error.
+#include "model/LevelEnvelope.h"
 #include "model/MediaSourceCache.h"
 #include "model/StreamType.h"
 #include "model/TimeValues.h"
@@ -135,10 +136,12 @@ void ScrollStep(benchmark::State& state)
         state.SkipWithError("no display");
         return;
     }
-    const auto decodeStart = std::chrono::steady_clock::now();
-    g_mediaSourceCache.GetLevels(HourOfSound()); // as the level worker does, once
-    const double decodeSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - decodeStart).count();
+    // Decoded once for the run, as the level worker does; the paints below only read them.
+    const std::shared_ptr<const LevelEnvelope> levels = g_mediaSourceCache.GetLevels(HourOfSound());
+    if (!levels || levels->Length() < kHour - LevelEnvelope::BlockUnits) {
+        state.SkipWithError("the hour's levels were not decoded");
+        return;
+    }
     HourRow painted(state.range(0));
     wxBitmap buffer(kWidth, kHeight);
     wxMemoryDC dc(buffer);
@@ -159,7 +162,6 @@ void ScrollStep(benchmark::State& state)
     if (bars == 0 || painted.row.levelRequests != 0)
         state.SkipWithError("no waveform was drawn");
     state.counters["waveform_bars"] = bars;
-    state.counters["decode_s"] = decodeSeconds;
     const double paintMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loopStart).count() /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
