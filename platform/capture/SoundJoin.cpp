@@ -3,36 +3,40 @@
 #include <array>
 
 #include "platform/files/PathHelpers.h"
-#include "platform/media/probe/FfmpegHandles.h"
+#include "platform/media/probe/MediaInput.h"
 
 namespace {
 
-bool JoinFailed(std::string* error, const std::string& what, int code)
+bool JoinFailed(std::string* error, const std::string& what, const std::string& why)
 {
     if (error)
-        *error = what + ": " + AvErrorText(code);
+        *error = what + ": " + (why.empty() ? std::string("it holds no stream of that kind") : why);
     return false;
+}
+
+bool JoinFailed(std::string* error, const std::string& what, int code)
+{
+    return JoinFailed(error, what, AvErrorText(code));
 }
 
 // One source of the join: its file and the one stream taken from it.
 struct JoinSource {
-    AvFormatInputPtr file;
+    MediaInput input;
     int stream = -1;
     AVStream* out = nullptr;
     AvPacketPtr next = MakeAvPacket();
     bool ended = false;
 
-    int Open(const wxString& path, AVMediaType type)
+    // False with input.ErrorText() saying why when path has no stream of type.
+    bool Open(const wxString& path, AVMediaType type)
     {
-        AVFormatContext* raw = nullptr;
-        int result = avformat_open_input(&raw, PathBytes(path).c_str(), nullptr, nullptr);
-        if (result < 0)
-            return result;
-        file.reset(raw);
-        if ((result = avformat_find_stream_info(raw, nullptr)) < 0)
-            return result;
-        stream = av_find_best_stream(raw, type, -1, -1, nullptr, 0);
-        return stream;
+        if (Failed(input.Open(path)))
+            return false;
+        stream = input.BestStream(type);
+        if (stream < 0)
+            return false;
+        input.DemuxOnly(stream);
+        return true;
     }
 
     // Reads the next packet of the stream; ended at the end of the file.
@@ -40,7 +44,7 @@ struct JoinSource {
     {
         for (;;) {
             av_packet_unref(next.get());
-            const int result = av_read_frame(file.get(), next.get());
+            const int result = av_read_frame(input.Format(), next.get());
             if (result == AVERROR_EOF) {
                 ended = true;
                 return 0;
@@ -52,7 +56,7 @@ struct JoinSource {
         }
     }
 
-    AVRational Base() const { return file->streams[stream]->time_base; }
+    AVRational Base() const { return input.Format()->streams[stream]->time_base; }
 };
 
 } // namespace
@@ -60,11 +64,11 @@ struct JoinSource {
 bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxString& output, std::string* error)
 {
     std::array<JoinSource, 2> sources;
-    int result = sources[0].Open(video, AVMEDIA_TYPE_VIDEO);
-    if (result < 0)
-        return JoinFailed(error, "cannot read the recorded picture", result);
-    if ((result = sources[1].Open(sound, AVMEDIA_TYPE_AUDIO)) < 0)
-        return JoinFailed(error, "cannot read the recorded sound", result);
+    if (!sources[0].Open(video, AVMEDIA_TYPE_VIDEO))
+        return JoinFailed(error, "cannot read the recorded picture", sources[0].input.ErrorText().ToStdString());
+    if (!sources[1].Open(sound, AVMEDIA_TYPE_AUDIO))
+        return JoinFailed(error, "cannot read the recorded sound", sources[1].input.ErrorText().ToStdString());
+    int result = 0;
     const std::string bytes = PathBytes(output);
     AVFormatContext* raw = nullptr;
     if ((result = avformat_alloc_output_context2(&raw, nullptr, "matroska", bytes.c_str())) < 0)
@@ -75,7 +79,7 @@ bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxStri
         if (!source.out)
             return JoinFailed(error, "cannot write " + bytes, AVERROR(ENOMEM));
         if ((result = avcodec_parameters_copy(source.out->codecpar,
-                                              source.file->streams[source.stream]->codecpar)) < 0)
+                                              source.input.Format()->streams[source.stream]->codecpar)) < 0)
             return JoinFailed(error, "cannot write " + bytes, result);
         source.out->codecpar->codec_tag = 0;
         source.out->time_base = source.Base();
