@@ -1,5 +1,7 @@
 #include "app/frame/AcceleratorTableBuilder.h"
 
+#include <algorithm>
+
 #include <wx/defs.h>
 
 wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry)
@@ -34,9 +36,28 @@ AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry)
     return converted;
 }
 
-std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
-                                                        std::vector<AcceleratorEntry> baseEntries,
-                                                        const std::vector<wxAcceleratorEntry>& further)
+namespace {
+
+bool IsTypedKey(const wxAcceleratorEntry& entry)
+{
+    const int key = entry.GetKeyCode();
+    return (entry.GetFlags() & (wxACCEL_CTRL | wxACCEL_ALT)) == 0 && !(key >= WXK_F1 && key <= WXK_F24);
+}
+
+} // namespace
+
+int FrameShortcuts::TypedCommand(int keyCode, int modifiers) const
+{
+    const int upper = keyCode >= 'a' && keyCode <= 'z' ? keyCode - 'a' + 'A' : keyCode;
+    const int flags = modifiers == wxMOD_SHIFT ? wxACCEL_SHIFT : modifiers == wxMOD_NONE ? wxACCEL_NORMAL : -1;
+    for (const wxAcceleratorEntry& entry : typed)
+        if (entry.GetKeyCode() == upper && entry.GetFlags() == flags)
+            return entry.GetCommand();
+    return 0;
+}
+
+std::optional<FrameShortcuts> BuildFrameShortcuts(const HotkeyTable& hotkeys, std::vector<AcceleratorEntry> baseEntries,
+                                                  const std::vector<wxAcceleratorEntry>& further)
 {
     hotkeys.ApplyToAccelerators(baseEntries);
     std::vector<wxAcceleratorEntry> entries;
@@ -44,10 +65,15 @@ std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotke
         if (entry.key != 0)
             entries.push_back(ToWxAccelerator(entry));
     entries.insert(entries.end(), further.begin(), further.end());
+    FrameShortcuts shortcuts;
+    const auto typed = std::stable_partition(entries.begin(), entries.end(),
+                                             [](const wxAcceleratorEntry& entry) { return !IsTypedKey(entry); });
+    shortcuts.typed.assign(typed, entries.end());
+    entries.erase(typed, entries.end());
     if (entries.empty())
-        return wxAcceleratorTable();
-    wxAcceleratorTable table(static_cast<int>(entries.size()), entries.data());
-    if (!table.IsOk())
+        return shortcuts;
+    shortcuts.table = wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+    if (!shortcuts.table.IsOk())
         return std::nullopt;
-    return table;
+    return shortcuts;
 }

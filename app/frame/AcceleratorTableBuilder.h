@@ -16,9 +16,18 @@ wxAcceleratorEntry ToWxAccelerator(const AcceleratorEntry& entry);
 // The hotkey form of a wx accelerator (the inverse of ToWxAccelerator).
 AcceleratorEntry FromWxAccelerator(const wxAcceleratorEntry& entry);
 
-// Applies hotkeys to baseEntries and returns the table of them and of further
-// entries (an empty one when no entry has a key); nothing when the table could not
-// be made, so the caller keeps its old one.
-std::optional<wxAcceleratorTable> BuildAcceleratorTable(const HotkeyTable& hotkeys,
-                                                        std::vector<AcceleratorEntry> baseEntries,
-                                                        const std::vector<wxAcceleratorEntry>& further = {});
+// The frame's shortcuts: the table holds keys with Ctrl or Alt and function keys;
+// typed keys (letters, digits, Delete and the like with at most Shift) are kept
+// apart, because a table entry would take them from a text field with the focus.
+struct FrameShortcuts {
+    wxAcceleratorTable table;
+    std::vector<wxAcceleratorEntry> typed;
+
+    // The command of the typed key pressed with modifiers (wxMOD_*), or 0.
+    int TypedCommand(int keyCode, int modifiers) const;
+};
+
+// Applies hotkeys to baseEntries and returns the shortcuts of them and of further
+// entries; nothing when the table could not be made, so the caller keeps its old one.
+std::optional<FrameShortcuts> BuildFrameShortcuts(const HotkeyTable& hotkeys, std::vector<AcceleratorEntry> baseEntries,
+                                                  const std::vector<wxAcceleratorEntry>& further = {});

@@ -254,8 +254,10 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<wxAcceleratorEntry> unshown;
     if (wxMenuBar* bar = GetMenuBar())
         unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
-    if (const auto table = BuildAcceleratorTable(m_hotkeys, std::move(entries), unshown))
-        SetAcceleratorTable(*table);
+    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, std::move(entries), unshown)) {
+        SetAcceleratorTable(shortcuts->table);
+        m_shortcuts = *shortcuts;
+    }
 }
 
 void MainFrameBase::RestoreWindowPlacement()

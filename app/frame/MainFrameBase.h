@@ -13,6 +13,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
+#include "app/frame/AcceleratorTableBuilder.h"
 #include "app/frame/AutoSaveTimer.h"
 #include "app/frame/FramePanes.h"
 #include "app/startup/HandOffReceiver.h"
@@ -228,6 +229,7 @@ private:
     ProductionSettings m_settings;
     MainWindowSettings m_windowSettings{m_settings};
     HotkeyTable m_hotkeys;
+    FrameShortcuts m_shortcuts;
     ProjectDocument m_document;
     wxString m_projectPath;
     OpenRequestQueue m_openRequests;

@@ -1,8 +1,9 @@
 // The keys the main window takes before the window with the focus: F6 moves the
 // focus round the timeline, the command links and the shown pane (Shift+F6 the other
 // way), Space plays or pauses the preview from the preview, the timeline or the media
-// library, and the preview's own keys reach the canvas while it has the focus or
-// floats.
+// library, the preview's own keys reach the canvas while it has the focus or floats,
+// and shortcuts of typed keys run their commands. A text field with the focus keeps
+// every typed key but F6.
 #include "app/frame/MainFrameBase.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/toolkit/TypingFocus.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
         MoveFocusRound(modifiers == wxMOD_SHIFT);
         return;
     }
+    if (TakesTyping(wxWindow::FindFocus())) {
+        event.Skip();
+        return;
+    }
     const bool inCanvas = IsFocusWithin(m_canvasWindow);
     if (key == WXK_SPACE && modifiers == wxMOD_NONE &&
         (inCanvas || IsFocusWithin(m_dock) || IsFocusWithin(GetPaneWindow(SwitchablePane::ClipBin)))) {
@@ -42,6 +48,12 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
     }
     if ((inCanvas || !m_canvasWindow->IsDocked()) && m_canvasWindow->HandleKey(key, modifiers, inCanvas))
         return;
+    if (const int command = m_shortcuts.TypedCommand(key, modifiers)) {
+        wxCommandEvent run(wxEVT_MENU, command);
+        run.SetEventObject(this);
+        ProcessWindowEvent(run);
+        return;
+    }
     event.Skip();
 }
 

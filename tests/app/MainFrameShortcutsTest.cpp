@@ -1,7 +1,8 @@
 // The main window's keys and menus as a user meets them, with real key presses and
 // clicks: the desktop's usual shortcuts, shown in the menus, the user's hotkey taking
 // the key of one of them, the item and lane menus on a right click and on the menu
-// key, and Produce the selection without a selection.
+// key, Produce the selection without a selection, and typing in a text field that
+// holds the keys of the hotkeys.
 #include <memory>
 
 #include <wx/filename.h>
@@ -10,7 +11,10 @@
 #include <wx/uiaction.h>
 
 #include "app/commands/EditCommandIds.h"
+#include "app/commands/EditDialogs.h"
 #include "document/HotkeyRecord.h"
+#include "ui/editors/captions/CaptionEditorWnd.h"
+#include "ui/editors/captions/CaptionPane.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/app/TimelineFrameFixture.h"
 
@@ -66,6 +70,19 @@ protected:
 
     wxUIActionSimulator m_input;
     std::unique_ptr<wxTimer> m_escape;
+};
+
+// Counts the editing commands' questions and cancels each.
+class CountedEditDialogs : public EditDialogs {
+public:
+    explicit CountedEditDialogs(int& asked) : m_asked(asked) {}
+    std::optional<double> AskNumber(int, double, double, double) override { return ++m_asked, std::nullopt; }
+    bool ShowOptionalNotice(int, int) override { return ++m_asked, false; }
+    std::optional<wxString> AskName(int, const wxString&) override { return ++m_asked, std::nullopt; }
+    OptionalAnswer AskOptionalQuestion(int, int) override { return ++m_asked, OptionalAnswer{}; }
+
+private:
+    int& m_asked;
 };
 
 } // namespace
@@ -167,4 +184,37 @@ TEST_F(MainFrameShortcutsTest, ProduceTheSelectionWaitsForASelection)
     g_timeSelection.SetSelection(Sec / 2, Sec, 0);
     m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(item->IsEnabled());
+}
+
+// The default hotkeys are bare letters. Typing a caption keeps every letter in the
+// caption and runs no command (before, the "e" opened the insert-time question and
+// the rest of the words went into it); on the timeline the same keys are the hotkeys.
+TEST_F(MainFrameShortcutsTest, TypingInATextFieldKeepsTheHotkeysLetters)
+{
+    Open();
+    const int64_t length = Model().GetStreamLength(StreamMainVideo);
+    int questions = 0;
+    m_frame->SetEditDialogs(std::make_unique<CountedEditDialogs>(questions));
+    m_frame->GetSettings().general.optionWord &= ~0x800; // no captions introduction
+    m_frame->OnCaptions();
+    auto* pane = dynamic_cast<CaptionPane*>(m_frame->GetPaneWindow(SwitchablePane::Caption));
+    ASSERT_NE(pane, nullptr);
+    CaptionEditCtrl& edit = pane->Editor().Edit();
+    edit.SetFocus();
+    PumpFor(200ms);
+    const wxString words = wxT("Scene matters at the Zoo");
+    m_input.Text(words.utf8_str());
+    Press(WXK_DELETE);
+    ASSERT_TRUE(RunLoopUntil([&] { return Model().GetCaptionCount() > 0 && Model().GetCaptionAt(0)->text == words; }))
+        << edit.GetValue();
+    EXPECT_EQ(Model().GetStreamLength(StreamMainVideo), length);
+    EXPECT_EQ(Model().GetMarkerCount(), 0);
+    EXPECT_EQ(MainClips(), 2);
+    EXPECT_EQ(questions, 0);
+
+    Press(WXK_RETURN, wxMOD_CONTROL); // done
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    ClickPane(PointAt(0, Sec / 2));
+    Press('M');
+    EXPECT_EQ(questions, 1) << "the marker hotkey on the timeline asks the marker's name";
 }
