@@ -351,6 +351,7 @@ void MainFrame::OnCaptionsChanged()
     // The preview reads the captions as it draws each frame; seeking it to show them
     // would stop a paused preview and lose the play position new captions start at.
     GetDocument().SetModified(true);
+    GetTimelineDock().RebuildStream11Elements();
     GetTimelineDock().Redraw();
 }
 

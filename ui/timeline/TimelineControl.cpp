@@ -1,6 +1,7 @@
 #include "ui/timeline/TimelineControl.h"
 
 #include "document/MarkupDocument.h"
+#include "model/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "model/ZoomKeyframe.h"
@@ -189,6 +190,12 @@ void TimelineControl::FillTracksFromModel()
         if (const ZoomKeyframe* region = m_model.GetZoomKeyframeAt(i))
             m_stream3Track->AddElementForAnnotation(region->id);
     }
+    // The marks of the questions and of the captions, where they stand in time.
+    for (int i = 0; i < m_model.GetAnnotationElementCount(); ++i)
+        if (const AnnotationElement* question = m_model.GetAnnotationElementAt(i))
+            m_stripTrack->AddElementForListEntry(question->GetId());
+    for (int i = 0; i < m_model.GetCaptionCount(); ++i)
+        m_stream11Track->GetCaptions().AddElementForCaption(i);
     RecreateObjectLanes();
     RelinkMainAudioRow();
 }

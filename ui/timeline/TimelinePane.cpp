@@ -273,6 +273,11 @@ void TimelinePane::Redraw()
     m_strip->Refresh(false);
 }
 
+void TimelinePane::RebuildStream11Elements()
+{
+    m_control->RebuildStream11Elements();
+}
+
 void TimelinePane::AddObjectLane()
 {
     m_control->AddObjectLane();

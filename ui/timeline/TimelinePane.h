@@ -182,6 +182,8 @@ public:
     int64_t GetScrollPosition() const override;
     void SaveLayout(MarkupDocument* out) const override;
     void Redraw() override;
+    // The captions changed: their marks on the captions row are made again.
+    void RebuildStream11Elements();
     void ApplyBulkEdit(int which, int state) override { SetPairLinked(which, state != 0); }
     void AdaptBarToHeightChange(int) override {}
     void AddObjectLane() override;

@@ -5,6 +5,8 @@
 #include "document/MainWindowSettings.h"
 #include "document/MarkupDocument.h"
 #include "document/ProductionSettings.h"
+#include "model/AnnotationElement.h"
+#include "model/CaptionRecord.h"
 #include "model/OverlayObjectA.h"
 #include "model/StreamType.h"
 #include "model/TimeSelectionModel.h"
@@ -50,6 +52,15 @@ protected:
     {
         const wxRect rect = m_pane->GetControl().FindTrack(id)->GetScreenRect();
         return m_pane->ScreenToClient(rect.GetPosition() + rect.GetSize() / 2);
+    }
+
+    int ElementsOfKind(int trackId, ElementTypeId kind) const
+    {
+        const TrackWnd* track = m_pane->GetControl().FindTrack(trackId);
+        int count = 0;
+        for (int i = 0; i < track->GetElementCount(); ++i)
+            count += track->GetElementAt(i)->ElementIsKindOf(kind) ? 1 : 0;
+        return count;
     }
 
     ModelWithRenderer m_world;
@@ -319,4 +330,30 @@ TEST_F(TimelinePaneTest, TheRulerSnapsToTheAudioClipsWhileTheirSwitchIsOnAndThei
     m_pane->ShowTrack(TrackIdAudio, false);
     EXPECT_EQ(snapped(), near) << "the audio track hidden";
     m_pane->SetListener(nullptr);
+}
+
+// A project opened with captions and questions shows a mark for each, where it stands;
+// captions the caption pane adds get theirs when the pane says they changed.
+TEST_F(TimelinePaneTest, CaptionsAndQuestionsHaveTheirMarksOnceTheProjectIsLoaded)
+{
+    for (const int64_t time : {0 * UnitsPerSecond, 1 * UnitsPerSecond}) {
+        CaptionRecord caption;
+        caption.time = time;
+        caption.text = wxT("words");
+        m_model.AddCaption(caption);
+    }
+    AnnotationElement question;
+    question.id = 7;
+    question.ownerItemId = AddItem(m_model, StreamMainVideo, 2 * UnitsPerSecond, 4 * UnitsPerSecond);
+    question.time = UnitsPerSecond / 2;
+    ASSERT_EQ(m_model.AddAnnotationElement(question), S_OK);
+    m_pane->Reload(&m_model);
+    EXPECT_EQ(ElementsOfKind(TrackIdStream11, TypeIdCaption), 2);
+    EXPECT_EQ(ElementsOfKind(TrackIdStrip, TypeIdListEntry), 1);
+
+    CaptionRecord added;
+    added.time = 3 * UnitsPerSecond / 2;
+    m_model.AddCaption(added);
+    m_pane->RebuildStream11Elements();
+    EXPECT_EQ(ElementsOfKind(TrackIdStream11, TypeIdCaption), 3);
 }
