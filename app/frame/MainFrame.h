@@ -386,6 +386,8 @@ public:
     void OnItemListClosed() override;
     void OnObjectPropertiesClosed(bool commit) override;
     void OnObjectPropertiesChanged() override;
+    // The preview takes the overlay objects and region items again, as they are now.
+    void ShowEditedOverlays();
     void OnListedItemSelected(int id) override;
     void OpenListedItem(int id) override;
     void DeleteListedItem(int id, bool refresh) override;

@@ -47,10 +47,15 @@ void MainFrame::DeleteListedItem(int id, bool refresh)
 
 void MainFrame::OnObjectPropertiesChanged()
 {
-    TimelineModel* model = GetDocument().GetModel();
-    if (auto* renderer = model ? dynamic_cast<TimelineRenderer*>(model->GetRenderer()) : nullptr)
-        renderer->OnEditStepEnded();
+    ShowEditedOverlays();
     GetPreviewCanvasWindow().ProjectPreview().Refresh(false);
+}
+
+void MainFrame::ShowEditedOverlays()
+{
+    TimelineModel* model = GetDocument().GetModel();
+    if (RendererSurface* renderer = model ? model->GetRenderer() : nullptr)
+        renderer->OnEditStepEnded();
 }
 
 bool MainFrame::OpenRegionItem(int id)

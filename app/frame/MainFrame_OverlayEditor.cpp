@@ -12,7 +12,9 @@ void MainFrame::Seek(int64_t time)
 
 void MainFrame::RefreshPreview()
 {
-    // Showing the frame at the play position again draws the objects as they are now.
+    // The preview composes from its own copy of the objects: it takes them again, and
+    // showing the frame at the play position again draws them as they are now.
+    ShowEditedOverlays();
     GetPreviewCanvas().SeekTo(GetPreviewPosition());
     GetTimelineDock().Redraw();
 }

@@ -22,6 +22,10 @@
 #include "tests/support/media/TestClip.h"
 #include "tests/support/TimeUnits.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/editors/OverlayEditorDialog.h"
+#include "ui/editors/RichTextCtrl.h"
+#include "ui/editors/RichTextEditor.h"
+#include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TimelinePane.h"
@@ -33,7 +37,7 @@ protected:
     // A project of red, then blue (secondsEach seconds of each), written to the
     // temporary folder.
     // withSecondVideo adds a green second video over the red clip, shown small.
-    wxString WriteTwoColourProject(int secondsEach = 2, bool withSecondVideo = false)
+    wxString WriteTwoColourProject(int secondsEach = 2, bool withSecondVideo = false, int width = 64, int height = 48)
     {
         const int64_t length = secondsEach * Sec;
         GeneratedProject project;
@@ -45,6 +49,8 @@ protected:
             clip.pattern = testmedia::Pattern::Solid;
             clip.colour = colour;
             clip.codec = testmedia::Codec::Ffv1;
+            clip.width = width;
+            clip.height = height;
             EXPECT_EQ(testmedia::WriteClip(m_dir / name, clip), "");
             project.clips.push_back({StreamMainVideo, start, start + length,
                                      wxString::FromUTF8((m_dir / name).string()), clip.width, clip.height, false, {}});
@@ -524,3 +530,38 @@ TEST_F(MainFrameCanvasTest, LibraryStripShowsTheSecondVideoAndGivesTheListItsRoo
 }
 
 } // namespace
+
+// An object added and typed in the overlay editor shows in the preview at once (before,
+// the preview kept drawing the objects it had when the project was opened).
+TEST_F(MainFrameCanvasTest, AnObjectTypedInTheOverlayEditorShowsInThePreviewAtOnce)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject(2, false, 320, 240));
+    ShowTime(frame, Sec / 2);
+    ProjectPreviewWnd& preview = frame.GetPreviewCanvasWindow().ProjectPreview();
+    const std::shared_ptr<const RgbFrame> plain = preview.ShownFrame();
+    ASSERT_TRUE(plain);
+    frame.OnOverlayEditor();
+    auto* editor = dynamic_cast<OverlayEditorDialog*>(frame.GetPaneWindow(SwitchablePane::OverlayEditor));
+    ASSERT_NE(editor, nullptr);
+    wxWindow* add = editor->FindWindow(OverlayEditorControl::kAddButton);
+    ASSERT_TRUE(add && RunLoopUntil([&] { return add->IsShownOnScreen(); }));
+    wxUIActionSimulator input;
+    const wxRect button = add->GetScreenRect();
+    input.MouseMove(button.x + button.width / 2, button.y + button.height / 2);
+    PumpFor(std::chrono::milliseconds(100));
+    input.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return editor->CurrentObject() != nullptr; }));
+    editor->TextEditor().Edit().SetFocus();
+    PumpFor(std::chrono::milliseconds(100));
+    input.Text("WWWW");
+
+    const auto changedPixels = [&] {
+        const std::shared_ptr<const RgbFrame> shown = preview.ShownFrame();
+        int changed = 0;
+        for (int y = 0; y < plain->Height(); ++y)
+            for (int x = 0; x < plain->Width(); ++x)
+                changed += testmedia::ColourNear(shown->Pixel(x, y), plain->Pixel(x, y), 24) ? 0 : 1;
+        return changed;
+    };
+    EXPECT_TRUE(RunLoopUntil([&] { return changedPixels() > 40; })) << changedPixels();
+}
