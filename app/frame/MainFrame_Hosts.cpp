@@ -294,6 +294,8 @@ void MainFrame::OnAudioRecordClosed()
 
 void MainFrame::OnRegionItemClosed()
 {
+    // A cancelled item was taken away or put back as it was.
+    ShowEditedOverlays();
     ReleaseTimeline();
     GetPreviewCanvas().ShowProjectPreview(false);
     ReturnToLibrary();
@@ -348,8 +350,10 @@ void MainFrame::PlayFrom(int64_t time)
 
 void MainFrame::OnCaptionsChanged()
 {
-    // The preview reads the captions as it draws each frame; seeking it to show them
-    // would stop a paused preview and lose the play position new captions start at.
+    // The preview draws from its own copy of the captions: it takes them again where it
+    // stands (seeking it would stop a paused preview and lose the play position new
+    // captions start at).
+    ShowEditedOverlays();
     GetDocument().SetModified(true);
     GetTimelineDock().RebuildStream11Elements();
     GetTimelineDock().Redraw();

@@ -56,6 +56,16 @@ protected:
         return Model().GetRegionItems().FindItem(id, &item) ? item : nullptr;
     }
     size_t HistorySize() const { return m_frame->GetDocument().GetHistorySize(); }
+    // Pixels of the preview's picture that are not the blue of the clip.
+    int CoveredPixels() const
+    {
+        const std::shared_ptr<const RgbFrame> shown = m_frame->GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
+        int covered = 0;
+        for (int y = 0; shown && y < shown->Height(); ++y)
+            for (int x = 0; x < shown->Width(); ++x)
+                covered += testmedia::ColourNear(shown->Pixel(x, y), kRegionMainColour, 40) ? 0 : 1;
+        return covered;
+    }
 
     void PressKey(int key, int modifiers = wxMOD_NONE)
     {
@@ -179,12 +189,14 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     const int dropped = Pane().ItemId();
     ASSERT_NE(Item(dropped), nullptr);
     SaveScreenshot(*m_frame, "region-item-760.png");
+    EXPECT_TRUE(RunLoopUntil([&] { return CoveredPixels() > 100; })) << "the new item shows in the preview";
     PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
     PumpFor(std::chrono::milliseconds(50));
     PressKey(WXK_ESCAPE);
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
     EXPECT_EQ(Item(dropped), nullptr);
     EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 0);
+    EXPECT_TRUE(RunLoopUntil([&] { return CoveredPixels() == 0; })) << CoveredPixels() << " left in the preview";
 
     m_frame->OnRegionItem();
     const int id = Pane().ItemId();
