@@ -2,7 +2,8 @@
 // is added from the pane, named, given a text and a background colour and sized on the
 // preview, each an undo step that undo and redo walk; it is saved, read back and
 // produced where it was placed. Cancelling puts an item back or takes a new one away,
-// and a picture that cannot be read holds the commit.
+// and a picture that cannot be read holds the commit. A library recording opens the
+// region item of its number, and the placing hint greets the first three openings.
 #include <fstream>
 
 extern "C" {
@@ -10,6 +11,8 @@ extern "C" {
 }
 
 #include "document/RtfToRichText.h"
+#include "document/media/RecordingFileWriter.h"
+#include "model/RecordingNumber.h"
 #include "model/RegionItemCollection.h"
 #include "tests/app/ItemPaneFrameFixture.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
@@ -225,6 +228,68 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
     ASSERT_NE(Item(id), nullptr);
     EXPECT_TRUE(Item(id)->SameContent(kept)) << Item(id)->name;
+}
+
+// Recordings 7 and 8 are in the library and the project has a region item numbered 7.
+// Picked in the library, 8 opens nothing and 7 opens its region item. The placing hint shows
+// at the first three openings only, counted across starts of the program.
+TEST_F(RegionItemPaneEndToEndTest, ALibraryRecordingOpensItsRegionItemAndTheHintGreetsThreeOpenings)
+{
+    OpenBlueProject();
+    std::vector<wxString> recordings;
+    for (const int number : {7, 8}) {
+        RecordingContent recording;
+        recording.parts[0] = Wx(m_dir / "main.mp4");
+        const wxString path = Wx(m_dir / (std::to_string(number) + "." + RecordingExtension.ToStdString()));
+        ASSERT_TRUE(Succeeded(RecordingFileWriter::Write(path, recording)));
+        recordings.push_back(path);
+    }
+    auto region = Model().GetRegionItems().CreateItem();
+    region->id = 7;
+    region->name = "Take seven";
+    region->frameWidth = kRegionFrameWidth;
+    region->frameHeight = kRegionFrameHeight;
+    region->width = 100;
+    region->height = 60;
+    ASSERT_TRUE(Model().GetRegionItems().AddItem(std::move(region)));
+    m_frame->GetLibrary().AddFiles(recordings);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetLibrary().GetList().AreFactsRead(); }));
+    ASSERT_TRUE(m_frame->GetSettings().general.showHints);
+    ASSERT_EQ(m_frame->GetSettings().general.regionHintCount, 0);
+
+    const auto openFromLibrary = [&](const wxString& path) {
+        ClickAt(LibraryEntryPoint(path));
+        EXPECT_EQ(m_frame->GetLibrary().GetSelectedPaths(), std::vector<wxString>{path});
+        wxCommandEvent command(wxEVT_MENU, MainFrame::CmdRegionItemFromLibrary);
+        m_frame->ProcessWindowEvent(command);
+    };
+    openFromLibrary(recordings[1]);
+    EXPECT_EQ(m_frame->GetShownPane(), SwitchablePane::ClipBin);
+    EXPECT_FALSE(GetHintWindow().IsShown());
+    EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 1);
+
+    openFromLibrary(recordings[0]);
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    EXPECT_EQ(Pane().ItemId(), 7);
+    EXPECT_EQ(PaneControl<wxTextCtrl>(RegionItemPane::IdName).GetValue(), "Take seven");
+    EXPECT_TRUE(GetHintWindow().IsShown());
+    EXPECT_EQ(m_frame->GetSettings().general.regionHintCount, 1);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(*m_frame, "region-item-recording-1200.png");
+    ASSERT_TRUE(RunLoopUntil([] { return !GetHintWindow().IsShown(); })) << "the hint goes by itself";
+
+    for (const int opening : {2, 3, 4}) {
+        PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+        PumpFor(std::chrono::milliseconds(50));
+        PressKey(WXK_ESCAPE);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+        HideHintWindow();
+        ASSERT_TRUE(m_frame->OpenRegionItem(7));
+        EXPECT_EQ(GetHintWindow().IsShown(), opening <= 3) << opening;
+    }
+    EXPECT_EQ(m_frame->GetSettings().general.regionHintCount, 3);
+    // The count is kept for the next start.
+    EXPECT_EQ(MakeFrame().GetSettings().general.regionHintCount, 3);
 }
 
 } // namespace
