@@ -6,6 +6,8 @@
 // region item of its number, and the placing hint greets the first three openings.
 #include <fstream>
 
+#include <wx/image.h>
+
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
@@ -232,8 +234,9 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
 
 // Recordings 7 and 8 are in the library and the project has a region item numbered 7.
 // Picked in the library, 8 opens nothing and 7 opens its region item. The placing hint shows
-// at the first three openings only, counted across starts of the program.
-TEST_F(RegionItemPaneEndToEndTest, ALibraryRecordingOpensItsRegionItemAndTheHintGreetsThreeOpenings)
+// at the first three openings only, counted across starts of the program. Given a
+// picture, the region is saved, read back and produced with it.
+TEST_F(RegionItemPaneEndToEndTest, ALibraryRecordingOpensItsRegionItemTheHintGreetsThreeOpeningsAndAPictureIsProduced)
 {
     OpenBlueProject();
     std::vector<wxString> recordings;
@@ -288,8 +291,38 @@ TEST_F(RegionItemPaneEndToEndTest, ALibraryRecordingOpensItsRegionItemAndTheHint
         EXPECT_EQ(GetHintWindow().IsShown(), opening <= 3) << opening;
     }
     EXPECT_EQ(m_frame->GetSettings().general.regionHintCount, 3);
+
+    // A picture typed into its field fills the region; kept, saved and read back, it
+    // is produced there.
+    wxInitAllImageHandlers(); // as the program does when it starts
+    const std::filesystem::path green = m_dir / "green.png";
+    ASSERT_EQ(testmedia::WritePicture(green, 40, 24, 0xFF00FF00), "");
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdPicturePath), green.string().c_str());
+    PressKey(WXK_TAB);
+    EXPECT_TRUE(PaneControl<wxCheckBox>(RegionItemPane::IdUsePicture).GetValue());
+    EXPECT_EQ(Item(7)->picturePath, Wx(green));
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
+    RegionItem* read = nullptr;
+    ASSERT_TRUE(reopened.GetDocument().GetModel()->GetRegionItems().FindItem(7, &read));
+    EXPECT_EQ(read->picturePath, Wx(green));
     // The count is kept for the next start.
-    EXPECT_EQ(MakeFrame().GetSettings().general.regionHintCount, 3);
+    EXPECT_EQ(reopened.GetSettings().general.regionHintCount, 3);
+
+    if (!testmedia::HasH264Encoder())
+        GTEST_SKIP() << "no H.264 encoder";
+    const testmedia::DecodedPictures pictures = Produce(reopened, "region-picture-out.mp4");
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& picture = *pictures.frames[1];
+    ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P);
+    // Green over the region's 100 x 60 pixels, blue beyond it.
+    EXPECT_GT(LumaAt(picture, 50, 30), 130);
+    EXPECT_LT(RedDifferenceAt(picture, 50, 30), 80);
+    EXPECT_LT(LumaAt(picture, 150, 100), 110);
 }
 
 } // namespace
