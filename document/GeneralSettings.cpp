@@ -151,6 +151,7 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Unsigned("Hotkey8011", &GeneralSettings::hotkey8011, 69);
     fields.Int("LongCaptionHintCount", &GeneralSettings::longCaptionHintCount, 0);
     fields.Int("PasteHintCount", &GeneralSettings::pasteHintCount, 0);
+    fields.Int("RegionHintCount", &GeneralSettings::regionHintCount, 0);
     fields.Int("OverlaySectionA", &GeneralSettings::overlaySectionAOpen, 1);
     fields.Int("OverlaySectionB", &GeneralSettings::overlaySectionBOpen, 1);
     fields.Unsigned("OverlayListColumns", &GeneralSettings::overlayListColumns, 0x27);

@@ -170,6 +170,8 @@ public:
     // How often the caption pane's long-caption and paste hints have been shown.
     int longCaptionHintCount = 0;
     int pasteHintCount = 0;
+    // How often the region item pane's placing hint has been shown.
+    int regionHintCount = 0;
     // The overlay object editor's two sections (open or folded) and the columns its
     // object list shows (bit n: column n).
     int overlaySectionAOpen = 1;

@@ -22,6 +22,20 @@ int ItemVisualProperties::FrameThickness() const
     return words[1] >= 0 && words[1] < kFrameStyleCount ? kThickness[words[1]] : kThickness[0];
 }
 
+void ItemVisualProperties::TakePlacementOf(const ItemVisualProperties& source)
+{
+    rect = source.rect;
+    factor = source.factor;
+}
+
+void ItemVisualProperties::TakeLookOf(const ItemVisualProperties& source)
+{
+    option = source.option;
+    for (int i = 0; i < 3; ++i)
+        words[i] = source.words[i];
+    colour = source.colour;
+}
+
 ItemVisualProperties& ItemVisualProperties::operator=(const ItemVisualProperties& source)
 {
     if (this == &source)

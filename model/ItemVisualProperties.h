@@ -23,6 +23,10 @@ public:
     // The frame's colour, opaque ARGB.
     uint32_t FrameColour() const { return words[2] ? (colour | 0xFF000000u) : 0xFFFFFFFFu; }
     bool KeepsProportions() const { return option != 0; }
+    // Another inset's place in the frame and its opacity.
+    void TakePlacementOf(const ItemVisualProperties& source);
+    // Another inset's look: the fit of its picture and its frame with the frame's colour.
+    void TakeLookOf(const ItemVisualProperties& source);
 
     virtual int64_t GetSecondTime() const { return secondTime; }
     virtual int64_t GetFirstLength() const { return firstLength; }

@@ -381,6 +381,12 @@ public:
     // Opens the region item pane on item id, or on a new item for -1; false when the
     // project has no item id.
     bool OpenRegionItem(int id);
+    // Opens the region item pane on the region item of the first selected library file,
+    // a numbered recording; nothing when it names none.
+    void OnRegionItemFromLibrary();
+    // The id of the region item that the recording at path names (its number), or -1
+    // when path is no recording or the project holds no region item of that number.
+    int RegionItemOfRecording(const wxString& path) const;
     void OnTaskPanelClosed() override;
     void OnEditorClosed(int entry) override;
     void OnItemListClosed() override;

@@ -38,6 +38,7 @@ struct MainFrameCommandIds {
         CmdPlaceOnSecondAudio,
         CmdAddToTimeline,
         CmdPreviewLibraryFile,
+        CmdRegionItemFromLibrary,
     };
     enum ProjectCommand : int {
         CmdNewProject = 20400,

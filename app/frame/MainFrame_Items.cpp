@@ -3,14 +3,25 @@
 // undoable edits and shows every placement change in the preview at once.
 #include "app/commands/TimelineEdits.h"
 #include "app/frame/MainFrame.h"
+#include "model/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
+#include "ui/toolkit/HintWindow.h"
+
+namespace {
+
+constexpr int kStrRegionPlacingHint = 1840;
+constexpr int kRegionHintMs = 500;
+constexpr int kRegionHintTimes = 3;
+
+} // namespace
 
 void MainFrame::PrepareItemList()
 {
@@ -65,7 +76,31 @@ bool MainFrame::OpenRegionItem(int id)
     if (GetRegionItemPane().BeginEdit(id, true) < 0)
         return false;
     OpenPlayingPane(SwitchablePane::RegionItem, false, {});
+    // The first few openings say where the region is placed.
+    GeneralSettings& general = GetSettings().general;
+    if (general.showHints && general.regionHintCount < kRegionHintTimes) {
+        ShowHintAtControl(GetPreviewCanvasWindow().ProjectPreview(), LoadResourceString(kStrRegionPlacingHint),
+                          kRegionHintMs);
+        ++general.regionHintCount;
+        GetSettings().SaveAllToProfile();
+    }
     return true;
+}
+
+int MainFrame::RegionItemOfRecording(const wxString& path) const
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    const int number = ParseRecordingNumber(path);
+    RegionItem* item = nullptr;
+    return model && number >= 0 && model->GetRegionItems().FindItem(number, &item) ? number : -1;
+}
+
+void MainFrame::OnRegionItemFromLibrary()
+{
+    const std::vector<wxString> paths = GetLibrary().GetSelectedPaths();
+    const int id = paths.empty() ? -1 : RegionItemOfRecording(paths.front());
+    if (id >= 0)
+        OpenRegionItem(id);
 }
 
 void MainFrame::OnRegionEditFinished(const wxString&, bool)

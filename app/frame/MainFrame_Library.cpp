@@ -84,6 +84,8 @@ void MainFrame::ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint s
     if (!selected.empty()) {
         menu.Append(CmdAddToTimeline, LoadResourceString(paneids::kStrAddToTimeline));
         menu.Append(CmdPreviewLibraryFile, LoadResourceString(paneids::kStrPreviewFile));
+        menu.Append(CmdRegionItemFromLibrary, LoadResourceString(paneids::kStrRecordingRegionItem))
+            ->Enable(RegionItemOfRecording(selected.front()) >= 0);
         menu.AppendSeparator();
         for (int command = CmdPlaceOnMainVideo; command <= CmdPlaceOnSecondAudio; ++command)
             menu.Append(command, LoadResourceString(paneids::kStrPlaceOnMainVideo + command - CmdPlaceOnMainVideo))

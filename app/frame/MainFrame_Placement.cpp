@@ -26,6 +26,7 @@ void MainFrame::BindPlaceCommands()
         Bind(wxEVT_MENU, [this, mode = mode](wxCommandEvent&) { PlaceSelectedFile(mode); }, command);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { AddSelectedLibraryFiles(); }, CmdAddToTimeline);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { PreviewSelectedLibraryFile(); }, CmdPreviewLibraryFile);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnRegionItemFromLibrary(); }, CmdRegionItemFromLibrary);
 }
 
 void MainFrame::PlaceSelectedFile(int mode)

@@ -208,6 +208,8 @@ std::span<const StringEntry> PaneStrings()
         {910512, "Add region item"},
         {910513, "Edit region item"},
         {910514, "Remove region item"},
+        {910515, "Edit the recording's &region item"},
+        {1840, "Drag the region on the preview to place it."},
         {913301, "Look"},
         {913302, "Keep the picture's proportions"},
         {913303, "Frame"},
@@ -217,6 +219,11 @@ std::span<const StringEntry> PaneStrings()
         {913307, "Thick"},
         {913308, "Frame colour"},
         {913309, "Inset look"},
+        {913310, "Give this &placement to the selection"},
+        {913311, "Give this loo&k to the selection"},
+        {913312, "Other insets in the time selection"},
+        {1301, "Inset placement to selection"},
+        {1310, "Inset look to selection"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -2,7 +2,9 @@
 // inset is picked in the item list, its rectangle dragged on the preview, its place
 // typed, its opacity and its look (frame, thickness, colour, proportions) set in the
 // properties pane, each an undo step that undo and redo walk; the placement and the
-// look are saved, read back, and produced as they were set.
+// look are saved, read back, and produced as they were set; both are given to the
+// other insets that the time selection reaches.
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/slider.h>
@@ -32,7 +34,8 @@ class ItemPanesEndToEndTest : public ItemPaneFrameTest {
 protected:
     static constexpr int64_t kInsetEnd = Sec / 2;
 
-    void OpenInsetProject()
+    // With laterInset, a second inset follows the first until the main clip ends.
+    void OpenInsetProject(bool laterInset = false)
     {
         testmedia::ClipSpec spec;
         spec.width = kClipWidth;
@@ -51,13 +54,21 @@ protected:
         project.clips.push_back({StreamMainVideo, 0, Sec, Wx(m_dir / "main.mp4"), kClipWidth, kClipHeight, false, {}});
         project.clips.push_back(
             {StreamSecondVideo, 0, kInsetEnd, Wx(m_dir / "inset.mp4"), 160, 120, false, PixelRect{16, 16, 80, 60}});
+        if (laterInset)
+            project.clips.push_back({StreamSecondVideo, kInsetEnd, Sec, Wx(m_dir / "inset.mp4"), 160, 120, false,
+                                     PixelRect{160, 120, 80, 60}});
         OpenProject(project, "Inset.fwp");
     }
 
-    int InsetId() const
+    std::vector<int> InsetIds() const
     {
         std::vector<int> ids;
         Model().ListItemIdsOfStream(StreamSecondVideo, &ids);
+        return ids;
+    }
+    int InsetId() const
+    {
+        const std::vector<int> ids = InsetIds();
         return ids.empty() ? -1 : ids[0];
     }
     PixelRect InsetRect() const
@@ -292,6 +303,72 @@ TEST_F(ItemPanesEndToEndTest, TheInsetsFrameAndFitAreSetUndoneAndProduced)
     EXPECT_LT(RedDifferenceAt(picture, 30, 31), 140);
     EXPECT_GT(RedDifferenceAt(picture, 56, 31), 180) << "inset";
     EXPECT_LT(RedDifferenceAt(picture, 56, 60), 140) << "below the rectangle";
+}
+
+// The later inset's placement and then its look are given to the earlier one, which
+// a selection across both reaches: one undo step each, off while the selection
+// reaches no other inset; produced, the earlier inset shows where the later one was put.
+TEST_F(ItemPanesEndToEndTest, PlacementAndLookGoToTheInsetsTheSelectionReaches)
+{
+    OpenInsetProject(true);
+    const std::vector<int> ids = InsetIds();
+    ASSERT_EQ(ids.size(), 2u);
+    const auto record = [&](int id) { return *Model().GetItemRecord(id); };
+    m_frame->OnItemList();
+    m_frame->OpenListedItem(ids[1]);
+    ASSERT_EQ(Properties().ItemId(), ids[1]);
+    PumpFor(std::chrono::milliseconds(300));
+    TypeInto(Field(ObjectPropertiesPane::IdLeft), "200");
+    TypeInto(Field(ObjectPropertiesPane::IdTop), "20");
+    ClickCheck(*static_cast<wxCheckBox*>(Properties().FindWindow(ObjectPropertiesPane::IdFrame)));
+    ASSERT_EQ(record(ids[1]).rect, (PixelRect{200, 20, 80, 60}));
+    ASSERT_EQ(record(ids[1]).words[0], 1);
+
+    auto& placement = *static_cast<wxButton*>(Properties().FindWindow(ObjectPropertiesPane::IdApplyPlacement));
+    auto& look = *static_cast<wxButton*>(Properties().FindWindow(ObjectPropertiesPane::IdApplyLook));
+    const auto clickButton = [&](wxButton& button) {
+        ClickAt(button.GetScreenRect().GetPosition() + wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
+    };
+    // Within the later inset only, or touching the earlier one's end, the selection
+    // reaches no other inset.
+    for (const auto& [first, second] : {std::pair{Sec * 3 / 5, Sec * 4 / 5}, std::pair{kInsetEnd, Sec}}) {
+        g_timeSelection.SetSelection(first, second, 0);
+        PumpFor(std::chrono::milliseconds(200));
+        EXPECT_FALSE(placement.IsEnabled()) << first << " to " << second;
+        EXPECT_FALSE(look.IsEnabled());
+    }
+    g_timeSelection.SetSelection(Sec / 4, Sec * 3 / 4, 0);
+    ASSERT_TRUE(RunLoopUntil([&] { return placement.IsEnabled() && look.IsEnabled(); }));
+    SaveScreenshot(*m_frame, "object-properties-apply-1200.png");
+    const size_t stepsBefore = m_frame->GetDocument().GetHistorySize();
+    clickButton(placement);
+    EXPECT_EQ(record(ids[0]).rect, (PixelRect{200, 20, 80, 60}));
+    EXPECT_EQ(record(ids[0]).words[0], 0) << "the placement leaves the look";
+    clickButton(look);
+    EXPECT_EQ(record(ids[0]).words[0], 1);
+    EXPECT_EQ(record(ids[0]).rect, (PixelRect{200, 20, 80, 60}));
+    EXPECT_EQ(m_frame->GetDocument().GetHistorySize(), stepsBefore + 2);
+
+    m_frame->OnUndo();
+    EXPECT_EQ(record(ids[0]).words[0], 0);
+    EXPECT_EQ(record(ids[0]).rect, (PixelRect{200, 20, 80, 60}));
+    m_frame->OnUndo();
+    EXPECT_EQ(record(ids[0]).rect, (PixelRect{16, 16, 80, 60}));
+    EXPECT_EQ(record(ids[1]).rect, (PixelRect{200, 20, 80, 60})) << "the edited inset keeps its own";
+    m_frame->OnRedo();
+    m_frame->OnRedo();
+    EXPECT_EQ(record(ids[0]).rect, (PixelRect{200, 20, 80, 60}));
+    EXPECT_EQ(record(ids[0]).words[0], 1);
+
+    if (!testmedia::HasH264Encoder())
+        GTEST_SKIP() << "no H.264 encoder";
+    const testmedia::DecodedPictures pictures = Produce(*m_frame, "applied-out.mp4");
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& picture = *pictures.frames[1];
+    ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P);
+    // The earlier inset in its new place; blue where it was.
+    EXPECT_GT(RedDifferenceAt(picture, 240, 50), 180);
+    EXPECT_LT(RedDifferenceAt(picture, 56, 46), 140);
 }
 
 } // namespace

@@ -90,18 +90,7 @@ protected:
             m_simulator.KeyUp(0, modifiers);
         PumpFor(std::chrono::milliseconds(100));
     }
-    // The screen centre of the entry of path, scrolled into view.
-    wxPoint EntryPoint(const wxString& path)
-    {
-        for (const MediaFileEntry* entry : List().GetShownEntries())
-            if (entry->path == path) {
-                const wxRect rect = List().GetEntryRect(entry->id, true);
-                PumpFor(std::chrono::milliseconds(50));
-                return List().ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
-            }
-        ADD_FAILURE() << "not listed: " << path;
-        return {};
-    }
+    wxPoint EntryPoint(const wxString& path) { return LibraryEntryPoint(path); }
     void SelectByClick(const wxString& path)
     {
         Click(EntryPoint(path));

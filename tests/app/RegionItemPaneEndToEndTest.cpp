@@ -2,14 +2,19 @@
 // is added from the pane, named, given a text and a background colour and sized on the
 // preview, each an undo step that undo and redo walk; it is saved, read back and
 // produced where it was placed. Cancelling puts an item back or takes a new one away,
-// and a picture that cannot be read holds the commit.
+// and a picture that cannot be read holds the commit. A library recording opens the
+// region item of its number, and the placing hint greets the first three openings.
 #include <fstream>
+
+#include <wx/image.h>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
 #include "document/RtfToRichText.h"
+#include "document/media/RecordingFileWriter.h"
+#include "model/RecordingNumber.h"
 #include "model/RegionItemCollection.h"
 #include "tests/app/ItemPaneFrameFixture.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
@@ -237,6 +242,99 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
     ASSERT_NE(Item(id), nullptr);
     EXPECT_TRUE(Item(id)->SameContent(kept)) << Item(id)->name;
+}
+
+// Recordings 7 and 8 are in the library and the project has a region item numbered 7.
+// Picked in the library, 8 opens nothing and 7 opens its region item. The placing hint shows
+// at the first three openings only, counted across starts of the program. Given a
+// picture, the region is saved, read back and produced with it.
+TEST_F(RegionItemPaneEndToEndTest, ALibraryRecordingOpensItsRegionItemTheHintGreetsThreeOpeningsAndAPictureIsProduced)
+{
+    OpenBlueProject();
+    std::vector<wxString> recordings;
+    for (const int number : {7, 8}) {
+        RecordingContent recording;
+        recording.parts[0] = Wx(m_dir / "main.mp4");
+        const wxString path = Wx(m_dir / (std::to_string(number) + "." + RecordingExtension.ToStdString()));
+        ASSERT_TRUE(Succeeded(RecordingFileWriter::Write(path, recording)));
+        recordings.push_back(path);
+    }
+    auto region = Model().GetRegionItems().CreateItem();
+    region->id = 7;
+    region->name = "Take seven";
+    region->frameWidth = kRegionFrameWidth;
+    region->frameHeight = kRegionFrameHeight;
+    region->width = 100;
+    region->height = 60;
+    ASSERT_TRUE(Model().GetRegionItems().AddItem(std::move(region)));
+    m_frame->GetLibrary().AddFiles(recordings);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetLibrary().GetList().AreFactsRead(); }));
+    ASSERT_TRUE(m_frame->GetSettings().general.showHints);
+    ASSERT_EQ(m_frame->GetSettings().general.regionHintCount, 0);
+
+    const auto openFromLibrary = [&](const wxString& path) {
+        ClickAt(LibraryEntryPoint(path));
+        EXPECT_EQ(m_frame->GetLibrary().GetSelectedPaths(), std::vector<wxString>{path});
+        wxCommandEvent command(wxEVT_MENU, MainFrame::CmdRegionItemFromLibrary);
+        m_frame->ProcessWindowEvent(command);
+    };
+    openFromLibrary(recordings[1]);
+    EXPECT_EQ(m_frame->GetShownPane(), SwitchablePane::ClipBin);
+    EXPECT_FALSE(GetHintWindow().IsShown());
+    EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 1);
+
+    openFromLibrary(recordings[0]);
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    EXPECT_EQ(Pane().ItemId(), 7);
+    EXPECT_EQ(PaneControl<wxTextCtrl>(RegionItemPane::IdName).GetValue(), "Take seven");
+    EXPECT_TRUE(GetHintWindow().IsShown());
+    EXPECT_EQ(m_frame->GetSettings().general.regionHintCount, 1);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(*m_frame, "region-item-recording-1200.png");
+    ASSERT_TRUE(RunLoopUntil([] { return !GetHintWindow().IsShown(); })) << "the hint goes by itself";
+
+    for (const int opening : {2, 3, 4}) {
+        PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+        PumpFor(std::chrono::milliseconds(50));
+        PressKey(WXK_ESCAPE);
+        ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+        HideHintWindow();
+        ASSERT_TRUE(m_frame->OpenRegionItem(7));
+        EXPECT_EQ(GetHintWindow().IsShown(), opening <= 3) << opening;
+    }
+    EXPECT_EQ(m_frame->GetSettings().general.regionHintCount, 3);
+
+    // A picture typed into its field fills the region; kept, saved and read back, it
+    // is produced there.
+    wxInitAllImageHandlers(); // as the program does when it starts
+    const std::filesystem::path green = m_dir / "green.png";
+    ASSERT_EQ(testmedia::WritePicture(green, 40, 24, 0xFF00FF00), "");
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdPicturePath), green.string().c_str());
+    PressKey(WXK_TAB);
+    EXPECT_TRUE(PaneControl<wxCheckBox>(RegionItemPane::IdUsePicture).GetValue());
+    EXPECT_EQ(Item(7)->picturePath, Wx(green));
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    MainFrame& reopened = SaveAndReopen();
+    ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
+    RegionItem* read = nullptr;
+    ASSERT_TRUE(reopened.GetDocument().GetModel()->GetRegionItems().FindItem(7, &read));
+    EXPECT_EQ(read->picturePath, Wx(green));
+    // The count is kept for the next start.
+    EXPECT_EQ(reopened.GetSettings().general.regionHintCount, 3);
+
+    if (!testmedia::HasH264Encoder())
+        GTEST_SKIP() << "no H.264 encoder";
+    const testmedia::DecodedPictures pictures = Produce(reopened, "region-picture-out.mp4");
+    ASSERT_FALSE(pictures.frames.empty());
+    const AVFrame& picture = *pictures.frames[1];
+    ASSERT_EQ(picture.format, AV_PIX_FMT_YUV420P);
+    // Green over the region's 100 x 60 pixels, blue beyond it.
+    EXPECT_GT(LumaAt(picture, 50, 30), 130);
+    EXPECT_LT(RedDifferenceAt(picture, 50, 30), 80);
+    EXPECT_LT(LumaAt(picture, 150, 100), 110);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "production/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
@@ -83,6 +84,20 @@ protected:
         const wxRect rect = Pane().GetControl().FindTrack(track)->GetScreenRect();
         const int x = Pane().GetRuler().ClientToScreen(wxPoint(Pane().GetControl().GetTimeScale().TimeToX(time), 0)).x;
         return Pane().ScreenToClient(wxPoint(x, rect.y + rect.height / 2));
+    }
+
+    // The screen centre of the library's entry of path, scrolled into view.
+    wxPoint LibraryEntryPoint(const wxString& path)
+    {
+        MediaFileListView& list = m_frame->GetLibrary().GetList();
+        for (const MediaFileEntry* entry : list.GetShownEntries())
+            if (entry->path == path) {
+                const wxRect rect = list.GetEntryRect(entry->id, true);
+                PumpFor(std::chrono::milliseconds(50));
+                return list.ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            }
+        ADD_FAILURE() << "not listed: " << path;
+        return {};
     }
 
     std::filesystem::path m_video;

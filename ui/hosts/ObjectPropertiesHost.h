@@ -1,5 +1,7 @@
 #pragma once
 // What the object properties pane asks of the main window.
+#include <cstdint>
+
 #include "ui/hosts/PreviewPositionHost.h"
 #include "ui/hosts/UndoPointHost.h"
 
@@ -9,6 +11,8 @@ public:
     virtual void OnObjectPropertiesClosed(bool commit) = 0;
     // The edited item's placement changed: the preview shows it again.
     virtual void OnObjectPropertiesChanged() = 0;
+    // A time selection shorter than this (100 ns units) counts as none.
+    virtual int64_t GetMinimumSelection() = 0;
 
 protected:
     ~ObjectPropertiesHost() = default;

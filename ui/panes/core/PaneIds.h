@@ -44,6 +44,7 @@ constexpr int kStrAddToTimeline = 29364;
 constexpr int kStrPlaceOnMainVideo = 29365; // to 29370, in the order of the placement commands
 constexpr int kStrRemoveFromLibrary = 29371;
 constexpr int kStrPreviewFile = 29373;
+constexpr int kStrRecordingRegionItem = 910515;
 constexpr int kStrSecondVideoHere = 29374;
 
 // Command ids of the pane (wx keeps menu ids below 0x7FFF).

@@ -78,6 +78,7 @@ ObjectPropertiesPane::ObjectPropertiesPane(wxWindow* parent) : PaneFormView(pare
     auto* bodyColumn = new wxBoxSizer(wxVERTICAL);
     bodyColumn->Add(intro, 0, wxALL, 8);
     bodyColumn->Add(boxes, 0, wxEXPAND);
+    bodyColumn->Add(BuildApplyBox(body), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     body->SetSizer(bodyColumn);
 
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -8,8 +8,10 @@
 // sizes it too; the region shows while the play position lies inside the item.
 // Every change is one undo step and reaches the preview at once. Enter checks the
 // field it is in, Esc restores the item as it was loaded and closes the pane,
-// Ctrl+Enter closes it keeping the changes.
+// Ctrl+Enter closes it keeping the changes. Two commands give the item's placement or
+// its look to every inset the time selection reaches, each as one undo step.
 #include <functional>
+#include <vector>
 
 #include "model/ItemVisualProperties.h"
 #include "model/TimeSelectionListener.h"
@@ -42,6 +44,8 @@ public:
         IdFrameStyleLabel = 1931,
         IdOwnColour = 1778,
         IdColour = 1780,
+        IdApplyPlacement = 1301,
+        IdApplyLook = 1310,
     };
 
     explicit ObjectPropertiesPane(wxWindow* parent);
@@ -80,6 +84,15 @@ private:
     // The box of the inset's look: proportions, frame, its thickness and colour.
     wxSizer* BuildLookBox(wxWindow* parent);
     void ShowLook(const ItemVisualProperties& record);
+    // The box of the two commands that give the item's placement or look to the
+    // insets of the time selection.
+    wxSizer* BuildApplyBox(wxWindow* parent);
+    // The second-video items the time selection reaches, other than the edited one;
+    // none for a selection shorter than the host's least.
+    std::vector<int> InsetsInSelection() const;
+    // Gives every inset in the selection a part of the edited item's record, as one
+    // undo step named by stringId; nothing when the selection reaches none.
+    void ApplyToSelection(int stringId, void (ItemVisualProperties::*take)(const ItemVisualProperties&));
     // Changes the record as one undo step named by stringId; nothing without a record.
     void ChangeRecord(int stringId, const std::function<void(ItemVisualProperties&)>& change);
     // Checks a typed field and stores it; nothing when it was not typed into.

@@ -1,6 +1,7 @@
 // The object properties pane's numbers: each field held to its range with the hint of
 // the broken limit, the minima with zero source and frame sizes, the position kept
-// inside the frame after a size change, and the opacity scale.
+// inside the frame after a size change, the opacity scale, and the insets an apply to
+// the time selection reaches.
 #include <gtest/gtest.h>
 
 #include "ui/panes/core/items/InsetPlacement.h"
@@ -97,6 +98,32 @@ TEST(InsetOpacityTest, SliderAndRecordRoundTrip)
     EXPECT_EQ(SliderFromOpacity(1.7f), kOpacitySteps);
     EXPECT_EQ(SliderFromOpacity(-0.2f), 0);
     EXPECT_FLOAT_EQ(OpacityFromSlider(250), 1.0f);
+}
+
+TEST(InsetSelectionTest, ReachesInsetsThatCoverTheSelectionOrStartOrEndInIt)
+{
+    struct Case {
+        int64_t start, end;
+        bool reached;
+    };
+    // The selection runs from 100 to 200.
+    const Case cases[] = {
+        {0, 300, true},    // covers it
+        {100, 200, true},  // the same span
+        {150, 300, true},  // starts inside
+        {0, 150, true},    // ends inside
+        {120, 180, true},  // within
+        {0, 100, false},   // ends where it starts
+        {200, 300, false}, // starts where it ends
+        {0, 50, false},    // before
+        {250, 300, false}, // after
+        {150, 150, false}, // no length
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReachedBySelection(c.start, c.end, 100, 200), c.reached) << c.start << " to " << c.end;
+    // An empty or reversed selection reaches nothing.
+    EXPECT_FALSE(ReachedBySelection(0, 300, 150, 150));
+    EXPECT_FALSE(ReachedBySelection(0, 300, 200, 100));
 }
 
 } // namespace

@@ -70,4 +70,14 @@ float OpacityFromSlider(int position)
     return static_cast<float>(std::clamp(position, 0, kOpacitySteps)) / kOpacitySteps;
 }
 
+bool ReachedBySelection(int64_t start, int64_t end, int64_t first, int64_t second)
+{
+    if (first >= second || start >= end)
+        return false;
+    const bool covers = start <= first && end >= second;
+    const bool startsInside = first <= start && start < second;
+    const bool endsInside = first < end && end <= second;
+    return covers || startsInside || endsInside;
+}
+
 } // namespace insetplacement

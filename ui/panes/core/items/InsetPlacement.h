@@ -2,7 +2,9 @@
 // The numbers behind the object properties pane: the limits of the four fields that
 // place a second-video inset in the output frame (with the hint that names a broken
 // limit), the room the position keeps after a size change, and the opacity slider's
-// scale. A zero source size or frame size never divides: its ratio is left out.
+// scale, and which insets an apply to the time selection reaches. A zero source size or frame size never divides: its ratio is left out.
+#include <cstdint>
+
 #include "platform/base/PixelRect.h"
 
 namespace insetplacement {
@@ -50,5 +52,10 @@ PixelRect KeepInside(const Frame& frame, const PixelRect& region);
 inline constexpr int kOpacitySteps = 100;
 int SliderFromOpacity(float opacity);
 float OpacityFromSlider(int position);
+
+// Whether an inset from start to end takes an apply to the selection from first to
+// second (ordered): it covers the selection, or starts or ends inside it. An inset
+// that only meets the selection at one end is left alone.
+bool ReachedBySelection(int64_t start, int64_t end, int64_t first, int64_t second);
 
 } // namespace insetplacement
