@@ -26,6 +26,7 @@
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
+#include "ui/wizards/core/PlayerContentChecks.h"
 #include "ui/wizards/core/PlayerFrameLimit.h"
 #include "ui/wizards/core/PlayerPageIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
@@ -387,6 +388,45 @@ bool ProductionPage1940::Commit()
     return true;
 }
 
+bool ProductionPage1940::CommitAfterQuestions()
+{
+    const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
+    if (m_offered.empty() || !row)
+        return true;
+    const PlayerProjectContent content = ProjectContent();
+    // The user may go on without what the template leaves out; the choice is kept
+    // either way, but No stays on the page.
+    bool goOn = true;
+    if (HidesSecondVideo(m_template, content))
+        goOn = Agrees(LoadResourceString(PlayerPageText::SecondVideoLeftOut));
+    if (goOn && HidesAnnotations(m_template, content))
+        goOn = Agrees(LoadResourceString(PlayerPageText::AnnotationsUnreachable));
+    if (goOn && Wizard().hasAnnotations && !FitsAnnotations(row->Video())) {
+        GetUserPrompt().Ask(FormatResourceString(PlayerPageText::TooSmallForAnnotations, kAnnotationMinimumSize.width,
+                                                 kAnnotationMinimumSize.height),
+                            PromptOk | PromptIconWarning);
+        return false;
+    }
+    CommitPlayerChoice(Settings(), *row, m_template);
+    return goOn;
+}
+
+PlayerProjectContent ProductionPage1940::ProjectContent() const
+{
+    const ProductionWizard& wizard = Wizard();
+    PlayerProjectContent content;
+    content.markedObjects = wizard.hasMarkedObjects;
+    content.annotations = wizard.hasAnnotations;
+    content.secondVideo = wizard.model && wizard.model->GetItemCount(StreamSecondVideo) > 0;
+    content.exportJob = wizard.exportJob != nullptr;
+    return content;
+}
+
+bool ProductionPage1940::Agrees(const wxString& question)
+{
+    return GetUserPrompt().Ask(question, PromptYesNo | PromptIconQuestion) == AnswerYes;
+}
+
 bool ProductionPage1940::OnKillActive()
 {
     return Commit();
@@ -418,6 +458,13 @@ int ProductionPage1940::OnWizardNext()
 {
     if (!FrameCountFits())
         return WizardPage::Stay;
+    if (LeavesOutPlayerContent(m_template, ProjectContent())) {
+        const wxString omitted = Wizard().DescribeOmittedContent();
+        if (!Agrees(FormatResourceString(PlayerPageText::ContentLeftOut, omitted, omitted, m_template.name)))
+            return WizardPage::Stay;
+    }
+    if (!CommitAfterQuestions())
+        return WizardPage::Stay;
     const ProductionSettings& settings = Settings();
     if (settings.tailOptions.productionGoal == kCustomRoadGoal)
         return WizardPage::Options;
@@ -437,5 +484,5 @@ int ProductionPage1940::OnWizardBack()
 
 WizardSheetPage::FinishAnswer ProductionPage1940::OnWizardFinish()
 {
-    return Commit() ? FinishAnswer::Commit : FinishAnswer::Stay;
+    return CommitAfterQuestions() ? FinishAnswer::Commit : FinishAnswer::Stay;
 }

@@ -8,6 +8,7 @@
 
 #include "ui/dialogs/core/PlayerSizeChoice.h"
 #include "ui/wizards/ProductionWizardPage.h"
+#include "ui/wizards/core/PlayerContentChecks.h"
 #include "ui/wizards/core/PlayerOptionsRules.h"
 
 class PlayerPreviewFrame;
@@ -54,6 +55,11 @@ protected:
 
 private:
     bool KeptSize() const;
+    // The commit of Next and Finish: first what the template leaves out is asked, and
+    // the annotations' least size checked; false keeps the page.
+    bool CommitAfterQuestions();
+    PlayerProjectContent ProjectContent() const;
+    static bool Agrees(const wxString& question);
     // The packaged movie's frame count; false after saying what rate would fit.
     bool FrameCountFits() const;
     PlayerFrameFacts FrameFacts() const;
