@@ -251,6 +251,29 @@ TEST_F(PlayerPageTest, NextAsksAboutWhatTheTemplateLeavesOutAndKeepsTooSmallAPla
     }));
 }
 
+TEST_F(PlayerPageTest, TheStartPageKeepsAProjectTooSmallForItsAnnotations)
+{
+    MainFrame& frame = ShownFrame();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        wizard.hasAnnotations = true;
+        struct Case {
+            unsigned width, height;
+            bool told; // the least size is told and the page stays
+        };
+        for (const Case& c : {Case{160, 120, true}, Case{640, 200, true}, Case{320, 240, false}}) {
+            wizard.settings->dimensions.width = c.width;
+            wizard.settings->dimensions.height = c.height;
+            const size_t before = m_prompt.Questions().size();
+            m_driver.StartOnProjectSettings(wizard);
+            const bool told = m_prompt.Questions().size() > before &&
+                              m_prompt.Questions().back().text.Contains("320 x 240");
+            EXPECT_EQ(told, c.told) << c.width << " x " << c.height;
+            EXPECT_EQ(wizard.ActivePage()->TemplateId() == WizardPage::Start, c.told) << c.width << " x " << c.height;
+        }
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
 // Each packaged player type produced from the wizard: its page names the video it
 // shows, and the video is the project's at the size chosen, as loud and as sharp.
 // Plain tests, not parameterised ones: those would run after the goal road's tests,
