@@ -399,6 +399,8 @@ std::span<const StringEntry> WizardStrings()
         {1061, "Player options..."},
         {1212120, "Chapters..."},
         {477, "A packaged movie holds at most %d frames. Choose a frame rate of %d or less, or produce a shorter part."},
+        {1212121, "Choose a listed size"},
+        {1212122, "Type the size"},
         {1589, "The player leaves out %s: its template has no page for %s.\n\nGo on with the template \"%s\"?"},
         {1077, "The chosen template does not show the second video track; the player leaves it out.\n\nGo on with this template?"},
         {1179, "The chosen template has no player bar, so the viewer cannot reach the project's annotations.\n\nGo on with this template?"},

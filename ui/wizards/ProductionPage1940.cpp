@@ -24,6 +24,7 @@
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/PlayerSizeEditor.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/PlayerContentChecks.h"
@@ -94,6 +95,9 @@ void ProductionPage1940::CreateControls()
     m_totalSize = addText(PlayerPageText::TotalLabel, IDC_PLAYER_TOTAL_SIZE);
     m_totalSize->SetFont(m_totalSize->GetFont().Bold());
     top->Add(texts, 0, wxBOTTOM, 8);
+    m_sizeEditor = new PlayerSizeEditor(
+        this, [this]() -> ProductionSettings& { return Settings(); }, [this] { OnSizeWayChanged(); });
+    top->Add(m_sizeEditor, 0, wxBOTTOM, 8);
 
     auto* optionsLink = new wxHyperlinkCtrl(this, IDC_PLAYER_OPTIONS, LoadResourceString(PlayerPageText::OptionsLink),
                                             wxString(), wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
@@ -138,6 +142,8 @@ void ProductionPage1940::OnInitDialog()
     for (int row = 0; row < kColourSchemes; ++row)
         m_schemeList->Append(LoadResourceString(PlayerPageText::SchemeFirst + row));
     m_preview->Start();
+    // Only the preset wizard, with no project to size the player from, types a size.
+    m_sizeEditor->Show(!Wizard().exportJob);
 }
 
 bool ProductionPage1940::KeptSize() const
@@ -188,6 +194,7 @@ void ProductionPage1940::OnSetActive()
     ApplyTemplate();
     RebuildSizes();
     SelectRow(SelectPlayerSizeRow(m_rows, Settings(), KeptSize()));
+    ShowSizeEditor();
     if (!m_picturesTaken)
         CallAfter([this] { TakePreviewPictures(); });
 }
@@ -234,6 +241,7 @@ void ProductionPage1940::OnTemplateChanged()
     if (before.isCustomSize && m_customLayout && row >= 0)
         m_customLayout = *m_rows[row];
     SelectRow(row);
+    ShowSizeEditor();
 }
 
 void ProductionPage1940::RebuildSizes()
@@ -263,10 +271,39 @@ void ProductionPage1940::SelectRow(int row)
     ApplySize();
 }
 
+void ProductionPage1940::ShowSizeEditor()
+{
+    if (Wizard().exportJob)
+        return;
+    m_sizeEditor->ShowFor(m_template);
+    m_sizeList->Enable(!m_sizeEditor->Typed());
+    UpdateSizeTexts();
+    UpdatePreview();
+}
+
+void ProductionPage1940::OnSizeWayChanged()
+{
+    m_sizeList->Enable(!m_sizeEditor->Typed());
+    ApplySize();
+}
+
+bool ProductionPage1940::SizeTyped() const
+{
+    return !Wizard().exportJob && m_sizeEditor->Typed();
+}
+
+std::optional<OutputSizeLayout> ProductionPage1940::ChosenLayout() const
+{
+    if (SizeTyped())
+        return m_sizeEditor->TypedLayout();
+    const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
+    return row ? std::optional(*row) : std::nullopt;
+}
+
 void ProductionPage1940::ApplySize()
 {
     const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
-    if (row)
+    if (row && !SizeTyped())
         ApplyPlayerSize(Settings(), *row, FrameFacts(), KeptSize());
     UpdateSizeTexts();
     UpdatePreview();
@@ -381,7 +418,9 @@ void ProductionPage1940::OnCustomSize()
 
 bool ProductionPage1940::Commit()
 {
-    const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
+    if (SizeTyped() && !m_sizeEditor->TakeFields())
+        return false;
+    const std::optional<OutputSizeLayout> row = ChosenLayout();
     if (m_offered.empty() || !row)
         return true;
     CommitPlayerChoice(Settings(), *row, m_template);
@@ -390,7 +429,9 @@ bool ProductionPage1940::Commit()
 
 bool ProductionPage1940::CommitAfterQuestions()
 {
-    const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
+    if (SizeTyped() && !m_sizeEditor->TakeFields())
+        return false;
+    const std::optional<OutputSizeLayout> row = ChosenLayout();
     if (m_offered.empty() || !row)
         return true;
     const PlayerProjectContent content = ProjectContent();
