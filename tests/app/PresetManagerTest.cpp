@@ -68,6 +68,14 @@ protected:
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
     }
+    MainFrame& ShownEmptyFrame()
+    {
+        MainFrame& frame = MakeFrame();
+        frame.SetSize(0, 0, 1000, 760);
+        frame.Show();
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        return frame;
+    }
     bool WithManager(MainFrame& frame, const std::function<void(PresetManagerDialog&)>& act)
     {
         return m_driver.WithDialog<PresetManagerDialog>(
@@ -81,10 +89,7 @@ protected:
 
 TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
 {
-    MainFrame& frame = MakeFrame();
-    frame.SetSize(0, 0, 1000, 760);
-    frame.Show();
-    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    MainFrame& frame = ShownEmptyFrame();
     PresetList presets;
 
     ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
@@ -153,10 +158,7 @@ TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
 
 TEST_F(PresetManagerTest, APlayerPresetTakesATypedSizeAndRefusesOneThePlayerCannotShow)
 {
-    MainFrame& frame = MakeFrame();
-    frame.SetSize(0, 0, 1000, 760);
-    frame.Show();
-    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    MainFrame& frame = ShownEmptyFrame();
     PresetList presets;
     ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
         WithPresetWizard(manager, IDC_PRESET_NEW, [&](ProductionWizard& wizard) {
