@@ -39,6 +39,10 @@ void OutputSettings::Visit(SettingsArchive& archive, const OutputSettings* sourc
     fields.Text("ChapterHeading", &OutputSettings::chapterHeading, wxString());
     fields.Text("Text16", &OutputSettings::text16, wxString());
     fields.Int("PlacementMode", &OutputSettings::placementMode, 1);
+    fields.Int("SourceChoice3118", &OutputSettings::sourceChoice3118, 0);
+    fields.Text("Picture2296", &OutputSettings::picture2296, wxString());
+    fields.Text("Text3129Alt", &OutputSettings::text3129Alt, wxString());
+    fields.Text("Picture1952Alt", &OutputSettings::picture1952Alt, wxString());
 
     if (archive.Mode() == ArchiveMode::Reset || archive.IsReading())
         FixOutputFolder();

@@ -47,6 +47,12 @@ public:
     // Where a player's second area goes: 1 inside the video when the player carries
     // annotations, 2 and 3 beside it.
     int placementMode = 1;
+    // The start box of a player with its own page: a picture (0) or a text (1), the
+    // picture, the box's link text and its background picture.
+    int sourceChoice3118 = 0;
+    wxString picture2296;
+    wxString text3129Alt;
+    wxString picture1952Alt;
 
 private:
     void FixOutputFolder();

@@ -200,12 +200,17 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc, const RendererOutp
     number("Controls", page.option2388);
     doc.WriteText("Skin", PlayerSkinText(s));
     number("PlayerValue2319", page.value2319);
+    // The start box: a picture (0) or a text (1), and its link text.
+    number("StartBoxSource", s.output.sourceChoice3118);
+    doc.WriteText("StartBoxLinkText", s.output.text3129Alt);
     // The output's picture and file paths, as addresses the page can use.
     for (const auto& [name, path] : {std::pair{"ExtraFileAddress", &s.output.extraFilePath},
                                      {"PictureAddress", &s.output.pictureFile},
                                      {"Picture1952Address", &s.output.picture1952},
                                      {"ChapterPictureAddress", &s.output.chapterPictureFile},
-                                     {"Picture2260Address", &s.output.picture2260}})
+                                     {"Picture2260Address", &s.output.picture2260},
+                                     {"StartBoxPictureAddress", &s.output.picture2296},
+                                     {"StartBoxBackgroundAddress", &s.output.picture1952Alt}})
         doc.WriteText(name, PathAddress(*path));
 }
 

@@ -9,6 +9,8 @@
 
 #include "document/MarkupFiles.h"
 #include "document/SettingsRoles.h"
+#include "model/StreamType.h"
+#include "model/TimelineModel.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
@@ -193,6 +195,81 @@ TEST_F(PlayerPageTest, TheOptionsLinkOpensThePlayersOptionsSheet)
         EXPECT_TRUE(opened);
         const ProductionSettings after = *wizard.settings;
         EXPECT_TRUE(after == before) << "a cancelled sheet changed the settings";
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+TEST_F(PlayerPageTest, NextAsksAboutWhatTheTemplateLeavesOutAndKeepsTooSmallAPlayerForAnnotations)
+{
+    MainFrame& frame = ShownFrame();
+    TimelineModel* model = frame.GetDocument().GetModel();
+    int id = -1;
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER_MPEG4);
+        struct Case {
+            const char* templateName;
+            bool marked, annotations;
+            bool largest; // the largest size row, else the smallest
+            std::vector<PromptAnswer> answers;
+            std::vector<const char*> asked; // a part of each question, in order
+            bool goesOn;
+        };
+        const Case cases[] = {
+            {"Video with a player bar", true, false, true, {AnswerNo}, {"Video with a player bar"}, false},
+            {"Video with a player bar", true, false, true, {AnswerYes, AnswerNo}, {"leaves out", "second video"}, false},
+            {"Second video inside the video", false, true, false, {}, {"320 x 240"}, false},
+            {"Second video inside the video", false, true, true, {}, {}, true},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.templateName) + (c.largest ? ", largest" : ", smallest"));
+            wizard.hasMarkedObjects = c.marked;
+            wizard.hasAnnotations = c.annotations;
+            ChooseTemplate(page, c.templateName);
+            int row = 0;
+            for (size_t n = 0; n < page.Rows().size(); ++n) {
+                const OutputSizeLayout& candidate = *page.Rows()[n];
+                const OutputSizeLayout& best = *page.Rows()[size_t(row)];
+                if (!candidate.isCustomSize && (c.largest ? candidate.videoWidth > best.videoWidth
+                                                          : candidate.videoWidth < best.videoWidth))
+                    row = int(n);
+            }
+            m_driver.Choose(page.SizeList(), row);
+            for (PromptAnswer answer : c.answers)
+                m_prompt.QueueAnswer(answer);
+            const size_t before = m_prompt.Questions().size();
+            m_driver.ClickNext(wizard);
+            std::vector<wxString> asked = m_prompt.QuestionTexts();
+            asked.erase(asked.begin(), asked.begin() + long(before));
+            ASSERT_EQ(asked.size(), c.asked.size());
+            for (size_t n = 0; n < asked.size(); ++n)
+                EXPECT_NE(asked[n].Find(c.asked[n]), wxNOT_FOUND) << asked[n];
+            EXPECT_EQ(wizard.ActivePage() != &page, c.goesOn);
+        }
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+TEST_F(PlayerPageTest, TheStartPageKeepsAProjectTooSmallForItsAnnotations)
+{
+    MainFrame& frame = ShownFrame();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        wizard.hasAnnotations = true;
+        struct Case {
+            unsigned width, height;
+            bool told; // the least size is told and the page stays
+        };
+        for (const Case& c : {Case{160, 120, true}, Case{640, 200, true}, Case{320, 240, false}}) {
+            wizard.settings->dimensions.width = c.width;
+            wizard.settings->dimensions.height = c.height;
+            const size_t before = m_prompt.Questions().size();
+            m_driver.StartOnProjectSettings(wizard);
+            const bool told = m_prompt.Questions().size() > before &&
+                              m_prompt.Questions().back().text.Contains("320 x 240");
+            EXPECT_EQ(told, c.told) << c.width << " x " << c.height;
+            EXPECT_EQ(wizard.ActivePage()->TemplateId() == WizardPage::Start, c.told) << c.width << " x " << c.height;
+        }
         m_driver.Click(wizard.CancelButton());
     }));
 }

@@ -5,7 +5,10 @@
 
 #include <filesystem>
 
+#include <wx/bmpcbox.h>
 #include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 
 #include "document/PresetFolders.h"
@@ -14,9 +17,12 @@
 #include "tests/app/WizardDriver.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/wizards/PlayerSizeEditor.h"
 #include "ui/wizards/PresetManagerDialog.h"
+#include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/PresetWizardPage434.h"
 #include "ui/wizards/core/PresetWizardIds.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
 
@@ -62,6 +68,14 @@ protected:
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
     }
+    MainFrame& ShownEmptyFrame()
+    {
+        MainFrame& frame = MakeFrame();
+        frame.SetSize(0, 0, 1000, 760);
+        frame.Show();
+        EXPECT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        return frame;
+    }
     bool WithManager(MainFrame& frame, const std::function<void(PresetManagerDialog&)>& act)
     {
         return m_driver.WithDialog<PresetManagerDialog>(
@@ -75,10 +89,7 @@ protected:
 
 TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
 {
-    MainFrame& frame = MakeFrame();
-    frame.SetSize(0, 0, 1000, 760);
-    frame.Show();
-    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    MainFrame& frame = ShownEmptyFrame();
     PresetList presets;
 
     ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
@@ -143,4 +154,70 @@ TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
         SaveScreenshot(manager, "preset-manager-small.png");
     }));
     EXPECT_FALSE(Stored(presets, "Phone small"));
+}
+
+TEST_F(PresetManagerTest, APlayerPresetTakesATypedSizeAndRefusesOneThePlayerCannotShow)
+{
+    MainFrame& frame = ShownEmptyFrame();
+    PresetList presets;
+    ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
+        WithPresetWizard(manager, IDC_PRESET_NEW, [&](ProductionWizard& wizard) {
+            auto* first = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
+            ASSERT_TRUE(first);
+            m_driver.Type(first->NameField(), "Web player");
+            m_driver.Click(first->TypeRadio(IDC_TYPE_PLAYER_MPEG4));
+            for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::Player; ++step)
+                m_driver.ClickNext(wizard);
+            auto* page = dynamic_cast<ProductionPage1940*>(wizard.ActivePage());
+            ASSERT_TRUE(page) << wizard.ActivePage()->TemplateId();
+            PlayerSizeEditor* editor = page->SizeEditor();
+            ASSERT_TRUE(editor->IsShownOnScreen()) << "without a project the size can be typed";
+            const int chapters = page->TemplateList()->FindString("Video with a chapter list");
+            ASSERT_GE(chapters, 0);
+            m_driver.Choose(page->TemplateList(), chapters);
+            m_driver.Click(editor->TypedRadio());
+            EXPECT_FALSE(page->SizeList()->IsEnabled()) << "the list is for the other choice";
+            for (const bool small : {false, true}) {
+                const wxSize size = wizard.GetSize();
+                if (small)
+                    wizard.SetSize(wizard.GetMinSize());
+                PumpFor(std::chrono::milliseconds(300));
+                const wxString name = small ? "player-page-typed-size-smallest" : "player-page-typed-size";
+                ExpectNothingClippedOrOverlapping(wizard, name);
+                SaveWindowPicture(wizard, name);
+                wizard.SetSize(size);
+            }
+
+            // Each typed value, taken with Enter: refused ones show the stored value again.
+            using Field = PlayerSizeEditor::Field;
+            struct Entry {
+                Field field;
+                const char* text;
+                const char* shown; // the field's text after Enter
+            };
+            for (const Entry& entry : {Entry{Field::VideoWidth, "150", nullptr}, Entry{Field::VideoWidth, "400", "400"},
+                                       Entry{Field::VideoHeight, "2401", nullptr},
+                                       Entry{Field::VideoHeight, "300", "300"},
+                                       Entry{Field::SecondWidth, "401", nullptr},
+                                       Entry{Field::SecondWidth, "200", "200"}}) {
+                wxTextCtrl* edit = editor->FieldEdit(entry.field);
+                const wxString before = edit->GetValue();
+                m_driver.Type(edit, entry.text);
+                m_driver.input.Char(WXK_RETURN);
+                PumpFor(std::chrono::milliseconds(150));
+                EXPECT_EQ(edit->GetValue(), entry.shown ? wxString(entry.shown) : before) << entry.text;
+            }
+            m_driver.ClickNext(wizard);
+            ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+            m_driver.ClickFinish(wizard);
+            EXPECT_FALSE(wizard.IsModal());
+        });
+    }));
+    PresetEntry* stored = Stored(presets, "Web player");
+    ASSERT_TRUE(stored);
+    const ProductionSettings& settings = stored->Settings();
+    EXPECT_EQ(settings.output.format.sizeMode, 2);
+    EXPECT_EQ(settings.output.format.customWidth, 400);
+    EXPECT_EQ(settings.output.format.customHeight, 300);
+    EXPECT_EQ(settings.companion.output.format.customWidth, 200);
 }

@@ -89,8 +89,9 @@ TEST(ProductionDescription, TheRootHoldsEveryValueInItsFixedOrder)
         "PlayerOption2289Inverse PlayerChoice1872 PlayerOption1880 PictureEnabled PlayerOption1875 "
         "AudioLevel FullWindow OverlayOption PlayerKind PlayerOption1870 PlayerOption1871 PlayerText24 "
         "TextColourWord PlayerChoice1876 PlayerText1879 PlayerChoice2316 PlayerOption2398 PlayerRunValue "
-        "PackageStream AutoPlay Loop PlayerColour2334 Controls Skin PlayerValue2319 ExtraFileAddress "
-        "PictureAddress Picture1952Address ChapterPictureAddress Picture2260Address ";
+        "PackageStream AutoPlay Loop PlayerColour2334 Controls Skin PlayerValue2319 StartBoxSource "
+        "StartBoxLinkText ExtraFileAddress PictureAddress Picture1952Address ChapterPictureAddress "
+        "Picture2260Address StartBoxPictureAddress StartBoxBackgroundAddress ";
     const MarkupDocument doc = project.Describe(request);
     EXPECT_EQ(RootLayout(doc), expected);
     // The fixed texts, and the player's labels in the order of their ids.

@@ -1,27 +1,15 @@
 #include "ui/wizards/AppearanceDialog34018.h"
 
-#include <wx/button.h>
-#include <wx/combobox.h>
-#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "document/ProductionSettings.h"
-#include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
 #include "ui/wizards/PlayerOptionValues.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
-
-namespace {
-
-constexpr int IDS_NO_PICTURE = 1431;
-constexpr int IDS_DEFAULT_PLAYER_PICTURE = 34040;
-
-} // namespace
 
 AppearanceDialog34018::AppearanceDialog34018(wxWindow* parent, ProductionSettings& settings)
     : DialogBase(parent, wxID_ANY, LoadResourceString(PlayerOptionsText::BarLooks)), m_settings(settings)
@@ -33,10 +21,13 @@ AppearanceDialog34018::AppearanceDialog34018(wxWindow* parent, ProductionSetting
     grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(PlayerOptionsText::BarText)), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(m_text, 0, wxEXPAND);
     grid->AddSpacer(0);
-    m_picture = AddPictureRow(grid, PlayerOptionsText::BarPicture, LoadResourceString(IDS_NO_PICTURE),
-                              settings.general.recentPictures2260, settings.output.picture2260);
-    m_playerPicture = AddPictureRow(grid, PlayerOptionsText::PlayerPicture, LoadResourceString(IDS_DEFAULT_PLAYER_PICTURE),
-                                    settings.general.recentPictures2262, page.playerPictureFile);
+    m_picture = std::make_unique<PictureComboField>(this, wxID_ANY, wxID_ANY, LoadResourceString(PlayerOptionsText::NoPicture),
+                                                    &settings.general.recentPictures2260, settings.output.picture2260);
+    m_picture->AddRow(grid, LoadResourceString(PlayerOptionsText::BarPicture));
+    m_playerPicture = std::make_unique<PictureComboField>(this, wxID_ANY, wxID_ANY,
+                                                          LoadResourceString(PlayerOptionsText::DefaultPlayerPicture),
+                                                          &settings.general.recentPictures2262, page.playerPictureFile);
+    m_playerPicture->AddRow(grid, LoadResourceString(PlayerOptionsText::PlayerPicture));
     m_size = new wxSpinCtrl(this, PlayerOptionsId::PlayerPictureSize, wxString(), wxDefaultPosition, wxDefaultSize,
                             wxSP_ARROW_KEYS, 0, 100, page.value2319);
     grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(PlayerOptionsText::PlayerPictureSize)), 0,
@@ -59,54 +50,17 @@ AppearanceDialog34018::AppearanceDialog34018(wxWindow* parent, ProductionSetting
     CloseOnOkWhen([this] { return Confirm(); });
 }
 
-wxComboBox* AppearanceDialog34018::AddPictureRow(wxSizer* grid, int labelId, const wxString& fixedEntry,
-                                                 const PathList& recent, const wxString& current)
-{
-    auto* field = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(260, -1)));
-    field->Append(fixedEntry);
-    for (const wxString& path : recent.Entries())
-        field->Append(path);
-    // A stored picture that no longer loads opens as an empty field.
-    const bool usable = current.empty() || current == fixedEntry || IsReadablePicture(current);
-    field->ChangeValue(usable ? current : wxString());
-    auto* browse = new wxButton(this, wxID_ANY, LoadResourceString(PlayerOptionsText::Browse));
-    browse->Bind(wxEVT_BUTTON, [this, field](wxCommandEvent&) { Browse(field); });
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(labelId)), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(field, 0, wxEXPAND);
-    grid->Add(browse);
-    return field;
-}
-
-void AppearanceDialog34018::Browse(wxComboBox* field)
-{
-    FileChoice choice;
-    choice.title = LoadResourceString(PlayerOptionsText::ChoosePicture);
-    choice.filter = LoadResourceString(PlayerOptionsText::PictureFilter);
-    wxFileName::SplitPath(field->GetValue(), &choice.folder, nullptr, nullptr);
-    if (const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice))
-        field->ChangeValue(*chosen);
-}
-
-bool AppearanceDialog34018::AcceptsPicture(wxComboBox* field, const wxString& fixedEntry)
-{
-    const wxString text = field->GetValue();
-    if (!field->IsEnabled() || text.empty() || text == fixedEntry || IsReadablePicture(text))
-        return true;
-    GetHintWindow().ShowText(field, wxString(), FormatResourceString(PlayerOptionsText::NotAPictureHint, text), 4000);
-    field->SetFocus();
-    return false;
-}
-
 bool AppearanceDialog34018::Confirm()
 {
-    if (!AcceptsPicture(m_picture, LoadResourceString(IDS_NO_PICTURE)) ||
-        !AcceptsPicture(m_playerPicture, LoadResourceString(IDS_DEFAULT_PLAYER_PICTURE)))
+    if (!m_picture->Accepts() || !m_playerPicture->Accepts())
         return false;
     PlayerPageSettings& page = m_settings.playerPage;
     page.text3129 = m_text->GetValue();
-    m_settings.output.picture2260 = m_picture->GetValue();
+    m_settings.output.picture2260 = m_picture->Value();
+    m_settings.general.recentPictures2260 = m_picture->Recent();
     if (m_playerPicture->IsEnabled()) {
-        page.playerPictureFile = m_playerPicture->GetValue();
+        page.playerPictureFile = m_playerPicture->Value();
+        m_settings.general.recentPictures2262 = m_playerPicture->Recent();
         page.value2319 = m_size->GetValue();
     }
     page.colour2334 = WordOfColour(m_colour->Colour());

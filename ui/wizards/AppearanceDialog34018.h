@@ -5,10 +5,12 @@
 // written back only on OK.
 #include "ui/toolkit/DialogBase.h"
 
+#include <memory>
+
+#include "ui/wizards/PictureComboField.h"
+
 class ColourSwatchButton;
-class PathList;
 class ProductionSettings;
-class wxComboBox;
 class wxSpinCtrl;
 class wxTextCtrl;
 
@@ -17,23 +19,18 @@ public:
     AppearanceDialog34018(wxWindow* parent, ProductionSettings& settings);
 
     wxTextCtrl* TextField() const { return m_text; }
-    wxComboBox* PictureField() const { return m_picture; }
-    wxComboBox* PlayerPictureField() const { return m_playerPicture; }
+    wxComboBox* PictureField() const { return m_picture->Combo(); }
+    wxComboBox* PlayerPictureField() const { return m_playerPicture->Combo(); }
     wxSpinCtrl* SizeField() const { return m_size; }
     ColourSwatchButton* ColourButton() const { return m_colour; }
     // OK: the fields when both pictures are usable; false, with a hint, otherwise.
     bool Confirm();
 
 private:
-    wxComboBox* AddPictureRow(wxSizer* grid, int labelId, const wxString& fixedEntry, const PathList& recent,
-                              const wxString& current);
-    void Browse(wxComboBox* field);
-    bool AcceptsPicture(wxComboBox* field, const wxString& fixedEntry);
-
     ProductionSettings& m_settings;
     wxTextCtrl* m_text = nullptr;
-    wxComboBox* m_picture = nullptr;
-    wxComboBox* m_playerPicture = nullptr;
+    std::unique_ptr<PictureComboField> m_picture;
+    std::unique_ptr<PictureComboField> m_playerPicture;
     wxSpinCtrl* m_size = nullptr;
     ColourSwatchButton* m_colour = nullptr;
 };

@@ -1,18 +1,16 @@
 #include "ui/wizards/CompanionVideoPage.h"
 
 #include <wx/button.h>
-#include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 
 #include "document/ProductionSettings.h"
-#include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/wizards/PictureFiles.h"
+#include "ui/wizards/PlayerOptionValues.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
@@ -90,35 +88,20 @@ void CompanionVideoPage::ChooseType(uint32_t type)
 
 void CompanionVideoPage::OnBrowse()
 {
-    FileChoice choice;
-    choice.title = LoadResourceString(PlayerOptionsText::ChoosePicture);
-    choice.filter = LoadResourceString(PlayerOptionsText::PictureFilter);
-    wxString folder;
-    wxFileName::SplitPath(m_picture->GetValue(), &folder, nullptr, nullptr);
-    choice.folder = wxFileName::DirExists(folder) ? folder : wxStandardPaths::Get().GetDocumentsDir();
-    const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
-    if (!chosen)
-        return;
-    wxString& stored = Settings().companion.output.pictureFile;
-    if (IsReadablePicture(*chosen)) {
-        stored = *chosen;
-    } else {
-        GetUserPrompt().Ask(FormatResourceString(PlayerOptionsText::NotAPicture, *chosen), PromptOk | PromptIconWarning);
-        stored.clear();
-    }
-    m_picture->ChangeValue(stored);
+    const wxString current = m_picture->GetValue();
+    const wxString chosen = BrowseForImageFile(current, nullptr);
+    if (chosen == current)
+        return; // cancelled
+    Settings().companion.output.pictureFile = chosen;
+    m_picture->ChangeValue(chosen);
     MarkModified();
 }
 
 bool CompanionVideoPage::TakePictureField()
 {
     const wxString text = m_picture->GetValue();
-    if (!text.empty() && !IsReadablePicture(text)) {
-        HintWindow& hint = GetHintWindow();
-        if (!hint.IsShown())
-            hint.ShowText(m_picture, wxString(), FormatResourceString(PlayerOptionsText::NotAPictureHint, text), 4000);
+    if (!ValidateImageField(m_picture, text))
         return false;
-    }
     if (Settings().companion.output.pictureFile != text) {
         Settings().companion.output.pictureFile = text;
         MarkModified();

@@ -10,7 +10,10 @@
 
 #include "document/ProductionSettings.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/AppearanceDialog1999.h"
+#include "ui/wizards/AppearanceDialog3118.h"
 #include "ui/wizards/AppearanceDialog34018.h"
+#include "ui/wizards/AppearanceDialog34020.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
@@ -40,14 +43,13 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     start->Add(LabelledRow(Text::StartTextPlace, m_textPlace), 0, wxALL, 3);
     m_byViewer = AddStartRadio(start, StartByViewer, Text::StartByViewer, [this] { ChooseStart(0, true); });
     page->Add(start, 0, wxEXPAND | wxTOP, 6);
-    auto* barLooks = new wxButton(this, BarLooks, LoadResourceString(Text::BarLooksButton));
-    page->Add(barLooks, 0, wxTOP, 8);
-    barLooks->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        // The dialog edits the sheet's copy; its OK is an edit of this page.
-        AppearanceDialog34018 dialog(this, Settings());
-        if (dialog.ShowModal() == wxID_OK)
-            MarkModified();
-    });
+    // Each button's dialog edits the sheet's copy; its OK is an edit of this page.
+    auto* looks = new wxBoxSizer(wxHORIZONTAL);
+    AddLooksButton<AppearanceDialog34018>(looks, BarLooks, Text::BarLooksButton);
+    AddLooksButton<AppearanceDialog34020>(looks, PagePictureLooks, Text::PagePictureButton);
+    AddLooksButton<AppearanceDialog3118>(looks, StartBoxLooks, Text::StartBoxButton);
+    AddLooksButton<AppearanceDialog1999>(looks, ClosingPageLooks, Text::ClosingPageButton);
+    page->Add(looks, 0, wxTOP, 8);
     // The radios' dependents sit under them, indented.
     for (wxWindow* dependent : {static_cast<wxWindow*>(m_loop), static_cast<wxWindow*>(m_ownAddresses),
                                 static_cast<wxWindow*>(m_startText)}) {
@@ -60,6 +62,18 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
         const int row = m_textPlace->GetSelection();
         Page().choice2316 = row >= 1 && row <= 3 ? row : 0;
         MarkModified();
+    });
+}
+
+template <typename Dialog>
+void PlayerAppearancePage3116::AddLooksButton(wxSizer* row, int id, int textId)
+{
+    auto* button = new wxButton(this, id, LoadResourceString(textId));
+    row->Add(button, 0, wxRIGHT, 6);
+    button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        Dialog dialog(this, Settings());
+        if (dialog.ShowModal() == wxID_OK)
+            MarkModified();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "ui/wizards/PlayerAppearancePageBase.h"
 
 class wxChoice;
+class wxSizer;
 
 class PlayerAppearancePage3116 : public PlayerAppearancePageBase {
 public:
@@ -18,6 +19,9 @@ private:
     // The controls that follow the start radios and the preload check.
     void RefreshDependents();
     void ShowPackageStreamCheck();
+    // A button that opens Dialog over the settings.
+    template <typename Dialog>
+    void AddLooksButton(wxSizer* row, int id, int textId);
 
     wxCheckBox* m_packageStream = nullptr;
     wxCheckBox* m_preload = nullptr;

@@ -5,6 +5,7 @@
 #include "resources/StringTable.h"
 #include "ui/wizards/OutputSizePage.h"
 #include "ui/wizards/PresetWizardPage434.h"
+#include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/ProductionWizardPages.h"
 #include "ui/wizards/core/PresetWizardIds.h"
@@ -19,6 +20,8 @@ bool RunPresetWizard(wxWindow* parent, PresetList& presets, PresetEntry& entry, 
     wizard.presetEditMode = true;
     wizard.AddPage(new PresetWizardPage434(&wizard, &entry, ownIndex));
     wizard.AddPage(new OutputSizePage(&wizard));
+    // A player preset chooses its template and size as a production does.
+    wizard.AddPage(new ProductionPage1940(&wizard));
     AddOutputFormatPages(wizard);
     wxEndBusyCursor();
     return wizard.Run() == wxID_OK;

@@ -24,8 +24,10 @@
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/PlayerSizeEditor.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
+#include "ui/wizards/core/PlayerContentChecks.h"
 #include "ui/wizards/core/PlayerFrameLimit.h"
 #include "ui/wizards/core/PlayerPageIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
@@ -93,6 +95,9 @@ void ProductionPage1940::CreateControls()
     m_totalSize = addText(PlayerPageText::TotalLabel, IDC_PLAYER_TOTAL_SIZE);
     m_totalSize->SetFont(m_totalSize->GetFont().Bold());
     top->Add(texts, 0, wxBOTTOM, 8);
+    m_sizeEditor = new PlayerSizeEditor(
+        this, [this]() -> ProductionSettings& { return Settings(); }, [this] { OnSizeWayChanged(); });
+    top->Add(m_sizeEditor, 0, wxBOTTOM, 8);
 
     auto* optionsLink = new wxHyperlinkCtrl(this, IDC_PLAYER_OPTIONS, LoadResourceString(PlayerPageText::OptionsLink),
                                             wxString(), wxDefaultPosition, wxDefaultSize, wxHL_ALIGN_LEFT | wxNO_BORDER);
@@ -137,6 +142,8 @@ void ProductionPage1940::OnInitDialog()
     for (int row = 0; row < kColourSchemes; ++row)
         m_schemeList->Append(LoadResourceString(PlayerPageText::SchemeFirst + row));
     m_preview->Start();
+    // Only the preset wizard, with no project to size the player from, types a size.
+    m_sizeEditor->Show(!Wizard().exportJob);
 }
 
 bool ProductionPage1940::KeptSize() const
@@ -187,6 +194,7 @@ void ProductionPage1940::OnSetActive()
     ApplyTemplate();
     RebuildSizes();
     SelectRow(SelectPlayerSizeRow(m_rows, Settings(), KeptSize()));
+    ShowSizeEditor();
     if (!m_picturesTaken)
         CallAfter([this] { TakePreviewPictures(); });
 }
@@ -233,6 +241,7 @@ void ProductionPage1940::OnTemplateChanged()
     if (before.isCustomSize && m_customLayout && row >= 0)
         m_customLayout = *m_rows[row];
     SelectRow(row);
+    ShowSizeEditor();
 }
 
 void ProductionPage1940::RebuildSizes()
@@ -262,10 +271,39 @@ void ProductionPage1940::SelectRow(int row)
     ApplySize();
 }
 
+void ProductionPage1940::ShowSizeEditor()
+{
+    if (Wizard().exportJob)
+        return;
+    m_sizeEditor->ShowFor(m_template);
+    m_sizeList->Enable(!m_sizeEditor->Typed());
+    UpdateSizeTexts();
+    UpdatePreview();
+}
+
+void ProductionPage1940::OnSizeWayChanged()
+{
+    m_sizeList->Enable(!m_sizeEditor->Typed());
+    ApplySize();
+}
+
+bool ProductionPage1940::SizeTyped() const
+{
+    return !Wizard().exportJob && m_sizeEditor->Typed();
+}
+
+std::optional<OutputSizeLayout> ProductionPage1940::ChosenLayout() const
+{
+    if (SizeTyped())
+        return m_sizeEditor->TypedLayout();
+    const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
+    return row ? std::optional(*row) : std::nullopt;
+}
+
 void ProductionPage1940::ApplySize()
 {
     const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
-    if (row)
+    if (row && !SizeTyped())
         ApplyPlayerSize(Settings(), *row, FrameFacts(), KeptSize());
     UpdateSizeTexts();
     UpdatePreview();
@@ -380,11 +418,54 @@ void ProductionPage1940::OnCustomSize()
 
 bool ProductionPage1940::Commit()
 {
-    const OutputSizeLayout* row = m_customLayout ? &*m_customLayout : SelectedRow();
+    if (SizeTyped() && !m_sizeEditor->TakeFields())
+        return false;
+    const std::optional<OutputSizeLayout> row = ChosenLayout();
     if (m_offered.empty() || !row)
         return true;
     CommitPlayerChoice(Settings(), *row, m_template);
     return true;
+}
+
+bool ProductionPage1940::CommitAfterQuestions()
+{
+    if (SizeTyped() && !m_sizeEditor->TakeFields())
+        return false;
+    const std::optional<OutputSizeLayout> row = ChosenLayout();
+    if (m_offered.empty() || !row)
+        return true;
+    const PlayerProjectContent content = ProjectContent();
+    // The user may go on without what the template leaves out; the choice is kept
+    // either way, but No stays on the page.
+    bool goOn = true;
+    if (HidesSecondVideo(m_template, content))
+        goOn = Agrees(LoadResourceString(PlayerPageText::SecondVideoLeftOut));
+    if (goOn && HidesAnnotations(m_template, content))
+        goOn = Agrees(LoadResourceString(PlayerPageText::AnnotationsUnreachable));
+    if (goOn && Wizard().hasAnnotations && !FitsAnnotations(row->Video())) {
+        GetUserPrompt().Ask(FormatResourceString(PlayerPageText::TooSmallForAnnotations, kAnnotationMinimumSize.width,
+                                                 kAnnotationMinimumSize.height),
+                            PromptOk | PromptIconWarning);
+        return false;
+    }
+    CommitPlayerChoice(Settings(), *row, m_template);
+    return goOn;
+}
+
+PlayerProjectContent ProductionPage1940::ProjectContent() const
+{
+    const ProductionWizard& wizard = Wizard();
+    PlayerProjectContent content;
+    content.markedObjects = wizard.hasMarkedObjects;
+    content.annotations = wizard.hasAnnotations;
+    content.secondVideo = wizard.model && wizard.model->GetItemCount(StreamSecondVideo) > 0;
+    content.exportJob = wizard.exportJob != nullptr;
+    return content;
+}
+
+bool ProductionPage1940::Agrees(const wxString& question)
+{
+    return GetUserPrompt().Ask(question, PromptYesNo | PromptIconQuestion) == AnswerYes;
 }
 
 bool ProductionPage1940::OnKillActive()
@@ -418,6 +499,13 @@ int ProductionPage1940::OnWizardNext()
 {
     if (!FrameCountFits())
         return WizardPage::Stay;
+    if (LeavesOutPlayerContent(m_template, ProjectContent())) {
+        const wxString omitted = Wizard().DescribeOmittedContent();
+        if (!Agrees(FormatResourceString(PlayerPageText::ContentLeftOut, omitted, omitted, m_template.name)))
+            return WizardPage::Stay;
+    }
+    if (!CommitAfterQuestions())
+        return WizardPage::Stay;
     const ProductionSettings& settings = Settings();
     if (settings.tailOptions.productionGoal == kCustomRoadGoal)
         return WizardPage::Options;
@@ -437,5 +525,5 @@ int ProductionPage1940::OnWizardBack()
 
 WizardSheetPage::FinishAnswer ProductionPage1940::OnWizardFinish()
 {
-    return Commit() ? FinishAnswer::Commit : FinishAnswer::Stay;
+    return CommitAfterQuestions() ? FinishAnswer::Commit : FinishAnswer::Stay;
 }

@@ -8,9 +8,11 @@
 
 #include "ui/dialogs/core/PlayerSizeChoice.h"
 #include "ui/wizards/ProductionWizardPage.h"
+#include "ui/wizards/core/PlayerContentChecks.h"
 #include "ui/wizards/core/PlayerOptionsRules.h"
 
 class PlayerPreviewFrame;
+class PlayerSizeEditor;
 class TimelineModel;
 class wxBitmapComboBox;
 class wxButton;
@@ -37,6 +39,7 @@ public:
     // Opens the options sheet on its chapter page; shown while the template has one.
     wxWindow* ChaptersLink() const { return m_chaptersLink; }
     PlayerPreviewFrame* Preview() const { return m_preview; }
+    PlayerSizeEditor* SizeEditor() const { return m_sizeEditor; }
     const PlayerLayoutTemplate& CurrentTemplate() const { return m_template; }
     // The layout the preview shows the player at.
     const OutputSizeLayout& PreviewLayout() const { return m_previewLayout; }
@@ -54,6 +57,17 @@ protected:
 
 private:
     bool KeptSize() const;
+    // The commit of Next and Finish: first what the template leaves out is asked, and
+    // the annotations' least size checked; false keeps the page.
+    bool CommitAfterQuestions();
+    // Without an export job: the size editor shows the settings' size for the template.
+    void ShowSizeEditor();
+    void OnSizeWayChanged();
+    bool SizeTyped() const;
+    // The typed size, the size dialog's, or the listed row.
+    std::optional<OutputSizeLayout> ChosenLayout() const;
+    PlayerProjectContent ProjectContent() const;
+    static bool Agrees(const wxString& question);
     // The packaged movie's frame count; false after saying what rate would fit.
     bool FrameCountFits() const;
     PlayerFrameFacts FrameFacts() const;
@@ -78,6 +92,7 @@ private:
     bool m_picturesTaken = false;
 
     wxBitmapComboBox* m_templateList = nullptr;
+    PlayerSizeEditor* m_sizeEditor = nullptr;
     wxChoice* m_schemeList = nullptr;
     wxChoice* m_sizeList = nullptr;
     wxButton* m_customSize = nullptr;

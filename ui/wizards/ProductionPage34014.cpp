@@ -10,6 +10,7 @@
 #include "document/MarkerListExport.h"
 #include "document/PresetList.h"
 #include "document/ProductionSettings.h"
+#include "document/SettingsRoles.h"
 #include "document/SettingsSummary.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
@@ -19,6 +20,8 @@
 #include "ui/wizards/core/GoalRoadFlow.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/GoalRoadTexts.h"
+#include "ui/wizards/core/PlayerContentChecks.h"
+#include "ui/wizards/core/PlayerPageIds.h"
 
 namespace {
 constexpr int kStartTitle = 28531, kStartSubtitle = 28532, kGoalRow = 28536, kProjectRow = 1586,
@@ -196,6 +199,17 @@ void ProductionPage34014::ProduceDirectly()
         wizard.EndModal(wxID_OK);
 }
 
+bool ProductionPage34014::AnnotationsFit(FrameSize size) const
+{
+    // A size not known yet is checked once the player's size is chosen.
+    if (!Wizard().hasAnnotations || size.width <= 0 || size.height <= 0 || FitsAnnotations(size))
+        return true;
+    GetUserPrompt().Ask(FormatResourceString(PlayerPageText::TooSmallForAnnotations, kAnnotationMinimumSize.width,
+                                             kAnnotationMinimumSize.height),
+                        PromptOk | PromptIconWarning);
+    return false;
+}
+
 int ProductionPage34014::OnWizardNext()
 {
     ProductionWizard& wizard = Wizard();
@@ -203,8 +217,17 @@ int ProductionPage34014::OnWizardNext()
     ProductionSettings& settings = Settings();
     settings.tailOptions.presetChoiceFlag = 0;
     const int row = m_rows->GetSelection();
-    if (row >= 0 && row < PresetCount())
+    if (row >= 0 && row < PresetCount()) {
+        const ProductionSettings& preset = Wizard().presetList->GetAt(row)->Settings();
+        const OutputFormatRecord& format = preset.output.format;
+        const bool playerWithSize = IsPlayerOutputType(format.outputType) && format.sizeMode == 2;
+        if (playerWithSize && !AnnotationsFit({format.customWidth, format.customHeight}))
+            return WizardPage::Stay;
         return StartPresetMode(row) ? WizardPage::GoalLocation : WizardPage::Stay;
+    }
+    const ProjectDimensions& dimensions = settings.dimensions;
+    if (!AnnotationsFit({static_cast<int>(dimensions.width), static_cast<int>(dimensions.height)}))
+        return WizardPage::Stay;
     settings.general.layoutFlagB = 0;
     if (row == GoalRow()) {
         settings.tailOptions.startRow = 0;

@@ -4,6 +4,7 @@
 // type road), a row that opens the preset manager and, when the separately installed
 // component is present, a row that produces through it. A preset puts the wizard in
 // preset mode and goes straight to the output location page.
+#include "platform/base/FrameSize.h"
 #include "ui/wizards/ProductionWizardPage.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
@@ -38,6 +39,9 @@ private:
     // Produces with the project's settings without going on through the wizard.
     void ProduceDirectly();
     bool StartPresetMode(int index);
+    // A player of size leaves the project's annotations readable; false after saying
+    // what size they need.
+    bool AnnotationsFit(FrameSize size) const;
 
     wxListBox* m_rows = nullptr;
     wxStaticText* m_size = nullptr;

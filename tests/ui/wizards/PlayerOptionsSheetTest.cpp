@@ -19,15 +19,11 @@
 
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
-#include "production/ProductionSession.h"
-#include "production/StreamedBackEnds.h"
-#include "production/format/SwfMovie.h"
-#include "tests/production/OneClipProject.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/ui/wizards/StreamedPlayerOutput.h"
 #include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/core/ProgressTaskList.h"
 #include "ui/wizards/AppearanceDialog34018.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
@@ -80,36 +76,6 @@ void ClickRadio(wxRadioButton* radio)
 {
     ClickOn(radio, wxPoint(8, radio->GetSize().y / 2));
     RunLoopUntil([&] { return radio->GetValue(); });
-}
-
-// The text of the movie's metadata tag (the player's configuration); empty without one.
-std::string ConfigurationOf(const SwfMovie& movie)
-{
-    for (const SwfTag& tag : movie.tags)
-        if (tag.code == 77 && tag.length > 0)
-            return std::string(movie.bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset),
-                               movie.bytes.begin() + static_cast<ptrdiff_t>(tag.dataOffset + tag.length - 1));
-    return {};
-}
-
-// A second of one clip produced as a streamed player with settings; its player movie
-// read back.
-std::optional<SwfMovie> ProduceStreamedPlayer(ProductionSettings settings)
-{
-    OneClipProject project(25);
-    project.Bind();
-    const std::filesystem::path out = project.dir / "out";
-    std::filesystem::create_directories(out);
-    settings.output.format.outputFolder = testfiles::Text(out);
-    settings.output.format.outputType = 9;
-    settings.playerPage.option1883 = 1; // the player streams the video
-    ProgressTaskList list(&project.job);
-    ProductionSession session(testfiles::Text(out / "movie.flv"), &project.model, &project.job, &settings);
-    StreamedBackEnds backEnds;
-    session.progressDialog = &list;
-    session.backEnds = &backEnds;
-    EXPECT_EQ(session.Run(true), 1) << project.job.FailureText() << backEnds.FailureText();
-    return LoadSwfFile(testfiles::Text(out / "movie.swf"));
 }
 
 class PlayerOptionsSheetTest : public WxServicesTest {

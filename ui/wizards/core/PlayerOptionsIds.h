@@ -70,6 +70,30 @@ inline constexpr int BarText = 3129;
 inline constexpr int PlayerPictureSize = 2319;
 inline constexpr int BarColour = 2334;
 inline constexpr int BarLooks = 2336; // opens the player bar's dialog
+inline constexpr int PagePictureLooks = 2337; // opens the page picture's dialog
+inline constexpr int StartBoxLooks = 2338;    // opens the start box's dialog
+inline constexpr int ClosingPageLooks = 2339; // opens the closing page's dialog
+// The page picture's and the start box's dialogs.
+inline constexpr int PagePicture = 1952;
+inline constexpr int PagePictureBrowse = 1267;
+inline constexpr int BoxShowsPicture = 2287;
+inline constexpr int BoxShowsText = 2288;
+inline constexpr int BoxFramed = 2289;
+inline constexpr int BoxPicture = 2296;
+inline constexpr int BoxPictureBrowse = 2295;
+inline constexpr int BoxText = 1868;
+inline constexpr int BoxCaption = 1869;
+inline constexpr int BoxLinkText = 3129;
+inline constexpr int BoxWidth = 2292;
+inline constexpr int BoxWidthSpin = 2291;
+inline constexpr int BoxHeight = 2293;
+inline constexpr int BoxHeightSpin = 2294;
+// The closing page's dialog.
+inline constexpr int ClosingPageOn = 383;
+inline constexpr int ClosingPage = 384;
+inline constexpr int ClosingPageBrowse = 385;
+inline constexpr int ClosingPageSize = 386;
+inline constexpr int ClosingPageDelay = 387;
 } // namespace PlayerOptionsId
 
 namespace PlayerOptionsText {
@@ -163,4 +187,37 @@ inline constexpr int PlayerPicture = 1210703;
 inline constexpr int PlayerPictureSize = 1210704;
 inline constexpr int BarColour = 1210705;
 inline constexpr int BarLooksButton = 1210706;
+inline constexpr int NoPicture = 1431;             // the picture fields' first entry
+inline constexpr int DefaultPlayerPicture = 34040; // the player's own picture by default
+
+inline constexpr int PagePictureLooks = 1210710;
+inline constexpr int PagePicture = 1210711;
+inline constexpr int PagePictureButton = 1210712;
+inline constexpr int StartBox = 1210715;
+inline constexpr int BoxShowsPicture = 1210716;
+inline constexpr int BoxShowsText = 1210717;
+inline constexpr int BoxFramed = 1210718;
+inline constexpr int BoxPicture = 1210719;
+inline constexpr int BoxText = 1210720;
+inline constexpr int BoxCaption = 1210721;
+inline constexpr int BoxLinkText = 1210722;
+inline constexpr int BoxBackground = 1210723;
+inline constexpr int BoxWidth = 1210724;
+inline constexpr int BoxHeight = 1210725;
+inline constexpr int StartBoxButton = 1210726;
+inline constexpr int NumberRange = 1210727;
+inline constexpr int ClosingPageTitle = 1210730;
+inline constexpr int ClosingPageOn = 1210731;
+inline constexpr int ClosingPage = 1210732;
+inline constexpr int ClosingPageSize = 1210733;
+inline constexpr int ClosingPageDelay = 1210734;
+inline constexpr int ClosingPageButton = 1210735;
+inline constexpr int PageFilter = 1210736;
+inline constexpr int ChoosePage = 1210737;
+inline constexpr int NotAPage = 1210738;
+inline constexpr int PageNotFound = 1210739;
+inline constexpr int ChooseAgain = 1210740;
+inline constexpr int PageNotFoundCaption = 1210741;
+inline constexpr int WrongPageCaption = 1210742;
+inline constexpr int WebPageNotHtml = 1210743;
 } // namespace PlayerOptionsText

@@ -29,6 +29,12 @@ inline constexpr int NoTemplates = 1212107;
 inline constexpr int OptionsLink = 1061;
 inline constexpr int ChaptersLink = 1212120;
 inline constexpr int FrameLimitAtRate = 477, FrameLimit = 487;
+inline constexpr int ContentLeftOut = 1589;
+inline constexpr int SecondVideoLeftOut = 1077;
+inline constexpr int AnnotationsUnreachable = 1179;
+inline constexpr int TooSmallForAnnotations = 778;
+inline constexpr int ListedSize = 1212121;
+inline constexpr int TypedSize = 1212122;
 // The colour schemes' names, in the scheme table's order.
 inline constexpr int SchemeFirst = 1212110;
 } // namespace PlayerPageText
