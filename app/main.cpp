@@ -1,19 +1,16 @@
 // Entry point of the editor. Options that need no window are answered before any
-// window system is touched, so they work on a machine without a display; the rest
-// of the command line goes to the editor (or to an editor that already runs).
+// window system is loaded, so they work on a machine without a display and start
+// quickly; the rest of the command line goes to the editor module (or to an editor
+// that already runs).
 #include <cstdio>
 #include <cstring>
 
-#include "app/startup/ApplicationObject.h"
-#include "app/startup/StartupCommandLine.h"
+#include "app/startup/EditorModule.h"
 #include "platform/base/LocalTimeZone.h"
 #include "platform/files/PathHelpers.h"
 #include "production/CommandLineProduction.h"
-#include "resources/StringTable.h"
 
 namespace {
-
-constexpr int kStrUnknownOption = 27002;
 
 const char* const kUsage =
     "Usage: framewright [options] [file...]\n"
@@ -55,13 +52,5 @@ int main(int argc, char** argv)
     // A headless production: the project goes straight to a file, no window opens.
     if (const std::optional<int> produced = RunProduceCommand(argc, argv))
         return *produced;
-    StartupCommandLine commandLine;
-    ParseCommandLine(argc, argv, commandLine);
-    if (!commandLine.m_unknownSwitch.empty()) {
-        std::fprintf(stderr, "%s\n\n%s",
-                     FormatResourceString(kStrUnknownOption, commandLine.m_unknownSwitch).utf8_string().c_str(),
-                     kUsage);
-        return 2;
-    }
-    return RunEditor(argc, argv, commandLine);
+    return RunEditorModule(argc, argv, kUsage);
 }

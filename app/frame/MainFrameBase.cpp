@@ -167,14 +167,6 @@ void MainFrameBase::BuildDockingBars()
     }
     m_windowSettings.dockedTimelineHeight = DockBarSizes::StoredHorizontalHeight(m_profile, kBarSection, kTimelineBarId);
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
-    m_dockManager.Update();
-    m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
-    m_canvas->SetModeListener([this](bool projectShown) { m_paneBinding->OnPreviewModeChanged(projectShown); });
-    m_previewPane->InitialUpdate();
-    m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
-    m_fullScreenPopup = new FullScreenPopup(this);
-    m_fullScreenPopup->SetCanvas(m_canvasWindow);
-    m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
 }
 
 void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
@@ -185,7 +177,17 @@ void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
                                    .ToolbarPane()
                                    .Top()
                                    .Show(m_profile.GetInt(kBarSection, ShownEntry(kToolbar), 1) != 0));
+    // The bars' first layout waits for the toolbar (the last of them, added by the
+    // derived frame at the end of its building): each layout costs time before the
+    // window can show.
     m_dockManager.Update();
+    m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
+    m_canvas->SetModeListener([this](bool projectShown) { m_paneBinding->OnPreviewModeChanged(projectShown); });
+    m_previewPane->InitialUpdate();
+    m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
+    m_fullScreenPopup = new FullScreenPopup(this);
+    m_fullScreenPopup->SetCanvas(m_canvasWindow);
+    m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
 }
 
 void MainFrameBase::SaveDockingBars()

@@ -117,6 +117,12 @@ wxString GetDataFolder()
     return ProgramFolderIn("XDG_DATA_HOME", ".local/share");
 }
 
+wxString GetExecutableFolder()
+{
+    const std::filesystem::path folder = ExecutableFolder();
+    return folder.empty() ? wxString() : FolderText(folder);
+}
+
 wxString GetShippedDataFolder()
 {
     const wxString sourceDir = EnvironmentText("FW_SOURCE_DIR");

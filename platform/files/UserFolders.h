@@ -20,6 +20,9 @@ wxString GetDataFolder();
 // was built in. When none exists, the install's folder.
 wxString GetShippedDataFolder();
 
+// The folder of the running program's executable; empty when it cannot be read.
+wxString GetExecutableFolder();
+
 // The user's documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents
 // when it exists, else the home folder).
 wxString GetUserDocumentsFolder();

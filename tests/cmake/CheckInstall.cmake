@@ -1,5 +1,7 @@
 # Installs the build into PREFIX and checks that the program and every shipped data
-# file arrived: bin/framewright and share/framewright/<each file under data/>.
+# file arrived: bin/framewright and share/framewright/<each file under data/>, and
+# that the installed program finds its editor module (the module, not the program,
+# answers an unknown option).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -7,6 +9,10 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT EXISTS ${PREFIX}/bin/framewright)
   message(FATAL_ERROR "the program is not in ${PREFIX}/bin")
+endif()
+execute_process(COMMAND ${PREFIX}/bin/framewright --no-such-option RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 2 OR NOT said MATCHES "--no-such-option")
+  message(FATAL_ERROR "the installed program did not start its editor module (${result}): ${said}")
 endif()
 file(GLOB_RECURSE shipped RELATIVE ${SOURCE_DIR}/data ${SOURCE_DIR}/data/*)
 foreach(entry IN LISTS shipped)
