@@ -25,6 +25,7 @@
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/StartMarker.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/PlayerFrameLimit.h"
 #include "ui/wizards/core/PlayerPageIds.h"
@@ -384,6 +385,7 @@ bool ProductionPage1940::Commit()
     if (m_offered.empty() || !row)
         return true;
     CommitPlayerChoice(Settings(), *row, m_template);
+    StartMarker::PrepareChapters(Wizard());
     return true;
 }
 
