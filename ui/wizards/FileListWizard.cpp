@@ -3,7 +3,6 @@
 #include "document/PresetList.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
-#include "production/EncoderChoice.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/FileListBatch.h"
 #include "ui/wizards/FileListWizardPage428.h"
@@ -58,11 +57,8 @@ bool FileListWizard::CheckPresetsOfFiles(bool perFile) const
         return m_hooks.hasSound ? m_hooks.hasSound(path) : std::optional<bool>();
     };
     services.fileExists = [](const wxString& path) { return FileExists(path); };
-    services.movieWriterProblem = []() -> std::optional<wxString> {
-        wxString problem;
-        if (StartMovieEngine(&problem))
-            return std::nullopt;
-        return problem;
+    services.movieWriterProblem = [this] {
+        return m_hooks.movieWriterProblem ? m_hooks.movieWriterProblem() : std::optional<wxString>();
     };
     for (const PresetCheckMessage& message : CheckFilePresets(files, perFile, services)) {
         if (!message.question) {
