@@ -126,6 +126,17 @@ protected:
         PumpFor(150ms);
     }
 
+    // Renames a line in place: chosen, F2, the name typed and Enter.
+    void RenameLine(CheckTreeListBox* list, int line, const wxString& name)
+    {
+        ClickLine(list, line, false);
+        m_driver.input.Char(WXK_F2);
+        PumpFor(150ms);
+        m_driver.input.Text(name);
+        m_driver.input.Char(WXK_RETURN);
+        PumpFor(150ms);
+    }
+
     WizardDriver m_driver;
 };
 
@@ -158,12 +169,7 @@ TEST_F(ChapterPageTest, IndentAndUncheckReachTheProductionsChapters)
         question->title = "Middle";
         AnnotationElement* element = question.get();
         wizard.exportJob->Renderer()->annotationElements.push_back(std::move(question));
-        ClickLine(list, 2, false);
-        m_driver.input.Char(WXK_F2);
-        PumpFor(150ms);
-        m_driver.input.Text("Midway");
-        m_driver.input.Char(WXK_RETURN);
-        PumpFor(150ms);
+        RenameLine(list, 2, "Midway");
         EXPECT_EQ(list->GetItemLabel(2), "Midway");
         EXPECT_EQ(element->title, "Midway");
 
@@ -344,12 +350,7 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
             CheckTreeListBox* list = contents->ChapterList();
             ASSERT_EQ(list->GetItemCount(), 4u);
             EXPECT_EQ(list->GetItemLabel(0), "Opening") << "named as stored";
-            ClickLine(list, 0, false);
-            m_driver.input.Char(WXK_F2);
-            PumpFor(150ms);
-            m_driver.input.Text("Welcome");
-            m_driver.input.Char(WXK_RETURN);
-            PumpFor(150ms);
+            RenameLine(list, 0, "Welcome");
             EXPECT_EQ(list->GetItemLabel(0), "Welcome");
             m_driver.Click(sheet.FindWindow(wxID_OK));
         };

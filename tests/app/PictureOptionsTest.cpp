@@ -41,8 +41,8 @@ protected:
         m_driver.Click(m_driver.Find<wxRadioButton>(size, IDC_SIZE_CUSTOM));
         if (m_driver.Find<wxCheckBox>(size, IDC_SIZE_KEEP_ASPECT)->GetValue())
             m_driver.Click(m_driver.Find<wxCheckBox>(size, IDC_SIZE_KEEP_ASPECT));
-        m_driver.Type(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH), "64");
-        m_driver.Type(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_HEIGHT), "48");
+        TypeInto(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_WIDTH), "64");
+        TypeInto(m_driver.Find<wxTextCtrl>(size, IDC_SIZE_HEIGHT), "48");
         m_driver.ClickNext(wizard);
         EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
         return static_cast<ProductionPage1474&>(*wizard.ActivePage());
@@ -53,6 +53,18 @@ protected:
     {
         EXPECT_TRUE(
             m_driver.WithDialog<PictureOptionsDialog>([&] { m_driver.Click(page.PictureOptionsButton()); }, act));
+    }
+
+    // Types into a field and waits until the field holds it: typing lags under load.
+    void TypeInto(wxTextCtrl* field, const wxString& text)
+    {
+        m_driver.Type(field, text);
+        EXPECT_TRUE(RunLoopUntil([&] { return field->GetValue() == text; })) << text;
+    }
+    void TypeInto(wxSpinCtrl* field, int value)
+    {
+        m_driver.Type(field, wxString::Format("%d", value));
+        EXPECT_TRUE(RunLoopUntil([&] { return field->GetValue() == value; })) << value;
     }
 
     WizardDriver m_driver;
@@ -87,7 +99,7 @@ TEST_F(PictureOptionsTest, ThePlacedPictureIsWhereTheDialogPutItAndNowhereElse)
         WithPictureDialog(page, [&](PictureOptionsDialog& dialog) {
             m_driver.Click(dialog.EnabledBox());
             m_driver.Click(dialog.AnchorRadio(PicturePlacement::Centre));
-            m_driver.Type(dialog.OpacityField(), "30");
+            TypeInto(dialog.OpacityField(), 30);
             m_driver.Click(dialog.FindWindow(wxID_CANCEL));
         });
         const ProductionSettings after = *wizard.settings;
@@ -105,18 +117,18 @@ TEST_F(PictureOptionsTest, ThePlacedPictureIsWhereTheDialogPutItAndNowhereElse)
             dialog.SetSize(first);
             m_driver.Click(dialog.EnabledBox());
             // A file that is no picture keeps the dialog open.
-            m_driver.Type(dialog.PathField(), PathText(notPicture));
+            TypeInto(dialog.PathField(), PathText(notPicture));
             const size_t asked = m_prompt.QuestionTexts().size();
             m_driver.Click(dialog.FindWindow(wxID_OK));
             ASSERT_EQ(m_prompt.QuestionTexts().size(), asked + 1);
             EXPECT_TRUE(m_prompt.QuestionTexts().back().Contains("notes.txt")) << m_prompt.QuestionTexts().back();
             EXPECT_TRUE(dialog.IsShown());
-            m_driver.Type(dialog.PathField(), PathText(picture));
+            TypeInto(dialog.PathField(), PathText(picture));
             m_driver.Click(dialog.AnchorRadio(PicturePlacement::TopRight));
-            m_driver.Type(dialog.MarginXField(), "4");
-            m_driver.Type(dialog.MarginYField(), "2");
-            m_driver.Type(dialog.ScaleField(), "100");
-            m_driver.Type(dialog.OpacityField(), "100");
+            TypeInto(dialog.MarginXField(), 4);
+            TypeInto(dialog.MarginYField(), 2);
+            TypeInto(dialog.ScaleField(), 100);
+            TypeInto(dialog.OpacityField(), 100);
             PumpFor(100ms);
             const wxRect shown = dialog.Preview()->PictureRect(), frameRect = dialog.Preview()->FrameRect();
             EXPECT_GT(shown.x, frameRect.x + frameRect.width / 2) << "the preview shows it at the right";
