@@ -1,6 +1,7 @@
 #include "document/OutputSettings.h"
 
 #include "document/FolderLocations.h"
+#include "document/PicturePlacement.h"
 #include "document/SettingsFields.h"
 #include "document/WaveFormatBlocks.h"
 #include "platform/files/PathHelpers.h"
@@ -32,6 +33,10 @@ void OutputSettings::Visit(SettingsArchive& archive, const OutputSettings* sourc
     fields.Text("ExtraFilePath", &OutputSettings::extraFilePath, wxString());
     fields.Text("PictureFile", &OutputSettings::pictureFile, wxString());
     fields.Int("PictureEnabled", &OutputSettings::pictureEnabled, 1);
+    static const PicturePlacement::Values placementDefaults = PicturePlacement::DefaultValues();
+    for (size_t i = 0; i < pictureValues.size(); ++i)
+        archive.VisitInt(wxString::Format("PictureValue%zu", i), pictureValues[i], placementDefaults[i],
+                         source ? &source->pictureValues[i] : nullptr);
     fields.Text("Picture2260", &OutputSettings::picture2260, wxString());
     fields.Text("Picture1952", &OutputSettings::picture1952, wxString());
     fields.Text("ChapterPictureFile", &OutputSettings::chapterPictureFile, wxString());

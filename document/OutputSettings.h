@@ -2,12 +2,14 @@
 // The output group: the format record (output type, size, compressor values, output
 // folder), the PCM and compressed audio formats, the extra outputs and the picture
 // options. Appears in the record and again for the companion video.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "document/OutputFormatRecord.h"
+#include "document/PicturePlacement.h"
 #include "document/SettingsGroup.h"
 
 class OutputSettings : public SettingsGroup {
@@ -38,6 +40,8 @@ public:
     wxString extraFilePath;
     wxString pictureFile;
     int pictureEnabled = 0;
+    // How the picture is laid over the video (PicturePlacement.h).
+    std::array<int, PicturePlacement::kValueCount> pictureValues{};
     wxString picture2260;
     wxString picture1952;
     wxString chapterPictureFile;

@@ -157,6 +157,12 @@ void FrameCanvas::DrawPicture(const OverlayPicture& picture, const CanvasRect& p
     cairo_surface_destroy(source);
 }
 
+void FrameCanvas::ClipTo(const RectF& rect)
+{
+    cairo_rectangle(m_cairo, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(m_cairo);
+}
+
 void FrameCanvas::BeginLayer()
 {
     cairo_push_group(m_cairo);

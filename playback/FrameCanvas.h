@@ -35,6 +35,8 @@ public:
     // The height text of the font takes when wrapped at width.
     int MeasureText(const wxString& text, int width, const wxString& fontFamily, int sizePixels);
 
+    // Everything drawn afterwards stays inside rect.
+    void ClipTo(const RectF& rect);
     // What is drawn between these two is laid over the frame at alpha (0 to 1) as a whole.
     void BeginLayer();
     void EndLayer(double alpha);

@@ -106,6 +106,13 @@ RectF OverlayRenderer::AreaOf(const OverlayObject& object, int frameWidth, int f
 void OverlayRenderer::Draw(int64_t time, ComposeTarget& frame) const
 {
     m_regions.Draw(frame);
+    DrawObjects(time, frame);
+    if (m_picture)
+        m_picture->Draw(frame);
+}
+
+void OverlayRenderer::DrawObjects(int64_t time, ComposeTarget& frame) const
+{
     const int width = frame.Width(), height = frame.Height();
     if (!m_drawObjects || !m_objects || width <= 0 || height <= 0)
         return;

@@ -17,6 +17,7 @@
 
 #include "model/OverlayObject.h"
 #include "playback/FrameTransform.h"
+#include "playback/PlacedPicture.h"
 #include "playback/RegionItemPainter.h"
 #include "platform/base/HResult.h"
 #include "platform/media/probe/RgbFrame.h"
@@ -47,6 +48,9 @@ public:
     // The objects to draw, each at its placement (not owned).
     void SetObjects(const std::vector<std::unique_ptr<OverlayObject>>* objects) { m_objects = objects; }
 
+    // The production's picture, drawn over everything else (none: null).
+    void SetPlacedPicture(std::shared_ptr<const PlacedPicture> picture) { m_picture = std::move(picture); }
+
     // Draws the objects shown at time into the frame.
     void Draw(int64_t time, ComposeTarget& frame) const;
     void Draw(int64_t time, RgbFrame& frame) const;
@@ -61,6 +65,7 @@ public:
                            double scale = 1.0);
 
 private:
+    void DrawObjects(int64_t time, ComposeTarget& frame) const;
     RectF AreaOf(const OverlayObject& object, int frameWidth, int frameHeight) const;
 
     int64_t m_sourceOffset = 0;
@@ -69,4 +74,5 @@ private:
     FrameTransform m_transform;
     const std::vector<std::unique_ptr<OverlayObject>>* m_objects = nullptr;
     RegionItemPainter m_regions;
+    std::shared_ptr<const PlacedPicture> m_picture;
 };

@@ -133,7 +133,7 @@ void RendererBase::CollectNamedPoints(int kindMask, std::vector<NamedTimePoint>*
     if (kindMask & kNamedMarkers)
         for (const auto& marker : markers)
             if (marker && marker->listed)
-                out->push_back({marker->name, static_cast<uint32_t>(marker->id), wxString(), marker->time});
+                out->push_back({marker->name, static_cast<uint32_t>(marker->id), wxString(), marker->GetTime()});
     if (kindMask & kNamedCaptions) {
         std::lock_guard lock(captionLock);
         for (const CaptionRecord& caption : captions)

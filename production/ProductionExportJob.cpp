@@ -330,6 +330,9 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     renderer.SetUpCompositor(compositor, pictureSize, 0, *lists);
     OverlayRenderer overlays;
     renderer.SetUpOverlayRenderer(overlays, pictureSize, *lists);
+    if (m_encoding && m_encoding->output.pictureEnabled)
+        overlays.SetPlacedPicture(PlacedPicture::Load(m_encoding->output.pictureFile,
+                                                      PicturePlacement::FromValues(m_encoding->output.pictureValues)));
     renderer.productionMode = false;
     int width = 0, height = 0;
     compositor.OutputSize(pictureSize.width, pictureSize.height, &width, &height);

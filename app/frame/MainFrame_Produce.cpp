@@ -22,6 +22,7 @@
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "production/AddInFileProduction.h"
+#include "production/EncoderChoice.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"
@@ -160,6 +161,12 @@ void MainFrame::RunFileListWizard()
     hooks.isMediaName = IsSupportedMediaFile;
     hooks.isMediaFile = IsReadableMediaFile;
     hooks.hasSound = FileCarriesSound;
+    hooks.movieWriterProblem = []() -> std::optional<wxString> {
+        wxString problem;
+        if (StartMovieEngine(&problem))
+            return std::nullopt;
+        return problem;
+    };
     m_producing = true;
     std::unique_ptr<FileListWizard> wizard;
     hooks.runBatch = [&](const FileListRunRequest& request) {

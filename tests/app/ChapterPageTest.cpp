@@ -3,23 +3,34 @@
 // the chapters the production gets, and the options keep a consistent state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 
+#include "document/MarkupDocument.h"
+#include "document/OutputFileNames.h"
 #include "document/SettingsRoles.h"
 #include "model/StreamType.h"
 #include "model/TimelineMarker.h"
 #include "playback/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
+#include "tests/production/ProducedFileFacts.h"
+#include "tests/production/SoundRate.h"
+#include "tests/support/PathText.h"
+#include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/toolkit/CheckTreeListBox.h"
 #include "ui/wizards/CheckTreePage.h"
 #include "ui/wizards/PlayerContentsPage.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -27,14 +38,41 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The titles and start times of the chapter list of a produced description, in order.
+std::vector<std::pair<wxString, int64_t>> DescribedChapters(const std::filesystem::path& description)
+{
+    std::ifstream file(description, std::ios::binary);
+    const MarkupDocument document =
+        MarkupDocument::FromUtf8(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    std::vector<std::pair<wxString, int64_t>> chapters;
+    MarkupDocument list, chapter;
+    int cursor = 0;
+    if (!document.FindChild("ChapterList", list, cursor))
+        return chapters;
+    for (int at = 0; list.FindChild("Chapter", chapter, at);) {
+        wxString title;
+        int64_t time = -1;
+        int inner = 0;
+        chapter.ReadText("Title", title, inner);
+        inner = 0;
+        chapter.ReadValue64("Time", time, inner);
+        chapters.emplace_back(title, time);
+    }
+    return chapters;
+}
+
 class ChapterPageTest : public ProductionFrameTest {
 protected:
-    // A shown frame whose 1 s clip carries three named markers.
-    MainFrame& ShownFrameWithMarkers()
+    // A shown frame whose 1 s clip (with a tone when asked) carries three named markers.
+    MainFrame& ShownFrameWithMarkers(bool withSound = false)
     {
         testmedia::ClipSpec spec;
         spec.frameCount = 25;
         spec.codec = testmedia::Codec::Png;
+        if (withSound) {
+            spec.audioRate = kSoundRate;
+            spec.audioChannels = 2;
+        }
         MainFrame& frame = ProductionFrameTest::ShownFrameWithClip(spec);
         TimelineModel* model = frame.GetDocument().GetModel();
         const int clip = model->GetNthItemIdOfStream(StreamMainVideo, 0);
@@ -61,6 +99,20 @@ protected:
         return static_cast<CheckTreePage&>(*wizard.ActivePage());
     }
 
+    // From the start page to the MP4 player's page, its template with a chapter list chosen.
+    ProductionPage1940& WalkToChapterListPlayer(ProductionWizard& wizard)
+    {
+        m_driver.StartOnProjectSettings(wizard);
+        m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), IDC_TYPE_PLAYER_MPEG4));
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
+        auto& page = static_cast<ProductionPage1940&>(*wizard.ActivePage());
+        const int row = page.TemplateList()->FindString("Video with a chapter list");
+        EXPECT_NE(row, wxNOT_FOUND);
+        m_driver.Choose(page.TemplateList(), row);
+        return page;
+    }
+
     // Clicks a line of the list: on its check box, or on its text.
     void ClickLine(CheckTreeListBox* list, int line, bool onBox)
     {
@@ -71,6 +123,17 @@ protected:
         m_driver.input.MouseMove(at);
         PumpFor(60ms);
         m_driver.input.MouseClick();
+        PumpFor(150ms);
+    }
+
+    // Renames a line in place: chosen, F2, the name typed and Enter.
+    void RenameLine(CheckTreeListBox* list, int line, const wxString& name)
+    {
+        ClickLine(list, line, false);
+        m_driver.input.Char(WXK_F2);
+        PumpFor(150ms);
+        m_driver.input.Text(name);
+        m_driver.input.Char(WXK_RETURN);
         PumpFor(150ms);
     }
 
@@ -106,12 +169,7 @@ TEST_F(ChapterPageTest, IndentAndUncheckReachTheProductionsChapters)
         question->title = "Middle";
         AnnotationElement* element = question.get();
         wizard.exportJob->Renderer()->annotationElements.push_back(std::move(question));
-        ClickLine(list, 2, false);
-        m_driver.input.Char(WXK_F2);
-        PumpFor(150ms);
-        m_driver.input.Text("Midway");
-        m_driver.input.Char(WXK_RETURN);
-        PumpFor(150ms);
+        RenameLine(list, 2, "Midway");
         EXPECT_EQ(list->GetItemLabel(2), "Midway");
         EXPECT_EQ(element->title, "Midway");
 
@@ -198,14 +256,7 @@ TEST_F(ChapterPageTest, ThePlayersChapterPageEditsTheMarkersAndCancelUndoesIt)
 {
     MainFrame& frame = ShownFrameWithMarkers();
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
-        m_driver.StartOnProjectSettings(wizard);
-        m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), IDC_TYPE_PLAYER_MPEG4));
-        m_driver.ClickNext(wizard);
-        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Player);
-        auto& page = static_cast<ProductionPage1940&>(*wizard.ActivePage());
-        const int row = page.TemplateList()->FindString("Video with a chapter list");
-        ASSERT_NE(row, wxNOT_FOUND);
-        m_driver.Choose(page.TemplateList(), row);
+        ProductionPage1940& page = WalkToChapterListPlayer(wizard);
         ASSERT_TRUE(page.ChaptersLink()->IsShownOnScreen());
         PumpFor(200ms);
         ExpectNothingClippedOrOverlapping(wizard, "player-page-chapter-link");
@@ -269,6 +320,81 @@ TEST_F(ChapterPageTest, ThePlayersChapterPageEditsTheMarkersAndCancelUndoesIt)
         EXPECT_TRUE(after == before) << "a cancelled sheet changed the settings";
         m_driver.Click(wizard.CancelButton());
     }));
+}
+
+// A packaged player whose chapters come from the project's questions and whose outputs
+// go into a folder of their own opens its table of contents with the start marker: a
+// line at 0 named as the settings say, renamed here, produced as the first chapter,
+// with no empty chapter after the video, and the new name kept for the next time.
+TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
+{
+    MainFrame& frame = ShownFrameWithMarkers(true);
+    TimelineModel* model = frame.GetDocument().GetModel();
+    AnnotationElement question;
+    question.id = 500;
+    question.host = model;
+    question.ownerItemId = model->GetNthItemIdOfStream(StreamMainVideo, 0);
+    question.SetTime(kSecond * 4 / 10);
+    question.title = "Question";
+    ASSERT_EQ(model->AddAnnotationElement(question), S_OK);
+    ProductionSettings& projectSettings = frame.GetSettings();
+    projectSettings.outputList.ownFolderOption5 = 1;
+    projectSettings.outputList.startChapterName = "Opening";
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = WalkToChapterListPlayer(wizard);
+        AnnotationsEnabled(wizard.settings->playerPage) = 1;
+        // On the player's chapter page the first line is the start marker: renamed there.
+        const auto renameStartLine = [&](PlayerOptionsSheet& sheet) {
+            auto* contents = dynamic_cast<PlayerContentsPage*>(sheet.Pages()->GetCurrentPage());
+            ASSERT_NE(contents, nullptr);
+            CheckTreeListBox* list = contents->ChapterList();
+            ASSERT_EQ(list->GetItemCount(), 4u);
+            EXPECT_EQ(list->GetItemLabel(0), "Opening") << "named as stored";
+            RenameLine(list, 0, "Welcome");
+            EXPECT_EQ(list->GetItemLabel(0), "Welcome");
+            m_driver.Click(sheet.FindWindow(wxID_OK));
+        };
+        m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.ChaptersLink()); }, renameStartLine);
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(output.NameField(), "player");
+        m_driver.Type(output.FolderField(), PathText(m_dir / "out"));
+        if (!output.SubFolderBox()->GetValue())
+            m_driver.Click(output.SubFolderBox());
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+    }));
+    EXPECT_EQ(frame.GetSettings().outputList.startChapterName, "Welcome") << "the new name is kept";
+    EXPECT_EQ(model->GetMarkerCount(), 3) << "the project's own markers are untouched";
+
+    std::filesystem::path description;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
+        if (entry.path().filename().string().ends_with(OutputNames::kDescriptionFileName))
+            description = entry.path();
+    ASSERT_FALSE(description.empty()) << "a player in its own folder ships its description";
+    const std::vector<std::pair<wxString, int64_t>> chapters = DescribedChapters(description);
+    const std::vector<std::pair<wxString, int64_t>> expected = {
+        {"Welcome", 0}, {"Intro", kSecond * 3 / 10}, {"Middle", kSecond / 2}, {"End", kSecond * 7 / 10}};
+    EXPECT_EQ(chapters, expected) << "the list opens with the start marker and ends inside the video";
+    // The player has a video per chapter: the first is the start marker's, up to the
+    // first marker; together they are the whole clip, each as loud as its source.
+    std::vector<std::filesystem::path> videos;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
+        if (entry.path().extension() == ".mp4")
+            videos.push_back(entry.path());
+    std::sort(videos.begin(), videos.end());
+    ASSERT_EQ(videos.size(), 4u);
+    const double lengths[] = {0.3, 0.2, 0.2, 0.3};
+    const double sourceLevel = testmedia::SoundLevelDb(m_dir / "clip.mkv");
+    for (size_t i = 0; i < videos.size(); ++i) {
+        const ProducedFileFacts facts = ReadProducedFileFacts(videos[i]);
+        ASSERT_TRUE(facts.opened) << videos[i];
+        EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, lengths[i], 0.05) << videos[i];
+        EXPECT_NEAR(testmedia::SoundLevelDb(videos[i]), sourceLevel, 1.0) << videos[i];
+    }
 }
 
 } // namespace

@@ -52,6 +52,7 @@ ProductionSettings EditedSettings(const wxString& existingFolder)
     settings.output.pcmFormat = DefaultPcmFormat();
     settings.output.compressedFormat = DefaultCompressedFormat();
     settings.output.extraFilePath = "/tmp/extra file.txt";
+    settings.output.pictureValues = {PicturePlacement::TopLeft, 4, 6, 150, 40, 1, 0x00FF00, 30, 0, 0, 0, 0, 0};
     settings.companion.output.format.outputType = 9;
     settings.companion.output.format.outputFolder = existingFolder;
     settings.companion.output.pcmFormat = DefaultPcmFormat();

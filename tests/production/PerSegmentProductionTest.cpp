@@ -132,3 +132,24 @@ TEST(PerSegmentProduction, CancelRemovesOnlyThisRunsFiles)
     EXPECT_EQ(production.FilesInDir(), std::vector<std::string>{names[2]});
     EXPECT_EQ(testfiles::Read(production.dir / names[2]), "an earlier output");
 }
+
+// A marker keeps its time in its clip's own time: the chapter it gives lies where the
+// clip shows it on the timeline, also when the clip starts later.
+TEST(PerSegmentProduction, AMarkersChapterLiesAtItsTimeOnTheTimeline)
+{
+    OneClipProject project(25);
+    TimelineItem* clip = nullptr;
+    ASSERT_TRUE(project.model.FindItem(project.itemId, &clip));
+    clip->start += Sec;
+    clip->end += Sec;
+    auto marker = std::make_unique<TimelineMarker>();
+    marker->ownerItemId = project.itemId;
+    marker->host = &project.model;
+    marker->name = "Inside";
+    marker->time = Sec / 2;
+    project.renderer->markers.push_back(std::move(marker));
+    BuildChapterEntries(*project.renderer, kMarkersOnly);
+    ASSERT_EQ(project.renderer->chapters.size(), 2u);
+    EXPECT_EQ(project.renderer->chapters[1].title, "Inside");
+    EXPECT_EQ(project.renderer->chapters[1].time, Sec * 3 / 2);
+}

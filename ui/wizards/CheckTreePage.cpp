@@ -20,11 +20,12 @@
 #include "ui/toolkit/CheckTreeListBox.h"
 #include "ui/wizards/ImageWnd.h"
 #include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/StartMarker.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
-constexpr int kChapterTitle = 211, kChapterSubtitle = 254, kControlBarNeeded = 3047, kStartChapter = 311,
-              kUntitledChapter = 215, kNoContentsWithVideoPerChapter = 537, kContentsNeedListing = 210,
+constexpr int kChapterTitle = 211, kChapterSubtitle = 254, kControlBarNeeded = 3047, kUntitledChapter = 215,
+              kNoContentsWithVideoPerChapter = 537, kContentsNeedListing = 210,
               kContentsReplaceExtras = 1364, kExtrasNeedContents = 1363, kExtrasNeedContentsGif = 1400;
 constexpr int kConfirmedLabel = 28560, kIndentLabel = 28561, kOutdentLabel = 28562, kPlace1Label = 28563,
               kPlace2Label = 28564, kPlace3Label = 28565, kPictureLabel = 28566, kBrowseLabel = 28567,
@@ -160,6 +161,7 @@ void CheckTreePage::OnInitDialog()
 void CheckTreePage::OnSetActive()
 {
     Sheet().SetWizardButtons(Wizard().formatPagesFinish ? WizardFinish : WizardBackNext);
+    StartMarker::TakeStoredName(Wizard(), Settings());
     ShowChapters();
 }
 
@@ -224,17 +226,9 @@ std::vector<TimelineMarker*> CheckTreePage::FetchMarkers()
     TimelineRenderer* renderer = Renderer();
     if (!renderer)
         return fetched;
-    auto& markers = renderer->markers;
-    const bool startPresent = std::any_of(markers.begin(), markers.end(),
-                                          [](const auto& marker) { return marker && marker->GetTime() == 0; });
-    if (!startPresent) {
-        // The table always opens at the start; the marker lives in the renderer copy only.
-        auto start = std::make_unique<TimelineMarker>();
-        start->name = LoadResourceString(kStartChapter);
-        start->level = -1;
-        markers.insert(markers.begin(), std::move(start));
-    }
-    for (const auto& marker : markers)
+    // The table always opens at the start.
+    StartMarker::Ensure(Wizard(), Settings());
+    for (const auto& marker : renderer->markers)
         if (marker)
             fetched.push_back(marker.get());
     std::stable_sort(fetched.begin(), fetched.end(),
@@ -408,6 +402,7 @@ bool CheckTreePage::Commit()
     ProductionSettings& settings = Settings();
     OutputListSettings& list = settings.outputList;
     ApplyChapters(settings, Renderer());
+    StartMarker::StoreName(Wizard(), settings);
     list.chapterOption1521 = m_option1521->GetValue() ? 1 : 0;
     list.companionRequested = m_requested->GetValue() ? 1 : 0;
     list.chapterOption1522 = m_option1522->GetValue() ? 1 : 0;

@@ -69,8 +69,8 @@ protected:
     TimelineRenderer* Renderer() const;
 
 private:
-    // The renderer copy's markers in time order, with a start marker at 0 made when
-    // none lies there.
+    // The renderer copy's markers in time order, opened by the start marker when no
+    // marker of the project lies at 0.
     std::vector<TimelineMarker*> FetchMarkers();
     void FillChapterList();
     TimelineMarker* MarkerOfLine(int line) const;

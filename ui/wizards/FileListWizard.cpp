@@ -57,6 +57,9 @@ bool FileListWizard::CheckPresetsOfFiles(bool perFile) const
         return m_hooks.hasSound ? m_hooks.hasSound(path) : std::optional<bool>();
     };
     services.fileExists = [](const wxString& path) { return FileExists(path); };
+    services.movieWriterProblem = [this] {
+        return m_hooks.movieWriterProblem ? m_hooks.movieWriterProblem() : std::optional<wxString>();
+    };
     for (const PresetCheckMessage& message : CheckFilePresets(files, perFile, services)) {
         if (!message.question) {
             GetUserPrompt().Ask(message.text, PromptOk | PromptIconWarning);

@@ -48,6 +48,8 @@ struct FileListWizardHooks {
     std::function<bool(const FileListRunRequest& request)> runBatch;
     // Whether a file carries sound; none when it cannot be read.
     std::function<std::optional<bool>(const wxString& path)> hasSound;
+    // Why movies cannot be written now; none when they can (or nobody can tell).
+    std::function<std::optional<wxString>()> movieWriterProblem;
 };
 
 class FileListWizard : public WizardSheetBase {

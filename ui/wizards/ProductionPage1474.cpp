@@ -14,6 +14,7 @@
 #include "ui/wizards/DescriptionOptionsDialog.h"
 #include "ui/wizards/ExtendedOptionsDialog.h"
 #include "ui/wizards/ImageWnd.h"
+#include "ui/wizards/PictureOptionsDialog.h"
 #include "ui/wizards/ProductionInfoDialog.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ExtendedOptionsSummary.h"
@@ -23,6 +24,7 @@
 
 namespace {
 const wxSize kPreviewSize(96, 72);
+constexpr int kPictureOptionsLabel = 28962;
 } // namespace
 
 ProductionPage1474::ProductionPage1474(ProductionWizard* wizard)
@@ -68,10 +70,12 @@ void ProductionPage1474::CreateControls()
                                      wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
     m_preview = new ImageWnd(pictureBox, IDC_OPTIONS_PREVIEW, FromDIP(kPreviewSize));
     m_preview->SetBackground(pictureBox->GetBackgroundColour());
+    m_pictureOptions = new wxButton(pictureBox, wxID_ANY, LoadResourceString(kPictureOptionsLabel));
     auto* pictureColumn = new wxBoxSizer(wxVERTICAL);
     auto* pictureRow = new wxBoxSizer(wxHORIZONTAL);
     pictureRow->Add(m_picture, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
-    pictureRow->Add(m_pictureBrowse);
+    pictureRow->Add(m_pictureBrowse, 0, wxRIGHT, 4);
+    pictureRow->Add(m_pictureOptions);
     pictureColumn->Add(pictureRow, 0, wxBOTTOM, 6);
     pictureColumn->Add(m_picturePath, 0, wxEXPAND);
     pictureGroup->Add(pictureColumn, 1, wxEXPAND | wxALL, 4);
@@ -94,6 +98,7 @@ void ProductionPage1474::CreateControls()
     m_extended->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExtendedOptions(); });
     m_description->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDescriptionOptions(); });
     m_pictureBrowse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChoosePicture(); });
+    m_pictureOptions->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPictureOptions(); });
 }
 
 bool ProductionPage1474::IsPlayerWithoutAnnotations() const
@@ -309,4 +314,20 @@ void ProductionPage1474::OnChoosePicture()
     Settings().output.pictureFile = *path;
     m_picturePath->SetLabel(*path);
     ShowPicturePreview();
+}
+
+void ProductionPage1474::OnPictureOptions()
+{
+    int width = 0, height = 0;
+    if (Wizard().exportJob)
+        Wizard().exportJob->GetFrameSize(&width, &height);
+    PictureOptionsDialog dialog(this, Settings(), wxSize(width, height));
+    dialog.ShowModal();
+    const OutputSettings& output = Settings().output;
+    m_picture->SetValue(output.pictureEnabled != 0 && !output.pictureFile.empty());
+    m_pictureBrowse->Enable(m_picture->GetValue());
+    m_picturePath->Enable(m_picture->GetValue());
+    m_picturePath->SetLabel(output.pictureFile);
+    ShowPicturePreview();
+    Layout();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The production options page: the listing of the outputs and their own folder with
 // the production information and extended options, how the description is written,
-// and a picture for the production with its preview.
+// and a picture laid over the production's video, with its preview.
 #include "ui/wizards/ProductionWizardPage.h"
 
 class ImageWnd;
@@ -23,9 +23,12 @@ public:
     void OnDescriptionOptions();
     void OnExtendedOptions();
     void OnChoosePicture();
+    // The picture and its placement over the video, in their dialog.
+    void OnPictureOptions();
     wxCheckBox* ListBox() const { return m_list; }
     wxCheckBox* OwnFolderBox() const { return m_ownFolder; }
     wxCheckBox* PictureBox() const { return m_picture; }
+    wxButton* PictureOptionsButton() const { return m_pictureOptions; }
 
 protected:
     void CreateControls() override;
@@ -52,6 +55,7 @@ private:
     wxCheckBox* m_chapters1522 = nullptr;
     wxCheckBox* m_picture = nullptr;
     wxButton* m_pictureBrowse = nullptr;
+    wxButton* m_pictureOptions = nullptr;
     wxStaticText* m_picturePath = nullptr;
     ImageWnd* m_preview = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/PlayerSizeEditor.h"
 #include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/StartMarker.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/PlayerContentChecks.h"
 #include "ui/wizards/core/PlayerFrameLimit.h"
@@ -424,6 +425,7 @@ bool ProductionPage1940::Commit()
     if (m_offered.empty() || !row)
         return true;
     CommitPlayerChoice(Settings(), *row, m_template);
+    StartMarker::PrepareChapters(Wizard());
     return true;
 }
 

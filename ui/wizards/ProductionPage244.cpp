@@ -24,6 +24,7 @@
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/StartMarker.h"
 #include "ui/wizards/SelectionKeepingEdit.h"
 #include "ui/wizards/core/OutputFileChecks.h"
 #include "ui/wizards/core/OutputTypeFeatureCheck.h"
@@ -238,6 +239,7 @@ bool ProductionPage244::ProduceFromPage()
         return false;
     ProductionSettings& settings = Settings();
     const bool withAddIn = settings.general.runAddInOption != 0;
+    StartMarker::PrepareChapters(Wizard());
     const bool produced = Wizard().RunProduction(*path);
     if (withAddIn) {
         settings.general.batchShowReport = Wizard().savedShowReport;

@@ -24,6 +24,7 @@ class AddInManager;
 class PresetList;
 class ProductionSession;
 class ProductionExportJob;
+class TimelineMarker;
 class TimelineModel;
 class wxButton;
 
@@ -78,6 +79,9 @@ public:
     wxString outputName;
     // The picture the last pages draw in their corner; none when it did not load.
     wxBitmap headerImage;
+    // The first line of the table of contents when no marker of the project opens it;
+    // owned by the export job's renderer copy (StartMarker.h).
+    TimelineMarker* startMarker = nullptr;
     // The project's own media files, which no output may be written over.
     std::vector<wxString> mediaFiles;
     RunHooks hooks;

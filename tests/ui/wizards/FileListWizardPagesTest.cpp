@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -17,6 +18,7 @@
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
+#include "document/OutputType.h"
 #include "document/PresetList.h"
 #include "document/ProductionSettings.h"
 #include "tests/support/TempDir.h"
@@ -45,6 +47,7 @@ protected:
             m_requests.push_back(request);
             return m_batchRuns;
         };
+        hooks.movieWriterProblem = [this] { return m_movieWriterProblem; };
         m_wizard = new FileListWizard(nullptr, m_batch, m_presets, m_settings, std::move(hooks));
         m_wizard->Show();
     }
@@ -83,6 +86,7 @@ protected:
     FileListWizard* m_wizard;
     std::vector<FileListRunRequest> m_requests;
     bool m_batchRuns = true;
+    std::optional<wxString> m_movieWriterProblem;
     wxUIActionSimulator m_input;
 };
 
@@ -226,6 +230,33 @@ TEST_F(FileListWizardPagesTest, PerFilePresetsAreChosenInTheCellsList)
     EXPECT_EQ(output.OnWizardBack(), FileListPage::PerFilePresets);
     m_batch.SetPerFileMode(false);
     EXPECT_EQ(output.OnWizardBack(), FileListPage::PresetChoice);
+}
+
+// A preset that makes a movie cannot be chosen for the batch while movies cannot be
+// written: Next, clicked, says why and keeps the page; once they can, it goes on.
+TEST_F(FileListWizardPagesTest, AMoviePresetNeedsTheMovieWriter)
+{
+    AddPreset("Movie");
+    m_presets.FindByName("Movie")->Settings().output.format.outputType = OutputType::Movie;
+    m_batch.AddFile(File("one.mkv"));
+    auto& page = Show<FileListWizardPage428>(FileListPage::PresetChoice);
+    ASSERT_EQ(page.PresetChoice()->GetStringSelection(), "Movie");
+    const auto clickNext = [&] {
+        wxWindow* next = m_wizard->NextButton();
+        m_input.MouseMove(next->GetScreenRect().GetPosition() + next->GetSize() / 2);
+        PumpFor(std::chrono::milliseconds(60));
+        m_input.MouseClick();
+        PumpFor(std::chrono::milliseconds(200));
+    };
+    m_movieWriterProblem = "no movie writer here";
+    clickNext();
+    ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_EQ(m_prompt.QuestionTexts()[0], "no movie writer here");
+    EXPECT_EQ(m_wizard->ActivePage()->TemplateId(), FileListPage::PresetChoice);
+    m_movieWriterProblem.reset();
+    clickNext();
+    EXPECT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_EQ(m_wizard->ActivePage()->TemplateId(), FileListPage::Output);
 }
 
 // Finish refuses an empty folder, and stays (saying why) when no file has anything to

@@ -71,6 +71,20 @@ bool IsPlayerOutputChosen(const ProductionSettings& settings)
     return IsPlayerOutputType(OutputTypeOf(settings));
 }
 
+bool HasChapterSource(const ProductionSettings& settings, bool projectHasAnnotations)
+{
+    const PlayerPageSettings& player = settings.playerPage;
+    return IsPlayerOutputType(OutputTypeOf(settings)) && projectHasAnnotations &&
+           (AnnotationsEnabled(player) || PlayerControlsMode(player) == 2);
+}
+
+bool UsesChapters(const ProductionSettings& settings, bool projectHasAnnotations)
+{
+    const OutputListSettings& list = settings.outputList;
+    return HasChapterSource(settings, projectHasAnnotations) &&
+           (list.outputInOwnFolder || list.ownFolderOption2 || list.ownFolderOption5);
+}
+
 int ControlsVariant(const ProductionSettings& settings)
 {
     switch (OutputTypeOf(settings)) {

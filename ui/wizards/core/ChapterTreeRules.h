@@ -42,6 +42,13 @@ int CountingChapters(const std::vector<ChapterMarkerFacts>& markers, int64_t ran
 // The packaged player is the output chosen: by the goal's output type on the goal
 // road, by the output type on the output type road.
 bool IsPlayerOutputChosen(const ProductionSettings& settings);
+// The player's chapters come from the project's annotations: a packaged player is the
+// output type, the project has annotations, and the player shows them or has the full
+// control bar.
+bool HasChapterSource(const ProductionSettings& settings, bool projectHasAnnotations);
+// ... and the outputs go into a folder of their own: the table of contents opens with
+// the start marker.
+bool UsesChapters(const ProductionSettings& settings, bool projectHasAnnotations);
 // The control variant of the production wizard's chapter page; -1 changes nothing.
 int ControlsVariant(const ProductionSettings& settings);
 // The control variant of the goal road's feature page.

@@ -1,7 +1,8 @@
 #pragma once
 // The file-list wizard's check of the presets before the batch: every file's preset
 // must still exist; a preset that makes sound alone, or an extra sound file, needs
-// files that carry sound; a preset that shows a picture needs its picture file. The
+// files that carry sound; a movie or an MPEG-4 file needs the movie writer; a preset
+// that shows a picture needs its picture file. The
 // problems come as messages in the order the user is told: a notice stops the wizard
 // on its page, a question stops it when the user answers No.
 #include <functional>
@@ -30,6 +31,8 @@ struct PresetCheckServices {
     // Whether a file carries sound; none when it cannot be read.
     std::function<std::optional<bool>(const wxString& path)> hasSound;
     std::function<bool(const wxString& path)> fileExists;
+    // Why movies cannot be written now; none when they can.
+    std::function<std::optional<wxString>()> movieWriterProblem;
 };
 
 // The messages for the files; perFile tells the per-file list from one preset for all

@@ -176,3 +176,33 @@ TEST(ChapterTreeRules, ControlsAfterTheVariant)
     settings.tailOptions.productionGoal = 0;
     EXPECT_FALSE(ChapterTreeRules::ControlsFor(0, settings, 2).companionConfirmed.shown) << "the goal road";
 }
+
+// The start marker opens the table only for a packaged player that takes its chapters
+// from the project's annotations and puts its outputs in a folder of their own.
+TEST(ChapterTreeRules, ChaptersAreUsedByAPlayerWithAnnotationsInItsOwnFolder)
+{
+    const struct {
+        uint32_t type;
+        bool projectHasAnnotations;
+        int shown;    // the player shows annotations
+        int controls; // the player's control bar
+        int ownFolder;
+        bool source;
+        bool uses;
+    } cases[] = {
+        {OutputType::PlayerMpeg4, true, 1, 0, 1, true, true},
+        {OutputType::Player, true, 0, 2, 1, true, true},
+        {OutputType::PlayerStream, true, 0, 1, 1, false, false},
+        {OutputType::PlayerMpeg4, false, 1, 2, 1, false, false},
+        {OutputType::Mpeg4, true, 1, 2, 1, false, false},
+        {OutputType::PlayerMpeg4, true, 1, 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        ProductionSettings settings = SettingsFor(5, c.type);
+        AnnotationsEnabled(settings.playerPage) = c.shown;
+        PlayerControlsMode(settings.playerPage) = c.controls;
+        settings.outputList.ownFolderOption5 = c.ownFolder;
+        EXPECT_EQ(ChapterTreeRules::HasChapterSource(settings, c.projectHasAnnotations), c.source) << "type " << c.type;
+        EXPECT_EQ(ChapterTreeRules::UsesChapters(settings, c.projectHasAnnotations), c.uses) << "type " << c.type;
+    }
+}

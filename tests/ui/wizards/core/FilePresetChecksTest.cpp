@@ -104,3 +104,37 @@ TEST(FilePresetChecks, ProblemsComeInOrderAndUnreadableOrMarkedFilesAreSkipped)
     EXPECT_TRUE(messages[2].question);
     EXPECT_EQ(soundAsked, (std::set<wxString>{"/m/broken.fwp", "/m/quiet.mkv"})) << "a left-out file is not read";
 }
+
+// A movie or an MPEG-4 file, as the output or beside it, needs the movie writer: when
+// it cannot be used its own reason stops the batch, for one preset before its picture
+// question, for a list of presets after it; other outputs never ask for it.
+TEST(FilePresetChecks, MoviesNeedTheMovieWriter)
+{
+    ProductionSettings movie = PresetOfType(7, false, "/p/gone.png"), mpeg4 = PresetOfType(12), avi = PresetOfType(0);
+    ProductionSettings extraMpeg4 = PresetOfType(0);
+    extraMpeg4.output.mpeg4ExtraOutput = 1;
+    int asked = 0;
+    PresetCheckServices services = FakeFiles();
+    services.movieWriterProblem = [&asked]() -> std::optional<wxString> {
+        ++asked;
+        return wxString("no movie writer");
+    };
+    for (const ProductionSettings* preset : {&mpeg4, &extraMpeg4}) {
+        const std::vector<PresetCheckMessage> messages = CheckFilePresets({{"/m/a.mkv", "M", preset}}, false, services);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], (PresetCheckMessage{"no movie writer", false}));
+    }
+    const std::vector<PresetCheckMessage> single = CheckFilePresets({{"/m/a.mkv", "M", &movie}}, false, services);
+    ASSERT_EQ(single.size(), 2u);
+    EXPECT_EQ(single[0].text, "no movie writer");
+    EXPECT_TRUE(single[1].question) << "the picture question comes after";
+    const std::vector<PresetCheckMessage> perFile = CheckFilePresets({{"/m/a.mkv", "M", &movie}}, true, services);
+    ASSERT_EQ(perFile.size(), 2u);
+    EXPECT_TRUE(perFile[0].question);
+    EXPECT_EQ(perFile[1].text, "no movie writer");
+    asked = 0;
+    EXPECT_TRUE(CheckFilePresets({{"/m/a.mkv", "A", &avi}}, false, services).empty());
+    EXPECT_EQ(asked, 0) << "an AVI does not start the movie writer";
+    services.movieWriterProblem = [] { return std::optional<wxString>(); };
+    EXPECT_TRUE(CheckFilePresets({{"/m/a.mkv", "M", &mpeg4}}, false, services).empty());
+}
