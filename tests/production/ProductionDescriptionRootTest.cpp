@@ -144,7 +144,8 @@ TEST(ProductionDescription, PlayerAreaRowsFollowTheControlsAndTheSinglePage)
 }
 
 // Annotations are described per piece with times from the piece's start, their
-// places in the frame (-1 centred) and their texts kept as typed; a chapter outside the range is marked in the chapter list.
+// places in the frame (-1 centred) and their texts kept as typed; a chapter outside
+// the range is marked in the chapter list.
 TEST(ProductionDescription, AnnotationPiecesHoldTheAnnotationsEachPieceShows)
 {
     Described project;

@@ -172,8 +172,8 @@ void AnnotationPlacementPage::Select(int entry)
         return;
     m_selectedIndex = entry;
     ShowPosition();
-    if (const AnnotationElement* element = Selected(); element && IsShownOnScreen())
-        TakeStillOf(*element);
+    if (IsShownOnScreen())
+        TakeStillOfSelection();
 }
 
 void AnnotationPlacementPage::ShowPosition()
@@ -223,16 +223,19 @@ void AnnotationPlacementPage::SetOpacity(int opacity)
 void AnnotationPlacementPage::Activate()
 {
     UpdateOutputFrame({});
-    if (const AnnotationElement* element = Selected())
-        TakeStillOf(*element);
+    TakeStillOfSelection();
 }
 
-void AnnotationPlacementPage::TakeStillOf(const AnnotationElement& element)
+void AnnotationPlacementPage::TakeStillOfSelection()
 {
+    const AnnotationElement* element = Selected();
+    if (!element || m_stillOf == m_selectedIndex)
+        return;
+    m_stillOf = m_selectedIndex;
     auto* renderer = m_model ? dynamic_cast<TimelineRenderer*>(m_model->GetRenderer()) : nullptr;
     RgbFrame still;
-    if (renderer && Succeeded(renderer->RenderComposedFrame(renderer->StillFrameTime(element.GetTime()), true, still)) &&
-        !still.Empty())
+    const int64_t time = renderer ? renderer->StillFrameTime(element->GetTime()) : 0;
+    if (renderer && Succeeded(renderer->RenderComposedFrame(time, true, still)) && !still.Empty())
         SetFrameImage(ImageOfFrame(still));
     else
         SetFrameImage(wxImage());

@@ -44,7 +44,7 @@ private:
     void OnPositionTyped(int id);
     void OnCentre();
     void SetOpacity(int opacity);
-    void TakeStillOf(const AnnotationElement& element);
+    void TakeStillOfSelection();
     // The output frame the positions count in: the custom size, or the still's size
     // while the output has none.
     void UpdateOutputFrame(FrameSize still);
@@ -52,6 +52,7 @@ private:
 
     TimelineModel* m_model;
     int m_selectedIndex = -1;
+    int m_stillOf = -1; // the list entry whose frame the preview shows
     std::vector<int> m_listIndexes; // the model's index of each list entry
     std::vector<KeptPosition> m_kept;
     wxListBox* m_list = nullptr;

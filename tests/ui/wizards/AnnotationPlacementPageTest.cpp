@@ -21,6 +21,7 @@
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "tests/ui/wizards/PlayerOptionsSheetRun.h"
 #include "ui/wizards/AnnotationPlacementPage.h"
 #include "ui/wizards/AnnotationPreviewControl.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
@@ -90,26 +91,15 @@ protected:
     bool RunSheet(const std::function<void(PlayerOptionsSheet&, AnnotationPlacementPage&)>& script,
                   ProductionWizard* wizard = nullptr)
     {
-        wxTimer start, guard;
-        start.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            auto* sheet = WaitForShownWindow<PlayerOptionsSheet>();
-            ASSERT_NE(sheet, nullptr);
-            auto* page = dynamic_cast<AnnotationPlacementPage*>(sheet->FindPage(Kind::AnnotationPlacement));
-            ASSERT_NE(page, nullptr);
-            RunLoopUntil([&] { return page->IsShownOnScreen(); });
-            PumpFor(std::chrono::milliseconds(200));
-            script(*sheet, *page);
-        });
-        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* sheet = dynamic_cast<PlayerOptionsSheet*>(window); sheet && sheet->IsModal())
-                    sheet->EndModal(wxID_CANCEL);
-        });
-        start.StartOnce(100);
-        guard.StartOnce(30000);
         PlayerOptionsOpening opening;
         opening.wizard = wizard;
-        return ShowPlayerOptionsSheet(nullptr, settings, OwnPageLayout(), &project.model, opening);
+        const auto onPage = [&](PlayerOptionsSheet& sheet) {
+            auto* page = dynamic_cast<AnnotationPlacementPage*>(sheet.FindPage(Kind::AnnotationPlacement));
+            ASSERT_NE(page, nullptr);
+            RunLoopUntil([&] { return page->IsShownOnScreen(); });
+            script(sheet, *page);
+        };
+        return RunPlayerOptionsSheet(settings, OwnPageLayout(), &project.model, opening, onPage);
     }
 
     // The screen point inside the annotation picture drawn for a stored place, a
