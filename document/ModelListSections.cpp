@@ -10,6 +10,7 @@
 #include "model/ZoomKeyframe.h"
 
 #include <array>
+#include <utility>
 
 using namespace ProjectFormat;
 
@@ -39,6 +40,8 @@ const wxString LockedValue = wxT("locked");
 const wxString TimeValue = wxT("time");
 const wxString DescriptionValue = wxT("description");
 const wxString WordValue = wxT("word");
+const wxString PositionXValue = wxT("positionX");
+const wxString PositionYValue = wxT("positionY");
 const wxString CountValue = wxT("count");
 const wxString KindValue = wxT("kind");
 const wxString MarksValue = wxT("marks");
@@ -264,6 +267,8 @@ void ModelListSections::WriteAnnotationValues(MarkupDocument& out, const Annotat
     out.WriteValue(LockedValue, Int32, element.locked);
     out.WriteValue(WordValue, Int32, element.words[0]);
     out.WriteValue(WordValue, Int32, element.words[1]);
+    out.WriteValue(PositionXValue, Int32, element.positionX);
+    out.WriteValue(PositionYValue, Int32, element.positionY);
     for (const wxString* text : TextsOf(element))
         out.WriteText(FieldValue, *text);
     WriteOptions(out, ElementOptionsElement, element.options);
@@ -279,6 +284,12 @@ void ModelListSections::ReadAnnotationValues(const MarkupDocument& stored, int& 
     ReadInt(stored, LockedValue, element.locked, cursor);
     ReadInt(stored, WordValue, element.words[0], cursor);
     ReadInt(stored, WordValue, element.words[1], cursor);
+    // Files from before placement have no position: their elements stay centred.
+    for (auto [name, field] : {std::pair{&PositionXValue, &element.positionX}, {&PositionYValue, &element.positionY}}) {
+        int position = kAnnotationCentred;
+        ReadInt(stored, *name, position, cursor);
+        *field = ClampAnnotationPosition(position);
+    }
     for (wxString* text : TextsOf(element))
         stored.ReadText(FieldValue, *text, cursor);
     MarkupDocument record;

@@ -17,3 +17,10 @@ bool AnnotationSubRecord::operator==(const AnnotationSubRecord& other) const
            std::equal(rows.begin(), rows.end(), other.rows.begin(), other.rows.end(), same) && kind == other.kind &&
            marks == other.marks && usesElementOptions == other.usesElementOptions && options == other.options;
 }
+
+int ClampAnnotationPosition(int64_t stored)
+{
+    if (stored < 0)
+        return kAnnotationCentred;
+    return static_cast<int>(std::min<int64_t>(stored, kMaxAnnotationPosition));
+}

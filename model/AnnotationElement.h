@@ -86,8 +86,20 @@ public:
     AnnotationOptions options;
     std::shared_ptr<AnnotationDisplayRecord> displayRecord;
     int words[2] = {0, 0};
+    // Where the packaged player shows the element: the top left corner in pixels of
+    // the output frame, kAnnotationCentred on either axis for the frame's centre.
+    int positionX = -1;
+    int positionY = -1;
     TimelineItems* host = nullptr;
 };
+
+inline constexpr int kAnnotationCentred = -1;
+// Larger than any output frame: a stored position beyond it cannot be real.
+inline constexpr int kMaxAnnotationPosition = 16383;
+
+// A position read from outside: negative means centred, and nothing lies past the
+// largest frame.
+int ClampAnnotationPosition(int64_t stored);
 
 // The display text of the record the element refers to (empty without one).
 wxString& GetAnnotationText(const AnnotationElement& element, wxString* out);

@@ -38,6 +38,9 @@ MarkupDocument DescribeAnnotations(const TimelineRenderer& renderer, const Descr
         described.BeginElement("Annotation");
         described.WriteValue("Id", Type::Int32, element->GetId());
         described.WriteValue("Time", Type::Int64, time - span.start);
+        // Pixels of the output frame; -1 has the player centre the element.
+        described.WriteValue("PositionX", Type::Int32, element->positionX);
+        described.WriteValue("PositionY", Type::Int32, element->positionY);
         for (const auto& [name, text] : {std::pair{"Title", &element->title},
                                          {"Text", &element->text},
                                          {"Description", &element->description},

@@ -1,6 +1,9 @@
 // The produce commands of the main window. Produce and Produce Selection open the
 // production wizard over the project's settings; its Finish produces and shows what
 // was made. The history lists every recorded production.
+#include <utility>
+#include <vector>
+
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -14,6 +17,7 @@
 #include "document/PresetList.h"
 #include "document/ProductionResult.h"
 #include "document/view/DesktopResultLauncher.h"
+#include "model/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
@@ -48,6 +52,16 @@ struct ProduceMenuRow {
     int command;
     int textId;
 };
+
+// Where each annotation is placed; the player options change them in the model.
+std::vector<std::pair<int, int>> AnnotationPlaces(const TimelineModel& model)
+{
+    std::vector<std::pair<int, int>> places;
+    for (int index = 0; index < model.GetAnnotationElementCount(); ++index)
+        if (const AnnotationElement* element = model.GetAnnotationElementAt(index))
+            places.emplace_back(element->positionX, element->positionY);
+    return places;
+}
 
 const ProduceMenuRow kProduceMenu[] = {
     {MainFrame::CmdProduce, 27044},
@@ -224,7 +238,11 @@ bool MainFrame::ProduceProject(const wxString& outputName, bool, const std::vect
     ProductionExportJob job;
     job.SetRenderer(renderer);
     job.SetWorkingFolder(GetSettings().general.workFolder);
+    const std::vector<std::pair<int, int>> placed = AnnotationPlaces(*model);
     const bool produced = RunProductionWizard(outputName, model, job, mediaFiles);
+    // Annotations placed in the player options are changes of the project to save.
+    if (model == GetDocument().GetModel() && AnnotationPlaces(*model) != placed)
+        GetDocument().SetModified(true);
     m_producing = false;
     return produced;
 }

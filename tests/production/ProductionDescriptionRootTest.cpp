@@ -144,8 +144,9 @@ TEST(ProductionDescription, PlayerAreaRowsFollowTheControlsAndTheSinglePage)
     }
 }
 
-// Annotations are described per piece with times from the piece's start and their
-// texts kept as typed; a chapter outside the range is marked in the chapter list.
+// Annotations are described per piece with times from the piece's start, their
+// places in the frame (-1 centred) and their texts kept as typed; a chapter outside
+// the range is marked in the chapter list.
 TEST(ProductionDescription, AnnotationPiecesHoldTheAnnotationsEachPieceShows)
 {
     Described project;
@@ -155,6 +156,8 @@ TEST(ProductionDescription, AnnotationPiecesHoldTheAnnotationsEachPieceShows)
     renderer->chapters = {{"A", {}, 0, 0}, {"B", {}, Sec, 0}};
     AddAnnotation(*renderer, 1, Sec / 4, "First <b> & \"more\"");
     AddAnnotation(*renderer, 2, Sec * 3 / 2, "Second");
+    renderer->annotationElements[0]->positionX = 40;
+    renderer->annotationElements[0]->positionY = 300;
     DescriptionRequest request;
     request.outputPath = "/videos/show.flv";
     request.renderer = renderer;
@@ -164,7 +167,8 @@ TEST(ProductionDescription, AnnotationPiecesHoldTheAnnotationsEachPieceShows)
     MarkupDocument pieces, piece, described, look;
     int cursor = 0;
     ASSERT_TRUE(doc.FindChild("AnnotationPieces", pieces, cursor));
-    std::vector<std::tuple<wxString, wxString, int64_t, int>> seen;
+    using Seen = std::tuple<wxString, wxString, int64_t, int, int, int>;
+    std::vector<Seen> seen;
     for (int at = 0; pieces.FindChild("AnnotationPiece", piece, at);) {
         int inPiece = 0, inLook = 0;
         ASSERT_TRUE(piece.FindChild("Annotations", described, inPiece));
@@ -179,11 +183,12 @@ TEST(ProductionDescription, AnnotationPiecesHoldTheAnnotationsEachPieceShows)
         int64_t time = -1;
         int inAnnotation = 0;
         annotation.ReadValue64("Time", time, inAnnotation);
-        seen.emplace_back(TextOf(piece, "Name"), TextOf(annotation, "Title"), time, opacity);
+        seen.emplace_back(TextOf(piece, "Name"), TextOf(annotation, "Title"), time, opacity,
+                          Int(annotation, "PositionX"), Int(annotation, "PositionY"));
         EXPECT_FALSE(described.FindChild("Annotation", annotation, inDescribed)) << "one annotation per piece";
     }
-    using Seen = std::tuple<wxString, wxString, int64_t, int>;
-    EXPECT_EQ(seen, (std::vector<Seen>{{"show 1", "First <b> & \"more\"", Sec / 4, 70}, {"show 2", "Second", Sec / 2, 70}}));
+    EXPECT_EQ(seen, (std::vector<Seen>{{"show 1", "First <b> & \"more\"", Sec / 4, 70, 40, 300},
+                                       {"show 2", "Second", Sec / 2, 70, -1, -1}}));
 
     // The second chapter starts after the range ends.
     project.settings.general.rangeStart = 0;

@@ -7,6 +7,7 @@
 #include "document/SettingsRoles.h"
 #include "model/TimelineModel.h"
 #include "resources/StringTable.h"
+#include "ui/wizards/AnnotationPlacementPage.h"
 #include "ui/wizards/CompanionVideoPage.h"
 #include "ui/wizards/PlayerAppearancePage1956.h"
 #include "ui/wizards/PlayerAppearancePage2000.h"
@@ -14,6 +15,7 @@
 #include "ui/wizards/PlayerAudioPage.h"
 #include "ui/wizards/PlayerContentsPage.h"
 #include "ui/wizards/PlayerVideoPage.h"
+#include "ui/wizards/core/AnnotationPlacementIds.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
 namespace {
@@ -105,11 +107,9 @@ void PlayerOptionsSheet::ChoosePages()
 {
     m_kinds = ChoosePlayerOptionsPages(m_layout, ProjectFacts(m_model), m_settings.general.rangeStart,
                                        m_settings.general.rangeEnd);
-    // The chapter page edits the markers of the wizard's export job; the placement
-    // page waits for element positions in the model.
+    // The chapter page edits the markers of the wizard's export job.
     if (!m_wizard)
         std::erase(m_kinds, PlayerOptionsPageKind::Contents);
-    std::erase(m_kinds, PlayerOptionsPageKind::AnnotationPlacement);
     // The main video page's style rule: the style without a control bar takes the
     // bare appearance page and a player movie.
     if (m_layout.firstArea) {
@@ -139,7 +139,7 @@ wxWindow* PlayerOptionsSheet::CreatePage(PlayerOptionsPageKind kind)
     case Kind::Contents:
         return new PlayerContentsPage(*this, *m_wizard);
     case Kind::AnnotationPlacement:
-        break;
+        return new AnnotationPlacementPage(*this, m_model);
     }
     return nullptr;
 }
@@ -153,6 +153,8 @@ int PlayerOptionsSheet::TabTitleOf(PlayerOptionsPageKind kind) const
         return PlayerOptionsText::CompanionTab;
     case PlayerOptionsPageKind::Audio:
         return PlayerOptionsText::AudioTab;
+    case PlayerOptionsPageKind::AnnotationPlacement:
+        return AnnotationPlacementText::Tab;
     case PlayerOptionsPageKind::Contents:
         return !m_layout.noControlBar && m_layout.companionPage ? PlayerOptionsText::ContentsListTab
                                                                 : PlayerOptionsText::ContentsTab;
@@ -192,6 +194,8 @@ void PlayerOptionsSheet::RestoreOutsideSettings()
 {
     if (PlayerContentsPage* contents = ContentsPage())
         contents->RestoreChapters();
+    if (auto* placement = dynamic_cast<AnnotationPlacementPage*>(FindPage(PlayerOptionsPageKind::AnnotationPlacement)))
+        placement->RestorePositions();
 }
 
 bool ShowPlayerOptionsSheet(wxWindow* parent, ProductionSettings& settings, const PlayerLayoutTemplate& layout,

@@ -2,7 +2,8 @@
 // The options of a packaged player output in one sheet: its video, its companion
 // video, its sound, its chapters and its looks, the pages chosen by the player
 // template and the project. The pages edit a copy of the settings; OK hands the copy
-// back, Cancel leaves the caller's settings (and the chapter markers) as they were.
+// back, Cancel leaves the caller's settings (and the chapter markers and annotation
+// positions) as they were.
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     ProductionSettings& Settings() { return m_settings; }
     const PlayerLayoutTemplate& Layout() const { return m_layout; }
     TimelineModel* Model() const { return m_model; }
+    // The wizard that opened the sheet; null without one.
+    ProductionWizard* Wizard() const { return m_wizard; }
     wxNotebook* Pages() const { return m_pages; }
     const std::vector<PlayerOptionsPageKind>& PageKinds() const { return m_kinds; }
     // The page of a kind, or null when the sheet does not show it.

@@ -20,6 +20,7 @@
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
 #include "tests/ui/dialogs/DialogInput.h"
+#include "tests/ui/wizards/PlayerOptionsSheetRun.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/StreamedPlayerOutput.h"
@@ -85,21 +86,7 @@ protected:
     bool RunSheet(ProductionSettings& settings, const PlayerLayoutTemplate& layout,
                   const std::function<void(PlayerOptionsSheet&)>& script)
     {
-        wxTimer start, guard;
-        start.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            PlayerOptionsSheet* sheet = WaitForShownWindow<PlayerOptionsSheet>();
-            ASSERT_NE(sheet, nullptr);
-            PumpFor(std::chrono::milliseconds(200));
-            script(*sheet);
-        });
-        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* sheet = dynamic_cast<PlayerOptionsSheet*>(window); sheet && sheet->IsModal())
-                    sheet->EndModal(wxID_CANCEL);
-        });
-        start.StartOnce(100);
-        guard.StartOnce(30000);
-        return ShowPlayerOptionsSheet(nullptr, settings, layout, nullptr);
+        return RunPlayerOptionsSheet(settings, layout, nullptr, {}, script);
     }
 
     // Shows the page of kind; with a picture name, checks its layout and keeps its picture.

@@ -17,13 +17,16 @@ bool AnyAnnotationInRange(const std::vector<int64_t>& times, int64_t rangeStart,
 {
     if (times.empty())
         return false;
-    if (rangeStart < 0 && rangeEnd < 0)
-        return true;
     return std::any_of(times.begin(), times.end(),
-                       [&](int64_t time) { return rangeStart <= time && time <= rangeEnd; });
+                       [&](int64_t time) { return AnnotationTimeInRange(time, rangeStart, rangeEnd); });
 }
 
 } // namespace
+
+bool AnnotationTimeInRange(int64_t time, int64_t rangeStart, int64_t rangeEnd)
+{
+    return (rangeStart < 0 && rangeEnd < 0) || (rangeStart <= time && time <= rangeEnd);
+}
 
 std::vector<PlayerOptionsPageKind> ChoosePlayerOptionsPages(const PlayerLayoutTemplate& layout,
                                                             const PlayerOptionsProject& project, int64_t rangeStart,

@@ -26,6 +26,10 @@ struct PlayerOptionsProject {
     std::vector<int64_t> annotationTimes; // timeline times, in list order
 };
 
+// Whether an annotation at time takes part in a production of rangeStart..rangeEnd
+// (both ends included; both negative: the whole project).
+bool AnnotationTimeInRange(int64_t time, int64_t rangeStart, int64_t rangeEnd);
+
 // The pages of the sheet, in order, for a template and a project; rangeStart and
 // rangeEnd are the production range (both negative: the whole project).
 std::vector<PlayerOptionsPageKind> ChoosePlayerOptionsPages(const PlayerLayoutTemplate& layout,
