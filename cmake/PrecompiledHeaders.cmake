@@ -38,6 +38,12 @@ function(fw_test_precompiled_headers target)
     target_link_libraries(${owner} PRIVATE fw_test_support GTest::gtest)
     if(ARG_GUI)
       target_link_libraries(${owner} PRIVATE fw_wxgui)
+    elseif(NOT FW_HEADLESS_ONLY)
+      # GCC refuses a header built with a macro that the program lacks, and accepts
+      # one built without a macro the program defines that the header never reads:
+      # built as for a window program (without wxUSE_GUI=0), the headless header serves
+      # the programs with windows too.
+      set_property(TARGET ${owner} PROPERTY FW_WX_GUI ON)
     endif()
     fw_test_options(${owner})
     target_compile_options(${owner} PRIVATE ${FW_PCH_OPTIONS})
