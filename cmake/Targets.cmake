@@ -1,9 +1,14 @@
 # Helpers that every folder's CMakeLists.txt uses, so that warnings, sanitizers and
 # include paths are set in one place.
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
 find_program(FW_CCACHE ccache)
 if(FW_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${FW_CCACHE} CACHE STRING "" FORCE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${FW_CCACHE} CACHE STRING "" FORCE)
+  # ccache caches compiles that use a precompiled header only with this sloppiness;
+  # set here, it holds in every environment that builds.
+  set(FW_CCACHE_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${FW_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${FW_CCACHE_LAUNCHER} CACHE STRING "" FORCE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${FW_CCACHE_LAUNCHER} CACHE STRING "" FORCE)
 endif()
 
 if(FW_SANITIZE)
@@ -50,6 +55,23 @@ function(fw_library name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
+# fw_test_options(target): the compile options of the test programs.
+function(fw_test_options target)
+  fw_set_warnings(${target})
+  # A test's own code runs once per check: optimising it took a quarter of the tests'
+  # build time and saved them a few per cent of their run time. The code under test
+  # keeps the build's optimisation.
+  target_compile_options(${target} PRIVATE -O0)
+  # Some libraries' compile flags bring -pthread (which defines _REENTRANT) and some do
+  # not; all test programs get it, so that one precompiled header serves them all.
+  target_compile_options(${target} PRIVATE -pthread)
+  # GCC warns when a class of one file uses a type from another file's unnamed
+  # namespace, which only the shared unit of a unity build makes visible.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # fw_test(name SOURCES ... LINKS ... [UI] [OWN_DISPLAY]): one GoogleTest executable, run
 # by ctest as one test. UI tests are labelled "ui". UI tests, and OWN_DISPLAY tests in
 # builds with windows, run on a virtual X display of their own with folders of their
@@ -66,19 +88,15 @@ function(fw_test name)
   if(FW_SANITIZE_THREAD)
     target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TsanClockLock.cpp)
   endif()
-  fw_set_warnings(${name})
-  # A test's own code runs once per check: optimising it took a quarter of the tests'
-  # build time and saved them a few per cent of their run time. The code under test
-  # keeps the build's optimisation.
-  target_compile_options(${name} PRIVATE -O0)
+  fw_test_options(${name})
   # Test files share even more of their headers than the libraries' files do:
   # compiled eight to a unit, those headers are parsed once per unit rather than once
-  # per file. Names private to a test file must therefore be unique within its suite. GCC warns when a class
-  # of one file uses a type from another file's unnamed namespace, which only the
-  # shared unit makes visible.
+  # per file. Names private to a test file must therefore be unique within its suite.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  if(ARG_UI)
+    fw_test_precompiled_headers(${name} GUI)
+  else()
+    fw_test_precompiled_headers(${name})
   endif()
   if(ARG_UI OR (ARG_OWN_DISPLAY AND NOT FW_HEADLESS_ONLY))
     add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/with-own-display.sh $<TARGET_FILE:${name}>)

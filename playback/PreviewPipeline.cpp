@@ -342,13 +342,18 @@ PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture, bool
 {
     if (onTime && picture.streamed && !picture.end) {
         int64_t due = 0;
+        bool startFrame = false;
         {
             std::lock_guard lock(m_stateMutex);
             due = m_anchorClock + (picture.time - m_anchorTime);
+            startFrame = picture.time <= m_anchorTime;
         }
         if (!WaitUntilDue(due, picture.generation))
             return Presented::Stale;
-        if (m_clock.Now() - due > FrameLength())
+        // The frame playback starts from is shown however late it is ready: on a busy
+        // machine it is late more often than any other, and without it a short play
+        // would never show where it began.
+        if (!startFrame && m_clock.Now() - due > FrameLength())
             return Presented::Dropped;
     }
     std::lock_guard deliver(m_deliverMutex);

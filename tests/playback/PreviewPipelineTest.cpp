@@ -213,6 +213,30 @@ TEST(PreviewPipeline, FramesLaterThanOneFrameAreDroppedNotShownLate)
     pipeline.Pause();
 }
 
+// A clock whose first reading (the one a play starts from) is followed by readings
+// ten frames later: a machine so busy that the first frame is ready only then.
+class StarvedClock : public PlaybackClock {
+public:
+    int64_t Now() const override { return m_reads++ == 0 ? 0 : 10 * kFrame; }
+
+private:
+    mutable std::atomic<int> m_reads{0};
+};
+
+TEST(PreviewPipeline, TheFramePlaybackStartsFromIsShownHoweverLateItIsReady)
+{
+    PreviewProject project;
+    StarvedClock clock;
+    RecordingSink sink;
+    PreviewPipeline pipeline{sink, clock};
+    ASSERT_EQ(pipeline.Load(*project.renderer), S_OK);
+    ASSERT_TRUE(pipeline.Play());
+    ASSERT_TRUE(sink.WaitFor(2));
+    EXPECT_EQ(sink.NumbersSoFar()[0], 0) << "the frame asked for";
+    EXPECT_EQ(sink.NumbersSoFar()[1], 9) << "then the frames more than one frame late are dropped";
+    pipeline.Pause();
+}
+
 TEST(PreviewPipeline, PlaybackThatFallsBehindStillEndsOnItsLastFrame)
 {
     LoadedPipeline loaded(false);
