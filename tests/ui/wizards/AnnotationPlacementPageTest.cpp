@@ -45,7 +45,7 @@ bool IsCardAmber(uint32_t pixel)
 }
 
 // A template whose player has its own annotation page, and nothing else to show.
-PlayerLayoutTemplate OwnPageLayout()
+PlayerLayoutTemplate AnnotationPageLayout()
 {
     PlayerLayoutTemplate layout;
     layout.ownPage = true;
@@ -99,7 +99,7 @@ protected:
             RunLoopUntil([&] { return page->IsShownOnScreen(); });
             script(sheet, *page);
         };
-        return RunPlayerOptionsSheet(settings, OwnPageLayout(), &project.model, opening, onPage);
+        return RunPlayerOptionsSheet(settings, AnnotationPageLayout(), &project.model, opening, onPage);
     }
 
     // The screen point inside the annotation picture drawn for a stored place, a
@@ -260,7 +260,7 @@ TEST_F(AnnotationPlacementPageTest, CancelPutsBackEveryPlaceAndTheOpacity)
 // with nothing to place.
 TEST_F(AnnotationPlacementPageTest, WithoutAProjectThePlaceControlsAreOff)
 {
-    PlayerOptionsSheet sheet(nullptr, settings, OwnPageLayout(), nullptr);
+    PlayerOptionsSheet sheet(nullptr, settings, AnnotationPageLayout(), nullptr);
     wxWindow* page = sheet.FindPage(Kind::AnnotationPlacement);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(dynamic_cast<wxListBox*>(page->FindWindow(Place::List))->GetCount(), 0u);
