@@ -84,12 +84,12 @@ wxString QuestionPage(const AnnotationElement& element, const AnnotationSubRecor
         "<title>" +
         PageTemplate::EscapeMarkup(element.title) +
         "</title>\n<style>\n"
-        "body{margin:0;padding:16px;background:#1e1e1e;font:15px sans-serif;color:#eee}\n"
+        "body{margin:0;padding:16px;background:#1e1e1e;font:15px sans-serif;color:#eee;overflow-wrap:anywhere}\n"
         "h1{font-size:18px;margin:0 0 8px}\n"
         ".question{padding:12px 16px;border-radius:4px}\n"
         ".question-text{margin:0 0 10px;font-weight:bold}\n"
         ".choices{list-style:none;margin:0;padding:0}\n.choices li{margin:4px 0}\n"
-        ".after-choice{opacity:.7}\n.answer{width:90%}\n"
+        ".after-choice{opacity:.7}\n.answer{box-sizing:border-box;width:100%}\n"
         "</style>\n</head>\n<body>\n<div class=\"annotation\">\n<h1>" +
         TextMarkup(element.title) + "</h1>\n";
     if (!element.text.empty())
