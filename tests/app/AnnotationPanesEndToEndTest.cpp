@@ -157,6 +157,20 @@ protected:
         "    'right=' + (right ? right.value : ''), 'scripts=' + document.scripts.length,\n"
         "    'questions=' + document.querySelectorAll('.question').length].join('\\n'));\n"
         "})();\n";
+    // Adds a question of kind after row index of the element from the list; its editor opens.
+    void AddQuestionFromList(int elementId, int index, int kind)
+    {
+        List().SelectKey({elementId, index});
+        m_nextKind = kind;
+        ClickButton(&List(), kStrAddSubRecord);
+        ASSERT_TRUE(RunLoopUntil([&] { return Editor(kind).IsShownOnScreen(); }));
+    }
+    // Applies the question of the editor of kind with its OK button; the list comes back.
+    void ClickOkInEditor(int kind)
+    {
+        Click(Editor(kind).FindWindow(wxID_OK));
+        ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    }
     // Closes the preview, as the user would to go on in the window under it.
     void ClosePreview()
     {
@@ -484,14 +498,10 @@ TEST_F(AnnotationPanesEndToEndTest, PreviewShowsEachKindOfQuestionAsThePlayerSho
     ::SaveScreenshot(*window, "question-preview-small.png");
     window->SetSize(wxSize(560, 420));
     ClosePreview();
-    Click(Editor(0).FindWindow(wxID_OK));
-    ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    ClickOkInEditor(0);
 
     // A typed answer, previewed from its editor: the field and the accepted answers.
-    List().SelectKey({id, 0});
-    m_nextKind = 1;
-    ClickButton(&List(), kStrAddSubRecord);
-    ASSERT_TRUE(RunLoopUntil([&] { return Editor(1).IsShownOnScreen(); }));
+    AddQuestionFromList(id, 0, 1);
     Click(&Editor(1).TextEdit());
     Type("Say yes & go");
     auto& answers = static_cast<TextListEditorPane&>(Editor(1));
@@ -505,21 +515,16 @@ TEST_F(AnnotationPanesEndToEndTest, PreviewShowsEachKindOfQuestionAsThePlayerSho
     EXPECT_EQ(page["inputs"], wxT("1"));
     ::SaveScreenshot(*window, "question-preview-answer.png");
     ClosePreview();
-    Click(Editor(1).FindWindow(wxID_OK));
-    ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    ClickOkInEditor(1);
 
     // An open text, refused while empty, then previewed from the list once applied.
-    List().SelectKey({id, 1});
-    m_nextKind = 2;
-    ClickButton(&List(), kStrAddSubRecord);
-    ASSERT_TRUE(RunLoopUntil([&] { return Editor(2).IsShownOnScreen(); }));
+    AddQuestionFromList(id, 1, 2);
     ClickButton(&Editor(2), kStrPreview);
     EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(kStrNoText));
     EXPECT_FALSE(window->IsShown());
     Click(&Editor(2).TextEdit());
     Type("Tell more & why");
-    Click(Editor(2).FindWindow(wxID_OK));
-    ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    ClickOkInEditor(2);
     ASSERT_EQ(Element()->subRecords.size(), 3u);
     List().SelectKey({id, 2});
     ClickButton(&List(), kStrPreview);
