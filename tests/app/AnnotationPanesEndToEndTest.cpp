@@ -7,6 +7,7 @@
 #include <map>
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -133,10 +134,12 @@ protected:
                                     [this](wxWebViewEvent& event) { m_probed = event.GetString(); });
             window->WebView()->AddUserScript(kProbe, wxWEBVIEW_INJECT_AT_DOCUMENT_END);
             m_probed.clear();
-            window->WebView()->Reload();
+            // Loaded anew, not reloaded: a reload before the first page stood would load nothing.
+            window->WebView()->LoadURL(wxFileName::FileNameToURL(window->PagePath()));
         }
-        // The web view's first page starts its helper processes: a few rounds of waiting.
-        for (int round = 0; round < 3 && m_probed.empty(); ++round)
+        // The web view's first page starts its helper processes, slowly on a busy machine:
+        // several rounds of waiting.
+        for (int round = 0; round < 6 && m_probed.empty(); ++round)
             RunLoopUntil([&] { return !m_probed.empty(); });
         std::map<wxString, wxString> texts;
         for (const wxString& line : wxSplit(m_probed, '\n', '\0'))
