@@ -9,6 +9,7 @@
 #include "document/media/OverlayObjectElements.h"
 #include "model/OverlayObject.h"
 #include "playback/TimelineRenderer.h"
+#include "production/AnnotationQuestionMarkup.h"
 #include "production/ProductionSession.h"
 
 namespace {
@@ -47,6 +48,16 @@ MarkupDocument DescribeAnnotations(const TimelineRenderer& renderer, const Descr
                                          {"Link", &element->link},
                                          {"Category", &element->category}})
             described.WriteText(name, *text);
+        // Each question as the player shows it: the same block its preview shows.
+        described.BeginElement("Questions");
+        for (size_t index = 0; index < element->subRecords.size(); ++index) {
+            const AnnotationSubRecord& question = element->subRecords[index];
+            described.BeginElement("Question");
+            described.WriteValue("Kind", Type::Int32, question.kind);
+            described.WriteText("Markup", questionmarkup::QuestionBlock(*element, question, int(index) + 1));
+            described.EndElement("Question");
+        }
+        described.EndElement("Questions");
         described.EndElement("Annotation");
     }
     described.EndElement("Annotations");

@@ -50,6 +50,7 @@ class CompanionPrograms;
 class MediaFolderWatch;
 class ProgramLauncher;
 class ProductionHistory;
+class QuestionPreviewWindow;
 class TimelineModel;
 class WatchedFolder;
 class wxTimer;
@@ -475,6 +476,9 @@ public:
     bool EditNextSubRecord(const EditorSelection& selection) override;
     void ReturnAfterApply(const EditorSelection& selection) override;
     void ReturnAfterCancel(const EditorSelection& selection) override;
+    void PreviewQuestion(const AnnotationElement& element, const AnnotationSubRecord* question) override;
+    // The window of the last question preview; null before the first.
+    QuestionPreviewWindow* GetQuestionPreview() const { return m_questionPreview; }
 
     // ----- Settings toggles (MainFrame_Settings.cpp) -----
     ToggleInputs GetToggleInputs();
@@ -616,4 +620,5 @@ private:
     std::unique_ptr<wxTimer> m_mediaWatchTimer;
     bool m_applyingMediaChanges = false;
     int m_lastSubRecordKind = 0;
+    QuestionPreviewWindow* m_questionPreview = nullptr; // a child: hidden when closed, reused
 };

@@ -4,6 +4,9 @@
 #include "app/frame/MainFrame.h"
 #include "model/TimelineModel.h"
 #include "platform/files/UserFolders.h"
+#include "production/AnnotationQuestionMarkup.h"
+#include "resources/AskUser.h"
+#include "ui/dialogs/QuestionPreviewWindow.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/annotations/SubRecordEditorPane.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
@@ -107,4 +110,29 @@ void MainFrame::ReturnAfterCancel(const EditorSelection& selection)
     ActivatePane(SwitchablePane::TaskPanelA, false);
     GetAnnotationList().Fill();
     GetAnnotationList().SelectKey({selection.elementId, selection.isNew ? -1 : selection.subRecordIndex});
+}
+
+void MainFrame::PreviewQuestion(const AnnotationElement& element, const AnnotationSubRecord* question)
+{
+    wxString error;
+    const wxString page =
+        questionmarkup::WriteQuestionPage(GetAnnotationPreviewFolder(), element, question, &error);
+    if (page.empty()) {
+        AskUser(PromptOk | PromptIconWarning, annotationids::kStrPreviewFailed, error.c_str());
+        return;
+    }
+    if (!m_questionPreview) {
+        m_questionPreview = new QuestionPreviewWindow(this);
+        // Closed, it only hides: the next preview shows in it again.
+        m_questionPreview->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+            if (!event.CanVeto()) {
+                m_questionPreview = nullptr;
+                event.Skip();
+                return;
+            }
+            event.Veto();
+            m_questionPreview->Hide();
+        });
+    }
+    m_questionPreview->ShowPage(page);
 }

@@ -167,6 +167,9 @@ std::span<const StringEntry> PaneStrings()
         {29583, "&Properties..."},
         {29584, "Edit annotation"},
         {964, "The preview could not be made: %s"},
+        {29595, "Pre&view"},
+        {29596, "Question Preview"},
+        {29597, "This system cannot show web pages. The question's page is %s"},
         // The item list and object properties panes.
         {637, "File"},
         {639, "Start"},

@@ -4,18 +4,22 @@
 // undo step, and everything back after saving and opening the project again.
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 
 #include "model/TimeSelectionModel.h"
 #include "resources/StringTable.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
+#include "ui/dialogs/QuestionPreviewWindow.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/annotations/AnnotationPropertiesDialog.h"
 #include "ui/panes/annotations/MarkedRowDialog.h"
@@ -115,8 +119,72 @@ protected:
         return RunModalSteps(action, steps);
     }
 
+    // The texts of the page the preview shows, by name. The page's rules let no script
+    // of its own run, nor one the view is asked to run: a script of this test, added to
+    // the view as the user's own, posts them as "name=value" lines once a page loaded.
+    std::map<wxString, wxString> ShownPage()
+    {
+        QuestionPreviewWindow* window = m_frame->GetQuestionPreview();
+        if (!window || !window->WebView())
+            return {};
+        if (!m_probing) {
+            m_probing = true;
+            window->WebView()->AddScriptMessageHandler("probe");
+            window->WebView()->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED,
+                                    [this](wxWebViewEvent& event) { m_probed = event.GetString(); });
+            window->WebView()->AddUserScript(kProbe, wxWEBVIEW_INJECT_AT_DOCUMENT_END);
+            m_probed.clear();
+            // Loaded anew, not reloaded: a reload before the first page stood would load nothing.
+            window->WebView()->LoadURL(wxFileName::FileNameToURL(window->PagePath()));
+        }
+        // The web view's first page starts its helper processes, slowly on a busy machine:
+        // several rounds of waiting.
+        for (int round = 0; round < 6 && m_probed.empty(); ++round)
+            RunLoopUntil([&] { return !m_probed.empty(); });
+        std::map<wxString, wxString> texts;
+        for (const wxString& line : wxSplit(m_probed, '\n', '\0'))
+            texts[line.BeforeFirst('=')] = line.AfterFirst('=');
+        m_probed.clear();
+        return texts;
+    }
+    static constexpr const char* kProbe =
+        "(function () {\n"
+        "  function texts(selector) {\n"
+        "    return Array.from(document.querySelectorAll(selector), e => e.textContent).join('|');\n"
+        "  }\n"
+        "  var right = document.querySelector('input[data-right]');\n"
+        "  window.webkit.messageHandlers.probe.postMessage([\n"
+        "    'title=' + document.title, 'heading=' + texts('h1'), 'question=' + texts('.question-text'),\n"
+        "    'choices=' + texts('.choice'),\n"
+        "    'accepted=' + texts('.accepted li'), 'inputs=' + document.querySelectorAll('input').length,\n"
+        "    'right=' + (right ? right.value : ''), 'scripts=' + document.scripts.length,\n"
+        "    'questions=' + document.querySelectorAll('.question').length].join('\\n'));\n"
+        "})();\n";
+    // Adds a question of kind after row index of the element from the list; its editor opens.
+    void AddQuestionFromList(int elementId, int index, int kind)
+    {
+        List().SelectKey({elementId, index});
+        m_nextKind = kind;
+        ClickButton(&List(), kStrAddSubRecord);
+        ASSERT_TRUE(RunLoopUntil([&] { return Editor(kind).IsShownOnScreen(); }));
+    }
+    // Applies the question of the editor of kind with its OK button; the list comes back.
+    void ClickOkInEditor(int kind)
+    {
+        Click(Editor(kind).FindWindow(wxID_OK));
+        ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    }
+    // Closes the preview, as the user would to go on in the window under it.
+    void ClosePreview()
+    {
+        m_frame->GetQuestionPreview()->Close();
+        PumpFor(std::chrono::milliseconds(200));
+    }
+
     int m_nextKind = 0;
     wxUIActionSimulator m_simulator;
+    bool m_probing = false;
+    wxString m_probed;
 };
 
 } // namespace
@@ -394,4 +462,86 @@ TEST_F(AnnotationPanesEndToEndTest, PropertiesOptionsAndRowDialogsEditWithOneSte
     EXPECT_EQ(Element()->title, wxT("Colours"));
     ASSERT_EQ(Element()->subRecords.size(), 1u);
     EXPECT_TRUE(Element()->subRecords[0] == kept);
+}
+
+// Preview shows a question of each kind as the packaged player shows it: from its
+// editor as typed so far, and from the list. The page holds the question's text and
+// rows, and markup typed into them shows as text, never as markup.
+TEST_F(AnnotationPanesEndToEndTest, PreviewShowsEachKindOfQuestionAsThePlayerShowsIt)
+{
+    ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>([&] { ClickButton(&List(), kStrNewElement); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return Editor(0).IsShownOnScreen(); }));
+    const int id = Element()->GetId();
+    Click(&Editor(0).TextEdit());
+    Type("Pick <script>document.title='x'</script> & more");
+    auto& choices = static_cast<MarkedRowsEditorPane&>(Editor(0));
+    TypeRows(choices, choices.Rows(), {"red & <b>blue</b>", "green"});
+    wxRect green;
+    ASSERT_TRUE(choices.Rows().GetItemRect(1, green));
+    Click(&choices.Rows(), wxPoint(green.x + 10, green.y + green.height / 2));
+    const size_t before = HistorySize();
+    ClickButton(&Editor(0), kStrPreview);
+    QuestionPreviewWindow* window = m_frame->GetQuestionPreview();
+    ASSERT_TRUE(window) << "the preview window opens";
+    EXPECT_TRUE(window->PagePath().StartsWith(m_frame->GetAnnotationPreviewFolder()));
+    EXPECT_TRUE(Editor(0).IsEditing()) << "a preview applies nothing";
+    EXPECT_EQ(HistorySize(), before);
+    EXPECT_TRUE(Element()->subRecords.empty());
+    if (!window->WebView())
+        GTEST_SKIP() << "built without a web view: the window names the page";
+    std::map<wxString, wxString> page = ShownPage();
+    EXPECT_EQ(page["question"], wxT("Pick <script>document.title='x'</script> & more"));
+    EXPECT_EQ(page["choices"], wxT("red & <b>blue</b>|green"));
+    EXPECT_EQ(page["right"], wxT("1"));
+    EXPECT_EQ(page["scripts"], wxT("0"));
+    EXPECT_EQ(page["title"], Element()->title) << "the typed script never ran";
+    EXPECT_NE(window->WebView()->GetPageSource().find("&lt;script&gt;"), wxString::npos);
+    ::SaveScreenshot(*window, "question-preview-choices.png");
+    window->SetSize(window->GetMinSize());
+    ::SaveScreenshot(*window, "question-preview-small.png");
+    window->SetSize(wxSize(560, 420));
+    ClosePreview();
+    ClickOkInEditor(0);
+
+    // A typed answer, previewed from its editor: the field and the accepted answers.
+    AddQuestionFromList(id, 0, 1);
+    Click(&Editor(1).TextEdit());
+    Type("Say yes & go");
+    auto& answers = static_cast<TextListEditorPane&>(Editor(1));
+    TypeRows(answers, answers.Rows(), {"yes", "<i>oui</i>"});
+    ClickButton(&Editor(1), kStrPreview);
+    EXPECT_EQ(m_frame->GetQuestionPreview(), window) << "the same window shows the next preview";
+    EXPECT_TRUE(window->IsShown());
+    page = ShownPage();
+    EXPECT_EQ(page["question"], wxT("Say yes & go"));
+    EXPECT_EQ(page["accepted"], wxT("yes|<i>oui</i>"));
+    EXPECT_EQ(page["inputs"], wxT("1"));
+    ::SaveScreenshot(*window, "question-preview-answer.png");
+    ClosePreview();
+    ClickOkInEditor(1);
+
+    // An open text, refused while empty, then previewed from the list once applied.
+    AddQuestionFromList(id, 1, 2);
+    ClickButton(&Editor(2), kStrPreview);
+    EXPECT_EQ(m_prompt.Questions().back().text, LoadResourceString(kStrNoText));
+    EXPECT_FALSE(window->IsShown());
+    Click(&Editor(2).TextEdit());
+    Type("Tell more & why");
+    ClickOkInEditor(2);
+    ASSERT_EQ(Element()->subRecords.size(), 3u);
+    List().SelectKey({id, 2});
+    ClickButton(&List(), kStrPreview);
+    page = ShownPage();
+    EXPECT_EQ(page["question"], wxT("Tell more & why"));
+    EXPECT_EQ(page["inputs"], wxT("0"));
+    ClosePreview();
+
+    // On the element's row the element shows alone.
+    List().SelectKey({id, -1});
+    ClickButton(&List(), kStrPreview);
+    page = ShownPage();
+    EXPECT_EQ(page["heading"], Element()->title);
+    EXPECT_EQ(page["questions"], wxT("0"));
+    ClosePreview();
+    EXPECT_FALSE(window->IsShown()) << "closed, it waits for the next preview";
 }

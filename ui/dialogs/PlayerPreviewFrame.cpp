@@ -11,6 +11,7 @@
 #include "document/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
+#include "ui/dialogs/LocalPageView.h"
 #include "ui/dialogs/core/PlayerPreviewFile.h"
 
 #if FW_HAVE_WEBVIEW
@@ -62,17 +63,11 @@ PlayerPreviewFrame::~PlayerPreviewFrame()
 bool PlayerPreviewFrame::Start()
 {
 #if FW_HAVE_WEBVIEW
-    if (m_settings.general.embeddedPlayer && wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {
-        m_webView = wxWebView::New(this, wxID_ANY);
-        m_webView->EnableContextMenu(false);
+    if (m_settings.general.embeddedPlayer)
+        m_webView = CreateLocalPageView(this, [this] { return m_pagePath; });
+    if (m_webView) {
         m_webView->AddScriptMessageHandler(kPlayerPreviewChannel);
         m_webView->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &PlayerPreviewFrame::OnScriptMessage, this);
-        // The page is ours and local: it never leads anywhere else.
-        m_webView->Bind(wxEVT_WEBVIEW_NAVIGATING, [this](wxWebViewEvent& event) {
-            if (wxFileName::URLToFileName(event.GetURL()).GetFullPath() != m_pagePath)
-                event.Veto();
-        });
-        m_webView->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
         m_pagePath = m_folder + kDefaultPreviewPage;
     }
 #endif
@@ -172,9 +167,7 @@ void PlayerPreviewFrame::WritePreview()
         return;
     m_ready = false;
     m_dirty = false;
-#if FW_HAVE_WEBVIEW
-    m_webView->LoadURL(wxFileName::FileNameToURL(m_pagePath));
-#endif
+    LoadLocalPage(*m_webView, m_pagePath);
 }
 
 void PlayerPreviewFrame::OnScriptMessage(wxWebViewEvent& event)

@@ -54,6 +54,7 @@ AnnotationListPane::AnnotationListPane(wxWindow* parent) : PaneFormView(parent)
         {kStrUp, [this] { MoveSelected(-1); }, [this] { return CanMoveSelected(-1); }},
         {kStrDown, [this] { MoveSelected(+1); }, [this] { return CanMoveSelected(+1); }},
         {kStrDelete, [this] { DeleteSelected(); }, [this] { return SelectedElement() != nullptr; }},
+        {kStrPreview, [this] { PreviewSelected(); }, [this] { return SelectedElement() != nullptr; }},
     };
     for (const Command& command : commands) {
         auto* button = new wxButton(m_body, wxID_ANY, LoadResourceString(command.captionId), wxDefaultPosition,
@@ -368,4 +369,14 @@ void AnnotationListPane::OnCharHook(wxKeyEvent& event)
         return;
     }
     event.Skip();
+}
+
+void AnnotationListPane::PreviewSelected()
+{
+    const AnnotationElement* element = SelectedElement();
+    if (!element || !m_listener)
+        return;
+    const int index = SelectedKey().subIndex;
+    const bool onQuestion = index >= 0 && static_cast<size_t>(index) < element->subRecords.size();
+    m_listener->PreviewQuestion(*element, onQuestion ? &element->subRecords[static_cast<size_t>(index)] : nullptr);
 }

@@ -45,6 +45,9 @@ public:
     annotationoptions::OptionsContext GetOptionsContext() override;
     void DeleteSelected();
     void MoveSelected(int delta);
+    // Shows the selected question (on an element row: the element alone) as the
+    // packaged player shows it.
+    void PreviewSelected();
     bool CanMoveSelected(int delta) const;
 
     wxListCtrl& List() { return *m_list; }

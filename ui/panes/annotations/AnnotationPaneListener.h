@@ -4,6 +4,7 @@
 
 #include "ui/panes/annotations/EditorSelection.h"
 
+class AnnotationElement;
 class TimelineModel;
 struct AnnotationSubRecord;
 
@@ -21,6 +22,8 @@ public:
     virtual void OnAnnotationSelected(int elementId) = 0;
     // The kind of sub-record made last, which the next new one takes.
     virtual int& LastSubRecordKind() = 0;
+    // Shows question (none: the element alone) as the packaged player shows it.
+    virtual void PreviewQuestion(const AnnotationElement& element, const AnnotationSubRecord* question) = 0;
 
 protected:
     ~AnnotationPaneListener() = default;

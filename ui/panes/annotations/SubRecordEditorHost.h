@@ -20,6 +20,8 @@ public:
     virtual int64_t GetAnnotationTimeBound() = 0;
     // The folder the live preview describes the sub-record into; this process's own.
     virtual wxString GetAnnotationPreviewFolder() = 0;
+    // Shows question (none: the element alone) as the packaged player shows it.
+    virtual void PreviewQuestion(const AnnotationElement& element, const AnnotationSubRecord* question) = 0;
 
 protected:
     ~SubRecordEditorHost() = default;

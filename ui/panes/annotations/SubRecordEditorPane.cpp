@@ -46,7 +46,10 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     auto* cancel = new wxButton(m_body, wxID_CANCEL, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     auto* options = new wxButton(m_body, kCmdOptions, LoadResourceString(kStrOptionsButton), wxDefaultPosition,
                                  wxDefaultSize, wxBU_EXACTFIT);
+    auto* preview = new wxButton(m_body, wxID_ANY, LoadResourceString(kStrPreview), wxDefaultPosition,
+                                 wxDefaultSize, wxBU_EXACTFIT);
     buttons->Add(options, 0, wxRIGHT | wxTOP, 3);
+    buttons->Add(preview, 0, wxRIGHT | wxTOP, 3);
     buttons->Add(12, 0);
     buttons->Add(apply, 0, wxRIGHT | wxTOP, 3);
     buttons->Add(next, 0, wxRIGHT | wxTOP, 3);
@@ -66,6 +69,7 @@ SubRecordEditorPane::SubRecordEditorPane(wxWindow* parent, int titleId) : PaneFo
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyAndNext(); });
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Cancel(); });
     options->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditOptions(); });
+    preview->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenFullPreview(); });
     Bind(wxEVT_CHAR_HOOK, &SubRecordEditorPane::OnCharHook, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         LayoutBody();
@@ -230,6 +234,15 @@ void SubRecordEditorPane::EditOptions()
     m_working.options = dialog.GetOptions();
     m_working.usesElementOptions = dialog.UsesElementOptions() ? 1 : 0;
     WriteControls();
+}
+
+void SubRecordEditorPane::OpenFullPreview()
+{
+    const AnnotationElement* element = Element();
+    if (!m_editing || !element || !Validate(true))
+        return;
+    ReadControls(m_working);
+    m_host->PreviewQuestion(*element, &m_working);
 }
 
 void SubRecordEditorPane::OnCharHook(wxKeyEvent& event)

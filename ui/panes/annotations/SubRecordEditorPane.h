@@ -39,6 +39,9 @@ public:
     // Whether the sub-record follows its element's options or its own, and its own:
     // asked in the options dialog, kept in the copy being edited.
     void EditOptions();
+    // Shows the sub-record as typed so far, once its rules are met, as the packaged
+    // player shows it.
+    void OpenFullPreview();
     annotationoptions::OptionsContext GetOptionsContext() override;
     // Ends the edit without storing (the window closes or the project changes).
     void StopEditing();

@@ -94,6 +94,7 @@ constexpr int kStrOptionsButton = 29582;
 constexpr int kStrRowPropertiesButton = 29583;
 constexpr int kStrUndoEditElement = 29584;
 constexpr int kStrPreviewFailed = 964;
+constexpr int kStrPreview = 29595;
 
 // Controls.
 constexpr int kIdTextEdit = 1673;
