@@ -32,6 +32,7 @@
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/ProductionPage1940.h"
+#include "ui/wizards/core/PlayerContentChecks.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 using namespace std::chrono_literals;
@@ -63,11 +64,16 @@ std::vector<std::pair<wxString, int64_t>> DescribedChapters(const std::filesyste
 
 class ChapterPageTest : public ProductionFrameTest {
 protected:
-    // A shown frame whose 1 s clip (with a tone when asked) carries three named markers.
-    MainFrame& ShownFrameWithMarkers(bool withSound = false)
+    // A shown frame whose 1 s clip (with a tone when asked) carries three named markers;
+    // a project with questions is made as large as a player with annotations needs.
+    MainFrame& ShownFrameWithMarkers(bool withSound = false, bool sizedForAnnotations = false)
     {
         testmedia::ClipSpec spec;
         spec.frameCount = 25;
+        if (sizedForAnnotations) {
+            spec.width = kAnnotationMinimumSize.width;
+            spec.height = kAnnotationMinimumSize.height;
+        }
         spec.codec = testmedia::Codec::Png;
         if (withSound) {
             spec.audioRate = kSoundRate;
@@ -328,7 +334,7 @@ TEST_F(ChapterPageTest, ThePlayersChapterPageEditsTheMarkersAndCancelUndoesIt)
 // with no empty chapter after the video, and the new name kept for the next time.
 TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
 {
-    MainFrame& frame = ShownFrameWithMarkers(true);
+    MainFrame& frame = ShownFrameWithMarkers(true, true);
     TimelineModel* model = frame.GetDocument().GetModel();
     AnnotationElement question;
     question.id = 500;
@@ -355,6 +361,8 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
             m_driver.Click(sheet.FindWindow(wxID_OK));
         };
         m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.ChaptersLink()); }, renameStartLine);
+        // The chapter list's player has no page for the questions themselves: go on.
+        m_prompt.QueueAnswer(AnswerYes);
         m_driver.ClickNext(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
         m_driver.ClickNext(wizard);
