@@ -6,7 +6,6 @@
 #include "model/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"

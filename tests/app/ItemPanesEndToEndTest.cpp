@@ -60,10 +60,11 @@ protected:
         OpenProject(project, "Inset.fwp");
     }
 
-    std::vector<int> InsetIds() const
+    std::vector<int> InsetIds() const { return InsetIds(Model()); }
+    static std::vector<int> InsetIds(const TimelineModel& model)
     {
         std::vector<int> ids;
-        Model().ListItemIdsOfStream(StreamSecondVideo, &ids);
+        model.ListItemIdsOfStream(StreamSecondVideo, &ids);
         return ids;
     }
     int InsetId() const
@@ -162,8 +163,7 @@ TEST_F(ItemPanesEndToEndTest, TheInsetIsPickedPlacedUndoneSavedAndProducedWhereI
     MainFrame& reopened = SaveAndReopen();
     ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
     TimelineModel& model = *reopened.GetDocument().GetModel();
-    std::vector<int> ids;
-    model.ListItemIdsOfStream(StreamSecondVideo, &ids);
+    const std::vector<int> ids = InsetIds(model);
     ASSERT_EQ(ids.size(), 1u);
     ASSERT_NE(model.GetItemRecord(ids[0]), nullptr);
     EXPECT_EQ(model.GetItemRecord(ids[0])->rect, (PixelRect{kFrameWidth - 80, 150, 80, 60}));
@@ -281,8 +281,7 @@ TEST_F(ItemPanesEndToEndTest, TheInsetsFrameAndFitAreSetUndoneAndProduced)
     MainFrame& reopened = SaveAndReopen();
     ASSERT_NE(reopened.GetDocument().GetModel(), nullptr);
     TimelineModel& model = *reopened.GetDocument().GetModel();
-    std::vector<int> ids;
-    model.ListItemIdsOfStream(StreamSecondVideo, &ids);
+    const std::vector<int> ids = InsetIds(model);
     ASSERT_EQ(ids.size(), 1u);
     const ItemVisualProperties& read = *model.GetItemRecord(ids[0]);
     EXPECT_EQ(read.FrameThickness(), 8);
