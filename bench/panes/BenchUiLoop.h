@@ -78,6 +78,20 @@ public:
         longest.Time([&] { wxTheApp->ProcessPendingEvents(); });
         longest.Time([&] { wxTheApp->Yield(true); });
     }
+    // Scrolls from 0 to end a page at a time, each step the scroll with its paint and
+    // then what arrived meanwhile, one kind of UI work at a time; the steps taken.
+    template <typename ScrollTo>
+    int ScrollByPages(int page, int end, ScrollTo scrollTo, LongestUiStep& longest)
+    {
+        int steps = 0;
+        for (int at = 0;; at = std::min(at + page, end)) {
+            longest.Time([&] { scrollTo(at); });
+            TakeWork(longest);
+            ++steps;
+            if (at >= end)
+                return steps;
+        }
+    }
 
 private:
     QueueDispatcher m_ui;

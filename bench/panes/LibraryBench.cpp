@@ -151,18 +151,13 @@ void BM_LibraryScroll(benchmark::State& state)
         list.ScrollTo(0);
         const int page = list.GetClientSize().y;
         const int bottom = list.GetContentHeight() - page;
-        for (int y = 0;; y = std::min(y + page, bottom)) {
-            // Each step: the scroll and its paint, then what arrived meanwhile, one kind
-            // of UI work at a time.
-            longest.Time([&] {
+        steps += window->Loop().ScrollByPages(
+            page, bottom,
+            [&](int y) {
                 list.ScrollTo(y);
                 list.Update();
-            });
-            window->Loop().TakeWork(longest);
-            ++steps;
-            if (y >= bottom)
-                break;
-        }
+            },
+            longest);
         reachedBottom = reachedBottom && list.GetScrollOffset() == bottom;
     }
     longest.Report(state, steps, kFrameBudgetMs);

@@ -182,16 +182,13 @@ void BM_StoryboardScroll(benchmark::State& state)
         strip.ScrollTo(0);
         const int page = strip.GetClientSize().x;
         const int end = std::max(0, strip.GetLayout().ContentWidth(kClipCount) - page);
-        for (int x = 0;; x = std::min(x + page, end)) {
-            longest.Time([&] {
+        steps += window->Loop().ScrollByPages(
+            page, end,
+            [&](int x) {
                 strip.ScrollTo(x);
                 strip.Update();
-            });
-            window->Loop().TakeWork(longest);
-            ++steps;
-            if (x >= end)
-                break;
-        }
+            },
+            longest);
         reachedEnd = reachedEnd && strip.GetScrollPosition() == end;
     }
     longest.Report(state, steps, kStepBudgetMs);

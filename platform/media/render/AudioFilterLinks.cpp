@@ -26,6 +26,18 @@ std::string InterleavedSourceArgs(int rate, int channels)
            ":sample_fmt=flt:channel_layout=" + name;
 }
 
+const char* CreateInterleavedEnds(AVFilterGraph& graph, int rate, int channels, AVFilterContext** source,
+                                  AVFilterContext** sink, int* error)
+{
+    const std::string sourceArgs = InterleavedSourceArgs(rate, channels);
+    *error = avfilter_graph_create_filter(source, avfilter_get_by_name("abuffer"), "in", sourceArgs.c_str(), nullptr,
+                                          &graph);
+    if (*error < 0)
+        return "no sound source";
+    *error = avfilter_graph_create_filter(sink, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr, &graph);
+    return *error < 0 ? "no sound sink" : nullptr;
+}
+
 int PushInterleaved(AVFilterContext* source, AVFrame& frame, const float* samples, int frames, int rate,
                     int channels, int64_t pts)
 {

@@ -20,6 +20,10 @@ using AvFilterGraphPtr = std::unique_ptr<AVFilterGraph, AvFilterGraphFreer>;
 // abuffer arguments for interleaved floats at rate with channels and a time base of one
 // sample frame.
 std::string InterleavedSourceArgs(int rate, int channels);
+// Makes graph's source ("in", interleaved floats at rate with channels) and sink ("out").
+// Null when both stand; else what failed, with the FFmpeg result in error.
+const char* CreateInterleavedEnds(AVFilterGraph& graph, int rate, int channels, AVFilterContext** source,
+                                  AVFilterContext** sink, int* error);
 // Hands frames sample frames at pts to source through frame (left empty); an FFmpeg result.
 int PushInterleaved(AVFilterContext* source, AVFrame& frame, const float* samples, int frames, int rate,
                     int channels, int64_t pts);

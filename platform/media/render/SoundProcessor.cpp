@@ -78,15 +78,9 @@ HResult SoundProcessor::Restart(const SoundProcessing& settings, int rate, int c
     m_settings = settings;
     m_rate = rate;
     m_channels = channels;
-    const std::string sourceArgs = InterleavedSourceArgs(rate, channels);
-    int result = avfilter_graph_create_filter(&m_source, avfilter_get_by_name("abuffer"), "in", sourceArgs.c_str(),
-                                              nullptr, m_graph.get());
-    if (result < 0)
-        return Fail("no sound source", result);
-    result = avfilter_graph_create_filter(&m_sink, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
-                                          m_graph.get());
-    if (result < 0)
-        return Fail("no sound sink", result);
+    int result = 0;
+    if (const char* failure = CreateInterleavedEnds(*m_graph, rate, channels, &m_source, &m_sink, &result))
+        return Fail(failure, result);
     // Whatever the filters work in, the sink hands out interleaved floats.
     const std::string description = FilterDescription(settings) + ",aformat=sample_fmts=flt";
     AVFilterInOut* outputs = avfilter_inout_alloc();

@@ -70,15 +70,9 @@ HResult TempoStretcher::Restart(const AudioStreamReader& reader, double speed)
     m_rate = reader.SampleRate();
     m_channels = reader.Channels();
     m_speed = speed;
-    const std::string sourceArgs = InterleavedSourceArgs(m_rate, m_channels);
-    int result = avfilter_graph_create_filter(&m_source, avfilter_get_by_name("abuffer"), "in", sourceArgs.c_str(),
-                                              nullptr, m_graph.get());
-    if (result < 0)
-        return Fail("no sound source", result);
-    result = avfilter_graph_create_filter(&m_sink, avfilter_get_by_name("abuffersink"), "out", nullptr, nullptr,
-                                          m_graph.get());
-    if (result < 0)
-        return Fail("no sound sink", result);
+    int result = 0;
+    if (const char* failure = CreateInterleavedEnds(*m_graph, m_rate, m_channels, &m_source, &m_sink, &result))
+        return Fail(failure, result);
     AVFilterContext* last = m_source;
     int index = 0;
     for (const double factor : TempoFactors(speed)) {
