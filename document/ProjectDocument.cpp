@@ -1,6 +1,7 @@
 #include "document/ProjectDocument.h"
 
 #include "document/ProjectFormat.h"
+#include "document/ProjectSettingsHost.h"
 #include "model/RendererSurface.h"
 #include "model/TimelineModel.h"
 
@@ -23,6 +24,7 @@ void ProjectDocument::StartNew()
         m_fileList.clear();
         m_chapters.clear();
         m_notes.clear();
+        m_paneLayout.reset();
         m_singleMedia = false;
         m_singleMediaPath.clear();
         m_storedWorkingCopyPath.clear();
@@ -33,6 +35,14 @@ void ProjectDocument::StartNew()
         m_modified = false;
     }
     ClearHistory();
+}
+
+void ProjectDocument::RestorePaneState()
+{
+    // Taken once: an undo step or a later open brings its own layout.
+    std::optional<MarkupDocument> layout = std::exchange(m_paneLayout, std::nullopt);
+    if (layout && m_settingsHost)
+        m_settingsHost->RestorePaneLayout(*layout);
 }
 
 bool ProjectDocument::GetMediaFiles(std::vector<wxString>* out) const

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
@@ -68,6 +69,10 @@ public:
     // not the version message already shown) for a refused or incomplete tree.
     HResult LoadFromTree(MarkupDocument tree, ProductionSettings* settings, const ProjectLoadOptions& options,
                          wxString* error = nullptr);
+    // Hands the timeline layout read with the last opened project to the settings host,
+    // once the panes show that project; a project saved without one leaves the rows as
+    // they are.
+    void RestorePaneState();
     // False (after the message) for a missing version or one this program cannot read.
     bool CheckFileVersion(const MarkupDocument& tree, float* version) const;
     // Loads the project file at path; the options' project path is path itself.
@@ -134,6 +139,7 @@ private:
     float m_savedVersion;
     std::vector<ChapterEntry> m_chapters;
     std::vector<SortedListEntry> m_notes;
+    std::optional<MarkupDocument> m_paneLayout;
     int m_previewOption = 1;
     bool m_previewOptionPresent = false;
     wxString m_storedWorkingCopyPath;

@@ -26,6 +26,8 @@
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 
+#include <optional>
+
 #include <wx/filename.h>
 
 using namespace ProjectFormat;
@@ -51,6 +53,7 @@ struct ProjectDocument::LoadedProject {
     bool propertiesRead = false;
     MarkupDocument changedMedia;
     bool changedMediaFound = false;
+    std::optional<MarkupDocument> paneLayout;
 };
 
 namespace {
@@ -126,8 +129,10 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
     tree.AppendText(wxT("\n"));
     tree.BeginElement(ProjectElement);
     WriteDimensions(tree);
-    MarkupDocument pane;
+    MarkupDocument pane, layout;
     pane.BeginElement(TimelinePaneElement);
+    if (m_settingsHost && m_settingsHost->SavePaneLayout(&layout))
+        pane.AppendDocument(layout);
     pane.EndElement(TimelinePaneElement);
     AppendSection(tree, pane);
 
@@ -276,7 +281,12 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
         chapters, legacyObjects;
     int at = 0;
     loaded.dimensionsRead = tree.FindChild(DimensionsElement, dimensions, at);
-    // The timeline pane's layout is optional on read as on write.
+    // The timeline pane's layout is optional on read as on write; the empty element of
+    // a project written without a timeline leaves the rows as they are.
+    at = 0;
+    if (MarkupDocument layout; fullLoad && tree.FindChild(TimelinePaneElement, layout, at) &&
+                               layout.Utf8Text().find_first_not_of(" \t\r\n") != std::string::npos)
+        loaded.paneLayout = std::move(layout);
     at = 0;
     tree.ReadText(SingleMediaPathValue, loaded.singleMediaPath, at);
     int value = 0;
@@ -465,8 +475,10 @@ HResult ProjectDocument::LoadWith(MarkupDocument tree, ProductionSettings* setti
             m_fileList = std::move(loaded.fileList);
         if (loaded.chaptersRead)
             m_chapters = std::move(loaded.chapters);
-        if (options.fullLoad)
+        if (options.fullLoad) {
             m_notes = std::move(loaded.notes);
+            m_paneLayout = std::move(loaded.paneLayout);
+        }
         if (settings) {
             settings->dimensions = loaded.dimensions;
             settings->ApplyStoredSize();

@@ -239,6 +239,8 @@ public:
     bool GetTemplateEntry(int index, AnnotationSubRecord* out) override;
     // The settings whose project dimensions go into the project file and its steps.
     ProductionSettings* GetProjectSettings() override { return &GetSettings(); }
+    bool SavePaneLayout(MarkupDocument* out) override;
+    void RestorePaneLayout(const MarkupDocument& layout) override;
     // ----- Produce commands, frame image and quick export (MainFrame_Produce.cpp,
     // MainFrame_Export.cpp); opening media from outside (MainFrame_OpenMedia.cpp) -----
     void OnProduce();

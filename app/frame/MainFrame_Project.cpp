@@ -251,6 +251,7 @@ bool MainFrame::LoadProject(const wxString& requested)
     SetProjectPath(path);
     AddRecentProject(path);
     BindPanesToDocument();
+    document.RestorePaneState();
     hold.reset();
     document.ClearHistory();
     PreviewCanvasBinding& canvas = GetPreviewCanvas();
@@ -274,6 +275,17 @@ bool MainFrame::LoadProject(const wxString& requested)
     ApplyAutoSaveSetting();
     AfterProjectOpened();
     return true;
+}
+
+bool MainFrame::SavePaneLayout(MarkupDocument* out)
+{
+    GetTimelineDock().SaveLayout(out);
+    return true;
+}
+
+void MainFrame::RestorePaneLayout(const MarkupDocument& layout)
+{
+    GetTimelineDock().LoadLayout(layout);
 }
 
 bool MainFrame::RecoverWorkingCopy(const wxString& path)

@@ -1,17 +1,21 @@
 // The media library in the main window with real input: fifty files of every kind come
 // in through the import command, show grouped with pictures and details, sort by each
 // column, go onto the timeline by drag and by the placement commands (one undo step
-// each), leave the library by the Delete key, and follow a rename made outside.
+// each), leave the library by the Delete key, and follow a rename made outside. An
+// entry's tip goes when its menu opens and stays off the dialog the menu opened.
 #include <filesystem>
 #include <fstream>
 
 #include <wx/dnd.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
 #include "model/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
+#include "tests/app/OtherProgramWindows.h"
 #include "tests/app/TimelineFrameFixture.h"
+#include "tests/ui/toolkit/ModalSteps.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
 
@@ -263,4 +267,46 @@ TEST_F(MediaLibraryEndToEndTest, ASavedProjectOpensWithItsLibraryAndANewProjectS
     Library().GetEventHandler()->ProcessEvent(information);
     ASSERT_FALSE(m_prompt.Questions().empty());
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains("tone.wav"));
+}
+
+TEST_F(MediaLibraryEndToEndTest, AnEntrysTipGoesWhenItsMenuOpensAndStaysOffTheDialogTheMenuOpened)
+{
+    m_frame = &MakeFrame();
+    m_frame->UseProjectDialogs(); // as the program does: the size question is a dialog
+    ShowWithTimeline(*m_frame);
+    m_video = m_dir / "clip.mp4";
+    ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(true)), "");
+    ImportFromMenu({Wx(m_video)});
+    const wxPoint entry = EntryPoint(Wx(m_video));
+    m_simulator.MouseMove(entry - wxPoint(3, 0));
+    PumpFor(std::chrono::milliseconds(60));
+    m_simulator.MouseMove(entry);
+    ASSERT_TRUE(RunLoopUntil([] { return IsTooltipShown(); }));
+
+    // The menu runs its own loop: a timer looks at the screen while it is open, then
+    // chooses its first entry from the keyboard, the pointer resting on the entry. The
+    // project's first video asks for the project's size.
+    bool tipOverMenu = true, tipOverDialog = true, answered = false;
+    wxTimer inMenu;
+    inMenu.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        tipOverMenu = IsTooltipShown();
+        m_simulator.Char(WXK_DOWN);
+        m_simulator.Char(WXK_RETURN);
+    });
+    const ModalStep wait = [](wxDialog&, wxUIActionSimulator&) {};
+    const std::vector<ModalStep> steps{wait, wait, wait, [&](wxDialog& dialog, wxUIActionSimulator& input) {
+                                           tipOverDialog = IsTooltipShown();
+                                           answered = true;
+                                           ClickOn(input, *dialog.FindWindow(wxID_OK));
+                                       }};
+    ASSERT_TRUE(RunModalSteps(
+        [&] {
+            inMenu.StartOnce(1500); // longer than the toolkit waits before it shows a tip
+            m_simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+            RunLoopUntil([&] { return answered && !FrontModalDialog(); });
+        },
+        steps));
+    EXPECT_FALSE(tipOverMenu);
+    EXPECT_FALSE(tipOverDialog);
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 1);
 }

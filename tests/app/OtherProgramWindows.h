@@ -1,6 +1,6 @@
 #pragma once
-// Windows of another program on the test's display, found through the X server (wx
-// knows only the windows of its own process).
+// Windows of another program on the test's display, and the toolkit's own tooltip
+// windows, found through the X server (wx knows only the windows of its own process).
 #include <optional>
 #include <string>
 
@@ -15,3 +15,5 @@ struct OtherWindow {
 std::optional<OtherWindow> FindShownTopWindow(const std::string& title);
 // Gives the window the keyboard focus, as a window manager does when it is clicked.
 void FocusOtherWindow(const OtherWindow& window);
+// Whether a tooltip window is on the screen (a shown window of the tooltip type).
+bool IsTooltipShown();

@@ -2,11 +2,13 @@
 // is added from the pane, named, given a text and a background colour and sized on the
 // preview, each an undo step that undo and redo walk; it is saved, read back and
 // produced where it was placed. Cancelling puts an item back or takes a new one away,
-// and a picture that cannot be read holds the commit. A library recording opens the
-// region item of its number, and the placing hint greets the first three openings.
+// and a picture that cannot be read holds the commit. In a low pane the text keeps
+// its lines and the fields scroll. A library recording opens the region item of its
+// number, and the placing hint greets the first three openings.
 #include <fstream>
 
 #include <wx/image.h>
+#include <wx/scrolwin.h>
 
 extern "C" {
 #include <libavutil/pixdesc.h>
@@ -185,6 +187,48 @@ TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhe
 
 // Esc takes a new item away again and puts an existing one back as it was; a picture
 // that cannot be read holds the commit with a hint until its box is cleared.
+TEST_F(RegionItemPaneEndToEndTest, InALowPaneTheTextKeepsItsLinesAndEveryFieldTakesInput)
+{
+    OpenBlueProject();
+    m_frame->SetSize(800, 600);
+    PumpFor(std::chrono::milliseconds(300));
+    m_frame->OnRegionItem();
+    const int id = Pane().ItemId();
+    ASSERT_NE(Item(id), nullptr);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(*m_frame, "region-item-800.png");
+
+    // The user raises the timeline's edge by 150 pixels: the pane above it gets low.
+    const int paneHeight = Pane().GetSize().y;
+    const wxPoint edge(Pane().GetScreenRect().GetLeft() + 200, Pane().GetScreenRect().GetBottom() + 3);
+    m_input.MouseMove(edge);
+    PumpFor(std::chrono::milliseconds(60));
+    m_input.MouseDown();
+    for (int step = 1; step <= 5; ++step) {
+        m_input.MouseMove(edge - wxPoint(0, 30 * step));
+        PumpFor(std::chrono::milliseconds(60));
+    }
+    m_input.MouseUp();
+    ASSERT_TRUE(RunLoopUntil([&] { return Pane().GetSize().y < paneHeight - 100; })) << Pane().GetSize().y;
+    SaveScreenshot(*m_frame, "region-item-800-low.png");
+
+    RichTextCtrl& text = Pane().Editor().Edit();
+    EXPECT_GE(text.GetSize().y, 4 * text.GetCharHeight()) << "the text keeps room for a few lines";
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdName), "Low");
+    // The fields scroll: brought to their end, as the scroll bar does, the text takes typing.
+    auto* body = dynamic_cast<wxScrolledWindow*>(Pane().Editor().GetParent());
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(body->GetVirtualSize().y, body->GetClientSize().y);
+    body->Scroll(0, body->GetVirtualSize().y);
+    PumpFor(std::chrono::milliseconds(200));
+    SaveScreenshot(*m_frame, "region-item-800-low-text.png");
+    ClickInto(text);
+    text.SelectAll();
+    m_input.Text("Fits");
+    ASSERT_TRUE(RunLoopUntil([&] { return RtfToPlainText(Item(id)->richText) == "Fits"; }));
+    EXPECT_EQ(Item(id)->name, "Low");
+}
+
 TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHoldsTheCommit)
 {
     OpenBlueProject();

@@ -1,7 +1,8 @@
 // What a project file keeps beside the timeline, with the program's own renderer: the
 // dimensions from the settings host, the production information texts of the output
 // group the renderer was given, the renderer option, captions and the media search
-// lists; and what a load does afterwards with changed media and older projects.
+// lists, the timeline's layout; and what a load does afterwards with changed media and
+// older projects.
 #include "document/DocumentIds.h"
 #include "document/MarkupFiles.h"
 #include "document/ProductionSettings.h"
@@ -28,6 +29,18 @@ namespace {
 struct SettingsHost : ProjectSettingsHost {
     ProductionSettings* settings = nullptr;
     ProductionSettings* GetProjectSettings() override { return settings; }
+};
+
+// A host with a timeline: it hands over a layout to keep and records what comes back.
+struct LayoutHost : SettingsHost {
+    MarkupDocument layout;
+    std::vector<MarkupDocument> restored;
+    bool SavePaneLayout(MarkupDocument* out) override
+    {
+        *out = layout;
+        return true;
+    }
+    void RestorePaneLayout(const MarkupDocument& read) override { restored.push_back(read); }
 };
 
 struct CountingListener : ProjectDocumentListener {
@@ -309,4 +322,36 @@ TEST_F(ProjectFileRoundTripTest, ClipsSavedAtTheirMediasLengthOpenAtTheirSpeedsL
         EXPECT_EQ(items.Find(id)->end, expected[id].second) << id;
     }
     EXPECT_EQ(items.Find(1)->speed, 2.0) << "the sound plays at its clip's speed";
+}
+
+TEST_F(ProjectFileRoundTripTest, TheTimelinesLayoutTravelsWithTheProjectAndComesBackOnce)
+{
+    LayoutHost writer;
+    writer.layout.WriteValue(wxT("TrackShown8"), MarkupValueType::Int32, 1);
+    ProjectDocument document;
+    document.SetSettingsHost(&writer);
+    const wxString path = PathOf("layout.fwp");
+    ASSERT_TRUE(document.SaveToFile(path, false, nullptr, false, false));
+    // Written without a timeline: an empty layout.
+    const wxString bare = PathOf("bare.fwp");
+    ASSERT_TRUE(ProjectDocument().SaveToFile(bare, false, nullptr, false, false));
+
+    LayoutHost reader;
+    ProjectDocument reopened;
+    reopened.SetSettingsHost(&reader);
+    ProductionSettings settings;
+    ASSERT_TRUE(reopened.OpenFile(path, &settings, {.fullLoad = true}));
+    EXPECT_TRUE(reader.restored.empty()) << "the panes show the project first";
+    reopened.RestorePaneState();
+    ASSERT_EQ(reader.restored.size(), 1u);
+    int32_t shown = 0;
+    int cursor = 0;
+    EXPECT_TRUE(reader.restored[0].ReadValue(wxT("TrackShown8"), shown, cursor, MarkupValueType::Int32));
+    EXPECT_EQ(shown, 1);
+    reopened.RestorePaneState();
+    EXPECT_EQ(reader.restored.size(), 1u) << "handed over once";
+
+    ASSERT_TRUE(reopened.OpenFile(bare, &settings, {.fullLoad = true}));
+    reopened.RestorePaneState();
+    EXPECT_EQ(reader.restored.size(), 1u) << "a project without a layout leaves the rows as they are";
 }

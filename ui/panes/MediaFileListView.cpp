@@ -65,6 +65,11 @@ MediaFileListView::MediaFileListView(wxWindow* parent)
     Bind(wxEVT_RIGHT_DOWN, &MediaFileListView::OnRightDown, this);
     Bind(wxEVT_MOUSEWHEEL, &MediaFileListView::OnWheel, this);
     Bind(wxEVT_KEY_DOWN, &MediaFileListView::OnKeyDown, this);
+    // A menu or a dialog that takes the focus would otherwise find the tip over it.
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        HideTip();
+        event.Skip();
+    });
     for (const auto& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
                              wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
                              wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})

@@ -138,6 +138,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void MoveFocus(int step, bool extend);
     void StartDrag();
+    // Takes the entry's tip off the screen until the pointer moves over the list again.
+    void HideTip();
 
     MediaFileListOwner* m_owner = nullptr;
     std::vector<MediaFileEntry> m_entries;

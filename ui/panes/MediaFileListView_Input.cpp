@@ -112,8 +112,7 @@ void MediaFileListView::StartDrag()
     m_dragging = true;
     m_pressed = false;
     // The entry's tip would stay on the screen through the drag and after the drop.
-    m_shownTip.clear();
-    UnsetToolTip();
+    HideTip();
     std::unique_ptr<wxDataObject> data = MakeDragData();
     wxDropSource source(*data, this);
     source.DoDragDrop(wxDrag_CopyOnly);
@@ -131,9 +130,16 @@ void MediaFileListView::OnDoubleClick(wxMouseEvent& event)
         m_owner->OnItemActivated(*entry);
 }
 
+void MediaFileListView::HideTip()
+{
+    m_shownTip.clear();
+    UnsetToolTip();
+}
+
 void MediaFileListView::OnRightDown(wxMouseEvent& event)
 {
     SetFocus();
+    HideTip();
     const uint64_t id = HitTest(event.GetPosition());
     if (id && !m_selected.count(id)) {
         m_selected = {id};

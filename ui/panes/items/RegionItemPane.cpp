@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -46,6 +47,8 @@ constexpr int kStrRegionUndoEdit = 910513;
 constexpr int kStrRegionUndoRemove = 910514;
 constexpr int kRegionTimerId = 15360;
 constexpr int kRegionHintMs = 4000;
+// Room for a few lines of the region's text, however low the pane.
+constexpr int kMinTextHeight = 96;
 // The step of a drag on the preview, which no control of the pane makes.
 constexpr int kRegionDragStep = -1;
 
@@ -68,26 +71,31 @@ RegionItemPane::RegionItemPane(wxWindow* parent) : PaneFormView(parent), m_timer
     GetHeader().SetTitle(kStrRegionTitle);
     SetKeepChildrenBelowHeader(false);
 
-    m_name = new wxTextCtrl(this, IdName);
+    // In a low pane the fields scroll rather than squeeze the text to nothing.
+    auto* body = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    body->SetScrollRate(0, FromDIP(10));
+    m_name = new wxTextCtrl(body, IdName);
     m_name->SetMaxLength(kMaxNameLength);
-    m_backColourButton = new ColourSwatchButton(this, IdBackColour);
-    m_usePictureBox = new wxCheckBox(this, IdUsePicture, LoadResourceString(kStrRegionUsePicture));
-    m_picturePath = new wxTextCtrl(this, IdPicturePath, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+    m_backColourButton = new ColourSwatchButton(body, IdBackColour);
+    m_usePictureBox = new wxCheckBox(body, IdUsePicture, LoadResourceString(kStrRegionUsePicture));
+    m_picturePath = new wxTextCtrl(body, IdPicturePath, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                    wxTE_PROCESS_ENTER);
-    auto* browse = new wxBitmapButton(this, IdBrowse, wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON,
+    auto* browse = new wxBitmapButton(body, IdBrowse, wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_BUTTON,
                                                                                 FromDIP(wxSize(16, 16))));
-    m_editor = new RichTextEditor(this, IdEditor);
+    m_editor = new RichTextEditor(body, IdEditor);
     m_editor->SetOwner(this);
-    auto* commit = new wxButton(this, IdCommit, LoadResourceString(kStrRegionCommit));
-    auto* cancel = new wxButton(this, IdCancel, LoadResourceString(kStrRegionCancel));
+    m_editor->Edit().SetMinSize(wxSize(-1, FromDIP(kMinTextHeight)));
+    m_editor->GetSizer()->SetSizeHints(m_editor);
+    auto* commit = new wxButton(body, IdCommit, LoadResourceString(kStrRegionCommit));
+    auto* cancel = new wxButton(body, IdCancel, LoadResourceString(kStrRegionCancel));
 
     // Two rows of fields above the editor keep room for its text in a low pane.
     auto* grid = new wxFlexGridSizer(2, 6, 8);
     grid->AddGrowableCol(1);
-    grid->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrRegionName)), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(body, wxID_ANY, LoadResourceString(kStrRegionName)), 0, wxALIGN_CENTER_VERTICAL);
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->Add(m_name, 1, wxALIGN_CENTER_VERTICAL);
-    nameRow->Add(new wxStaticText(this, wxID_ANY, LoadResourceString(kStrRegionBackColour)), 0,
+    nameRow->Add(new wxStaticText(body, wxID_ANY, LoadResourceString(kStrRegionBackColour)), 0,
                  wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 8);
     nameRow->Add(m_backColourButton, 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(nameRow, 1, wxEXPAND);
@@ -99,10 +107,13 @@ RegionItemPane::RegionItemPane(wxWindow* parent) : PaneFormView(parent), m_timer
     pathRow->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     grid->Add(pathRow, 1, wxEXPAND);
 
+    auto* fields = new wxBoxSizer(wxVERTICAL);
+    fields->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    fields->Add(m_editor, 1, wxEXPAND | wxALL, 4);
+    body->SetSizer(fields);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(&GetHeader(), 0, wxEXPAND);
-    column->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    column->Add(m_editor, 1, wxEXPAND | wxALL, 4);
+    column->Add(body, 1, wxEXPAND);
     SetSizer(column);
 
     m_name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
