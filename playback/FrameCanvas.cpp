@@ -174,6 +174,21 @@ void FrameCanvas::EndLayer(double alpha)
     cairo_paint_with_alpha(m_cairo, std::clamp(alpha, 0.0, 1.0));
 }
 
+void FrameCanvas::DrawLayer(const RgbFrame& layer, int x, int y)
+{
+    if (layer.Empty())
+        return;
+    // Cairo only reads the pixels, though its call takes them writable.
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(layer.Data())), CAIRO_FORMAT_ARGB32, layer.Width(),
+        layer.Height(), layer.StrideBytes());
+    cairo_save(m_cairo);
+    cairo_set_source_surface(m_cairo, source, x, y);
+    cairo_paint(m_cairo);
+    cairo_restore(m_cairo); // lets go of the pixels
+    cairo_surface_destroy(source);
+}
+
 void FrameCanvas::DrawNineSlice(const OverlayPicture& picture, const SliceMargins& margins, const RectF& area,
                                 double marginScale)
 {

@@ -40,6 +40,9 @@ public:
     // What is drawn between these two is laid over the frame at alpha (0 to 1) as a whole.
     void BeginLayer();
     void EndLayer(double alpha);
+    // Lays premultiplied pixels (transparent where alpha is 0) over the frame with
+    // their top-left corner at (x, y).
+    void DrawLayer(const RgbFrame& layer, int x, int y);
     // The picture stretched over area with its margins (picture pixels, shown at
     // marginScale output pixels each) unstretched; margins larger than the area shrink.
     void DrawNineSlice(const OverlayPicture& picture, const SliceMargins& margins, const RectF& area,

@@ -163,29 +163,31 @@ void OverlayCompositor::DrawCaption(int64_t time, ComposeTarget& out, int pictur
         return;
     const int width = out.Width();
     const float textWidth = static_cast<float>(width - 2 * kCaptionPadding);
+    const auto textIn = [&](float height) {
+        return CaptionLayer::Text{text, m_captionFontName, m_captionFontSize,
+                                  RectF{kCaptionPadding, kCaptionPadding, textWidth, height}};
+    };
     if (!m_captionsInside && m_captionAreaHeight > 0) {
         const EdgeRect band{0, pictureHeight, width, out.Height()};
+        const CaptionLayer::Text shown = textIn(static_cast<float>(m_captionAreaHeight - kCaptionPadding));
         out.DrawRgb(band, [&](RgbFrame& pixels, int left, int top) {
             FrameCanvas canvas(pixels, left, top);
-            canvas.DrawTextIn(text, RectF{kCaptionPadding, static_cast<float>(pictureHeight + kCaptionPadding), textWidth,
-                                          static_cast<float>(m_captionAreaHeight - kCaptionPadding)},
-                              m_captionFontName, m_captionFontSize, kCaptionColour, FrameCanvas::Align::Centre);
+            m_captionLayer.DrawOver(canvas, shown, 0, pictureHeight, kCaptionColour);
         });
         return;
     }
     // Inside the picture: on a shaded strip along its bottom.
-    RgbFrame measured(1, 1);
-    const int textHeight = FrameCanvas(measured).MeasureText(text, static_cast<int>(textWidth), m_captionFontName,
-                                                             m_captionFontSize);
+    const int textHeight =
+        m_captionLayer.TextHeight(text, static_cast<int>(textWidth), m_captionFontName, m_captionFontSize);
     const int stripHeight = std::min(textHeight + 2 * kCaptionPadding, pictureHeight);
     const int stripTop = pictureHeight - stripHeight;
+    // The text's box reaches below the strip by the padding; the frame's edge clips it.
+    const CaptionLayer::Text shown = textIn(static_cast<float>(stripHeight));
     out.DrawRgb({0, stripTop, width, pictureHeight}, [&](RgbFrame& pixels, int left, int top) {
         FrameCanvas canvas(pixels, left, top);
         canvas.FillRect(RectF{0, static_cast<float>(stripTop), static_cast<float>(width), static_cast<float>(stripHeight)},
                         kCaptionShade);
-        canvas.DrawTextIn(text, RectF{kCaptionPadding, static_cast<float>(stripTop + kCaptionPadding), textWidth,
-                                      static_cast<float>(stripHeight)},
-                          m_captionFontName, m_captionFontSize, kCaptionColour, FrameCanvas::Align::Centre);
+        m_captionLayer.DrawOver(canvas, shown, 0, stripTop, kCaptionColour);
     });
 }
 

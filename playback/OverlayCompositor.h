@@ -15,6 +15,7 @@
 #include <wx/string.h>
 
 #include "model/CaptionRecord.h"
+#include "playback/CaptionLayer.h"
 #include "playback/ComposeLists.h"
 #include "playback/ComposeTarget.h"
 #include "playback/FrameTransform.h"
@@ -106,4 +107,5 @@ private:
     const std::vector<CaptionRecord>* m_captions = nullptr;
     std::mutex* m_captionLock = nullptr;
     wxString m_captionFontName = wxT("Sans");
+    mutable CaptionLayer m_captionLayer; // the caption's text as last drawn
 };
