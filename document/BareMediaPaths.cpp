@@ -1,9 +1,9 @@
 #include "document/BareMediaPaths.h"
 
-#include "model/ItemSegment.h"
-#include "model/MediaSourcePath.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/ItemSegment.h"
+#include "model/media/MediaSourcePath.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // entry, in list order. Missing values read as empty or 0.
 #include <vector>
 
-#include "model/ChapterEntry.h"
+#include "model/markers/ChapterEntry.h"
 
 class MarkupDocument;
 

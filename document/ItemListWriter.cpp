@@ -4,7 +4,7 @@
 #include "document/MediaNameMap.h"
 #include "document/NumberText.h"
 #include "document/ProjectFormat.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 
 using namespace ProjectFormat;

@@ -1,7 +1,7 @@
 #include "document/LegacyClipTimes.h"
 
 #include "model/TimeValues.h"
-#include "model/TimelineItem.h"
+#include "model/items/TimelineItem.h"
 
 namespace LegacyClipTimes {
 

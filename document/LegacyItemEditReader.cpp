@@ -3,9 +3,9 @@
 #include "document/MarkupDocument.h"
 #include "document/NumberText.h"
 #include "document/ProjectFormat.h"
-#include "model/RendererSurface.h"
+#include "model/timeline/RendererSurface.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <algorithm>
 #include <map>

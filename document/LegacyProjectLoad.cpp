@@ -6,11 +6,11 @@
 #include "document/LegacyItemEditReader.h"
 #include "document/LegacyObjectReader.h"
 #include "document/ProjectFormat.h"
-#include "model/ItemFlags.h"
-#include "model/StreamType.h"
+#include "model/items/ItemFlags.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 #include "document/FreshIds.h"
 #include "document/MarkupDocument.h"
 #include "document/ProjectFormat.h"
-#include "model/RendererSurface.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "document/MediaSearchLists.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <algorithm>
 

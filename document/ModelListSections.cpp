@@ -3,11 +3,11 @@
 #include "document/ListSection.h"
 #include "document/MarkupDocument.h"
 #include "document/ProjectFormat.h"
-#include "model/AnnotationElement.h"
-#include "model/RendererSurface.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 
 #include <array>
 #include <utility>

@@ -5,7 +5,7 @@
 // readable.
 #include <wx/string.h>
 
-#include "model/OverlayObjectRecord.h"
+#include "model/overlays/OverlayObjectRecord.h"
 
 // Names of the record file's element and values; shared by reader and writer.
 namespace objectrecordfile {

@@ -2,11 +2,11 @@
 
 #include "document/MarkupDocument.h"
 #include "document/OverlayPictureFields.h"
-#include "model/OverlayObjectB.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
-#include "model/OverlayObjectF.h"
-#include "model/OverlayObjectG.h"
+#include "model/overlays/OverlayObjectB.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectF.h"
+#include "model/overlays/OverlayObjectG.h"
 
 namespace {
 

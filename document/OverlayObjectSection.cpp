@@ -4,8 +4,8 @@
 #include "document/MarkupDocument.h"
 #include "document/OverlayKindFields.h"
 #include "document/ProjectFormat.h"
-#include "model/RendererSurface.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <algorithm>
 #include <cmath>

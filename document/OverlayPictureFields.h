@@ -4,7 +4,7 @@
 // even when the picture's own file goes.
 #include <memory>
 
-#include "model/OverlayPicture.h"
+#include "model/overlays/OverlayPicture.h"
 
 class MarkupDocument;
 

@@ -6,9 +6,9 @@
 #include "document/FileTransfer.h"
 #include "document/ObjectRecordFile.h"
 #include "document/PackageIds.h"
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 

@@ -5,7 +5,7 @@
 #include "document/MediaNameMap.h"
 #include "document/ProjectFormat.h"
 #include "document/StoredMediaPath.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "model/ChapterEntry.h"
+#include "model/markers/ChapterEntry.h"
 
 class PackageSettings;
 class PlayerPageSettings;

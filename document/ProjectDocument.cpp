@@ -1,8 +1,8 @@
 #include "document/ProjectDocument.h"
 
 #include "document/ProjectFormat.h"
-#include "model/RendererSurface.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <utility>
 

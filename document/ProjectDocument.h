@@ -7,7 +7,7 @@
 #include "document/ProjectLoadOptions.h"
 #include "document/ProjectWriteOptions.h"
 #include "document/UndoSnapshot.h"
-#include "model/ChapterEntry.h"
+#include "model/markers/ChapterEntry.h"
 #include "platform/base/HResult.h"
 #include "ui/toolkit/core/SortedListEntry.h"
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "model/RecordingNumber.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/media/RecordingNumber.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "model/RecordingNumber.h" // IsRecordingFilePath
+#include "model/media/RecordingNumber.h" // IsRecordingFilePath
 
 class TimelineModel;
 

@@ -2,7 +2,7 @@
 // The task template the task panels start new tasks from: one annotation element
 // kept as text in the settings, beside a cached copy that every change makes stale.
 // The entries are the element's sub-records.
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 
 class GeneralSettings;
 

@@ -9,7 +9,7 @@
 
 #include <wx/string.h>
 
-#include "model/OverlayObjectRecord.h"
+#include "model/overlays/OverlayObjectRecord.h"
 
 inline const wxString StyleDefinitionExtension = wxT("fwstyle");
 

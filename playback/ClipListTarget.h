@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "model/ItemVisualProperties.h"
+#include "model/items/ItemVisualProperties.h"
 #include "platform/base/HResult.h"
 
 class ClipListTarget {

@@ -4,7 +4,7 @@
 
 #include "document/media/RecordingFileReader.h"
 #include "model/ModelIds.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/MediaFileKind.h"

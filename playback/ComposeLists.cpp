@@ -2,10 +2,10 @@
 
 #include <mutex>
 
-#include "model/ItemVisualProperties.h"
-#include "model/RendererSurface.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/ItemVisualProperties.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/RendererBase.h"
 
 std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& renderer)

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/CaptionRecord.h"
-#include "model/OverlayObject.h"
-#include "model/RegionItem.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/overlays/RegionItem.h"
 #include "platform/base/PixelRect.h"
 
 class RendererSurface;

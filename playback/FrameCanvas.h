@@ -6,8 +6,8 @@
 #include <cairo.h>
 
 #include "document/RichText.h"
-#include "model/ObjectCanvas.h"
-#include "model/OverlayObject.h"
+#include "model/overlays/ObjectCanvas.h"
+#include "model/overlays/OverlayObject.h"
 #include "playback/RichTextPainter.h"
 #include "playback/FrameTransform.h"
 #include "platform/media/probe/RgbFrame.h"

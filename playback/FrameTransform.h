@@ -4,7 +4,7 @@
 // video's placement follow a change of frame size.
 #include <cstdint>
 
-#include "model/RectF.h"
+#include "model/overlays/RectF.h"
 #include "platform/base/EdgeRect.h"
 
 struct FrameTransform {

@@ -1,7 +1,7 @@
 #include "playback/MediaFileKind.h"
 
 #include "document/media/ObjectFileLoader.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "platform/media/probe/MediaProbe.h"
 
 MediaKind GetMediaFileKind(const wxString& path)

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/TimeValues.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 
 const TimelineItem* MediaParamsRecord::OwningItem() const
 {

@@ -7,7 +7,7 @@
 // its item (found in the model by item id): media time = timeline time + (outer in −
 // item start). Without a model, or for an item the model does not know, the times are
 // stored and given back as they are.
-#include "model/ItemVisualProperties.h"
+#include "model/items/ItemVisualProperties.h"
 #include "playback/TimeRangeList.h"
 #include "platform/base/HResult.h"
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/OverlayObject.h"
-#include "model/RendererSurface.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/RendererSurface.h"
 
 class ObjectHitLayer : public ObjectLayer {
 public:

@@ -14,7 +14,7 @@
 
 #include <wx/string.h>
 
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "playback/ComposeLists.h"
 #include "playback/ComposeTarget.h"
 #include "playback/FrameTransform.h"

@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 
 class TimelineItems;
 

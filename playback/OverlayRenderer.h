@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 #include "playback/FrameTransform.h"
 #include "playback/PlacedPicture.h"
 #include "playback/RegionItemPainter.h"

@@ -10,7 +10,7 @@
 #include <wx/string.h>
 
 #include "document/PicturePlacement.h"
-#include "model/OverlayPicture.h"
+#include "model/overlays/OverlayPicture.h"
 
 class ComposeTarget;
 

@@ -5,7 +5,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 #include "playback/PlaybackIds.h"
 #include "resources/StringTable.h"
 

@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 
 #include "model/ModelIds.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/ClipFormatPayload.h"

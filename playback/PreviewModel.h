@@ -6,8 +6,8 @@
 
 #include <wx/string.h>
 
-#include "model/MediaFileInfo.h"
-#include "model/TimelineModel.h"
+#include "model/media/MediaFileInfo.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 
 class PreviewModel {

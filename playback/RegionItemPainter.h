@@ -9,8 +9,8 @@
 // thread only; the item list must stay unchanged while a frame is drawn.
 #include <vector>
 
-#include "model/RectF.h"
-#include "model/RegionItem.h"
+#include "model/overlays/RectF.h"
+#include "model/overlays/RegionItem.h"
 #include "playback/FrameTransform.h"
 
 class ComposeTarget;

@@ -1,6 +1,6 @@
 #include "playback/RendererBase.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "platform/thread/UiDispatcher.h"
 

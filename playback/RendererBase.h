@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/RendererSurface.h"
+#include "model/timeline/RendererSurface.h"
 #include "platform/base/FrameSize.h"
 #include "playback/RendererOutputSettings.h"
 #include "platform/media/edit/EditTimeline.h"

@@ -2,8 +2,8 @@
 // an audio track, and the item edits the model sends (cuts, level ramps, segments).
 #include <algorithm>
 
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
 #include "playback/PlaybackIds.h"
 #include "playback/RendererBase.h"
 #include "playback/RendererLog.h"

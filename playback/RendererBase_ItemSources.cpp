@@ -1,9 +1,9 @@
 // What the editing timeline holds of one item: the summed length of the sources on
 // the main video track that plays it (pictures held for a transition are not its media). Readers of older project files compare it with
 // the item's length to see whether the stored media range still describes the clip.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineItem.h"
+#include "model/items/TimelineItem.h"
 #include "playback/RendererBase.h"
 
 HResult RendererBase::GetItemSourceLength(int /*itemId*/, const TimelineItem& item, int64_t* length)

@@ -3,7 +3,7 @@
 // number of sources on its i-th track; entry i of a track is 1 for a media source and
 // 0 for a blank one. The handle refers into the renderer's timeline: it is meant to be
 // used right away, not kept across edits of the renderer.
-#include "model/RendererSurface.h"
+#include "model/timeline/RendererSurface.h"
 #include "platform/media/edit/EditLayer.h"
 
 class RendererTrackHandle : public RendererTrack {

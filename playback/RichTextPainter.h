@@ -9,7 +9,7 @@
 #include <wx/string.h>
 
 #include "document/RichText.h"
-#include "model/RectF.h"
+#include "model/overlays/RectF.h"
 
 struct RichTextStyle {
     wxString face = wxT("Sans");    // for runs without a face of their own

@@ -11,8 +11,8 @@
 
 #include <wx/string.h>
 
-#include "model/OverlayObject.h"
-#include "model/OverlayPicture.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/overlays/OverlayPicture.h"
 
 // The picture turned by rotate-and-flip type orientation: 0 to 3 turn it 0, 90, 180 and
 // 270 degrees clockwise, 4 to 7 do the same and then mirror it left to right. Odd

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
 #include "playback/CaptionLineMeasure.h"
 #include "playback/PlaybackIds.h"
 #include "resources/StringTable.h"

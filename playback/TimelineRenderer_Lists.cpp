@@ -1,9 +1,9 @@
 // The timeline handed out as lists: the main video's clips at their output times, the
 // second video's records brought up to date, and the clip-to-clip transitions.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
 #include "playback/ClipListTarget.h"
 #include "playback/TimelineRenderer.h"
 

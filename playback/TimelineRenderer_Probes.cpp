@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaFileQueries.h"
 #include "playback/TimelineRenderer.h"
 

@@ -2,10 +2,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"
 #include "playback/RendererTrackHandle.h"

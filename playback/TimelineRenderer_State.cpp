@@ -6,7 +6,7 @@
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/OverlayKindNames.h"
 #include "playback/RendererStateNames.h"
 #include "playback/TimelineRenderer.h"

@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 #include "playback/PlaybackIds.h"
 #include "playback/RendererLog.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 #include "platform/files/UserFolders.h"
 
 TransitionPreview::TransitionPreview(const PlaybackClock* clock) : VideoPreviewSource(clock)

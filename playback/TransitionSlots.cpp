@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "document/OutputTypeTable.h"
 #include "document/PropertyDefinitions.h"
 #include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
 #include "production/PlayerArea.h"

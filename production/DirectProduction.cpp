@@ -6,7 +6,7 @@
 #include "document/OutputFileSet.h"
 #include "document/OutputNaming.h"
 #include "document/OutputTypeTable.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/FinishingIds.h"
 #include "production/ProductionExportJob.h"

@@ -1,7 +1,7 @@
 #include "production/ModelProduction.h"
 
 #include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"

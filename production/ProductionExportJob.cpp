@@ -2,7 +2,7 @@
 
 #include "document/ProductionSettings.h"
 #include "document/WaveFormatBlocks.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/media/render/RenderEngine.h"
 #include "production/FileWriterSink.h"

@@ -1,6 +1,6 @@
 #include "production/ProductionRenderers.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 
 void InstallProductionRendererFactory(RendererOutputSettings* settings)

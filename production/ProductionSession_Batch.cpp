@@ -5,8 +5,8 @@
 
 #include "document/OutputNaming.h"
 #include "document/TypeDefaults.h"
-#include "model/RendererSurface.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/AskUserOnUiThread.h"
 #include "production/ProductionExportJob.h"

@@ -1,9 +1,9 @@
 #include "production/RenderCopyTasks.h"
 
 #include "document/OutputTypeTable.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"

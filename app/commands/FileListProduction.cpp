@@ -8,7 +8,7 @@
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
 #include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/ProductionExportJob.h"

@@ -7,9 +7,9 @@
 #include "app/commands/StreamSplit.h"
 #include "app/commands/UndoableEdit.h"
 #include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 
 namespace {

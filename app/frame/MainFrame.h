@@ -20,7 +20,7 @@
 #include "app/frame/RecentFilesMenu.h"
 #include "production/ModelProduction.h"
 #include "document/ProjectSettingsHost.h"
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"
 #include "platform/prompt/UserPrompt.h"
 #include "ui/hosts/AnnotationPaneHost.h"

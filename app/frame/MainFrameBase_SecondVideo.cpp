@@ -2,7 +2,7 @@
 // pane or the media library's preview strip.
 #include "app/frame/MainFrameBase.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/PreviewLayout.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"

@@ -13,7 +13,7 @@
 #include "document/ProductionResult.h"
 #include "document/ResultLauncher.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/profile/ProfileStore.h"

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/frame/MainFrame.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeSelectionModel.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/core/MediaDropRules.h"

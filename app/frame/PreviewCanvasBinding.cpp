@@ -6,11 +6,11 @@
 
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
-#include "model/AnnotationElement.h"
-#include "model/RecordingRecord.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/media/RecordingRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
 

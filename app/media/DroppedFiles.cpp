@@ -2,7 +2,7 @@
 
 #include "app/media/SupportedMediaFile.h"
 #include "document/ProjectFormat.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 
 bool IsDroppableFile(const wxString& path)

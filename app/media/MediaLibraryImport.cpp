@@ -5,7 +5,7 @@
 #include <wx/hashmap.h>
 
 #include "document/ProjectDocument.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 int AddFilesToLibrary(ProjectDocument& document, const std::vector<wxString>& paths)
 {

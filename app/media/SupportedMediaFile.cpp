@@ -4,7 +4,7 @@
 
 #include "document/OutputType.h"
 #include "document/OutputTypeTable.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 
 bool IsSupportedMediaFile(const wxString& path)
 {

@@ -3,7 +3,7 @@
 #include "app/AppStringIds.h"
 #include "app/startup/StartupModes.h"
 #include "document/OutputTypeTable.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/HandOffClient.h"
 #include "resources/StringTable.h"

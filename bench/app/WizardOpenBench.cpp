@@ -11,9 +11,9 @@
 #include <wx/timer.h>
 
 #include "app/frame/MainFrame.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
 #include "playback/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"

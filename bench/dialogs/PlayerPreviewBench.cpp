@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "document/ProductionSettings.h"
-#include "model/CaptionRecord.h"
-#include "model/StreamType.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/ImageFileWriter.h"
 #include "playback/ThumbnailPicture.h"
 #include "playback/TimelineRenderer.h"

@@ -16,7 +16,7 @@
 #include "bench/document/PugiReference.h"
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 

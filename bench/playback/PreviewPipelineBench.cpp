@@ -15,9 +15,9 @@
 #include <random>
 #include <stdexcept>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaInfoCache.h"
 #include "playback/MediaInfoWorker.h"
 #include "playback/PreviewPipeline.h"

@@ -3,7 +3,7 @@
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/MediaFolders.h"
+#include "model/media/MediaFolders.h"
 
 #include <wx/filename.h>
 

@@ -5,7 +5,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/PreviewLayout.h"
 #include "playback/view/DockedBarLayout.h"
 #include "resources/StringTable.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/PreviewLayout.h"
 #include "playback/RendererBase.h"
 #include "playback/VideoBoxFit.h"

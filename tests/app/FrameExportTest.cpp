@@ -11,7 +11,7 @@
 
 #include "app/frame/PreviewCanvasBinding.h"
 #include "document/view/ResultPopupWindow.h"
-#include "model/MediaFileInfo.h"
+#include "model/media/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"

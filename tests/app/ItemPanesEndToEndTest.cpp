@@ -13,7 +13,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "model/ItemVisualProperties.h"
+#include "model/items/ItemVisualProperties.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/app/ItemPaneFrameFixture.h"
 #include "ui/panes/items/ItemListPane.h"

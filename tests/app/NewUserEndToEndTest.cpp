@@ -15,7 +15,7 @@
 #include "app/commands/EditCommandIds.h"
 #include "document/ProductionSettings.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "ui/timeline/MediaDropTarget.h"

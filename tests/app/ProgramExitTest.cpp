@@ -8,7 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "app/frame/WindowPlacement.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/profile/ProfileStore.h"
 #include "playback/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"

@@ -15,7 +15,7 @@
 #include "document/ModalProgressRun.h"
 #include "document/ProjectPackages.h"
 #include "document/view/ProgressDialogRun.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/thread/Event.h"
 #include "tests/app/ProjectCommandsFixture.h"

@@ -7,7 +7,7 @@
 #include "app/companions/ProgramLauncher.h"
 #include "document/ProjectPackages.h"
 #include "document/WorkingCopies.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/ProjectCommandsFixture.h"
 #include "tests/app/RecordingLauncher.h"

@@ -14,8 +14,8 @@ extern "C" {
 
 #include "document/RtfToRichText.h"
 #include "document/media/RecordingFileWriter.h"
-#include "model/RecordingNumber.h"
-#include "model/RegionItemCollection.h"
+#include "model/media/RecordingNumber.h"
+#include "model/overlays/RegionItemCollection.h"
 #include "tests/app/ItemPaneFrameFixture.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/editors/RichTextCtrl.h"

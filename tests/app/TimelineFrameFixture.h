@@ -4,9 +4,9 @@
 // second pair).
 #include <filesystem>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"

@@ -2,7 +2,7 @@
 // from before placement, and values no frame can hold, give centred or clamped places.
 #include "document/MarkupDocument.h"
 #include "document/ModelListSections.h"
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "document/MediaNameMap.h"
 #include "document/MediaSearchLists.h"
 #include "document/ProjectFormat.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/model/RendererFixture.h"

@@ -8,8 +8,8 @@
 
 #include "document/MarkupDocument.h"
 #include "document/OutputNaming.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineMarkers.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/markers/TimelineMarkers.h"
 #include "tests/document/OutputTestEnvironment.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "document/ProjectDocument.h"
 #include "document/ProjectFormat.h"
 #include "document/WorkingCopies.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"

@@ -10,7 +10,7 @@
 #include "document/ProjectFormat.h"
 #include "document/ProjectProperties.h"
 #include "document/ProjectSettingsHost.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"
 #include "resources/StringTable.h"

@@ -4,8 +4,8 @@
 #include "document/DocumentIds.h"
 #include "document/MarkupDocument.h"
 #include "document/ProjectDocument.h"
-#include "model/RegionItemCollection.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "tests/document/RealRendererTest.h"
 

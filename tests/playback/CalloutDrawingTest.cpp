@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "document/RichTextToRtf.h"
-#include "model/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "playback/OverlayRenderer.h"
 #include "playback/StylePicture.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
-#include "model/TransitionTypeTable.h"
+#include "model/items/StreamType.h"
+#include "model/items/TransitionTypeTable.h"
 #include "playback/ClipListTarget.h"
 #include "tests/playback/PlaybackFixtures.h"
 

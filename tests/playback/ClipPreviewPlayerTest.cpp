@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "document/media/RecordingFileWriter.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/ClipPreviewPlayer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectE.h"
+#include "model/overlays/OverlayObjectE.h"
 #include "playback/FrameGeometry.h"
 #include "tests/playback/PlaybackFixtures.h"
 

@@ -6,7 +6,7 @@
 #include "document/MarkupDocument.h"
 #include "document/NumberText.h"
 #include "document/ProjectFormat.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

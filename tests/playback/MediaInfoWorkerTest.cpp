@@ -8,7 +8,7 @@
 #include "document/MarkupDocument.h"
 #include "document/MarkupFiles.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/OverlayObjectE.h"
+#include "model/overlays/OverlayObjectE.h"
 #include "playback/OverlayRenderer.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"

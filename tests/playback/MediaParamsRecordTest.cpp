@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/MediaParamsRecord.h"
 #include "tests/playback/PlaybackFixtures.h"
 

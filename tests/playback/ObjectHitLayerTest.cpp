@@ -3,7 +3,7 @@
 // covers the frame.
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectG.h"
+#include "model/overlays/OverlayObjectG.h"
 #include "playback/ObjectHitLayer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 #include "playback/TimelineRenderer.h"
 #include "tests/support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/PreviewPipeline.h"
 #include "tests/playback/PlaybackFixtures.h"
 

@@ -4,8 +4,8 @@
 
 #include <thread>
 
-#include "model/OverlayObjectG.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectG.h"
+#include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "platform/thread/QueueDispatcher.h"

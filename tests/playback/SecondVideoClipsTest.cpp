@@ -3,7 +3,7 @@
 #include <fstream>
 #include <thread>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/MediaFileQueries.h"
 #include "tests/playback/PlaybackFixtures.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectE.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/items/StreamType.h"
 #include "playback/OverlayRenderer.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/playback/PlaybackFixtures.h"

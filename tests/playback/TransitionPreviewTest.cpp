@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "playback/TransitionPreview.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/TransitionSlots.h"
 #include "tests/playback/PlaybackFixtures.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FrameConverter.h"

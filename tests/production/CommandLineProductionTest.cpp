@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 
 #include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaParamsRecord.h"
 #include "playback/TimelineRenderer.h"
 #include "platform/media/probe/MediaProbe.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "tests/support/media/TestClip.h"

@@ -11,7 +11,7 @@
 
 #include "document/OutputFileNames.h"
 #include "document/SettingsRoles.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "production/CommandLineProduction.h"
 #include "production/GeneratedProject.h"
 #include "production/StreamWriteJob.h"

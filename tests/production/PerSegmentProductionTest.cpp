@@ -5,9 +5,9 @@
 
 #include "document/ChapterOutputs.h"
 #include "document/OutputFileSet.h"
-#include "model/ChapterEntries.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "model/markers/ChapterEntries.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "document/ProjectDocument.h"
-#include "model/RegionItemCollection.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/CommandLineProduction.h"
 #include "production/GeneratedProject.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "document/MarkupDocument.h"
-#include "model/AnnotationElement.h"
-#include "model/OverlayObject.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/overlays/OverlayObject.h"
 #include "document/MarkupFiles.h"
 #include "document/OutputFileNames.h"
 #include "document/PropertyDefinitions.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "document/MarkupDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRenderer.h"

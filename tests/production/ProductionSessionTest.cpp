@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "document/MarkupDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "playback/TimelineRenderer.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 
 inline TimelineItem* AddTestClip(ProjectDocument& document, const wxString& path)
 {

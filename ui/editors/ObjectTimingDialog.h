@@ -2,7 +2,7 @@
 // The object timing dialog: what a viewer's click on an overlay object does in the
 // packaged player (go on playing, go to a time, open an address, go to a mark) and the
 // two options. Edits a copy of the object's anchor; the caller takes Anchor() on OK.
-#include "model/ObjectTimeAnchor.h"
+#include "model/overlays/ObjectTimeAnchor.h"
 #include "ui/toolkit/DialogBase.h"
 
 class TimelineMarkers;

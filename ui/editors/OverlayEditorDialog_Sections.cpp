@@ -11,7 +11,7 @@
 #include "ui/editors/OverlayItemList.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/WhiteTextCheck.h"
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/hosts/OverlayEditorHost.h"
 #include "ui/toolkit/HintWindow.h"

@@ -5,8 +5,8 @@
 #include <wx/log.h>
 
 #include "document/StyleFiles.h"
-#include "model/OverlayObject.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"

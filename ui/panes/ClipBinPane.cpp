@@ -4,9 +4,9 @@
 
 #include <wx/menu.h>
 
-#include "model/MediaFileDetails.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/media/MediaFileDetails.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"

@@ -6,10 +6,10 @@
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
 
-#include "model/StreamType.h"
-#include "model/TimelineMarker.h"
+#include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaInfoWorker.h"
 #include "playback/ThumbnailWorker.h"
 #include "resources/StringTable.h"

@@ -6,11 +6,11 @@
 
 #include <wx/utils.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TrackHandle.h"
-#include "model/TransitionTypeTable.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
+#include "model/items/TransitionTypeTable.h"
 #include "playback/MediaFileKind.h"
 #include "playback/MediaInfoWorker.h"
 #include "playback/ThumbnailWorker.h"

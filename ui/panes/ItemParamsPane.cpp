@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "resources/StringTable.h"

@@ -1,6 +1,6 @@
 #include "ui/panes/StripDropTarget.h"
 
-#include "model/DropFileList.h"
+#include "model/media/DropFileList.h"
 #include "ui/panes/ClipStripView.h"
 #include "ui/panes/core/DockIds.h"
 #include "ui/timeline/core/LibraryDragData.h"

@@ -5,9 +5,9 @@
 #include <wx/utils.h>
 
 #include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaFileKind.h"
 #include "playback/ThumbnailWorker.h"
 #include "ui/hosts/TimelineDockPaneListener.h"

@@ -8,7 +8,7 @@
 
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/DockIds.h"

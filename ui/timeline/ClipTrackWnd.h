@@ -2,7 +2,7 @@
 // The window of a track that shows media clips (the video and audio tracks): it hands
 // the clip editing of its ClipTrackEditor to the owner's calls and to the row's drags
 // and removals, and reports clicks and context-menu requests on its clips alike.
-#include "model/ItemHandle.h"
+#include "model/timeline/ItemHandle.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/core/ClipTrackEditor.h"
 

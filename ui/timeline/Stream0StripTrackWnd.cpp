@@ -1,6 +1,6 @@
 #include "ui/timeline/Stream0StripTrackWnd.h"
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/EntryElements.h"
 

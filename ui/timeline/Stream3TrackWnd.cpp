@@ -1,6 +1,6 @@
 #include "ui/timeline/Stream3TrackWnd.h"
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "ui/timeline/core/AnnotationElementView.h"
 #include "ui/timeline/core/ClipElements.h"
 

@@ -1,10 +1,10 @@
 #include "ui/timeline/TimelineControl.h"
 
 #include "document/MarkupDocument.h"
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
 #include "ui/timeline/ExtraAudioTrackWnd.h"

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "model/ItemSegment.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/ItemSegment.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaFileKind.h"
 #include "playback/MediaInfoCache.h"
 #include "resources/StringTable.h"

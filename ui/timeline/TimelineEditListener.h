@@ -4,7 +4,7 @@
 // and removed, the pair links and the tracks enabled by the header, and the
 // timeline's changes of end and content. Neutral defaults; a listener overrides what
 // it handles. User-interface thread only.
-#include "model/ItemHandle.h"
+#include "model/timeline/ItemHandle.h"
 #include "ui/timeline/core/TrackGeometry.h"
 
 #include <cstdint>

@@ -15,7 +15,7 @@
 
 #include <wx/panel.h>
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "platform/media/probe/MediaKind.h"
 #include "ui/hosts/TimelineDock.h"
 #include "ui/timeline/TimelineEditListener.h"

@@ -1,7 +1,7 @@
 // The timeline pane's object lanes and the Tab moves between elements.
 #include "ui/timeline/TimelinePane.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/ObjectLaneTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"

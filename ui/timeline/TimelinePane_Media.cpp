@@ -8,13 +8,13 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
-#include "model/CheckedMedia.h"
-#include "model/MediaFileInfo.h"
-#include "model/StreamType.h"
+#include "model/media/CheckedMedia.h"
+#include "model/media/MediaFileInfo.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
 #include "playback/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "ui/hosts/TimelinePaneListener.h"

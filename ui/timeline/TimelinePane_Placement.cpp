@@ -9,11 +9,11 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "model/MediaFileInfo.h"
-#include "model/StreamType.h"
+#include "model/media/MediaFileInfo.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"

@@ -1,8 +1,8 @@
 #include "ui/timeline/TimelineStripWnd.h"
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "model/TimeValues.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/EntryElements.h"

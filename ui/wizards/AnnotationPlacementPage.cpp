@@ -11,8 +11,8 @@
 #include <wx/valtext.h>
 
 #include "document/ProductionSettings.h"
-#include "model/AnnotationElement.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "playback/view/FrameImage.h"
 #include "production/ProductionExportJob.h"

@@ -12,7 +12,7 @@
 #include <wx/textctrl.h>
 
 #include "document/SettingsRoles.h"
-#include "model/ChapterEntries.h"
+#include "model/markers/ChapterEntries.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"

@@ -4,7 +4,7 @@
 
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "production/ProductionExportJob.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"

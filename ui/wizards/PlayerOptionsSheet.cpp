@@ -5,7 +5,7 @@
 #include <wx/notebook.h>
 
 #include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/AnnotationPlacementPage.h"
 #include "ui/wizards/CompanionVideoPage.h"

@@ -9,8 +9,8 @@
 
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/FrameImage.h"

@@ -7,8 +7,8 @@
 
 #include "document/ProductionSettings.h"
 #include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
 #include "platform/prompt/UserPrompt.h"

@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/ProductionExportJob.h"

@@ -9,7 +9,7 @@
 #include <wx/utils.h>
 
 #include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/AddInManager.h"

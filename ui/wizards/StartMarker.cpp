@@ -5,9 +5,9 @@
 
 #include "document/DocumentIds.h"
 #include "model/ModelIds.h"
-#include "model/StreamType.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"

@@ -4,8 +4,8 @@
 #include "document/MarkupFiles.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectD.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"
 

@@ -8,8 +8,8 @@
 #include <wx/uiaction.h>
 
 #include "model/TimeText.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineMarkers.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/markers/TimelineMarkers.h"
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

@@ -12,9 +12,9 @@
 #include <wx/uiaction.h>
 
 #include "document/ProductionSettings.h"
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"

@@ -7,7 +7,7 @@
 
 #include <wx/dnd.h>
 
-#include "model/DropFileList.h"
+#include "model/media/DropFileList.h"
 #include "tests/ui/panes/StoryboardFixture.h"
 #include "ui/panes/core/DockIds.h"
 #include "ui/timeline/core/LibraryDragData.h"

@@ -9,11 +9,11 @@
 #include <wx/uiaction.h>
 
 #include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TrackHandle.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"

@@ -1,7 +1,7 @@
 // The video track's clips of a generated one-hour recording: the pictures they show
 // are the recording's frames at their times, made off the UI thread, and the track
 // scrolls while they are still being made.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/MediaInfoCache.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/model/ModelFixtures.h"

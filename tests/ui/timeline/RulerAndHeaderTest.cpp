@@ -1,11 +1,11 @@
 // The time ruler, the timeline strip's column and the track header panel in real
 // windows, driven by real pointer input.
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
-#include "model/TimelineMarker.h"
-#include "model/StreamType.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/items/StreamType.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/timeline/SelectionRecorder.h"

@@ -2,7 +2,7 @@
 // in their fixed order beside the header strip, a stored layout shows and hides them,
 // and clicks and keys on a clip reach the time selection and the model.
 #include "document/MarkupDocument.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"

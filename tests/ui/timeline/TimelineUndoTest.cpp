@@ -3,8 +3,8 @@
 // shows the clip as it was.
 #include "document/ProductionSettings.h"
 #include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/model/FakeRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

@@ -1,4 +1,4 @@
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 #include "platform/files/UserFolders.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

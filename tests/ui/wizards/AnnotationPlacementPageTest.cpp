@@ -15,7 +15,7 @@
 #include "document/MarkupDocument.h"
 #include "document/ModelListSections.h"
 #include "document/ProductionSettings.h"
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/ui/dialogs/DialogInput.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/MediaSourcePath.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/media/MediaSourcePath.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/MediaFileKind.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <wx/time.h>
 #include <wx/wrapsizer.h>
 
-#include "model/CaptionRecord.h"
-#include "model/RendererSurface.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/timeline/RendererSurface.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/CaptionLineMeasure.h"
 #include "playback/RendererOutputSettings.h"
 #include "playback/TimelineRenderer.h"

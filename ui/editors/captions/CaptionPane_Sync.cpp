@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"

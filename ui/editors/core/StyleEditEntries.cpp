@@ -4,7 +4,7 @@
 
 #include "document/FileNameText.h"
 #include "document/StyleFiles.h"
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/OverlayStyleRecords.h"

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "document/media/RecordingFileReader.h"
-#include "model/MediaFileInfo.h"
+#include "model/media/MediaFileInfo.h"
 #include "playback/MediaFileKind.h"
 
 namespace {

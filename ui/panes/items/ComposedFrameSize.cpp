@@ -1,6 +1,6 @@
 #include "ui/panes/items/ComposedFrameSize.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/RendererBase.h"
 
 void GetComposedFrameSize(TimelineModel* model, int* width, int* height)

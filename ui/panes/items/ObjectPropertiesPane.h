@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "model/ItemVisualProperties.h"
+#include "model/items/ItemVisualProperties.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/panes/core/items/InsetPlacement.h"
 #include "ui/toolkit/PaneFormView.h"

@@ -14,8 +14,8 @@
 
 #include "document/RichText.h"
 #include "document/RichTextToRtf.h"
-#include "model/RegionItemCollection.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/StringTable.h"

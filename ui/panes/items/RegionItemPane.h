@@ -16,7 +16,7 @@
 
 #include <wx/timer.h>
 
-#include "model/RegionItem.h"
+#include "model/overlays/RegionItem.h"
 #include "ui/editors/RichTextEditorOwner.h"
 #include "ui/panes/items/RegionItemNotifier.h"
 #include "ui/toolkit/PaneFormView.h"

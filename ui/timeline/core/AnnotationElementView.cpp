@@ -1,8 +1,8 @@
 #include "ui/timeline/core/AnnotationElementView.h"
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"

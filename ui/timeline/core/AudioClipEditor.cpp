@@ -1,7 +1,7 @@
 #include "ui/timeline/core/AudioClipEditor.h"
 
-#include "model/ItemHandle.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/ItemHandle.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
 
 AudioClipEditor::AudioClipEditor(TrackRow& row, ClipTrackServices& services, int category)

@@ -1,7 +1,7 @@
 #include "ui/timeline/core/CaptionTrack.h"
 
-#include "model/ModelHandle.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/ModelHandle.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/EntryElements.h"
 #include "ui/timeline/core/TimeScale.h"

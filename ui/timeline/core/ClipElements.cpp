@@ -1,7 +1,7 @@
 #include "ui/timeline/core/ClipElements.h"
 
-#include "model/ModelHandle.h"
-#include "model/StreamType.h"
+#include "model/timeline/ModelHandle.h"
+#include "model/items/StreamType.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/core/BracketFrame.h"

@@ -1,9 +1,9 @@
 #include "ui/timeline/core/ClipThumbnails.h"
 
-#include "model/ItemFlags.h"
-#include "model/ItemSegment.h"
+#include "model/items/ItemFlags.h"
+#include "model/items/ItemSegment.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <algorithm>
 

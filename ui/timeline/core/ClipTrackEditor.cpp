@@ -1,6 +1,6 @@
 #include "ui/timeline/core/ClipTrackEditor.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 

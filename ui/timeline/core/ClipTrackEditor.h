@@ -4,7 +4,7 @@
 // time, cutting a time range out of the track, and keeping clips from overlapping.
 // It works on the elements of one TrackRow; the kinds of track differ in which
 // elements are their clips, how a clip is made for an item and how a range is cut.
-#include "model/ItemHandle.h"
+#include "model/timeline/ItemHandle.h"
 #include "platform/base/HResult.h"
 #include "platform/media/probe/MediaKind.h"
 #include "ui/timeline/core/ClipTrackServices.h"

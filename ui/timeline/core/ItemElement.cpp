@@ -2,7 +2,7 @@
 
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/core/LevelColumnCanvas.h"
 #include "ui/timeline/core/TimeScale.h"

@@ -3,7 +3,7 @@
 // handle, shows the item's range, and writes moves and trims back to the model. The
 // item's outer range (the media cut away before and after) limits how far a trim may
 // reveal media; a trim takes off or reveals the media the item plays at its speed.
-#include "model/ItemHandle.h"
+#include "model/timeline/ItemHandle.h"
 #include "platform/media/probe/MediaKind.h"
 #include "ui/timeline/core/TrackElement.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"

@@ -1,6 +1,6 @@
 #include "ui/timeline/core/ObjectLane.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "ui/timeline/core/ObjectLanePlacement.h"
 #include "ui/timeline/core/TimeScale.h"
 

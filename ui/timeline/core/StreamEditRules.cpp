@@ -1,6 +1,6 @@
 #include "ui/timeline/core/StreamEditRules.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "ui/timeline/core/ClipTrackEditor.h"
 
 #include <algorithm>

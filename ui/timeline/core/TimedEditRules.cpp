@@ -1,8 +1,8 @@
 #include "ui/timeline/core/TimedEditRules.h"
 
-#include "model/ItemFlags.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/ItemFlags.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "ui/timeline/core/TrackRow.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/core/ClipElements.h"
 #include "ui/timeline/core/MarkLines.h"
 #include "ui/timeline/core/SelectionBandArea.h"

@@ -4,7 +4,7 @@
 // global time selection; the stream the row shows; removal of the elements of a model
 // item; and painting the row in layers.
 #include "model/TimeSelectionListener.h"
-#include "model/TrackHandle.h"
+#include "model/timeline/TrackHandle.h"
 #include "ui/timeline/core/StandardElements.h"
 #include "ui/timeline/core/TrackPaneBase.h"
 

@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "playback/RendererOutputSettings.h"
 #include "document/ProductionSettings.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "document/StyleFiles.h"
-#include "model/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"

@@ -2,8 +2,8 @@
 // rules, and the thumbnail bookkeeping of clips, on a model without a window.
 #include "PaneFixture.h"
 
-#include "model/ItemSegment.h"
-#include "model/TimelineMarker.h"
+#include "model/items/ItemSegment.h"
+#include "model/markers/TimelineMarker.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"

@@ -1,8 +1,8 @@
 #include "PaneFixture.h"
 
-#include "model/AnnotationElement.h"
-#include "model/CaptionRecord.h"
-#include "model/TimelineMarker.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/markers/TimelineMarker.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"

@@ -3,7 +3,7 @@
 // without a window.
 #include "PaneFixture.h"
 
-#include "model/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "tests/model/RendererFixture.h"
 #include "ui/timeline/core/ObjectLane.h"
 #include "ui/timeline/core/ObjectLanePlacement.h"

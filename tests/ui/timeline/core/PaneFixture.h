@@ -1,7 +1,7 @@
 #pragma once
 // A track pane without a window on a 1000 x 40 client at 100 pixels per second, and
 // a listener that records what the pane tells it.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "tests/model/ModelFixtures.h"
 #include "ui/timeline/core/ThumbnailPicture.h"

@@ -1,8 +1,8 @@
 #include "PaneFixture.h"
 
-#include "model/ItemSegment.h"
+#include "model/items/ItemSegment.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "tests/model/RendererFixture.h"
 #include "ui/timeline/core/MarkLines.h"
 #include "ui/timeline/core/SelectionBandArea.h"

@@ -2,7 +2,7 @@
 // a drop within 30 ms of another region is refused with its own message.
 #include "PaneFixture.h"
 
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"

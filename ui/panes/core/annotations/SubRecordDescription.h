@@ -6,7 +6,7 @@
 #include <wx/string.h>
 
 #include "document/MarkupDocument.h"
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 
 namespace subrecorddescription {
 
