@@ -5,7 +5,7 @@
 // it as their ObjectCanvas.
 #include <cairo.h>
 
-#include "document/RichText.h"
+#include "document/richtext/RichText.h"
 #include "model/overlays/ObjectCanvas.h"
 #include "model/overlays/OverlayObject.h"
 #include "playback/RichTextPainter.h"

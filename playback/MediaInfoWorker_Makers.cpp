@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "document/FolderLocations.h"
+#include "document/settings/FolderLocations.h"
 #include "document/media/ObjectFileLoader.h"
 #include "playback/FrameCanvas.h"
 #include "playback/OverlayRenderer.h"

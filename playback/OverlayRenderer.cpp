@@ -4,7 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/overlays/OverlayObjectB.h"
 #include "model/overlays/OverlayObjectC.h"

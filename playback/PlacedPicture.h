@@ -9,7 +9,7 @@
 
 #include <wx/string.h>
 
-#include "document/PicturePlacement.h"
+#include "document/settings/PicturePlacement.h"
 #include "model/overlays/OverlayPicture.h"
 
 class ComposeTarget;

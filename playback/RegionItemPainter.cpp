@@ -1,6 +1,6 @@
 #include "playback/RegionItemPainter.h"
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "playback/ComposeTarget.h"
 #include "playback/FrameCanvas.h"
 #include "playback/StylePicture.h"

@@ -8,7 +8,7 @@
 
 #include <wx/string.h>
 
-#include "document/RichText.h"
+#include "document/richtext/RichText.h"
 #include "model/overlays/RectF.h"
 
 struct RichTextStyle {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "platform/media/probe/MediaProbe.h"
 
 namespace {

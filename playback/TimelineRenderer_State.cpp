@@ -3,8 +3,8 @@
 // the overlay object kinds.
 #include <algorithm>
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/OverlayKindNames.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "document/OutputFileNames.h"
-#include "document/OutputFileSet.h"
-#include "document/OutputNaming.h"
-#include "document/OutputTypeTable.h"
-#include "document/PropertyDefinitions.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputFileNames.h"
+#include "document/output/OutputFileSet.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"

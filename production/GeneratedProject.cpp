@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectSettingsHost.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectSettingsHost.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/media/edit/TransitionType.h"

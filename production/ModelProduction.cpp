@@ -1,6 +1,6 @@
 #include "production/ModelProduction.h"
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "playback/TimelineRenderer.h"

@@ -5,13 +5,13 @@
 #include <mutex>
 #include <utility>
 
-#include "document/ChapterOutputs.h"
-#include "document/FileNameText.h"
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
-#include "document/ProductionEngine.h"
-#include "document/OutputFileNames.h"
-#include "document/OutputNaming.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/output/ProductionEngine.h"
+#include "document/output/OutputFileNames.h"
+#include "document/output/OutputNaming.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"

@@ -2,9 +2,9 @@
 // the captions each piece shows.
 #include "production/ProductionDescription.h"
 
-#include "document/MarkupDocument.h"
-#include "document/OutputNaming.h"
-#include "document/ProductionSettings.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputNaming.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/AnnotationElement.h"
 #include "document/media/OverlayObjectElements.h"
 #include "model/overlays/OverlayObject.h"

@@ -9,12 +9,12 @@
 
 #include <wx/datetime.h>
 
-#include "document/MarkupDocument.h"
-#include "document/OutputFileNames.h"
-#include "document/OutputNaming.h"
-#include "document/PlayerPageSettings.h"
-#include "document/PropertyDefinitions.h"
-#include "document/PropertyLocations.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputFileNames.h"
+#include "document/output/OutputNaming.h"
+#include "document/settings/PlayerPageSettings.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/PropertyLocations.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/RendererOutputSettings.h"

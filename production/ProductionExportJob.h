@@ -14,7 +14,7 @@
 #include <mutex>
 #include <vector>
 
-#include "document/ProductionEngine.h"
+#include "document/output/ProductionEngine.h"
 #include "playback/RendererOutputSettings.h"
 #include "playback/TimelineRenderer.h"
 #include "production/EncoderChoice.h"

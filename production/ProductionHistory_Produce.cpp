@@ -7,9 +7,9 @@
 
 #include <wx/datetime.h>
 
-#include "document/FileNameText.h"
-#include "document/OutputTypeTable.h"
-#include "document/SettingsRoles.h"
+#include "document/output/FileNameText.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/markers/ChapterEntries.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"

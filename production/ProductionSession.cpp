@@ -1,6 +1,6 @@
 #include "production/ProductionSession.h"
 
-#include "document/OutputNaming.h"
+#include "document/output/OutputNaming.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/AddInHostCallbacks.h"

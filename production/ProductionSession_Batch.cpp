@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "document/OutputNaming.h"
-#include "document/TypeDefaults.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/TypeDefaults.h"
 #include "model/timeline/RendererSurface.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"

@@ -1,6 +1,6 @@
 #include "production/RenderCopyTasks.h"
 
-#include "document/OutputTypeTable.h"
+#include "document/output/OutputTypeTable.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "document/FileNameText.h"
-#include "document/FileTransfer.h"
-#include "document/OutputFileSet.h"
-#include "document/OutputNaming.h"
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
-#include "document/ProductionSummaries.h"
+#include "document/output/FileNameText.h"
+#include "document/package/FileTransfer.h"
+#include "document/output/OutputFileSet.h"
+#include "document/output/OutputNaming.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
+#include "document/output/ProductionSummaries.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"

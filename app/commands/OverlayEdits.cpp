@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/overlays/OverlayObject.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/markers/TimelineMarker.h"

@@ -6,7 +6,7 @@
 #include "app/media/MediaTimeline.h"
 #include "app/commands/StreamSplit.h"
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"

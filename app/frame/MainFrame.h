@@ -19,7 +19,7 @@
 #include "app/startup/SerialQueue.h"
 #include "app/frame/RecentFilesMenu.h"
 #include "production/ModelProduction.h"
-#include "document/ProjectSettingsHost.h"
+#include "document/project/ProjectSettingsHost.h"
 #include "model/overlays/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"
 #include "platform/prompt/UserPrompt.h"

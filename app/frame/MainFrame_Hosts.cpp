@@ -13,7 +13,7 @@
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
-#include "document/UndoSnapshot.h"
+#include "document/project/UndoSnapshot.h"
 #include "model/timeline/RendererSurface.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"

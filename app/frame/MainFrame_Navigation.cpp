@@ -9,7 +9,7 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
-#include "document/ProjectPackages.h"
+#include "document/package/ProjectPackages.h"
 #include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"

@@ -16,7 +16,7 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 
 namespace {

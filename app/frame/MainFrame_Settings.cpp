@@ -6,7 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/commands/SettingsToggles.h"
 #include "app/startup/WelcomeScreen.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/OverlayObject.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"

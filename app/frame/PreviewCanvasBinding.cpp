@@ -4,8 +4,8 @@
 
 #include <wx/aui/framemanager.h>
 
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/media/RecordingRecord.h"
 #include "model/TimeSelectionModel.h"

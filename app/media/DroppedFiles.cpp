@@ -1,7 +1,7 @@
 #include "app/media/DroppedFiles.h"
 
 #include "app/media/SupportedMediaFile.h"
-#include "document/ProjectFormat.h"
+#include "document/project/ProjectFormat.h"
 #include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 

@@ -4,7 +4,7 @@
 
 #include <wx/hashmap.h>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/timeline/TimelineModel.h"
 
 int AddFilesToLibrary(ProjectDocument& document, const std::vector<wxString>& paths)

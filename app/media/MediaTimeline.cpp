@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeValues.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectFormat.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectFormat.h"
 #include "document/media/RecordingFileReader.h"
 #include "model/media/MediaFileInfo.h"
 #include "model/media/RecordingNumber.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "document/OutputType.h"
-#include "document/OutputTypeTable.h"
+#include "document/output/OutputType.h"
+#include "document/output/OutputTypeTable.h"
 #include "model/media/RecordingNumber.h"
 
 bool IsSupportedMediaFile(const wxString& path)

@@ -10,7 +10,7 @@
 #include "app/startup/SplashWindow.h"
 #include "app/startup/StartupModes.h"
 #include "app/startup/WelcomeScreen.h"
-#include "document/ProjectFormat.h"
+#include "document/project/ProjectFormat.h"
 #include "document/view/ProgressDialogRun.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"

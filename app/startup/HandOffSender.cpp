@@ -2,7 +2,7 @@
 
 #include "app/AppStringIds.h"
 #include "app/startup/StartupModes.h"
-#include "document/OutputTypeTable.h"
+#include "document/output/OutputTypeTable.h"
 #include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/HandOffClient.h"

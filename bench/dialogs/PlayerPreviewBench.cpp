@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/CaptionRecord.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"

@@ -14,8 +14,8 @@
 
 #include "bench/ProcessStatus.h"
 #include "bench/document/PugiReference.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "playback/TimelineRendererFactory.h"

@@ -27,9 +27,9 @@
 
 #include "bench/ProcessStatus.h"
 #include "bench/document/PugiReference.h"
-#include "document/MarkupDocument.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"

@@ -16,7 +16,7 @@
 
 #include "bench/panes/BenchUiLoop.h"
 #include "bench/timeline/BenchWxApp.h"
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"

@@ -21,7 +21,7 @@
 
 #include "bench/panes/BenchUiLoop.h"
 #include "bench/timeline/BenchWxApp.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"

@@ -5,7 +5,7 @@
 // work without a window.
 #include <memory>
 
-#include "document/ModalProgressRun.h"
+#include "document/package/ModalProgressRun.h"
 #include "ui/toolkit/ProgressDialog.h"
 
 class ProgressDialogRun : public ModalProgressRun {

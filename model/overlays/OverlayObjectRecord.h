@@ -3,7 +3,7 @@
 // key), the name shown for it, the nine-slice margins that keep the picture's edges
 // unstretched, a marker point, the orientations it may be shown in, the colours it
 // takes, its shape entries and default size. Read from and written to the style's
-// definition file (document/StyleFiles.h); kept in an array by the object editor.
+// definition file (document/assets/StyleFiles.h); kept in an array by the object editor.
 #include <array>
 #include <vector>
 

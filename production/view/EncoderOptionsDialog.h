@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "document/EncoderDllSettings.h"
+#include "document/settings/EncoderDllSettings.h"
 #include "ui/toolkit/DialogBase.h"
 
 class wxCheckBox;

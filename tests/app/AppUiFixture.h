@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "platform/profile/ProfileStore.h"
 #include "playback/TimelineRendererFactory.h"
 #include "tests/document/view/ScriptedResultLauncher.h"

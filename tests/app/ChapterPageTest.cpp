@@ -13,9 +13,9 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 
-#include "document/MarkupDocument.h"
-#include "document/OutputFileNames.h"
-#include "document/SettingsRoles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/markers/TimelineMarker.h"
 #include "playback/TimelineRenderer.h"

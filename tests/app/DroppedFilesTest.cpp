@@ -4,7 +4,7 @@
 
 #include "app/media/DroppedFiles.h"
 #include "app/media/MediaLibraryImport.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/timeline/TimelineModel.h"
 #include "tests/support/TempDir.h"
 

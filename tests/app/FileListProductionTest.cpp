@@ -9,8 +9,8 @@
 #include <regex>
 
 #include "app/commands/FileListProduction.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"

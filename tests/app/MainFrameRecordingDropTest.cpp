@@ -8,8 +8,8 @@
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/OverlayObjectElements.h"
 #include "document/media/RecordingFileWriter.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "document/UndoSnapshot.h"
+#include "document/project/UndoSnapshot.h"
 #include <wx/uiaction.h>
 
 #include "model/TimeSelectionModel.h"

@@ -13,7 +13,7 @@
 #include <wx/uiaction.h>
 
 #include "app/commands/EditCommandIds.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeSelectionModel.h"
 #include "model/markers/TimelineMarker.h"
 #include "tests/app/ProductionFrameFixture.h"

@@ -7,8 +7,8 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 
-#include "document/MarkupFiles.h"
-#include "document/SettingsRoles.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "tests/app/ProductionFrameFixture.h"

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/ProductionProgress.h"
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
 #include "model/timeline/RendererSurface.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"

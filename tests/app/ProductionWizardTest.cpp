@@ -10,7 +10,7 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/avi/FourCC.h"
 #include "model/TimeSelectionModel.h"
 #include "playback/TimelineRenderer.h"

@@ -5,8 +5,8 @@
 #include <wx/uiaction.h>
 
 #include "app/companions/ProgramLauncher.h"
-#include "document/ProjectPackages.h"
-#include "document/WorkingCopies.h"
+#include "document/package/ProjectPackages.h"
+#include "document/project/WorkingCopies.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/ProjectCommandsFixture.h"

@@ -12,7 +12,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "document/media/RecordingFileWriter.h"
 #include "model/media/RecordingNumber.h"
 #include "model/overlays/RegionItemCollection.h"

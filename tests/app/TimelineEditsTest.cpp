@@ -5,7 +5,7 @@
 #include "app/commands/JunctionMenuChoices.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/ItemFlags.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "tests/support/media/TestClip.h"

@@ -9,7 +9,7 @@
 #include "app/companions/CompanionNotice.h"
 #include "app/media/MediaOpenModes.h"
 #include "app/startup/StartupModes.h"
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/media/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "model/items/TimelineItem.h"

@@ -1,7 +1,7 @@
 // Annotation positions in the project file: written and read back as they are; files
 // from before placement, and values no frame can hold, give centred or clamped places.
-#include "document/MarkupDocument.h"
-#include "document/ModelListSections.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/sections/ModelListSections.h"
 #include "model/overlays/AnnotationElement.h"
 
 #include <cstdint>

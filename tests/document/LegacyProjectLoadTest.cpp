@@ -2,14 +2,14 @@
 // right clips with clip-relative times, region keyframes move onto their clips, object
 // items of second-version files are bound to object ids, and the kinds that only older
 // files brought in (notes and titles) survive the current format.
-#include "document/LegacyObjectReader.h"
-#include "document/LegacyProjectLoad.h"
-#include "document/MarkupDocument.h"
-#include "document/ModelListSections.h"
-#include "document/NumberText.h"
-#include "document/PictureImage.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectFormat.h"
+#include "document/sections/LegacyObjectReader.h"
+#include "document/sections/LegacyProjectLoad.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/sections/ModelListSections.h"
+#include "document/markup/NumberText.h"
+#include "document/assets/PictureImage.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectFormat.h"
 #include "model/items/ItemFlags.h"
 #include "model/items/ItemSegment.h"
 #include "model/overlays/OverlayObjectA.h"

@@ -1,10 +1,10 @@
 // The model's record lists in the project tree, with the program's own renderer: region
 // keyframes, overlay objects of every kind, markers and annotation elements are saved,
 // loaded into a fresh project and compared field by field; damaged ids are mended.
-#include "document/ItemListReader.h"
-#include "document/MarkupDocument.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectFormat.h"
+#include "document/sections/ItemListReader.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectFormat.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/overlays/OverlayObjectB.h"

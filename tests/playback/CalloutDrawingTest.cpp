@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/RichTextToRtf.h"
+#include "document/richtext/RichTextToRtf.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "playback/OverlayRenderer.h"
 #include "playback/StylePicture.h"

@@ -5,8 +5,8 @@
 
 #include "playback/MediaInfoCache.h"
 #include "playback/MediaInfoWorker.h"
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/OverlayObjectElements.h"
 #include "model/overlays/OverlayObjectE.h"
 #include "playback/OverlayRenderer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/overlays/OverlayObjectB.h"
 #include "model/overlays/OverlayObjectC.h"

@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "document/OutputTypeTable.h"
-#include "document/OutputNaming.h"
-#include "document/PathList.h"
-#include "document/PictureImage.h"
-#include "document/SettingsArchive.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/output/OutputNaming.h"
+#include "document/preferences/PathList.h"
+#include "document/assets/PictureImage.h"
+#include "document/settings/SettingsArchive.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "document/OutputFileNames.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "production/CommandLineProduction.h"
 #include "production/GeneratedProject.h"

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/ChapterOutputs.h"
-#include "document/OutputFileSet.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/OutputFileSet.h"
 #include "model/markers/ChapterEntries.h"
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/items/StreamType.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/prompt/ScriptedPrompt.h"

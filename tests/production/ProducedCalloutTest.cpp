@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
-#include "document/ProjectDocument.h"
-#include "document/ProductionSettings.h"
-#include "document/RichTextToRtf.h"
-#include "document/StyleFiles.h"
+#include "document/project/ProjectDocument.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/assets/StyleFiles.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"

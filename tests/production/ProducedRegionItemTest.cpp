@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/overlays/RegionItemCollection.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"

@@ -6,16 +6,16 @@
 #include <tuple>
 #include <utility>
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/overlays/OverlayObject.h"
-#include "document/MarkupFiles.h"
-#include "document/OutputFileNames.h"
-#include "document/PropertyDefinitions.h"
-#include "document/PropertyLocations.h"
-#include "document/OutputListSettings.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/PropertyLocations.h"
+#include "document/settings/OutputListSettings.h"
 #include "ui/toolkit/core/FileSizeText.h"
-#include "document/OutputNaming.h"
+#include "document/output/OutputNaming.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/DescriptionPageNames.h"
 #include "production/DescriptionSpans.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"

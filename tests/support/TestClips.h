@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 

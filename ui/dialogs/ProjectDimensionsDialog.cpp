@@ -5,9 +5,9 @@
 #include <wx/mstream.h>
 #include <wx/valtext.h>
 
-#include "document/OutputSize.h"
-#include "document/PresetList.h"
-#include "document/ProjectDimensions.h"
+#include "document/output/OutputSize.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProjectDimensions.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"

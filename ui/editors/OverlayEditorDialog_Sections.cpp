@@ -5,7 +5,7 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"

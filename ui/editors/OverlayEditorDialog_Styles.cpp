@@ -4,7 +4,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "model/overlays/OverlayObject.h"
 #include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"

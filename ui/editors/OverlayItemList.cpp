@@ -4,7 +4,7 @@
 
 #include <wx/menu.h>
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "model/overlays/OverlayObject.h"
 #include "model/items/StreamType.h"
 #include "model/TimeText.h"

@@ -6,8 +6,8 @@
 #include <wx/wrapsizer.h>
 #include <wx/tokenzr.h>
 
-#include "document/RichTextToRtf.h"
-#include "document/RtfToRichText.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/richtext/RtfToRichText.h"
 #include "resources/StringTable.h"
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextToolArt.h"

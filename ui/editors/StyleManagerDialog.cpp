@@ -12,7 +12,7 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 #include "ui/editors/StyleMarginPreview.h"

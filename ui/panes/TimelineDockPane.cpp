@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"

@@ -1,6 +1,6 @@
 #include "ui/timeline/TimelineControl.h"
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"

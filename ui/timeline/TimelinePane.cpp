@@ -2,9 +2,9 @@
 
 #include <wx/toplevel.h>
 
-#include "document/MainWindowSettings.h"
-#include "document/MarkupDocument.h"
-#include "document/ProjectDocument.h"
+#include "document/preferences/MainWindowSettings.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"

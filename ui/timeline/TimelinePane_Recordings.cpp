@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "document/MainWindowSettings.h"
+#include "document/preferences/MainWindowSettings.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/RecordingFileReader.h"
 #include "model/overlays/CaptionRecord.h"

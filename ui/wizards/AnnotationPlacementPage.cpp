@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"

@@ -11,7 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/markers/ChapterEntries.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/TimelineRenderer.h"

@@ -2,8 +2,8 @@
 
 #include <wx/filename.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/timeline/TimelineModel.h"
 #include "production/ProductionExportJob.h"
 #include "ui/wizards/ProductionWizard.h"

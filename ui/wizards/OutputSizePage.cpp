@@ -7,9 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/OutputSize.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputSize.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"

@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
-#include "document/PathList.h"
+#include "document/preferences/PathList.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"

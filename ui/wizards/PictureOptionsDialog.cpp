@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"

@@ -5,7 +5,7 @@
 // settings before OK, and OK refuses a file that is not a picture.
 #include <array>
 
-#include "document/PicturePlacement.h"
+#include "document/settings/PicturePlacement.h"
 #include "ui/toolkit/DialogBase.h"
 
 class PicturePlacementPreview;

@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "document/DocumentIds.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "ui/wizards/LabelledFields.h"

@@ -4,7 +4,7 @@
 
 #include <wx/notebook.h>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "playback/TimelineRenderer.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 

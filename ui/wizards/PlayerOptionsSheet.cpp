@@ -4,7 +4,7 @@
 
 #include <wx/notebook.h>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/AnnotationPlacementPage.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
 #include "ui/toolkit/DialogBase.h"
 #include "ui/wizards/core/PlayerOptionsRules.h"

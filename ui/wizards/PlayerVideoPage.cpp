@@ -9,8 +9,8 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/ColourSwatchButton.h"

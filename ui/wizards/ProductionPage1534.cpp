@@ -7,8 +7,8 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/SizePresetDialog.h"
 #include "ui/wizards/GoalRoadContext.h"

@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/TimelineRenderer.h"

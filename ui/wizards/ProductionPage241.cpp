@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/avi/CompressorRegistry.h"

@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"

@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInHostCallbacks.h"

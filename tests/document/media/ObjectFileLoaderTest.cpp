@@ -1,7 +1,7 @@
 // Object files: written objects load back by kind, the first object of a file gets a
 // fresh id, and names in a file never reach outside the search folders.
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/OverlayObjectElements.h"
 #include "model/overlays/OverlayObjectC.h"

@@ -9,9 +9,9 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectPackages.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "document/package/ProjectPackages.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <wx/filename.h>
 #include <wx/uiaction.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

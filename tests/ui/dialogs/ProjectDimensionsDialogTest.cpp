@@ -3,8 +3,8 @@
 #include <wx/uiaction.h>
 
 #include "document/DocumentIds.h"
-#include "document/PresetList.h"
-#include "document/ProjectDimensions.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProjectDimensions.h"
 #include "resources/StringTable.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/PresetList.h"
-#include "document/ProjectDimensions.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProjectDimensions.h"
 #include "tests/ui/dialogs/PreferencesFixture.h"
 #include "ui/dialogs/FilePathDialog.h"
 #include "ui/dialogs/FilePathDialog2.h"

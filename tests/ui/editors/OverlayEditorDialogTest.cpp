@@ -11,7 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
@@ -29,8 +29,8 @@
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/StyleEditEntries.h"
 #include "ui/toolkit/IconComboBox.h"
-#include "document/RichTextToRtf.h"
-#include "document/StyleFiles.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/assets/StyleFiles.h"
 #include "ui/toolkit/ColourSwatchButton.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"

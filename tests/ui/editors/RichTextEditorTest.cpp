@@ -5,7 +5,7 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/editors/RichTextCtrl.h"

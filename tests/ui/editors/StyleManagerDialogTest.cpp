@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "tests/support/PathText.h"

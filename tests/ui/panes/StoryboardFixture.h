@@ -8,7 +8,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"

@@ -1,7 +1,7 @@
 // The timeline control in a window, bound to a generated project: its tracks stand
 // in their fixed order beside the header strip, a stored layout shows and hides them,
 // and clicks and keys on a clip reach the time selection and the model.
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/model/ModelFixtures.h"

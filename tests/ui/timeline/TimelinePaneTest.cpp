@@ -2,9 +2,9 @@
 // to the top-level window, the layout it saves and loads, the answer to a drag of
 // media over its tracks, gaps and freeze frames, Tab between elements, and the
 // removal of a lane object from the model.
-#include "document/MainWindowSettings.h"
-#include "document/MarkupDocument.h"
-#include "document/ProductionSettings.h"
+#include "document/preferences/MainWindowSettings.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/overlays/CaptionRecord.h"
 #include "model/overlays/OverlayObjectA.h"

@@ -17,8 +17,8 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/wizards/PlayerOptionsSheetRun.h"
 #include "tests/ui/toolkit/LayoutChecks.h"

@@ -4,7 +4,7 @@
 // wider than the video.
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/CaptionLineMeasure.h"
 #include "playback/RendererOutputSettings.h"

@@ -12,7 +12,7 @@
 #include <wx/timer.h>
 
 #include "ui/panes/annotations/AnnotationOptionsSource.h"
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 #include "ui/toolkit/PaneFormView.h"
 

@@ -12,8 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/RichText.h"
-#include "document/RichTextToRtf.h"
+#include "document/richtext/RichText.h"
+#include "document/richtext/RichTextToRtf.h"
 #include "model/overlays/RegionItemCollection.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"

@@ -1,6 +1,6 @@
 #include "ui/timeline/core/TimelineLayout.h"
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 
 #include <algorithm>
 

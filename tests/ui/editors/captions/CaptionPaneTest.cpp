@@ -14,7 +14,7 @@
 #include "model/overlays/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "playback/RendererOutputSettings.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/production/NumberedProject.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"

@@ -3,7 +3,7 @@
 // style's files only inside the style folders it is given.
 #include <gtest/gtest.h>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "model/overlays/OverlayObjectA.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"

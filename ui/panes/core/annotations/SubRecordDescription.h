@@ -5,7 +5,7 @@
 // folder, it is what the preview reads back and draws.
 #include <wx/string.h>
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "model/overlays/AnnotationElement.h"
 
 namespace subrecorddescription {
