@@ -7,7 +7,7 @@
 #include "document/project/ProjectDocument.h"
 #include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/media/TestClip.h"
 
 #include <cstddef>

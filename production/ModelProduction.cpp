@@ -3,7 +3,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "production/StreamedBackEnds.h"

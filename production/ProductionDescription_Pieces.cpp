@@ -8,7 +8,7 @@
 #include "model/overlays/AnnotationElement.h"
 #include "document/media/OverlayObjectElements.h"
 #include "model/overlays/OverlayObject.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/AnnotationQuestionMarkup.h"
 #include "production/ProductionSession.h"
 

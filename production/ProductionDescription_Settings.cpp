@@ -17,7 +17,7 @@
 #include "document/settings/PropertyLocations.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/RendererOutputSettings.h"
+#include "playback/renderer/RendererOutputSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "production/DescriptionPageNames.h"
 #include "production/FinishingIds.h"

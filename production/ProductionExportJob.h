@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "document/output/ProductionEngine.h"
-#include "playback/RendererOutputSettings.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/RendererOutputSettings.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/EncoderChoice.h"
 #include "ui/toolkit/core/ProgressOwner.h"
 

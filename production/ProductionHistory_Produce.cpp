@@ -14,7 +14,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/HistorySettingsRoles.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"

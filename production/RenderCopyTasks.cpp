@@ -5,7 +5,7 @@
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"

@@ -12,7 +12,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "playback/MediaFileQueries.h"
+#include "playback/renderer/MediaFileQueries.h"
 #include "production/FinishingIds.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionOutputSize.h"

@@ -22,7 +22,7 @@
 #include "document/preferences/MainWindowSettings.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/project/ProjectDocument.h"
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class ClipBinPane;

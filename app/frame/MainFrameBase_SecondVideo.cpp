@@ -3,7 +3,7 @@
 #include "app/frame/MainFrameBase.h"
 
 #include "model/timeline/TimelineModel.h"
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "ui/panes/ClipBinPane.h"

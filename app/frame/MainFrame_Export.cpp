@@ -18,7 +18,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/AddInFileProduction.h"
 #include "production/EncoderChoice.h"
 #include "production/HistoryIds.h"

@@ -11,7 +11,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
-#include "playback/PreviewCanvasTransport.h"
+#include "playback/preview/PreviewCanvasTransport.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "ui/panes/ClipBinPane.h"

@@ -11,7 +11,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
 
 PreviewCanvasBinding::PreviewCanvasBinding(PreviewCanvas& canvas, const ProductionSettings& settings,

@@ -16,7 +16,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/handoff/HandOffSocket.h"
 #include "platform/profile/ProfileStore.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/HintWindow.h"
 #include "ui/toolkit/InactivityPoller.h"

@@ -15,7 +15,7 @@
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/wizards/ProductionWizard.h"

@@ -18,7 +18,7 @@
 #include "document/project/ProjectDocument.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/timeline/TrackHandle.h"
-#include "playback/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/hosts/TimelineDockPaneListener.h"

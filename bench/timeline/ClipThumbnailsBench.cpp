@@ -8,7 +8,7 @@
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

@@ -6,7 +6,7 @@
 #include <wx/menu.h>
 
 #include "model/timeline/TimelineModel.h"
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 #include "playback/view/DockedBarLayout.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/PreviewPaneHost.h"

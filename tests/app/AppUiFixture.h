@@ -8,7 +8,7 @@
 
 #include "document/project/ProjectDocument.h"
 #include "platform/profile/ProfileStore.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/document/view/ScriptedResultLauncher.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

@@ -18,7 +18,7 @@
 #include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/markers/TimelineMarker.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"

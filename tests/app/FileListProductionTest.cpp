@@ -14,7 +14,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/app/ToneClipProjects.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"

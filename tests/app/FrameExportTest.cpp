@@ -16,7 +16,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/media/probe/MediaProbe.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/production/ProducedFileFacts.h"
 

@@ -26,7 +26,7 @@
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FrameConverter.h"
 #include "platform/media/probe/VideoStreamReader.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"

@@ -8,7 +8,7 @@
 #include "model/items/StreamType.h"
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/TimeUnits.h"

@@ -13,7 +13,7 @@
 #include "model/timeline/RendererSurface.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"

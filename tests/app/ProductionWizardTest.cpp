@@ -13,7 +13,7 @@
 #include "document/settings/SettingsRoles.h"
 #include "platform/avi/FourCC.h"
 #include "model/TimeSelectionModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionHistory.h"
 #include "tests/ui/toolkit/LayoutChecks.h"

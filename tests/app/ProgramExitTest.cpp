@@ -10,7 +10,7 @@
 #include "app/frame/WindowPlacement.h"
 #include "model/items/StreamType.h"
 #include "platform/profile/ProfileStore.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/AppUiFixture.h"
 #include "tests/app/OtherProgramWindows.h"

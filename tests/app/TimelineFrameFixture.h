@@ -7,7 +7,7 @@
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"

@@ -21,7 +21,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/document/RealRendererTest.h"
 #include "tests/support/TimeUnits.h"

@@ -12,7 +12,7 @@
 #include "document/project/ProjectSettingsHost.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"
 #include "tests/document/RealRendererTest.h"

@@ -17,7 +17,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/document/RealRendererTest.h"
 
 #include <typeinfo>

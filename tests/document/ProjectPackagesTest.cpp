@@ -11,7 +11,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "platform/archive/ArchiveExtractor.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/StoppedProgressRun.h"
 #include "tests/support/TempDir.h"
 #include "tests/document/RealRendererTest.h"

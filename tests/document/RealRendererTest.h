@@ -6,7 +6,7 @@
 
 #include "model/timeline/RendererSurface.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 
 class RealRendererTest : public ::testing::Test {
 protected:

@@ -8,8 +8,8 @@
 
 #include "document/richtext/RichTextToRtf.h"
 #include "model/overlays/OverlayObjectA.h"
-#include "playback/OverlayRenderer.h"
-#include "playback/StylePicture.h"
+#include "playback/compose/OverlayRenderer.h"
+#include "playback/compose/StylePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace {

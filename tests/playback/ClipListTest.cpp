@@ -2,7 +2,7 @@
 
 #include "model/items/StreamType.h"
 #include "model/items/TransitionTypeTable.h"
-#include "playback/ClipListTarget.h"
+#include "playback/renderer/ClipListTarget.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/overlays/OverlayObjectG.h"
-#include "playback/ObjectHitLayer.h"
+#include "playback/renderer/ObjectHitLayer.h"
 
 namespace {
 

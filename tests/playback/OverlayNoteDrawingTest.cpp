@@ -2,7 +2,7 @@
 // its opacity) and leaves the rest of the frame alone; a title leaves its box unfilled.
 #include "model/overlays/OverlayObjectG.h"
 #include "model/overlays/OverlayObjectH.h"
-#include "playback/OverlayRenderer.h"
+#include "playback/compose/OverlayRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/TimeUnits.h"

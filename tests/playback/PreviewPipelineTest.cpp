@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/items/StreamType.h"
-#include "playback/PreviewPipeline.h"
+#include "playback/preview/PreviewPipeline.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

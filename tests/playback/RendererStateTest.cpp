@@ -10,7 +10,7 @@
 #include "model/overlays/OverlayObjectG.h"
 #include "model/overlays/OverlayObjectH.h"
 #include "model/items/StreamType.h"
-#include "playback/RendererStateNames.h"
+#include "playback/renderer/RendererStateNames.h"
 #include "tests/playback/PlaybackFixtures.h"
 #include "tests/support/OverlayKinds.h"
 

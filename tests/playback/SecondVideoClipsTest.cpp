@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "model/items/StreamType.h"
-#include "playback/MediaFileQueries.h"
+#include "playback/renderer/MediaFileQueries.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "model/overlays/OverlayObjectE.h"
 #include "model/items/StreamType.h"
-#include "playback/OverlayRenderer.h"
+#include "playback/compose/OverlayRenderer.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/playback/PlaybackFixtures.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/items/StreamType.h"
-#include "playback/TransitionSlots.h"
+#include "playback/renderer/TransitionSlots.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/DirectProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"

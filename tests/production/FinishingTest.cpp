@@ -14,7 +14,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ChapterDocuments.h"
 #include "production/FinishingIds.h"
 #include "production/ProductionExportJob.h"

@@ -11,7 +11,7 @@
 
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"

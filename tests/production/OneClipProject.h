@@ -9,7 +9,7 @@
 
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

@@ -8,7 +8,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/HistorySettingsRoles.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"

@@ -12,7 +12,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "document/output/OutputFileNames.h"
 #include "document/output/OutputTypeTable.h"
 #include "document/assets/PictureImage.h"

@@ -1,6 +1,6 @@
 #include "ui/panes/ClipBinDropTarget.h"
 
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/ConvertibleFile.h"

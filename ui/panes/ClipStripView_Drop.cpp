@@ -14,7 +14,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/timeline/TrackHandle.h"
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipStripOwner.h"

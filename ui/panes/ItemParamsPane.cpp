@@ -13,7 +13,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ItemParamsHost.h"
 #include "ui/toolkit/HintWindow.h"

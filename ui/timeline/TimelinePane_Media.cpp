@@ -15,7 +15,7 @@
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/items/TransitionTypeTable.h"
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimeRulerWnd.h"

@@ -14,7 +14,7 @@
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/TimelinePaneListener.h"

@@ -13,7 +13,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "playback/view/FrameImage.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"

@@ -14,7 +14,7 @@
 #include "document/settings/SettingsRoles.h"
 #include "model/markers/ChapterEntries.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/CheckTreeListBox.h"

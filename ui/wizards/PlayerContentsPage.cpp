@@ -5,7 +5,7 @@
 #include <wx/notebook.h>
 
 #include "document/settings/SettingsRoles.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/FrameImage.h"
 #include "production/ProductionExportJob.h"

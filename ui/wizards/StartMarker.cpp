@@ -8,7 +8,7 @@
 #include "model/items/StreamType.h"
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/CheckTreePage.h"

@@ -2,7 +2,7 @@
 // are the recording's frames at their times, made off the UI thread, and the track
 // scrolls while they are still being made.
 #include "model/items/StreamType.h"
-#include "playback/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"

@@ -7,7 +7,7 @@
 #include "model/overlays/CaptionRecord.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 
 namespace {
 

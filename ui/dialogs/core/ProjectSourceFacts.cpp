@@ -6,7 +6,7 @@
 #include "model/media/MediaSourcePath.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 
 namespace {
 

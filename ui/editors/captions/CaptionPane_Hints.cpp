@@ -6,9 +6,9 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "model/timeline/TimelineModel.h"
-#include "playback/CaptionLineMeasure.h"
-#include "playback/RendererOutputSettings.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/compose/CaptionLineMeasure.h"
+#include "playback/renderer/RendererOutputSettings.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionPane.h"

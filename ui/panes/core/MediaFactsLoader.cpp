@@ -8,7 +8,7 @@
 
 #include "document/media/RecordingFileReader.h"
 #include "model/media/MediaFileInfo.h"
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 
 namespace {
 constexpr int kBackgroundNice = 10;

@@ -13,7 +13,7 @@
 
 #include "model/overlays/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
-#include "playback/RendererOutputSettings.h"
+#include "playback/renderer/RendererOutputSettings.h"
 #include "document/settings/ProductionSettings.h"
 #include "tests/production/NumberedProject.h"
 #include "tests/support/media/MediaMeasures.h"
