@@ -7,7 +7,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "model/TimeSelectionModel.h"
 #include "ui/timeline/TimelinePane.h"
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/editing/MediaDropRules.h"
 
 namespace {
 

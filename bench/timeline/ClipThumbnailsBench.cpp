@@ -13,8 +13,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 
 #include "bench/timeline/BenchWxApp.h"
 

@@ -9,9 +9,9 @@
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackRow.h"
 
 #include "bench/timeline/BenchWxApp.h"
 

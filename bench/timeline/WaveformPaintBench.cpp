@@ -14,9 +14,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackRow.h"
 
 #include "bench/timeline/BenchWxApp.h"
 

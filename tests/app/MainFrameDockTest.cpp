@@ -23,7 +23,7 @@
 #include "ui/timeline/ClipTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/timeline/core/TrackElement.h"
+#include "ui/timeline/core/elements/TrackElement.h"
 
 namespace {
 

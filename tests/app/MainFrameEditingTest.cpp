@@ -41,9 +41,9 @@
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/ElementTypes.h"
+#include "ui/timeline/core/elements/ElementTypes.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/timeline/core/TrackElement.h"
+#include "ui/timeline/core/elements/TrackElement.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "ui/timeline/MediaDropTarget.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // sound; its levels are decoded on the track's worker, never on the UI thread.
 #include "model/media/LevelDecodeWorker.h"
 #include "ui/timeline/ClipTrackWnd.h"
-#include "ui/timeline/core/AudioClipEditor.h"
+#include "ui/timeline/core/tracks/AudioClipEditor.h"
 
 class AudioTrackWnd : public ClipTrackWnd {
 public:

@@ -4,7 +4,7 @@
 // and removals, and reports clicks and context-menu requests on its clips alike.
 #include "model/timeline/ItemHandle.h"
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
 
 class ClipTrackWnd : public TrackWnd, protected ClipTrackServices {
 public:

@@ -4,8 +4,8 @@
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"
 #include "ui/timeline/TrackContainerWnd.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "ui/timeline/TimeReadout.h"
 
-#include "ui/timeline/core/ReadoutLayout.h"
+#include "ui/timeline/core/layout/ReadoutLayout.h"
 #include "ui/toolkit/UiFont.h"
 
 #include <algorithm>

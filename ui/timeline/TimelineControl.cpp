@@ -16,9 +16,9 @@
 #include "ui/timeline/Stream11TrackWnd.h"
 #include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeVisibility.h"
-#include "ui/timeline/core/TimelineLayout.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeVisibility.h"
+#include "ui/timeline/core/layout/TimelineLayout.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>

@@ -12,10 +12,10 @@
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
-#include "ui/timeline/core/HeaderPairRows.h"
-#include "ui/timeline/core/SelectionScrollGate.h"
+#include "ui/timeline/core/headers/HeaderPairRows.h"
+#include "ui/timeline/core/layout/SelectionScrollGate.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/timeline/core/TrackHeaderListener.h"
+#include "ui/timeline/core/headers/TrackHeaderListener.h"
 
 #include <map>
 #include <memory>

@@ -23,9 +23,9 @@
 #include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/StreamEditRules.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/editing/StreamEditRules.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // timeline's changes of end and content. Neutral defaults; a listener overrides what
 // it handles. User-interface thread only.
 #include "model/timeline/ItemHandle.h"
-#include "ui/timeline/core/TrackGeometry.h"
+#include "ui/timeline/core/tracks/TrackGeometry.h"
 
 #include <cstdint>
 #include <vector>

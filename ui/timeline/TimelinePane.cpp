@@ -17,7 +17,7 @@
 #include "ui/timeline/TimelineStripWnd.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 namespace {
 

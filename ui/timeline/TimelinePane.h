@@ -21,9 +21,9 @@
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TimelineHostListener.h"
 #include "ui/timeline/TrackEventSink.h"
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/editing/MediaDropRules.h"
 #include "ui/timeline/core/TimelineKeyCommands.h"
-#include "ui/timeline/core/TrackListener.h"
+#include "ui/timeline/core/tracks/TrackListener.h"
 
 class MarkupDocument;
 class MediaDropTarget;

@@ -16,9 +16,9 @@
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelineStripWnd.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
-#include "ui/timeline/core/GapPlacement.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
+#include "ui/timeline/core/editing/GapPlacement.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 
 namespace {
 

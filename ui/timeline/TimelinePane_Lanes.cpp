@@ -6,7 +6,7 @@
 #include "ui/timeline/ObjectLaneTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelineStripWnd.h"
-#include "ui/timeline/core/ElementFocusCycle.h"
+#include "ui/timeline/core/elements/ElementFocusCycle.h"
 
 // ----- Object lanes -----
 

@@ -21,7 +21,7 @@
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/MediaNoticeDialog.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/FilePlacementPoint.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/editing/FilePlacementPoint.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/timeline/core/TrackMoveRules.h"
+#include "ui/timeline/core/editing/TrackMoveRules.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/SecondVideoLayoutDialog.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/toolkit/QuestionDialog.h"
 

@@ -4,10 +4,10 @@
 #include "model/TimeValues.h"
 #include "model/markers/TimelineMarker.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
-#include "ui/timeline/core/StripHeaderPanel.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
+#include "ui/timeline/core/headers/StripHeaderPanel.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 
 #include <algorithm>
 

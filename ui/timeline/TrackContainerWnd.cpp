@@ -1,7 +1,7 @@
 #include "ui/timeline/TrackContainerWnd.h"
 
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/TrackHeightLayout.h"
+#include "ui/timeline/core/layout/TrackHeightLayout.h"
 #include "ui/toolkit/UiColour.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "model/items/TransitionTypeTable.h"
 #include "platform/files/UserFolders.h"
 #include "ui/timeline/TransitionGalleryListener.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "playback/view/FrameImage.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipThumbnails.h"
+#include "ui/timeline/core/tracks/ClipThumbnails.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "model/media/DropFileList.h"
 #include "tests/ui/panes/StoryboardFixture.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/timeline/core/LibraryDragData.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

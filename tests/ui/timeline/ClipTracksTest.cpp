@@ -13,7 +13,7 @@
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/elements/ClipElements.h"
 
 #include <atomic>
 #include <condition_variable>

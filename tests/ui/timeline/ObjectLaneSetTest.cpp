@@ -8,8 +8,8 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/ObjectLaneSet.h"
 #include "ui/timeline/TrackContainerWnd.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <optional>
 

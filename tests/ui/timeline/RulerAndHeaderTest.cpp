@@ -15,9 +15,9 @@
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineStripWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/ReadoutLayout.h"
-#include "ui/timeline/core/RulerHandlesElement.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/layout/ReadoutLayout.h"
+#include "ui/timeline/core/elements/RulerHandlesElement.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TimelineHints.h"
 

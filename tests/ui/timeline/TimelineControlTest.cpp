@@ -11,7 +11,7 @@
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>

@@ -10,7 +10,7 @@
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <wx/frame.h>

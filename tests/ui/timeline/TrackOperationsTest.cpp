@@ -18,8 +18,8 @@
 #include "ui/timeline/ClipTrackWnd.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/ElementTypes.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/elements/ElementTypes.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>

@@ -11,8 +11,8 @@
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <wx/dcmemory.h>

@@ -5,7 +5,7 @@
 #include "ui/hosts/TransitionPaneListener.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 #include <filesystem>
 

@@ -4,8 +4,8 @@
 
 #include "model/overlays/CaptionRecord.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/CaptionTrack.h"
-#include "ui/timeline/core/EntryElements.h"
+#include "ui/timeline/core/tracks/CaptionTrack.h"
+#include "ui/timeline/core/elements/EntryElements.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/AudioClipEditor.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/ClipThumbnails.h"
-#include "ui/timeline/core/MainVideoEditor.h"
-#include "ui/timeline/core/SecondVideoEditor.h"
+#include "ui/timeline/core/tracks/AudioClipEditor.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/tracks/ClipThumbnails.h"
+#include "ui/timeline/core/tracks/MainVideoEditor.h"
+#include "ui/timeline/core/tracks/SecondVideoEditor.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <map>

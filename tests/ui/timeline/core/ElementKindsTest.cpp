@@ -6,9 +6,9 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
-#include "ui/timeline/core/StandardElements.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
+#include "ui/timeline/core/elements/StandardElements.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "model/overlays/OverlayObjectA.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/ObjectLane.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
+#include "ui/timeline/core/tracks/ObjectLane.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
 
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "tests/model/ModelFixtures.h"
-#include "ui/timeline/core/ThumbnailPicture.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackPaneBase.h"
+#include "ui/timeline/core/tracks/ThumbnailPicture.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackPaneBase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "model/items/ItemSegment.h"
 #include "model/items/StreamType.h"
 #include "tests/model/ModelFixtures.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 #include "model/items/TransitionTypeTable.h"
 

@@ -6,7 +6,7 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/AnnotationElementView.h"
+#include "ui/timeline/core/elements/AnnotationElementView.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 namespace {
