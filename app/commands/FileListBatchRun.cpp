@@ -11,7 +11,7 @@
 #include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/ExportProgressDialog.h"
+#include "ui/toolkit/dialogs/ExportProgressDialog.h"
 #include "ui/wizards/BatchReportDialog.h"
 #include "ui/wizards/FileListBatch.h"
 

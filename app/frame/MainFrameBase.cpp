@@ -37,8 +37,8 @@
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
-#include "ui/toolkit/DockingBar.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/DockingBar.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 namespace {
 

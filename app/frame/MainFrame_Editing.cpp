@@ -28,7 +28,7 @@
 #include "model/items/TransitionTypeTable.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/dialogs/core/ProjectSourceFacts.h"
-#include "ui/toolkit/PaneFormView.h"
-#include "ui/toolkit/SortedListDialog.h"
+#include "ui/toolkit/panels/PaneFormView.h"
+#include "ui/toolkit/dialogs/SortedListDialog.h"
 
 namespace {
 

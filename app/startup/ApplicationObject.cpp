@@ -18,11 +18,11 @@
 #include "platform/profile/ProfileStore.h"
 #include "playback/renderer/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/InactivityPoller.h"
-#include "ui/toolkit/UiFont.h"
-#include "ui/toolkit/WxUiDispatcher.h"
-#include "ui/toolkit/WxUserPrompt.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/services/InactivityPoller.h"
+#include "ui/toolkit/drawing/UiFont.h"
+#include "ui/toolkit/services/WxUiDispatcher.h"
+#include "ui/toolkit/services/WxUserPrompt.h"
 
 namespace {
 

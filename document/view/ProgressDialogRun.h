@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "document/package/ModalProgressRun.h"
-#include "ui/toolkit/ProgressDialog.h"
+#include "ui/toolkit/dialogs/ProgressDialog.h"
 
 class ProgressDialogRun : public ModalProgressRun {
 public:

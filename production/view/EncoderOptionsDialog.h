@@ -6,7 +6,7 @@
 #include <span>
 
 #include "document/settings/EncoderDllSettings.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxCheckBox;
 class wxChoice;

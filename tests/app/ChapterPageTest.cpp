@@ -26,7 +26,7 @@
 #include "tests/support/PathText.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
-#include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/toolkit/controls/CheckTreeListBox.h"
 #include "ui/wizards/CheckTreePage.h"
 #include "ui/wizards/PlayerContentsPage.h"
 #include "ui/wizards/PlayerOptionsSheet.h"

@@ -19,8 +19,8 @@ extern "C" {
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

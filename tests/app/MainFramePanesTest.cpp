@@ -19,7 +19,7 @@
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionIntroDialog.h"
 #include "ui/editors/captions/CaptionPane.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "tests/app/AppUiFixture.h"
 #include "tests/app/OtherProgramWindows.h"
 #include "tests/support/media/TestClip.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 extern char** environ;
 

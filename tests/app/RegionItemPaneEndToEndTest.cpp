@@ -21,8 +21,8 @@ extern "C" {
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/panes/items/RegionItemPane.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

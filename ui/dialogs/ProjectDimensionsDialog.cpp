@@ -12,9 +12,9 @@
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/DialogIds.h"
-#include "ui/toolkit/HelpSystem.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/services/HelpSystem.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

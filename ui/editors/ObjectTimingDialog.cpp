@@ -15,7 +15,7 @@
 #include "model/markers/TimelineMarkers.h"
 #include "resources/StringTable.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

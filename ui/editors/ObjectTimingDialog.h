@@ -3,7 +3,7 @@
 // packaged player (go on playing, go to a time, open an address, go to a mark) and the
 // two options. Edits a copy of the object's anchor; the caller takes Anchor() on OK.
 #include "model/overlays/ObjectTimeAnchor.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class TimelineMarkers;
 class wxCheckBox;

@@ -28,7 +28,7 @@
 #include "ui/editors/core/ObjectNumbers.h"
 #include "ui/editors/core/OverlayPlacementRules.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

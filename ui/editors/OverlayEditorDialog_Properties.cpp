@@ -25,9 +25,9 @@
 #include "ui/editors/core/OverlayObjectKinds.h"
 #include "ui/editors/core/OverlayPlacementRules.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

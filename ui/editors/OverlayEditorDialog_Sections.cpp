@@ -12,9 +12,9 @@
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/WhiteTextCheck.h"
 #include "model/overlays/OverlayObject.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/editors/core/StyleEditEntries.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "ui/editors/StyleMarginPreview.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/OverlayStyleRecords.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

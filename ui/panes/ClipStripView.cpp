@@ -17,7 +17,7 @@
 #include "ui/panes/StripDropTarget.h"
 #include "ui/panes/core/ClipMarkerNames.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ItemParamsHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 using namespace soundmapping;
 

@@ -16,7 +16,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/toolkit/ToolbarIcon.h"
+#include "ui/toolkit/drawing/ToolbarIcon.h"
 
 namespace {
 

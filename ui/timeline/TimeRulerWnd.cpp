@@ -7,7 +7,7 @@
 #include "ui/timeline/core/elements/RulerHandlesElement.h"
 #include "ui/timeline/core/layout/RulerTicks.h"
 #include "ui/timeline/core/layout/TimeScale.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/tracks/ClipTrackEditor.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/toolkit/QuestionDialog.h"
+#include "ui/toolkit/dialogs/QuestionDialog.h"
 
 namespace {
 

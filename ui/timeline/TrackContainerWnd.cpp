@@ -2,7 +2,7 @@
 
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/core/layout/TrackHeightLayout.h"
-#include "ui/toolkit/UiColour.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -17,7 +17,7 @@
 #include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/toolkit/controls/CheckTreeListBox.h"
 #include "ui/wizards/ImageWnd.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/StartMarker.h"

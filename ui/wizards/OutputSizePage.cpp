@@ -14,7 +14,7 @@
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/FrameRateText.h"
 #include "ui/wizards/core/OutputSizeRules.h"

@@ -15,7 +15,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HelpSystem.h"
+#include "ui/toolkit/services/HelpSystem.h"
 #include "ui/wizards/ImageWnd.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PicturePlacementPreview.h"

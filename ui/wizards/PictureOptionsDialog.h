@@ -6,7 +6,7 @@
 #include <array>
 
 #include "document/settings/PicturePlacement.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class PicturePlacementPreview;
 class ProductionSettings;

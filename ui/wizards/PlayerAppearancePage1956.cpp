@@ -10,7 +10,7 @@
 #include "document/DocumentIds.h"
 #include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 

@@ -8,7 +8,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 #include "ui/wizards/core/PlayerPageIds.h"
 #include "ui/wizards/core/PlayerSizeEntry.h"
 

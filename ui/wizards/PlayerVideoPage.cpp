@@ -13,7 +13,7 @@
 #include "document/settings/SettingsRoles.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/FrameRateCombo.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PlayerOptionsSheet.h"

@@ -12,7 +12,7 @@
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "ui/dialogs/RenameDialog.h"
 #include "ui/dialogs/SettingsDialog3115.h"
 #include "ui/dialogs/TimeRangeDialog.h"
-#include "ui/toolkit/IconComboBox.h"
-#include "ui/toolkit/SortedListDialog.h"
+#include "ui/toolkit/controls/IconComboBox.h"
+#include "ui/toolkit/dialogs/SortedListDialog.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/support/TimeUnits.h"
 #include "ui/editors/ObjectTimingDialog.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

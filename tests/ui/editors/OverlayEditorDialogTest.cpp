@@ -28,14 +28,14 @@
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/StyleEditEntries.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 #include "document/richtext/RichTextToRtf.h"
 #include "document/assets/StyleFiles.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/FontPickerCombo.h"
-#include "ui/toolkit/FontSizeCombo.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/FontPickerCombo.h"
+#include "ui/toolkit/controls/FontSizeCombo.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

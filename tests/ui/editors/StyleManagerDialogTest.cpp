@@ -21,7 +21,7 @@
 #include "ui/editors/StyleManagerDialog.h"
 #include "ui/editors/StyleMarginPreview.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

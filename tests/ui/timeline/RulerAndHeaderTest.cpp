@@ -23,7 +23,7 @@
 
 #include <map>
 
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>

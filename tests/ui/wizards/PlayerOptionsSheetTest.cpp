@@ -24,7 +24,7 @@
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/StreamedPlayerOutput.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/AppearanceDialog34018.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"

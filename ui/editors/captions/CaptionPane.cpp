@@ -19,7 +19,7 @@
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/core/CaptionPasteThrottle.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

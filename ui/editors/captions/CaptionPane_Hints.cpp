@@ -13,7 +13,7 @@
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

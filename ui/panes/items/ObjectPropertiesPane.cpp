@@ -15,7 +15,7 @@
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
 #include "ui/panes/items/ComposedFrameSize.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 using namespace insetplacement;
 

@@ -24,8 +24,8 @@
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/RegionItemHost.h"
 #include "ui/panes/items/ComposedFrameSize.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

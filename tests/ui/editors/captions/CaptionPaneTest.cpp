@@ -24,7 +24,7 @@
 #include "ui/editors/captions/CaptionMarkerStrip.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 
