@@ -4,7 +4,7 @@
 // and the timed, kinded events made of them. Times are 100-ns units on the timeline,
 // rectangles recording pixels relative to the capture rectangle's top-left corner.
 #include "analysis/ActivityRect.h"
-#include "model/RecordingContent.h"
+#include "model/media/RecordingContent.h"
 
 #include <cstdint>
 #include <memory>

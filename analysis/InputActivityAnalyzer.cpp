@@ -4,9 +4,9 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/AnalysisTimelineView.h"
 #include "analysis/RegionKeyframeDeriver.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "resources/AskUser.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "analysis/RecordingActivitySource.h"
 
 #include "document/media/RecordingFileReader.h"
-#include "model/RecordingNumber.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/media/RecordingNumber.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <wx/filename.h>
 

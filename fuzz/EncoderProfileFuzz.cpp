@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "production/EncoderChoice.h"
 #include "production/MediaFileEncoder.h"

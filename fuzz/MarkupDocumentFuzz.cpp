@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/MarkupDocument.h"
-#include "document/PlayerPageSettings.h"
-#include "document/QuickTimeExportSettings.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/settings/PlayerPageSettings.h"
+#include "document/settings/QuickTimeExportSettings.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // either succeeds or is refused, and the open project survives either way. The seeds
 // name media in MediaFolder, which the set-up writes, so that a load goes on past the
 // media check into the reflow and the renderer's build.
-#include "document/MarkupDocument.h"
-#include "document/ProjectDocument.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/media/TestClip.h"
 
 #include <cstddef>

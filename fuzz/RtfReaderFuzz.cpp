@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/RichTextToRtf.h"
-#include "document/RtfToRichText.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/richtext/RtfToRichText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

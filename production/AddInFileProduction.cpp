@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "document/FileNameText.h"
-#include "document/OutputFileSet.h"
-#include "document/ProductionSettings.h"
+#include "document/output/FileNameText.h"
+#include "document/output/OutputFileSet.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/AddInOutputList.h"

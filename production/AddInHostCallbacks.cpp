@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "document/OutputFileNames.h"
-#include "document/OutputFileSet.h"
-#include "document/OutputNaming.h"
-#include "document/OutputTypeTable.h"
-#include "document/PropertyDefinitions.h"
-#include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "document/output/OutputFileNames.h"
+#include "document/output/OutputFileSet.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
 #include "production/PlayerArea.h"

@@ -2,11 +2,11 @@
 // switches, the names of its page, companion files and extra outputs.
 #include "production/AddInHostCallbacks.h"
 
-#include "document/FileNameText.h"
-#include "document/MarkupDocument.h"
-#include "document/OutputFileNames.h"
-#include "document/OutputFileSet.h"
-#include "document/OutputNaming.h"
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputFileNames.h"
+#include "document/output/OutputFileSet.h"
+#include "document/output/OutputNaming.h"
 #include "platform/files/PathHelpers.h"
 #include "production/HistorySettingsRoles.h"
 #include "production/PlayerPageTexts.h"

@@ -8,8 +8,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "document/MarkupDocument.h"
-#include "document/ModalProgressRun.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/package/ModalProgressRun.h"
 #include "platform/dynlib/TrustedLibrary.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"

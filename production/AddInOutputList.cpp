@@ -1,7 +1,7 @@
 #include "production/AddInOutputList.h"
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "platform/files/PathHelpers.h"
 
 namespace AddInOutputList {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PageTemplate.h"

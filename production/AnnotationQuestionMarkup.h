@@ -6,7 +6,7 @@
 // the annotation is escaped: nothing typed can change the markup.
 #include <wx/string.h>
 
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 
 namespace questionmarkup {
 

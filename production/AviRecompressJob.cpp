@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/ScreenCodecSettings.h"
+#include "document/settings/ScreenCodecSettings.h"
 #include "platform/avi/AviInfoList.h"
 #include "platform/avi/FourCC.h"
 #include "platform/avi/RiffFile.h"

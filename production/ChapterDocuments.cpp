@@ -4,9 +4,9 @@
 #include <mutex>
 #include <string>
 
-#include "document/FileNameText.h"
-#include "document/MarkupFiles.h"
-#include "document/MarkupSyntax.h"
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/markup/MarkupSyntax.h"
 #include "document/media/CaptionFileWriter.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"

@@ -5,9 +5,9 @@
 
 #include <wx/filename.h>
 
-#include "document/PresetList.h"
-#include "document/ProjectDocument.h"
-#include "document/SettingsRoles.h"
+#include "document/assets/PresetList.h"
+#include "document/project/ProjectDocument.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/ModelProduction.h"

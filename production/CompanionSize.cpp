@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "production/ProductionExportJob.h"
 #include "production/SessionRoles.h"
 

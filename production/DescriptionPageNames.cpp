@@ -1,9 +1,9 @@
 #include "production/DescriptionPageNames.h"
 
-#include "document/OutputFileNames.h"
-#include "document/OutputListSettings.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/OutputListSettings.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/ChapterEntry.h"
+#include "model/markers/ChapterEntry.h"
 
 struct DescriptionSpan {
     int64_t start = 0, end = 0;

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PageTemplate.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
-#include "document/OutputSize.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/output/OutputSize.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
 #include "platform/movie/MovieSession.h"

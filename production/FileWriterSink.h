@@ -15,7 +15,7 @@
 
 #include "platform/media/render/RenderSink.h"
 #include "playback/BoundedQueue.h"
-#include "playback/FramePool.h"
+#include "playback/preview/FramePool.h"
 #include "production/HeldPicture.h"
 #include "production/MediaFileEncoder.h"
 #include "production/OutputFrameComposer.h"

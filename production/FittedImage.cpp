@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/FileNameText.h"
-#include "document/PictureImage.h"
+#include "document/output/FileNameText.h"
+#include "document/assets/PictureImage.h"
 #include "platform/files/PathHelpers.h"
 
 bool WriteFittedImage(const wxString& source, const wxString& target, int width, int height, uint32_t background)

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectSettingsHost.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectSettingsHost.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/media/edit/TransitionType.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionRenderers.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // Threads: held on the render thread, read and released on the compose thread.
 #include "platform/media/probe/FfmpegHandles.h"
 #include "platform/media/render/VideoPicture.h"
-#include "playback/FramePool.h"
+#include "playback/preview/FramePool.h"
 
 class HeldPicture {
 public:

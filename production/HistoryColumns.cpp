@@ -4,7 +4,7 @@
 
 #include <wx/datetime.h>
 
-#include "document/OutputSize.h"
+#include "document/output/OutputSize.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionRecord.h"
 #include "resources/StringTable.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 
 // How long a recorded production may be, in milliseconds; 0 or less: no limit.
 inline int ProductionLengthLimitMs(const ProductionSettings& s) { return s.general.duration1248; }

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "document/ProductionEngine.h"
-#include "document/SettingsSummary.h"
-#include "document/SummaryWriters.h"
+#include "document/output/ProductionEngine.h"
+#include "document/output/SettingsSummary.h"
+#include "document/output/SummaryWriters.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionRecord.h"
 #include "resources/StringTable.h"

@@ -1,9 +1,9 @@
 #include "production/ModelProduction.h"
 
-#include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "production/StreamedBackEnds.h"

@@ -6,10 +6,10 @@
 // over reaches the encoder as it was decoded, without any conversion.
 //
 // Threads: set up on the job's thread, then used on the compose thread only.
-#include "playback/OverlayCompositor.h"
-#include "playback/OverlayRenderer.h"
-#include "playback/RgbComposeTarget.h"
-#include "playback/YuvComposeTarget.h"
+#include "playback/compose/OverlayCompositor.h"
+#include "playback/compose/OverlayRenderer.h"
+#include "playback/compose/RgbComposeTarget.h"
+#include "playback/compose/YuvComposeTarget.h"
 #include "production/MediaFileEncoder.h"
 
 class OutputFrameComposer {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupFiles.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "production/PlayerArea.h"
 
-#include "document/PlayerPageSettings.h"
+#include "document/settings/PlayerPageSettings.h"
 
 namespace {
 

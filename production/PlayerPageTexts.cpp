@@ -1,7 +1,7 @@
 #include "production/PlayerPageTexts.h"
 
-#include "document/OutputFileNames.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/SettingsRoles.h"
 #include "resources/StringTable.h"
 
 namespace {

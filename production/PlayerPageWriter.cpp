@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "document/FileNameText.h"
+#include "document/output/FileNameText.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PageTemplate.h"
 #include "resources/StringTable.h"

@@ -2,13 +2,13 @@
 // the captions each piece shows.
 #include "production/ProductionDescription.h"
 
-#include "document/MarkupDocument.h"
-#include "document/OutputNaming.h"
-#include "document/ProductionSettings.h"
-#include "model/AnnotationElement.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputNaming.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/overlays/AnnotationElement.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/OverlayObject.h"
-#include "playback/TimelineRenderer.h"
+#include "model/overlays/OverlayObject.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/AnnotationQuestionMarkup.h"
 #include "production/ProductionSession.h"
 

@@ -1,8 +1,8 @@
 #include "production/ProductionExportJob.h"
 
-#include "document/ProductionSettings.h"
-#include "document/WaveFormatBlocks.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/WaveFormatBlocks.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/media/render/RenderEngine.h"
 #include "production/FileWriterSink.h"

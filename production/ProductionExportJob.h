@@ -14,9 +14,9 @@
 #include <mutex>
 #include <vector>
 
-#include "document/ProductionEngine.h"
-#include "playback/RendererOutputSettings.h"
-#include "playback/TimelineRenderer.h"
+#include "document/output/ProductionEngine.h"
+#include "playback/renderer/RendererOutputSettings.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/EncoderChoice.h"
 #include "ui/toolkit/core/ProgressOwner.h"
 

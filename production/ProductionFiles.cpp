@@ -8,7 +8,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "document/OutputTypeTable.h"
+#include "document/output/OutputTypeTable.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/ProcessFiles.h"
 #include "platform/files/UserFolders.h"

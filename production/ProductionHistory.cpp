@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"

@@ -7,14 +7,14 @@
 
 #include <wx/datetime.h>
 
-#include "document/FileNameText.h"
-#include "document/OutputTypeTable.h"
-#include "document/SettingsRoles.h"
-#include "model/ChapterEntries.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/output/FileNameText.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/markers/ChapterEntries.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/HistorySettingsRoles.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"

@@ -1,7 +1,7 @@
 #include "production/ProductionOutputSize.h"
 
-#include "document/OutputSize.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputSize.h"
+#include "document/settings/ProductionSettings.h"
 
 void GetProductionOutputSize(const ProductionSettings& settings, const ExportJob* job, int* width, int* height)
 {

@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "document/FileNameText.h"
-#include "document/MarkupDocument.h"
-#include "document/SettingsArchive.h"
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/settings/SettingsArchive.h"
 #include "production/HistorySettingsRoles.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"

@@ -22,7 +22,7 @@
 
 #include <wx/string.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "production/ProducedFileEntry.h"
 
 class MarkupDocument;

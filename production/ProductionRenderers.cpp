@@ -1,7 +1,7 @@
 #include "production/ProductionRenderers.h"
 
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 
 void InstallProductionRendererFactory(RendererOutputSettings* settings)
 {

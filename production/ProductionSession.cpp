@@ -1,7 +1,7 @@
 #include "production/ProductionSession.h"
 
-#include "document/OutputNaming.h"
-#include "model/TimelineModel.h"
+#include "document/output/OutputNaming.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/AddInManager.h"

@@ -18,9 +18,9 @@
 
 #include <wx/string.h>
 
-#include "document/OutputFileSet.h"
-#include "document/ProductionSettings.h"
-#include "document/TypeDefaultsSession.h"
+#include "document/output/OutputFileSet.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/output/TypeDefaultsSession.h"
 #include "platform/base/HResult.h"
 #include "production/ProductionBackEnds.h"
 #include "production/ResultReport.h"

@@ -3,10 +3,10 @@
 #include <chrono>
 #include <filesystem>
 
-#include "document/OutputNaming.h"
-#include "document/TypeDefaults.h"
-#include "model/RendererSurface.h"
-#include "model/TimelineModel.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/TypeDefaults.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "production/AskUserOnUiThread.h"
 #include "production/ProductionExportJob.h"

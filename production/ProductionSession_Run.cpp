@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/OutputNaming.h"
-#include "document/OutputTypeTable.h"
-#include "document/FolderLocations.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/FolderLocations.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"

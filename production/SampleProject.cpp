@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/files/PathHelpers.h"
 #include "production/GeneratedProject.h"
 #include "production/MediaFileEncoder.h"

@@ -1,7 +1,7 @@
 #include "production/SegmentOutputs.h"
 
-#include "document/ChapterOutputs.h"
-#include "document/OutputNaming.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/OutputNaming.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"

@@ -2,8 +2,8 @@
 // The settings a production session reads, named by their role. The groups number
 // most of their fields by position; this is the one place that says which field
 // plays which role for the session.
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 
 inline const wxString& OutputFolderOf(const ProductionSettings& s) { return s.output.format.outputFolder; }
 inline bool ProduceAudioOn(const ProductionSettings& s) { return s.output.format.includeAudio != 0; }

@@ -8,8 +8,8 @@
 
 #include <pugixml.hpp>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/ProductionFiles.h"

@@ -2,10 +2,10 @@
 
 #include <fstream>
 
-#include "document/FileNameText.h"
-#include "document/OutputTypeTable.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/FileNameText.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/AviRecompressJob.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/frame/ProjectTitle.h"
-#include "document/ProjectFormat.h"
+#include "document/project/ProjectFormat.h"
 #include "platform/files/PathHelpers.h"
 
 namespace fs = std::filesystem;

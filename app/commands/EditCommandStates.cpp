@@ -1,7 +1,7 @@
 #include "app/commands/EditCommandStates.h"
 
 #include "app/commands/EditCommandIds.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <wx/weakref.h>
 
 #include "app/commands/FileListProduction.h"
-#include "document/PresetList.h"
-#include "document/ProductionSettings.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/ExportProgressDialog.h"
+#include "ui/toolkit/dialogs/ExportProgressDialog.h"
 #include "ui/wizards/BatchReportDialog.h"
 #include "ui/wizards/FileListBatch.h"
 

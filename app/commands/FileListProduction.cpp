@@ -5,10 +5,10 @@
 #include <wx/datetime.h>
 
 #include "app/media/MediaTimeline.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/ProductionExportJob.h"

@@ -1,7 +1,7 @@
 #include "app/commands/JunctionMenuChoices.h"
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 

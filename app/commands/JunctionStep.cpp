@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 
 std::vector<int64_t> StripJunctionTimes(const TimelineModel& model)
 {

@@ -1,6 +1,6 @@
 #include "app/commands/LinkedStreams.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
 std::vector<int> FollowingLinkedStreams(const HeaderState& header)
 {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
-#include "model/OverlayObject.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/project/ProjectDocument.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 
 namespace {

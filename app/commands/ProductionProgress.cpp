@@ -4,7 +4,7 @@
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/ProgressDialog.h"
+#include "ui/toolkit/dialogs/ProgressDialog.h"
 
 ShowProduction ShowInProgressDialog(wxWindow* parent, int titleId, int statusId)
 {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "resources/AskUser.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/commands/SettingsToggles.h"
 
-#include "document/GeneralSettings.h"
-#include "document/MainWindowSettings.h"
+#include "document/settings/GeneralSettings.h"
+#include "document/preferences/MainWindowSettings.h"
 
 namespace {
 

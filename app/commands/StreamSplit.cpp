@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 void SplitStreamAt(TimelineModel& model, int stream, int64_t time)
 {

@@ -6,10 +6,10 @@
 #include "app/media/MediaTimeline.h"
 #include "app/commands/StreamSplit.h"
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "app/commands/StreamSplit.h"
 #include "app/commands/UndoableEdit.h"
-#include "document/ProjectDocument.h"
-#include "model/ItemFlags.h"
-#include "model/StreamType.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/ItemFlags.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
 #include "resources/AskUser.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "app/commands/UndoableEdit.h"
 
-#include "document/ProjectDocument.h"
-#include "document/UndoSnapshot.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/UndoSnapshot.h"
 #include "resources/StringTable.h"
 
 UndoableEdit::UndoableEdit(ProjectDocument& document, ViewFiller fillView, std::function<void()> afterStep)

@@ -9,7 +9,7 @@
 #include "ui/dialogs/RenameDialog.h"
 #include "ui/dialogs/SettingsDialog3115.h"
 #include "ui/dialogs/TimeRangeDialog.h"
-#include "ui/toolkit/NumberEntryDialog.h"
+#include "ui/toolkit/dialogs/NumberEntryDialog.h"
 
 namespace {
 

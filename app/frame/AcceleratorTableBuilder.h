@@ -7,7 +7,7 @@
 
 #include <wx/accel.h>
 
-#include "document/HotkeyTable.h"
+#include "document/preferences/HotkeyTable.h"
 
 // The wx form of one entry: the Ctrl, Alt and Shift flags, and function keys
 // 1-12 as WXK_F1..WXK_F12.

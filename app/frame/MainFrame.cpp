@@ -31,7 +31,7 @@
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/companions/ProgramLauncher.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 

@@ -20,11 +20,11 @@
 #include "app/media/SupportedMediaFile.h"
 #include "app/startup/WelcomeDialog.h"
 #include "app/frame/WindowPlacement.h"
-#include "document/ProjectFormat.h"
-#include "document/UndoSnapshot.h"
-#include "document/WorkingCopies.h"
+#include "document/project/ProjectFormat.h"
+#include "document/project/UndoSnapshot.h"
+#include "document/project/WorkingCopies.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
@@ -37,8 +37,8 @@
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
-#include "ui/toolkit/DockingBar.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/DockingBar.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 namespace {
 

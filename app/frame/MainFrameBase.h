@@ -18,11 +18,11 @@
 #include "app/frame/FramePanes.h"
 #include "app/startup/HandOffReceiver.h"
 #include "app/startup/OpenRequestQueue.h"
-#include "document/HotkeyTable.h"
-#include "document/MainWindowSettings.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "playback/PreviewLayout.h"
+#include "document/preferences/HotkeyTable.h"
+#include "document/preferences/MainWindowSettings.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
 
 class ClipBinPane;

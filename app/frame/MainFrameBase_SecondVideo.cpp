@@ -2,8 +2,8 @@
 // pane or the media library's preview strip.
 #include "app/frame/MainFrameBase.h"
 
-#include "model/TimelineModel.h"
-#include "playback/PreviewLayout.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/preview/PreviewLayout.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
 #include "ui/panes/ClipBinPane.h"

@@ -2,7 +2,7 @@
 // one undo step, and the sub-record editors come and go over the annotation list.
 #include "app/commands/UndoableEdit.h"
 #include "app/frame/MainFrame.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/UserFolders.h"
 #include "production/AnnotationQuestionMarkup.h"
 #include "resources/AskUser.h"

@@ -21,14 +21,14 @@
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
 #include "app/commands/WxEditDialogs.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

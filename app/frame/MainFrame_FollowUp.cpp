@@ -6,9 +6,9 @@
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/MainFrame.h"
 #include "app/companions/ProgramLauncher.h"
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 
 void MainFrame::SetProgramLauncher(std::unique_ptr<ProgramLauncher> launcher)
 {

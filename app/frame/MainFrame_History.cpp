@@ -7,9 +7,9 @@
 #include "playback/view/PreviewCanvas.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/timeline/TimelinePane.h"
-#include "document/UndoSnapshot.h"
+#include "document/project/UndoSnapshot.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 bool MainFrame::RestoreHistoryState(int index)
 {

@@ -8,18 +8,18 @@
 #include "app/frame/MainFrame.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "app/media/PictureObjectFile.h"
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
-#include "document/UndoSnapshot.h"
-#include "model/RendererSurface.h"
+#include "document/project/UndoSnapshot.h"
+#include "model/timeline/RendererSurface.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

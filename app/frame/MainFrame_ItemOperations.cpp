@@ -13,12 +13,12 @@
 #include "app/commands/RecordEdits.h"
 #include "app/commands/StripEdits.h"
 #include "app/commands/UndoableEdit.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {

@@ -3,16 +3,16 @@
 // undoable edits and shows every placement change in the preview at once.
 #include "app/commands/TimelineEdits.h"
 #include "app/frame/MainFrame.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "ui/timeline/TimelinePane.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

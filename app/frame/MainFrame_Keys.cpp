@@ -13,7 +13,7 @@
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
-#include "ui/toolkit/TypingFocus.h"
+#include "ui/toolkit/services/TypingFocus.h"
 
 namespace {
 

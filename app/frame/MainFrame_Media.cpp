@@ -4,7 +4,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "app/frame/MainFrameDropTarget.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"

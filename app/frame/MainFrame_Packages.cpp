@@ -3,7 +3,7 @@
 #include "app/AppStringIds.h"
 #include "app/media/DroppedFiles.h"
 #include "app/frame/MainFrame.h"
-#include "document/ProjectPackages.h"
+#include "document/package/ProjectPackages.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"

@@ -14,9 +14,9 @@
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
 #include "app/frame/PreviewCanvasBinding.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "document/ProductionSettings.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "app/frame/MainFrame.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeSelectionModel.h"
 #include "ui/timeline/TimelinePane.h"
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/editing/MediaDropRules.h"
 
 namespace {
 

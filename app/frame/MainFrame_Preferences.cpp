@@ -8,11 +8,11 @@
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/MenuShortcuts.h"
 #include "app/frame/MainFrame.h"
-#include "document/PresetList.h"
-#include "document/StoredTaskTemplate.h"
-#include "document/WorkingCopies.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/assets/PresetList.h"
+#include "document/preferences/StoredTaskTemplate.h"
+#include "document/project/WorkingCopies.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
@@ -21,8 +21,8 @@
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/dialogs/core/ProjectSourceFacts.h"
-#include "ui/toolkit/PaneFormView.h"
-#include "ui/toolkit/SortedListDialog.h"
+#include "ui/toolkit/panels/PaneFormView.h"
+#include "ui/toolkit/dialogs/SortedListDialog.h"
 
 namespace {
 

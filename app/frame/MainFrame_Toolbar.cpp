@@ -14,7 +14,7 @@
 #include "app/frame/MainFrame.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/toolkit/ToolbarIcon.h"
+#include "ui/toolkit/drawing/ToolbarIcon.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "app/frame/AcceleratorTableBuilder.h"
 #include "app/commands/EditCommandIds.h"
 #include "app/frame/MainFrame.h"
-#include "document/HotkeyClash.h"
-#include "document/HotkeyTable.h"
+#include "document/preferences/HotkeyClash.h"
+#include "document/preferences/HotkeyTable.h"
 
 namespace MenuShortcuts {
 namespace {

@@ -4,14 +4,14 @@
 
 #include <wx/aui/framemanager.h>
 
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "model/AnnotationElement.h"
-#include "model/RecordingRecord.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/media/RecordingRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
 
 PreviewCanvasBinding::PreviewCanvasBinding(PreviewCanvas& canvas, const ProductionSettings& settings,

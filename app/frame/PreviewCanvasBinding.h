@@ -9,8 +9,8 @@
 
 #include <wx/string.h>
 
-#include "playback/PreviewCanvasHost.h"
-#include "playback/PreviewProject.h"
+#include "playback/preview/PreviewCanvasHost.h"
+#include "playback/preview/PreviewProject.h"
 #include "ui/hosts/PreviewCanvasSlot.h"
 
 class PreviewCanvas;

@@ -1,7 +1,7 @@
 #include "app/frame/PreviewPaneBinding.h"
 
 #include "app/frame/MainFrameBase.h"
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 #include "playback/view/PreviewPane.h"
 
 PreviewPaneBinding::PreviewPaneBinding(MainFrameBase& frame, PreviewPane& pane, PreviewLayout& layout)

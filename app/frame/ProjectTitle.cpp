@@ -1,7 +1,7 @@
 #include "app/frame/ProjectTitle.h"
 
 #include "app/AppStringIds.h"
-#include "document/ProjectFormat.h"
+#include "document/project/ProjectFormat.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 

@@ -2,7 +2,7 @@
 
 #include <wx/menu.h>
 
-#include "document/PathList.h"
+#include "document/preferences/PathList.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

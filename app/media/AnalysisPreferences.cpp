@@ -1,6 +1,6 @@
 #include "app/media/AnalysisPreferences.h"
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeValues.h"
 #include "platform/profile/ProfileStore.h"
 

@@ -1,8 +1,8 @@
 #include "app/media/DroppedFiles.h"
 
 #include "app/media/SupportedMediaFile.h"
-#include "document/ProjectFormat.h"
-#include "model/RecordingNumber.h"
+#include "document/project/ProjectFormat.h"
+#include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 
 bool IsDroppableFile(const wxString& path)

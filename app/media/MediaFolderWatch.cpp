@@ -1,8 +1,8 @@
 #include "app/media/MediaFolderWatch.h"
 
-#include "model/MediaChangeRecord.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/media/MediaChangeRecord.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 
 void MediaFolderWatch::FollowFolderOf(const wxString& path)

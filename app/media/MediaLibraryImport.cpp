@@ -4,8 +4,8 @@
 
 #include <wx/hashmap.h>
 
-#include "document/ProjectDocument.h"
-#include "model/TimelineModel.h"
+#include "document/project/ProjectDocument.h"
+#include "model/timeline/TimelineModel.h"
 
 int AddFilesToLibrary(ProjectDocument& document, const std::vector<wxString>& paths)
 {

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeValues.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectFormat.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectFormat.h"
 #include "document/media/RecordingFileReader.h"
-#include "model/MediaFileInfo.h"
-#include "model/RecordingNumber.h"
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "model/media/MediaFileInfo.h"
+#include "model/media/RecordingNumber.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "model/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectD.h"
 
 std::unique_ptr<OverlayObject> MakePictureObject(const wxString& path)
 {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "document/OutputType.h"
-#include "document/OutputTypeTable.h"
-#include "model/RecordingNumber.h"
+#include "document/output/OutputType.h"
+#include "document/output/OutputTypeTable.h"
+#include "model/media/RecordingNumber.h"
 
 bool IsSupportedMediaFile(const wxString& path)
 {

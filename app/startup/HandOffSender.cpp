@@ -2,8 +2,8 @@
 
 #include "app/AppStringIds.h"
 #include "app/startup/StartupModes.h"
-#include "document/OutputTypeTable.h"
-#include "model/RecordingNumber.h"
+#include "document/output/OutputTypeTable.h"
+#include "model/media/RecordingNumber.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/handoff/HandOffClient.h"
 #include "resources/StringTable.h"

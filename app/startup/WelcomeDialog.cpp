@@ -13,7 +13,7 @@
 #include "platform/handoff/CopyDataPacket.h"
 #include "platform/files/UserFolders.h"
 #include "resources/AskUser.h"
-#include "ui/toolkit/HelpSystem.h"
+#include "ui/toolkit/services/HelpSystem.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <wx/dialog.h>
 
-#include "document/PathList.h"
+#include "document/preferences/PathList.h"
 
 class HandOffTarget;
 class wxCheckBox;

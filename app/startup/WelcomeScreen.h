@@ -2,7 +2,7 @@
 // When the welcome dialog comes up: at start (when no file was named) if the user
 // asked for it, or whenever forced. The user's choice of its check box is stored
 // either way.
-#include "document/PathList.h"
+#include "document/preferences/PathList.h"
 
 class HandOffTarget;
 class ProfileStore;

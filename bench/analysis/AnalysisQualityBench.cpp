@@ -12,7 +12,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/InputActivityAnalyzer.h"
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 
 #include <benchmark/benchmark.h>

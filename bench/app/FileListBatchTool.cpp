@@ -7,7 +7,7 @@
 #include <wx/init.h>
 
 #include "app/commands/FileListProduction.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "production/ProductionRenderers.h"
 #include "ui/wizards/FileListBatch.h"

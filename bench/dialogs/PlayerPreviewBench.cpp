@@ -8,14 +8,14 @@
 
 #include <stdexcept>
 
-#include "document/ProductionSettings.h"
-#include "model/CaptionRecord.h"
-#include "model/StreamType.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/ImageFileWriter.h"
-#include "playback/ThumbnailPicture.h"
-#include "playback/TimelineRenderer.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/compose/ImageFileWriter.h"
+#include "playback/thumbnails/ThumbnailPicture.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/dialogs/core/PlayerPreviewFile.h"

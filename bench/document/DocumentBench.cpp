@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "document/MarkupDocument.h"
-#include "document/ProductionSettings.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/profile/ProfileStore.h"
 
 namespace {

@@ -14,11 +14,11 @@
 
 #include "bench/ProcessStatus.h"
 #include "bench/document/PugiReference.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "document/PackageManifest.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectPackages.h"
+#include "document/package/PackageManifest.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/package/ProjectPackages.h"
 #include "platform/base/LocalTimeZone.h"
 #include "platform/prompt/ScriptedPrompt.h"
 

@@ -27,15 +27,15 @@
 
 #include "bench/ProcessStatus.h"
 #include "bench/document/PugiReference.h"
-#include "document/MarkupDocument.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "model/OverlayObjectA.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 
 namespace {
 

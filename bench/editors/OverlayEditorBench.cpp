@@ -16,9 +16,9 @@
 
 #include "bench/panes/BenchUiLoop.h"
 #include "bench/timeline/BenchWxApp.h"
-#include "document/RtfToRichText.h"
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
+#include "document/richtext/RtfToRichText.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"

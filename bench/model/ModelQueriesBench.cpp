@@ -1,8 +1,8 @@
 // Builds models of 1,000 to 100,000 items spread over the streams and times the
 // per-stream queries and the lookups by id and by time. Each query walks the items
 // at most once (plus a sort of one stream's ids), so its cost grows linearly.
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // made longer in the middle of the main stream). The model has no renderer, so the
 // figures are the model's own work: buckets, cut rounding, transition records and the
 // private copy of every item.
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 
 #include <benchmark/benchmark.h>

@@ -18,7 +18,7 @@
 
 #include "bench/panes/BenchUiLoop.h"
 #include "bench/timeline/BenchWxApp.h"
-#include "playback/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/panes/ClipBinPane.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The picture-in-picture set-up both playback benchmarks measure: a 480x270 second video
 // in the lower right corner of a 1080p frame, and a caption under the picture.
-#include "playback/RendererOutputSettings.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/RendererOutputSettings.h"
+#include "playback/renderer/TimelineRenderer.h"
 
 inline void PlaceSecondVideoAndCaption(TimelineRenderer& renderer, int secondId, int frameWidth, int frameHeight,
                                        RendererOutputSettings& settings)

@@ -15,14 +15,14 @@
 #include <random>
 #include <stdexcept>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaInfoCache.h"
-#include "playback/MediaInfoWorker.h"
-#include "playback/PreviewPipeline.h"
-#include "playback/ThumbnailWorker.h"
-#include "playback/TimelineRenderer.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoWorker.h"
+#include "playback/preview/PreviewPipeline.h"
+#include "playback/thumbnails/ThumbnailWorker.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"

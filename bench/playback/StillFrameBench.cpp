@@ -6,12 +6,12 @@
 #include <stdexcept>
 
 #include "bench/playback/CaptionedPictureInPicture.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectE.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/GeneratedProject.h"
 

@@ -5,16 +5,16 @@
 // picture is decoded. Besides the real time, process_cpu_ms gives the CPU time of all
 // threads. A run in which a clip got no picture is an error. Needs a
 // display (run under xvfb-run): the track is a window.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaInfoCache.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 
 #include "bench/timeline/BenchWxApp.h"
 

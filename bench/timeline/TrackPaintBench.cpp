@@ -5,13 +5,13 @@
 // 1,920 clips at once). A wheel step (one line of scrolling) and a wheel zoom step
 // are timed with the full repaint that follows them, the most a step can cost. A run
 // that drew no clip, or a hit test that found none, is an error.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackRow.h"
 
 #include "bench/timeline/BenchWxApp.h"
 

@@ -6,17 +6,17 @@
 // (the last shows the whole hour). frame_budget_ratio is the paint's time over the
 // 16 ms of a frame at 60 Hz. Needs a display (run under xvfb-run): the row paints
 // through wx. A run that drew no waveform, or a first paint that decoded, is an error.
-#include "model/LevelEnvelope.h"
-#include "model/MediaSourceCache.h"
-#include "model/StreamType.h"
+#include "model/media/LevelEnvelope.h"
+#include "model/media/MediaSourceCache.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackRow.h"
 
 #include "bench/timeline/BenchWxApp.h"
 

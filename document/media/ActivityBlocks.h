@@ -2,7 +2,7 @@
 // The recorded activity lists as byte blocks: fixed-size little-endian records, one
 // after another. Reading refuses a block whose size is not a whole number of records
 // or that holds more than the limit.
-#include "model/RecordingContent.h"
+#include "model/media/RecordingContent.h"
 
 #include <cstdint>
 #include <optional>

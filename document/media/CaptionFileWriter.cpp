@@ -1,6 +1,6 @@
 #include "document/media/CaptionFileWriter.h"
 
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupFiles.h"
 #include "model/TimeValues.h"
 #include "resources/AskUser.h"
 

@@ -3,7 +3,7 @@
 // milliseconds, and a caption text whose times are clock values, in two forms. Of each
 // caption the files carry its time and its first three line texts. Written as UTF-8,
 // so no character of a caption is lost.
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 
 #include <cstdint>
 #include <vector>

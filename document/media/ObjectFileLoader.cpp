@@ -1,9 +1,9 @@
 #include "document/media/ObjectFileLoader.h"
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/MediaFolders.h"
+#include "model/media/MediaFolders.h"
 
 #include <wx/filename.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Loads an overlay object from an object file: the first object the file describes,
 // given a fresh object id from the process-wide counter of loaded objects.
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "document/media/OverlayObjectElements.h"
 
-#include "document/MarkupDocument.h"
-#include "document/OverlayKindFields.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/sections/OverlayKindFields.h"
 #include "document/media/OverlayObjectFactory.h"
 #include "platform/files/PathHelpers.h"
 

@@ -3,7 +3,7 @@
 // name, placement and times, and what its kind adds (a slide object's keyframe list).
 // Object documents are outside input: file names in them are reduced to one plain
 // name and looked up only in the given folders.
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 
 #include <memory>
 #include <vector>

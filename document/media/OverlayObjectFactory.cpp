@@ -1,11 +1,11 @@
 #include "document/media/OverlayObjectFactory.h"
 
-#include "model/OverlayObjectA.h"
-#include "model/OverlayObjectB.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
-#include "model/OverlayObjectE.h"
-#include "model/OverlayObjectF.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectB.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/overlays/OverlayObjectF.h"
 
 namespace {
 

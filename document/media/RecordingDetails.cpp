@@ -1,11 +1,11 @@
 #include "document/media/RecordingDetails.h"
 
 #include "document/media/RecordingFileReader.h"
-#include "model/CaptionRecord.h"
-#include "model/MediaDetails.h"
-#include "model/MediaFileDetails.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/media/MediaDetails.h"
+#include "model/media/MediaFileDetails.h"
 #include "model/ModelIds.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "document/media/RecordingFileReader.h"
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/ActivityBlocks.h"
 #include "document/media/RecordingFileNames.h"
 #include "platform/files/PathHelpers.h"

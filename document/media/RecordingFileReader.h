@@ -2,7 +2,7 @@
 // Reads a recording file (RecordingFileWriter). A recording file is outside input:
 // every activity block is checked against the size of its records and a limit, and
 // relative part names are taken in the recording's own folder.
-#include "model/RecordingContent.h"
+#include "model/media/RecordingContent.h"
 #include "platform/base/HResult.h"
 
 class MarkupDocument;

@@ -2,7 +2,7 @@
 // Writes a recording file: an element-tree document naming the recording's parts and
 // carrying its markers, captions and recorded input activity. Part files in the
 // recording's own folder are named by file name alone, so the folder can move.
-#include "model/RecordingContent.h"
+#include "model/media/RecordingContent.h"
 #include "platform/base/HResult.h"
 
 class MarkupDocument;

@@ -2,7 +2,7 @@
 // The result launcher of the program with windows: files open in their default
 // application and pages in the browser through the desktop, programs start with an
 // argument list (never a shell), and the result popup is a ResultPopupWindow.
-#include "document/ResultLauncher.h"
+#include "document/output/ResultLauncher.h"
 
 class DesktopResultLauncher : public DesktopOpener {
 public:

@@ -5,8 +5,8 @@
 // work without a window.
 #include <memory>
 
-#include "document/ModalProgressRun.h"
-#include "ui/toolkit/ProgressDialog.h"
+#include "document/package/ModalProgressRun.h"
+#include "ui/toolkit/dialogs/ProgressDialog.h"
 
 class ProgressDialogRun : public ModalProgressRun {
 public:

@@ -4,7 +4,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
-#include "document/ResultLauncher.h"
+#include "document/output/ResultLauncher.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 

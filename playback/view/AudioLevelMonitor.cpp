@@ -5,7 +5,7 @@
 #include <wx/dcbuffer.h>
 
 #include "playback/PlaybackIds.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/prompt/UserPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"

@@ -6,9 +6,9 @@
 
 #include <wx/window.h>
 
-#include "playback/AudioFilePlayer.h"
-#include "playback/PreviewRequestQueue.h"
-#include "playback/PreviewSourceEvents.h"
+#include "playback/audio/AudioFilePlayer.h"
+#include "playback/preview/PreviewRequestQueue.h"
+#include "playback/preview/PreviewSourceEvents.h"
 
 class AudioLevelMonitor : public wxWindow {
 public:

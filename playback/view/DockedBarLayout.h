@@ -3,7 +3,7 @@
 // preview pane) in the main window's docking manager.
 #include <wx/aui/framemanager.h>
 
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 
 // Stores where the bar floats (or would float), whether it is docked and, docked at a
 // side, its width.

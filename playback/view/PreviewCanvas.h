@@ -12,9 +12,9 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
-#include "playback/PreviewCanvasTransport.h"
-#include "playback/PreviewLayout.h"
-#include "playback/PreviewMediaOpeners.h"
+#include "playback/preview/PreviewCanvasTransport.h"
+#include "playback/preview/PreviewLayout.h"
+#include "playback/preview/PreviewMediaOpeners.h"
 #include "playback/view/AudioLevelMonitor.h"
 #include "playback/view/PreviewPlayerWnd.h"
 #include "playback/view/ProjectPreviewWnd.h"

@@ -5,8 +5,8 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "model/TimelineModel.h"
-#include "playback/PreviewLayout.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/preview/PreviewLayout.h"
 #include "playback/view/DockedBarLayout.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/PreviewPaneHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The clip preview player's window: the canvas shows it in modes 1 and 2 and opens one
 // media file in it at a time (Player().OpenMedia / OpenPicture).
-#include "playback/ClipPreviewPlayer.h"
+#include "playback/preview/ClipPreviewPlayer.h"
 #include "playback/view/VideoPreviewWindow.h"
 
 class PreviewPlayerWnd : public VideoPreviewWindow {

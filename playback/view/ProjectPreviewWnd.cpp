@@ -1,6 +1,6 @@
 #include "playback/view/ProjectPreviewWnd.h"
 
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 
 ProjectPreviewWnd::ProjectPreviewWnd(wxWindow* parent, const PlaybackClock* clock)
     : VideoPreviewWindow(parent), m_source(clock)

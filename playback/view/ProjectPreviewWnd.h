@@ -4,8 +4,8 @@
 // and brackets rebuilding the model with BeginUpdate and EndUpdate, which freeze the
 // preview and let it catch up afterwards, at the position it had. Edits in between
 // reach the preview through the renderer's rebuilds, which the source follows.
-#include "playback/PreviewCanvasEmptyRequest.h"
-#include "playback/ProjectPreviewSource.h"
+#include "playback/preview/PreviewCanvasEmptyRequest.h"
+#include "playback/preview/ProjectPreviewSource.h"
 #include "playback/view/VideoPreviewWindow.h"
 
 class ProjectPreviewWnd : public VideoPreviewWindow {

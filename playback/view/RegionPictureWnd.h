@@ -11,7 +11,7 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
-#include "playback/RegionTracker.h"
+#include "playback/preview/RegionTracker.h"
 
 class RegionPictureWnd : public wxWindow {
 public:

@@ -1,7 +1,7 @@
 #include "playback/view/RegionSelectionView.h"
 #include "playback/view/RegionTrackerDrawing.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
-#include "playback/RegionTracker.h"
+#include "playback/preview/RegionTracker.h"
 #include "playback/view/RegionTrackerDrawing.h"
 
 class TimelineModel;

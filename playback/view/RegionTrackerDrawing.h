@@ -6,7 +6,7 @@
 #include <wx/cursor.h>
 #include <wx/dc.h>
 
-#include "playback/RegionTracker.h"
+#include "playback/preview/RegionTracker.h"
 
 inline constexpr uint32_t kRegionFrameColour = 0x00FF00;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The transition preview's window: the canvas shows it in mode 0 and gives it the
 // transition type the user picked (Preview().SetTransition).
-#include "playback/TransitionPreview.h"
+#include "playback/preview/TransitionPreview.h"
 #include "playback/view/VideoPreviewWindow.h"
 
 class TransitionPreviewWnd : public VideoPreviewWindow {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/PreviewLayout.h"
-#include "playback/RendererBase.h"
-#include "playback/VideoBoxFit.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/preview/PreviewLayout.h"
+#include "playback/renderer/RendererBase.h"
+#include "playback/preview/VideoBoxFit.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/PreviewPaneHost.h"
 

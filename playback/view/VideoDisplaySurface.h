@@ -9,7 +9,7 @@
 
 #include <wx/button.h>
 
-#include "playback/VideoPlacement.h"
+#include "playback/preview/VideoPlacement.h"
 #include "playback/view/VideoPreviewWindow.h"
 
 class TimelineModel;

@@ -8,8 +8,8 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-#include "playback/VideoFrameTarget.h"
-#include "playback/VideoPlacement.h"
+#include "playback/preview/VideoFrameTarget.h"
+#include "playback/preview/VideoPlacement.h"
 #include "playback/view/RegionSelectionView.h"
 
 class VideoPreviewWindow : public wxWindow, public VideoFrameTarget {

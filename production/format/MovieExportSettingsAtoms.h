@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "document/QuickTimeExportSettings.h"
+#include "document/settings/QuickTimeExportSettings.h"
 #include "platform/base/HResult.h"
 #include "platform/movie/MovieEncoderOptions.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/QuickTimeAtoms.h"
+#include "document/settings/QuickTimeAtoms.h"
 #include "platform/movie/AtomContainer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "production/format/ScreenCodecState.h"
 
-#include "document/ScreenCodecSettings.h"
+#include "document/settings/ScreenCodecSettings.h"
 #include "platform/avi/FourCC.h"
 #include "platform/base/ByteOrder.h"
 

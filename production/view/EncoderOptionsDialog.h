@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "document/EncoderDllSettings.h"
-#include "ui/toolkit/DialogBase.h"
+#include "document/settings/EncoderDllSettings.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxCheckBox;
 class wxChoice;

@@ -8,7 +8,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "document/QuickTimeExportSettings.h"
+#include "document/settings/QuickTimeExportSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/EncoderChoice.h"
 #include "production/ProductionIds.h"

@@ -3,7 +3,7 @@
 // rate, and whether sound goes in with which rate and channels. Edits a copy of the
 // options; the caller takes Options() after OK.
 #include "platform/movie/MovieEncoderOptions.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class QuickTimeExportSettings;
 class wxCheckBox;

@@ -1,7 +1,7 @@
 #pragma once
 // Two productions side by side: each one's name above its settings and results, with
 // the values that differ from the other's in bold.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxTextCtrl;
 

@@ -9,7 +9,7 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionResult.h"
+#include "document/output/ProductionResult.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/HistoryIds.h"
 #include "production/HistorySettingsRoles.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "production/HistoryColumns.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class HistoryListStore;
 class ProductionCompareDialog;

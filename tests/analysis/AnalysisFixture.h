@@ -8,7 +8,7 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/AnalysisTimelineView.h"
 #include "analysis/InputActivityAnalyzer.h"
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 

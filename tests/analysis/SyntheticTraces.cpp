@@ -2,7 +2,7 @@
 
 #include "analysis/ActivityEventBuilder.h"
 #include "document/media/RecordingFileWriter.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 
 #include <algorithm>
 

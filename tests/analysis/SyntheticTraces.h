@@ -3,7 +3,7 @@
 // paths, clicks, drags, typing, jitter, idle stretches and capture-area changes, at
 // the times a test asks for. Each named trace also lists its clicks, so that the
 // quality benchmark can check where the view was when the user clicked.
-#include "model/RecordingContent.h"
+#include "model/media/RecordingContent.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include <wx/menu.h>
 
-#include "document/FileNameText.h"
+#include "document/output/FileNameText.h"
 #include "platform/files/PathHelpers.h"
 #include "production/HistoryIds.h"
 #include "production/ProductionIds.h"

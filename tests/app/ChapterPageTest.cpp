@@ -13,12 +13,12 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 
-#include "document/MarkupDocument.h"
-#include "document/OutputFileNames.h"
-#include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineMarker.h"
-#include "playback/TimelineRenderer.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
@@ -26,7 +26,7 @@
 #include "tests/support/PathText.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
-#include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/toolkit/controls/CheckTreeListBox.h"
 #include "ui/wizards/CheckTreePage.h"
 #include "ui/wizards/PlayerContentsPage.h"
 #include "ui/wizards/PlayerOptionsSheet.h"

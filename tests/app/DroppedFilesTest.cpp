@@ -4,8 +4,8 @@
 
 #include "app/media/DroppedFiles.h"
 #include "app/media/MediaLibraryImport.h"
-#include "document/ProjectDocument.h"
-#include "model/TimelineModel.h"
+#include "document/project/ProjectDocument.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/support/TempDir.h"
 
 namespace {

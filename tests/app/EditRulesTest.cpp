@@ -7,7 +7,7 @@
 #include "app/commands/EditCommandIds.h"
 #include "app/commands/EditCommandStates.h"
 #include "app/commands/ItemMenuPlan.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
 namespace {
 

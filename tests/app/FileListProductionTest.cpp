@@ -9,12 +9,12 @@
 #include <regex>
 
 #include "app/commands/FileListProduction.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/app/ToneClipProjects.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"

@@ -23,7 +23,7 @@
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
-#include "ui/toolkit/ExportProgressDialog.h"
+#include "ui/toolkit/dialogs/ExportProgressDialog.h"
 #include "ui/wizards/BatchReportDialog.h"
 #include "ui/wizards/CellComboEditor.h"
 #include "ui/wizards/FileListBatch.h"

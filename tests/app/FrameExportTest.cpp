@@ -11,12 +11,12 @@
 
 #include "app/frame/PreviewCanvasBinding.h"
 #include "document/view/ResultPopupWindow.h"
-#include "model/MediaFileInfo.h"
+#include "model/media/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/media/probe/MediaProbe.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/production/ProducedFileFacts.h"
 

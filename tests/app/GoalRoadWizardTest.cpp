@@ -15,18 +15,18 @@
 #include <wx/stattext.h>
 #include <wx/slider.h>
 
-#include "document/MarkerListExport.h"
-#include "document/OutputNaming.h"
-#include "document/OutputType.h"
+#include "document/output/MarkerListExport.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/OutputType.h"
 #include "platform/profile/ProfileStore.h"
 #include "resources/StringTable.h"
 #include "platform/archive/ArchiveListing.h"
 #include "platform/archive/ArchiveResult.h"
-#include "document/ResultLauncher.h"
+#include "document/output/ResultLauncher.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FrameConverter.h"
 #include "platform/media/probe/VideoStreamReader.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"

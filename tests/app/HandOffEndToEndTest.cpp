@@ -10,7 +10,7 @@
 #include "app/startup/ModalDialogs.h"
 #include "platform/handoff/HandOffSocket.h"
 #include "tests/app/AppUiFixture.h"
-#include "ui/toolkit/WxUserPrompt.h"
+#include "ui/toolkit/services/WxUserPrompt.h"
 
 namespace {
 

@@ -13,14 +13,14 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "model/ItemVisualProperties.h"
+#include "model/items/ItemVisualProperties.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/app/ItemPaneFrameFixture.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

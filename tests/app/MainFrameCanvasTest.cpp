@@ -10,9 +10,9 @@
 #include <wx/uiaction.h>
 
 #include "app/frame/PreviewCanvasBinding.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"

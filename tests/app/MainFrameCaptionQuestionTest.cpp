@@ -5,7 +5,7 @@
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/timeline/MediaDropTarget.h"
 #include "ui/timeline/core/TimelineTrackIds.h"

@@ -7,9 +7,9 @@
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "model/TrackHandle.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
@@ -23,7 +23,7 @@
 #include "ui/timeline/ClipTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/timeline/core/TrackElement.h"
+#include "ui/timeline/core/elements/TrackElement.h"
 
 namespace {
 

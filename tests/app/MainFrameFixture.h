@@ -7,7 +7,7 @@
 #include <wx/weakref.h>
 
 #include "app/frame/MainFrame.h"
-#include "document/UndoSnapshot.h"
+#include "document/project/UndoSnapshot.h"
 #include "tests/app/AppUiFixture.h"
 #include "ui/timeline/TimelinePane.h"
 

@@ -10,8 +10,8 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
-#include "model/CaptionRecord.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
@@ -19,7 +19,7 @@
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionIntroDialog.h"
 #include "ui/editors/captions/CaptionPane.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

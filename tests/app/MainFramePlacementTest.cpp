@@ -1,6 +1,6 @@
 // The main window's placement commands put the one file selected in the media
 // library on the timeline at the selection, as one undo step.
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/app/TimelineFrameFixture.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/commands/EditCommandIds.h"
 #include "app/commands/EditDialogs.h"
-#include "document/HotkeyRecord.h"
+#include "document/preferences/HotkeyRecord.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "model/TimeSelectionModel.h"

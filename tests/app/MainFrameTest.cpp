@@ -7,10 +7,10 @@
 
 #include "app/frame/AcceleratorTableBuilder.h"
 #include "app/frame/WindowPlacement.h"
-#include "document/WorkingCopies.h"
+#include "document/project/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/MainFrameFixture.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "document/UndoSnapshot.h"
+#include "document/project/UndoSnapshot.h"
 #include <wx/uiaction.h>
 
 #include "model/TimeSelectionModel.h"
@@ -17,7 +17,7 @@
 #include "ui/timeline/MediaDropTarget.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

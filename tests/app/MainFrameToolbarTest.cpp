@@ -6,7 +6,7 @@
 #include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/TestClips.h"

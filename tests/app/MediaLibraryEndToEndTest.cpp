@@ -11,7 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/app/OtherProgramWindows.h"
 #include "tests/app/TimelineFrameFixture.h"

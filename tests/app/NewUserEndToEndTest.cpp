@@ -13,9 +13,9 @@
 #include <wx/uiaction.h>
 
 #include "app/commands/EditCommandIds.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "ui/timeline/MediaDropTarget.h"
@@ -24,7 +24,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // helper program on its media), arriving while others wait to be opened.
 #include <wx/string.h>
 
-#include "document/ProjectDocument.h"
+#include "document/project/ProjectDocument.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/app/RecordingLauncher.h"

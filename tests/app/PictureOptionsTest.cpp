@@ -11,7 +11,7 @@
 
 #include <wx/spinctrl.h>
 
-#include "document/PicturePlacement.h"
+#include "document/settings/PicturePlacement.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"

@@ -7,10 +7,10 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 
-#include "document/MarkupFiles.h"
-#include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"

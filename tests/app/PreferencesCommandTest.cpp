@@ -12,7 +12,7 @@
 #include "app/commands/EditDialogs.h"
 #include "app/frame/AutoSaveTimer.h"
 #include "app/frame/RecentFilesMenu.h"
-#include "document/WorkingCopies.h"
+#include "document/project/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/app/TimelineFrameFixture.h"

@@ -11,8 +11,8 @@
 #include <wx/textctrl.h>
 #include <wx/stattext.h>
 
-#include "document/PresetFolders.h"
-#include "document/SettingsRoles.h"
+#include "document/assets/PresetFolders.h"
+#include "document/settings/SettingsRoles.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/ui/toolkit/LayoutChecks.h"

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/ProductionProgress.h"
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
-#include "model/RendererSurface.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRendererFactory.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"

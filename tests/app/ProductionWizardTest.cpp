@@ -10,10 +10,10 @@
 #include <wx/choice.h>
 #include <wx/stattext.h>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/avi/FourCC.h"
 #include "model/TimeSelectionModel.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionHistory.h"
 #include "tests/ui/toolkit/LayoutChecks.h"

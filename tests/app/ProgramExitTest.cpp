@@ -8,14 +8,14 @@
 #include <wx/uiaction.h>
 
 #include "app/frame/WindowPlacement.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/profile/ProfileStore.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/AppUiFixture.h"
 #include "tests/app/OtherProgramWindows.h"
 #include "tests/support/media/TestClip.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 extern char** environ;
 

@@ -12,10 +12,10 @@
 #include <wx/thread.h>
 #include <wx/uiaction.h>
 
-#include "document/ModalProgressRun.h"
-#include "document/ProjectPackages.h"
+#include "document/package/ModalProgressRun.h"
+#include "document/package/ProjectPackages.h"
 #include "document/view/ProgressDialogRun.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/thread/Event.h"
 #include "tests/app/ProjectCommandsFixture.h"

@@ -11,7 +11,7 @@
 #include "tests/app/TimelineFrameFixture.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/timeline/MediaDropTarget.h"
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/editing/MediaDropRules.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <wx/uiaction.h>
 
 #include "app/companions/ProgramLauncher.h"
-#include "document/ProjectPackages.h"
-#include "document/WorkingCopies.h"
-#include "model/TimelineModel.h"
+#include "document/package/ProjectPackages.h"
+#include "document/project/WorkingCopies.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/handoff/CopyDataPacket.h"
 #include "tests/app/ProjectCommandsFixture.h"
 #include "tests/app/RecordingLauncher.h"

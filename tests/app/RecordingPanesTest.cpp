@@ -9,7 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "app/commands/EditDialogs.h"
-#include "model/MediaFileInfo.h"
+#include "model/media/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "playback/view/PreviewPane.h"

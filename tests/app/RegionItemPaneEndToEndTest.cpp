@@ -14,17 +14,17 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "document/media/RecordingFileWriter.h"
-#include "model/RecordingNumber.h"
-#include "model/RegionItemCollection.h"
+#include "model/media/RecordingNumber.h"
+#include "model/overlays/RegionItemCollection.h"
 #include "tests/app/ItemPaneFrameFixture.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/panes/items/RegionItemPane.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The second video's surface (the floating preview pane) shown, hidden and toggled by
 // the main window, and the window's closing state kept across showing it.
 #include "playback/view/PreviewPane.h"
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 #include "tests/app/TimelineFrameFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/commands/LibraryCommandRules.h"
 #include "app/commands/LibraryKindRules.h"
 #include "app/commands/SettingsToggles.h"
-#include "document/GeneralSettings.h"
+#include "document/settings/GeneralSettings.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 inline int AddTestItem(TimelineModel& model, int stream, int64_t start, int64_t end, int flags = 0)
 {

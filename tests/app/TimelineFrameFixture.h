@@ -4,10 +4,10 @@
 // second pair).
 #include <filesystem>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRendererFactory.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/support/media/TestClip.h"
 
 inline std::filesystem::path WriteToneClip(const std::filesystem::path& path, uint32_t colour, double toneHz)

@@ -9,10 +9,10 @@
 #include "app/companions/CompanionNotice.h"
 #include "app/media/MediaOpenModes.h"
 #include "app/startup/StartupModes.h"
-#include "document/ProjectDocument.h"
-#include "model/MediaFileInfo.h"
+#include "document/project/ProjectDocument.h"
+#include "model/media/MediaFileInfo.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineItem.h"
+#include "model/items/TimelineItem.h"
 #include "platform/handoff/HandOffServer.h"
 #include "tests/app/ProductionFrameFixture.h"
 

@@ -1,8 +1,8 @@
 // Annotation positions in the project file: written and read back as they are; files
 // from before placement, and values no frame can hold, give centred or clamped places.
-#include "document/MarkupDocument.h"
-#include "document/ModelListSections.h"
-#include "model/AnnotationElement.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/sections/ModelListSections.h"
+#include "model/overlays/AnnotationElement.h"
 
 #include <cstdint>
 #include <optional>

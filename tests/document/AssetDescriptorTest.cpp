@@ -1,9 +1,9 @@
-#include "document/AssetDescriptor.h"
+#include "document/assets/AssetDescriptor.h"
 
 #include <gtest/gtest.h>
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "tests/document/OutputTestEnvironment.h"
 #include "tests/support/SourceTree.h"
 

@@ -1,8 +1,8 @@
-#include "document/PlayerAudioFormats.h"
+#include "document/settings/PlayerAudioFormats.h"
 
 #include <gtest/gtest.h>
 
-#include "document/WaveFormatBlocks.h"
+#include "document/settings/WaveFormatBlocks.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/ProductionEngine.h"
+#include "document/output/ProductionEngine.h"
 
 class FakeExportJob : public ExportJob {
 public:

@@ -1,4 +1,4 @@
-#include "document/HotkeyClash.h"
+#include "document/preferences/HotkeyClash.h"
 
 #include <gtest/gtest.h>
 

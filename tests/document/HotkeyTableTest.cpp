@@ -1,11 +1,11 @@
-#include "document/HotkeyTable.h"
+#include "document/preferences/HotkeyTable.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "document/DocumentIds.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "document/MainWindowSettings.h"
+#include "document/preferences/MainWindowSettings.h"
 
 #include <fstream>
 
 #include <gtest/gtest.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/profile/ProfileStore.h"
 #include "tests/support/TempDir.h"
 

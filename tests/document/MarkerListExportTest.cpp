@@ -1,4 +1,4 @@
-#include "document/MarkerListExport.h"
+#include "document/output/MarkerListExport.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <iterator>
 #include <utility>
 
-#include "document/MarkupDocument.h"
-#include "document/OutputNaming.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineMarkers.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/output/OutputNaming.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/markers/TimelineMarkers.h"
 #include "tests/document/OutputTestEnvironment.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <limits>
 
-#include "document/MarkupFiles.h"
-#include "document/MarkupSyntax.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/markup/MarkupSyntax.h"
 #include "tests/document/MarkupTestDocuments.h"
 
 

@@ -1,13 +1,13 @@
 // Documents that come from files or go out to them: read in place, their header alone,
 // written in sections and handed on in pieces.
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "document/MarkupFiles.h"
-#include "document/MarkupSyntax.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/markup/MarkupSyntax.h"
 #include "tests/document/MarkupTestDocuments.h"
 #include "tests/support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "document/MarkupFileReader.h"
+#include "document/markup/MarkupFileReader.h"
 #include "tests/support/TempDir.h"
 
 namespace {

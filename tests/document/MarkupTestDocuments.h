@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 
 inline MarkupDocument WrittenInElement(const std::function<void(MarkupDocument&)>& write)
 {

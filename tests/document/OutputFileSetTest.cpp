@@ -1,12 +1,12 @@
-#include "document/OutputFileSet.h"
+#include "document/output/OutputFileSet.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "document/ChapterOutputs.h"
-#include "document/ProductionEngine.h"
-#include "document/ProductionSettings.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/ProductionEngine.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/document/FakeExportJob.h"
 #include "tests/document/OutputTestEnvironment.h"
 

@@ -1,9 +1,9 @@
-#include "document/OutputNaming.h"
+#include "document/output/OutputNaming.h"
 
 #include <gtest/gtest.h>
 
-#include "document/OutputTypeTable.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/profile/ProfileStore.h"
 #include "tests/document/OutputTestEnvironment.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/OutputPackager.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputPackager.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/archive/ArchiveApi.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"

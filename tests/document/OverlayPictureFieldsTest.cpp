@@ -4,8 +4,8 @@
 
 #include <zlib.h>
 
-#include "document/MarkupDocument.h"
-#include "document/OverlayPictureFields.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/sections/OverlayPictureFields.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // What a package claims to unpack to is checked before anything is written.
-#include "document/PackageUnpackSize.h"
+#include "document/package/PackageUnpackSize.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 

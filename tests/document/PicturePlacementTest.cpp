@@ -1,6 +1,6 @@
 // Where the production's picture goes: the nine anchors with their margins and size,
 // margins that would push it out of the frame, and stored values out of range.
-#include "document/PicturePlacement.h"
+#include "document/settings/PicturePlacement.h"
 
 #include <gtest/gtest.h>
 

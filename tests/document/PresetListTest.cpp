@@ -1,13 +1,13 @@
-#include "document/PresetList.h"
+#include "document/assets/PresetList.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "document/DocumentIds.h"
-#include "document/MarkupFiles.h"
-#include "document/PresetFolders.h"
-#include "document/SettingsArchive.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/assets/PresetFolders.h"
+#include "document/settings/SettingsArchive.h"
 #include "resources/StringTable.h"
 #include "tests/document/OutputTestEnvironment.h"
 #include "tests/support/SourceTree.h"

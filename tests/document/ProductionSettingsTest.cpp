@@ -1,12 +1,12 @@
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "document/MarkupFiles.h"
-#include "document/QuickTimeAtoms.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/QuickTimeAtoms.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"

@@ -1,13 +1,13 @@
-#include "document/ProductionSummaries.h"
+#include "document/output/ProductionSummaries.h"
 
 #include <gtest/gtest.h>
 
 #include "document/DocumentIds.h"
-#include "document/OutputSize.h"
-#include "document/ProductionEngine.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsSummary.h"
-#include "document/SummaryWriters.h"
+#include "document/output/OutputSize.h"
+#include "document/output/ProductionEngine.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/output/SettingsSummary.h"
+#include "document/output/SummaryWriters.h"
 #include "resources/StringTable.h"
 #include "tests/document/FakeExportJob.h"
 #include "tests/document/OutputTestEnvironment.h"

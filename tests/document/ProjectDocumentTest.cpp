@@ -1,12 +1,12 @@
 // Saving and opening whole projects: the round trip, versions, damaged files that
 // leave the open project alone, saves that fail or are interrupted, working copies.
 #include "document/DocumentIds.h"
-#include "document/MarkupFiles.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectFormat.h"
-#include "document/WorkingCopies.h"
-#include "model/TimelineModel.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "document/project/ProjectFormat.h"
+#include "document/project/WorkingCopies.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"

@@ -1,9 +1,9 @@
-#include "document/PropertyLocations.h"
+#include "document/settings/PropertyLocations.h"
 
 #include <gtest/gtest.h>
 
-#include "document/PropertyDefinitions.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/document/OutputTestEnvironment.h"
 
 namespace {

@@ -4,9 +4,9 @@
 // project stores), and the user's answers come from a script.
 #include <gtest/gtest.h>
 
-#include "model/RendererSurface.h"
+#include "model/timeline/RendererSurface.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 
 class RealRendererTest : public ::testing::Test {
 protected:

@@ -2,10 +2,10 @@
 // without region items writes no section, and a damaged value refuses the file with a
 // message that names the item and the value.
 #include "document/DocumentIds.h"
-#include "document/MarkupDocument.h"
-#include "document/ProjectDocument.h"
-#include "model/RegionItemCollection.h"
-#include "model/TimelineModel.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/project/ProjectDocument.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "tests/document/RealRendererTest.h"
 

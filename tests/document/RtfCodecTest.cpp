@@ -4,8 +4,8 @@
 // reads to what can be made of it.
 #include <gtest/gtest.h>
 
-#include "document/RichTextToRtf.h"
-#include "document/RtfToRichText.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/richtext/RtfToRichText.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "document/SettingsArchive.h"
+#include "document/settings/SettingsArchive.h"
 
 #include <gtest/gtest.h>
 
-#include "document/MarkupFiles.h"
-#include "document/PathList.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/preferences/PathList.h"
 #include "platform/profile/ProfileStore.h"
 #include "tests/support/TempDir.h"
 

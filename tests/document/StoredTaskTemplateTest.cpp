@@ -1,8 +1,8 @@
-#include "document/StoredTaskTemplate.h"
+#include "document/preferences/StoredTaskTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include "document/GeneralSettings.h"
+#include "document/settings/GeneralSettings.h"
 
 namespace {
 

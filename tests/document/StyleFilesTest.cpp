@@ -3,8 +3,8 @@
 // read only within their folder and with every value in its range.
 #include <gtest/gtest.h>
 
-#include "document/MarkupFiles.h"
-#include "document/StyleFiles.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"

@@ -1,14 +1,14 @@
-#include "document/TypeDefaults.h"
+#include "document/output/TypeDefaults.h"
 
 #include <gtest/gtest.h>
 
 #include "document/DocumentIds.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionSettings.h"
-#include "document/PropertyDefinitions.h"
-#include "document/PropertyLocations.h"
-#include "document/TypeDefaultsSession.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/PropertyLocations.h"
+#include "document/output/TypeDefaultsSession.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "resources/StringTable.h"
 #include "tests/document/FakeExportJob.h"
 #include "tests/document/OutputTestEnvironment.h"

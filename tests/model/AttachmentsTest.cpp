@@ -3,9 +3,9 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
-#include "model/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectA.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/model/ModelFixtures.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
-#include "model/OverlayObjectA.h"
-#include "model/RendererRecordTimes.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/timeline/RendererRecordTimes.h"
 
 #include <gtest/gtest.h>
 

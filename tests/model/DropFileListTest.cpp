@@ -1,4 +1,4 @@
-#include "model/DropFileList.h"
+#include "model/media/DropFileList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A renderer for model tests: keeps the record lists like the real one and records
 // every operation the model forwards to it, with canned answers.
-#include "model/RendererSurface.h"
+#include "model/timeline/RendererSurface.h"
 
 #include <string>
 #include <vector>

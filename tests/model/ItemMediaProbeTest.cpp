@@ -3,7 +3,7 @@
 #include "MediaTestFiles.h"
 #include "ModelFixtures.h"
 
-#include "model/MediaFileInfo.h"
+#include "model/media/MediaFileInfo.h"
 #include "model/ModelIds.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"

@@ -4,10 +4,10 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
-#include "model/AudioMediaObject.h"
-#include "model/MediaSourceCache.h"
+#include "model/media/AudioMediaObject.h"
+#include "model/media/MediaSourceCache.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/ItemHandle.h"
-#include "model/LevelDecodeWorker.h"
-#include "model/MediaSourceCache.h"
-#include "model/StreamType.h"
+#include "model/timeline/ItemHandle.h"
+#include "model/media/LevelDecodeWorker.h"
+#include "model/media/MediaSourceCache.h"
+#include "model/items/StreamType.h"
 #include "platform/thread/QueueDispatcher.h"
 
 #include <gtest/gtest.h>

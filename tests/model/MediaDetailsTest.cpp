@@ -1,8 +1,8 @@
 // The details texts of media files and of the media library's details records.
 #include "MediaTestFiles.h"
 
-#include "model/MediaDetails.h"
-#include "model/MediaFileDetails.h"
+#include "model/media/MediaDetails.h"
+#include "model/media/MediaFileDetails.h"
 #include "model/ModelIds.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/MediaSourcePath.h"
+#include "model/media/MediaSourcePath.h"
 
 // The marker is found in any letter case and wherever it starts; a path without one,
 // or with nothing after it, names no media file.

@@ -1,6 +1,6 @@
 #pragma once
 // Small builders for model tests.
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
 
 #include <memory>

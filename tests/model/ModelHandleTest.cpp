@@ -1,8 +1,8 @@
 #include "ModelFixtures.h"
 
-#include "model/ModelHandle.h"
-#include "model/StreamType.h"
-#include "model/TrackHandle.h"
+#include "model/timeline/ModelHandle.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TrackHandle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/ChapterEntries.h"
+#include "model/markers/ChapterEntries.h"
 #include "model/ModelIds.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "resources/StringTable.h"
 
 #include <gtest/gtest.h>

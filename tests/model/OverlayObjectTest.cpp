@@ -3,14 +3,14 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
-#include "model/OverlayObjectA.h"
-#include "model/OverlayObjectB.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
-#include "model/OverlayObjectE.h"
-#include "model/OverlayObjectF.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectB.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/overlays/OverlayObjectF.h"
 #include "tests/support/OverlayKinds.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 

@@ -1,7 +1,7 @@
 #include "ModelFixtures.h"
 
-#include "model/RecordingRules.h"
-#include "model/StreamType.h"
+#include "model/media/RecordingRules.h"
+#include "model/items/StreamType.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/thread/UiDispatcher.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Region items in the model: a copy carries every field but the derived cache, new
 // ids run above every id held, and the frame size is 0 by 0 without a usable frame.
-#include "model/RegionItemCollection.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // A model with a FakeRenderer attached.
 #include "FakeRenderer.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 #include <memory>
 

@@ -5,9 +5,9 @@
 #include "ModelFixtures.h"
 #include "RendererFixture.h"
 
-#include "model/AudioMediaObject.h"
-#include "model/MediaSourceCache.h"
-#include "model/StreamType.h"
+#include "model/media/AudioMediaObject.h"
+#include "model/media/MediaSourceCache.h"
+#include "model/items/StreamType.h"
 
 #include <gtest/gtest.h>
 

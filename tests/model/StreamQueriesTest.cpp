@@ -1,7 +1,7 @@
 #include "ModelFixtures.h"
 
-#include "model/ClipNeighbourIndex.h"
-#include "model/StreamType.h"
+#include "model/timeline/ClipNeighbourIndex.h"
+#include "model/items/StreamType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
 

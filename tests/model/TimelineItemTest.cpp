@@ -1,6 +1,6 @@
 #include "ModelFixtures.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 
 #include <gtest/gtest.h>
 

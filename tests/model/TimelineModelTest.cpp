@@ -1,10 +1,10 @@
 #include "FakeRenderer.h"
 #include "ModelFixtures.h"
 
-#include "model/ItemMapIterator.h"
-#include "model/MediaSourcePath.h"
-#include "model/StreamType.h"
-#include "model/TransitionTypeTable.h"
+#include "model/items/ItemMapIterator.h"
+#include "model/media/MediaSourcePath.h"
+#include "model/items/StreamType.h"
+#include "model/items/TransitionTypeTable.h"
 
 #include <gtest/gtest.h>
 

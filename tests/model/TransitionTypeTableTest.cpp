@@ -1,4 +1,4 @@
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "playback/AudioLevelPoints.h"
+#include "playback/audio/AudioLevelPoints.h"
 #include "platform/thread/Event.h"
 
 namespace {
@@ -75,7 +75,7 @@ TEST(AudioLevelPoints, AFormatWithoutSampleFramesMakesNoLines)
 
 } // namespace
 
-#include "playback/AudioFilePlayer.h"
+#include "playback/audio/AudioFilePlayer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 
@@ -131,7 +131,7 @@ TEST(AudioFilePlayer, PlaysAToneToItsEndAndDrawsItsLevels)
 
 #include <thread>
 
-#include "playback/PreviewAudio.h"
+#include "playback/preview/PreviewAudio.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "document/RichTextToRtf.h"
-#include "model/OverlayObjectA.h"
-#include "playback/OverlayRenderer.h"
-#include "playback/StylePicture.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "playback/compose/OverlayRenderer.h"
+#include "playback/compose/StylePicture.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and on the shaded strip inside it, and a caption that changes shows its new text.
 #include <gtest/gtest.h>
 
-#include "playback/OverlayCompositor.h"
+#include "playback/compose/OverlayCompositor.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
-#include "model/TransitionTypeTable.h"
-#include "playback/ClipListTarget.h"
+#include "model/items/StreamType.h"
+#include "model/items/TransitionTypeTable.h"
+#include "playback/renderer/ClipListTarget.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "document/media/RecordingFileWriter.h"
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/QueueDispatcher.h"
-#include "playback/ClipPreviewPlayer.h"
+#include "playback/preview/ClipPreviewPlayer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 
@@ -161,7 +161,7 @@ TEST_F(ClipPreviewPlayerTest, AVideoWithSoundPlaysItsSound)
 
 } // namespace
 
-#include "playback/VideoPlacement.h"
+#include "playback/preview/VideoPlacement.h"
 
 namespace {
 

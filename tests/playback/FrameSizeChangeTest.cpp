@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectE.h"
-#include "playback/FrameGeometry.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "playback/compose/FrameGeometry.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

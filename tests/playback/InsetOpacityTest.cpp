@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "playback/OverlayCompositor.h"
+#include "playback/compose/OverlayCompositor.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // project files' media ranges that depend on it.
 #include <gtest/gtest.h>
 
-#include "document/LegacyItemEditReader.h"
-#include "document/MarkupDocument.h"
-#include "document/NumberText.h"
-#include "document/ProjectFormat.h"
-#include "model/StreamType.h"
+#include "document/sections/LegacyItemEditReader.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/NumberText.h"
+#include "document/project/ProjectFormat.h"
+#include "model/items/StreamType.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

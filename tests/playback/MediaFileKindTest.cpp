@@ -1,7 +1,7 @@
 // The kind of a file: the program's own files by their extension, media by content.
 #include <gtest/gtest.h>
 
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 

@@ -3,13 +3,13 @@
 #include <fstream>
 #include <map>
 
-#include "playback/MediaInfoCache.h"
-#include "playback/MediaInfoWorker.h"
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "playback/thumbnails/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoWorker.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/OverlayObjectE.h"
-#include "playback/OverlayRenderer.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "playback/compose/OverlayRenderer.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

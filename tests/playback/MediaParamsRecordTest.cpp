@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
-#include "playback/MediaParamsRecord.h"
+#include "model/items/StreamType.h"
+#include "playback/renderer/MediaParamsRecord.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // covers the frame.
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectG.h"
-#include "playback/ObjectHitLayer.h"
+#include "model/overlays/OverlayObjectG.h"
+#include "playback/renderer/ObjectHitLayer.h"
 
 namespace {
 

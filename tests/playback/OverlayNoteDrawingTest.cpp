@@ -1,8 +1,8 @@
 // Notes and titles in a composed frame: a note fills its own box (its colour scaled by
 // its opacity) and leaves the rest of the frame alone; a title leaves its box unfilled.
-#include "model/OverlayObjectG.h"
-#include "model/OverlayObjectH.h"
-#include "playback/OverlayRenderer.h"
+#include "model/overlays/OverlayObjectG.h"
+#include "model/overlays/OverlayObjectH.h"
+#include "playback/compose/OverlayRenderer.h"
 
 #include <gtest/gtest.h>
 

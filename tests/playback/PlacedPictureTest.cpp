@@ -1,10 +1,10 @@
 // The production's picture drawn over a frame: where its placement puts it, at its
 // size and opacity, with its keyed colour showing the frame and nothing else touched.
-#include "playback/PlacedPicture.h"
+#include "playback/compose/PlacedPicture.h"
 
 #include <gtest/gtest.h>
 
-#include "playback/RgbComposeTarget.h"
+#include "playback/compose/RgbComposeTarget.h"
 #include "tests/support/media/TestClip.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/TimeUnits.h"

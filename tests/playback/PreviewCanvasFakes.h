@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "playback/PreviewCanvasTransport.h"
+#include "playback/preview/PreviewCanvasTransport.h"
 
 struct FakeSource : PreviewSource {
     int64_t duration = 0, position = 0, lastPlayUntil = -1, nextBoundary = -1;

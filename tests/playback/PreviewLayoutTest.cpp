@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/profile/ProfileStore.h"
-#include "playback/PreviewLayout.h"
+#include "playback/preview/PreviewLayout.h"
 
 namespace {
 

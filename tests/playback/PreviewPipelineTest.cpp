@@ -5,8 +5,8 @@
 #include <mutex>
 #include <vector>
 
-#include "model/StreamType.h"
-#include "playback/PreviewPipeline.h"
+#include "model/items/StreamType.h"
+#include "playback/preview/PreviewPipeline.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <thread>
 
-#include "model/OverlayObjectG.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectG.h"
+#include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "platform/thread/QueueDispatcher.h"
-#include "playback/ProjectPreviewSource.h"
-#include "playback/RendererOutputSettings.h"
+#include "playback/preview/ProjectPreviewSource.h"
+#include "playback/renderer/RendererOutputSettings.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

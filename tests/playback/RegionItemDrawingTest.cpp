@@ -3,7 +3,7 @@
 // item's text colour on top, and nothing outside the rectangle.
 #include <gtest/gtest.h>
 
-#include "playback/OverlayRenderer.h"
+#include "playback/compose/OverlayRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "playback/RegionTracker.h"
+#include "playback/preview/RegionTracker.h"
 
 namespace {
 

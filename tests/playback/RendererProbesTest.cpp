@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/ItemFlags.h"
-#include "model/StreamType.h"
+#include "model/items/ItemFlags.h"
+#include "model/items/StreamType.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/thread/QueueDispatcher.h"
 #include "tests/playback/PlaybackFixtures.h"
 

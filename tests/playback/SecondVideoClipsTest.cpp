@@ -3,8 +3,8 @@
 #include <fstream>
 #include <thread>
 
-#include "model/StreamType.h"
-#include "playback/MediaFileQueries.h"
+#include "model/items/StreamType.h"
+#include "playback/renderer/MediaFileQueries.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectE.h"
-#include "model/StreamType.h"
-#include "playback/OverlayRenderer.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/items/StreamType.h"
+#include "playback/compose/OverlayRenderer.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/playback/PlaybackFixtures.h"
 

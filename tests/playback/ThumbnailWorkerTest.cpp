@@ -3,9 +3,9 @@
 #include <map>
 #include <random>
 
-#include "playback/FileListThumbnailWorker.h"
-#include "playback/ThumbnailPicture.h"
-#include "playback/ThumbnailWorker.h"
+#include "playback/thumbnails/FileListThumbnailWorker.h"
+#include "playback/thumbnails/ThumbnailPicture.h"
+#include "playback/thumbnails/ThumbnailWorker.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/playback/WorkerResults.h"

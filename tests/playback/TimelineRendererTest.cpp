@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "playback/TimelineRendererFactory.h"
+#include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

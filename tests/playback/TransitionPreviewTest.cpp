@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/thread/QueueDispatcher.h"
-#include "playback/TransitionPreview.h"
+#include "playback/preview/TransitionPreview.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST(TransitionPreview, TheShippedSampleClipsBuildATransition)
 
 } // namespace
 
-#include "playback/ProjectPreviewSource.h"
+#include "playback/preview/ProjectPreviewSource.h"
 
 namespace {
 

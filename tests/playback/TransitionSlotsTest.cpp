@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "model/StreamType.h"
-#include "playback/TransitionSlots.h"
+#include "model/items/StreamType.h"
+#include "playback/renderer/TransitionSlots.h"
 #include "tests/playback/PlaybackFixtures.h"
 
 namespace {

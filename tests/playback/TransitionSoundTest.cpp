@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "tests/playback/PlaybackFixtures.h"
 

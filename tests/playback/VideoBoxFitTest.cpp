@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "playback/VideoBoxFit.h"
+#include "playback/preview/VideoBoxFit.h"
 
 namespace {
 

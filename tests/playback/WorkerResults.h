@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "playback/MediaInfoCache.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "platform/thread/QueueDispatcher.h"
 
 template <class Worker>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "document/FileNameText.h"
-#include "document/MarkupDocument.h"
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupDocument.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/AddInFileProduction.h"

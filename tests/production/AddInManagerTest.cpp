@@ -11,10 +11,10 @@
 #include <functional>
 #include <iterator>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "platform/dynlib/LibraryVersion.h"
 #include "platform/dynlib/TrustedLibrary.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/AddInHostCallbacks.h"

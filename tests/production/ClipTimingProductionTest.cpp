@@ -7,13 +7,13 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/FrameConverter.h"
 #include "platform/media/probe/VideoStreamReader.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"

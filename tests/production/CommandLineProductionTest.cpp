@@ -7,14 +7,14 @@
 
 #include <sys/stat.h>
 
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaParamsRecord.h"
-#include "playback/TimelineRenderer.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/MediaParamsRecord.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/media/probe/MediaProbe.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/media/probe/MediaInput.h"
 #include "platform/prompt/ScriptedPrompt.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "production/ProductionDescription.h"
 #include "production/ProductionSession.h"
 #include "tests/production/OneClipProject.h"

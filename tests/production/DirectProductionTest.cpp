@@ -4,11 +4,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/StreamType.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/DirectProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"

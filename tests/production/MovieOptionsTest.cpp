@@ -2,7 +2,7 @@
 // spacing, frame rate, and whether and how sound goes in.
 #include <gtest/gtest.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/movie/AtomContainer.h"
 #include "platform/movie/MovieEncoderOptions.h"
 #include "production/EncoderChoice.h"

@@ -9,9 +9,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ModelProduction.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionSession.h"

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "document/OutputFileNames.h"
-#include "document/SettingsRoles.h"
-#include "model/StreamType.h"
+#include "document/output/OutputFileNames.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/items/StreamType.h"
 #include "production/CommandLineProduction.h"
 #include "production/GeneratedProject.h"
 #include "production/StreamWriteJob.h"

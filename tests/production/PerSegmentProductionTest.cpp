@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/ChapterOutputs.h"
-#include "document/OutputFileSet.h"
-#include "model/ChapterEntries.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/OutputFileSet.h"
+#include "model/markers/ChapterEntries.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "production/ProductionSession.h"
 #include "production/SessionRoles.h"

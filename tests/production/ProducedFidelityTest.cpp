@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "production/CommandLineProduction.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/GeneratedProject.h"

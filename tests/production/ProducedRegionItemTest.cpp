@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
-#include "document/ProjectDocument.h"
-#include "model/RegionItemCollection.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/project/ProjectDocument.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/CommandLineProduction.h"
 #include "production/GeneratedProject.h"

@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/PlayerArea.h"
 #include "tests/production/DescribedProject.h"

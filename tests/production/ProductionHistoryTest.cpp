@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/MarkupDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/markup/MarkupDocument.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/HistorySettingsRoles.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionHistory.h"

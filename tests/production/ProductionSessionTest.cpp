@@ -7,15 +7,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "document/MarkupDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/markup/MarkupDocument.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
-#include "playback/TimelineRenderer.h"
-#include "document/OutputFileNames.h"
-#include "document/OutputTypeTable.h"
-#include "document/PictureImage.h"
+#include "playback/renderer/TimelineRenderer.h"
+#include "document/output/OutputFileNames.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/assets/PictureImage.h"
 #include "production/FinishingIds.h"
 #include "production/ProductionExportJob.h"
 #include "production/ProductionIds.h"

@@ -3,8 +3,8 @@
 #include <tuple>
 #include <vector>
 
-#include "document/OutputTypeTable.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/SettingsRoles.h"
 #include "production/CompanionSize.h"
 #include "production/ProductionSession.h"
 #include "production/RenderCopyTasks.h"

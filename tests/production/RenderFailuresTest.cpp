@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "production/ProductionExportJob.h"
 #include "tests/production/OneClipProject.h"
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "document/ProductionSettings.h"
-#include "model/StreamType.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/prompt/ScriptedPrompt.h"

@@ -3,9 +3,9 @@
 // profile, the sound-only output's audio row, and the size modes.
 #include <gtest/gtest.h>
 
-#include "document/AudioRowTable.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/avi/FourCC.h"
 #include "platform/wm/EncoderProfile.h"
 #include "platform/wm/EncoderProfileText.h"

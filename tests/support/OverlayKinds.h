@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "model/OverlayObjectA.h"
-#include "model/OverlayObjectB.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
-#include "model/OverlayObjectE.h"
-#include "model/OverlayObjectF.h"
-#include "model/OverlayObjectG.h"
-#include "model/OverlayObjectH.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectB.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/overlays/OverlayObjectF.h"
+#include "model/overlays/OverlayObjectG.h"
+#include "model/overlays/OverlayObjectH.h"
 
 inline std::vector<std::unique_ptr<OverlayObject>> OneOfEveryOverlayKind()
 {

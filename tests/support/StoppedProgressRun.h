@@ -3,7 +3,7 @@
 // with its stop already requested. For suites that link the document library.
 #include <memory>
 
-#include "document/ModalProgressRun.h"
+#include "document/package/ModalProgressRun.h"
 
 class StoppedProgressRun : public ModalProgressRun {
 public:

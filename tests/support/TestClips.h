@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 
 inline TimelineItem* AddTestClip(ProjectDocument& document, const wxString& path)
 {

@@ -1,7 +1,7 @@
 #include "ui/dialogs/FilePathDialog.h"
 
-#include "document/FileNameText.h"
-#include "document/ProductionSettings.h"
+#include "document/output/FileNameText.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"

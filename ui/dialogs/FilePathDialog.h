@@ -7,7 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class ProductionSettings;
 

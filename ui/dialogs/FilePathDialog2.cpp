@@ -1,8 +1,8 @@
 #include "ui/dialogs/FilePathDialog2.h"
 
-#include "document/PackageIds.h"
-#include "document/ProductionSettings.h"
-#include "document/ProjectPackages.h"
+#include "document/package/PackageIds.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/package/ProjectPackages.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"

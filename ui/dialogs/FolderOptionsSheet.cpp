@@ -1,6 +1,6 @@
 #include "ui/dialogs/FolderOptionsSheet.h"
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/FolderOptionsPage3081.h"
 #include "ui/dialogs/FolderOptionsPageBase.h"

@@ -4,7 +4,7 @@
 // was before the sheet opened.
 #include <wx/notebook.h>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class ProductionSettings;
 class PropertyValueList;

@@ -3,8 +3,8 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "document/HotkeyClash.h"
-#include "document/ProductionSettings.h"
+#include "document/preferences/HotkeyClash.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/DialogIds.h"

@@ -10,7 +10,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
-#include "document/HotkeyRecord.h"
+#include "document/preferences/HotkeyRecord.h"
 #include "ui/dialogs/PreferencesContext.h"
 #include "ui/dialogs/PreferencesPage.h"
 

@@ -8,7 +8,7 @@
 #include "resources/StringTable.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 using namespace OutputSizeEditRules;
 

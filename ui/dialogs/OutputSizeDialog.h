@@ -8,7 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "ui/dialogs/core/OutputSizeEditRules.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class PlayerPreviewFrame;
 class wxStaticText;

@@ -7,8 +7,8 @@
 #include <wx/imagpng.h>
 #include <wx/utils.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "ui/dialogs/LocalPageView.h"

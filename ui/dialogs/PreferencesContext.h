@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "document/HotkeyTable.h"
+#include "document/preferences/HotkeyTable.h"
 
 class CompanionIntegration;
 class ProfileStore;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeValues.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/DialogIds.h"

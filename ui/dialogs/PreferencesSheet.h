@@ -8,7 +8,7 @@
 #include <wx/notebook.h>
 
 #include "ui/dialogs/PreferencesContext.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class PreferencesPage;
 class ProductionSettings;

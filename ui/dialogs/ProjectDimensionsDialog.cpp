@@ -5,16 +5,16 @@
 #include <wx/mstream.h>
 #include <wx/valtext.h>
 
-#include "document/OutputSize.h"
-#include "document/PresetList.h"
-#include "document/ProjectDimensions.h"
+#include "document/output/OutputSize.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProjectDimensions.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/DialogIds.h"
-#include "ui/toolkit/HelpSystem.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/services/HelpSystem.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

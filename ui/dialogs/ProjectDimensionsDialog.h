@@ -13,7 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "ui/dialogs/core/DimensionsChoice.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class PresetList;
 class ProjectDimensions;

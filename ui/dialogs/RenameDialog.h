@@ -3,7 +3,7 @@
 // ask through it.
 #include <wx/textctrl.h>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class RenameDialog : public DialogBase {
 public:

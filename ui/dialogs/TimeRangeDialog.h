@@ -4,7 +4,7 @@
 // asked; a text outside the limits is refused with a message and the dialog stays.
 #include <cstdint>
 
-#include "ui/toolkit/NumberEntryDialog.h"
+#include "ui/toolkit/dialogs/NumberEntryDialog.h"
 
 class TimeRangeDialog : public NumberEntryDialog {
 public:

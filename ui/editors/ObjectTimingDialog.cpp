@@ -11,11 +11,11 @@
 #include <wx/tokenzr.h>
 
 #include "model/TimeText.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineMarkers.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/markers/TimelineMarkers.h"
 #include "resources/StringTable.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

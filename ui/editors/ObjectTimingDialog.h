@@ -2,8 +2,8 @@
 // The object timing dialog: what a viewer's click on an overlay object does in the
 // packaged player (go on playing, go to a time, open an address, go to a mark) and the
 // two options. Edits a copy of the object's anchor; the caller takes Anchor() on OK.
-#include "model/ObjectTimeAnchor.h"
-#include "ui/toolkit/DialogBase.h"
+#include "model/overlays/ObjectTimeAnchor.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class TimelineMarkers;
 class wxCheckBox;

@@ -12,10 +12,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "model/OverlayObject.h"
-#include "model/OverlayObjectA.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/AskUser.h"
@@ -28,7 +28,7 @@
 #include "ui/editors/core/ObjectNumbers.h"
 #include "ui/editors/core/OverlayPlacementRules.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "ui/editors/RichTextEditorOwner.h"
 #include "ui/editors/core/OverlayStyleRecords.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class ColourSwatchButton;
 class IconComboBox;

@@ -12,8 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/OverlayObject.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/AskUser.h"
@@ -25,9 +25,9 @@
 #include "ui/editors/core/OverlayObjectKinds.h"
 #include "ui/editors/core/OverlayPlacementRules.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

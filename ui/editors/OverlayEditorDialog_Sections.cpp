@@ -5,16 +5,16 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/WhiteTextCheck.h"
-#include "model/OverlayObject.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "model/overlays/OverlayObject.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "document/StyleFiles.h"
-#include "model/OverlayObject.h"
-#include "model/TimelineModel.h"
+#include "document/assets/StyleFiles.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/editors/OverlayItemList.h"
@@ -18,7 +18,7 @@
 #include "ui/editors/core/StyleEditEntries.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <wx/menu.h>
 
-#include "document/RtfToRichText.h"
-#include "model/OverlayObject.h"
-#include "model/StreamType.h"
+#include "document/richtext/RtfToRichText.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/items/StreamType.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "ui/editors/core/EditorIds.h"

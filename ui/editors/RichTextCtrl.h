@@ -7,7 +7,7 @@
 #include <wx/menu.h>
 #include <wx/richtext/richtextctrl.h>
 
-#include "document/RichText.h"
+#include "document/richtext/RichText.h"
 
 class RichTextEditorSink;
 

@@ -6,16 +6,16 @@
 #include <wx/wrapsizer.h>
 #include <wx/tokenzr.h>
 
-#include "document/RichTextToRtf.h"
-#include "document/RtfToRichText.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/richtext/RtfToRichText.h"
 #include "resources/StringTable.h"
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextToolArt.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/FontPickerCombo.h"
-#include "ui/toolkit/FontSizeCombo.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/FontPickerCombo.h"
+#include "ui/toolkit/controls/FontSizeCombo.h"
+#include "ui/toolkit/controls/HintWindow.h"
 #include "ui/toolkit/core/FontSizeText.h"
 
 namespace {

@@ -12,13 +12,13 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 #include "ui/editors/StyleMarginPreview.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/OverlayStyleRecords.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <wx/timer.h>
 
 #include "ui/editors/core/StyleEditEntries.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class StyleMarginPreview;
 class wxButton;

@@ -1,10 +1,10 @@
 #include "ui/panes/ClipBinDropTarget.h"
 
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/ConvertibleFile.h"
-#include "ui/timeline/core/LibraryDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
 
 ClipBinDropTarget::ClipBinDropTarget(ClipBinPane& pane)
     : m_pane(pane), m_data(new wxDataObjectComposite), m_files(new wxFileDataObject)

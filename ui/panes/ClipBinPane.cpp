@@ -4,15 +4,15 @@
 
 #include <wx/menu.h>
 
-#include "model/MediaFileDetails.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/media/MediaFileDetails.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/MediaFileKind.h"
-#include "playback/MediaFileQueries.h"
-#include "playback/PreviewLayout.h"
+#include "playback/thumbnails/MediaFileKind.h"
+#include "playback/renderer/MediaFileQueries.h"
+#include "playback/preview/PreviewLayout.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinDropTarget.h"

@@ -14,7 +14,7 @@
 #include "ui/panes/LibraryPreviewStrip.h"
 #include "ui/panes/MediaFileListOwner.h"
 #include "ui/panes/MediaFileListView.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class ClipBinHost;
 class ProfileStore;

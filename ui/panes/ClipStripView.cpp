@@ -6,18 +6,18 @@
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
 
-#include "model/StreamType.h"
-#include "model/TimelineMarker.h"
+#include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaInfoWorker.h"
-#include "playback/ThumbnailWorker.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaInfoWorker.h"
+#include "playback/thumbnails/ThumbnailWorker.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipStripOwner.h"
 #include "ui/panes/StripDropTarget.h"
 #include "ui/panes/core/ClipMarkerNames.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <wx/window.h>
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "platform/media/probe/MediaKind.h"
 #include "ui/panes/StripRecords.h"
 #include "ui/panes/core/StripLayout.h"

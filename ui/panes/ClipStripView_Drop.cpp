@@ -9,12 +9,12 @@
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
 
-#include "model/DropFileList.h"
-#include "model/RecordingNumber.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "model/TrackHandle.h"
-#include "playback/MediaFileKind.h"
+#include "model/media/DropFileList.h"
+#include "model/media/RecordingNumber.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipStripOwner.h"

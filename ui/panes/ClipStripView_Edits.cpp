@@ -6,14 +6,14 @@
 
 #include <wx/utils.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TrackHandle.h"
-#include "model/TransitionTypeTable.h"
-#include "playback/MediaFileKind.h"
-#include "playback/MediaInfoWorker.h"
-#include "playback/ThumbnailWorker.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
+#include "model/items/TransitionTypeTable.h"
+#include "playback/thumbnails/MediaFileKind.h"
+#include "playback/thumbnails/MediaInfoWorker.h"
+#include "playback/thumbnails/ThumbnailWorker.h"
 #include "platform/files/UserFolders.h"
 #include "playback/view/FrameImage.h"
 #include "ui/panes/ClipStripOwner.h"

@@ -3,8 +3,8 @@
 #include <wx/menu.h>
 
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipStripOwner.h"
 #include "ui/panes/ClipStripView.h"

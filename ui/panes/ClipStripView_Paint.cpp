@@ -7,7 +7,7 @@
 
 #include "ui/panes/ClipStripView.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/toolkit/UiColour.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <wx/settings.h>
 
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/panes/FontTextElement.h"
 
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 FontTextElement::FontTextElement(PanelContainer& container, wxWindow* owner, int x, int y, int stringId,
                                  int commandId, const wxFont* font)

@@ -2,7 +2,7 @@
 // A panel element that shows a picture (the links' icons) and clicks as its command.
 #include <wx/bitmap.h>
 
-#include "ui/toolkit/PanelElement.h"
+#include "ui/toolkit/panels/PanelElement.h"
 
 class IconElement : public PanelElement {
 public:

@@ -11,12 +11,12 @@
 #include <wx/textctrl.h>
 
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ItemParamsHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 using namespace soundmapping;
 

@@ -7,7 +7,7 @@
 // Esc closes the pane and undoes its changes, Ctrl+Enter closes it and keeps them;
 // Enter checks the entry box it is in.
 #include "ui/panes/core/SoundSettingsMapping.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class ItemParamsHost;
 class TimelineModel;

@@ -9,7 +9,7 @@
 
 #include "resources/StringTable.h"
 #include "ui/panes/ClipBinPane.h"
-#include "ui/toolkit/UiColour.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <wx/settings.h>
 
 #include "resources/StringTable.h"
-#include "ui/toolkit/ToolbarIcon.h"
-#include "ui/toolkit/UiColour.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/ToolbarIcon.h"
+#include "ui/toolkit/drawing/UiColour.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ui/panes/FontTextElement.h"
 #include "ui/panes/IconElement.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/toolkit/ToolbarIcon.h"
+#include "ui/toolkit/drawing/ToolbarIcon.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The band at the top of the command links: one or two large links, each an icon and a
 // bold text that send the same command.
-#include "ui/toolkit/PanelContainer.h"
+#include "ui/toolkit/panels/PanelContainer.h"
 
 class FontTextElement;
 

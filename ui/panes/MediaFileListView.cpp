@@ -8,8 +8,8 @@
 #include <wx/filefn.h>
 #include <wx/settings.h>
 
-#include "playback/FileListThumbnailWorker.h"
-#include "playback/MediaInfoRequest.h"
+#include "playback/thumbnails/FileListThumbnailWorker.h"
+#include "playback/thumbnails/MediaInfoRequest.h"
 #include "playback/view/FrameImage.h"
 #include "resources/StringTable.h"
 #include "ui/panes/MediaFileListOwner.h"

@@ -23,7 +23,7 @@
 
 #include "ui/panes/core/MediaFactsLoader.h"
 #include "ui/panes/core/MediaLibraryOrder.h"
-#include "ui/timeline/core/LibraryDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
 
 class FileListThumbnailWorker;
 class MediaFileListOwner;

@@ -1,10 +1,10 @@
 #include "ui/panes/StripDropTarget.h"
 
-#include "model/DropFileList.h"
+#include "model/media/DropFileList.h"
 #include "ui/panes/ClipStripView.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/timeline/core/LibraryDragData.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <wx/settings.h>
 
 #include "resources/StringTable.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 TextElement::TextElement(PanelContainer& container, wxWindow* owner, int x, int y, int stringId, int commandId)
     : PanelElement(container, owner, commandId), m_text(LoadResourceString(stringId)),

@@ -4,7 +4,7 @@
 // shows the part before it and has the part after it as its tool tip.
 #include <wx/colour.h>
 
-#include "ui/toolkit/PanelElement.h"
+#include "ui/toolkit/panels/PanelElement.h"
 
 class TextElement : public PanelElement {
 public:

@@ -4,12 +4,12 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaFileKind.h"
-#include "playback/ThumbnailWorker.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaFileKind.h"
+#include "playback/thumbnails/ThumbnailWorker.h"
 #include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/panes/ClipStripView.h"
 #include "ui/timeline/TimelineControl.h"

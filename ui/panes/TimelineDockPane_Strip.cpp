@@ -1,9 +1,9 @@
 // The docked timeline pane as the storyboard's owner: a selected clip or transition
 // moves the time selection to its start; clip and transition lengths, the streams an
 // edit moves and the undo steps come from the timeline pane and the main window.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/panes/ClipStripView.h"
 #include "ui/panes/TimelineDockPane.h"

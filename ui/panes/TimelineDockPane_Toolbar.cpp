@@ -8,7 +8,7 @@
 
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/DockIds.h"
@@ -16,7 +16,7 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/toolkit/ToolbarIcon.h"
+#include "ui/toolkit/drawing/ToolbarIcon.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/timeline/AudioTrackWnd.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 
 namespace {
 

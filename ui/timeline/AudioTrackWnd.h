@@ -4,9 +4,9 @@
 // context-menu requests on a clip or on no element are reported; the plain audio
 // track names the stream of the clip's item as the track kind. The clips draw their
 // sound; its levels are decoded on the track's worker, never on the UI thread.
-#include "model/LevelDecodeWorker.h"
+#include "model/media/LevelDecodeWorker.h"
 #include "ui/timeline/ClipTrackWnd.h"
-#include "ui/timeline/core/AudioClipEditor.h"
+#include "ui/timeline/core/tracks/AudioClipEditor.h"
 
 class AudioTrackWnd : public ClipTrackWnd {
 public:

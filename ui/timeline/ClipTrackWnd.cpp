@@ -1,6 +1,6 @@
 #include "ui/timeline/ClipTrackWnd.h"
 
-#include "playback/MediaFileKind.h"
+#include "playback/thumbnails/MediaFileKind.h"
 
 ClipTrackWnd::ClipTrackWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale, const wxString& caption,
                            int height)

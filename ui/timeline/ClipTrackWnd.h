@@ -2,9 +2,9 @@
 // The window of a track that shows media clips (the video and audio tracks): it hands
 // the clip editing of its ClipTrackEditor to the owner's calls and to the row's drags
 // and removals, and reports clicks and context-menu requests on its clips alike.
-#include "model/ItemHandle.h"
+#include "model/timeline/ItemHandle.h"
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
 
 class ClipTrackWnd : public TrackWnd, protected ClipTrackServices {
 public:

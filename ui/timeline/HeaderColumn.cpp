@@ -1,6 +1,6 @@
 #include "ui/timeline/HeaderColumn.h"
 
-#include "ui/toolkit/UiColour.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 #include <wx/settings.h>
 

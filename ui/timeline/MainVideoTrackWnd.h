@@ -4,7 +4,7 @@
 // on a transition names the transition's item with extra 1.
 #include "ui/timeline/TrackThumbnailWorker.h"
 #include "ui/timeline/VideoTrackWnd.h"
-#include "ui/timeline/core/MainVideoEditor.h"
+#include "ui/timeline/core/tracks/MainVideoEditor.h"
 
 class MainVideoTrackWnd : public VideoTrackWnd {
 public:

@@ -1,8 +1,8 @@
 #include "ui/timeline/MediaDropTarget.h"
 
 #include "ui/timeline/TimelinePane.h"
-#include "ui/timeline/core/LibraryDragData.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 MediaDropTarget::MediaDropTarget(TimelinePane* owner)
     : m_owner(owner), m_data(new wxDataObjectComposite), m_files(new wxFileDataObject),

@@ -1,7 +1,7 @@
 #pragma once
 // Tells the user something about a file just put on the timeline, with a check box
 // that stops the notice from coming again.
-#include "ui/toolkit/CheckedMessageDialog.h"
+#include "ui/toolkit/dialogs/CheckedMessageDialog.h"
 
 class MediaNoticeDialog : public CheckedMessageDialog {
 public:

@@ -1,11 +1,11 @@
 #include "ui/timeline/ObjectLaneSet.h"
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/TrackContainerWnd.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 // video. Its objects never overlap. A release is always reported first (with no item),
 // then a click on an object with the object's reference.
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/ObjectLane.h"
+#include "ui/timeline/core/tracks/ObjectLane.h"
 
 class ObjectLaneTrackWnd : public TrackWnd, public ObjectLaneOwner {
 public:

@@ -5,7 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class SecondVideoLayoutDialog : public DialogBase {
 public:

@@ -3,7 +3,7 @@
 // are reported; a context-menu request on no element is reported too.
 #include "ui/timeline/TrackThumbnailWorker.h"
 #include "ui/timeline/VideoTrackWnd.h"
-#include "ui/timeline/core/SecondVideoEditor.h"
+#include "ui/timeline/core/tracks/SecondVideoEditor.h"
 
 class SecondVideoTrackWnd : public VideoTrackWnd {
 public:

@@ -3,7 +3,7 @@
 // the text of one owner at a time, follows the pointer and stays on the screen.
 // Owners attach once and release once; the last release destroys the tip window.
 // User-interface thread only.
-#include "ui/timeline/core/TooltipPlacement.h"
+#include "ui/timeline/core/layout/TooltipPlacement.h"
 
 #include <wx/gdicmn.h>
 #include <wx/string.h>

@@ -1,8 +1,8 @@
 #include "ui/timeline/Stream0StripTrackWnd.h"
 
-#include "model/ModelHandle.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
+#include "model/timeline/ModelHandle.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
 
 namespace {
 

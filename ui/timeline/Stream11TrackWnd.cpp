@@ -1,6 +1,6 @@
 #include "ui/timeline/Stream11TrackWnd.h"
 
-#include "ui/timeline/core/EntryElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
 
 #include <wx/utils.h>
 

@@ -3,7 +3,7 @@
 // the stream. A left double-click or a left release reports the caption under the
 // pointer by its number (extra), or -1.
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/CaptionTrack.h"
+#include "ui/timeline/core/tracks/CaptionTrack.h"
 
 class Stream11TrackWnd : public TrackWnd {
 public:

@@ -1,8 +1,8 @@
 #include "ui/timeline/Stream3TrackWnd.h"
 
-#include "model/ModelHandle.h"
-#include "ui/timeline/core/AnnotationElementView.h"
-#include "ui/timeline/core/ClipElements.h"
+#include "model/timeline/ModelHandle.h"
+#include "ui/timeline/core/elements/AnnotationElementView.h"
+#include "ui/timeline/core/elements/ClipElements.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/timeline/TimeReadout.h"
 
-#include "ui/timeline/core/ReadoutLayout.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/timeline/core/layout/ReadoutLayout.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "ui/timeline/TimeReadout.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/timeline/core/ReadoutLayout.h"
-#include "ui/timeline/core/RulerHandlesElement.h"
-#include "ui/timeline/core/RulerTicks.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/timeline/core/layout/ReadoutLayout.h"
+#include "ui/timeline/core/elements/RulerHandlesElement.h"
+#include "ui/timeline/core/layout/RulerTicks.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 #include <algorithm>
 

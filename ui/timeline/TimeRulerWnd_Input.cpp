@@ -3,8 +3,8 @@
 // hovering shows the pointer line and the readout.
 #include "ui/timeline/TimeRulerWnd.h"
 
-#include "ui/timeline/core/RulerHandlesElement.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/elements/RulerHandlesElement.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 #include "ui/timeline/core/TimelineHints.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "ui/timeline/TimelineControl.h"
 
-#include "document/MarkupDocument.h"
-#include "model/AnnotationElement.h"
+#include "document/markup/MarkupDocument.h"
+#include "model/overlays/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
-#include "model/ZoomKeyframe.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
 #include "ui/timeline/ExtraAudioTrackWnd.h"
@@ -16,9 +16,9 @@
 #include "ui/timeline/Stream11TrackWnd.h"
 #include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TimeVisibility.h"
-#include "ui/timeline/core/TimelineLayout.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/layout/TimeVisibility.h"
+#include "ui/timeline/core/layout/TimelineLayout.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>

@@ -5,17 +5,17 @@
 // view while it moves, shows a hint over an empty timeline, and saves and restores
 // which tracks and header groups are shown. It answers its tracks' notifications
 // (TimelineControl_Events.cpp) and reports edits to its owner's TimelineEditListener.
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "model/TimeSelectionListener.h"
-#include "model/TrackHandle.h"
+#include "model/timeline/TrackHandle.h"
 #include "ui/timeline/ObjectLaneSet.h"
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/TrackEventSink.h"
-#include "ui/timeline/core/HeaderPairRows.h"
-#include "ui/timeline/core/SelectionScrollGate.h"
+#include "ui/timeline/core/headers/HeaderPairRows.h"
+#include "ui/timeline/core/layout/SelectionScrollGate.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/timeline/core/TrackHeaderListener.h"
+#include "ui/timeline/core/headers/TrackHeaderListener.h"
 
 #include <map>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/SecondAudioTrackWnd.h"
 #include "ui/timeline/SecondVideoTrackWnd.h"
-#include "ui/timeline/core/ItemElement.h"
+#include "ui/timeline/core/elements/ItemElement.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "ui/timeline/TimelineControl.h"
 
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineMarker.h"
-#include "model/AnnotationElement.h"
-#include "model/TimelineModel.h"
+#include "model/items/TimelineItem.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/timeline/AudioTrackWnd.h"
 #include "ui/timeline/MainAudioTrackWnd.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
@@ -18,11 +18,11 @@
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/Stream11TrackWnd.h"
 #include "ui/timeline/Stream3TrackWnd.h"
-#include "ui/timeline/core/AudioClipEditor.h"
-#include "ui/timeline/core/ItemElement.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
-#include "ui/timeline/core/TrackMoveRules.h"
+#include "ui/timeline/core/tracks/AudioClipEditor.h"
+#include "ui/timeline/core/elements/ItemElement.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
+#include "ui/timeline/core/editing/TrackMoveRules.h"
 
 #include <wx/utils.h>
 

@@ -8,8 +8,8 @@
 #include "resources/StringTable.h"
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>

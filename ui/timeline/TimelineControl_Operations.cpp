@@ -6,11 +6,11 @@
 
 #include <algorithm>
 
-#include "model/ItemSegment.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaFileKind.h"
-#include "playback/MediaInfoCache.h"
+#include "model/items/ItemSegment.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaFileKind.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
 #include "ui/timeline/ExtraAudioTrackWnd.h"
@@ -23,9 +23,9 @@
 #include "ui/timeline/Stream3TrackWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/StreamEditRules.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/editing/StreamEditRules.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 namespace {

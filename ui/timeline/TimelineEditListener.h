@@ -4,8 +4,8 @@
 // and removed, the pair links and the tracks enabled by the header, and the
 // timeline's changes of end and content. Neutral defaults; a listener overrides what
 // it handles. User-interface thread only.
-#include "model/ItemHandle.h"
-#include "ui/timeline/core/TrackGeometry.h"
+#include "model/timeline/ItemHandle.h"
+#include "ui/timeline/core/tracks/TrackGeometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,13 +2,13 @@
 
 #include <wx/toplevel.h>
 
-#include "document/MainWindowSettings.h"
-#include "document/MarkupDocument.h"
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "document/preferences/MainWindowSettings.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/MediaDropTarget.h"
@@ -17,7 +17,7 @@
 #include "ui/timeline/TimelineStripWnd.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 
 #include <wx/panel.h>
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "platform/media/probe/MediaKind.h"
 #include "ui/hosts/TimelineDock.h"
 #include "ui/timeline/TimelineEditListener.h"
 #include "ui/timeline/TimelineHostListener.h"
 #include "ui/timeline/TrackEventSink.h"
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/editing/MediaDropRules.h"
 #include "ui/timeline/core/TimelineKeyCommands.h"
-#include "ui/timeline/core/TrackListener.h"
+#include "ui/timeline/core/tracks/TrackListener.h"
 
 class MarkupDocument;
 class MediaDropTarget;

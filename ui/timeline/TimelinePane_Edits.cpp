@@ -4,21 +4,21 @@
 
 #include <memory>
 
-#include "model/ItemSegment.h"
-#include "model/OverlayObject.h"
-#include "model/StreamType.h"
+#include "model/items/ItemSegment.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelineStripWnd.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
-#include "ui/timeline/core/GapPlacement.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
+#include "ui/timeline/core/editing/GapPlacement.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 
 namespace {
 

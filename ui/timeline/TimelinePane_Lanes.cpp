@@ -1,12 +1,12 @@
 // The timeline pane's object lanes and the Tab moves between elements.
 #include "ui/timeline/TimelinePane.h"
 
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/ObjectLaneTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelineStripWnd.h"
-#include "ui/timeline/core/ElementFocusCycle.h"
+#include "ui/timeline/core/elements/ElementFocusCycle.h"
 
 // ----- Object lanes -----
 

@@ -8,20 +8,20 @@
 #include <wx/filefn.h>
 #include <wx/utils.h>
 
-#include "model/CheckedMedia.h"
-#include "model/MediaFileInfo.h"
-#include "model/StreamType.h"
+#include "model/media/CheckedMedia.h"
+#include "model/media/MediaFileInfo.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TransitionTypeTable.h"
-#include "playback/MediaFileKind.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/items/TransitionTypeTable.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -9,21 +9,21 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "model/MediaFileInfo.h"
-#include "model/StreamType.h"
+#include "model/media/MediaFileInfo.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaFileKind.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/MediaNoticeDialog.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/FilePlacementPoint.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/editing/FilePlacementPoint.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/timeline/core/TrackMoveRules.h"
+#include "ui/timeline/core/editing/TrackMoveRules.h"
 
 namespace {
 

@@ -5,24 +5,24 @@
 
 #include <algorithm>
 
-#include "document/MainWindowSettings.h"
+#include "document/preferences/MainWindowSettings.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/RecordingFileReader.h"
-#include "model/CaptionRecord.h"
-#include "model/OverlayObject.h"
-#include "model/RendererSurface.h"
-#include "model/StreamType.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaFileKind.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/TimelinePaneListener.h"
 #include "ui/timeline/SecondVideoLayoutDialog.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/toolkit/QuestionDialog.h"
+#include "ui/toolkit/dialogs/QuestionDialog.h"
 
 namespace {
 

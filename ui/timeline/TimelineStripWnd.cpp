@@ -1,13 +1,13 @@
 #include "ui/timeline/TimelineStripWnd.h"
 
-#include "model/ModelHandle.h"
+#include "model/timeline/ModelHandle.h"
 #include "model/TimeValues.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
-#include "ui/timeline/core/StripHeaderPanel.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
+#include "ui/timeline/core/headers/StripHeaderPanel.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 
 #include <algorithm>
 

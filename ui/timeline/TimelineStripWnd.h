@@ -4,7 +4,7 @@
 // repaints (in bursts merged into one) the spans whose media levels changed. Its
 // header column is a window of its own beside it.
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/SnapTimeLists.h"
+#include "ui/timeline/core/editing/SnapTimeLists.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "ui/timeline/TrackContainerWnd.h"
 
 #include "ui/timeline/TrackWnd.h"
-#include "ui/timeline/core/TrackHeightLayout.h"
-#include "ui/toolkit/UiColour.h"
+#include "ui/timeline/core/layout/TrackHeightLayout.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -5,9 +5,9 @@
 // TrackListener. Rows are children of its viewport (GetTrackParent) and belong to
 // it from insertion to removal.
 #include "ui/timeline/TimelineHostListener.h"
-#include "ui/timeline/core/ScrollMath.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackListener.h"
+#include "ui/timeline/core/layout/ScrollMath.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackListener.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "ui/timeline/TrackPointOf.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>

@@ -1,6 +1,6 @@
 #pragma once
 // The worker that makes the thumbnail series of the clips of a video track.
-#include "playback/MediaInfoWorker.h"
+#include "playback/thumbnails/MediaInfoWorker.h"
 
 #include <memory>
 

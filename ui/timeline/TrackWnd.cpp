@@ -2,8 +2,8 @@
 
 #include "ui/timeline/SharedTooltip.h"
 #include "ui/timeline/WxElementPainter.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/toolkit/UiColour.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 #include <cstdlib>
 

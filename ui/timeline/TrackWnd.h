@@ -2,7 +2,7 @@
 // The window of one timeline row: it paints its TrackRow through a back buffer and
 // forwards pointer and key input to it, with the timers that keep a drag going past
 // the row's edges. Row kinds derive from it and fill the row with elements.
-#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/core/tracks/TrackRow.h"
 #include "ui/timeline/TrackEventSink.h"
 
 #include <functional>

@@ -5,7 +5,7 @@
 #include "resources/StringTable.h"
 #include "ui/timeline/SharedTooltip.h"
 #include "ui/timeline/TrackPointOf.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <cstdlib>

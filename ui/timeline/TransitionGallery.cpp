@@ -7,10 +7,10 @@
 #include <wx/imagpng.h>
 #include <wx/log.h>
 
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 #include "platform/files/UserFolders.h"
 #include "ui/timeline/TransitionGalleryListener.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Enter applies the selected transition, Ctrl+Enter runs the main window's finish
 // command and Tab moves the focus between the gallery and the header.
 #include "ui/timeline/TransitionGalleryListener.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class TransitionGallery;
 class TransitionPaneListener;

@@ -1,11 +1,11 @@
 #include "ui/timeline/VideoTrackWnd.h"
 
 #include "model/TimeValues.h"
-#include "playback/ThumbnailPicture.h"
+#include "playback/thumbnails/ThumbnailPicture.h"
 #include "playback/view/FrameImage.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipThumbnails.h"
+#include "ui/timeline/core/tracks/ClipThumbnails.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The base of the two video tracks: their clips show frame pictures, made by two
 // background workers (one picture of a file; the picture series of a clip) and handed
 // to the clips that show that file on the UI thread. The UI thread never decodes.
-#include "playback/MediaInfoWorker.h"
+#include "playback/thumbnails/MediaInfoWorker.h"
 #include "ui/timeline/ClipTrackWnd.h"
 
 #include <functional>

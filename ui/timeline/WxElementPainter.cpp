@@ -1,7 +1,7 @@
 #include "ui/timeline/WxElementPainter.h"
 
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/toolkit/UiColour.h"
+#include "ui/toolkit/drawing/UiColour.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws elements on a wx device context (the back buffer of a track row, or a
 // bitmap in tests and benchmarks).
-#include "ui/timeline/core/ElementPainter.h"
+#include "ui/timeline/core/elements/ElementPainter.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A thumbnail picture held as a wx image, with the bitmap scaled to the size it was
 // last drawn at, so a strip of unchanged height is not scaled again.
-#include "ui/timeline/core/ThumbnailPicture.h"
+#include "ui/timeline/core/tracks/ThumbnailPicture.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>

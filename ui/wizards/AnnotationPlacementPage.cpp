@@ -10,10 +10,10 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "document/ProductionSettings.h"
-#include "model/AnnotationElement.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "playback/view/FrameImage.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"

@@ -10,7 +10,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/ClosingPageCheck.h"

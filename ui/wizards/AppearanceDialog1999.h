@@ -3,7 +3,7 @@
 // on this computer, an address on the web, or the program's own page), how large its
 // window is and how long the player waits. The fields are copied when the dialog opens
 // and written back only on OK, once the page is one the player can open.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class ProductionSettings;
 class wxCheckBox;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 #include "ui/wizards/PictureComboField.h"
 
 class ProductionSettings;

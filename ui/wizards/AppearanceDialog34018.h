@@ -3,7 +3,7 @@
 // player's own picture (with a companion or a streamed video only), its size in
 // percent and the bar's colour. The fields are copied when the dialog opens and
 // written back only on OK.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 #include <memory>
 

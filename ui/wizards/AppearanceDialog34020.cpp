@@ -2,7 +2,7 @@
 
 #include <wx/sizer.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 

@@ -3,7 +3,7 @@
 // and written back, with its recent pictures, only on OK.
 #include <memory>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 #include "ui/wizards/PictureComboField.h"
 
 class ProductionSettings;

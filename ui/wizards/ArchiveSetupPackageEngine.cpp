@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 #include <wx/ffile.h>
 
-#include "document/FileTransfer.h"
+#include "document/package/FileTransfer.h"
 #include "ui/wizards/SetupPlayerOptionsText.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/PlayerAudioFormats.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/ProductionWizardIds.h"

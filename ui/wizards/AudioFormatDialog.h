@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxChoice;
 

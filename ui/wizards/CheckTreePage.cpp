@@ -11,13 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/SettingsRoles.h"
-#include "model/ChapterEntries.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/markers/ChapterEntries.h"
 #include "platform/prompt/UserPrompt.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/CheckTreeListBox.h"
+#include "ui/toolkit/controls/CheckTreeListBox.h"
 #include "ui/wizards/ImageWnd.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/StartMarker.h"

@@ -4,8 +4,8 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "document/PackageArchive.h"
-#include "document/ProductionSettings.h"
+#include "document/package/PackageArchive.h"
+#include "document/settings/ProductionSettings.h"
 #include "production/AddInManager.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/ProductionWizard.h"

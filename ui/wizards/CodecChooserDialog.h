@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/avi/CompressorRegistry.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxCheckBox;
 class wxChoice;

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/OutputListSettings.h"
+#include "document/settings/OutputListSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/ProductionWizardIds.h"

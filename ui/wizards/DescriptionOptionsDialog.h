@@ -1,6 +1,6 @@
 #pragma once
 // How the production's description is written: two switches and a list row.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class OutputListSettings;
 class wxCheckBox;

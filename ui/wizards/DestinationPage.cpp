@@ -2,7 +2,7 @@
 
 #include <wx/dcclient.h>
 
-#include "document/ResultLauncher.h"
+#include "document/output/ResultLauncher.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/WizardSheetBase.h"

@@ -3,7 +3,7 @@
 // (the first puts each output into a folder named after its title, the second uses
 // a text and a sub-option), and one further option shown for every choice. Opens the
 // production information dialog over the same record.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class ProductionSettings;
 class wxButton;

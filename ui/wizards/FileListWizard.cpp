@@ -1,6 +1,6 @@
 #include "ui/wizards/FileListWizard.h"
 
-#include "document/PresetList.h"
+#include "document/assets/PresetList.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"

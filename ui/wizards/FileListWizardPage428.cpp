@@ -7,7 +7,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "document/PresetList.h"
+#include "document/assets/PresetList.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/FileListBatch.h"

@@ -5,7 +5,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "document/PresetList.h"
+#include "document/assets/PresetList.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"

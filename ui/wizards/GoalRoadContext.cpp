@@ -2,9 +2,9 @@
 
 #include <wx/filename.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/timeline/TimelineModel.h"
 #include "production/ProductionExportJob.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"

@@ -7,10 +7,10 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "document/FolderLocations.h"
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
-#include "document/ResultLauncher.h"
+#include "document/settings/FolderLocations.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/output/ResultLauncher.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"

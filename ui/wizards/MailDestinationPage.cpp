@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/ProductionSettings.h"
-#include "document/ResultLauncher.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/output/ResultLauncher.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/DestinationLauncher.h"

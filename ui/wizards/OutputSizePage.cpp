@@ -7,14 +7,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/OutputSize.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputSize.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/ProductionExportJob.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/FrameRateText.h"
 #include "ui/wizards/core/OutputSizeRules.h"

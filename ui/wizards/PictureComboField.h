@@ -5,7 +5,7 @@
 // keeps its own copy of the recent list; the dialog writes it back on OK.
 #include <wx/string.h>
 
-#include "document/PathList.h"
+#include "document/preferences/PathList.h"
 
 class wxButton;
 class wxComboBox;

@@ -3,10 +3,10 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
-#include "document/PathList.h"
+#include "document/preferences/PathList.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 #include "ui/wizards/PlayerOptionValues.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 

@@ -11,11 +11,11 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HelpSystem.h"
+#include "ui/toolkit/services/HelpSystem.h"
 #include "ui/wizards/ImageWnd.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PicturePlacementPreview.h"

@@ -5,8 +5,8 @@
 // settings before OK, and OK refuses a file that is not a picture.
 #include <array>
 
-#include "document/PicturePlacement.h"
-#include "ui/toolkit/DialogBase.h"
+#include "document/settings/PicturePlacement.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class PicturePlacementPreview;
 class ProductionSettings;

@@ -4,7 +4,7 @@
 #include <wx/image.h>
 #include <wx/window.h>
 
-#include "document/PicturePlacement.h"
+#include "document/settings/PicturePlacement.h"
 
 class PicturePlacementPreview : public wxWindow {
 public:

@@ -8,7 +8,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/AppearanceDialog1999.h"
 #include "ui/wizards/AppearanceDialog3118.h"

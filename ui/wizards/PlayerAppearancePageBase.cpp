@@ -6,7 +6,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 

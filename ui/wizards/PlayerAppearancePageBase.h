@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "document/PlayerPageSettings.h"
+#include "document/settings/PlayerPageSettings.h"
 #include "ui/wizards/PlayerOptionsPage.h"
 
 class wxCheckBox;

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerAudioRows.h"

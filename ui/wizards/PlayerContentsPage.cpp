@@ -4,8 +4,8 @@
 
 #include <wx/notebook.h>
 
-#include "document/SettingsRoles.h"
-#include "playback/TimelineRenderer.h"
+#include "document/settings/SettingsRoles.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/ChapterEntry.h"
+#include "model/markers/ChapterEntry.h"
 #include "ui/wizards/CheckTreePage.h"
 
 class PlayerOptionsSheet;

@@ -4,8 +4,8 @@
 
 #include <wx/notebook.h>
 
-#include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/AnnotationPlacementPage.h"
 #include "ui/wizards/CompanionVideoPage.h"

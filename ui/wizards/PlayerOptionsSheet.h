@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 #include "ui/wizards/core/PlayerOptionsRules.h"
 
 class PlayerContentsPage;

@@ -9,11 +9,11 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/FrameRateCombo.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PlayerOptionsSheet.h"

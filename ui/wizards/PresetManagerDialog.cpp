@@ -8,10 +8,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/PresetEntry.h"
-#include "document/PresetFolders.h"
-#include "document/PresetList.h"
-#include "document/SettingsSummary.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetFolders.h"
+#include "document/assets/PresetList.h"
+#include "document/output/SettingsSummary.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"

@@ -3,7 +3,7 @@
 // description and settings summary, and the commands that create, edit (through the
 // preset wizard) and delete presets. Every kept change is saved at once; a renamed
 // preset's new file is written before its old one is removed.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 #include "ui/wizards/core/WizardSummaryWriters.h"
 
 class PresetList;

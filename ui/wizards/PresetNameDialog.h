@@ -1,7 +1,7 @@
 #pragma once
 // Asks for the name and description of a new preset, with the summary of the
 // settings it will hold; OK needs a name.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxTextCtrl;
 

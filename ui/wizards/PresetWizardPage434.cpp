@@ -7,8 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/ProductionWizard.h"

@@ -4,7 +4,7 @@
 // written, and which listing the outputs get. Edits the wizard's record directly.
 #include <array>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class ProductionSettings;
 class wxChoice;

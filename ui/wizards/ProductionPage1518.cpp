@@ -3,7 +3,7 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/GoalRoadContext.h"
 #include "ui/wizards/ProductionWizard.h"

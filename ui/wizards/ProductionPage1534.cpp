@@ -7,10 +7,10 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/SizePresetDialog.h"
+#include "ui/toolkit/dialogs/SizePresetDialog.h"
 #include "ui/wizards/GoalRoadContext.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"

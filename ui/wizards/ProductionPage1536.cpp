@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "ui/wizards/GoalRoadContext.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"

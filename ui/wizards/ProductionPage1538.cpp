@@ -1,6 +1,6 @@
 #include "ui/wizards/ProductionPage1538.h"
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/wizards/GoalRoadContext.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"

@@ -4,8 +4,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsSummary.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/output/SettingsSummary.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/ProductionPage1849.h"

@@ -4,7 +4,7 @@
 
 #include <wx/stattext.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/GoalRoadContext.h"
 #include "ui/wizards/ProductionWizard.h"

@@ -7,11 +7,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/FrameImage.h"
 #include "production/ProductionExportJob.h"

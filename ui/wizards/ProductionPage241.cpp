@@ -5,10 +5,10 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
 #include "platform/prompt/UserPrompt.h"

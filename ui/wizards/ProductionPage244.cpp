@@ -7,12 +7,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ChapterOutputs.h"
-#include "document/FileNameText.h"
-#include "document/OutputNaming.h"
-#include "document/OutputTypeTable.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/FileNameText.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"

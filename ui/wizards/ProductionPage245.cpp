@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/ProductionExportJob.h"

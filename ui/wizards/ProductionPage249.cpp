@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/view/MovieExportDialog.h"
 #include "resources/StringTable.h"

@@ -7,7 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/EncoderDllJob.h"
 #include "production/ProductionIds.h"

@@ -4,8 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/AudioRowTable.h"
-#include "document/ProductionSettings.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/ProductionWizard.h"

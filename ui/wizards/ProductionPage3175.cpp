@@ -1,6 +1,6 @@
 #include "ui/wizards/ProductionPage3175.h"
 
-#include "document/OutputType.h"
+#include "document/output/OutputType.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 

@@ -7,11 +7,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "document/MarkerListExport.h"
-#include "document/PresetList.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "document/SettingsSummary.h"
+#include "document/output/MarkerListExport.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "document/output/SettingsSummary.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"

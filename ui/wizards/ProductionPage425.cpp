@@ -5,11 +5,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInManager.h"
 #include "resources/StringTable.h"
-#include "document/SettingsSummary.h"
+#include "document/output/SettingsSummary.h"
 #include "ui/wizards/DestinationPage.h"
 #include "ui/wizards/PresetNameDialog.h"
 #include "ui/wizards/ProductionWizard.h"

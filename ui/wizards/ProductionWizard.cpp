@@ -8,8 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
-#include "document/SettingsRoles.h"
-#include "model/TimelineModel.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/AddInHostCallbacks.h"
 #include "production/AddInManager.h"

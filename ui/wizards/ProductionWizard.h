@@ -13,8 +13,8 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
-#include "document/OutputFileSet.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputFileSet.h"
+#include "document/settings/ProductionSettings.h"
 #include "production/ProductionHistory.h"
 #include "ui/wizards/WizardSheetBase.h"
 #include "ui/wizards/core/ProductionPageFlow.h"

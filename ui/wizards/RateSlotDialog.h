@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxChoice;
 class wxTextCtrl;

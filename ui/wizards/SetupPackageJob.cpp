@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "document/ModalProgressRun.h"
+#include "document/package/ModalProgressRun.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "resources/AskUser.h"

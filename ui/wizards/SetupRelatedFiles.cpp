@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/FileNameText.h"
+#include "document/output/FileNameText.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

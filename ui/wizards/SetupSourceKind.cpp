@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "document/FileNameText.h"
-#include "document/OutputType.h"
-#include "document/OutputTypeTable.h"
-#include "document/TypeDefaults.h"
+#include "document/output/FileNameText.h"
+#include "document/output/OutputType.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/output/TypeDefaults.h"
 #include "platform/avi/VideoHandlerCode.h"
 #include "platform/files/PathHelpers.h"
 

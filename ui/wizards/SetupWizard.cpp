@@ -4,7 +4,7 @@
 
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HelpSystem.h"
+#include "ui/toolkit/services/HelpSystem.h"
 #include "ui/wizards/SetupExtraFilesPage.h"
 #include "ui/wizards/SetupFinishPage.h"
 #include "ui/wizards/SetupPlayerPage.h"

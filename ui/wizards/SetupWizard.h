@@ -8,7 +8,7 @@
 
 #include <wx/wizard.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/wizards/SetupPackageEngine.h"
 
 class SetupWizardPage;

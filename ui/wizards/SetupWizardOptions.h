@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "document/FlagSetSettings.h"
+#include "document/settings/FlagSetSettings.h"
 
 struct SetupPlayerOptions {
     bool usePlayer = true;

@@ -7,12 +7,12 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-#include "document/AudioRowTable.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "document/PlayerAudioFormats.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "document/settings/PlayerAudioFormats.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/EncoderChoice.h"

@@ -11,7 +11,7 @@
 
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
-#include "ui/toolkit/HelpSystem.h"
+#include "ui/toolkit/services/HelpSystem.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {

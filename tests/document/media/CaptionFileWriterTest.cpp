@@ -1,5 +1,5 @@
 // Caption files match small golden files, and a file that cannot be written is told.
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/CaptionFileWriter.h"
 #include "model/TimeValues.h"
 #include "platform/prompt/ScriptedPrompt.h"

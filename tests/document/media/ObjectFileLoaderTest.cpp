@@ -1,11 +1,11 @@
 // Object files: written objects load back by kind, the first object of a file gets a
 // fresh id, and names in a file never reach outside the search folders.
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/ObjectFileLoader.h"
 #include "document/media/OverlayObjectElements.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectD.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectD.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"
 

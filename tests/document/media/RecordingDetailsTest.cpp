@@ -1,7 +1,7 @@
 // The details text of a recording names the details of each of its parts.
 #include "document/media/RecordingDetails.h"
 #include "document/media/RecordingFileWriter.h"
-#include "model/MediaFileDetails.h"
+#include "model/media/MediaFileDetails.h"
 #include "model/ModelIds.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 // The recording file: written and read back whole, parts beside the recording named
 // by file name, and malformed files refused.
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
 #include "document/media/RecordingFileReader.h"
 #include "document/media/RecordingFileWriter.h"
 #include "tests/support/TempDir.h"

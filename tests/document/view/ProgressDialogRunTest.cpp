@@ -9,15 +9,15 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "document/ProjectPackages.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "document/package/ProjectPackages.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
-#include "ui/toolkit/ProgressBar.h"
+#include "ui/toolkit/controls/ProgressBar.h"
 #include "document/view/ProgressDialogRun.h"
-#include "ui/toolkit/WxUiDispatcher.h"
+#include "ui/toolkit/services/WxUiDispatcher.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace fs = std::filesystem;

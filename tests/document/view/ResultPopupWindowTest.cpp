@@ -4,8 +4,8 @@
 #include <wx/listbox.h>
 #include <wx/uiaction.h>
 
-#include "document/ProductionResult.h"
-#include "document/ProductionSettings.h"
+#include "document/output/ProductionResult.h"
+#include "document/settings/ProductionSettings.h"
 #include "document/view/DesktopResultLauncher.h"
 #include "document/view/ResultPopupWindow.h"
 #include "resources/StringTable.h"

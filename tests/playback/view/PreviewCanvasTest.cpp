@@ -3,7 +3,7 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/playback/PlaybackFixtures.h"
 #include "tests/playback/PreviewCanvasFakes.h"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/media/probe/MediaProbe.h"
-#include "playback/TimelineRenderer.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 
 // The still-frame path's picture at time, read back from the file it writes.

@@ -7,7 +7,7 @@
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
-#include "model/OverlayObjectG.h"
+#include "model/overlays/OverlayObjectG.h"
 #include "playback/view/PreviewPlayerWnd.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

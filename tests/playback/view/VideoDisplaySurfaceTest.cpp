@@ -4,7 +4,7 @@
 
 #include <wx/frame.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "playback/view/VideoDisplaySurface.h"
 #include "tests/playback/PlaybackFixtures.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

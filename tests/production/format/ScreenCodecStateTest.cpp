@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ScreenCodecSettings.h"
+#include "document/settings/ScreenCodecSettings.h"
 #include "platform/movie/Atom.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "production/AddInManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/toolkit/ProgressDialog.h"
+#include "ui/toolkit/dialogs/ProgressDialog.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

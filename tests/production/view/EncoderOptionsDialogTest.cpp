@@ -6,7 +6,7 @@
 #include <wx/choice.h>
 #include <wx/uiaction.h>
 
-#include "document/EncoderDllSettings.h"
+#include "document/settings/EncoderDllSettings.h"
 #include "production/EncoderDllJob.h"
 #include "production/ProductionIds.h"
 #include "production/view/EncoderOptionsDialog.h"

@@ -7,7 +7,7 @@
 #include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
-#include "document/QuickTimeExportSettings.h"
+#include "document/settings/QuickTimeExportSettings.h"
 #include "production/ProductionIds.h"
 #include "production/format/MovieExportSettingsAtoms.h"
 #include "production/view/MovieExportDialog.h"

@@ -2,7 +2,7 @@
 
 #include <wx/choice.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "ui/dialogs/FolderOptionsSheet.h"
 #include "ui/dialogs/core/DialogIds.h"

@@ -5,14 +5,14 @@
 #include <wx/filename.h>
 #include <wx/uiaction.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

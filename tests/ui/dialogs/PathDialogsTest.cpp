@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/PackageIds.h"
-#include "document/ProductionSettings.h"
+#include "document/package/PackageIds.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "tests/support/TempDir.h"

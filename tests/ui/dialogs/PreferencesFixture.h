@@ -3,7 +3,7 @@
 // main window's default hotkeys and a companion program whose link the test steers.
 #include <memory>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/profile/ProfileStore.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

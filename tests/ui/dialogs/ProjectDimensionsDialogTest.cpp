@@ -3,15 +3,15 @@
 #include <wx/uiaction.h>
 
 #include "document/DocumentIds.h"
-#include "document/PresetList.h"
-#include "document/ProjectDimensions.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProjectDimensions.h"
 #include "resources/StringTable.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/dialogs/core/DialogIds.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/IconComboBox.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/PresetList.h"
-#include "document/ProjectDimensions.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProjectDimensions.h"
 #include "tests/ui/dialogs/PreferencesFixture.h"
 #include "ui/dialogs/FilePathDialog.h"
 #include "ui/dialogs/FilePathDialog2.h"
@@ -16,8 +16,8 @@
 #include "ui/dialogs/RenameDialog.h"
 #include "ui/dialogs/SettingsDialog3115.h"
 #include "ui/dialogs/TimeRangeDialog.h"
-#include "ui/toolkit/IconComboBox.h"
-#include "ui/toolkit/SortedListDialog.h"
+#include "ui/toolkit/controls/IconComboBox.h"
+#include "ui/toolkit/dialogs/SortedListDialog.h"
 
 namespace {
 

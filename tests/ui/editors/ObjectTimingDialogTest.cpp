@@ -8,15 +8,15 @@
 #include <wx/uiaction.h>
 
 #include "model/TimeText.h"
-#include "model/TimelineMarker.h"
-#include "model/TimelineMarkers.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/markers/TimelineMarkers.h"
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/support/TimeUnits.h"
 #include "ui/editors/ObjectTimingDialog.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

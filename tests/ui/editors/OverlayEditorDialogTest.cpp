@@ -11,10 +11,10 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "document/ProductionSettings.h"
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
@@ -28,14 +28,14 @@
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/StyleEditEntries.h"
-#include "ui/toolkit/IconComboBox.h"
-#include "document/RichTextToRtf.h"
-#include "document/StyleFiles.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/IconComboBox.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "document/assets/StyleFiles.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/OverlayEditorHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

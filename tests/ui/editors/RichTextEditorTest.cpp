@@ -5,16 +5,16 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/FontPickerCombo.h"
-#include "ui/toolkit/FontSizeCombo.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/FontPickerCombo.h"
+#include "ui/toolkit/controls/FontSizeCombo.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "document/StyleFiles.h"
+#include "document/assets/StyleFiles.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 #include "tests/support/PathText.h"
@@ -21,7 +21,7 @@
 #include "ui/editors/StyleManagerDialog.h"
 #include "ui/editors/StyleMarginPreview.h"
 #include "ui/editors/core/EditorIds.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "ui/panes/ClipBinDropTarget.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
-#include "ui/timeline/core/LibraryDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
 
 namespace {
 

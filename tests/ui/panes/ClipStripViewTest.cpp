@@ -7,11 +7,11 @@
 
 #include <wx/dnd.h>
 
-#include "model/DropFileList.h"
+#include "model/media/DropFileList.h"
 #include "tests/ui/panes/StoryboardFixture.h"
 #include "ui/panes/core/DockIds.h"
-#include "ui/timeline/core/LibraryDragData.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <wx/listctrl.h>
 #include <wx/uiaction.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/ItemListHost.h"

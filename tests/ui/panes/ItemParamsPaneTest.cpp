@@ -23,7 +23,7 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/ItemParamsHost.h"
 #include "ui/panes/ItemParamsPane.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "model/TrackHandle.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"

@@ -1,5 +1,5 @@
 // The captions row under real pointer input: which presses it reports.
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/Stream11TrackWnd.h"

@@ -1,8 +1,8 @@
 // The video track's clips of a generated one-hour recording: the pictures they show
 // are the recording's frames at their times, made off the UI thread, and the track
 // scrolls while they are still being made.
-#include "model/StreamType.h"
-#include "playback/MediaInfoCache.h"
+#include "model/items/StreamType.h"
+#include "playback/thumbnails/MediaInfoCache.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
@@ -13,7 +13,7 @@
 #include "ui/timeline/SecondVideoTrackWnd.h"
 #include "ui/timeline/TrackContainerWnd.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/elements/ClipElements.h"
 
 #include <atomic>
 #include <condition_variable>

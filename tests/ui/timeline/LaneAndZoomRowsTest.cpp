@@ -1,8 +1,8 @@
 // The object lane and zoom rows in a real window: what a click reports to the owner,
 // and an object dragged with the pointer onto another one.
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

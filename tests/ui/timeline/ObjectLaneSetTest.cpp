@@ -1,15 +1,15 @@
 // The object lanes of a generated project in a real window: objects are spread over
 // lanes without overlaps, come back in the lanes they were stored with, and an object
 // that fits nowhere gets a new lane on top.
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/ObjectLaneSet.h"
 #include "ui/timeline/TrackContainerWnd.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 // The time ruler, the timeline strip's column and the track header panel in real
 // windows, driven by real pointer input.
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
-#include "model/TimelineMarker.h"
-#include "model/StreamType.h"
+#include "model/markers/TimelineMarker.h"
+#include "model/items/StreamType.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/timeline/SelectionRecorder.h"
@@ -15,15 +15,15 @@
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineStripWnd.h"
 #include "ui/timeline/TrackHeaderWnd.h"
-#include "ui/timeline/core/ReadoutLayout.h"
-#include "ui/timeline/core/RulerHandlesElement.h"
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/layout/ReadoutLayout.h"
+#include "ui/timeline/core/elements/RulerHandlesElement.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 #include "ui/timeline/core/TimelineHints.h"
 
 #include <map>
 
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>

@@ -1,8 +1,8 @@
 // The timeline control in a window, bound to a generated project: its tracks stand
 // in their fixed order beside the header strip, a stored layout shows and hides them,
 // and clicks and keys on a clip reach the time selection and the model.
-#include "document/MarkupDocument.h"
-#include "model/StreamType.h"
+#include "document/markup/MarkupDocument.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
@@ -11,7 +11,7 @@
 #include "ui/timeline/MainVideoTrackWnd.h"
 #include "ui/timeline/Stream0StripTrackWnd.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <wx/dcmemory.h>
 #include <wx/frame.h>

@@ -2,15 +2,15 @@
 // overlay objects: the objects are spread over lanes without overlaps below the strip,
 // an object that fits nowhere opens a lane on top, a dragged object changes lanes
 // where it fits, and the Delete key and the removal of a clip take objects away.
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <wx/frame.h>

@@ -11,11 +11,11 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionListener.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
 #include "tests/support/TempDir.h"

@@ -1,10 +1,10 @@
 // Undo around the timeline's own edits: a clip trimmed with the real pointer in the
 // control is one step of the project's undo history, and going back that one step
 // shows the clip as it was.
-#include "document/ProductionSettings.h"
-#include "document/ProjectDocument.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/project/ProjectDocument.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "tests/model/FakeRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

@@ -5,9 +5,9 @@
 // to a group of its own, open, after which a split leaves the audio part on its own.
 // A range dragged out on a ruler over the tracks and cut out of the main audio takes
 // the clip's sound with it.
-#include "model/AudioMediaObject.h"
-#include "model/ItemSegment.h"
-#include "model/StreamType.h"
+#include "model/media/AudioMediaObject.h"
+#include "model/items/ItemSegment.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/model/ModelFixtures.h"
@@ -18,8 +18,8 @@
 #include "ui/timeline/ClipTrackWnd.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
-#include "ui/timeline/core/ElementTypes.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/elements/ElementTypes.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>

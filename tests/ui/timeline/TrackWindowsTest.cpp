@@ -1,6 +1,6 @@
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "resources/StringTable.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"
@@ -11,8 +11,8 @@
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/WxElementPainter.h"
 #include "ui/timeline/WxThumbnailPicture.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <wx/dcmemory.h>

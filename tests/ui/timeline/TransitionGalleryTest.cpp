@@ -1,11 +1,11 @@
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 #include "platform/files/UserFolders.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/TransitionPaneListener.h"
 #include "ui/timeline/TransitionGallery.h"
 #include "ui/timeline/TransitionGalleryPane.h"
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
 #include <filesystem>
 

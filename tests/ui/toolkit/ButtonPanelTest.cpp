@@ -2,7 +2,7 @@
 #include <wx/uiaction.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/toolkit/ButtonPanel.h"
+#include "ui/toolkit/panels/ButtonPanel.h"
 
 namespace {
 

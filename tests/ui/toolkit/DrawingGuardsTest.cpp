@@ -3,9 +3,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-#include "ui/toolkit/BitmapDC.h"
-#include "ui/toolkit/SelectObjectGuard.h"
-#include "ui/toolkit/SelectedPenGuard.h"
+#include "ui/toolkit/drawing/BitmapDC.h"
+#include "ui/toolkit/drawing/SelectObjectGuard.h"
+#include "ui/toolkit/drawing/SelectedPenGuard.h"
 
 namespace {
 

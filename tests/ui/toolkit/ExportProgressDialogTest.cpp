@@ -13,9 +13,9 @@
 
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/Event.h"
-#include "ui/toolkit/ExportProgressDialog.h"
-#include "ui/toolkit/ProgressBar.h"
-#include "ui/toolkit/WxUiDispatcher.h"
+#include "ui/toolkit/dialogs/ExportProgressDialog.h"
+#include "ui/toolkit/controls/ProgressBar.h"
+#include "ui/toolkit/services/WxUiDispatcher.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 using namespace std::chrono_literals;

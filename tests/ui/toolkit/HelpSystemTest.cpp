@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempDir.h"
-#include "ui/toolkit/HelpSystem.h"
+#include "ui/toolkit/services/HelpSystem.h"
 
 TEST(HelpSystemTest, AContextOpensItsPageOrTheContents)
 {

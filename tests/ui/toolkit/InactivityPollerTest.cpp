@@ -2,7 +2,7 @@
 #include <wx/textctrl.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/toolkit/InactivityPoller.h"
+#include "ui/toolkit/services/InactivityPoller.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <wx/settings.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/toolkit/HintWindow.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/controls/HintWindow.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 
-#include "ui/toolkit/ProgressBar.h"
+#include "ui/toolkit/controls/ProgressBar.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/Event.h"
 #include "tests/support/TempDir.h"
-#include "ui/toolkit/ProgressBar.h"
-#include "ui/toolkit/ProgressDialog.h"
-#include "ui/toolkit/WxUiDispatcher.h"
+#include "ui/toolkit/controls/ProgressBar.h"
+#include "ui/toolkit/dialogs/ProgressDialog.h"
+#include "ui/toolkit/services/WxUiDispatcher.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace fs = std::filesystem;

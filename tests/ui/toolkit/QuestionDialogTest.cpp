@@ -1,4 +1,4 @@
-#include "ui/toolkit/QuestionDialog.h"
+#include "ui/toolkit/dialogs/QuestionDialog.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 
 #include "resources/StringTable.h"
 #include "tests/ui/toolkit/ModalSteps.h"
-#include "ui/toolkit/SortedListDialog.h"
+#include "ui/toolkit/dialogs/SortedListDialog.h"
 #include "ui/toolkit/core/ToolkitIds.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/settings.h>
 
-#include "ui/toolkit/UiFont.h"
+#include "ui/toolkit/drawing/UiFont.h"
 
 TEST(UiFontTest, IsEightAndAHalfPointInTheChosenFace)
 {

@@ -13,7 +13,7 @@
 
 #include "platform/prompt/ScriptedPrompt.h"
 #include "platform/thread/UiDispatcher.h"
-#include "ui/toolkit/WxUiDispatcher.h"
+#include "ui/toolkit/services/WxUiDispatcher.h"
 
 // Processes pending wx events until done() holds, for 10 s at most; done()'s answer.
 template <typename Done>

@@ -6,8 +6,8 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
-#include "ui/toolkit/WxUiDispatcher.h"
-#include "ui/toolkit/WxUserPrompt.h"
+#include "ui/toolkit/services/WxUiDispatcher.h"
+#include "ui/toolkit/services/WxUserPrompt.h"
 #include "ui/toolkit/core/PostMessageWithRetry.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 

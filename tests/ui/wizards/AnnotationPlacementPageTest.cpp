@@ -12,10 +12,10 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "document/MarkupDocument.h"
-#include "document/ModelListSections.h"
-#include "document/ProductionSettings.h"
-#include "model/AnnotationElement.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/sections/ModelListSections.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/overlays/AnnotationElement.h"
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/ui/dialogs/DialogInput.h"

@@ -16,8 +16,8 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "resources/StringTable.h"
 #include "tests/support/PathText.h"
 #include "tests/ui/dialogs/DialogInput.h"

@@ -18,9 +18,9 @@
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
-#include "document/OutputType.h"
-#include "document/PresetList.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputType.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/wizards/FileListBatch.h"

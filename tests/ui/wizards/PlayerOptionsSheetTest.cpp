@@ -17,14 +17,14 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "tests/ui/dialogs/DialogInput.h"
 #include "tests/ui/wizards/PlayerOptionsSheetRun.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/StreamedPlayerOutput.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/AppearanceDialog34018.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"

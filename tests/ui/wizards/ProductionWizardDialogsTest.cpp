@@ -10,9 +10,9 @@
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
 
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionSettings.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "platform/avi/FourCC.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

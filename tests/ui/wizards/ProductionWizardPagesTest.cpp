@@ -9,7 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/wizards/OutputSizePage.h"
 #include "ui/wizards/ProductionPage245.h"

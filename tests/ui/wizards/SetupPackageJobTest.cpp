@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ModalProgressRun.h"
+#include "document/package/ModalProgressRun.h"
 #include "platform/archive/ArchiveApi.h"
 #include "resources/StringTable.h"
 #include "tests/support/StoppedProgressRun.h"

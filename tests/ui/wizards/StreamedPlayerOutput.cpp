@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "production/ProductionSession.h"
 #include "production/StreamedBackEnds.h"
 #include "ui/toolkit/core/ProgressTaskList.h"

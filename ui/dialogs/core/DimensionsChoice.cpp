@@ -1,7 +1,7 @@
 #include "ui/dialogs/core/DimensionsChoice.h"
 
 #include "document/DocumentIds.h"
-#include "document/ProjectDimensions.h"
+#include "document/settings/ProjectDimensions.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/DialogIds.h"
 

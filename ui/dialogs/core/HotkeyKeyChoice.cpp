@@ -1,7 +1,7 @@
 #include "ui/dialogs/core/HotkeyKeyChoice.h"
 
 #include "document/DocumentIds.h"
-#include "document/HotkeyRecord.h"
+#include "document/preferences/HotkeyRecord.h"
 #include "resources/StringTable.h"
 
 namespace HotkeyKeyChoice {

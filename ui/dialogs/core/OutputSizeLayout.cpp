@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "production/PlayerArea.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/OutputSizeIds.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/core/PackagePathCheck.h"
 
-#include "document/FileNameText.h"
+#include "document/output/FileNameText.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/dialogs/core/DialogIds.h"
 

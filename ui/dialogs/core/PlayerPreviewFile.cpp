@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/MarkupFiles.h"
-#include "document/ProductionSettings.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PlayerArea.h"
 

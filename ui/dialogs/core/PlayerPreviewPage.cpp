@@ -4,7 +4,7 @@
 
 #include <wx/tokenzr.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "production/PageTemplate.h"
 
 namespace {

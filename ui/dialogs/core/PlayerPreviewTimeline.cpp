@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "model/CaptionRecord.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 
 using namespace OutputSizeMath;
 

@@ -6,11 +6,11 @@
 
 #include <pugixml.hpp>
 
-#include "document/MarkupFiles.h"
-#include "document/OutputNaming.h"
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/output/OutputNaming.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 
 namespace {
 

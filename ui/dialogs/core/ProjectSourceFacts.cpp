@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/MediaSourcePath.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
-#include "playback/MediaFileKind.h"
+#include "model/media/MediaSourcePath.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/thumbnails/MediaFileKind.h"
 
 namespace {
 

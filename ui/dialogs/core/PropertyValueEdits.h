@@ -5,8 +5,8 @@
 // list as it was.
 #include <wx/string.h>
 
-#include "document/PropertyDefinitions.h"
-#include "document/PropertyValueList.h"
+#include "document/settings/PropertyDefinitions.h"
+#include "document/settings/PropertyValueList.h"
 
 namespace PropertyValueEdits {
 

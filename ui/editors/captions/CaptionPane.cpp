@@ -10,16 +10,16 @@
 #include <wx/time.h>
 #include <wx/wrapsizer.h>
 
-#include "model/CaptionRecord.h"
-#include "model/RendererSurface.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/timeline/RendererSurface.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/core/CaptionPasteThrottle.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

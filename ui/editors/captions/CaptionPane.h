@@ -10,7 +10,7 @@
 
 #include "model/TimeSelectionListener.h"
 #include "ui/editors/captions/CaptionEditorListener.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class CaptionEditorWnd;
 class CaptionPaneHost;

@@ -4,16 +4,16 @@
 // wider than the video.
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
-#include "model/TimelineModel.h"
-#include "playback/CaptionLineMeasure.h"
-#include "playback/RendererOutputSettings.h"
-#include "playback/TimelineRenderer.h"
+#include "document/settings/ProductionSettings.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/compose/CaptionLineMeasure.h"
+#include "playback/renderer/RendererOutputSettings.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

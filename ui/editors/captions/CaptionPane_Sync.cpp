@@ -6,14 +6,14 @@
 #include <wx/utils.h>
 
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/editors/captions/CaptionSyncStartDialog.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

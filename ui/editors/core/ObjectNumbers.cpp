@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "model/OverlayObject.h"
+#include "model/overlays/OverlayObject.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <typeinfo>
 
-#include "model/OverlayObjectA.h"
-#include "model/OverlayObjectB.h"
-#include "model/OverlayObjectC.h"
-#include "model/OverlayObjectE.h"
-#include "model/OverlayObjectF.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectB.h"
+#include "model/overlays/OverlayObjectC.h"
+#include "model/overlays/OverlayObjectE.h"
+#include "model/overlays/OverlayObjectF.h"
 #include "platform/files/PathHelpers.h"
 
 namespace ObjectKind {

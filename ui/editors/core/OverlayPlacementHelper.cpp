@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/OverlayObject.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/TimelineModel.h"
 #include "ui/editors/core/OverlayPlacementRules.h"
 
 OverlayPlacementHelper::OverlayPlacementHelper(std::function<TimelineModel*()> model, PlacementListener& listener)

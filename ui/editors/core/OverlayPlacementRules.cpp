@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "model/OverlayObject.h"
-#include "model/RendererSurface.h"
-#include "model/StreamType.h"
-#include "model/TimelineItem.h"
-#include "model/TimelineModel.h"
+#include "model/overlays/OverlayObject.h"
+#include "model/timeline/RendererSurface.h"
+#include "model/items/StreamType.h"
+#include "model/items/TimelineItem.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/FadeStep.h"

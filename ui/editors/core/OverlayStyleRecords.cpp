@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "document/FileTransfer.h"
-#include "document/StyleFiles.h"
-#include "model/OverlayObject.h"
+#include "document/package/FileTransfer.h"
+#include "document/assets/StyleFiles.h"
+#include "model/overlays/OverlayObject.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/OverlayObjectKinds.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "document/FileNameText.h"
-#include "document/StyleFiles.h"
-#include "model/OverlayObject.h"
+#include "document/output/FileNameText.h"
+#include "document/assets/StyleFiles.h"
+#include "model/overlays/OverlayObject.h"
 #include "platform/files/PathHelpers.h"
 #include "ui/editors/core/EditorIds.h"
 #include "ui/editors/core/OverlayStyleRecords.h"

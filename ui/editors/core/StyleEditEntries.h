@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "model/OverlayObjectRecord.h"
+#include "model/overlays/OverlayObjectRecord.h"
 
 class OverlayObject;
 class OverlayStyleRecords;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/RtfToRichText.h"
+#include "document/richtext/RtfToRichText.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
-#include "model/AnnotationQueries.h"
-#include "model/StreamType.h"
+#include "model/overlays/AnnotationQueries.h"
+#include "model/items/StreamType.h"
 #include "model/TimeText.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/panes/annotations/AnnotationPropertiesDialog.h"

@@ -10,7 +10,7 @@
 
 #include "ui/panes/annotations/AnnotationOptionsSource.h"
 #include "ui/panes/annotations/AnnotationPaneListener.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class AnnotationElement;
 

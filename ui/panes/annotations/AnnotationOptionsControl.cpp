@@ -9,7 +9,7 @@
 
 #include "resources/StringTable.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 
 using namespace annotationids;
 namespace form = annotationoptions;

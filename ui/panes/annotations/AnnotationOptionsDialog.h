@@ -3,7 +3,7 @@
 // under the dialog's own fields, OK refused with the message of a broken rule, and
 // Cancel or closing asking before changes are dropped.
 #include "ui/panes/annotations/AnnotationOptionsControl.h"
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class AnnotationOptionsDialog : public DialogBase {
 public:

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "resources/AskUser.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 

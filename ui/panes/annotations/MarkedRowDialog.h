@@ -1,8 +1,8 @@
 #pragma once
 // One row of a choice question: its text, and the text shown after it is chosen,
 // the options' default for its mark or one of its own with an extra text.
-#include "model/AnnotationElement.h"
-#include "ui/toolkit/DialogBase.h"
+#include "model/overlays/AnnotationElement.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxRadioButton;
 class wxTextCtrl;

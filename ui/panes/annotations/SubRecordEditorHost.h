@@ -1,6 +1,6 @@
 #pragma once
 // What the sub-record editor panes ask of the main window.
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 #include "ui/panes/annotations/EditorSelection.h"
 
 class SubRecordEditorHost {

@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/panes/annotations/SubRecordOptionsDialog.h"

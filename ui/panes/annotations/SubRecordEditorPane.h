@@ -12,9 +12,9 @@
 #include <wx/timer.h>
 
 #include "ui/panes/annotations/AnnotationOptionsSource.h"
-#include "document/MarkupDocument.h"
+#include "document/markup/MarkupDocument.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class wxButton;
 class wxBoxSizer;

@@ -2,7 +2,7 @@
 
 #include <wx/radiobut.h>
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "resources/StringTable.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chooses the kind (0, 1 or 2) of a new sub-record. For elements of variant 0 a kind
 // that cannot be chosen says so beside its name.
-#include "ui/toolkit/DialogBase.h"
+#include "ui/toolkit/dialogs/DialogBase.h"
 
 class wxRadioButton;
 

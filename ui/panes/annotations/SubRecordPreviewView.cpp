@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "ui/panes/core/annotations/SubRecordRules.h"
 
 namespace {

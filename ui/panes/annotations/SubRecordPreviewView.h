@@ -5,7 +5,7 @@
 // description in the preview folder.
 #include <wx/window.h>
 
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 
 class SubRecordPreviewView : public wxWindow {
 public:

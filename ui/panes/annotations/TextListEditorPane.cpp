@@ -1,6 +1,6 @@
 #include "ui/panes/annotations/TextListEditorPane.h"
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 #include "ui/panes/core/annotations/SubRecordRules.h"
 

@@ -1,6 +1,6 @@
 #include "ui/panes/annotations/TextOnlyEditorPane.h"
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 
 TextOnlyEditorPane::TextOnlyEditorPane(wxWindow* parent) : SubRecordEditorPane(parent, annotationids::kStrTextOnlyTitle)

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include "document/media/RecordingFileReader.h"
-#include "model/MediaFileInfo.h"
-#include "playback/MediaFileKind.h"
+#include "model/media/MediaFileInfo.h"
+#include "playback/thumbnails/MediaFileKind.h"
 
 namespace {
 constexpr int kBackgroundNice = 10;

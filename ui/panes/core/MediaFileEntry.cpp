@@ -3,7 +3,7 @@
 #include <array>
 
 #include "document/media/ObjectFileLoader.h"
-#include "model/RecordingNumber.h"
+#include "model/media/RecordingNumber.h"
 #include "model/TimeText.h"
 #include "model/TimeValues.h"
 #include "platform/files/PathHelpers.h"

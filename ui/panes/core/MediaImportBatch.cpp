@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 
 #include "ui/panes/core/ConvertibleFile.h"
-#include "document/ModalProgressRun.h"
+#include "document/package/ModalProgressRun.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/IntermediateReencoder.h"

@@ -5,7 +5,7 @@
 
 #include <wx/wxcrt.h>
 
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/panes/items/ComposedFrameSize.h"
 
-#include "model/TimelineModel.h"
-#include "playback/RendererBase.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/RendererBase.h"
 
 void GetComposedFrameSize(TimelineModel* model, int* width, int* height)
 {

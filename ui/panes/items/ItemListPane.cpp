@@ -5,10 +5,10 @@
 #include <wx/sizer.h>
 #include <wx/wrapsizer.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeText.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 #include "ui/hosts/ItemListHost.h"
 

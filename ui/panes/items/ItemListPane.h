@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/TimeSelectionListener.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class ItemListHost;
 class TimelineModel;

@@ -8,14 +8,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
 #include "ui/panes/items/ComposedFrameSize.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 using namespace insetplacement;
 

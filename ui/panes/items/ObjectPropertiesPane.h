@@ -13,10 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "model/ItemVisualProperties.h"
+#include "model/items/ItemVisualProperties.h"
 #include "model/TimeSelectionListener.h"
 #include "ui/panes/core/items/InsetPlacement.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class ColourSwatchButton;
 class ObjectPropertiesHost;

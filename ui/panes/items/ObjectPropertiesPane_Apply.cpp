@@ -8,9 +8,9 @@
 #include <wx/statbox.h>
 #include <wx/wrapsizer.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"

@@ -9,7 +9,7 @@
 #include "resources/StringTable.h"
 #include "ui/hosts/ObjectPropertiesHost.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
-#include "ui/toolkit/ColourSwatchButton.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 
 namespace {
 

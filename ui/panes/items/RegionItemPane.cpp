@@ -13,10 +13,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "document/RichText.h"
-#include "document/RichTextToRtf.h"
-#include "model/RegionItemCollection.h"
-#include "model/TimelineModel.h"
+#include "document/richtext/RichText.h"
+#include "document/richtext/RichTextToRtf.h"
+#include "model/overlays/RegionItemCollection.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/prompt/UserPrompt.h"
 #include "playback/view/RegionSelectionView.h"
 #include "resources/StringTable.h"
@@ -25,8 +25,8 @@
 #include "ui/editors/core/EditorIds.h"
 #include "ui/hosts/RegionItemHost.h"
 #include "ui/panes/items/ComposedFrameSize.h"
-#include "ui/toolkit/ColourSwatchButton.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 
 #include <wx/timer.h>
 
-#include "model/RegionItem.h"
+#include "model/overlays/RegionItem.h"
 #include "ui/editors/RichTextEditorOwner.h"
 #include "ui/panes/items/RegionItemNotifier.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class ColourSwatchButton;
 class RegionItemCollection;

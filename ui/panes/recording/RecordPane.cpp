@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "model/RecordingRules.h"
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/media/RecordingRules.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "resources/AskUser.h"
 #include "ui/hosts/RecordPaneHost.h"
 

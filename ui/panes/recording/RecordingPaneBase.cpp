@@ -13,9 +13,9 @@
 #include <wx/stattext.h>
 #include <wx/time.h>
 
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineModel.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/capture/RecordingFolder.h"
 #include "platform/capture/SoundJoin.h"
 #include "platform/capture/SoundLevel.h"

@@ -19,7 +19,7 @@
 #include <wx/timer.h>
 
 #include "platform/capture/CaptureRecorder.h"
-#include "ui/toolkit/PaneFormView.h"
+#include "ui/toolkit/panels/PaneFormView.h"
 
 class LevelMeter;
 class RecordingHost;

@@ -10,8 +10,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
-#include "model/StreamType.h"
-#include "model/TimelineModel.h"
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "resources/AskUser.h"

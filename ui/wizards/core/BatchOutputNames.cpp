@@ -1,6 +1,6 @@
 #include "ui/wizards/core/BatchOutputNames.h"
 
-#include "document/OutputTypeTable.h"
+#include "document/output/OutputTypeTable.h"
 #include "platform/files/PathHelpers.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 
 namespace ChapterTreeRules {
 

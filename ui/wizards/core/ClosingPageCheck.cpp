@@ -5,7 +5,7 @@
 
 #include <wx/filename.h>
 
-#include "document/OutputFileNames.h"
+#include "document/output/OutputFileNames.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <wx/filename.h>
 
-#include "document/OutputType.h"
+#include "document/output/OutputType.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "document/SmallOptionSettings.h"
+#include "document/settings/SmallOptionSettings.h"
 #include "platform/wm/EncoderProfileFolders.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "resources/StringTable.h"

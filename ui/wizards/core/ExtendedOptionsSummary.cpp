@@ -1,6 +1,6 @@
 #include "ui/wizards/core/ExtendedOptionsSummary.h"
 
-#include "document/OutputListSettings.h"
+#include "document/settings/OutputListSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 

@@ -1,10 +1,10 @@
 #include "ui/wizards/core/FileListChecks.h"
 
-#include "document/FileNameText.h"
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
-#include "document/NumberText.h"
-#include "document/ProjectFormat.h"
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/markup/NumberText.h"
+#include "document/project/ProjectFormat.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
 

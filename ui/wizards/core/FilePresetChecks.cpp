@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/FileListChecks.h"
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "document/OutputType.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionSettings.h"
-#include "document/TypeDefaults.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/output/OutputType.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/output/TypeDefaults.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "resources/StringTable.h"

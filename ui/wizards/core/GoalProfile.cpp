@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/AudioRowTable.h"
+#include "document/settings/AudioRowTable.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/GoalRoadFlow.h"
 #include "ui/wizards/core/GoalRoadTexts.h"

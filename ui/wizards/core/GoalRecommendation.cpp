@@ -1,7 +1,7 @@
 #include "ui/wizards/core/GoalRecommendation.h"
 
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/GoalRoadFlow.h"
 #include "ui/wizards/core/GoalRoadTexts.h"

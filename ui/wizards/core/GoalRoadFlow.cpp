@@ -1,6 +1,6 @@
 #include "ui/wizards/core/GoalRoadFlow.h"
 
-#include "document/OutputType.h"
+#include "document/output/OutputType.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 

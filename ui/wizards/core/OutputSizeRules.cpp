@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/OutputSize.h"
+#include "document/output/OutputSize.h"
 #include "ui/wizards/core/FrameRateText.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 

@@ -1,7 +1,7 @@
 #include "ui/wizards/core/OutputTypeFeatureCheck.h"
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/EncoderProfileChoices.h"

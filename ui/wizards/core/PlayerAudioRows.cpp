@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "document/PlayerAudioFormats.h"
+#include "document/settings/PlayerAudioFormats.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 

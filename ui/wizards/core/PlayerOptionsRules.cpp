@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
 
 namespace {

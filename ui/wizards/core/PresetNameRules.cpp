@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "document/PresetFolders.h"
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
-#include "document/ProductionSettings.h"
+#include "document/assets/PresetFolders.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/OutputFileChecks.h"

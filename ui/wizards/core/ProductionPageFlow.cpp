@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "document/OutputType.h"
+#include "document/output/OutputType.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace ProductionPageFlow {

@@ -1,9 +1,9 @@
 #include "ui/wizards/core/SummaryLines.h"
 
-#include "document/CodecSettings.h"
-#include "document/OutputFormatRecord.h"
-#include "document/OutputSize.h"
-#include "document/ProductionEngine.h"
+#include "document/settings/CodecSettings.h"
+#include "document/settings/OutputFormatRecord.h"
+#include "document/output/OutputSize.h"
+#include "document/output/ProductionEngine.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/SummaryStringIds.h"
 

@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/AudioRowTable.h"
-#include "document/OutputSize.h"
-#include "document/OutputTypeTable.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionEngine.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
-#include "document/WaveFormatBlocks.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/output/OutputSize.h"
+#include "document/output/OutputTypeTable.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/output/ProductionEngine.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "document/settings/WaveFormatBlocks.h"
 #include "platform/avi/CompressorRegistry.h"
 #include "platform/avi/FourCC.h"
 #include "production/EncoderDllJob.h"

@@ -3,7 +3,7 @@
 // colours, frame rate, size, sound and the type's own options of a settings record.
 // The per-format pages show them, and the whole production's summary strings them
 // together. They only read the record.
-#include "document/SummaryWriters.h"
+#include "document/output/SummaryWriters.h"
 
 class WizardSummaryWriters : public SummaryWriters {
 public:

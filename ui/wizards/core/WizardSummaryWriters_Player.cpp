@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "document/AudioRowTable.h"
-#include "document/OutputSettings.h"
-#include "document/PackageSettings.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/PlayerPageSettings.h"
-#include "document/ProductionEngine.h"
-#include "document/SectionGroupE8.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/OutputSettings.h"
+#include "document/settings/PackageSettings.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/PlayerPageSettings.h"
+#include "document/output/ProductionEngine.h"
+#include "document/settings/SectionGroupE8.h"
+#include "document/settings/SettingsRoles.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/SummaryLines.h"
 #include "ui/wizards/core/SummaryStringIds.h"

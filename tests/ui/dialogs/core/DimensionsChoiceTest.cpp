@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/DocumentIds.h"
-#include "document/ProjectDimensions.h"
+#include "document/settings/ProjectDimensions.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/DialogIds.h"
 

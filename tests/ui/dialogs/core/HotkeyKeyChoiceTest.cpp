@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/HotkeyRecord.h"
+#include "document/preferences/HotkeyRecord.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/dialogs/core/OutputSizeEditRules.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "document/MarkupFiles.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PlayerArea.h"
 #include "tests/support/TempDir.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/CaptionRecord.h"
-#include "model/StreamType.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
-#include "model/TimelineModel.h"
-#include "playback/TimelineRenderer.h"
+#include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/dialogs/core/PlayerPreviewTimeline.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "ui/dialogs/core/PlayerSizeChoice.h"
 
 namespace {

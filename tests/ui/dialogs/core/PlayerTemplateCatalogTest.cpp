@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "tests/support/TempDir.h"
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
 

@@ -11,10 +11,10 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "model/TimeSelectionModel.h"
-#include "playback/RendererOutputSettings.h"
-#include "document/ProductionSettings.h"
+#include "playback/renderer/RendererOutputSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "tests/production/NumberedProject.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
@@ -24,7 +24,7 @@
 #include "ui/editors/captions/CaptionMarkerStrip.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/hosts/CaptionPaneHost.h"
-#include "ui/toolkit/HintWindow.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 

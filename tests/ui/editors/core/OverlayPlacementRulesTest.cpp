@@ -4,8 +4,8 @@
 // inside the clip and clear of the neighbours.
 #include <gtest/gtest.h>
 
-#include "model/OverlayObjectA.h"
-#include "model/StreamType.h"
+#include "model/overlays/OverlayObjectA.h"
+#include "model/items/StreamType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/model/ModelFixtures.h"
 #include "tests/model/RendererFixture.h"

@@ -3,8 +3,8 @@
 // style's files only inside the style folders it is given.
 #include <gtest/gtest.h>
 
-#include "document/StyleFiles.h"
-#include "model/OverlayObjectA.h"
+#include "document/assets/StyleFiles.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"

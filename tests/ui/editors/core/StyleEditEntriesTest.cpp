@@ -3,8 +3,8 @@
 // back into the styles, their files and the objects, down to the purge.
 #include <gtest/gtest.h>
 
-#include "document/StyleFiles.h"
-#include "model/OverlayObjectA.h"
+#include "document/assets/StyleFiles.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/ScopedDataHome.h"
 #include "tests/support/TempDir.h"

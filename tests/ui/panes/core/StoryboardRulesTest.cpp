@@ -4,7 +4,7 @@
 // of files of each kind.
 #include <gtest/gtest.h>
 
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 #include "ui/panes/core/ClipMarkerNames.h"
 #include "ui/panes/core/StripDropPlan.h"
 #include "ui/panes/core/StripLayout.h"

@@ -2,7 +2,7 @@
 // each kind, and row edits that keep every check mark with its row.
 #include <gtest/gtest.h>
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 #include "ui/panes/core/annotations/SubRecordRules.h"
 

@@ -2,10 +2,10 @@
 // renumbering after a caption goes.
 #include "PaneFixture.h"
 
-#include "model/CaptionRecord.h"
+#include "model/overlays/CaptionRecord.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/CaptionTrack.h"
-#include "ui/timeline/core/EntryElements.h"
+#include "ui/timeline/core/tracks/CaptionTrack.h"
+#include "ui/timeline/core/elements/EntryElements.h"
 
 namespace {
 

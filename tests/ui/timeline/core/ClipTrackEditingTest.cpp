@@ -2,16 +2,16 @@
 // rules, and the thumbnail bookkeeping of clips, on a model without a window.
 #include "PaneFixture.h"
 
-#include "model/ItemSegment.h"
-#include "model/TimelineMarker.h"
+#include "model/items/ItemSegment.h"
+#include "model/markers/TimelineMarker.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/AudioClipEditor.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/ClipThumbnails.h"
-#include "ui/timeline/core/MainVideoEditor.h"
-#include "ui/timeline/core/SecondVideoEditor.h"
+#include "ui/timeline/core/tracks/AudioClipEditor.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/tracks/ClipThumbnails.h"
+#include "ui/timeline/core/tracks/MainVideoEditor.h"
+#include "ui/timeline/core/tracks/SecondVideoEditor.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <map>

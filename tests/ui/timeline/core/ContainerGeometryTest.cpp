@@ -1,6 +1,6 @@
-#include "ui/timeline/core/ScrollMath.h"
-#include "ui/timeline/core/TooltipPlacement.h"
-#include "ui/timeline/core/TrackHeightLayout.h"
+#include "ui/timeline/core/layout/ScrollMath.h"
+#include "ui/timeline/core/layout/TooltipPlacement.h"
+#include "ui/timeline/core/layout/TrackHeightLayout.h"
 
 #include <gtest/gtest.h>
 

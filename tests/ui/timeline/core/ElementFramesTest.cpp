@@ -3,8 +3,8 @@
 #include "PaneFixture.h"
 
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/BracketFrame.h"
-#include "ui/timeline/core/ClipElements.h"
+#include "ui/timeline/core/elements/BracketFrame.h"
+#include "ui/timeline/core/elements/ClipElements.h"
 
 #include <algorithm>
 

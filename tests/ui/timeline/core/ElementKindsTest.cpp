@@ -1,14 +1,14 @@
 #include "PaneFixture.h"
 
-#include "model/AnnotationElement.h"
-#include "model/CaptionRecord.h"
-#include "model/TimelineMarker.h"
+#include "model/overlays/AnnotationElement.h"
+#include "model/overlays/CaptionRecord.h"
+#include "model/markers/TimelineMarker.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/EntryElements.h"
-#include "ui/timeline/core/StandardElements.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/elements/EntryElements.h"
+#include "ui/timeline/core/elements/StandardElements.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/timeline/core/FilePlacementPoint.h"
+#include "ui/timeline/core/editing/FilePlacementPoint.h"
 
 #include <gtest/gtest.h>
 #include "tests/support/TimeUnits.h"

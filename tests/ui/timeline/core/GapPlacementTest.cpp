@@ -1,4 +1,4 @@
-#include "ui/timeline/core/GapPlacement.h"
+#include "ui/timeline/core/editing/GapPlacement.h"
 
 #include <gtest/gtest.h>
 

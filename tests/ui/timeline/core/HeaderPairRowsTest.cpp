@@ -2,7 +2,7 @@
 // row between the groups of the header panel, takes the link icon along and keeps each
 // group's open state, so that the tracks are enabled as their new group is.
 #include "tests/ui/timeline/core/PaneFixture.h"
-#include "ui/timeline/core/HeaderPairRows.h"
+#include "ui/timeline/core/headers/HeaderPairRows.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/timeline/core/LibraryDragData.h"
+#include "ui/timeline/core/editing/LibraryDragData.h"
 
 #include <gtest/gtest.h>
 

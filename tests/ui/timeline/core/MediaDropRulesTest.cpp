@@ -1,4 +1,4 @@
-#include "ui/timeline/core/MediaDropRules.h"
+#include "ui/timeline/core/editing/MediaDropRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // without a window.
 #include "PaneFixture.h"
 
-#include "model/OverlayObjectA.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/ObjectLane.h"
-#include "ui/timeline/core/ObjectLanePlacement.h"
+#include "ui/timeline/core/tracks/ObjectLane.h"
+#include "ui/timeline/core/tracks/ObjectLanePlacement.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
 #pragma once
 // A track pane without a window on a 1000 x 40 client at 100 pixels per second, and
 // a listener that records what the pane tells it.
-#include "model/StreamType.h"
+#include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "tests/model/ModelFixtures.h"
-#include "ui/timeline/core/ThumbnailPicture.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TrackPaneBase.h"
+#include "ui/timeline/core/tracks/ThumbnailPicture.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/tracks/TrackPaneBase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "model/TimeValues.h"
 #include "resources/StringTable.h"
 #include "tests/ui/timeline/core/PaneFixture.h"
-#include "ui/timeline/core/ReadoutLayout.h"
-#include "ui/timeline/core/RulerTicks.h"
-#include "ui/timeline/core/SnapTimeLists.h"
+#include "ui/timeline/core/layout/ReadoutLayout.h"
+#include "ui/timeline/core/layout/RulerTicks.h"
+#include "ui/timeline/core/editing/SnapTimeLists.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // insertion of time reaches and those that read their times again afterwards, and
 // when a split over several streams keeps the tracks' messages quiet.
 #include "model/TimeValues.h"
-#include "ui/timeline/core/ClipTrackEditor.h"
-#include "ui/timeline/core/StreamEditRules.h"
+#include "ui/timeline/core/tracks/ClipTrackEditor.h"
+#include "ui/timeline/core/editing/StreamEditRules.h"
 
 #include <gtest/gtest.h>
 

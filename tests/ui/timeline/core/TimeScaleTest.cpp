@@ -1,4 +1,4 @@
-#include "ui/timeline/core/TimeScale.h"
+#include "ui/timeline/core/layout/TimeScale.h"
 
 #include <gtest/gtest.h>
 

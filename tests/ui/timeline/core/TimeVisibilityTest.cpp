@@ -1,7 +1,7 @@
 // Where the view scrolls to show a time, and when a selection change may scroll it.
-#include "ui/timeline/core/SelectionScrollGate.h"
-#include "ui/timeline/core/TimeScale.h"
-#include "ui/timeline/core/TimeVisibility.h"
+#include "ui/timeline/core/layout/SelectionScrollGate.h"
+#include "ui/timeline/core/layout/TimeScale.h"
+#include "ui/timeline/core/layout/TimeVisibility.h"
 
 #include <gtest/gtest.h>
 #include "tests/support/TimeUnits.h"

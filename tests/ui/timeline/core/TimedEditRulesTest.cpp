@@ -1,10 +1,10 @@
 // Where the timed edits of one stream take effect: a stretch inserted near an item's
 // edge snaps to that edge, one well inside it splits the item; a frozen frame at or
 // past the end of the main video holds its last frame, from the right media position.
-#include "model/ItemSegment.h"
-#include "model/StreamType.h"
+#include "model/items/ItemSegment.h"
+#include "model/items/StreamType.h"
 #include "tests/model/ModelFixtures.h"
-#include "ui/timeline/core/TimedEditRules.h"
+#include "ui/timeline/core/editing/TimedEditRules.h"
 
 #include <gtest/gtest.h>
 

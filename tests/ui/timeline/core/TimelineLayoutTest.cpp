@@ -1,6 +1,6 @@
 // The timeline control's stored layout: defaults for missing values and a round trip.
-#include "document/MarkupDocument.h"
-#include "ui/timeline/core/TimelineLayout.h"
+#include "document/markup/MarkupDocument.h"
+#include "ui/timeline/core/layout/TimelineLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "resources/StringTable.h"
 #include "tests/ui/timeline/core/PaneFixture.h"
 #include "ui/timeline/core/TimelineStringIds.h"
-#include "ui/timeline/core/TrackHeaderPanel.h"
+#include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <gtest/gtest.h>
 

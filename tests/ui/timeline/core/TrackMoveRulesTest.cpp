@@ -1,6 +1,6 @@
 // Which track takes a clip dragged out of its own, and where an object lands on a lane.
 #include "ui/timeline/core/TimelineTrackIds.h"
-#include "ui/timeline/core/TrackMoveRules.h"
+#include "ui/timeline/core/editing/TrackMoveRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "PaneFixture.h"
 
-#include "model/ItemSegment.h"
+#include "model/items/ItemSegment.h"
 #include "model/TimeSelectionModel.h"
-#include "model/TimelineMarker.h"
+#include "model/markers/TimelineMarker.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/MarkLines.h"
-#include "ui/timeline/core/SelectionBandArea.h"
-#include "ui/timeline/core/ClipElements.h"
-#include "ui/timeline/core/TrackRow.h"
+#include "ui/timeline/core/layout/MarkLines.h"
+#include "ui/timeline/core/elements/SelectionBandArea.h"
+#include "ui/timeline/core/elements/ClipElements.h"
+#include "ui/timeline/core/tracks/TrackRow.h"
 
 namespace {
 

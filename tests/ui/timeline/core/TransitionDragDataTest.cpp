@@ -1,6 +1,6 @@
-#include "ui/timeline/core/TransitionDragData.h"
+#include "ui/timeline/core/editing/TransitionDragData.h"
 
-#include "model/TransitionTypeTable.h"
+#include "model/items/TransitionTypeTable.h"
 
 #include <gtest/gtest.h>
 

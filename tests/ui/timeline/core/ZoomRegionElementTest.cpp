@@ -2,11 +2,11 @@
 // a drop within 30 ms of another region is refused with its own message.
 #include "PaneFixture.h"
 
-#include "model/ZoomKeyframe.h"
+#include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "resources/StringTable.h"
 #include "tests/model/RendererFixture.h"
-#include "ui/timeline/core/AnnotationElementView.h"
+#include "ui/timeline/core/elements/AnnotationElementView.h"
 #include "ui/timeline/core/TimelineStringIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The audio rows of the sound-only output and the rate slots of the encoder pages.
 #include <gtest/gtest.h>
 
-#include "document/AudioRowTable.h"
-#include "document/PlayerAudioFormats.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/PlayerAudioFormats.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 #include "ui/wizards/core/RateSlotRules.h"
 

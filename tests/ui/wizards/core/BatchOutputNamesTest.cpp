@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "document/SettingsRoles.h"
+#include "document/settings/SettingsRoles.h"
 #include "ui/wizards/core/BatchOutputNames.h"
 
 TEST(BatchOutputNames, OutputsLandInTheFolderOrInAFolderOfTheirOwnOnce)

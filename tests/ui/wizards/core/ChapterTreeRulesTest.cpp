@@ -2,9 +2,9 @@
 // shows, and whether a player output is chosen.
 #include <gtest/gtest.h>
 
-#include "document/OutputType.h"
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/output/OutputType.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "ui/wizards/core/ChapterTreeRules.h"
 
 namespace {

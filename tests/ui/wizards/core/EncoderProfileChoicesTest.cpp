@@ -2,7 +2,7 @@
 // choice of the stored profile's row.
 #include <gtest/gtest.h>
 
-#include "document/SmallOptionSettings.h"
+#include "document/settings/SmallOptionSettings.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "tests/support/TempDir.h"
 #include "ui/wizards/core/EncoderProfileChoices.h"

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "document/MarkupDocument.h"
-#include "document/MarkupFiles.h"
-#include "document/ProjectFormat.h"
+#include "document/markup/MarkupDocument.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/project/ProjectFormat.h"
 #include "tests/support/TempDir.h"
 #include "ui/wizards/core/FileListChecks.h"
 

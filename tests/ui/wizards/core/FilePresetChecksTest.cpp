@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/core/FilePresetChecks.h"
 

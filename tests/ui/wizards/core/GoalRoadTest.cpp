@@ -3,9 +3,9 @@
 // profile built for each frame size and level, and the defaults the levels give.
 #include <gtest/gtest.h>
 
-#include "document/OutputType.h"
-#include "document/PlayerAudioFormats.h"
-#include "document/ProductionSettings.h"
+#include "document/output/OutputType.h"
+#include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "ui/wizards/core/GoalDefaults.h"
 #include "ui/wizards/core/GoalProfile.h"

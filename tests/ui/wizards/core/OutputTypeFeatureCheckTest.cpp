@@ -2,7 +2,7 @@
 // and that a No changes nothing.
 #include <gtest/gtest.h>
 
-#include "document/OutputType.h"
+#include "document/output/OutputType.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "ui/wizards/core/OutputTypeFeatureCheck.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/TimeValues.h"
 #include "ui/wizards/core/PlayerFrameLimit.h"
 

@@ -3,7 +3,7 @@
 // output's, and the rows of the sound lists.
 #include <gtest/gtest.h>
 
-#include "document/ProductionSettings.h"
+#include "document/settings/ProductionSettings.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
 #include "ui/wizards/core/PlayerAudioRows.h"
 #include "ui/wizards/core/PlayerOptionsRules.h"

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "document/PresetEntry.h"
-#include "document/PresetList.h"
-#include "document/ProductionSettings.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
+#include "document/settings/ProductionSettings.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 #include "ui/wizards/core/PresetNameRules.h"

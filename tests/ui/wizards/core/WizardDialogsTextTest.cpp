@@ -2,7 +2,7 @@
 // the production's duration.
 #include <gtest/gtest.h>
 
-#include "document/OutputListSettings.h"
+#include "document/settings/OutputListSettings.h"
 #include "ui/wizards/core/ExtendedOptionsSummary.h"
 #include "ui/wizards/core/ProductionDuration.h"
 

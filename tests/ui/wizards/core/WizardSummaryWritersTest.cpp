@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "document/ProductionSettings.h"
-#include "document/SettingsRoles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/avi/FourCC.h"
 #include "tests/document/FakeExportJob.h"
 #include "ui/wizards/core/WizardSummaryWriters.h"

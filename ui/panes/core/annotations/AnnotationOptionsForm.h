@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "model/AnnotationOptions.h"
+#include "model/overlays/AnnotationOptions.h"
 
 namespace annotationoptions {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "document/ModelListSections.h"
+#include "document/sections/ModelListSections.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/OwnRegularFile.h"
 #include "platform/files/PathHelpers.h"

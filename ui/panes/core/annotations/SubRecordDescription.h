@@ -5,8 +5,8 @@
 // folder, it is what the preview reads back and draws.
 #include <wx/string.h>
 
-#include "document/MarkupDocument.h"
-#include "model/AnnotationElement.h"
+#include "document/markup/MarkupDocument.h"
+#include "model/overlays/AnnotationElement.h"
 
 namespace subrecorddescription {
 

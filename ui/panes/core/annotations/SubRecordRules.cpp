@@ -1,6 +1,6 @@
 #include "ui/panes/core/annotations/SubRecordRules.h"
 
-#include "model/AnnotationQueries.h"
+#include "model/overlays/AnnotationQueries.h"
 #include "resources/StringTable.h"
 #include "ui/panes/core/annotations/AnnotationPaneIds.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/AnnotationElement.h"
+#include "model/overlays/AnnotationElement.h"
 
 namespace subrecordrules {
 

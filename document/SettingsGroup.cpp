@@ -1,7 +1,0 @@
-#include "document/SettingsGroup.h"
-
-void SettingsGroup::LoadFromProfile(const wxString& section)
-{
-    SettingsArchive archive(ArchiveMode::ReadProfile, section);
-    Serialize(archive);
-}

@@ -1,0 +1,7 @@
+#include "document/settings/SettingsGroup.h"
+
+void SettingsGroup::LoadFromProfile(const wxString& section)
+{
+    SettingsArchive archive(ArchiveMode::ReadProfile, section);
+    Serialize(archive);
+}

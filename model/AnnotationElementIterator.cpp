@@ -1,7 +1,0 @@
-#include "model/AnnotationElementIterator.h"
-
-void AnnotationElementIterator::SkipEmpty()
-{
-    while (!AtEnd() && (!(*m_list)[m_position] || (*m_list)[m_position]->subRecords.empty()))
-        ++m_position;
-}

@@ -1,5 +1,0 @@
-#include "model/OverlayObjectA.h"
-
-OverlayObjectA::OverlayObjectA(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
-{
-}

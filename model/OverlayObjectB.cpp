@@ -1,6 +1,0 @@
-#include "model/OverlayObjectB.h"
-
-OverlayObjectB::OverlayObjectB(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
-{
-    kind |= KindHighlight;
-}

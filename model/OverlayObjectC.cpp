@@ -1,5 +1,0 @@
-#include "model/OverlayObjectC.h"
-
-OverlayObjectC::OverlayObjectC(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
-{
-}

@@ -1,6 +1,0 @@
-#include "model/OverlayObjectE.h"
-
-OverlayObjectE::OverlayObjectE(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
-{
-    kind |= KindShape;
-}

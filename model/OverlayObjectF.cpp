@@ -1,6 +1,0 @@
-#include "model/OverlayObjectF.h"
-
-OverlayObjectF::OverlayObjectF(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
-{
-    kind |= KindShape;
-}

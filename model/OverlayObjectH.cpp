@@ -1,8 +1,0 @@
-#include "model/OverlayObjectH.h"
-
-OverlayObjectH::OverlayObjectH(TimelineItems* host, int ownerItemId) : OverlayObjectG(host, ownerItemId)
-{
-    fillColour = 0;
-    centred = true;
-    fontSizePixels = 36;
-}

@@ -1,0 +1,6 @@
+#include "model/overlays/OverlayObjectB.h"
+
+OverlayObjectB::OverlayObjectB(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
+{
+    kind |= KindHighlight;
+}

@@ -1,0 +1,6 @@
+#include "model/overlays/OverlayObjectE.h"
+
+OverlayObjectE::OverlayObjectE(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
+{
+    kind |= KindShape;
+}

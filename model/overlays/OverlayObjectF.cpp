@@ -1,0 +1,6 @@
+#include "model/overlays/OverlayObjectF.h"
+
+OverlayObjectF::OverlayObjectF(TimelineItems* host, int ownerItemId) : OverlayObject(host, ownerItemId)
+{
+    kind |= KindShape;
+}
