@@ -102,9 +102,15 @@ constexpr const char* kPlayerScript = R"js(
     }
     form.addEventListener('change', check);
     form.addEventListener('submit', check);
-    form.style.margin = '6px 0 0';
-    form.style.padding = '6px 8px';
-    form.appendChild(mark);
+    // Compact: a small player has little room over its video.
+    form.style.margin = '4px 0 0';
+    form.style.padding = '4px 6px';
+    Array.prototype.forEach.call(form.querySelectorAll('p, ul, li'), function (part) {
+      part.style.margin = '0 0 2px';
+      part.style.padding = '0';
+      part.style.listStyle = 'none';
+    });
+    (form.querySelector('.question-text') || form).appendChild(mark);
     box.appendChild(form);
   }
 
@@ -122,8 +128,8 @@ constexpr const char* kPlayerScript = R"js(
     box.className = 'annotation';
     box.hidden = true;
     box.style.cssText = 'position:absolute;box-sizing:border-box;max-width:100%;max-height:100%;overflow:auto;' +
-      'pointer-events:auto;padding:6px 8px;border-radius:4px;background:rgba(24,24,24,.88);color:#fff;' +
-      'font:13px sans-serif;overflow-wrap:anywhere';
+      'pointer-events:auto;padding:4px 6px;border-radius:4px;background:rgba(24,24,24,.88);color:#fff;' +
+      'font:12px sans-serif;overflow-wrap:anywhere';
     box.style.opacity = String(FRAME.opacity);
     text(box, 'annotation-title', annotation.title, true);
     text(box, 'annotation-text', annotation.text, false);
