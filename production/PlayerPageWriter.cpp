@@ -5,6 +5,7 @@
 #include "document/output/FileNameText.h"
 #include "platform/files/PathHelpers.h"
 #include "production/PageTemplate.h"
+#include "production/PlayerAnnotationBlock.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width
     const wxString page = wxString::Format(
         "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n</head>\n<body>\n"
         "%s\n</body>\n</html>\n",
-        PageTemplate::EscapeMarkup(title), player);
+        PageTemplate::EscapeMarkup(title), player + PlayerAnnotationBlock(videoPath));
     std::ofstream file(ToFsPath(PlayerPagePath(videoPath)), std::ios::binary | std::ios::trunc);
     const std::string bytes = page.utf8_string();
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

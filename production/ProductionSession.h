@@ -164,6 +164,9 @@ private:
     void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
     ProgressDialogEntry AddInFinishingEntry(int stageCount);
     std::function<unsigned()> TaskRoutine(std::function<int()> body);
+    // The annotations script beside a player page (none without annotations), counted
+    // with the run's outputs; false when it cannot be written.
+    bool WritePlayerAnnotations(const wxString& video, int width, int height);
     // The batch routine's steps (ProductionSession_Batch.cpp).
     int StopBatch();
     int EndBatch(int result);

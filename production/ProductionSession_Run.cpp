@@ -8,11 +8,13 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"
 #include "production/CompanionSize.h"
 #include "production/ProductionExportJob.h"
 #include "production/EncoderChoice.h"
+#include "production/PlayerAnnotationBlock.h"
 #include "production/PlayerPageWriter.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionIds.h"
@@ -425,7 +427,7 @@ int ProductionSession::Run(bool noDialog)
         if (FileExists(PlayerPagePath(video)))
             m_targetsBefore.insert(PlayerPagePath(video));
         m_runTargets.push_back(PlayerPagePath(video));
-        if (!WritePlayerPage(video, outputTitle, width, height))
+        if (!WritePlayerAnnotations(video, width, height) || !WritePlayerPage(video, outputTitle, width, height))
             return E_FAIL;
     }
     AppendEntries(lists, renderLengths, stageCount);
@@ -440,4 +442,24 @@ int ProductionSession::Run(bool noDialog)
     else
         RunWithoutWindow(list);
     return list.GetResult();
+}
+
+bool ProductionSession::WritePlayerAnnotations(const wxString& video, int width, int height)
+{
+    const TimelineRenderer* renderer = exportJob->Renderer();
+    std::vector<PlayerAnnotation> annotations;
+    if (renderer && AnnotationsEnabled(settings->playerPage) != 0) {
+        const int64_t total = renderer->GetDuration();
+        annotations = playerannotations::Collect(
+            renderer->annotationElements,
+            ClippedSpan(0, total, settings->general.rangeStart, settings->general.rangeEnd));
+    }
+    const wxString path = playerannotations::ScriptPath(video);
+    if (!annotations.empty()) {
+        if (FileExists(path))
+            m_targetsBefore.insert(path);
+        m_runTargets.push_back(path);
+    }
+    return playerannotations::Write(video, annotations, width, height, settings->playerPage.annotationOpacity,
+                                    nullptr);
 }

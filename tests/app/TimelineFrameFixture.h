@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/items/StreamType.h"
+#include "platform/base/FrameSize.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/renderer/TimelineRendererFactory.h"
@@ -43,18 +44,24 @@ protected:
     }
 
     // secondPair: a second video over the first clip with a sound of 3 s under it too.
-    void OpenGeneratedProject(bool secondPair = false)
+    // The clips are of videoSize, which the project takes.
+    void OpenGeneratedProject(bool secondPair = false, FrameSize videoSize = {64, 48})
     {
         m_video = m_dir / "clip.mp4";
-        ASSERT_EQ(testmedia::WriteClip(m_video, VideoSpec(true)), "");
+        testmedia::ClipSpec spec = VideoSpec(true);
+        spec.width = videoSize.width;
+        spec.height = videoSize.height;
+        ASSERT_EQ(testmedia::WriteClip(m_video, spec), "");
         const std::filesystem::path tone = WriteToneFile(3.0);
 
         GeneratedProject project;
         for (int index = 0; index < 2; ++index)
-            project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), 64, 48, true, {}});
+            project.clips.push_back({StreamMainVideo, index * Sec, (index + 1) * Sec, Wx(m_video), videoSize.width,
+                                     videoSize.height, true, {}});
         project.clips.push_back({StreamMainAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
         if (secondPair) {
-            project.clips.push_back({StreamSecondVideo, 0, Sec, Wx(m_video), 64, 48, true, {}});
+            project.clips.push_back(
+                {StreamSecondVideo, 0, Sec, Wx(m_video), videoSize.width, videoSize.height, true, {}});
             project.clips.push_back({StreamSecondAudio, 0, 3 * Sec, Wx(tone), 0, 0, true, {}});
         }
         OpenProject(project, "Generated.fwp");

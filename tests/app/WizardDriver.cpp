@@ -137,13 +137,14 @@ void WizardDriver::StartOnProjectSettings(ProductionWizard& wizard)
     StartFromRow(wizard, start->ProjectRow());
 }
 
-void WizardDriver::FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder)
+void WizardDriver::FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder,
+                                          bool subFolder)
 {
     ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
     auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
     Type(page.NameField(), name);
     Type(page.FolderField(), folder);
-    if (page.SubFolderBox()->GetValue())
+    if (page.SubFolderBox()->GetValue() != subFolder)
         Click(page.SubFolderBox());
     ClickFinish(wizard);
     EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";

@@ -57,9 +57,10 @@ public:
     void StartOnProjectSettings(ProductionWizard& wizard);
     // On the start page: choosing by what the video is for (the goal road).
     void StartOnGoals(ProductionWizard& wizard);
-    // On the output file page: the name and folder typed, no sub-folder, then Finish,
-    // which produces and closes the wizard.
-    void FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder);
+    // On the output file page: the name and folder typed, the sub-folder box as asked
+    // (none by default), then Finish, which produces and closes the wizard.
+    void FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder,
+                                bool subFolder = false);
     template <typename Control>
     Control* Find(wxWindow& page, int id)
     {
