@@ -4,10 +4,10 @@
 // second pair).
 #include <filesystem>
 
-#include "model/items/StreamType.h"
-#include "platform/base/FrameSize.h"
 #include "model/TimeValues.h"
+#include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
+#include "platform/base/FrameSize.h"
 #include "playback/renderer/TimelineRendererFactory.h"
 #include "production/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
