@@ -425,7 +425,7 @@ int ProductionSession::Run(bool noDialog)
         if (FileExists(PlayerPagePath(video)))
             m_targetsBefore.insert(PlayerPagePath(video));
         m_runTargets.push_back(PlayerPagePath(video));
-        if (!WritePlayerPage(video, outputTitle, width, height))
+        if (!WritePlayerPage(video, outputTitle, width, height, *settings))
             return E_FAIL;
     }
     AppendEntries(lists, renderLengths, stageCount);
