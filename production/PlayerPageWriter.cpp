@@ -6,6 +6,7 @@
 #include "platform/files/PathHelpers.h"
 #include "production/PageTemplate.h"
 #include "production/PlayerAnnotationBlock.h"
+#include "production/PlayerColourSchemes.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -27,7 +28,8 @@ wxString PlayerPagePath(const wxString& videoPath)
     return SetFileExtension(videoPath, "html");
 }
 
-bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width, int height)
+bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width, int height,
+                     const ProductionSettings& settings)
 {
     wxString name;
     SplitFolderAndName(videoPath, nullptr, &name);
@@ -40,9 +42,9 @@ bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width
                                PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_NEEDS_PLUGIN)), address,
                                PageTemplate::EscapeMarkup(name));
     const wxString page = wxString::Format(
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n</head>\n<body>\n"
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n%s</head>\n<body>\n"
         "%s\n</body>\n</html>\n",
-        PageTemplate::EscapeMarkup(title), player + PlayerAnnotationBlock(videoPath));
+        PageTemplate::EscapeMarkup(title), PlayerSchemeStyle(settings), player + PlayerAnnotationBlock(videoPath));
     std::ofstream file(ToFsPath(PlayerPagePath(videoPath)), std::ios::binary | std::ios::trunc);
     const std::string bytes = page.utf8_string();
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

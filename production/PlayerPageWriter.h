@@ -4,7 +4,11 @@
 // at the output size. Names and titles are escaped: they come from the user.
 #include <wx/string.h>
 
-// Writes the page for videoPath; false when it cannot be written.
-bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width, int height);
+class ProductionSettings;
+
+// Writes the page for videoPath in the colours of the settings' scheme; false when it
+// cannot be written.
+bool WritePlayerPage(const wxString& videoPath, const wxString& title, int width, int height,
+                     const ProductionSettings& settings);
 // The page's path for a video: its folder and title with the extension "html".
 wxString PlayerPagePath(const wxString& videoPath);

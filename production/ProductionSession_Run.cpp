@@ -427,7 +427,8 @@ int ProductionSession::Run(bool noDialog)
         if (FileExists(PlayerPagePath(video)))
             m_targetsBefore.insert(PlayerPagePath(video));
         m_runTargets.push_back(PlayerPagePath(video));
-        if (!WritePlayerAnnotations(video, width, height) || !WritePlayerPage(video, outputTitle, width, height))
+        if (!WritePlayerAnnotations(video, width, height) ||
+            !WritePlayerPage(video, outputTitle, width, height, *settings))
             return E_FAIL;
     }
     AppendEntries(lists, renderLengths, stageCount);

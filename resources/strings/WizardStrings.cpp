@@ -423,6 +423,7 @@ std::span<const StringEntry> WizardStrings()
         {1212111, "Slate"},
         {1212112, "Meadow"},
         {1212113, "Night"},
+        {1212114, "Charcoal"},
     };
     return {entries.begin(), entries.end()};
 }

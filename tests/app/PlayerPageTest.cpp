@@ -6,11 +6,17 @@
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/vlbox.h>
+
+#if FW_HAVE_WEBVIEW
+#include <wx/webview.h>
+#endif
 
 #include "document/markup/MarkupFiles.h"
 #include "document/settings/SettingsRoles.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
+#include "production/PlayerColourSchemes.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
@@ -21,6 +27,7 @@
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/PlayerSchemeCombo.h"
 #include "ui/wizards/ProductionPage1940.h"
 #include "ui/wizards/ProductionPage244.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
@@ -197,6 +204,76 @@ TEST_F(PlayerPageTest, TheOptionsLinkOpensThePlayersOptionsSheet)
         EXPECT_TRUE(after == before) << "a cancelled sheet changed the settings";
         m_driver.Click(wizard.CancelButton());
     }));
+}
+
+// A colour scheme chosen with the mouse in the scheme list is stored by its name, shown
+// by the preview at once, and written into the head of the produced player page.
+TEST_F(PlayerPageTest, AChosenColourSchemeColoursThePreviewAndTheProducedPage)
+{
+    MainFrame& frame = ShownFrame();
+    frame.GetSettings().output.format.outputType = OutputType::PlayerMpeg4;
+    const auto schemes = PlayerColourSchemes();
+    const int chosenRow = int(schemes.size()) - 1;
+    const PlayerColourScheme& chosen = schemes[size_t(chosenRow)];
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with a player bar");
+        PlayerSchemeCombo& schemeList = *page.SchemeList();
+        ASSERT_TRUE(schemeList.IsEnabled());
+        EXPECT_EQ(schemeList.GetSelection(), 0) << "the default layout name is no scheme's: the first is shown";
+
+        // Opens the list with a click, takes its picture and clicks one of its rows.
+        const auto chooseRow = [&](int row, const char* picture) {
+            m_driver.Click(&schemeList);
+            ASSERT_TRUE(RunLoopUntil([&] { return schemeList.IsPopupShown(); })) << "a click opens the list";
+            PumpFor(200ms);
+            SaveWindowPicture(wizard, picture);
+            auto* rows = dynamic_cast<wxVListBox*>(schemeList.GetPopupControl()->GetControl());
+            ASSERT_NE(rows, nullptr);
+            const wxRect rect = rows->GetItemRect(size_t(row));
+            m_driver.input.MouseMove(rows->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+            PumpFor(100ms);
+            m_driver.input.MouseClick();
+            ASSERT_TRUE(RunLoopUntil([&] { return !schemeList.IsPopupShown(); }));
+        };
+        const wxSize size = wizard.GetSize();
+        wizard.SetSize(wizard.GetMinSize());
+        PumpFor(200ms);
+        chooseRow(0, "player-schemes-smallest");
+        wizard.SetSize(size);
+        PumpFor(200ms);
+        chooseRow(chosenRow, "player-schemes-default");
+        EXPECT_EQ(schemeList.GetSelection(), chosenRow);
+        EXPECT_EQ(wizard.settings->playerPage.layoutName, PlayerSchemeName(chosen));
+
+#if FW_HAVE_WEBVIEW
+        if (wxWebView* view = page.Preview()->WebView()) {
+            const wxString background = wxString::Format(
+                "rgb(%u, %u, %u)", chosen.background & 0xFF, (chosen.background >> 8) & 0xFF, chosen.background >> 16);
+            wxString shown;
+            const auto showsScheme = [&] {
+                if (!page.Preview()->PageReady() ||
+                    !view->RunScript("getComputedStyle(document.body).backgroundColor", &shown))
+                    return false;
+                shown.Replace("\"", "");
+                return shown == background;
+            };
+            // The web view's first page starts its helper processes: a few rounds of waiting.
+            for (int round = 0; round < 3 && !showsScheme(); ++round)
+                RunLoopUntil(showsScheme);
+            EXPECT_EQ(shown, background) << "the preview's background";
+            SaveWindowPicture(wizard, "player-schemes-chosen");
+        }
+#endif
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    wxString page;
+    ASSERT_TRUE(ReadFileText(wxString::FromUTF8(OutputWith(".mp4").replace_extension(".html").string()), page));
+    const int headEnd = page.Find("</head>");
+    ASSERT_NE(headEnd, wxNOT_FOUND) << page;
+    EXPECT_NE(page.Left(size_t(headEnd)).Find("--fw-background:" + CssColour(chosen.background)), wxNOT_FOUND)
+        << page;
 }
 
 TEST_F(PlayerPageTest, NextAsksAboutWhatTheTemplateLeavesOutAndKeepsTooSmallAPlayerForAnnotations)

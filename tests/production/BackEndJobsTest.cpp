@@ -462,7 +462,7 @@ TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
 {
     TempDir dir;
     const auto video = dir / "a \"clip\" & more.mp4";
-    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("<b>Title</b>"), 320, 240));
+    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("<b>Title</b>"), 320, 240, ProductionSettings()));
     std::ifstream file(dir / "a \"clip\" & more.html");
     const std::string page(std::istreambuf_iterator<char>(file), {});
     EXPECT_NE(page.find("<title>&lt;b&gt;Title&lt;/b&gt;</title>"), std::string::npos) << page;
@@ -474,7 +474,7 @@ TEST(PlayerPageWriter, AVideoNoBrowserPlaysGetsANoteInsteadOfAnEmptyBox)
 {
     TempDir dir;
     const auto video = dir / "clip <1>.flv";
-    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("Title"), 320, 240));
+    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("Title"), 320, 240, ProductionSettings()));
     std::ifstream file(dir / "clip <1>.html");
     const std::string page(std::istreambuf_iterator<char>(file), {});
     EXPECT_EQ(page.find("<video"), std::string::npos) << page;

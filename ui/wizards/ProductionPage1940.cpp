@@ -24,6 +24,7 @@
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/PlayerSchemeCombo.h"
 #include "ui/wizards/PlayerSizeEditor.h"
 #include "ui/wizards/ProductionWizard.h"
 #include "ui/wizards/StartMarker.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-constexpr int kColourSchemes = 4;
 constexpr int kTemplatePictureSide = 48;
 // The page's own preview: room for a player at a glance, as much as the page leaves.
 constexpr int kPreviewMinWidth = 360;
@@ -61,7 +61,7 @@ void ProductionPage1940::CreateControls()
     auto* top = new wxBoxSizer(wxVERTICAL);
     m_templateList = new wxBitmapComboBox(this, IDC_PLAYER_TEMPLATE, wxString(), wxDefaultPosition, wxDefaultSize, 0,
                                           nullptr, wxCB_READONLY);
-    m_schemeList = new wxChoice(this, IDC_PLAYER_SCHEME);
+    m_schemeList = new PlayerSchemeCombo(this, IDC_PLAYER_SCHEME);
     m_sizeList = new wxChoice(this, IDC_PLAYER_SIZE);
     m_customSize = new wxButton(this, IDC_PLAYER_CUSTOM_SIZE, LoadResourceString(PlayerPageText::CustomSize));
     m_noTemplates = new wxStaticText(this, wxID_ANY, LoadResourceString(PlayerPageText::NoTemplates));
@@ -121,8 +121,9 @@ void ProductionPage1940::CreateControls()
     SetSizer(top);
 
     m_templateList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnTemplateChanged(); });
-    m_schemeList->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
-        Settings().playerPage.layoutName = m_schemeList->GetStringSelection();
+    m_schemeList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        if (const int row = m_schemeList->GetSelection(); row != wxNOT_FOUND)
+            Settings().playerPage.layoutName = m_schemeList->GetString(static_cast<unsigned>(row));
         UpdatePreview();
     });
     m_sizeList->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -140,8 +141,6 @@ void ProductionPage1940::OnInitDialog()
 {
     const bool secondVideo = Wizard().model && Wizard().model->GetItemCount(StreamSecondVideo) > 0;
     m_installed = LoadPlayerTemplates(PlayerLayoutFolder(), secondVideo);
-    for (int row = 0; row < kColourSchemes; ++row)
-        m_schemeList->Append(LoadResourceString(PlayerPageText::SchemeFirst + row));
     m_preview->Start();
     // Only the preset wizard, with no project to size the player from, types a size.
     m_sizeEditor->Show(!Wizard().exportJob);
@@ -190,8 +189,7 @@ void ProductionPage1940::OnSetActive()
     const TimelineRenderer* renderer = Wizard().exportJob ? Wizard().exportJob->Renderer() : nullptr;
     const bool chapters = renderer && renderer->chapters.size() > 1;
     m_templateList->SetSelection(std::max(ChoosePlayerTemplate(m_offered, kept, settings, chapters), 0));
-    const int scheme = m_schemeList->FindString(settings.playerPage.layoutName);
-    m_schemeList->SetSelection(scheme == wxNOT_FOUND ? 0 : scheme);
+    m_schemeList->SelectScheme(settings.playerPage.layoutName);
     ApplyTemplate();
     RebuildSizes();
     SelectRow(SelectPlayerSizeRow(m_rows, Settings(), KeptSize()));

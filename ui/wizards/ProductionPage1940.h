@@ -12,6 +12,7 @@
 #include "ui/wizards/core/PlayerOptionsRules.h"
 
 class PlayerPreviewFrame;
+class PlayerSchemeCombo;
 class PlayerSizeEditor;
 class TimelineModel;
 class wxBitmapComboBox;
@@ -32,7 +33,7 @@ public:
     bool Commit() override;
 
     wxBitmapComboBox* TemplateList() const { return m_templateList; }
-    wxChoice* SchemeList() const { return m_schemeList; }
+    PlayerSchemeCombo* SchemeList() const { return m_schemeList; }
     wxChoice* SizeList() const { return m_sizeList; }
     wxButton* CustomSizeButton() const { return m_customSize; }
     wxWindow* OptionsLink() const { return m_optionsLink; }
@@ -93,7 +94,7 @@ private:
 
     wxBitmapComboBox* m_templateList = nullptr;
     PlayerSizeEditor* m_sizeEditor = nullptr;
-    wxChoice* m_schemeList = nullptr;
+    PlayerSchemeCombo* m_schemeList = nullptr;
     wxChoice* m_sizeList = nullptr;
     wxButton* m_customSize = nullptr;
     wxWindow* m_optionsLink = nullptr;

@@ -6,6 +6,7 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "production/PageTemplate.h"
+#include "production/PlayerColourSchemes.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ wxString BuildPlayerPreviewPage(const OutputSizeLayout& layout, const PlayerLayo
         areas += Box("bar", 0, layout.videoHeight, layout.videoWidth, bar, wxString());
 
     return wxString::Format(
-        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n<style>\n"
-        "body{margin:0;background:#1e1e1e;overflow:hidden}\n"
-        "#player{position:relative;width:%dpx;height:%dpx;background:#000}\n"
-        ".area{position:absolute;background:#3a3a3a center/100%% 100%% no-repeat}\n"
-        "#bar{background:#505050}\n</style>\n</head>\n<body>\n<div id=\"player\">\n%s</div>\n<script>\n"
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n%s<style>\n"
+        "body{margin:0;background:var(--fw-background);color:var(--fw-text);overflow:hidden}\n"
+        "#player{position:relative;width:%dpx;height:%dpx;background:var(--fw-background)}\n"
+        ".area{position:absolute;background:var(--fw-accent) center/100%% 100%% no-repeat}\n"
+        "#bar{background:var(--fw-bar)}\n</style>\n</head>\n<body>\n<div id=\"player\">\n%s</div>\n<script>\n"
         "(function () {\n"
         "  function post(text) {\n"
         "    var handlers = window.webkit && window.webkit.messageHandlers;\n"
@@ -54,8 +55,8 @@ wxString BuildPlayerPreviewPage(const OutputSizeLayout& layout, const PlayerLayo
         "  post('videoArea ' + video.offsetWidth + ' ' + video.offsetHeight);\n"
         "  post('ready');\n"
         "})();\n</script>\n</body>\n</html>\n",
-        PageTemplate::EscapeMarkup(title), layout.totalWidth, layout.totalHeight, areas, kPlayerPreviewChannel,
-        kPlayerPreviewChannel);
+        PageTemplate::EscapeMarkup(title), PlayerSchemeStyle(settings), layout.totalWidth, layout.totalHeight, areas,
+        kPlayerPreviewChannel, kPlayerPreviewChannel);
 }
 
 std::optional<PlayerPreviewCommand> ParsePlayerPreviewCommand(const wxString& message)

@@ -35,8 +35,6 @@ inline constexpr int AnnotationsUnreachable = 1179;
 inline constexpr int TooSmallForAnnotations = 778;
 inline constexpr int ListedSize = 1212121;
 inline constexpr int TypedSize = 1212122;
-// The colour schemes' names, in the scheme table's order.
-inline constexpr int SchemeFirst = 1212110;
 } // namespace PlayerPageText
 
 inline constexpr int kPlayerPageHelp = 9869578;

@@ -1,0 +1,34 @@
+#pragma once
+// The colour schemes of the packaged player: a fixed table, each row a name (a string
+// id) and the player's four colours. The settings keep the chosen scheme's name in
+// layoutName; the player page and its preview take their colours from the row of
+// that name through four CSS custom properties.
+#include <cstdint>
+#include <span>
+
+#include <wx/string.h>
+
+class ProductionSettings;
+
+// Colours are stored 0xBBGGRR, as everywhere in the settings.
+struct PlayerColourScheme {
+    uint32_t nameId;
+    uint32_t background;
+    uint32_t text;
+    uint32_t accent;
+    uint32_t bar;
+};
+
+// Every scheme, in the order the scheme list shows them.
+std::span<const PlayerColourScheme> PlayerColourSchemes();
+wxString PlayerSchemeName(const PlayerColourScheme& scheme);
+// The index of the scheme named layoutName; 0 when no scheme has that name (the
+// default layout name included).
+int PlayerSchemeRow(const wxString& layoutName);
+const PlayerColourScheme& PlayerSchemeOf(const wxString& layoutName);
+
+// A colour stored 0xBBGGRR as a CSS colour "#RRGGBB".
+wxString CssColour(uint32_t colour);
+// The page's <style> block that sets --fw-background, --fw-text, --fw-accent and
+// --fw-bar to the colours of the settings' scheme.
+wxString PlayerSchemeStyle(const ProductionSettings& settings);

@@ -1,0 +1,65 @@
+// The player's colour schemes: the stored name finds its row (the first for any name
+// the table lacks), and the player page's head carries the row's colours.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "document/settings/ProductionSettings.h"
+#include "production/PlayerColourSchemes.h"
+#include "production/PlayerPageWriter.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(PlayerColourSchemes, EachNameFindsItsOwnRowAndAnyOtherTheFirst)
+{
+    const auto schemes = PlayerColourSchemes();
+    ASSERT_GE(schemes.size(), 2u);
+    std::set<wxString> names;
+    for (size_t row = 0; row < schemes.size(); ++row) {
+        const wxString name = PlayerSchemeName(schemes[row]);
+        EXPECT_FALSE(name.empty()) << "row " << row << " has no name";
+        EXPECT_TRUE(names.insert(name).second) << name << " names two rows";
+        EXPECT_EQ(PlayerSchemeRow(name), int(row)) << name;
+    }
+    const wxString second = PlayerSchemeName(schemes[1]);
+    for (const wxString& stored : {ProductionSettings().playerPage.layoutName, wxString(), second.Upper(),
+                                   second + " ", wxString("No such scheme")})
+        EXPECT_EQ(PlayerSchemeRow(stored), 0) << "'" << stored << "'";
+}
+
+TEST(PlayerColourSchemes, TheStyleSetsTheChosenSchemesColoursRedFirst)
+{
+    const PlayerColourScheme& last = PlayerColourSchemes().back();
+    ProductionSettings settings;
+    settings.playerPage.layoutName = PlayerSchemeName(last);
+    const wxString style = PlayerSchemeStyle(settings);
+    EXPECT_TRUE(style.StartsWith("<style>:root{")) << style;
+    for (const auto& [property, colour] : {std::pair{"--fw-background:", last.background},
+                                           {"--fw-text:", last.text},
+                                           {"--fw-accent:", last.accent},
+                                           {"--fw-bar:", last.bar}})
+        EXPECT_NE(style.Find(property + CssColour(colour)), wxNOT_FOUND) << property << " in " << style;
+    EXPECT_EQ(CssColour(0x563412), "#123456") << "stored 0xBBGGRR";
+}
+
+TEST(PlayerColourSchemes, TheProducedPlayerPagesHeadCarriesTheChosenColours)
+{
+    TempDir dir;
+    ProductionSettings settings;
+    const PlayerColourScheme& chosen = PlayerColourSchemes()[2];
+    settings.playerPage.layoutName = PlayerSchemeName(chosen);
+    ASSERT_TRUE(WritePlayerPage(PathText(dir / "clip.mp4"), "Title", 320, 240, settings));
+    std::ifstream file(dir / "clip.html");
+    const std::string page(std::istreambuf_iterator<char>(file), {});
+    const size_t headEnd = page.find("</head>");
+    ASSERT_NE(headEnd, std::string::npos) << page;
+    const std::string head = page.substr(0, headEnd);
+    EXPECT_NE(head.find((PlayerSchemeStyle(settings)).utf8_string()), std::string::npos) << page;
+    EXPECT_NE(head.find("--fw-background:" + CssColour(chosen.background).utf8_string()), std::string::npos) << page;
+}
+
+} // namespace
