@@ -66,7 +66,7 @@ wxString MainClip(int seconds)
 class PacedSink : public PreviewFrameSink, public PlaybackClock {
 public:
     int64_t Now() const override { return m_now.load(); }
-    void OnPreviewFrame(int64_t, const RgbFrame& frame) override
+    void OnPreviewFrame(int64_t, const RgbFrame& frame, bool) override
     {
         benchmark::DoNotOptimize(frame.Data());
         // A frame's length is not a whole number of time units at 30 fps: one unit more

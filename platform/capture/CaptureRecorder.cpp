@@ -192,7 +192,10 @@ bool CaptureRecorder::TakeSound(const AVFrame& frame)
         return true;
     const int64_t left = RoomLeft();
     if (left != INT64_MAX) {
-        const int64_t frames = av_rescale(left, CaptureWriter::kSoundRate, 10'000'000);
+        // Rounded up: room for part of a sample takes the whole sample. Rounded to the
+        // nearest, a pause that began inside a buffer could leave less than half a sample
+        // of room that is never filled, and the recording would never reach its limit.
+        const int64_t frames = av_rescale_rnd(left, CaptureWriter::kSoundRate, 10'000'000, AV_ROUND_UP);
         if (frames <= 0)
             return true;
         count = static_cast<int>(std::min<int64_t>(count, frames));

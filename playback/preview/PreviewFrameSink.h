@@ -10,7 +10,9 @@ class PreviewFrameSink {
 public:
     virtual ~PreviewFrameSink() = default;
     // The frame that starts at time is due now; it stays valid only for the call.
-    virtual void OnPreviewFrame(int64_t time, const RgbFrame& frame) = 0;
+    // starts: the frame a seek shows or a play begins with, which the user must see even
+    // when later frames come before the window has taken it.
+    virtual void OnPreviewFrame(int64_t time, const RgbFrame& frame, bool starts) = 0;
     // The second video's own picture for the frame handed over next, before it, while
     // the renderer composes a second video; it stays valid only for the call.
     virtual void OnPreviewSecondFrame(int64_t /*time*/, const RgbFrame& /*second*/) {}

@@ -340,20 +340,20 @@ void PreviewPipeline::PresentLoop()
 
 PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture, bool onTime)
 {
-    if (onTime && picture.streamed && !picture.end) {
+    bool startFrame = !picture.streamed; // a seek's frame
+    if (picture.streamed && !picture.end) {
         int64_t due = 0;
-        bool startFrame = false;
         {
             std::lock_guard lock(m_stateMutex);
             due = m_anchorClock + (picture.time - m_anchorTime);
             startFrame = picture.time <= m_anchorTime;
         }
-        if (!WaitUntilDue(due, picture.generation))
+        if (onTime && !WaitUntilDue(due, picture.generation))
             return Presented::Stale;
         // The frame playback starts from is shown however late it is ready: on a busy
         // machine it is late more often than any other, and without it a short play
         // would never show where it began.
-        if (!startFrame && m_clock.Now() - due > FrameLength())
+        if (onTime && !startFrame && m_clock.Now() - due > FrameLength())
             return Presented::Dropped;
     }
     std::lock_guard deliver(m_deliverMutex);
@@ -376,7 +376,7 @@ PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture, bool
     else {
         if (!picture.second.Empty())
             m_sink.OnPreviewSecondFrame(picture.time, picture.second);
-        m_sink.OnPreviewFrame(picture.time, picture.main);
+        m_sink.OnPreviewFrame(picture.time, picture.main, startFrame);
     }
     return Presented::Shown;
 }

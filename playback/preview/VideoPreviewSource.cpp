@@ -1,6 +1,7 @@
 #include "playback/preview/VideoPreviewSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "playback/renderer/TimelineRenderer.h"
 #include "platform/thread/UiDispatcher.h"
@@ -36,8 +37,8 @@ void VideoPreviewSource::CloseGraph()
     m_renderer = nullptr;
     {
         std::lock_guard lock(m_newestMutex);
-        m_newest.reset();
-        m_newestSecond.reset();
+        m_starting = m_newest = HandOver{};
+        m_comingSecond.reset();
     }
     if (m_target)
         m_target->ClearFrame();
@@ -99,38 +100,52 @@ void VideoPreviewSource::OnPreviewSecondFrame(int64_t, const RgbFrame& second)
         return;
     auto copy = std::make_shared<RgbFrame>(second);
     std::lock_guard lock(m_newestMutex);
-    m_newestSecond = std::move(copy);
+    m_comingSecond = std::move(copy);
 }
 
-void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame)
+void VideoPreviewSource::OnPreviewFrame(int64_t time, const RgbFrame& frame, bool starts)
 {
+    auto copy = std::make_shared<RgbFrame>(frame);
     {
         std::lock_guard lock(m_newestMutex);
-        m_newest = std::make_shared<RgbFrame>(frame);
-        m_newestTime = time;
+        // A starting frame is newer than any frame still waiting, which it replaces.
+        if (starts)
+            m_newest = HandOver{};
+        (starts ? m_starting : m_newest) = HandOver{std::move(copy), std::move(m_comingSecond), time};
         if (m_postPending)
             return;
         m_postPending = true;
     }
+    PostHandOver();
+}
+
+void VideoPreviewSource::PostHandOver()
+{
     GetUiDispatcher().Post([this, alive = m_alive] {
-        if (!*alive)
-            return;
-        std::shared_ptr<RgbFrame> frame, second;
-        int64_t time = 0;
-        {
-            std::lock_guard lock(m_newestMutex);
-            frame = std::move(m_newest);
-            second = std::move(m_newestSecond);
-            time = m_newestTime;
-            m_postPending = false;
-        }
-        if (frame && m_renderer)
-            m_renderer->SetShownTime(time); // what a click on the picture hits
-        if (second && m_secondTarget)
-            m_secondTarget->ShowFrame(time, std::move(second));
-        if (frame && m_target)
-            m_target->ShowFrame(time, std::move(frame));
+        // One frame per turn of the event loop, so that the window paints a starting
+        // frame before the newer one replaces it.
+        if (*alive && ShowNextFrame())
+            PostHandOver();
     });
+}
+
+bool VideoPreviewSource::ShowNextFrame()
+{
+    HandOver next;
+    bool more = false;
+    {
+        std::lock_guard lock(m_newestMutex);
+        next = std::exchange(m_starting.main ? m_starting : m_newest, HandOver{});
+        more = m_newest.main != nullptr;
+        m_postPending = more;
+    }
+    if (next.main && m_renderer)
+        m_renderer->SetShownTime(next.time); // what a click on the picture hits
+    if (next.second && m_secondTarget)
+        m_secondTarget->ShowFrame(next.time, std::move(next.second));
+    if (next.main && m_target)
+        m_target->ShowFrame(next.time, std::move(next.main));
+    return more;
 }
 
 void VideoPreviewSource::OnPreviewEnded(int64_t)
@@ -138,6 +153,9 @@ void VideoPreviewSource::OnPreviewEnded(int64_t)
     GetUiDispatcher().Post([this, alive = m_alive] {
         if (!*alive)
             return;
+        // The end comes after the final picture, which the window shows first.
+        while (ShowNextFrame()) {
+        }
         m_audio.Stop();
         if (m_events)
             m_events->OnPlaybackEnded(this);

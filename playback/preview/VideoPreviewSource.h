@@ -3,8 +3,10 @@
 // preview): a PreviewSource over a preview pipeline that plays one timeline renderer,
 // with its sound, whose device is the clock the pictures follow.
 // Frames reach the window's frame target on the UI thread, newest first: when the UI
-// falls behind, frames it has not painted yet are replaced, never queued. The end of
-// playback reaches the source's events on the UI thread.
+// falls behind, frames it has not painted yet are replaced, never queued, except the
+// frame a seek shows or a play starts from, which the window is given before any later
+// one. The end of playback reaches the source's events on the UI thread, after the
+// frames handed over before it.
 //
 // Threads: UI thread, except the pipeline's own threads behind it.
 #include <atomic>
@@ -73,9 +75,20 @@ public:
 
 private:
     // PreviewFrameSink, on the present thread
-    void OnPreviewFrame(int64_t time, const RgbFrame& frame) override;
+    void OnPreviewFrame(int64_t time, const RgbFrame& frame, bool starts) override;
     void OnPreviewSecondFrame(int64_t time, const RgbFrame& second) override;
     void OnPreviewEnded(int64_t position) override;
+
+    // A frame on its way to the window, with its second video picture.
+    struct HandOver {
+        std::shared_ptr<RgbFrame> main, second;
+        int64_t time = 0;
+    };
+    // Posts ShowNextFrame to the UI thread.
+    void PostHandOver();
+    // UI thread: gives the window the frame a seek or play started from, else the newest;
+    // true when another frame waits.
+    bool ShowNextFrame();
 
     PreviewAudio m_audio;
     int64_t m_playEnd = 0; // where the sound of the current play stops
@@ -86,9 +99,9 @@ private:
     PreviewSourceEvents* m_events = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true); // UI thread
     std::mutex m_newestMutex;
-    std::shared_ptr<RgbFrame> m_newest; // guarded: the frame not yet painted
-    std::shared_ptr<RgbFrame> m_newestSecond; // guarded: its second video picture
-    int64_t m_newestTime = 0;           // guarded
-    bool m_postPending = false;         // guarded: a hand-over to the UI is on its way
+    HandOver m_starting;                      // guarded: a seek's or play's first frame not yet given
+    HandOver m_newest;                        // guarded: the newest frame not yet given
+    std::shared_ptr<RgbFrame> m_comingSecond; // guarded: the second picture of the frame handed over next
+    bool m_postPending = false;               // guarded: a hand-over to the UI is on its way
     PreviewPipeline m_pipeline;         // last: its threads stop first
 };

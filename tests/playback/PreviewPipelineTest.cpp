@@ -45,7 +45,7 @@ class RecordingSink : public PreviewFrameSink {
 public:
     explicit RecordingSink(SteppingClock* advance = nullptr) : m_advance(advance) {}
 
-    void OnPreviewFrame(int64_t time, const RgbFrame& frame) override
+    void OnPreviewFrame(int64_t time, const RgbFrame& frame, bool) override
     {
         std::lock_guard lock(m_mutex);
         times.push_back(time);

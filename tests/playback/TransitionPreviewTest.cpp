@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "model/items/StreamType.h"
 #include "platform/media/edit/TransitionType.h"
 #include "platform/thread/QueueDispatcher.h"
@@ -12,11 +15,13 @@ struct LastFrame : VideoFrameTarget {
     void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) override
     {
         times.push_back(time);
+        if (!first)
+            first = frame;
         last = std::move(frame);
     }
     void ClearFrame() override {}
     std::vector<int64_t> times;
-    std::shared_ptr<const RgbFrame> last;
+    std::shared_ptr<const RgbFrame> first, last;
 };
 
 TEST(TransitionPreview, PlaysACrossFadeBetweenTheSampleClipsAndRebuildsOnEachChoice)
@@ -50,6 +55,46 @@ TEST(TransitionPreview, PlaysACrossFadeBetweenTheSampleClipsAndRebuildsOnEachCho
         const int red = (middle >> 16) & 0xFF, blue = middle & 0xFF;
         EXPECT_NEAR(red, 128, 20);
         EXPECT_NEAR(blue, 128, 20);
+        preview.Close();
+        ui.Drain();
+    }
+    SetUiDispatcher(nullptr);
+}
+
+// A window whose thread is too busy to take any frame while the transition plays is
+// still given the frame the play started from (the only one of the first clip alone),
+// then the final one, and hears of the end only after both.
+TEST(TransitionPreview, AWindowThatFallsBehindIsGivenTheStartingFrameThenTheFinalOne)
+{
+    QueueDispatcher ui;
+    SetUiDispatcher(&ui);
+    {
+        LastFrame shown;
+        struct : PreviewSourceEvents {
+            void OnPlaybackEnded(PreviewSource*) override { framesAtEnd = shown->times.size(); }
+            LastFrame* shown = nullptr;
+            size_t framesAtEnd = 0;
+        } events;
+        events.shown = &shown;
+        TransitionPreview preview;
+        preview.SetFrameTarget(&shown);
+        preview.SetEvents(&events);
+        preview.SetSampleClips(SolidClip(kRed), SolidClip(kBlue));
+        preview.SetTransition(static_cast<int>(TransitionType::CrossFade));
+        preview.ServeRequests();
+        ASSERT_TRUE(preview.IsPlaying());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (preview.IsPlaying() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_FALSE(preview.IsPlaying());
+        ui.Drain();
+
+        ASSERT_EQ(shown.times.size(), 2u);
+        EXPECT_EQ(shown.times[0], Sec - 40 * Ms);
+        EXPECT_TRUE(testmedia::ColourNear(shown.first->Pixel(32, 24), kRed, 8));
+        EXPECT_EQ(shown.times[1], 3 * Sec - 40 * Ms);
+        EXPECT_TRUE(testmedia::ColourNear(shown.last->Pixel(32, 24), kBlue, 8));
+        EXPECT_EQ(events.framesAtEnd, 2u);
         preview.Close();
         ui.Drain();
     }

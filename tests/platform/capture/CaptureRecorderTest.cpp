@@ -141,6 +141,25 @@ TEST_F(SoundCaptureTest, PausedSoundIsKeptAndCountedBesidesTheLimit)
     EXPECT_NEAR(seconds, 1.0 + paused / 1e7, 0.01);
 }
 
+// A limit that ends inside a sound sample lets that sample in: stopping short of it
+// for good would keep a recording that ends at its limit running on.
+TEST(SoundCaptureLimitTest, ALimitEndingInsideASampleIsReached)
+{
+    TempDir folder;
+    const wxString path = CreateRecordingFile("wav", nullptr, folder.Path().string());
+    CaptureRecorder recorder;
+    constexpr int64_t kLimit = 10'000'000 + 100; // one second and under half a sample
+    constexpr int64_t kSample = 10'000'000 / 44100 + 1;
+    recorder.SetLengthLimit(kLimit);
+    std::string error;
+    // A generated tone, read as fast as it is made.
+    ASSERT_TRUE(recorder.Start({"lavfi", "sine=frequency=440:sample_rate=44100", "tone"}, path, {}, &error)) << error;
+    EXPECT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= kLimit; }, 5s)) << recorder.RecordedUnits();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LE(recorder.RecordedUnits(), kLimit + kSample) << "the sample the limit ends in, no more";
+    EXPECT_EQ(recorder.Stop(), "");
+}
+
 TEST_F(SoundCaptureTest, ALostDeviceEndsTheCaptureAndKeepsWhatWasRecorded)
 {
     const wxString path = CreateRecordingFile("wav", nullptr, m_folder.Path().string());

@@ -127,7 +127,15 @@ protected:
         RunLoopUntil([&] { return *released; });
         PumpFor(std::chrono::milliseconds(50));
     }
-    void Click(wxWindow& window) { ClickAt(window.GetScreenRect().GetPosition() + wxPoint(8, window.GetSize().y / 2)); }
+    // Clicks the window once it is the one found at the point clicked: on a busy machine
+    // the pane may not be laid out yet, and a click where its controls still lie on top
+    // of each other reaches another of them.
+    void Click(wxWindow& window)
+    {
+        const auto point = [&] { return window.GetScreenRect().GetPosition() + wxPoint(8, window.GetSize().y / 2); };
+        RunLoopUntil([&] { return wxFindWindowAtPoint(point()) == &window; });
+        ClickAt(point());
+    }
     // Clicks into the text on the character at index.
     void ClickChar(int index)
     {
