@@ -14,6 +14,7 @@
 #include "production/ProductionExportJob.h"
 #include "production/EncoderChoice.h"
 #include "production/PlayerPageWriter.h"
+#include "production/SessionPlayerPage.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"
@@ -425,7 +426,8 @@ int ProductionSession::Run(bool noDialog)
         if (FileExists(PlayerPagePath(video)))
             m_targetsBefore.insert(PlayerPagePath(video));
         m_runTargets.push_back(PlayerPagePath(video));
-        if (!WritePlayerPage(video, outputTitle, width, height))
+        const wxString companion = lists.companion.targets.empty() ? wxString() : lists.companion.targets.front();
+        if (!WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings))
             return E_FAIL;
     }
     AppendEntries(lists, renderLengths, stageCount);
