@@ -201,13 +201,14 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
     shape.bar = settings.playerPage.playerTemplateFlag ? 0 : PlayerBarHeight(&settings);
     const PlayerAreas areas = PlacePlayerAreas(shape);
 
-    // The second area shows the companion video, or else the table of contents.
+    // The second area shows the companion video, or beside the video the table of
+    // contents; inset, it would hide the video, so the table goes under the player.
     const wxString contents = ContentsMarkup(content.chapters);
-    const bool contentsInSecond = shape.secondShown && content.companionPath.empty();
+    const bool contentsInSecond = shape.secondShown && areas.secondBeside && content.companionPath.empty();
     wxString second;
-    if (shape.secondShown)
+    if (shape.secondShown && (contentsInSecond || !content.companionPath.empty()))
         second = wxString::Format("<div id=\"second\" class=\"area\" style=\"%s\">\n%s</div>\n", Place(areas.second),
-                                  content.companionPath.empty()
+                                  contentsInSecond
                                       ? contents
                                       : wxString::Format("<video id=\"companion-video\" src=\"%s\" preload=\"auto\" "
                                                          "muted playsinline></video>\n",

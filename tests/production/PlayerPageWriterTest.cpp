@@ -56,14 +56,13 @@ TEST(PlayerPageWriter, PlacesTheAreasAsThePlayerPageChoseThem)
          },
          "width:480px;height:280px", "left:320px;top:0px;width:160px;height:120px",
          "left:0px;top:240px;width:320px;height:40px"},
-        {"inset in the video",
+        {"inset in the video, where nothing may hide it",
          [](ProductionSettings& s, PlayerPageContent&) {
              s.outputList.companionRequested = 1;
              s.output.placementMode = 1;
              AnnotationsEnabled(s.playerPage) = 1;
          },
-         "width:320px;height:280px", "left:160px;top:120px;width:160px;height:120px",
-         "left:0px;top:240px;width:320px;height:40px"},
+         "width:320px;height:280px", "", "left:0px;top:240px;width:320px;height:40px"},
         {"no bar", [](ProductionSettings& s, PlayerPageContent&) { s.playerPage.playerTemplateFlag = 1; },
          "width:320px;height:240px", "", ""},
     };
@@ -103,6 +102,13 @@ TEST(PlayerPageWriter, TheContentsSeekOrOpenEachChapterAndGoInTheSecondAreaWhenF
     page = BuildPlayerPage(content, settings);
     EXPECT_GT(page.Find("id=\"contents\""), page.Find("id=\"second\"")) << page;
     EXPECT_LT(page.Find("id=\"contents\""), page.Find("id=\"bar\"")) << "inside the second area: " << page;
+
+    // Inset, the second area would hide the video: the table stays under the player.
+    settings.output.placementMode = 1;
+    AnnotationsEnabled(settings.playerPage) = 1;
+    page = BuildPlayerPage(content, settings);
+    EXPECT_FALSE(Has(page, "id=\"second\"")) << page;
+    EXPECT_GT(page.Find("id=\"contents\""), page.Find("id=\"bar\"")) << page;
 
     // Split at its chapters, each entry opens the chapter's own file.
     content.chapters = {{"One", 0.0, "/out/player_0.mp4"}, {"Two & more", 0.0, "/out/player_1.mp4"}};
