@@ -4,6 +4,7 @@
 // is the bare picture and takes neither. Where the areas of a player go: the preview
 // of a player and the page of a produced one place them alike.
 #include "platform/base/FrameSize.h"
+#include "platform/base/PixelRect.h"
 
 class PlayerPageSettings;
 class ProductionSettings;
@@ -22,15 +23,6 @@ int PlayerBarHeight(const ProductionSettings* settings);
 // it takes no width of its own.
 bool SecondAreaInset(const ProductionSettings* settings);
 
-// A rectangle of the player, in pixels from its top left corner.
-struct PlayerRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const PlayerRect&) const = default;
-};
-
 struct PlayerAreaShape {
     FrameSize video;
     FrameSize second;          // ignored unless secondShown
@@ -40,11 +32,12 @@ struct PlayerAreaShape {
     int bar = 0;               // the player bar's height; 0: no bar
 };
 
+// The areas in pixels from the player's top left corner.
 struct PlayerAreas {
     FrameSize total;
-    PlayerRect video;
-    PlayerRect second; // 0 x 0 without a second area
-    PlayerRect bar;    // 0 high without a bar
+    PixelRect video;
+    PixelRect second; // 0 x 0 without a second area
+    PixelRect bar;    // 0 high without a bar
     bool secondBeside = false;
 };
 

@@ -33,10 +33,10 @@ h1{margin:0 0 10px;font-size:18px;font-weight:600}
 .area{position:absolute;overflow:hidden;box-sizing:border-box}
 .area video{display:block;width:100%;height:100%;background:#000}
 #second{overflow:auto}
-#bar{display:flex;align-items:center;gap:8px;padding:0 8px;background:var(--fw-bar)}
-#bar button{min-width:56px;padding:2px 8px;border:1px solid var(--fw-text);border-radius:3px;background:transparent;color:var(--fw-text);font:inherit;cursor:pointer}
-#bar input{flex:1;min-width:0;accent-color:var(--fw-accent)}
-#time{font-variant-numeric:tabular-nums;white-space:nowrap}
+#bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar)}
+#bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-text);border-radius:3px;background:transparent;color:var(--fw-text);font:inherit;cursor:pointer}
+#bar input{flex:1 1 24px;min-width:24px;margin:0;accent-color:var(--fw-accent)}
+#time{flex:0 1 auto;min-width:0;overflow:hidden;font-size:12px;font-variant-numeric:tabular-nums;white-space:nowrap}
 #contents{max-width:{{totalWidth}}px;margin-top:10px}
 #second #contents{margin:0;padding:8px}
 #contents h2{margin:0 0 6px;font-size:15px}
@@ -44,6 +44,7 @@ h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #contents button{padding:2px 0;border:0;background:none;color:var(--fw-accent);font:inherit;text-align:left;cursor:pointer}
 #contents button:hover,#contents button:focus{text-decoration:underline}
 #contents button.current{color:var(--fw-text);font-weight:600}
+a{color:var(--fw-accent)}
 .note{max-width:40em}
 </style>
 <!-- Further styles go here, after the defaults above, so that theirs win. -->
@@ -147,12 +148,6 @@ wxString FileAddress(const wxString& path)
     return PageTemplate::EscapeAddress(name);
 }
 
-wxString Place(const PlayerRect& rect)
-{
-    return wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", rect.left, rect.top, rect.width,
-                            rect.height);
-}
-
 wxString ContentsMarkup(const std::vector<PlayerPageChapter>& chapters)
 {
     if (chapters.empty())
@@ -181,6 +176,12 @@ wxString NoteMarkup(const wxString& videoPath)
 
 } // namespace
 
+wxString PlayerAreaStyle(const PixelRect& rect)
+{
+    return wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", rect.x, rect.y, rect.width,
+                            rect.height);
+}
+
 wxString PlayerPagePath(const wxString& videoPath)
 {
     return SetFileExtension(videoPath, "html");
@@ -207,7 +208,7 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
     const bool contentsInSecond = shape.secondShown && areas.secondBeside && content.companionPath.empty();
     wxString second;
     if (shape.secondShown && (contentsInSecond || !content.companionPath.empty()))
-        second = wxString::Format("<div id=\"second\" class=\"area\" style=\"%s\">\n%s</div>\n", Place(areas.second),
+        second = wxString::Format("<div id=\"second\" class=\"area\" style=\"%s\">\n%s</div>\n", PlayerAreaStyle(areas.second),
                                   contentsInSecond
                                       ? contents
                                       : wxString::Format("<video id=\"companion-video\" src=\"%s\" preload=\"auto\" "
@@ -215,13 +216,13 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
                                                          FileAddress(content.companionPath)));
     const wxString bar =
         areas.bar.height > 0
-            ? PageTemplate::Fill(kPlayerBar, {{"barPlace", Place(areas.bar)},
+            ? PageTemplate::Fill(kPlayerBar, {{"barPlace", PlayerAreaStyle(areas.bar)},
                                               {"play", LoadResourceString(IDS_PLAYER_PLAY)},
                                               {"pause", LoadResourceString(IDS_PLAYER_PAUSE)},
                                               {"position", LoadResourceString(IDS_PLAYER_POSITION)}})
             : wxString();
     const wxString frame = PageTemplate::Fill(
-        kPlayerFrame, {{"videoPlace", Place(areas.video)}},
+        kPlayerFrame, {{"videoPlace", PlayerAreaStyle(areas.video)}},
         {{"video", FileAddress(content.videoPath)},
          // Without a bar of its own the player keeps the browser's controls.
          {"nativeControls", areas.bar.height > 0 ? wxString() : wxString(" controls")},

@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "platform/base/FrameSize.h"
+#include "platform/base/PixelRect.h"
 
 class ProductionSettings;
 
@@ -33,5 +34,7 @@ struct PlayerPageContent {
 wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSettings& settings);
 // Writes the page beside content.videoPath; false when it cannot be written.
 bool WritePlayerPage(const PlayerPageContent& content, const ProductionSettings& settings);
+// The style that places an area of the player, for this page and the player's preview.
+wxString PlayerAreaStyle(const PixelRect& rect);
 // The page's path for a video: its folder and title with the extension "html".
 wxString PlayerPagePath(const wxString& videoPath);

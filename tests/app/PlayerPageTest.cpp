@@ -11,7 +11,6 @@
 #include "document/MarkupFiles.h"
 #include "document/SettingsRoles.h"
 #include "model/StreamType.h"
-#include "model/TimelineMarker.h"
 #include "model/TimelineModel.h"
 #include "tests/app/ProducedPageView.h"
 #include "tests/app/ProductionFrameFixture.h"
@@ -20,7 +19,6 @@
 #include "tests/support/PathText.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
-#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
@@ -293,17 +291,7 @@ protected:
         testmedia::ClipSpec spec = SourceSpec();
         spec.frameCount = 50;
         MainFrame& frame = ShownFrameWithClip(spec);
-        TimelineModel* model = frame.GetDocument().GetModel();
-        const int clip = model->GetNthItemIdOfStream(StreamMainVideo, 0);
-        int id = 100;
-        for (const auto& [name, time] : {std::pair{"Intro", kSecond * 8 / 10}, std::pair{"Late", kSecond * 14 / 10}}) {
-            auto marker = std::make_unique<TimelineMarker>();
-            marker->id = id++;
-            marker->ownerItemId = clip;
-            marker->name = name;
-            marker->time = time;
-            EXPECT_EQ(model->AddMarker(std::move(marker)), S_OK);
-        }
+        AddMarkersToFirstClip(frame, {{"Intro", kSecond * 8 / 10}, {"Late", kSecond * 14 / 10}});
         return frame;
     }
     void ProduceAndCheck(uint32_t type);
@@ -390,15 +378,15 @@ void PlayerTypeTest::CheckPagePlays(const std::filesystem::path& page, const cha
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.3 && view.Number("frames") > 3; }))
         << "the video plays: time " << view.Number("time") << ", frames " << view.Number("frames") << ", error "
         << view.Number("error") << ", ready " << view.Number("ready");
-    SaveScreenshot(view.Frame(), (std::string(shot) + "-large.png").c_str());
+    view.SaveScreenshot(std::string(shot) + "-large.png");
     // The last chapter's entry opens its own video, which plays from its start.
     ASSERT_TRUE(view.Click("Late"));
     EXPECT_TRUE(view.WaitFor([&](const auto& state) {
         return state.at("src") == "player_2.mp4" && view.Number("time") > 0.1 && view.Number("frames") > 1;
     })) << "the chapter's entry opens and plays its video:\n"
         << view.Described();
-    view.Frame().SetSize(wxSize(360, 300));
-    SaveScreenshot(view.Frame(), (std::string(shot) + "-small.png").c_str());
+    EXPECT_TRUE(view.Resize(wxSize(360, 300)));
+    view.SaveScreenshot(std::string(shot) + "-small.png");
 }
 
 void PlayerTypeTest::CheckPageShowsTheNote(const std::filesystem::path& page, const char* shot)
@@ -409,7 +397,7 @@ void PlayerTypeTest::CheckPageShowsTheNote(const std::filesystem::path& page, co
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("note") > 0; }))
         << "the note is shown instead of an empty box";
     EXPECT_EQ(view.Number("videos"), 0);
-    SaveScreenshot(view.Frame(), (std::string(shot) + ".png").c_str());
+    view.SaveScreenshot(std::string(shot) + ".png");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/LocalPageView.h"
 
@@ -24,7 +25,8 @@ constexpr const char* kPageProbe = R"PROBE((function () {
   }
   function report() {
     var note = document.getElementById('note');
-    var lines = ['videos=' + videos.length, 'note=' + (note ? note.offsetHeight : 0)];
+    var lines = ['videos=' + videos.length, 'note=' + (note ? note.offsetHeight : 0),
+                 'width=' + window.innerWidth];
     if (video)
       lines.push('time=' + video.currentTime, 'frames=' + frames(), 'paused=' + video.paused,
                  'ready=' + video.readyState, 'error=' + (video.error ? video.error.code : 0),
@@ -107,4 +109,19 @@ bool ProducedPageView::Click(const wxString& button)
     simulator.MouseClick();
     RunLoopUntil([] { return true; });
     return true;
+}
+
+bool ProducedPageView::Resize(wxSize size)
+{
+    m_frame->SetSize(size);
+    const int width = m_view->GetClientSize().x;
+    return WaitFor([&](const State&) { return Number("width") == width; });
+}
+
+void ProducedPageView::SaveScreenshot(const std::string& name)
+{
+    // The web view paints in a process of its own, a moment after the page changed
+    // (longer for the first page, which starts that process).
+    PumpFor(std::chrono::milliseconds(2500));
+    ::SaveScreenshot(*m_frame, name.c_str());
 }

@@ -7,6 +7,9 @@
 // a player, and where each button of the page is, which the test clicks for real.
 #include <functional>
 #include <map>
+#include <string>
+
+#include <wx/gdicmn.h>
 
 #include <wx/string.h>
 
@@ -35,6 +38,10 @@ public:
     double Number(const wxString& name) const;
     // A real click on the middle of the page's button with that text (or id).
     bool Click(const wxString& button);
+    // Resizes the window and waits until the page is laid out at the new width.
+    bool Resize(wxSize size);
+    // A screenshot of the window once the web view has painted what the page reported.
+    void SaveScreenshot(const std::string& name);
 
 private:
     wxFrame* m_frame = nullptr;

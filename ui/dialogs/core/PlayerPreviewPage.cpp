@@ -6,15 +6,15 @@
 
 #include "document/ProductionSettings.h"
 #include "production/PageTemplate.h"
+#include "production/PlayerPageWriter.h"
 
 namespace {
 
 constexpr long kLargestReportedSide = 100000;
 
-wxString Box(const char* id, const PlayerRect& rect, const wxString& picture)
+wxString Box(const char* id, const PixelRect& rect, const wxString& picture)
 {
-    wxString style =
-        wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", rect.left, rect.top, rect.width, rect.height);
+    wxString style = PlayerAreaStyle(rect);
     if (!picture.empty())
         style += wxString::Format(";background-image:url('%s')", PageTemplate::EscapeAddress(picture));
     return wxString::Format("<div id=\"%s\" class=\"area\" style=\"%s\"></div>\n", id, style);
