@@ -16,6 +16,7 @@
 #include "production/EncoderChoice.h"
 #include "production/PlayerAnnotationBlock.h"
 #include "production/PlayerPageWriter.h"
+#include "production/SessionPlayerPage.h"
 #include "production/ProductionFiles.h"
 #include "production/ProductionIds.h"
 #include "production/ProductionSession.h"
@@ -427,8 +428,9 @@ int ProductionSession::Run(bool noDialog)
         if (FileExists(PlayerPagePath(video)))
             m_targetsBefore.insert(PlayerPagePath(video));
         m_runTargets.push_back(PlayerPagePath(video));
+        const wxString companion = lists.companion.targets.empty() ? wxString() : lists.companion.targets.front();
         if (!WritePlayerAnnotations(video, width, height) ||
-            !WritePlayerPage(video, outputTitle, width, height, *settings))
+            !WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings))
             return E_FAIL;
     }
     AppendEntries(lists, renderLengths, stageCount);

@@ -120,6 +120,10 @@ std::span<const StringEntry> ProductionStrings()
         {61525, "No free numbered name was found for %s; remove older productions from the folder."},
         {1212011, "Current browsers cannot play this video: it needs a browser plug-in that is no longer made. "
                   "Open the video file below with a media player."},
+        {1212041, "Contents"},
+        {1212042, "Play"},
+        {1212043, "Pause"},
+        {1212044, "Position"},
     };
     return {entries.begin(), entries.end()};
 }

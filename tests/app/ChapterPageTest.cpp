@@ -80,18 +80,7 @@ protected:
             spec.audioChannels = 2;
         }
         MainFrame& frame = ProductionFrameTest::ShownFrameWithClip(spec);
-        TimelineModel* model = frame.GetDocument().GetModel();
-        const int clip = model->GetNthItemIdOfStream(StreamMainVideo, 0);
-        int id = 100;
-        for (const auto& [name, time] : {std::pair{"Intro", kSecond * 3 / 10}, std::pair{"Middle", kSecond / 2},
-                                         std::pair{"End", kSecond * 7 / 10}}) {
-            auto marker = std::make_unique<TimelineMarker>();
-            marker->id = id++;
-            marker->ownerItemId = clip;
-            marker->name = name;
-            marker->time = time;
-            EXPECT_EQ(model->AddMarker(std::move(marker)), S_OK);
-        }
+        AddMarkersToFirstClip(frame, {{"Intro", kSecond * 3 / 10}, {"Middle", kSecond / 2}, {"End", kSecond * 7 / 10}});
         return frame;
     }
 

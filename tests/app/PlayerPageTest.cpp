@@ -1,6 +1,7 @@
 // The wizard's player page with the real mouse and keys: a template and a size chosen
 // from the lists or in the output size dialog end up in the settings and in the
-// preview, and the packaged player produced from them has the chosen video size.
+// preview, and the packaged player produced from them has the chosen video size and
+// plays in the program's web view.
 #include <gtest/gtest.h>
 
 #include <wx/bmpcbox.h>
@@ -17,6 +18,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "production/PlayerColourSchemes.h"
+#include "tests/app/ProducedPageView.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
@@ -351,13 +353,27 @@ TEST_F(PlayerPageTest, TheStartPageKeepsAProjectTooSmallForItsAnnotations)
     }));
 }
 
-// Each packaged player type produced from the wizard: its page names the video it
-// shows, and the video is the project's at the size chosen, as loud and as sharp.
+// Each packaged player type produced from the wizard with a chapter list, from a 2 s
+// project with two chapter markers: the first chapter's video is the project's at the
+// size chosen, as loud and as sharp, and its page, opened in the program's web view,
+// plays it (the MP4 player: time runs, frames are decoded, and a click on a chapter of
+// the table of contents opens and plays that chapter's video) or says why it cannot
+// (the Flash players).
 // Plain tests, not parameterised ones: those would run after the goal road's tests,
 // after which the menus no longer open by keyboard in the same display.
 class PlayerTypeTest : public PlayerPageTest {
 protected:
+    MainFrame& ShownFrameWithChapters()
+    {
+        testmedia::ClipSpec spec = SourceSpec();
+        spec.frameCount = 50;
+        MainFrame& frame = ShownFrameWithClip(spec);
+        AddMarkersToFirstClip(frame, {{"Intro", kSecond * 8 / 10}, {"Late", kSecond * 14 / 10}});
+        return frame;
+    }
     void ProduceAndCheck(uint32_t type);
+    void CheckPagePlays(const std::filesystem::path& page, const char* shot);
+    void CheckPageShowsTheNote(const std::filesystem::path& page, const char* shot);
 };
 
 TEST_F(PlayerTypeTest, PackagedMovie) { ProduceAndCheck(OutputType::Player); }
@@ -366,30 +382,43 @@ TEST_F(PlayerTypeTest, Mpeg4Video) { ProduceAndCheck(OutputType::PlayerMpeg4); }
 
 void PlayerTypeTest::ProduceAndCheck(uint32_t type)
 {
-    MainFrame& frame = ShownFrame();
+    MainFrame& frame = ShownFrameWithChapters();
     frame.GetSettings().output.format.outputType = type;
+    frame.GetSettings().playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
-        ChooseTemplate(page, "Video with a player bar");
+        ChooseTemplate(page, "Video with a chapter list");
         int project = -1;
         for (size_t n = 0; n < page.Rows().size(); ++n)
             if (page.Rows()[n]->isProjectSize)
                 project = int(n);
         ASSERT_GE(project, 0);
         m_driver.Choose(page.SizeList(), project);
+        // The chapters come from the chapter page of the player's options, all listed.
+        m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.ChaptersLink()); },
+                                                [&](PlayerOptionsSheet& sheet) {
+                                                    m_driver.Click(sheet.FindWindow(wxID_OK));
+                                                });
         m_driver.ClickNext(wizard);
         FinishAs(wizard, "player");
     }));
     const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
-    const std::filesystem::path video = OutputWith(extension);
-    ASSERT_FALSE(video.empty()) << extension;
-    wxString page;
-    ASSERT_TRUE(ReadFileText(wxString::FromUTF8(std::filesystem::path(video).replace_extension(".html").string()),
-                             page));
-    if (type == OutputType::PlayerMpeg4)
-        EXPECT_NE(page.Find("<video src=\"player.mp4\" width=\"160\" height=\"120\""), wxNOT_FOUND) << page;
-    else // no current browser plays these: the page says so and links the file
-        EXPECT_NE(page.Find(wxString::Format("<a href=\"player%s\">", extension)), wxNOT_FOUND) << page;
+    // The chapter list's player writes one video per chapter; its page opens with the first.
+    const std::filesystem::path video = m_dir / "out" / (std::string("player_0") + extension);
+    ASSERT_TRUE(std::filesystem::exists(video)) << video;
+    const std::filesystem::path page = std::filesystem::path(video).replace_extension(".html");
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup));
+    if (type == OutputType::PlayerMpeg4) {
+        EXPECT_NE(markup.Find("style=\"left:0px;top:0px;width:160px;height:120px\">\n<video id=\"main-video\" "
+                              "src=\"player_0.mp4\""),
+                  wxNOT_FOUND)
+            << markup;
+        CheckPagePlays(page, "player-page-mp4");
+    } else { // no current browser plays these: the page says so and links the file
+        EXPECT_NE(markup.Find(wxString::Format("<a href=\"player_0%s\">", extension)), wxNOT_FOUND) << markup;
+        CheckPageShowsTheNote(page, type == OutputType::Player ? "player-page-swf" : "player-page-flv");
+    }
 
     const ProducedFileFacts facts = ReadProducedFileFacts(video);
     ASSERT_TRUE(facts.opened);
@@ -410,6 +439,42 @@ void PlayerTypeTest::ProduceAndCheck(uint32_t type)
                 << "frame " << k << " at " << facts.frameRate << " fps";
         }
     }
+}
+
+void PlayerTypeTest::CheckPagePlays(const std::filesystem::path& page, const char* shot)
+{
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup));
+    ProducedPageView view(PathText(page));
+    if (!view.View())
+        GTEST_SKIP() << "built without a web view";
+    ASSERT_TRUE(view.WaitFor([](const auto& state) { return state.count("button.play") && state.count("button.Late"); }))
+        << "the page shows its player bar and its table of contents:\n" << view.Described() << markup;
+    EXPECT_EQ(view.Number("videos"), 1);
+    ASSERT_TRUE(view.Click("play"));
+    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.3 && view.Number("frames") > 3; }))
+        << "the video plays: time " << view.Number("time") << ", frames " << view.Number("frames") << ", error "
+        << view.Number("error") << ", ready " << view.Number("ready");
+    view.SaveScreenshot(std::string(shot) + "-large.png");
+    // The last chapter's entry opens its own video, which plays from its start.
+    ASSERT_TRUE(view.Click("Late"));
+    EXPECT_TRUE(view.WaitFor([&](const auto& state) {
+        return state.at("src") == "player_2.mp4" && view.Number("time") > 0.1 && view.Number("frames") > 1;
+    })) << "the chapter's entry opens and plays its video:\n"
+        << view.Described();
+    EXPECT_TRUE(view.Resize(wxSize(360, 300)));
+    view.SaveScreenshot(std::string(shot) + "-small.png");
+}
+
+void PlayerTypeTest::CheckPageShowsTheNote(const std::filesystem::path& page, const char* shot)
+{
+    ProducedPageView view(PathText(page));
+    if (!view.View())
+        GTEST_SKIP() << "built without a web view";
+    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("note") > 0; }))
+        << "the note is shown instead of an empty box";
+    EXPECT_EQ(view.Number("videos"), 0);
+    view.SaveScreenshot(std::string(shot) + ".png");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "document/assets/PresetList.h"
 #include "model/timeline/RendererSurface.h"
 #include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/renderer/TimelineRendererFactory.h"
 #include "production/ModelProduction.h"
@@ -79,6 +80,22 @@ protected:
         model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
         frame.BindPanesToDocument(); // the preview shows the project as it is now
         return frame;
+    }
+
+    // Named markers on the first clip of the main video, at times from its start.
+    static void AddMarkersToFirstClip(MainFrame& frame, std::initializer_list<std::pair<const char*, int64_t>> markers)
+    {
+        TimelineModel* model = frame.GetDocument().GetModel();
+        const int clip = model->GetNthItemIdOfStream(StreamMainVideo, 0);
+        int id = 100;
+        for (const auto& [name, time] : markers) {
+            auto marker = std::make_unique<TimelineMarker>();
+            marker->id = id++;
+            marker->ownerItemId = clip;
+            marker->name = name;
+            marker->time = time;
+            EXPECT_EQ(model->AddMarker(std::move(marker)), S_OK);
+        }
     }
 
     // A shown frame whose project holds the clip of spec with its sound, 1000 x 760.

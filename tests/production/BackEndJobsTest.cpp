@@ -19,7 +19,6 @@
 #include "production/FrameExportJob.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/MediaFileEncoder.h"
-#include "production/PlayerPageWriter.h"
 #include "production/StreamedBackEnds.h"
 #include "production/StreamWriteJob.h"
 #include "production/ProductionIds.h"
@@ -456,30 +455,6 @@ TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
     StreamWriteJob job;
     EXPECT_FALSE(job.AddImageAssets(missing));
     EXPECT_NE(job.FailureText().find("gone.png"), wxString::npos);
-}
-
-TEST(PlayerPageWriter, PlaysTheVideoWithItsNameAndTitleEscaped)
-{
-    TempDir dir;
-    const auto video = dir / "a \"clip\" & more.mp4";
-    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("<b>Title</b>"), 320, 240, ProductionSettings()));
-    std::ifstream file(dir / "a \"clip\" & more.html");
-    const std::string page(std::istreambuf_iterator<char>(file), {});
-    EXPECT_NE(page.find("<title>&lt;b&gt;Title&lt;/b&gt;</title>"), std::string::npos) << page;
-    EXPECT_NE(page.find("src=\"a%20%22clip%22%20%26%20more.mp4\" width=\"320\" height=\"240\""), std::string::npos)
-        << page;
-}
-
-TEST(PlayerPageWriter, AVideoNoBrowserPlaysGetsANoteInsteadOfAnEmptyBox)
-{
-    TempDir dir;
-    const auto video = dir / "clip <1>.flv";
-    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("Title"), 320, 240, ProductionSettings()));
-    std::ifstream file(dir / "clip <1>.html");
-    const std::string page(std::istreambuf_iterator<char>(file), {});
-    EXPECT_EQ(page.find("<video"), std::string::npos) << page;
-    EXPECT_NE(page.find("plug-in"), std::string::npos) << page;
-    EXPECT_NE(page.find("<a href=\"clip%20%3C1%3E.flv\">clip &lt;1&gt;.flv</a>"), std::string::npos) << page;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "document/settings/ProductionSettings.h"
 #include "model/overlays/AnnotationElement.h"
 #include "production/PlayerAnnotationBlock.h"
 #include "production/PlayerPageWriter.h"
@@ -137,7 +138,7 @@ TEST(PlayerAnnotations, ThePageNamesTheScriptBesideItWhileThereIsOne)
     ASSERT_TRUE(fs::exists(script));
     EXPECT_NE(FileText(script).find("var ANNOTATIONS = [\n  {start:0,end:1000"), std::string::npos);
 
-    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("Title"), 320, 240));
+    ASSERT_TRUE(WritePlayerPage({.videoPath = PathText(video), .title = wxT("Title"), .video = {320, 240}}, ProductionSettings()));
     const std::string page = FileText(dir / "my \"clip\".html");
     const size_t videoAt = page.find("<video");
     const size_t layerAt = page.find("<div class=\"annotation-layer\"></div>");
@@ -147,7 +148,7 @@ TEST(PlayerAnnotations, ThePageNamesTheScriptBesideItWhileThereIsOne)
 
     ASSERT_TRUE(playerannotations::Write(PathText(video), {}, 320, 240, 100, nullptr));
     EXPECT_FALSE(fs::exists(script));
-    ASSERT_TRUE(WritePlayerPage(PathText(video), wxT("Title"), 320, 240));
+    ASSERT_TRUE(WritePlayerPage({.videoPath = PathText(video), .title = wxT("Title"), .video = {320, 240}}, ProductionSettings()));
     EXPECT_EQ(FileText(dir / "my \"clip\".html").find("annotation"), std::string::npos);
 }
 

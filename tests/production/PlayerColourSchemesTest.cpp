@@ -52,7 +52,7 @@ TEST(PlayerColourSchemes, TheProducedPlayerPagesHeadCarriesTheChosenColours)
     ProductionSettings settings;
     const PlayerColourScheme& chosen = PlayerColourSchemes()[2];
     settings.playerPage.layoutName = PlayerSchemeName(chosen);
-    ASSERT_TRUE(WritePlayerPage(PathText(dir / "clip.mp4"), "Title", 320, 240, settings));
+    ASSERT_TRUE(WritePlayerPage({.videoPath = PathText(dir / "clip.mp4"), .title = "Title", .video = {320, 240}}, settings));
     std::ifstream file(dir / "clip.html");
     const std::string page(std::istreambuf_iterator<char>(file), {});
     const size_t headEnd = page.find("</head>");

@@ -37,16 +37,6 @@ double HeightForAspect(double length, double aspect) { return aspect > 0.0 ? len
 
 using namespace OutputSizeMath;
 
-int PlayerBarHeight(const ProductionSettings* settings)
-{
-    return settings ? GetPlayerAreaHeight(settings->playerPage) : 0;
-}
-
-bool SecondAreaInset(const ProductionSettings* settings)
-{
-    return settings && settings->output.placementMode == 1 && AnnotationsEnabled(settings->playerPage) != 0;
-}
-
 FrameSize ComputePreviewSize(const OutputSizeLayout& layout, bool besideVideo, bool secondArea, bool countBar,
                              const ProductionSettings* settings, double aspect)
 {

@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 #include "platform/base/FrameSize.h"
+#include "production/PlayerArea.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
 #include "ui/toolkit/core/TrackerGeometry.h"
 
@@ -81,12 +82,6 @@ double Aspect(int numerator, int denominator);
 double HeightForAspect(double length, double aspect);
 
 } // namespace OutputSizeMath
-
-// The player bar's height of the settings, 0 without settings.
-int PlayerBarHeight(const ProductionSettings* settings);
-// The second area sits inside the video (placement 1 on a player with annotations):
-// it takes no width of its own.
-bool SecondAreaInset(const ProductionSettings* settings);
 
 // The size of the window that previews the layout; 0 x 0 without settings.
 FrameSize ComputePreviewSize(const OutputSizeLayout& layout, bool besideVideo, bool secondArea, bool countBar,

@@ -47,18 +47,20 @@ OutputSizeLayout PreviewLayoutOf(const PlayerPreviewRequest& filled)
     OutputSizeLayout layout;
     if (!filled.settings || !filled.playerTemplate)
         return layout;
-    layout.videoWidth = std::max(filled.width, 0);
-    layout.videoHeight = std::max(filled.height, 0);
-    const bool second = ShowsSecondArea(*filled.playerTemplate);
-    const bool besideTheVideo =
-        filled.playerTemplate->besideVideo || (second && !SecondAreaInset(filled.settings));
-    if (second) {
-        // Inset, the second area lies within the video: never over more than all of it.
-        layout.secondWidth = besideTheVideo ? filled.sideWidth : std::min(filled.sideWidth, layout.videoWidth);
-        layout.secondHeight = besideTheVideo ? filled.sideHeight : std::min(filled.sideHeight, layout.videoHeight);
-    }
-    layout.totalWidth = layout.videoWidth + (besideTheVideo ? layout.secondWidth : 0);
-    layout.totalHeight = layout.videoHeight + BarOfPreview(filled);
+    PlayerAreaShape shape;
+    shape.video = {filled.width, filled.height};
+    shape.second = {filled.sideWidth, filled.sideHeight};
+    shape.secondShown = ShowsSecondArea(*filled.playerTemplate);
+    shape.besideVideo = filled.playerTemplate->besideVideo;
+    shape.inset = SecondAreaInset(filled.settings);
+    shape.bar = BarOfPreview(filled);
+    const PlayerAreas areas = PlacePlayerAreas(shape);
+    layout.videoWidth = areas.video.width;
+    layout.videoHeight = areas.video.height;
+    layout.secondWidth = areas.second.width;
+    layout.secondHeight = areas.second.height;
+    layout.totalWidth = areas.total.width;
+    layout.totalHeight = areas.total.height;
     return layout;
 }
 

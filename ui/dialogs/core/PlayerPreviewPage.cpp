@@ -7,14 +7,15 @@
 #include "document/settings/ProductionSettings.h"
 #include "production/PageTemplate.h"
 #include "production/PlayerColourSchemes.h"
+#include "production/PlayerPageWriter.h"
 
 namespace {
 
 constexpr long kLargestReportedSide = 100000;
 
-wxString Box(const char* id, int left, int top, int width, int height, const wxString& picture)
+wxString Box(const char* id, const PixelRect& rect, const wxString& picture)
 {
-    wxString style = wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", left, top, width, height);
+    wxString style = PlayerAreaStyle(rect);
     if (!picture.empty())
         style += wxString::Format(";background-image:url('%s')", PageTemplate::EscapeAddress(picture));
     return wxString::Format("<div id=\"%s\" class=\"area\" style=\"%s\"></div>\n", id, style);
@@ -26,19 +27,20 @@ wxString BuildPlayerPreviewPage(const OutputSizeLayout& layout, const PlayerLayo
                                 const ProductionSettings& settings, const PlayerPreviewPictures& pictures,
                                 const wxString& title)
 {
-    const int bar = layoutTemplate.noControlBar ? 0 : PlayerBarHeight(&settings);
-    const bool inset = SecondAreaInset(&settings);
-    const bool secondShown = layoutTemplate.besideVideo || layoutTemplate.secondArea;
+    PlayerAreaShape shape;
+    shape.video = layout.Video();
+    shape.second = layout.Second();
+    shape.secondShown = layoutTemplate.besideVideo || layoutTemplate.secondArea;
+    shape.besideVideo = layoutTemplate.besideVideo;
+    shape.inset = SecondAreaInset(&settings);
+    shape.bar = layoutTemplate.noControlBar ? 0 : PlayerBarHeight(&settings);
+    const PlayerAreas placed = PlacePlayerAreas(shape);
 
-    wxString areas = Box("video", 0, 0, layout.videoWidth, layout.videoHeight, pictures.videoFile);
-    if (secondShown) {
-        // Inset, the second area sits in the video's lower right corner.
-        const int left = inset ? std::max(0, layout.videoWidth - layout.secondWidth) : layout.videoWidth;
-        const int top = inset ? std::max(0, layout.videoHeight - layout.secondHeight) : 0;
-        areas += Box("second", left, top, layout.secondWidth, layout.secondHeight, pictures.secondFile);
-    }
-    if (bar > 0)
-        areas += Box("bar", 0, layout.videoHeight, layout.videoWidth, bar, wxString());
+    wxString areas = Box("video", placed.video, pictures.videoFile);
+    if (shape.secondShown)
+        areas += Box("second", placed.second, pictures.secondFile);
+    if (placed.bar.height > 0)
+        areas += Box("bar", placed.bar, wxString());
 
     return wxString::Format(
         "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n%s<style>\n"

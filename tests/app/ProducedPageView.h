@@ -1,0 +1,50 @@
+#pragma once
+// A produced player page shown in the program's web view, in a window of its own, as
+// the user opens it. The page's content policy runs no script but its own, so a script
+// of this test, added to the view as the user's own, mutes the page's videos (a
+// headless run has no one to hear them) and reports the page's state ten times a
+// second: the main video's time, decoded frames and state, the note shown instead of
+// a player, and where each button of the page is, which the test clicks for real.
+#include <functional>
+#include <map>
+#include <string>
+
+#include <wx/gdicmn.h>
+
+#include <wx/string.h>
+
+class wxFrame;
+class wxWebView;
+
+class ProducedPageView {
+public:
+    using State = std::map<wxString, wxString>;
+
+    explicit ProducedPageView(const wxString& pagePath);
+    ~ProducedPageView();
+    ProducedPageView(const ProducedPageView&) = delete;
+    ProducedPageView& operator=(const ProducedPageView&) = delete;
+
+    // Null when this build or system has no web view.
+    wxWebView* View() const { return m_view; }
+    wxFrame& Frame() const { return *m_frame; }
+
+    // Runs the event loop until a report satisfies done; false when none did in time.
+    bool WaitFor(const std::function<bool(const State&)>& done);
+    const State& Latest() const { return m_latest; }
+    // The latest report, a "name=value" line each, for a failure's message.
+    wxString Described() const;
+    // A reported value as a number; -1 when there is none.
+    double Number(const wxString& name) const;
+    // A real click on the middle of the page's button with that text (or id).
+    bool Click(const wxString& button);
+    // Resizes the window and waits until the page is laid out at the new width.
+    bool Resize(wxSize size);
+    // A screenshot of the window once the web view has painted what the page reported.
+    void SaveScreenshot(const std::string& name);
+
+private:
+    wxFrame* m_frame = nullptr;
+    wxWebView* m_view = nullptr;
+    State m_latest;
+};
