@@ -40,7 +40,6 @@ void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
 
 void MainFrameBase::BuildDockedPiece(DockedPiece piece)
 {
-    if (!m_paintedOnce && getenv("FW_TRAP")) abort(); // TEMP
     switch (piece) {
     case DockedPiece::TimelineDock:
         m_dock = new TimelineDockPane(m_dockHost);
