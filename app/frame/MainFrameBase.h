@@ -219,7 +219,7 @@ private:
     // Adds the docking bar of the row at index in the bar table with window in it.
     void AddDockingBar(size_t index, wxWindow* window);
     void AddPreviewPaneBar();
-    // The second video's surface is chosen once the canvas and the preview pane are in.
+    // The second video's surface is chosen once the canvas is in.
     void ConnectSecondVideoWhenReady();
     // The panes built so far let go of the project's old model and take the new one.
     void RebindBuiltPanes();

@@ -78,7 +78,7 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         break;
     }
     ConnectDockedPiece(piece);
-    if (piece == DockedPiece::PreviewCanvas || piece == DockedPiece::PreviewPane)
+    if (piece == DockedPiece::PreviewCanvas)
         ConnectSecondVideoWhenReady();
 }
 
@@ -99,7 +99,9 @@ bool MainFrameBase::BuildWaitingPiece()
 
 void MainFrameBase::ConnectSecondVideoWhenReady()
 {
-    if (m_canvasWindow && m_previewPane)
+    // The canvas shows the second video on its surface, which is chosen at once: the
+    // preview pane comes with the canvas when it is not in yet.
+    if (m_canvasWindow)
         SelectVideoSurface(m_previewLayout.secondVideoInLibrary != 0);
 }
 
