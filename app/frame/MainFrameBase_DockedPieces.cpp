@@ -47,6 +47,9 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         m_dock->SetDocument(&m_document);
         break;
     case DockedPiece::PreviewCanvas:
+        // The canvas follows the timeline's selection: a timeline that came after it
+        // would move it from where it was put.
+        EnsureDockedPiece(DockedPiece::TimelineDock);
         m_canvasWindow = new PreviewCanvas(m_canvasHost);
         m_canvas = std::make_unique<PreviewCanvasBinding>(
             *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
