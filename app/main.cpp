@@ -8,7 +8,7 @@
 #include "app/startup/EditorModule.h"
 #include "platform/base/LocalTimeZone.h"
 #include "platform/files/PathHelpers.h"
-#include "production/CommandLineProduction.h"
+#include "production/session/CommandLineProduction.h"
 
 namespace {
 

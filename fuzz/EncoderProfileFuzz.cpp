@@ -8,8 +8,8 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "platform/wm/EncoderProfileText.h"
-#include "production/EncoderChoice.h"
-#include "production/MediaFileEncoder.h"
+#include "production/encoding/EncoderChoice.h"
+#include "production/encoding/MediaFileEncoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -12,8 +12,8 @@
 #include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/dialogs/ExportProgressDialog.h"
-#include "ui/wizards/BatchReportDialog.h"
-#include "ui/wizards/FileListBatch.h"
+#include "ui/wizards/filelist/BatchReportDialog.h"
+#include "ui/wizards/filelist/FileListBatch.h"
 
 namespace {
 

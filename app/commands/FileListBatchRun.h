@@ -3,7 +3,7 @@
 // are produced one after another on the dialog's worker, which only posts to the
 // windows; the dialog shows each file's progress and state, Cancel ends the batch
 // after asking, and the report is shown at the end when the user asked for it.
-#include "ui/wizards/FileListWizard.h"
+#include "ui/wizards/filelist/FileListWizard.h"
 
 class FileListBatch;
 class PresetList;

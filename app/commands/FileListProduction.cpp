@@ -11,11 +11,11 @@
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
+#include "production/session/ProductionExportJob.h"
+#include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
-#include "ui/wizards/FileListBatch.h"
+#include "ui/wizards/filelist/FileListBatch.h"
 #include "ui/wizards/core/BatchOutputNames.h"
 
 namespace {

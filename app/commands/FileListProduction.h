@@ -11,7 +11,7 @@
 
 #include <wx/string.h>
 
-#include "production/ModelProduction.h"
+#include "production/session/ModelProduction.h"
 
 class FileListBatch;
 class ProductionSettings;

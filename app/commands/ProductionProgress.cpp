@@ -1,8 +1,8 @@
 #include "app/commands/ProductionProgress.h"
 
-#include "production/DirectProduction.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
+#include "production/session/DirectProduction.h"
+#include "production/session/ProductionExportJob.h"
+#include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/dialogs/ProgressDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a production the frame runs itself in the program's progress dialog: the
 // dialog opens modally over parent, runs the session's tasks and closes at their end.
-#include "production/ModelProduction.h"
+#include "production/session/ModelProduction.h"
 
 class ProductionBackEnds;
 class ProductionSettings;

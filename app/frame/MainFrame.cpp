@@ -27,7 +27,7 @@
 #include "app/commands/UndoableEdit.h"
 #include "app/media/MediaFolderWatch.h"
 #include "app/media/WatchedFolder.h"
-#include "production/ProductionHistory.h"
+#include "production/history/ProductionHistory.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/companions/ProgramLauncher.h"
 #include "model/TimeSelectionModel.h"

@@ -18,7 +18,7 @@
 #include "app/frame/MainFrameCommandIds.h"
 #include "app/startup/SerialQueue.h"
 #include "app/frame/RecentFilesMenu.h"
-#include "production/ModelProduction.h"
+#include "production/session/ModelProduction.h"
 #include "document/project/ProjectSettingsHost.h"
 #include "model/overlays/ZoomKeyframe.h"
 #include "model/TimeSelectionListener.h"

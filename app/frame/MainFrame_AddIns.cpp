@@ -4,8 +4,8 @@
 #include "app/frame/MainFrame.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
-#include "production/AddInFileProduction.h"
-#include "production/OutputNameCharacters.h"
+#include "production/addins/AddInFileProduction.h"
+#include "production/finishing/OutputNameCharacters.h"
 #include "resources/StringTable.h"
 
 namespace {

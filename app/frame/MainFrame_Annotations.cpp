@@ -4,7 +4,7 @@
 #include "app/frame/MainFrame.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/UserFolders.h"
-#include "production/AnnotationQuestionMarkup.h"
+#include "production/player/AnnotationQuestionMarkup.h"
 #include "resources/AskUser.h"
 #include "ui/dialogs/QuestionPreviewWindow.h"
 #include "ui/panes/annotations/AnnotationListPane.h"

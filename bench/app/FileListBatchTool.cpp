@@ -9,8 +9,8 @@
 #include "app/commands/FileListProduction.h"
 #include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
-#include "production/ProductionRenderers.h"
-#include "ui/wizards/FileListBatch.h"
+#include "production/session/ProductionRenderers.h"
+#include "ui/wizards/filelist/FileListBatch.h"
 
 int main(int argc, char** argv)
 {

@@ -18,7 +18,7 @@
 #include "playback/renderer/TimelineRendererFactory.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
-#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/productionwizard/ProductionWizard.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "model/items/StreamType.h"
 #include "platform/media/probe/MediaProbe.h"
-#include "production/GeneratedProject.h"
+#include "production/sample/GeneratedProject.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 //   framewright-sample FOLDER
 #include <cstdio>
 
-#include "production/SampleProject.h"
+#include "production/sample/SampleProject.h"
 
 int main(int argc, char** argv)
 {

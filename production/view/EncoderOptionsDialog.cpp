@@ -6,8 +6,8 @@
 #include <wx/stattext.h>
 
 #include "platform/prompt/UserPrompt.h"
-#include "production/EncoderDllJob.h"
-#include "production/ProductionIds.h"
+#include "production/encoding/EncoderDllJob.h"
+#include "production/session/ProductionIds.h"
 #include "resources/StringTable.h"
 
 EncoderOptionsDialog::EncoderOptionsDialog(wxWindow* parent, const EncoderDllSettings& settings)

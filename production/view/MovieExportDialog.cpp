@@ -10,8 +10,8 @@
 
 #include "document/settings/QuickTimeExportSettings.h"
 #include "platform/prompt/UserPrompt.h"
-#include "production/EncoderChoice.h"
-#include "production/ProductionIds.h"
+#include "production/encoding/EncoderChoice.h"
+#include "production/session/ProductionIds.h"
 #include "production/format/MovieExportSettingsAtoms.h"
 #include "resources/StringTable.h"
 

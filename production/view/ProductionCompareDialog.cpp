@@ -4,8 +4,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "production/HistoryIds.h"
-#include "production/HistoryTexts.h"
+#include "production/history/HistoryIds.h"
+#include "production/history/HistoryTexts.h"
 #include "resources/StringTable.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "production/HistoryColumns.h"
+#include "production/history/HistoryColumns.h"
 #include "ui/toolkit/dialogs/DialogBase.h"
 
 class HistoryListStore;

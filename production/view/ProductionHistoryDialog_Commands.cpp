@@ -4,9 +4,9 @@
 #include <wx/textctrl.h>
 
 #include "platform/prompt/UserPrompt.h"
-#include "production/HistoryIds.h"
-#include "production/HistoryTexts.h"
-#include "production/ProductionHistory.h"
+#include "production/history/HistoryIds.h"
+#include "production/history/HistoryTexts.h"
+#include "production/history/ProductionHistory.h"
 #include "production/view/ProductionCompareDialog.h"
 #include "production/view/ProductionHistoryDialog.h"
 #include "resources/StringTable.h"

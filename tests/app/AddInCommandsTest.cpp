@@ -9,8 +9,8 @@
 
 #include "document/output/FileNameText.h"
 #include "platform/files/PathHelpers.h"
-#include "production/HistoryIds.h"
-#include "production/ProductionIds.h"
+#include "production/history/HistoryIds.h"
+#include "production/session/ProductionIds.h"
 #include "resources/StringTable.h"
 #include "tests/app/ProductionFrameFixture.h"
 

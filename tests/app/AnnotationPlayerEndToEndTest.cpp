@@ -10,15 +10,15 @@
 
 #include "document/markup/MarkupDocument.h"
 #include "document/output/OutputFileNames.h"
-#include "production/AnnotationQuestionMarkup.h"
+#include "production/player/AnnotationQuestionMarkup.h"
 #include "tests/app/AnnotationPanesFixture.h"
 #include "tests/app/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PathText.h"
 #include "ui/dialogs/LocalPageView.h"
-#include "ui/wizards/ProductionPage1940.h"
-#include "ui/wizards/ProductionPage244.h"
+#include "ui/wizards/player/ProductionPage1940.h"
+#include "ui/wizards/productionwizard/ProductionPage244.h"
 #include "ui/wizards/core/PlayerContentChecks.h"
 
 namespace {

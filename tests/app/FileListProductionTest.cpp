@@ -21,7 +21,7 @@
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/PathText.h"
-#include "ui/wizards/FileListBatch.h"
+#include "ui/wizards/filelist/FileListBatch.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "model/overlays/ZoomKeyframe.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "production/ProductionRenderers.h"
+#include "production/session/ProductionRenderers.h"
 #include "tests/app/TestTimelineItems.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"

@@ -7,9 +7,9 @@
 #include <wx/uiaction.h>
 
 #include "playback/view/PreviewCanvas.h"
-#include "production/ModelProduction.h"
-#include "production/ProductionExportJob.h"
-#include "production/ProductionSession.h"
+#include "production/session/ModelProduction.h"
+#include "production/session/ProductionExportJob.h"
+#include "production/session/ProductionSession.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "ui/toolkit/core/ProgressTaskList.h"

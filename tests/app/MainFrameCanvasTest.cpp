@@ -16,7 +16,7 @@
 #include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
-#include "production/GeneratedProject.h"
+#include "production/sample/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/support/media/TestClip.h"

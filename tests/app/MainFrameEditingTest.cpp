@@ -26,7 +26,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "model/items/TransitionTypeTable.h"
 #include "playback/view/PreviewCanvas.h"
-#include "production/GeneratedProject.h"
+#include "production/sample/GeneratedProject.h"
 #include "resources/StringTable.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"

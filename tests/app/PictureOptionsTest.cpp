@@ -19,9 +19,9 @@
 #include "tests/support/PathText.h"
 #include "tests/support/media/MediaMeasures.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
-#include "ui/wizards/PictureOptionsDialog.h"
-#include "ui/wizards/PicturePlacementPreview.h"
-#include "ui/wizards/ProductionPage1474.h"
+#include "ui/wizards/productionwizard/PictureOptionsDialog.h"
+#include "ui/wizards/productionwizard/PicturePlacementPreview.h"
+#include "ui/wizards/productionwizard/ProductionPage1474.h"
 
 using namespace std::chrono_literals;
 

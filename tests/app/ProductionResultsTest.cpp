@@ -6,7 +6,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "production/HistoryIds.h"
+#include "production/history/HistoryIds.h"
 #include "production/view/ProductionHistoryDialog.h"
 #include "resources/StringTable.h"
 #include "tests/app/ProductionFrameFixture.h"

@@ -11,7 +11,7 @@
 #include "model/items/StreamType.h"
 #include "platform/profile/ProfileStore.h"
 #include "playback/renderer/TimelineRendererFactory.h"
-#include "production/GeneratedProject.h"
+#include "production/sample/GeneratedProject.h"
 #include "tests/app/AppUiFixture.h"
 #include "tests/app/OtherProgramWindows.h"
 #include "tests/support/media/TestClip.h"

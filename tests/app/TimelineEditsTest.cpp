@@ -12,7 +12,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "model/items/TransitionTypeTable.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "production/ProductionRenderers.h"
+#include "production/session/ProductionRenderers.h"
 #include "tests/app/TestTimelineItems.h"
 #include "tests/support/TimeUnits.h"
 #include "resources/StringTable.h"

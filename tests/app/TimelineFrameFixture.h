@@ -9,7 +9,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "platform/base/FrameSize.h"
 #include "playback/renderer/TimelineRendererFactory.h"
-#include "production/GeneratedProject.h"
+#include "production/sample/GeneratedProject.h"
 #include "tests/app/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/panes/ClipBinPane.h"

@@ -2,8 +2,8 @@
 
 #include <wx/listbox.h>
 
-#include "ui/wizards/ProductionPage244.h"
-#include "ui/wizards/ProductionPage34014.h"
+#include "ui/wizards/productionwizard/ProductionPage244.h"
+#include "ui/wizards/productionwizard/ProductionPage34014.h"
 
 #include <wx/button.h>
 #include <wx/timer.h>

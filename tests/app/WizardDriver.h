@@ -15,7 +15,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 class WizardDriver {

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "production/AnnotationQuestionMarkup.h"
+#include "production/player/AnnotationQuestionMarkup.h"
 #include "tests/production/DescribedProject.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PathText.h"

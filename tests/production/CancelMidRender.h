@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/thread/UiDispatcher.h"
-#include "production/ProductionExportJob.h"
+#include "production/session/ProductionExportJob.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 // segment -1: whichever render is under way.

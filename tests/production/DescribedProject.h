@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "document/markup/MarkupDocument.h"
-#include "production/ProductionDescription.h"
-#include "production/ProductionSession.h"
+#include "production/player/ProductionDescription.h"
+#include "production/session/ProductionSession.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/support/TimeUnits.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "production/HistoryColumns.h"
-#include "production/HistoryIds.h"
-#include "production/HistoryTexts.h"
-#include "production/ProductionRecord.h"
+#include "production/history/HistoryColumns.h"
+#include "production/history/HistoryIds.h"
+#include "production/history/HistoryTexts.h"
+#include "production/history/ProductionRecord.h"
 #include "resources/StringTable.h"
 
 namespace {

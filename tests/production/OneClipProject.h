@@ -10,7 +10,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/renderer/TimelineRenderer.h"
-#include "production/ProductionExportJob.h"
+#include "production/session/ProductionExportJob.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 

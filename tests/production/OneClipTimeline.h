@@ -9,7 +9,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/renderer/TimelineRenderer.h"
-#include "production/ProductionExportJob.h"
+#include "production/session/ProductionExportJob.h"
 #include "tests/support/media/TestClip.h"
 
 // Writes a clip of frameCount frames at path unless it exists; its path as text.

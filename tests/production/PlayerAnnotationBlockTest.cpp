@@ -8,8 +8,8 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "model/overlays/AnnotationElement.h"
-#include "production/PlayerAnnotationBlock.h"
-#include "production/PlayerPageWriter.h"
+#include "production/player/PlayerAnnotationBlock.h"
+#include "production/player/PlayerPageWriter.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PathText.h"
 #include "tests/support/TempDir.h"

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "document/settings/ProductionSettings.h"
-#include "production/PlayerColourSchemes.h"
-#include "production/PlayerPageWriter.h"
+#include "production/player/PlayerColourSchemes.h"
+#include "production/player/PlayerPageWriter.h"
 #include "tests/support/PathText.h"
 #include "tests/support/TempDir.h"
 

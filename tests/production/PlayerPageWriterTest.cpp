@@ -6,7 +6,7 @@
 #include "document/markup/MarkupFiles.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
-#include "production/PlayerPageWriter.h"
+#include "production/player/PlayerPageWriter.h"
 #include "tests/support/PathText.h"
 #include "tests/support/TempDir.h"
 

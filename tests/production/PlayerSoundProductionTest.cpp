@@ -11,7 +11,7 @@
 #include "model/items/StreamType.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "production/ProductionSession.h"
+#include "production/session/ProductionSession.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/production/SoundRate.h"

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "model/items/StreamType.h"
-#include "production/CommandLineProduction.h"
+#include "production/session/CommandLineProduction.h"
 #include "platform/media/probe/MediaProbe.h"
-#include "production/GeneratedProject.h"
+#include "production/sample/GeneratedProject.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"

@@ -9,9 +9,9 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/media/probe/MediaProbe.h"
-#include "production/CommandLineProduction.h"
-#include "production/GeneratedProject.h"
-#include "production/ProductionRenderers.h"
+#include "production/session/CommandLineProduction.h"
+#include "production/sample/GeneratedProject.h"
+#include "production/session/ProductionRenderers.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/overlays/AnnotationElement.h"
-#include "production/AddInHostCallbacks.h"
-#include "production/PlayerArea.h"
+#include "production/addins/AddInHostCallbacks.h"
+#include "production/player/PlayerArea.h"
 #include "tests/production/DescribedProject.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 

@@ -5,10 +5,10 @@
 
 #include "document/output/OutputTypeTable.h"
 #include "document/settings/SettingsRoles.h"
-#include "production/CompanionSize.h"
-#include "production/ProductionSession.h"
-#include "production/RenderCopyTasks.h"
-#include "production/SessionRoles.h"
+#include "production/player/CompanionSize.h"
+#include "production/session/ProductionSession.h"
+#include "production/session/RenderCopyTasks.h"
+#include "production/session/SessionRoles.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/support/TimeUnits.h"
 

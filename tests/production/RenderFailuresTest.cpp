@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "document/settings/ProductionSettings.h"
-#include "production/ProductionExportJob.h"
+#include "production/session/ProductionExportJob.h"
 #include "tests/production/OneClipProject.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/media/edit/TransitionType.h"
 #include "platform/media/probe/AudioStreamReader.h"
 #include "platform/prompt/ScriptedPrompt.h"
-#include "production/DirectProduction.h"
+#include "production/session/DirectProduction.h"
 #include "tests/production/OneClipProject.h"
 #include "tests/production/SoundRate.h"
 #include "ui/toolkit/core/ProgressTaskList.h"

@@ -9,8 +9,8 @@
 #include "platform/avi/FourCC.h"
 #include "platform/wm/EncoderProfile.h"
 #include "platform/wm/EncoderProfileText.h"
-#include "production/EncoderChoice.h"
-#include "production/MediaFileEncoder.h"
+#include "production/encoding/EncoderChoice.h"
+#include "production/encoding/MediaFileEncoder.h"
 
 namespace {
 

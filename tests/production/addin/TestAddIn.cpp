@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "production/AddInProtocol.h"
+#include "production/addins/AddInProtocol.h"
 
 #ifdef FW_TEST_ADDIN_VERSION_NUMBERS
 #define FW_TEST_ADDIN_VERSION(...) FW_ADDIN_VERSION(__VA_ARGS__)

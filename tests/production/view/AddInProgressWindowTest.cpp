@@ -14,7 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "document/view/ProgressDialogRun.h"
-#include "production/AddInManager.h"
+#include "production/addins/AddInManager.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/toolkit/dialogs/ProgressDialog.h"

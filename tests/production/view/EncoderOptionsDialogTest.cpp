@@ -7,8 +7,8 @@
 #include <wx/uiaction.h>
 
 #include "document/settings/EncoderDllSettings.h"
-#include "production/EncoderDllJob.h"
-#include "production/ProductionIds.h"
+#include "production/encoding/EncoderDllJob.h"
+#include "production/session/ProductionIds.h"
 #include "production/view/EncoderOptionsDialog.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "document/settings/QuickTimeExportSettings.h"
-#include "production/ProductionIds.h"
+#include "production/session/ProductionIds.h"
 #include "production/format/MovieExportSettingsAtoms.h"
 #include "production/view/MovieExportDialog.h"
 #include "tests/ui/toolkit/WxTestSupport.h"

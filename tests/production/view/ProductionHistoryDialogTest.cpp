@@ -8,8 +8,8 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "production/HistoryIds.h"
-#include "production/ProductionHistory.h"
+#include "production/history/HistoryIds.h"
+#include "production/history/ProductionHistory.h"
 #include "production/view/ProductionCompareDialog.h"
 #include "production/view/ProductionHistoryDialog.h"
 #include "resources/StringTable.h"

@@ -22,10 +22,10 @@
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/PlayerOptionsSheetRun.h"
-#include "ui/wizards/AnnotationPlacementPage.h"
-#include "ui/wizards/AnnotationPreviewControl.h"
-#include "ui/wizards/PlayerOptionsSheet.h"
-#include "ui/wizards/ProductionWizard.h"
+#include "ui/wizards/player/AnnotationPlacementPage.h"
+#include "ui/wizards/player/AnnotationPreviewControl.h"
+#include "ui/wizards/player/PlayerOptionsSheet.h"
+#include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/core/AnnotationPlacementIds.h"
 
 namespace {

@@ -25,11 +25,11 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/StreamedPlayerOutput.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
-#include "ui/wizards/AppearanceDialog1999.h"
-#include "ui/wizards/AppearanceDialog3118.h"
-#include "ui/wizards/AppearanceDialog34018.h"
-#include "ui/wizards/AppearanceDialog34020.h"
-#include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/player/AppearanceDialog1999.h"
+#include "ui/wizards/player/AppearanceDialog3118.h"
+#include "ui/wizards/player/AppearanceDialog34018.h"
+#include "ui/wizards/player/AppearanceDialog34020.h"
+#include "ui/wizards/player/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/wizards/FileListBatch.h"
+#include "ui/wizards/filelist/FileListBatch.h"
 
 TEST(FileListBatchTest, KeepsEachFilesValuesTogetherWhenFilesAreRemoved)
 {

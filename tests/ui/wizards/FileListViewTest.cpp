@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
-#include "ui/wizards/FileListView.h"
+#include "ui/wizards/filelist/FileListView.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/player/PlayerOptionsSheet.h"
 
 // What the sheet returned; script runs once the sheet is shown and ends it with OK or
 // Cancel.

@@ -25,8 +25,8 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/StreamedPlayerOutput.h"
 #include "ui/toolkit/controls/ColourSwatchButton.h"
-#include "ui/wizards/AppearanceDialog34018.h"
-#include "ui/wizards/PlayerOptionsSheet.h"
+#include "ui/wizards/player/AppearanceDialog34018.h"
+#include "ui/wizards/player/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
 namespace {

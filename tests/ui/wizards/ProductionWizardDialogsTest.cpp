@@ -16,12 +16,12 @@
 #include "platform/avi/FourCC.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/wizards/AudioFormatDialog.h"
-#include "ui/wizards/CodecChooserDialog.h"
-#include "ui/wizards/DescriptionOptionsDialog.h"
-#include "ui/wizards/ExtendedOptionsDialog.h"
-#include "ui/wizards/ProductionInfoDialog.h"
-#include "ui/wizards/RateSlotDialog.h"
+#include "ui/wizards/formats/AudioFormatDialog.h"
+#include "ui/wizards/formats/CodecChooserDialog.h"
+#include "ui/wizards/productionwizard/DescriptionOptionsDialog.h"
+#include "ui/wizards/productionwizard/ExtendedOptionsDialog.h"
+#include "ui/wizards/productionwizard/ProductionInfoDialog.h"
+#include "ui/wizards/formats/RateSlotDialog.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {

@@ -11,13 +11,13 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/wizards/OutputSizePage.h"
-#include "ui/wizards/ProductionPage245.h"
-#include "ui/wizards/ProductionPage248.h"
-#include "ui/wizards/ProductionPage250.h"
-#include "ui/wizards/ProductionPage3083.h"
-#include "ui/wizards/ProductionWizard.h"
-#include "ui/wizards/ProductionWizardPages.h"
+#include "ui/wizards/productionwizard/OutputSizePage.h"
+#include "ui/wizards/formats/ProductionPage245.h"
+#include "ui/wizards/formats/ProductionPage248.h"
+#include "ui/wizards/formats/ProductionPage250.h"
+#include "ui/wizards/formats/ProductionPage3083.h"
+#include "ui/wizards/productionwizard/ProductionWizard.h"
+#include "ui/wizards/productionwizard/ProductionWizardPages.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {

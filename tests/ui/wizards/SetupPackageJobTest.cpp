@@ -12,8 +12,8 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/support/PathText.h"
-#include "ui/wizards/SetupPackageJob.h"
-#include "ui/wizards/SetupPlayerOptionsText.h"
+#include "ui/wizards/setup/SetupPackageJob.h"
+#include "ui/wizards/setup/SetupPlayerOptionsText.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "tests/support/RiffBytes.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"
-#include "ui/wizards/SetupRelatedFiles.h"
-#include "ui/wizards/SetupSourceKind.h"
+#include "ui/wizards/setup/SetupRelatedFiles.h"
+#include "ui/wizards/setup/SetupSourceKind.h"
 
 namespace {
 

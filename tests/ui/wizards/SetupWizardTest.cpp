@@ -16,13 +16,13 @@
 #include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/support/PathText.h"
-#include "ui/wizards/SetupExtraFilesPage.h"
-#include "ui/wizards/SetupFinishPage.h"
-#include "ui/wizards/SetupPackageJob.h"
-#include "ui/wizards/SetupPlayerPage.h"
-#include "ui/wizards/SetupSourcePage.h"
-#include "ui/wizards/SetupWizard.h"
-#include "ui/wizards/SetupWizardIds.h"
+#include "ui/wizards/setup/SetupExtraFilesPage.h"
+#include "ui/wizards/setup/SetupFinishPage.h"
+#include "ui/wizards/setup/SetupPackageJob.h"
+#include "ui/wizards/setup/SetupPlayerPage.h"
+#include "ui/wizards/setup/SetupSourcePage.h"
+#include "ui/wizards/setup/SetupWizard.h"
+#include "ui/wizards/setup/SetupWizardIds.h"
 
 namespace {
 

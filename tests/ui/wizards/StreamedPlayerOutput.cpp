@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "document/settings/ProductionSettings.h"
-#include "production/ProductionSession.h"
-#include "production/StreamedBackEnds.h"
+#include "production/session/ProductionSession.h"
+#include "production/session/StreamedBackEnds.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 std::string ConfigurationOf(const SwfMovie& movie)

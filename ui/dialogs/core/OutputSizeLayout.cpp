@@ -5,7 +5,7 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
-#include "production/PlayerArea.h"
+#include "production/player/PlayerArea.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
 

@@ -8,7 +8,7 @@
 #include <wx/string.h>
 
 #include "platform/base/FrameSize.h"
-#include "production/PlayerArea.h"
+#include "production/player/PlayerArea.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
 #include "ui/toolkit/core/TrackerGeometry.h"
 

@@ -5,7 +5,7 @@
 #include "document/markup/MarkupFiles.h"
 #include "document/settings/ProductionSettings.h"
 #include "platform/files/PathHelpers.h"
-#include "production/PlayerArea.h"
+#include "production/player/PlayerArea.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <wx/tokenzr.h>
 
 #include "document/settings/ProductionSettings.h"
-#include "production/PageTemplate.h"
-#include "production/PlayerColourSchemes.h"
-#include "production/PlayerPageWriter.h"
+#include "production/player/PageTemplate.h"
+#include "production/player/PlayerColourSchemes.h"
+#include "production/player/PlayerPageWriter.h"
 
 namespace {
 

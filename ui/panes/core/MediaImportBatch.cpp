@@ -11,7 +11,7 @@
 #include "document/package/ModalProgressRun.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/UserPrompt.h"
-#include "production/IntermediateReencoder.h"
+#include "production/encoding/IntermediateReencoder.h"
 #include "resources/StringTable.h"
 #include "ui/panes/core/PaneIds.h"
 #include "ui/toolkit/core/ProgressTaskList.h"

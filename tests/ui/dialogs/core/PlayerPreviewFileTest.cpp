@@ -4,7 +4,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
-#include "production/PlayerArea.h"
+#include "production/player/PlayerArea.h"
 #include "tests/support/TempDir.h"
 #include "ui/dialogs/core/PlayerPreviewFile.h"
 

@@ -1,0 +1,246 @@
+#include "production/player/PlayerPageWriter.h"
+
+#include "document/output/FileNameText.h"
+#include "document/markup/MarkupFiles.h"
+#include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
+#include "platform/files/PathHelpers.h"
+#include "production/player/PageTemplate.h"
+#include "production/player/PlayerAnnotationBlock.h"
+#include "production/player/PlayerArea.h"
+#include "production/player/PlayerColourSchemes.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int IDS_PLAYER_NEEDS_PLUGIN = 1212011;
+constexpr int IDS_PLAYER_CONTENTS = 1212041;
+constexpr int IDS_PLAYER_PLAY = 1212042;
+constexpr int IDS_PLAYER_PAUSE = 1212043;
+constexpr int IDS_PLAYER_POSITION = 1212044;
+
+// The whole page. The colours are custom properties on :root so that a colour scheme
+// given after them replaces them; the page loads nothing but the files beside it.
+constexpr const char* kPlayerPage = R"PAGE(<!DOCTYPE html>
+<html>
+<head>
+<meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; media-src 'self'; img-src 'self'; style-src 'self' 'unsafe-inline'; script-src 'self' 'unsafe-inline'">
+<title>{{title}}</title>
+<style>
+:root{--fw-background:#1e1e1e;--fw-text:#e8e8e8;--fw-accent:#7fb2e5;--fw-bar:#505050}
+body{margin:0;padding:12px;background:var(--fw-background);color:var(--fw-text);font:14px sans-serif}
+h1{margin:0 0 10px;font-size:18px;font-weight:600}
+#player{position:relative;width:{{totalWidth}}px;height:{{totalHeight}}px;background:#000}
+.area{position:absolute;overflow:hidden;box-sizing:border-box}
+.area video{display:block;width:100%;height:100%;background:#000}
+#second{overflow:auto}
+#bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar)}
+#bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-text);border-radius:3px;background:transparent;color:var(--fw-text);font:inherit;cursor:pointer}
+#bar input{flex:1 1 24px;min-width:24px;margin:0;accent-color:var(--fw-accent)}
+#time{flex:0 1 auto;min-width:0;overflow:hidden;font-size:12px;font-variant-numeric:tabular-nums;white-space:nowrap}
+#contents{max-width:{{totalWidth}}px;margin-top:10px}
+#second #contents{margin:0;padding:8px}
+#contents h2{margin:0 0 6px;font-size:15px}
+#contents ol{margin:0;padding-left:22px}
+#contents button{padding:2px 0;border:0;background:none;color:var(--fw-accent);font:inherit;text-align:left;cursor:pointer}
+#contents button:hover,#contents button:focus{text-decoration:underline}
+#contents button.current{color:var(--fw-text);font-weight:600}
+a{color:var(--fw-accent)}
+.note{max-width:40em}
+</style>
+{{schemeStyle}}</head>
+<body>
+<h1>{{title}}</h1>
+{{player}}
+{{contents}}
+{{script}}
+</body>
+</html>
+)PAGE";
+
+constexpr const char* kPlayerFrame = R"PAGE(<div id="player">
+<div id="video" class="area" style="{{videoPlace}}">
+<video id="main-video" src="{{video}}" preload="auto" playsinline{{nativeControls}}></video>
+{{overVideo}}</div>
+{{second}}
+{{bar}}
+</div>
+)PAGE";
+
+constexpr const char* kPlayerBar = R"PAGE(<div id="bar" class="area" style="{{barPlace}}">
+<button id="play" type="button" data-play="{{play}}" data-pause="{{pause}}">{{play}}</button>
+<input id="position" type="range" min="0" max="1000" value="0" aria-label="{{position}}">
+<span id="time">0:00</span>
+</div>
+)PAGE";
+
+// Plays, seeks and follows the chapters; the companion video keeps to the main one.
+constexpr const char* kPlayerScript = R"PAGE(<script>
+(function () {
+  var video = document.getElementById('main-video');
+  var companion = document.getElementById('companion-video');
+  var play = document.getElementById('play');
+  var position = document.getElementById('position');
+  var time = document.getElementById('time');
+  var entries = Array.prototype.slice.call(document.querySelectorAll('#contents button'));
+  var ownFile = video.getAttribute('src');
+  function clock(seconds) {
+    seconds = isFinite(seconds) ? Math.floor(seconds) : 0;
+    var rest = seconds % 60;
+    return Math.floor(seconds / 60) + ':' + (rest < 10 ? '0' : '') + rest;
+  }
+  function follow() {
+    if (companion && Math.abs(companion.currentTime - video.currentTime) > 0.3)
+      companion.currentTime = video.currentTime;
+  }
+  function show() {
+    if (play) play.textContent = play.getAttribute(video.paused ? 'data-play' : 'data-pause');
+    if (time) time.textContent = clock(video.currentTime) + ' / ' + clock(video.duration);
+    if (position && video.duration > 0) position.value = String(Math.round(video.currentTime / video.duration * 1000));
+    var file = video.getAttribute('src');
+    var current = -1;
+    entries.forEach(function (entry, index) {
+      var own = entry.getAttribute('data-file') || ownFile;
+      if (own === file && parseFloat(entry.getAttribute('data-start')) <= video.currentTime + 0.01) current = index;
+    });
+    entries.forEach(function (entry, index) { entry.classList.toggle('current', index === current); });
+  }
+  if (play) play.addEventListener('click', function () { if (video.paused) video.play(); else video.pause(); });
+  if (position) position.addEventListener('input', function () {
+    if (video.duration > 0) video.currentTime = position.value / 1000 * video.duration;
+  });
+  entries.forEach(function (entry) {
+    entry.addEventListener('click', function () {
+      var file = entry.getAttribute('data-file') || ownFile;
+      var start = parseFloat(entry.getAttribute('data-start')) || 0;
+      if (video.getAttribute('src') !== file) {
+        video.setAttribute('src', file);
+        video.addEventListener('loadedmetadata', function () { video.currentTime = start; video.play(); }, { once: true });
+      } else {
+        video.currentTime = start;
+      }
+      show();
+    });
+  });
+  video.addEventListener('play', function () { if (companion) companion.play(); show(); });
+  video.addEventListener('pause', function () { if (companion) companion.pause(); show(); });
+  video.addEventListener('seeked', function () { follow(); show(); });
+  video.addEventListener('timeupdate', show);
+  video.addEventListener('durationchange', show);
+  show();
+})();
+</script>
+)PAGE";
+
+// Flash movies and their video files play in no current browser: a video element
+// would stay an empty box.
+bool BrowsersPlay(const wxString& videoPath)
+{
+    const wxString extension = GetFileExtension(videoPath).Lower();
+    return extension != "flv" && extension != "swf";
+}
+
+wxString FileAddress(const wxString& path)
+{
+    wxString name;
+    SplitFolderAndName(path, nullptr, &name);
+    return PageTemplate::EscapeAddress(name);
+}
+
+wxString ContentsMarkup(const std::vector<PlayerPageChapter>& chapters)
+{
+    if (chapters.empty())
+        return wxString();
+    wxString entries;
+    for (const PlayerPageChapter& chapter : chapters) {
+        const wxString file =
+            chapter.file.empty() ? wxString() : wxString::Format(" data-file=\"%s\"", FileAddress(chapter.file));
+        entries += wxString::Format("<li><button type=\"button\" data-start=\"%s\"%s>%s</button></li>\n",
+                                    wxString::FromCDouble(chapter.seconds, 3), file,
+                                    PageTemplate::EscapeMarkup(chapter.title));
+    }
+    return wxString::Format("<nav id=\"contents\">\n<h2>%s</h2>\n<ol>\n%s</ol>\n</nav>\n",
+                            PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_CONTENTS)), entries);
+}
+
+// The note and a link to the file, for a video no current browser plays.
+wxString NoteMarkup(const wxString& videoPath)
+{
+    wxString name;
+    SplitFolderAndName(videoPath, nullptr, &name);
+    return wxString::Format("<div id=\"note\" class=\"note\">\n<p>%s</p>\n<p><a href=\"%s\">%s</a></p>\n</div>\n",
+                            PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_NEEDS_PLUGIN)),
+                            FileAddress(videoPath), PageTemplate::EscapeMarkup(name));
+}
+
+} // namespace
+
+wxString PlayerAreaStyle(const PixelRect& rect)
+{
+    return wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", rect.x, rect.y, rect.width,
+                            rect.height);
+}
+
+wxString PlayerPagePath(const wxString& videoPath)
+{
+    return SetFileExtension(videoPath, "html");
+}
+
+wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSettings& settings)
+{
+    if (!BrowsersPlay(content.videoPath))
+        return PageTemplate::Fill(kPlayerPage, {{"title", content.title}},
+                                  {{"schemeStyle", PlayerSchemeStyle(settings)}, {"player", NoteMarkup(content.videoPath)}});
+
+    PlayerAreaShape shape;
+    shape.video = content.video;
+    shape.second = content.second;
+    shape.secondShown = (CompanionVideoOn(settings) || settings.outputList.companionRequested != 0) &&
+                        content.second.width > 0 && content.second.height > 0;
+    shape.besideVideo = CompanionVideoOn(settings);
+    shape.inset = SecondAreaInset(&settings);
+    shape.bar = settings.playerPage.playerTemplateFlag ? 0 : PlayerBarHeight(&settings);
+    const PlayerAreas areas = PlacePlayerAreas(shape);
+
+    // The second area shows the companion video, or beside the video the table of
+    // contents; inset, it would hide the video, so the table goes under the player.
+    const wxString contents = ContentsMarkup(content.chapters);
+    const bool contentsInSecond = shape.secondShown && areas.secondBeside && content.companionPath.empty();
+    wxString second;
+    if (shape.secondShown && (contentsInSecond || !content.companionPath.empty()))
+        second = wxString::Format("<div id=\"second\" class=\"area\" style=\"%s\">\n%s</div>\n", PlayerAreaStyle(areas.second),
+                                  contentsInSecond
+                                      ? contents
+                                      : wxString::Format("<video id=\"companion-video\" src=\"%s\" preload=\"auto\" "
+                                                         "muted playsinline></video>\n",
+                                                         FileAddress(content.companionPath)));
+    const wxString bar =
+        areas.bar.height > 0
+            ? PageTemplate::Fill(kPlayerBar, {{"barPlace", PlayerAreaStyle(areas.bar)},
+                                              {"play", LoadResourceString(IDS_PLAYER_PLAY)},
+                                              {"pause", LoadResourceString(IDS_PLAYER_PAUSE)},
+                                              {"position", LoadResourceString(IDS_PLAYER_POSITION)}})
+            : wxString();
+    const wxString frame = PageTemplate::Fill(
+        kPlayerFrame, {{"videoPlace", PlayerAreaStyle(areas.video)}},
+        {{"video", FileAddress(content.videoPath)},
+         // Without a bar of its own the player keeps the browser's controls.
+         {"nativeControls", areas.bar.height > 0 ? wxString() : wxString(" controls")},
+         {"overVideo", PlayerAnnotationBlock(content.videoPath)},
+         {"second", second},
+         {"bar", bar}});
+    return PageTemplate::Fill(kPlayerPage,
+                              {{"title", content.title},
+                               {"totalWidth", wxString::Format("%d", areas.total.width)},
+                               {"totalHeight", wxString::Format("%d", areas.total.height)}},
+                              {{"schemeStyle", PlayerSchemeStyle(settings)},
+                               {"player", frame},
+                               {"contents", contentsInSecond ? wxString() : contents},
+                               {"script", kPlayerScript}});
+}
+
+bool WritePlayerPage(const PlayerPageContent& content, const ProductionSettings& settings)
+{
+    return WriteFileText(PlayerPagePath(content.videoPath), BuildPlayerPage(content, settings));
+}

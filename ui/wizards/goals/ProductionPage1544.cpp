@@ -1,0 +1,107 @@
+#include "ui/wizards/goals/ProductionPage1544.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "document/settings/ProductionSettings.h"
+#include "document/output/SettingsSummary.h"
+#include "platform/files/PathHelpers.h"
+#include "resources/StringTable.h"
+#include "ui/wizards/goals/ProductionPage1849.h"
+#include "ui/wizards/productionwizard/ProductionPage425.h"
+#include "ui/wizards/productionwizard/ProductionWizard.h"
+#include "ui/wizards/SelectionKeepingEdit.h"
+#include "ui/wizards/core/GoalRecommendation.h"
+#include "ui/wizards/core/GoalRoadIds.h"
+#include "ui/wizards/core/GoalRoadTexts.h"
+
+namespace {
+constexpr int kFinishTitle = 28526, kFinishSubtitle = 28527;
+} // namespace
+
+ProductionPage1544::ProductionPage1544(ProductionWizard* wizard)
+    : ProductionWizardPage(wizard, WizardPage::GoalFinish, kFinishTitle, kFinishSubtitle, WizardHelp::GoalFinish)
+{
+}
+
+void ProductionPage1544::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    m_summary = new SelectionKeepingEdit(this, IDC_FINISH_SUMMARY, wxTE_MULTILINE | wxTE_READONLY);
+    m_summary->SetMinSize(FromDIP(wxSize(-1, 120)));
+    top->Add(m_summary, 1, wxEXPAND);
+    SetSizer(top);
+}
+
+wxString ProductionPage1544::GoalLines() const
+{
+    const TailOptionSettings& tail = Settings().tailOptions;
+    auto listed = [](std::initializer_list<std::pair<bool, int>> options) {
+        wxString text;
+        for (const auto& [on, id] : options)
+            if (on)
+                text += (text.empty() ? wxString() : LoadResourceString(GoalRoadText::OptionSeparator)) +
+                        LoadResourceString(id);
+        return text.empty() ? LoadResourceString(GoalRoadText::OptionNone) : text;
+    };
+    wxString text = GoalText(tail.productionGoal);
+    text += "\n" + listed({{tail.goalOption1 != 0, GoalRoadText::OptionWeb},
+                           {tail.goalOption3 != 0, GoalRoadText::OptionSmall},
+                           {tail.goalOption2 != 0, GoalRoadText::OptionBest}});
+    text += "\n" + listed({{tail.goalOption4 != 0, GoalRoadText::OptionSpeech},
+                           {tail.goalOption5 != 0, GoalRoadText::OptionStereo}});
+    text += "\n" + LoadResourceString(GoalRoadText::Level0 + std::clamp(tail.sizeLevel, 0, 4)) + " / " +
+            LoadResourceString(GoalRoadText::Level0 + std::clamp(tail.audioQualityLevel, 0, 4));
+    return text;
+}
+
+void ProductionPage1544::OnSetActive()
+{
+    Sheet().SetWizardButtons(WizardBackFinish);
+    ProductionWizard& wizard = Wizard();
+    wxString text;
+    if (wizard.presetInUse) {
+        text = wizard.presetSummary;
+    } else {
+        ProductionSettingsSummary(text, Settings(), wizard.SummaryWritersOfSheet(), Job());
+        text = GoalLines() + "\n\n" + text;
+        if (!Settings().tailOptions.recommendationText.empty())
+            text += "\n" + Settings().tailOptions.recommendationText;
+    }
+    m_summary->ChangeValue(text);
+}
+
+WizardSheetPage::FinishAnswer ProductionPage1544::OnWizardFinish()
+{
+    ProductionWizard& wizard = Wizard();
+    ProductionSettings& settings = Settings();
+    const wxString path = settings.tailOptions.outputPath;
+    wxString folder, name, why;
+    SplitFolderAndName(path, &folder, &name);
+    // A folder that cannot be made produces nothing.
+    if (path.empty() || !CreateFolderPath(folder, &why)) {
+        ShowProblemAt(m_summary, FormatResourceString(WizardText::FileFolderNotMade, folder));
+        return FinishAnswer::Stay;
+    }
+    if (!wizard.presetInUse) {
+        settings.general.showResult = 1;
+        settings.general.batchShowReport = 1;
+    }
+    if (!wizard.RunProduction(path))
+        return FinishAnswer::Stay;
+    if (wizard.presetInUse) {
+        auto* results = dynamic_cast<ProductionPage425*>(wizard.FindPageById(WizardPage::Results));
+        if (!results)
+            return FinishAnswer::Close;
+        results->SetResult(m_summary->GetValue(), path);
+        wizard.SetActivePage(WizardPage::Results);
+        return FinishAnswer::Stay;
+    }
+    if (auto* handOff = dynamic_cast<ProductionPage1849*>(wizard.FindPageById(WizardPage::GoalHandOff))) {
+        handOff->SetTexts(m_summary->GetValue(), path);
+        wizard.SetActivePage(WizardPage::GoalHandOff);
+        return FinishAnswer::Stay;
+    }
+    return FinishAnswer::Close;
+}
