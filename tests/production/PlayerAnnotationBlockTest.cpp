@@ -17,6 +17,16 @@
 
 namespace {
 
+// A 320 x 240 player page for video.
+PlayerPageContent PageWithAnnotations(const wxString& video, const wxString& title)
+{
+    PlayerPageContent content;
+    content.videoPath = video;
+    content.title = title;
+    content.video = {320, 240};
+    return content;
+}
+
 namespace fs = std::filesystem;
 using playerannotations::Collect;
 using playerannotations::kShownFor;
@@ -138,7 +148,7 @@ TEST(PlayerAnnotations, ThePageNamesTheScriptBesideItWhileThereIsOne)
     ASSERT_TRUE(fs::exists(script));
     EXPECT_NE(FileText(script).find("var ANNOTATIONS = [\n  {start:0,end:1000"), std::string::npos);
 
-    ASSERT_TRUE(WritePlayerPage({.videoPath = PathText(video), .title = wxT("Title"), .video = {320, 240}}, ProductionSettings()));
+    ASSERT_TRUE(WritePlayerPage(PageWithAnnotations(PathText(video), wxT("Title")), ProductionSettings()));
     const std::string page = FileText(dir / "my \"clip\".html");
     const size_t videoAt = page.find("<video");
     const size_t layerAt = page.find("<div class=\"annotation-layer\"></div>");
@@ -148,7 +158,7 @@ TEST(PlayerAnnotations, ThePageNamesTheScriptBesideItWhileThereIsOne)
 
     ASSERT_TRUE(playerannotations::Write(PathText(video), {}, 320, 240, 100, nullptr));
     EXPECT_FALSE(fs::exists(script));
-    ASSERT_TRUE(WritePlayerPage({.videoPath = PathText(video), .title = wxT("Title"), .video = {320, 240}}, ProductionSettings()));
+    ASSERT_TRUE(WritePlayerPage(PageWithAnnotations(PathText(video), wxT("Title")), ProductionSettings()));
     EXPECT_EQ(FileText(dir / "my \"clip\".html").find("annotation"), std::string::npos);
 }
 

@@ -14,6 +14,16 @@
 
 namespace {
 
+// A 320 x 240 player page for video.
+PlayerPageContent PageInScheme(const wxString& video, const wxString& title)
+{
+    PlayerPageContent content;
+    content.videoPath = video;
+    content.title = title;
+    content.video = {320, 240};
+    return content;
+}
+
 TEST(PlayerColourSchemes, EachNameFindsItsOwnRowAndAnyOtherTheFirst)
 {
     const auto schemes = PlayerColourSchemes();
@@ -52,7 +62,7 @@ TEST(PlayerColourSchemes, TheProducedPlayerPagesHeadCarriesTheChosenColours)
     ProductionSettings settings;
     const PlayerColourScheme& chosen = PlayerColourSchemes()[2];
     settings.playerPage.layoutName = PlayerSchemeName(chosen);
-    ASSERT_TRUE(WritePlayerPage({.videoPath = PathText(dir / "clip.mp4"), .title = "Title", .video = {320, 240}}, settings));
+    ASSERT_TRUE(WritePlayerPage(PageInScheme(PathText(dir / "clip.mp4"), "Title"), settings));
     std::ifstream file(dir / "clip.html");
     const std::string page(std::istreambuf_iterator<char>(file), {});
     const size_t headEnd = page.find("</head>");
