@@ -3,6 +3,8 @@
 // the description lists it with its place and each question's markup, and the player
 // page, opened in the program's web view, shows it at its place while the video is
 // inside its time range and checks the answers given to it.
+#include <fstream>
+
 #include <wx/bmpcbox.h>
 #include <wx/frame.h>
 #include <wx/log.h>
@@ -48,6 +50,23 @@ MarkupDocument Child(const MarkupDocument& document, std::initializer_list<const
         at = child;
     }
     return at;
+}
+
+// The view runs the test's scripts through eval, which the produced page's content
+// policy refuses. The test drives a copy beside it (the same files around it) whose
+// policy also allows eval and is otherwise the page's own; what the page writes as its
+// policy is checked where the page is written.
+fs::path PageTheTestCanDrive(const fs::path& produced)
+{
+    const std::vector<uint8_t> bytes = ReadBytes(produced);
+    std::string page(bytes.begin(), bytes.end());
+    const std::string scripts = "script-src 'self' 'unsafe-inline'";
+    const size_t at = page.find(scripts);
+    if (at != std::string::npos)
+        page.insert(at + scripts.size(), " 'unsafe-eval'");
+    const fs::path copy = fs::path(produced).replace_filename("driven-by-test.html");
+    std::ofstream(copy, std::ios::binary) << page;
+    return copy;
 }
 
 class AnnotationPlayerEndToEndTest : public AnnotationPanesEndToEndTest {
@@ -208,8 +227,9 @@ TEST_F(AnnotationPlayerEndToEndTest, TheProducedPlayerShowsTheAnnotationInItsRan
 
     // The player page in the program's web view.
     const fs::path video = FileEndingWith(m_dir / "out", ".mp4");
-    const fs::path page = fs::path(video).replace_extension(".html");
-    ASSERT_TRUE(fs::exists(page));
+    const fs::path produced = fs::path(video).replace_extension(".html");
+    ASSERT_TRUE(fs::exists(produced));
+    const fs::path page = PageTheTestCanDrive(produced);
     const ProducedFileFacts facts = ReadProducedFileFacts(video);
     ASSERT_TRUE(facts.opened);
     auto* window = new wxFrame(m_frame, wxID_ANY, "Player", wxPoint(0, 0));
