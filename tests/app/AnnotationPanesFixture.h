@@ -139,9 +139,12 @@ protected:
             window->WebView()->LoadURL(wxFileName::FileNameToURL(window->PagePath()));
         }
         // The web view's first page starts its helper processes, slowly on a busy machine:
-        // several rounds of waiting.
-        for (int round = 0; round < 6 && m_probed.empty(); ++round)
-            RunLoopUntil([&] { return !m_probed.empty(); });
+        // several rounds of waiting. Each preview here shows another question, so a report
+        // of the page shown last is a late one from its loads, not the new page.
+        const auto newPage = [&] { return !m_probed.empty() && m_probed != m_lastShown; };
+        for (int round = 0; round < 6 && !newPage(); ++round)
+            RunLoopUntil(newPage);
+        m_lastShown = m_probed;
         std::map<wxString, wxString> texts;
         for (const wxString& line : wxSplit(m_probed, '\n', '\0'))
             texts[line.BeforeFirst('=')] = line.AfterFirst('=');
@@ -187,4 +190,5 @@ protected:
     wxUIActionSimulator m_simulator;
     bool m_probing = false;
     wxString m_probed;
+    wxString m_lastShown;
 };
