@@ -53,7 +53,7 @@ wxString AnnotationData(const PlayerAnnotation& annotation)
 // Finds the layer and the video of the script's container, builds a box per
 // annotation, shows each inside its range at its place and checks the answers.
 // Times are in milliseconds; places in output pixels, scaled to the shown video.
-constexpr const char* kPlayerScript = R"js(
+constexpr const char* kAnnotationScript = R"js(
 (function () {
   'use strict';
   var container = document.currentScript && document.currentScript.parentNode;
@@ -215,7 +215,7 @@ wxString Script(const std::vector<PlayerAnnotation>& annotations, int width, int
     const int percent = std::clamp(opacity, 0, 100);
     return wxString::Format("var ANNOTATIONS = [\n%s];\nvar FRAME = {width:%d,height:%d,opacity:%d.%02d};\n", list,
                             std::max(width, 1), std::max(height, 1), percent / 100, percent % 100) +
-           kPlayerScript;
+           kAnnotationScript;
 }
 
 wxString ScriptPath(const wxString& videoPath)
