@@ -35,7 +35,8 @@ const wxString kSplashImage = "splash.png";
 
 ApplicationObject::ApplicationObject(StartupCommandLine commandLine) : m_commandLine(std::move(commandLine))
 {
-    SetAppName("framewright");
+    SetAppName("framewright"); // names the settings and data folders
+    SetAppDisplayName("Framewright");
 }
 
 ApplicationObject::~ApplicationObject() = default;

@@ -97,6 +97,7 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
             item->hasAudio = 1;
             item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);
         }
+        model.SetItemTitleFromMedia(item.get()); // the file's name, as the editor shows a placed clip
         const int id = model.InsertItem(std::move(item));
         if (clip.stream == StreamSecondVideo) {
             renderer->MediaParamsFor(id).rect = clip.inset;

@@ -74,7 +74,7 @@ std::span<const StringEntry> DocumentStrings()
         {1475, "Screen recording"},
         {1476, "Mobile video"},
         {1477, "Full quality"},
-        {1482, "Video file"},
+        {1482, "AVI"},
         {1483, "*.fwasset"},
         {1512, "The caption file could not be written: %s"},
         {1561, "Shift"},

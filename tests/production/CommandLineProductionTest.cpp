@@ -209,6 +209,18 @@ TEST(SampleProject, ShowsTheSecondVideoAtItsSavedPlacementAfterLoading)
     }
 }
 
+TEST(SampleProject, NamesEveryClipAndSoundAfterItsFile)
+{
+    Sample& sample = TheSample();
+    for (const auto [id, item] : sample.document.GetModel()->GetItemMap()) {
+        if (item->path.empty())
+            continue;
+        wxString name;
+        SplitFolderAndName(item->path, nullptr, &name);
+        EXPECT_EQ(item->displayName, name) << "item " << id << " of stream " << item->stream;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, ProducedOutput,
                          testing::Values(OutputCase{"sample.mp4", "mp4", "h264", 24},
                                          OutputCase{"sample.avi", "avi", "zmbv", 4}),

@@ -104,7 +104,8 @@ void DepthText(SummaryLines& lines, int depth, bool withGreys)
 void WriteSoundLines(SummaryLines& lines, bool included, const wxString& name, const wxString& details)
 {
     lines.Label(SoundLabel).Text(Summary::ValueSeparator).Text(included ? name : LoadResourceString(NoSound)).End();
-    lines.Label(SoundFormatLabel).Text(included ? details : wxString()).End();
+    if (included && !details.empty()) // the project's own sound has no format of its own to name
+        lines.Label(SoundFormatLabel).Text(details).End();
 }
 
 void WriteType0(SummaryLines& lines, const ProductionSettings& settings)

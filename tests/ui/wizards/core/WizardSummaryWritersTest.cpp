@@ -25,7 +25,7 @@ const SummaryCase kCases[] = {
     {"avi at the source's rate", 0, [](ProductionSettings&) {}, true,
      {"Compressor: Screen codec (lossless)\n", "Colours: 24 bits\n", "Frame rate: 25 frames per second\n",
       "Size: 640 x 480\n", "Sound: As the project's sound\n", "Interleave: No\n"},
-     {}},
+     {"Sound format"}},
     {"avi rate 0/0 is the source rate, not a division", 0,
      [](ProductionSettings& s) { s.output.format.videoFrameRate = {0, 0, 1}; }, true,
      {"Frame rate: 25 frames per second\n"}, {}},
@@ -41,7 +41,7 @@ const SummaryCase kCases[] = {
          s.output.format.includeAudio = 0;
          s.output.format.videoCodecHandler = FourCC("MJPG");
      },
-     true, {"Compressor: Motion JPEG\n", "Size: 321 x 241\n", "Sound: No sound\n"}, {"Interleave"}},
+     true, {"Compressor: Motion JPEG\n", "Size: 321 x 241\n", "Sound: No sound\n"}, {"Interleave", "Sound format"}},
     {"avi uncompressed pcm with interleave", 0,
      [](ProductionSettings& s) {
          s.output.format.videoCodecHandler = FourCC("DIB ");
