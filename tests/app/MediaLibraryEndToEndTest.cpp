@@ -16,6 +16,7 @@
 #include "tests/app/OtherProgramWindows.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
 
@@ -363,6 +364,10 @@ TEST_F(MediaLibraryEndToEndTest, APicturePlacedBeforeAClipMovesTheClipsSoundWith
     const std::pair<int64_t, int64_t> moved{placed.first + title.second, placed.second + title.second};
     EXPECT_EQ(TimesOf(StreamMainVideo, Wx(video)), moved);
     EXPECT_EQ(TimesOf(StreamMainAudio, Wx(video)), moved) << "the sound follows its video";
+    SaveScreenshot(*m_frame, "library-picture-before-clip-1200.png");
+    m_frame->SetSize(800, 600);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(*m_frame, "library-picture-before-clip-800.png");
 
     // Saved and opened again, the two still start together.
     const wxString path = m_frame->GetProjectPath();
