@@ -25,6 +25,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/string.h>
@@ -494,6 +495,12 @@ private:
     // Stores a newly added item (with the placement record of a second-video clip) and
     // brings the object items and the duration up to date; 1.
     int StoreAddedItem(const TimelineItem& item);
+    // The main-video clip whose sound item is, while stream 1 follows stream 0 (its
+    // lane names the clip); -1 for any other item.
+    int LinkedMainClip(const TimelineItem& item) const;
+    // Moves each linked sound item by the shift its clip got (clip id to shift), so a
+    // clip and its sound keep starting together when room is made before them.
+    void MoveLinkedSound(const std::unordered_map<int, int64_t>& clipShifts);
     // Starts an added item of stream at start from its probed media; false (nothing
     // changed but outId) when the media cannot be read.
     bool ProbeAddedItem(TimelineItem& item, int* outId, int stream, const wxString& path, int64_t start,

@@ -9,6 +9,7 @@
 #include "platform/files/PathHelpers.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -51,12 +52,15 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
     // than its file's when it holds a part of it (a still frame held for a time).
     const int64_t room = item.end - item.start;
     if (stream == StreamMainVideo) {
+        std::unordered_map<int, int64_t> moved;
         for (const auto& [id, other] : m_items) {
             if ((other->stream == StreamMainVideo || other->stream == StreamTransition) && other->start >= start) {
                 other->start = other->start + room;
                 other->end = other->end + room;
+                moved.emplace(id, room);
             }
         }
+        MoveLinkedSound(moved);
     } else {
         ShiftStream(StreamSecondVideo, start, room, 1);
     }
@@ -145,13 +149,14 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
     if (stream == StreamMainVideo) {
         int64_t mappedPosition = position, unused = position;
         MapRange(&mappedPosition, &unused);
+        std::unordered_map<int, int64_t> moved;
         for (const auto& [id, other] : m_items) {
             const bool takesPart = other->stream == StreamMainVideo || other->stream == StreamTransition ||
                                    (recording && (other->stream == StreamMainAudio || other->stream == StreamAudio ||
                                                   other->stream == StreamExtraAudio ||
                                                   other->stream == StreamSecondVideo ||
                                                   other->stream == StreamSecondAudio) &&
-                                    listed(other->stream));
+                                    listed(other->stream) && LinkedMainClip(*other) < 0);
             int64_t start = other->start, end = other->end;
             MapRange(&start, &end);
             if (!takesPart || start < mappedPosition)
@@ -159,7 +164,9 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
             const int64_t shift = other->start >= position ? length : position - mappedPosition + length;
             other->start = other->start + shift;
             other->end = other->end + shift;
+            moved.emplace(id, shift);
         }
+        MoveLinkedSound(moved);
     } else {
         if (listed(StreamSecondVideo))
             ShiftStream(StreamSecondVideo, position, item.mediaDuration, 1);
@@ -232,6 +239,25 @@ int TimelineModel::AddAudioItemsForVideo()
         AddItemCopy(copy);
     }
     return 0;
+}
+
+int TimelineModel::LinkedMainClip(const TimelineItem& item) const
+{
+    if (item.stream != StreamMainAudio || !m_stream1AsVideo || item.lane < 0)
+        return -1;
+    const TimelineItem* clip = Find(item.lane);
+    return clip && clip->stream == StreamMainVideo ? item.lane : -1;
+}
+
+void TimelineModel::MoveLinkedSound(const std::unordered_map<int, int64_t>& clipShifts)
+{
+    for (const auto& [id, item] : m_items) {
+        const auto shift = clipShifts.find(LinkedMainClip(*item));
+        if (shift == clipShifts.end())
+            continue;
+        item->start = item->start + shift->second;
+        item->end = item->end + shift->second;
+    }
 }
 
 int TimelineModel::StoreAddedItem(const TimelineItem& item)

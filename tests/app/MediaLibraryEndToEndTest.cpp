@@ -16,6 +16,7 @@
 #include "tests/app/OtherProgramWindows.h"
 #include "tests/app/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/core/PaneIds.h"
 
@@ -122,6 +123,32 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // Chooses the entry of the library menu whose mnemonic is key for path: the menu opens
+    // on a right click at the entry and runs its own loop, where a timer presses the key.
+    void ChooseFromEntryMenu(const wxString& path, char key)
+    {
+        SelectByClick(path);
+        bool pressed = false;
+        wxTimer inMenu;
+        inMenu.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            m_simulator.Char(key);
+            pressed = true;
+        });
+        inMenu.StartOnce(400);
+        m_simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(RunLoopUntil([&] { return pressed; }));
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    // The times of the only item of stream made from path.
+    std::pair<int64_t, int64_t> TimesOf(int stream, const wxString& path) const
+    {
+        std::pair<int64_t, int64_t> times{-1, -1};
+        for (const auto& [id, item] : Model().GetItemMap())
+            if (item->stream == stream && item->path == path)
+                times = {item->start, item->end};
+        return times;
     }
 
     wxUIActionSimulator m_simulator;
@@ -309,4 +336,49 @@ TEST_F(MediaLibraryEndToEndTest, AnEntrysTipGoesWhenItsMenuOpensAndStaysOffTheDi
     EXPECT_FALSE(tipOverMenu);
     EXPECT_FALSE(tipOverDialog);
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 1);
+}
+
+TEST_F(MediaLibraryEndToEndTest, APicturePlacedBeforeAClipMovesTheClipsSoundWithItThroughSaveAndUndo)
+{
+    GeneratedProject empty;
+    empty.sizeConfirmed = true;
+    OpenProject(empty, "Linked.fwp");
+    const fs::path video = m_dir / "spoken.mp4", picture = m_dir / "title.png";
+    ASSERT_EQ(testmedia::WriteClip(video, VideoSpec(true)), "");
+    ASSERT_EQ(testmedia::WritePicture(picture, 64, 48, 0xFF80A040), "");
+    ImportFromMenu({Wx(video), Wx(picture)});
+
+    // The video with its sound at the start, then the picture at the start, each from the
+    // entry's menu ("Place on the main video").
+    g_timeSelection.SetSelection(0, 0, 0);
+    ChooseFromEntryMenu(Wx(video), 'v');
+    const auto placed = TimesOf(StreamMainVideo, Wx(video));
+    ASSERT_EQ(placed.first, 0);
+    ASSERT_EQ(TimesOf(StreamMainAudio, Wx(video)), placed);
+    const int steps = Steps();
+    g_timeSelection.SetSelection(0, 0, 0);
+    ChooseFromEntryMenu(Wx(picture), 'v');
+    ASSERT_EQ(Steps(), steps + 1);
+    const auto title = TimesOf(StreamMainVideo, Wx(picture));
+    ASSERT_EQ(title.first, 0);
+    const std::pair<int64_t, int64_t> moved{placed.first + title.second, placed.second + title.second};
+    EXPECT_EQ(TimesOf(StreamMainVideo, Wx(video)), moved);
+    EXPECT_EQ(TimesOf(StreamMainAudio, Wx(video)), moved) << "the sound follows its video";
+    SaveScreenshot(*m_frame, "library-picture-before-clip-1200.png");
+    m_frame->SetSize(800, 600);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(*m_frame, "library-picture-before-clip-800.png");
+
+    // Saved and opened again, the two still start together.
+    const wxString path = m_frame->GetProjectPath();
+    ASSERT_TRUE(m_frame->SaveProject());
+    // Undo puts both back where they were.
+    UndoLastStep(*m_frame);
+    EXPECT_EQ(TimesOf(StreamMainVideo, Wx(video)), placed);
+    EXPECT_EQ(TimesOf(StreamMainAudio, Wx(video)), placed);
+    EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 1);
+    m_frame->GetDocument().SetModified(false); // the saved file is the one to read back
+    ASSERT_TRUE(m_frame->LoadProject(path));
+    EXPECT_EQ(TimesOf(StreamMainVideo, Wx(video)), moved);
+    EXPECT_EQ(TimesOf(StreamMainAudio, Wx(video)), moved);
 }

@@ -25,6 +25,7 @@
 #include "ui/wizards/productionwizard/AddInSettingsChoice.h"
 #include "ui/wizards/formats/CodecChooserDialog.h"
 #include "ui/wizards/productionwizard/ProductionPage244.h"
+#include "ui/wizards/productionwizard/ProductionPage34014.h"
 #include "ui/wizards/formats/ProductionPage245.h"
 #include "ui/wizards/formats/ProductionPage247.h"
 #include "ui/wizards/formats/ProductionPage248.h"
@@ -473,6 +474,36 @@ TEST_F(ProductionWizardTest, EveryPageFitsAtTheDefaultAndTheSmallestSize)
             }
         }
         EXPECT_GE(first.x, wizard.GetMinSize().x);
+        m_driver.Click(wizard.CancelButton());
+    }));
+}
+
+// The start page shows the frame size of the preset it opens on and of each preset
+// chosen, whether the preset keeps the project's size or takes one of a device.
+TEST_F(ProductionWizardTest, TheStartPageShowsTheSizeOfEachPreset)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    PresetList presets;
+    presets.LoadAll(0, false);
+    const int mobile = presets.FindIndexByName("Mobile video");
+    ASSERT_GE(mobile, 0);
+    frame.GetSettings().tailOptions.startRow = 1; // the preset last produced with
+    frame.GetSettings().output.format.presetIndex = mobile;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        auto& start = static_cast<ProductionPage34014&>(*wizard.ActivePage());
+        ASSERT_EQ(start.TemplateId(), WizardPage::Start);
+        const auto& size = *m_driver.Find<wxStaticText>(start, IDC_START_SIZE);
+        ASSERT_EQ(start.Rows()->GetSelection(), mobile);
+        EXPECT_EQ(size.GetLabel(), "480 x 320") << "the device size of the preset opened on";
+        SaveWindowPicture(wizard, "start-page-default");
+        wizard.SetSize(800, 600);
+        PumpFor(200ms);
+        SaveWindowPicture(wizard, "start-page-800x600");
+        for (int row = 0; row < start.PresetCount(); ++row) {
+            m_driver.Choose(start.Rows(), row);
+            ASSERT_EQ(start.Rows()->GetSelection(), row);
+            EXPECT_EQ(size.GetLabel(), row == mobile ? "480 x 320" : "64 x 48") << "the project's size, row " << row;
+        }
         m_driver.Click(wizard.CancelButton());
     }));
 }

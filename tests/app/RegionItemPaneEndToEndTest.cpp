@@ -24,6 +24,7 @@ extern "C" {
 #include "ui/editors/RichTextEditor.h"
 #include "ui/panes/items/RegionItemPane.h"
 #include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/FontSizeCombo.h"
 #include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
@@ -382,3 +383,43 @@ TEST_F(RegionItemPaneEndToEndTest, ALibraryRecordingOpensItsRegionItemTheHintGre
 }
 
 } // namespace
+
+// Tabbing through the pane's fields leaves the font size box showing the text's size,
+// and a size typed into it for the selected text stays shown once the focus moves on.
+TEST_F(RegionItemPaneEndToEndTest, TheFontSizeBoxKeepsItsSizeWhenTabbedThroughAndWhenTypedIn)
+{
+    OpenBlueProject();
+    m_frame->OnRegionItem();
+    const int id = Pane().ItemId();
+    ASSERT_NE(Item(id), nullptr);
+    FontSizeCombo& size = Pane().Editor().SizeCombo();
+    const wxString shown = size.GetValue();
+    ASSERT_FALSE(shown.empty());
+
+    ClickInto(PaneControl<wxTextCtrl>(RegionItemPane::IdName));
+    bool visited = false;
+    for (int press = 0; press < 20 && !(visited && wxWindow::FindFocus() != &size); ++press) {
+        PressKey(WXK_TAB);
+        visited = visited || wxWindow::FindFocus() == &size;
+        EXPECT_EQ(size.GetValue(), shown) << "after Tab " << press + 1;
+    }
+    ASSERT_TRUE(visited) << "Tab reaches the size box";
+    SaveScreenshot(*m_frame, "region-item-size-tabbed-1200.png");
+
+    // The text selected, 24 typed into the box: the box keeps it and the text takes it.
+    RichTextCtrl& text = Pane().Editor().Edit();
+    ClickInto(text);
+    text.SelectAll();
+    ClickInto(size);
+    size.SelectAll();
+    ASSERT_NE(shown, "24");
+    m_input.Text("24");
+    PressKey(WXK_TAB);
+    EXPECT_NE(wxWindow::FindFocus(), &size);
+    EXPECT_EQ(size.GetValue(), "24");
+    ASSERT_TRUE(RunLoopUntil([&] { return Item(id)->richText.find("\\fs48") != std::string::npos; }))
+        << Item(id)->richText;
+    m_frame->SetSize(800, 600);
+    PumpFor(std::chrono::milliseconds(300));
+    SaveScreenshot(*m_frame, "region-item-size-typed-800.png");
+}

@@ -179,6 +179,7 @@ void RichTextEditor::ApplyFace()
     attributes.SetFontFaceName(face);
     m_edit->ApplyCharacterAttributes(attributes);
     m_size->FillSizes(face);
+    TellFormatApplied();
 }
 
 bool RichTextEditor::ApplySize()
@@ -199,7 +200,16 @@ bool RichTextEditor::ApplySize()
     wxRichTextAttr attributes;
     attributes.SetFontPointSize(std::max(1, (twips + 10) / 20));
     m_edit->ApplyCharacterAttributes(attributes);
+    TellFormatApplied();
     return true;
+}
+
+// A face or size given to the selected text is an edit of the text: the owner keeps it,
+// as it keeps what is typed. A closing editor has nothing left to tell.
+void RichTextEditor::TellFormatApplied()
+{
+    if (!IsBeingDeleted())
+        OnContentChanged();
 }
 
 void RichTextEditor::ShowSizeHint(int stringId)

@@ -58,6 +58,7 @@ public:
 
 private:
     void BuildToolBar();
+    void TellFormatApplied();
     void OnTool(wxCommandEvent& event);
     void OnEditKey(wxKeyEvent& event);
     void OnEditChanged(wxCommandEvent& event);

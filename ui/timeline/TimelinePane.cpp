@@ -129,6 +129,7 @@ void TimelinePane::SaveLayout(MarkupDocument* out) const
 void TimelinePane::LoadLayout(const MarkupDocument& document)
 {
     m_control->LoadLayout(document);
+    ShareLinksWithModel();
     int32_t strip = 0; // a layout without the value hides the strip
     int cursor = 0;
     document.ReadValue(kStripValueName, strip, cursor, MarkupValueType::Int32);
@@ -141,12 +142,14 @@ void TimelinePane::LoadLayout(const MarkupDocument& document)
 void TimelinePane::SetModel(TimelineModel* model)
 {
     m_model.Attach(model);
+    ShareLinksWithModel();
     m_control->SetProject(model);
 }
 
 void TimelinePane::Reload(TimelineModel* model)
 {
     m_model.Attach(model);
+    ShareLinksWithModel();
     int64_t start = 0, end = 0;
     g_timeSelection.GetSelection(&start, &end);
     g_timeSelection.SetSelection(0, 0, 2);
@@ -228,13 +231,16 @@ void TimelinePane::SetPairLinked(int pair, bool linked)
     if (pair != 0 && pair != 1)
         return;
     m_control->GetHeaderPanel().SetPairLinked(pair == 1, linked);
-    if (TimelineModel* model = m_model.GetModel()) {
-        if (pair == 0)
-            model->SetStream1AsVideo(linked);
-        else
-            model->SetStream7Linked(linked);
-    }
+    ShareLinksWithModel();
     Redraw();
+}
+
+void TimelinePane::ShareLinksWithModel()
+{
+    if (TimelineModel* model = m_model.GetModel()) {
+        model->SetStream1AsVideo(IsMainPairLinked());
+        model->SetStream7Linked(IsSecondPairLinked());
+    }
 }
 
 bool TimelinePane::HasAllTracks() const

@@ -211,6 +211,9 @@ public:
     void FillEditStreams(std::vector<int>* streams) override;
     void OnItemAdded(const ItemHandle& item) override;
     void OnItemRemoved(const ItemHandle& item) override;
+    // The header linked or unlinked a pair: the model's sound follows its video as shown.
+    void OnMainPairLinked(bool) override { ShareLinksWithModel(); }
+    void OnSecondPairLinked(bool) override { ShareLinksWithModel(); }
     // An object left its lane through an edit: it leaves the model too.
     void OnObjectRemoved(int objectId) override;
 
@@ -236,6 +239,9 @@ public:
 
 private:
     void LayoutChildren();
+    // Gives the model the header's pair links: while a pair shows linked, the model moves
+    // and removes the sound items with the clips they belong to.
+    void ShareLinksWithModel();
     void FillStripFromModel();
     // Says so when path, of kind, is no medium the editor can read; false then.
     static bool TellWhenNotMedia(const wxString& path, MediaKind kind);

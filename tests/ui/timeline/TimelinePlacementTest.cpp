@@ -5,6 +5,7 @@
 // question before a file of the checked media kind that cannot be played.
 
 #include <algorithm>
+#include <string>
 #include <fstream>
 #include <iterator>
 
@@ -302,4 +303,54 @@ TEST_F(TimelinePlacementTest, AnUnplayableFileOfTheCheckedKindGoesInOnlyWhenTheU
     m_pane->InsertMediaFiles({damaged, File("playable.avi")}, MediaDrop::kMainVideo, false);
     EXPECT_EQ(m_prompt.Questions().size(), 4u);
     EXPECT_EQ(m_model.GetItemCount(StreamMainVideo), 3);
+}
+
+TEST_F(TimelinePlacementTest, ALinkedSoundMovesWithItsClipWhenAFileGoesInBeforeIt)
+{
+    // A third clip, placed with its sound linked to it.
+    const int first = m_model.FindItemAtTime(StreamMainVideo, 0);
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 2 * m_length, MediaDrop::kMainVideo));
+    const int clip = m_model.FindItemAtTime(StreamMainVideo, 2 * m_length);
+    const int sound = m_model.FindItemAtTime(StreamMainAudio, 2 * m_length);
+    ASSERT_GE(clip, 0);
+    ASSERT_GE(sound, 0);
+    ASSERT_TRUE(m_model.IsStream1Linked()) << "the header shows the main pair linked";
+    const wxString picture = File("picture.png");
+    ASSERT_EQ(testmedia::WritePicture(m_dir / "picture.png", 32, 24, 0xFF3060A0), "");
+
+    // Each road that inserts, with a picture and a video, at the start and between the
+    // first clip and the next, both before the third clip.
+    struct Case {
+        bool placed; // the main window's placement, else the list at the selection
+        bool video;
+        bool between;
+    };
+    const Case cases[] = {{true, false, false}, {true, true, false}, {false, false, false}, {false, true, false},
+                          {true, false, true},  {true, true, true},  {false, false, true},  {false, true, true}};
+    for (const Case& c : cases) {
+        const wxString file = c.video ? m_clip : picture;
+        int64_t at = 0, before = 0, videoStart = 0, videoEnd = 0, soundStart = 0, soundEnd = 0;
+        if (c.between)
+            m_model.GetItemTimes(first, &videoStart, &at);
+        m_model.GetItemTimes(clip, &before, &videoEnd);
+        if (c.placed) {
+            ASSERT_TRUE(m_pane->PlaceFile(file, at, MediaDrop::kMainVideo));
+        } else {
+            g_timeSelection.SetSelection(at, at, 0);
+            m_pane->InsertMediaFiles({file}, MediaDrop::kMainVideo, true);
+        }
+        const int added = m_model.FindItemAtTime(StreamMainVideo, at);
+        int64_t addedStart = 0, addedEnd = 0;
+        m_model.GetItemTimes(added, &addedStart, &addedEnd);
+        m_model.GetItemTimes(clip, &videoStart, &videoEnd);
+        m_model.GetItemTimes(sound, &soundStart, &soundEnd);
+        const std::string label = (c.placed ? "placed " : "listed ") + std::string(c.video ? "video" : "picture") +
+                                  (c.between ? " between" : " at the start");
+        EXPECT_EQ(addedStart, at) << label;
+        EXPECT_EQ(videoStart, before + addedEnd - addedStart) << label;
+        EXPECT_EQ(soundStart, videoStart) << label;
+        EXPECT_EQ(soundEnd, videoEnd) << label;
+    }
+    // A video's own sound found its place free: nobody was asked about occupied sound.
+    EXPECT_TRUE(m_prompt.Questions().empty());
 }

@@ -9,14 +9,16 @@ FontSizeCombo::FontSizeCombo(wxWindow* parent, wxWindowID id, const wxPoint& pos
 {
 }
 
-// Every face the font system lists is scalable, so each gets the fixed list.
+// Every face the font system lists is scalable, so each gets the fixed list. The shown
+// (or typed) size stays: emptying the list would empty the box's text too.
 void FontSizeCombo::FillSizes(const wxString& face)
 {
+    const wxString shown = GetValue();
     Clear();
-    if (face.empty())
-        return;
-    for (int points : FontSizeText::ScalablePointSizes())
-        AddSize(points * FontSizeText::TwipsPerPoint);
+    if (!face.empty())
+        for (int points : FontSizeText::ScalablePointSizes())
+            AddSize(points * FontSizeText::TwipsPerPoint);
+    ChangeValue(shown);
 }
 
 void FontSizeCombo::AddSize(int twips)

@@ -11,6 +11,7 @@
 #include "document/assets/PresetList.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
+#include "document/output/OutputSize.h"
 #include "document/output/SettingsSummary.h"
 #include "platform/prompt/UserPrompt.h"
 #include "resources/StringTable.h"
@@ -136,9 +137,9 @@ void ProductionPage34014::ShowRow(int row)
     const ProjectDimensions& dimensions = Settings().dimensions;
     if (row >= 0 && row < PresetCount()) {
         PresetEntry& preset = *Wizard().presetList->GetAt(row);
-        const OutputFormatRecord& format = preset.Settings().output.format;
-        m_size->SetLabel(format.sizeMode == 2 && format.customWidth > 0 && format.customHeight > 0
-                             ? FormatResourceString(GoalRoadText::SizeIs, format.customWidth, format.customHeight)
+        const FrameSize size = PresetFrameSize(preset.Settings().output.format);
+        m_size->SetLabel(size.width > 0 && size.height > 0
+                             ? FormatResourceString(GoalRoadText::SizeIs, size.width, size.height)
                              : wxString());
         wxString summary;
         ProductionSettingsSummary(summary, preset.Settings(), Wizard().SummaryWritersOfSheet(), Job());
@@ -199,6 +200,13 @@ void ProductionPage34014::ProduceDirectly()
         wizard.EndModal(wxID_OK);
 }
 
+FrameSize ProductionPage34014::PresetFrameSize(const OutputFormatRecord& format) const
+{
+    FrameSize size;
+    ComputeOutputSize(format, Job(), &size.width, &size.height);
+    return size;
+}
+
 bool ProductionPage34014::AnnotationsFit(FrameSize size) const
 {
     // A size not known yet is checked once the player's size is chosen.
@@ -220,8 +228,7 @@ int ProductionPage34014::OnWizardNext()
     if (row >= 0 && row < PresetCount()) {
         const ProductionSettings& preset = Wizard().presetList->GetAt(row)->Settings();
         const OutputFormatRecord& format = preset.output.format;
-        const bool playerWithSize = IsPlayerOutputType(format.outputType) && format.sizeMode == 2;
-        if (playerWithSize && !AnnotationsFit({format.customWidth, format.customHeight}))
+        if (IsPlayerOutputType(format.outputType) && !AnnotationsFit(PresetFrameSize(format)))
             return WizardPage::Stay;
         return StartPresetMode(row) ? WizardPage::GoalLocation : WizardPage::Stay;
     }

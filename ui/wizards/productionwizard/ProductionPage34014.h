@@ -8,6 +8,7 @@
 #include "ui/wizards/productionwizard/ProductionWizardPage.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
+class OutputFormatRecord;
 class wxListBox;
 class wxStaticText;
 
@@ -42,6 +43,8 @@ private:
     // A player of size leaves the project's annotations readable; false after saying
     // what size they need.
     bool AnnotationsFit(FrameSize size) const;
+    // The frame size a preset's output has by its size mode (0 x 0 when not known).
+    FrameSize PresetFrameSize(const OutputFormatRecord& format) const;
 
     wxListBox* m_rows = nullptr;
     wxStaticText* m_size = nullptr;
