@@ -359,7 +359,8 @@ TEST_F(MainFrameCanvasTest, CanvasFloatsDocksBackAndFloatsAgainNextTime)
         // Its button docks it back from the floating frame.
         Click(canvas, PreviewCanvas::kToggleDocking);
         EXPECT_TRUE(RunLoopUntil([&] { return canvas.IsDocked(); }));
-        EXPECT_EQ(canvas.GetParent(), &frame);
+        EXPECT_EQ(canvas.GetParent(), frame.GetDockManager().GetPane(MainFrame::kPreviewBar).window);
+        EXPECT_EQ(canvas.GetParent()->GetParent(), &frame);
 
         canvas.ToggleDocking();
         ASSERT_FALSE(canvas.IsDocked());

@@ -17,6 +17,9 @@ protected:
     {
         auto* frame = new MainFrame(*m_profile, std::move(clock));
         m_frames.emplace_back(frame);
+        // The docking bars' contents are in before any input can reach the window.
+        for (const DockedPiece piece : kDockedPieces)
+            frame->EnsureDockedPiece(piece);
         return *frame;
     }
     // Shows frame at 1200 × 900 in front and waits until its timeline pane is on screen.
