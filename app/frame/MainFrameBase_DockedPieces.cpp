@@ -34,6 +34,10 @@ bool MainFrameBase::AreDockedPiecesBuilt() const
 
 void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
 {
+    // The canvas follows the timeline's selection, so the timeline comes first; hooking
+    // the timeline up may itself ask for the canvas, which is then in already.
+    if (piece == DockedPiece::PreviewCanvas)
+        EnsureDockedPiece(DockedPiece::TimelineDock);
     if (!IsDockedPieceBuilt(piece))
         const_cast<MainFrameBase*>(this)->BuildDockedPiece(piece);
 }
@@ -47,9 +51,6 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         m_dock->SetDocument(&m_document);
         break;
     case DockedPiece::PreviewCanvas:
-        // The canvas follows the timeline's selection: a timeline that came after it
-        // would move it from where it was put.
-        EnsureDockedPiece(DockedPiece::TimelineDock);
         m_canvasWindow = new PreviewCanvas(m_canvasHost);
         m_canvas = std::make_unique<PreviewCanvasBinding>(
             *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
@@ -63,8 +64,11 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         m_fullScreenPopup = new FullScreenPopup(this);
         m_fullScreenPopup->SetCanvas(m_canvasWindow);
         m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
+        // Set up for the shown pane before it takes the project, which it then shows.
+        ConnectDockedPiece(piece);
         m_canvas->SetProject(&m_document);
-        break;
+        ConnectSecondVideoWhenReady();
+        return;
     case DockedPiece::CommandLinks:
         m_links = new CommandLinksPane(m_linksHost,
                                        CompanionPrograms(m_profile, GetInstalledProgramFolder()).IsCompanionAvailable());
@@ -81,15 +85,13 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         break;
     }
     ConnectDockedPiece(piece);
-    if (piece == DockedPiece::PreviewCanvas)
-        ConnectSecondVideoWhenReady();
 }
 
 bool MainFrameBase::BuildWaitingPiece()
 {
     for (const DockedPiece piece : kDockedPieces) {
         if (!IsDockedPieceBuilt(piece)) {
-            BuildDockedPiece(piece);
+            EnsureDockedPiece(piece);
             return true;
         }
     }

@@ -41,7 +41,8 @@ void VideoDisplaySurface::Attach()
 {
     if (wxWindow* control = m_owner.FindWindow(VideoControlId()))
         control->Hide();
-    Show(false, true);
+    // Hidden until a project is bound; whether the user had it shown is kept.
+    Show(false, false);
     const wxSize box = BoxSize();
     SetSourceSize(box.x, box.y);
 }

@@ -22,6 +22,17 @@ protected:
             frame->EnsureDockedPiece(piece);
         return *frame;
     }
+    // A frame made and shown as the program starts it: the docking bars' contents come
+    // in the idle turns after its first paint, or when something asks for them first.
+    MainFrame& StartFrame()
+    {
+        auto* frame = new MainFrame(*m_profile);
+        m_frames.emplace_back(frame);
+        frame->InitHotkeys();
+        frame->RestoreWindowPlacement();
+        frame->Update();
+        return *frame;
+    }
     // Shows frame at 1200 × 900 in front and waits until its timeline pane is on screen.
     static void ShowWithTimeline(MainFrame& frame)
     {
