@@ -22,6 +22,11 @@ enum class SwitchablePane {
     TaskPanelD,
 };
 
+// The contents of the docking bars, in the order they are built after the first paint.
+enum class DockedPiece { TimelineDock, PreviewCanvas, CommandLinks, PreviewPane };
+inline constexpr DockedPiece kDockedPieces[] = {DockedPiece::TimelineDock, DockedPiece::PreviewCanvas,
+                                                DockedPiece::CommandLinks, DockedPiece::PreviewPane};
+
 // The editor panes of the three kinds of sub-record, by kind.
 inline constexpr SwitchablePane kSubRecordEditorPanes[] = {SwitchablePane::TaskPanelB, SwitchablePane::TaskPanelC,
                                                            SwitchablePane::TaskPanelD};

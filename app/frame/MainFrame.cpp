@@ -64,10 +64,8 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     GetLibrary().SetHost(this);
-    GetTimelineDockPane().SetListener(this);
     BuildMenuBar();
     BuildToolbar();
-    BindCommandLinks();
     CreateStatusBar(1);
     BindPanesToDocument();
     StartMediaFolderWatch();
@@ -79,6 +77,20 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
             OnLinksClosed();
         event.Skip();
     });
+}
+
+void MainFrame::ConnectDockedPiece(DockedPiece piece)
+{
+    // The pane shown before the piece came is set up on it as on the others.
+    if (piece == DockedPiece::TimelineDock) {
+        GetTimelineDockPane().SetListener(this);
+        BuildDockTools();
+        SetUpTimelineForPane(GetShownPane());
+    } else if (piece == DockedPiece::PreviewCanvas) {
+        SetUpCanvasForPane(GetShownPane());
+    } else if (piece == DockedPiece::CommandLinks) {
+        BindCommandLinks();
+    }
 }
 
 void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
@@ -158,25 +170,43 @@ void MainFrame::RecordScreen()
     OnAudioRecordPane();
 }
 
-SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
+PaneTimelineSetup MainFrame::SetupForPane(SwitchablePane pane) const
+{
+    const TimelineModel* model = GetDocument().GetModel();
+    return TimelineSetupForPane(pane, model && model->IsStream7Linked());
+}
+
+void MainFrame::SetUpTimelineForPane(SwitchablePane pane)
 {
     TimelinePane& timeline = GetTimelineDock();
-    PreviewCanvasBinding& canvas = GetPreviewCanvas();
-    const TimelineModel* model = GetDocument().GetModel();
-    const PaneTimelineSetup setup = TimelineSetupForPane(pane, model && model->IsStream7Linked());
+    const PaneTimelineSetup setup = SetupForPane(pane);
     if (setup.tracks != PaneTimelineSetup::Tracks::Unchanged) {
         timeline.SetAllTracksActive(setup.tracks == PaneTimelineSetup::Tracks::AllActive);
         for (const int track : setup.activeTracks)
             timeline.SetTrackActive(track, true);
     }
-    if (setup.releaseCanvas) {
-        canvas.LockCommands(false);
-        canvas.SetNavigationBlocked(false);
-    }
     if (setup.toolMode)
         timeline.SetToolMode(*setup.toolMode);
     timeline.MarkTracksChanged();
+}
+
+void MainFrame::SetUpCanvasForPane(SwitchablePane pane)
+{
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
+    if (SetupForPane(pane).releaseCanvas) {
+        canvas.LockCommands(false);
+        canvas.SetNavigationBlocked(false);
+    }
     canvas.SetLibraryShown(pane == SwitchablePane::ClipBin);
+}
+
+SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
+{
+    // Docked pieces still to come are set up for the pane when they are built.
+    if (IsDockedPieceBuilt(DockedPiece::TimelineDock))
+        SetUpTimelineForPane(pane);
+    if (IsDockedPieceBuilt(DockedPiece::PreviewCanvas))
+        SetUpCanvasForPane(pane);
 
     const SwitchablePane previous = GetShownPane();
     for (const SwitchablePaneRow& row : SwitchablePaneRows()) {

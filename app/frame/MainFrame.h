@@ -43,6 +43,7 @@
 #include "ui/panes/annotations/AnnotationPaneListener.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 
+struct PaneTimelineSetup;
 class wxMenu;
 class wxAuiToolBarEvent;
 class wxMenuBar;
@@ -542,6 +543,11 @@ private:
     bool IsHistoryCommandAllowed() const;
     void OnClose(wxCloseEvent& event);
     void ConnectSwitchablePane(SwitchablePane pane) override;
+    void ConnectDockedPiece(DockedPiece piece) override;
+    // What showing pane sets on the timeline and on the preview canvas.
+    PaneTimelineSetup SetupForPane(SwitchablePane pane) const;
+    void SetUpTimelineForPane(SwitchablePane pane);
+    void SetUpCanvasForPane(SwitchablePane pane);
     // Asks whether to save unsaved changes: false when the close must not go on.
     bool ConfirmDiscardOrSave();
     void OnPaneCommand(wxCommandEvent& event);

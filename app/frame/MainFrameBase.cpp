@@ -6,6 +6,7 @@
 
 #include "app/AppStringIds.h"
 #include "app/frame/AcceleratorTableBuilder.h"
+#include "app/frame/BarHost.h"
 #include "ui/panes/core/ConvertibleFile.h"
 #include "app/media/DroppedFiles.h"
 #include "app/frame/FrameResize.h"
@@ -47,6 +48,10 @@ constexpr int kStrPreviewBar = 104;
 constexpr int kStrLinksBar = 106;
 constexpr int kStrTimelineBar = 107;
 constexpr int kStrPreviewPaneBar = 1694;
+constexpr int kLinksBarIndex = 0;
+constexpr int kPreviewBarIndex = 1;
+constexpr int kTimelineBarIndex = 2;
+constexpr int kPreviewPaneBarIndex = 3;
 // Client heights below this are passing states of the window, not sizes the user chose.
 constexpr int kMinTrackedHeight = 50;
 
@@ -89,19 +94,16 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 
 MainFrameBase::~MainFrameBase()
 {
-    m_fullScreenPopup->SetCanvas(nullptr);
-    m_canvasWindow->SetFullScreenPopup(nullptr);
-    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(nullptr);
-    m_canvas->SetModeListener(nullptr);
+    if (m_canvasWindow) {
+        m_fullScreenPopup->SetCanvas(nullptr);
+        m_canvasWindow->SetFullScreenPopup(nullptr);
+        m_canvasWindow->ProjectPreview().SetSecondVideoTarget(nullptr);
+        m_canvas->SetModeListener(nullptr);
+    }
     m_paneBinding.reset();
     m_canvas.reset();
     m_handOff.reset();
     m_dockManager.UnInit();
-}
-
-TimelinePane& MainFrameBase::GetTimelineDock() const
-{
-    return m_dock->GetTimelinePane();
 }
 
 HandOffServer::StartResult MainFrameBase::StartHandOff(const wxString& socketPath, wxString* error)
@@ -143,30 +145,34 @@ void MainFrameBase::BuildDockingBars()
     m_dockManager.SetManagedWindow(this);
     BuildSwitchablePanes();
     m_library->LoadSettings(m_profile, kLibrarySection);
-    m_links = new CommandLinksPane(this, CompanionPrograms(m_profile, GetInstalledProgramFolder()).IsCompanionAvailable());
-    m_links->LoadGroupStates(m_profile, kLinksSection);
-    m_canvasWindow = new PreviewCanvas(this);
-    m_canvas = std::make_unique<PreviewCanvasBinding>(
-        *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
-        [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
-    m_dock = new TimelineDockPane(this);
-    m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
     m_previewLayout.Load(m_profile, kBarSection);
-    wxWindow* const windows[] = {m_links, m_canvasWindow, m_dock, m_previewPane};
-    for (int index = 0; const BarRow& bar : kBars) {
-        DockBarSizes& sizes = m_barSizes[*bar.name];
-        if (bar.width > 0)
-            sizes.vertical.x = bar.width;
-        sizes.LoadState(m_profile, kBarSection, bar.id);
-        wxAuiPaneInfo info = MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId),
-                                                bar.side ? bar.side : wxAUI_DOCK_RIGHT, sizes);
-        if (!bar.side)
-            info.Float();
-        info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
-        m_dockManager.AddPane(windows[index++], info);
-    }
+    // The bars take their places now; their contents, and the floating preview pane
+    // with its bar, come after the first paint.
+    AddDockingBar(kLinksBarIndex, m_linksHost = new BarHost(this));
+    AddDockingBar(kPreviewBarIndex, m_canvasHost = new BarHost(this));
+    AddDockingBar(kTimelineBarIndex, m_dockHost = new BarHost(this));
     m_windowSettings.dockedTimelineHeight = DockBarSizes::StoredHorizontalHeight(m_profile, kBarSection, kTimelineBarId);
     m_linksHidden = m_profile.GetInt(kBarSection, "linksHidden", 0) != 0;
+}
+
+void MainFrameBase::AddDockingBar(size_t index, wxWindow* window)
+{
+    const BarRow& bar = kBars[index];
+    DockBarSizes& sizes = m_barSizes[*bar.name];
+    if (bar.width > 0)
+        sizes.vertical.x = bar.width;
+    sizes.LoadState(m_profile, kBarSection, bar.id);
+    wxAuiPaneInfo info =
+        MakeDockingBarInfo(*bar.name, LoadResourceString(bar.titleId), bar.side ? bar.side : wxAUI_DOCK_RIGHT, sizes);
+    if (!bar.side)
+        info.Float();
+    info.Show(m_profile.GetInt(kBarSection, ShownEntry(*bar.name), bar.shown) != 0);
+    m_dockManager.AddPane(window, info);
+}
+
+void MainFrameBase::AddPreviewPaneBar()
+{
+    AddDockingBar(kPreviewPaneBarIndex, m_previewPane);
 }
 
 void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
@@ -181,21 +187,19 @@ void MainFrameBase::AddToolbar(wxAuiToolBar* bar)
     // derived frame at the end of its building): each layout costs time before the
     // window can show.
     m_dockManager.Update();
-    m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
-    m_canvas->SetModeListener([this](bool projectShown) { m_paneBinding->OnPreviewModeChanged(projectShown); });
-    m_previewPane->InitialUpdate();
-    m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
-    m_fullScreenPopup = new FullScreenPopup(this);
-    m_fullScreenPopup->SetCanvas(m_canvasWindow);
-    m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
 }
 
 void MainFrameBase::SaveDockingBars()
 {
-    m_previewPane->SaveLayout();
-    m_canvasWindow->SaveLayout(m_previewLayout.canvas);
+    // A piece never built leaves what the profile holds of it as it was.
+    if (m_previewPane)
+        m_previewPane->SaveLayout();
+    if (m_canvasWindow)
+        m_canvasWindow->SaveLayout(m_previewLayout.canvas);
     m_previewLayout.Save(m_profile, kBarSection);
     for (const BarRow& bar : kBars) {
+        if (!m_dockManager.GetPane(*bar.name).IsOk())
+            continue;
         DockBarSizes& sizes = m_barSizes[*bar.name];
         CaptureDockingBarSize(m_dockManager.GetPane(*bar.name), sizes);
         sizes.SaveState(m_profile, kBarSection, bar.id);
@@ -206,7 +210,8 @@ void MainFrameBase::SaveDockingBars()
             m_profile.WriteInt(kBarSection, ShownEntry(*bar.name), IsBarShown(*bar.name));
     }
     m_profile.WriteInt(kBarSection, "linksHidden", m_linksHidden);
-    m_links->SaveGroupStates(m_profile, kLinksSection);
+    if (m_links)
+        m_links->SaveGroupStates(m_profile, kLinksSection);
     m_library->SaveSettings(m_profile, kLibrarySection);
     if (m_toolbar)
         m_profile.WriteInt(kBarSection, ShownEntry(kToolbar), IsBarShown(kToolbar));
@@ -310,7 +315,7 @@ bool MainFrameBase::AcceptHandOff(const CopyDataPacket& packet)
         if (record->path.empty())
             return true;
         if (record->switchS)
-            m_dock->SwitchView(false);
+            GetTimelineDockPane().SwitchView(false);
         // The media library converts these with its own command.
         if (IsConvertibleFile(record->path))
             return true;
@@ -456,11 +461,14 @@ void MainFrameBase::BindPanesToDocument()
     // The renderer's timeline is built from the model's items before anything shows it.
     if (TimelineModel* model = m_document.GetModel())
         model->UpdateRendererAndPreview(0);
-    m_canvas->SetProject(&m_document);
-    m_dock->SetDocument(&m_document);
+    // Pieces not built yet take the document when they are.
+    if (m_canvas)
+        m_canvas->SetProject(&m_document);
+    if (m_dock)
+        m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     RebindBuiltPanes();
-    SelectVideoSurface(m_previewLayout.secondVideoInLibrary != 0);
+    ConnectSecondVideoWhenReady();
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const
@@ -485,9 +493,7 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
-    if (m_paintedOnce)
-        m_links->BuildLinks();
-    if (m_paintedOnce && BuildWaitingPane())
+    if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
         event.RequestMore();
     event.Skip();
 }
@@ -514,7 +520,7 @@ void MainFrameBase::OnSize(wxSizeEvent& event)
     const int dx = size.x - m_previousClientSize.x;
     const int dy = size.y - m_previousClientSize.y;
     // The first size only sets the reference.
-    if (size.x && size.y && m_previousClientSize.x && m_previousClientSize.y) {
+    if (size.x && size.y && m_previousClientSize.x && m_previousClientSize.y && m_canvasWindow && m_dock) {
         // Coming back from maximised, the canvas and the library share the width
         // change as they share the width; any other resize goes to the canvas.
         const bool restoring = m_wasMaximised && !IsMaximized();
@@ -543,6 +549,15 @@ bool MainFrameBase::TryBefore(wxEvent& event)
     // The object may be a menu: dynamic_cast, since the wx cast macro downcasts first.
     const auto* origin = dynamic_cast<const wxWindow*>(event.GetEventObject());
     if ((type == wxEVT_MENU || type == wxEVT_UPDATE_UI) && (!origin || origin == this || origin == m_toolbar)) {
+        // The command states wait for the docked pieces: their idle updates skip the
+        // turns until the last piece is in. A command, or a menu opened before then
+        // (never before the first paint), has the pieces built at once.
+        if (!AreDockedPiecesBuilt()) {
+            if (type == wxEVT_UPDATE_UI && (!m_paintedOnce || origin))
+                return true;
+            for (const DockedPiece piece : kDockedPieces)
+                EnsureDockedPiece(piece);
+        }
         wxWindow* shown = GetPaneWindow(m_shownPane);
         if (shown->GetEventHandler()->ProcessEventLocally(event))
             return true;

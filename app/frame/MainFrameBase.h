@@ -29,6 +29,7 @@ class ClipBinPane;
 class CommandLinksPane;
 class TimelineDockPane;
 class AnnotationListPane;
+class BarHost;
 class ItemListPane;
 class ObjectPropertiesPane;
 class RegionItemPane;
@@ -132,14 +133,21 @@ public:
     wxAuiManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
+    // The contents of the docking bars are made in the idle turns after the first
+    // paint, one piece a turn, or the first time they are asked for: every getter of
+    // a piece builds it. The getters stay const: a piece that comes earlier than it
+    // would have changes nothing the frame shows or holds.
+    void EnsureDockedPiece(DockedPiece piece) const;
+    bool IsDockedPieceBuilt(DockedPiece piece) const;
+    bool AreDockedPiecesBuilt() const;
     // The timeline pane of the docked timeline, and the docked pane that switches it
     // with the storyboard.
     TimelinePane& GetTimelineDock() const;
-    TimelineDockPane& GetTimelineDockPane() const { return *m_dock; }
-    PreviewCanvasBinding& GetPreviewCanvas() const { return *m_canvas; }
-    PreviewCanvas& GetPreviewCanvasWindow() const { return *m_canvasWindow; }
-    PreviewPane& GetPreviewPane() const { return *m_previewPane; }
-    FullScreenPopup& GetFullScreenPopup() const { return *m_fullScreenPopup; }
+    TimelineDockPane& GetTimelineDockPane() const;
+    PreviewCanvasBinding& GetPreviewCanvas() const;
+    PreviewCanvas& GetPreviewCanvasWindow() const;
+    PreviewPane& GetPreviewPane() const;
+    FullScreenPopup& GetFullScreenPopup() const;
     PreviewLayout& GetPreviewLayout() { return m_previewLayout; }
     const PreviewLayout& GetPreviewLayout() const { return m_previewLayout; }
     wxAuiToolBar* GetToolbar() const { return m_toolbar; }
@@ -151,7 +159,7 @@ public:
     wxWindow* FindPaneWindow(SwitchablePane pane) const { return m_panes[static_cast<size_t>(pane)]; }
     TransitionGalleryPane& GetTransitionGallery();
     ClipBinPane& GetLibrary() const { return *m_library; }
-    CommandLinksPane& GetCommandLinks() const { return *m_links; }
+    CommandLinksPane& GetCommandLinks() const;
     AnnotationListPane& GetAnnotationList();
     OverlayEditorDialog& GetOverlayEditor();
     ItemListPane& GetItemList();
@@ -193,6 +201,8 @@ protected:
     void StopAutoSave();
     // Hooks a switchable pane just built to the frame and the project.
     virtual void ConnectSwitchablePane(SwitchablePane pane);
+    // Hooks a docked piece just built to the frame.
+    virtual void ConnectDockedPiece(DockedPiece) {}
     // Stores the project as it is now as one undo step; withRendererRecords keeps
     // the renderer's records too, so that going back restores them.
     void PushUndoPoint(const wxString& name, bool withRendererRecords);
@@ -203,6 +213,14 @@ private:
     wxWindow* BuildSwitchablePane(SwitchablePane pane);
     // Builds the first pane not built yet; false when none is left.
     bool BuildWaitingPane();
+    void BuildDockedPiece(DockedPiece piece);
+    // Builds the first docked piece not built yet; false when none is left.
+    bool BuildWaitingPiece();
+    // Adds the docking bar of the row at index in the bar table with window in it.
+    void AddDockingBar(size_t index, wxWindow* window);
+    void AddPreviewPaneBar();
+    // The second video's surface is chosen once the canvas is in.
+    void ConnectSecondVideoWhenReady();
     // The panes built so far let go of the project's old model and take the new one.
     void RebindBuiltPanes();
     void SaveDockingBars();
@@ -251,7 +269,10 @@ private:
     RecordPane* m_recordPane = nullptr;
     VideoRecordPane* m_videoRecordPane = nullptr;
     SwitchablePane m_shownPane = SwitchablePane::ClipBin;
-    TimelineDockPane* m_dock = nullptr;
+    BarHost* m_linksHost = nullptr;  // the docking bars' windows, there from the start
+    BarHost* m_canvasHost = nullptr;
+    BarHost* m_dockHost = nullptr;
+    TimelineDockPane* m_dock = nullptr; // the docked pieces, null until built
     PreviewCanvas* m_canvasWindow = nullptr;
     std::unique_ptr<PreviewCanvasBinding> m_canvas; // let go before the windows
     CommandLinksPane* m_links = nullptr;

@@ -76,7 +76,7 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
     if (pane == SwitchablePane::TaskPanelA) {
         m_annotationList->SetModel(m_document.GetModel());
     } else if (pane == SwitchablePane::OverlayEditor) {
-        m_overlayEditor->AttachRegionView(&m_canvasWindow->ProjectPreview().Region());
+        m_overlayEditor->AttachRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
         m_overlayEditor->SetDocument(m_document.GetModel());
     } else if (pane == SwitchablePane::Record) {
         m_recordPane->SetModel(m_document.GetModel());
@@ -86,11 +86,11 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
         m_itemList->SetModelSource([this] { return m_document.GetModel(); });
         m_itemList->Rebuild();
     } else if (pane == SwitchablePane::ObjectProperties) {
-        m_objectProperties->SetRegionView(&m_canvasWindow->ProjectPreview().Region());
+        m_objectProperties->SetRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
         m_objectProperties->SetModelSource([this] { return m_document.GetModel(); });
         m_objectProperties->ModelReplaced();
     } else if (pane == SwitchablePane::RegionItem) {
-        m_regionItemPane->AttachRegionView(&m_canvasWindow->ProjectPreview().Region());
+        m_regionItemPane->AttachRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
         m_regionItemPane->SetModelSource([this] { return m_document.GetModel(); });
     }
 }

@@ -12,12 +12,12 @@ VideoDisplaySurface& MainFrameBase::SecondVideoSurface() const
 {
     if (m_previewLayout.secondVideoInLibrary)
         return m_library->PreviewSurface();
-    return m_previewPane->Surface();
+    return GetPreviewPane().Surface();
 }
 
 bool MainFrameBase::IsSecondVideoShown() const
 {
-    return m_previewLayout.secondVideoInLibrary ? m_library->IsPreviewShown() : m_previewPane->IsPaneShown();
+    return m_previewLayout.secondVideoInLibrary ? m_library->IsPreviewShown() : GetPreviewPane().IsPaneShown();
 }
 
 void MainFrameBase::SelectVideoSurface(bool inLibrary)
@@ -25,10 +25,10 @@ void MainFrameBase::SelectVideoSurface(bool inLibrary)
     // The surface given up goes first, keeping whether the user had the picture shown.
     SecondVideoSurface().Show(false, false);
     m_previewLayout.secondVideoInLibrary = inLibrary;
-    (inLibrary ? m_previewPane->Surface() : m_library->PreviewSurface()).SetModel(nullptr);
+    (inLibrary ? GetPreviewPane().Surface() : m_library->PreviewSurface()).SetModel(nullptr);
     VideoDisplaySurface& surface = SecondVideoSurface();
     surface.SetModel(m_document.GetModel());
-    m_canvasWindow->ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
+    GetPreviewCanvasWindow().ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
     if (TimelineModel* model = m_document.GetModel())
         model->SetVideoOwner(surface.VideoWindow().GetHandle());
     if (m_previewLayout.paneShown)

@@ -40,13 +40,13 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    const bool inCanvas = IsFocusWithin(m_canvasWindow);
+    const bool inCanvas = IsFocusWithin(&GetPreviewCanvasWindow());
     if (key == WXK_SPACE && modifiers == wxMOD_NONE &&
-        (inCanvas || IsFocusWithin(m_dock) || IsFocusWithin(GetPaneWindow(SwitchablePane::ClipBin)))) {
-        m_canvasWindow->TogglePlayback();
+        (inCanvas || IsFocusWithin(&GetTimelineDockPane()) || IsFocusWithin(GetPaneWindow(SwitchablePane::ClipBin)))) {
+        GetPreviewCanvasWindow().TogglePlayback();
         return;
     }
-    if ((inCanvas || !m_canvasWindow->IsDocked()) && m_canvasWindow->HandleKey(key, modifiers, inCanvas))
+    if ((inCanvas || !GetPreviewCanvasWindow().IsDocked()) && GetPreviewCanvasWindow().HandleKey(key, modifiers, inCanvas))
         return;
     if (const int command = m_shortcuts.TypedCommand(key, modifiers)) {
         wxCommandEvent run(wxEVT_MENU, command);
@@ -59,9 +59,9 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
 
 void MainFrameBase::MoveFocusRound(bool backwards)
 {
-    std::vector<wxWindow*> ring{m_dock};
+    std::vector<wxWindow*> ring{&GetTimelineDockPane()};
     if (IsBarShown(kLinksBar))
-        ring.push_back(m_links);
+        ring.push_back(&GetCommandLinks());
     ring.push_back(GetPaneWindow(m_shownPane));
     const auto focused = std::find_if(ring.begin(), ring.end(), IsFocusWithin);
     // From outside the ring, forwards goes to the timeline and backwards to the pane.

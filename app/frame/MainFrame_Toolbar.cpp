@@ -81,7 +81,7 @@ void MainFrame::BuildToolbar()
     bar->Realize();
     bar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &MainFrame::OnToolbarDropDown, this);
     AddToolbar(bar);
-    BuildDockTools();
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleTimelineView(); }, dockids::CmdSwitchView);
 }
 
 void MainFrame::BuildDockTools()
@@ -93,7 +93,6 @@ void MainFrame::BuildDockTools()
                          snapping});
     }
     GetTimelineDockPane().SetFrameTools(std::move(tools));
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleTimelineView(); }, dockids::CmdSwitchView);
 }
 
 void MainFrame::OnToolbarDropDown(wxAuiToolBarEvent& event)

@@ -21,6 +21,7 @@
 #include "playback/view/TransitionPreviewWnd.h"
 
 class FullScreenPopup;
+class wxAuiPaneInfo;
 
 class PreviewCanvas : public wxPanel, public PreviewCanvasView, private PreviewMediaOpeners {
 public:
@@ -93,6 +94,9 @@ public:
     void LeaveFullScreen() override;
 
 private:
+    // The docking bar that holds the canvas, itself or a window it fills; null outside
+    // a bar.
+    wxAuiPaneInfo* OwnBar() const;
     // PreviewMediaOpeners
     int OpenMedia(const wxString& path) override { return m_player->Player().OpenMedia(path); }
     int OpenPicture(const wxString& path) override { return m_player->Player().OpenPicture(path); }

@@ -63,17 +63,29 @@ void PreviewCanvas::FitVideoArea()
     video->Refresh();
 }
 
+wxAuiPaneInfo* PreviewCanvas::OwnBar() const
+{
+    auto* self = const_cast<PreviewCanvas*>(this);
+    wxAuiManager* bars = wxAuiManager::GetManager(self);
+    for (wxWindow* window = self; bars && window && !window->IsTopLevel(); window = window->GetParent()) {
+        wxAuiPaneInfo& bar = bars->GetPane(window);
+        if (bar.IsOk())
+            return &bar;
+    }
+    return nullptr;
+}
+
 bool PreviewCanvas::IsDocked() const
 {
-    wxAuiManager* bars = wxAuiManager::GetManager(const_cast<PreviewCanvas*>(this));
-    return !bars || !bars->GetPane(const_cast<PreviewCanvas*>(this)).IsFloating();
+    const wxAuiPaneInfo* bar = OwnBar();
+    return !bar || !bar->IsFloating();
 }
 
 void PreviewCanvas::ToggleDocking()
 {
     wxAuiManager* bars = wxAuiManager::GetManager(this);
-    wxAuiPaneInfo* bar = bars ? &bars->GetPane(this) : nullptr;
-    if (!bar || !bar->IsOk())
+    wxAuiPaneInfo* bar = OwnBar();
+    if (!bar)
         return;
     if (!bar->IsFloating())
         bar->Float();
@@ -84,15 +96,15 @@ void PreviewCanvas::ToggleDocking()
 
 void PreviewCanvas::SaveLayout(PreviewBarLayout& layout) const
 {
-    if (wxAuiManager* bars = wxAuiManager::GetManager(const_cast<PreviewCanvas*>(this)))
-        CaptureBarLayout(bars->GetPane(const_cast<PreviewCanvas*>(this)), layout);
+    if (const wxAuiPaneInfo* bar = OwnBar())
+        CaptureBarLayout(*bar, layout);
 }
 
 void PreviewCanvas::RestoreLayout(const PreviewBarLayout& layout, int maxDockedWidth)
 {
     wxAuiManager* bars = wxAuiManager::GetManager(this);
-    wxAuiPaneInfo* bar = bars ? &bars->GetPane(this) : nullptr;
-    if (!bar || !bar->IsOk())
+    wxAuiPaneInfo* bar = OwnBar();
+    if (!bar)
         return;
     // A place on a monitor that is gone is not used: the canvas floats beside its docked place.
     if (!RestoreFloatingPlace(*bar, layout))

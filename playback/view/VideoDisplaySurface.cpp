@@ -23,25 +23,44 @@ wxSize VideoDisplaySurface::PresetSize(int index)
     return index >= 0 && index < kPresetCount ? kPresets[static_cast<size_t>(index)] : kPresets[0];
 }
 
-VideoDisplaySurface::VideoDisplaySurface(wxWindow& owner)
-    : m_owner(owner), m_video(new VideoPreviewWindow(&owner)),
-      m_overlay(new wxButton(&owner, wxID_ANY, LoadResourceString(kStrNoVideo)))
+VideoDisplaySurface::VideoDisplaySurface(wxWindow& owner) : m_owner(owner) {}
+
+VideoDisplaySurface::~VideoDisplaySurface()
 {
+    if (m_video) {
+        m_overlay->Destroy();
+        m_video->Destroy();
+    }
+}
+
+void VideoDisplaySurface::MakeWindows()
+{
+    if (m_video)
+        return;
+    m_video = new VideoPreviewWindow(&m_owner);
+    m_overlay = new wxButton(&m_owner, wxID_ANY, LoadResourceString(kStrNoVideo));
     m_video->Hide();
     m_overlay->Hide();
 }
 
-VideoDisplaySurface::~VideoDisplaySurface()
+VideoPreviewWindow& VideoDisplaySurface::VideoWindow()
 {
-    m_overlay->Destroy();
-    m_video->Destroy();
+    MakeWindows();
+    return *m_video;
+}
+
+wxButton& VideoDisplaySurface::OverlayButton()
+{
+    MakeWindows();
+    return *m_overlay;
 }
 
 void VideoDisplaySurface::Attach()
 {
     if (wxWindow* control = m_owner.FindWindow(VideoControlId()))
         control->Hide();
-    Show(false, true);
+    // Hidden until a project is bound; whether the user had it shown is kept.
+    Show(false, false);
     const wxSize box = BoxSize();
     SetSourceSize(box.x, box.y);
 }
@@ -69,7 +88,7 @@ wxSize VideoDisplaySurface::BoxSize() const
 
 void VideoDisplaySurface::Relayout()
 {
-    if (CanShowVideo())
+    if (m_video && CanShowVideo())
         m_video->SetSize(m_owner.GetClientSize());
     FitToVideo();
 }
@@ -88,7 +107,7 @@ void VideoDisplaySurface::FitToVideo()
     const std::optional<VideoRect> fitted = FitVideoInBox(box.x, box.y, width, height);
     if (!fitted)
         return;
-    if (!CanShowVideo()) {
+    if (m_video && !CanShowVideo()) {
         const wxSize client = m_owner.GetClientSize();
         m_video->SetSize(0, 0, client.x, std::max(client.y - kBandHeight, 0));
         m_overlay->Move(m_overlay->GetPosition().x, std::max(client.y - kBandHeight, 0));
@@ -105,6 +124,7 @@ void VideoDisplaySurface::SetSourceSize(int, int)
 void VideoDisplaySurface::ShowVideoOrButton()
 {
     const bool video = CanShowVideo();
+    MakeWindows();
     m_overlay->Show(!video);
     m_video->Show(video);
 }
@@ -112,8 +132,10 @@ void VideoDisplaySurface::ShowVideoOrButton()
 bool VideoDisplaySurface::Show(bool show, bool)
 {
     if (!show) {
-        m_overlay->Hide();
-        m_video->Hide();
+        if (m_video) {
+            m_overlay->Hide();
+            m_video->Hide();
+        }
         return false;
     }
     ShowVideoOrButton();

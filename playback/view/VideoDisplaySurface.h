@@ -2,7 +2,8 @@
 // Shows the video of a timeline model inside a pane: a video window laid over the
 // pane, the video fitted into a preset box with its aspect ratio kept (never enlarged),
 // and, while the renderer cannot show video (it shows only the second video and the
-// project has none), a button in a band below instead. Panes
+// project has none), a button in a band below instead. The two windows are made the
+// first time they are shown or asked for: a surface never shown costs none. Panes
 // embed one and may override the re-layout, the source size and the show operation.
 // UI thread only.
 #include <optional>
@@ -48,8 +49,8 @@ public:
     // The owner's control the video window takes the place of.
     virtual int VideoControlId() const = 0;
 
-    VideoPreviewWindow& VideoWindow() { return *m_video; }
-    wxButton& OverlayButton() { return *m_overlay; }
+    VideoPreviewWindow& VideoWindow();
+    wxButton& OverlayButton();
     // The rectangle FitToVideo gave the model last.
     std::optional<VideoRect> FittedRect() const { return m_fitted; }
 
@@ -60,11 +61,15 @@ protected:
     void ShowVideoOrButton();
     wxWindow& Owner() { return m_owner; }
     PreviewPaneHost* Host() const { return m_host; }
+    // The video window when it has been made, else null.
+    VideoPreviewWindow* MadeVideoWindow() const { return m_video; }
 
 private:
+    void MakeWindows();
+
     wxWindow& m_owner;
-    VideoPreviewWindow* m_video; // child of the owner
-    wxButton* m_overlay;         // child of the owner
+    VideoPreviewWindow* m_video = nullptr; // children of the owner, null until made
+    wxButton* m_overlay = nullptr;
     TimelineModel* m_model = nullptr;
     PreviewPaneHost* m_host = nullptr;
     std::optional<VideoRect> m_fitted;

@@ -3,6 +3,7 @@
 // pane shows the second video, shows and hides and keeps its size between runs; the
 // media library's preview strip shows it instead when chosen.
 #include <functional>
+#include <optional>
 
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
@@ -99,6 +100,20 @@ protected:
         PumpFor(std::chrono::milliseconds(100));
     }
 
+    // The middle of the canvas's picture on the screen is the project's still frame at
+    // time there.
+    static void ExpectCanvasShows(MainFrame& frame, int64_t time)
+    {
+        PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+        auto* renderer = dynamic_cast<TimelineRenderer*>(frame.GetDocument().GetModel()->GetRenderer());
+        ASSERT_NE(renderer, nullptr);
+        const RgbFrame still = StillFrame(*renderer, time);
+        const uint32_t expected = still.Pixel(still.Width() / 2, still.Height() / 2);
+        const wxRect area = canvas.VideoArea();
+        const uint32_t shown = ScreenPixel(canvas, wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+        EXPECT_TRUE(testmedia::ColourNear(shown, expected, 16)) << std::hex << shown << " vs " << expected;
+    }
+
     static void Click(PreviewCanvas& canvas, int id)
     {
         wxWindow* control = canvas.Control(id);
@@ -127,11 +142,7 @@ TEST_F(MainFrameCanvasTest, ShowsTheOpenedProjectAsTheStillFramePathDrawsIt)
         ASSERT_NE(renderer, nullptr);
         for (const int64_t time : {Sec, 3 * Sec}) {
             ShowTime(frame, time);
-            const RgbFrame still = StillFrame(*renderer, time);
-            const uint32_t expected = still.Pixel(still.Width() / 2, still.Height() / 2);
-            const wxRect area = canvas.VideoArea();
-            const uint32_t shown = ScreenPixel(canvas, wxPoint(area.x + area.width / 2, area.y + area.height / 2));
-            EXPECT_TRUE(testmedia::ColourNear(shown, expected, 16)) << std::hex << shown << " vs " << expected;
+            ExpectCanvasShows(frame, time);
         }
     }
 }
@@ -359,7 +370,8 @@ TEST_F(MainFrameCanvasTest, CanvasFloatsDocksBackAndFloatsAgainNextTime)
         // Its button docks it back from the floating frame.
         Click(canvas, PreviewCanvas::kToggleDocking);
         EXPECT_TRUE(RunLoopUntil([&] { return canvas.IsDocked(); }));
-        EXPECT_EQ(canvas.GetParent(), &frame);
+        EXPECT_EQ(canvas.GetParent(), frame.GetDockManager().GetPane(MainFrame::kPreviewBar).window);
+        EXPECT_EQ(canvas.GetParent()->GetParent(), &frame);
 
         canvas.ToggleDocking();
         ASSERT_FALSE(canvas.IsDocked());
@@ -564,4 +576,93 @@ TEST_F(MainFrameCanvasTest, AnObjectTypedInTheOverlayEditorShowsInThePreviewAtOn
         return changed;
     };
     EXPECT_TRUE(RunLoopUntil([&] { return changedPixels() > 40; })) << changedPixels();
+}
+
+// As the program opens a project named on its command line: the open is asked for
+// before the docking bars' contents are in, and they come while it runs.
+TEST_F(MainFrameCanvasTest, AProjectOpenedAtStartShowsInTheCanvasWithThePaneAsLeft)
+{
+    const wxString path = WriteTwoColourProject(2, true);
+    for (const bool paneShown : {true, false}) {
+        SCOPED_TRACE(paneShown ? "pane left shown" : "pane left hidden");
+        {
+            MainFrame& last = OpenProject(path);
+            PreviewPane& pane = last.GetPreviewPane();
+            pane.ShowPane(paneShown, true);
+            ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() == paneShown; }));
+            last.GetDocument().SetModified(false);
+            last.Close();
+            ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+        }
+        MainFrame& frame = StartFrame();
+        frame.RequestOpenFile({path});
+        EXPECT_FALSE(frame.AreDockedPiecesBuilt());
+        // The program's loop runs the queued open before its first idle turn.
+        wxTheApp->ProcessPendingEvents();
+        ASSERT_TRUE(RunLoopUntil([&] {
+            return frame.AreDockedPiecesBuilt() && frame.GetProjectPath() == path &&
+                   frame.GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
+        }));
+        PumpFor(std::chrono::milliseconds(300));
+        EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().IsProjectPreviewActive());
+        ExpectCanvasShows(frame, 0);
+
+        // The pane floats on its own, shown as it was left; never in the main window.
+        const wxAuiPaneInfo& bar = frame.GetDockManager().GetPane(MainFrame::kPreviewPaneBar);
+        EXPECT_TRUE(bar.IsFloating());
+        EXPECT_EQ(bar.IsShown(), paneShown);
+        PreviewPane& pane = frame.GetPreviewPane();
+        EXPECT_EQ(pane.IsShownOnScreen(), paneShown);
+        EXPECT_NE(wxGetTopLevelParent(&pane), &frame);
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+    }
+}
+
+// Windows get no idle turns while it lives, unless they ask for them.
+struct IdleTurnsHeld {
+    IdleTurnsHeld() { wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED); }
+    ~IdleTurnsHeld()
+    {
+        wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+        wxWakeUpIdle();
+    }
+    IdleTurnsHeld(const IdleTurnsHeld&) = delete;
+    IdleTurnsHeld& operator=(const IdleTurnsHeld&) = delete;
+};
+
+// Keys pressed in the first moments, before the idle turns have brought the bars'
+// contents, reach what they ask for: it is built then, once, and stays.
+TEST_F(MainFrameCanvasTest, KeysPressedBeforeTheBarsContentsArriveReachThem)
+{
+    const wxString path = WriteTwoColourProject(30);
+    // The idle turns are held back while the keys go in.
+    std::optional<IdleTurnsHeld> held(std::in_place);
+    MainFrame& frame = StartFrame();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    wxWindow& library = *frame.GetPaneWindow(SwitchablePane::ClipBin);
+    ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::TimelineDock));
+
+    // F6 goes from the library to the timeline; Ctrl+O opens a project into the canvas.
+    PressUntil(frame, library, WXK_F6, wxMOD_NONE, [&] {
+        return frame.IsDockedPieceBuilt(DockedPiece::TimelineDock) && HasFocusWithin(&frame.GetTimelineDockPane());
+    });
+    EXPECT_TRUE(HasFocusWithin(&frame.GetTimelineDockPane()));
+    m_prompt.QueueFile(path);
+    PressUntil(frame, library, 'O', wxMOD_CONTROL, [&] { return frame.GetProjectPath() == path; });
+    ASSERT_EQ(frame.GetProjectPath(), path);
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ASSERT_TRUE(RunLoopUntil([&] { return canvas.ProjectPreview().ShownFrame() != nullptr; }));
+    PumpFor(std::chrono::milliseconds(200));
+    ExpectCanvasShows(frame, 0);
+    // Space in the library plays it.
+    PressUntil(frame, library, WXK_SPACE, wxMOD_NONE, [&] { return canvas.Transport().IsPlaying(); });
+    EXPECT_TRUE(canvas.Transport().IsPlaying());
+
+    // The rest comes in the idle turns; what was built stays where it is.
+    held.reset();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
+    EXPECT_EQ(&frame.GetPreviewCanvasWindow(), &canvas);
+    EXPECT_EQ(canvas.GetParent()->GetChildren().size(), 1u);
+    EXPECT_TRUE(canvas.IsShownOnScreen());
 }

@@ -200,7 +200,7 @@ TEST_F(MainFrameFirstSessionTest, TheWindowComesUpOnMostOfTheScreenAndAFloatingP
     // The preview floated over the window's middle at the last run.
     PreviewCanvas& canvas = m_frame->GetPreviewCanvasWindow();
     canvas.ToggleDocking();
-    wxAuiPaneInfo& bar = m_frame->GetDockManager().GetPane(&canvas);
+    wxAuiPaneInfo& bar = m_frame->GetDockManager().GetPane(MainFrameBase::kPreviewBar);
     ASSERT_TRUE(bar.IsFloating());
     bar.frame->Move(m_frame->GetRect().GetPosition() + m_frame->GetSize() / 3);
     PumpFor(200ms);
@@ -212,7 +212,7 @@ TEST_F(MainFrameFirstSessionTest, TheWindowComesUpOnMostOfTheScreenAndAFloatingP
     m_frame->RestoreWindowPlacement();
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->IsShownOnScreen(); }));
     PumpFor(300ms);
-    wxAuiPaneInfo& restored = m_frame->GetDockManager().GetPane(&m_frame->GetPreviewCanvasWindow());
+    wxAuiPaneInfo& restored = m_frame->GetDockManager().GetPane(MainFrameBase::kPreviewBar);
     ASSERT_TRUE(restored.IsFloating() && restored.frame);
     EXPECT_TRUE(area.Contains(restored.frame->GetRect())) << "on the screen";
     // A click on its middle reaches the preview, not the window under it.

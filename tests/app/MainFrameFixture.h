@@ -17,6 +17,20 @@ protected:
     {
         auto* frame = new MainFrame(*m_profile, std::move(clock));
         m_frames.emplace_back(frame);
+        // The docking bars' contents are in before any input can reach the window.
+        for (const DockedPiece piece : kDockedPieces)
+            frame->EnsureDockedPiece(piece);
+        return *frame;
+    }
+    // A frame made and shown as the program starts it: the docking bars' contents come
+    // in the idle turns after its first paint, or when something asks for them first.
+    MainFrame& StartFrame()
+    {
+        auto* frame = new MainFrame(*m_profile);
+        m_frames.emplace_back(frame);
+        frame->InitHotkeys();
+        frame->RestoreWindowPlacement();
+        frame->Update();
         return *frame;
     }
     // Shows frame at 1200 × 900 in front and waits until its timeline pane is on screen.

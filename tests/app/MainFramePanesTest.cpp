@@ -308,6 +308,8 @@ TEST_F(MainFramePanesTest, BarLayoutComesBackOnTheNextStart)
     }
     MainFrame& second = MakeFrame();
     second.RestoreWindowPlacement();
+    // The floating preview pane's bar comes with the bars' contents after the first paint.
+    ASSERT_TRUE(RunLoopUntil([&] { return second.AreDockedPiecesBuilt(); }));
     wxAuiManager& bars = second.GetDockManager();
     EXPECT_FALSE(bars.GetPane(MainFrame::kTimelineBar).IsShown());
     EXPECT_TRUE(bars.GetPane(MainFrame::kPreviewBar).IsShown());

@@ -24,6 +24,7 @@ public:
 
     // Builds the groups' links once.
     void BuildLinks();
+    bool AreLinksBuilt() const { return m_built; }
     void EnableLink(int command, bool enable);
     // The link button of command in the groups (built first), or null.
     wxButton* FindLink(int command);

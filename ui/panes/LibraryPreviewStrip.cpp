@@ -56,7 +56,8 @@ void LibraryPreviewStrip::Relayout()
     const wxSize client = m_pane.GetClientSize();
     m_band->SetSize(0, GetBandTop(), client.x, kTitleBandHeight);
     const int height = GetShownHeight();
-    VideoWindow().SetSize(0, client.y - height, client.x, height);
+    if (VideoPreviewWindow* video = MadeVideoWindow())
+        video->SetSize(0, client.y - height, client.x, height);
     FitToVideo();
 }
 

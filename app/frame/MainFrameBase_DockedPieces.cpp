@@ -1,0 +1,152 @@
+// The contents of the main window's docking bars: the timeline, the preview canvas,
+// the command links and the floating preview pane. The bars themselves are laid out
+// with the frame; what they hold is built in the idle turns after the first paint,
+// one piece a turn, or the first time something asks for it.
+#include <algorithm>
+
+#include "app/companions/CompanionPrograms.h"
+#include "app/frame/BarHost.h"
+#include "app/frame/MainFrameBase.h"
+#include "app/frame/PreviewCanvasBinding.h"
+#include "app/frame/PreviewPaneBinding.h"
+#include "platform/files/PathHelpers.h"
+#include "playback/view/FullScreenPopup.h"
+#include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
+#include "ui/panes/CommandLinksPane.h"
+#include "ui/panes/TimelineDockPane.h"
+
+bool MainFrameBase::IsDockedPieceBuilt(DockedPiece piece) const
+{
+    switch (piece) {
+    case DockedPiece::TimelineDock: return m_dock != nullptr;
+    case DockedPiece::PreviewCanvas: return m_canvasWindow != nullptr;
+    case DockedPiece::CommandLinks: return m_links != nullptr;
+    case DockedPiece::PreviewPane: return m_previewPane != nullptr;
+    }
+    return false;
+}
+
+bool MainFrameBase::AreDockedPiecesBuilt() const
+{
+    return std::ranges::all_of(kDockedPieces, [this](DockedPiece piece) { return IsDockedPieceBuilt(piece); });
+}
+
+void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
+{
+    // The canvas follows the timeline's selection, so the timeline comes first; hooking
+    // the timeline up may itself ask for the canvas, which is then in already.
+    if (piece == DockedPiece::PreviewCanvas)
+        EnsureDockedPiece(DockedPiece::TimelineDock);
+    if (!IsDockedPieceBuilt(piece))
+        const_cast<MainFrameBase*>(this)->BuildDockedPiece(piece);
+}
+
+void MainFrameBase::BuildDockedPiece(DockedPiece piece)
+{
+    switch (piece) {
+    case DockedPiece::TimelineDock:
+        m_dock = new TimelineDockPane(m_dockHost);
+        m_dockHost->Hold(m_dock);
+        m_dock->SetDocument(&m_document);
+        break;
+    case DockedPiece::PreviewCanvas:
+        m_canvasWindow = new PreviewCanvas(m_canvasHost);
+        m_canvas = std::make_unique<PreviewCanvasBinding>(
+            *m_canvasWindow, m_settings, m_dockManager, kPreviewBar,
+            [this](const std::vector<wxString>& paths) { return OpenFirstDroppedFile(paths); });
+        m_canvas->SetModeListener([this](bool projectShown) {
+            if (m_paneBinding)
+                m_paneBinding->OnPreviewModeChanged(projectShown);
+        });
+        m_canvasHost->Hold(m_canvasWindow);
+        m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
+        m_fullScreenPopup = new FullScreenPopup(this);
+        m_fullScreenPopup->SetCanvas(m_canvasWindow);
+        m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
+        // Set up for the shown pane before it takes the project, which it then shows.
+        ConnectDockedPiece(piece);
+        m_canvas->SetProject(&m_document);
+        ConnectSecondVideoWhenReady();
+        return;
+    case DockedPiece::CommandLinks:
+        m_links = new CommandLinksPane(m_linksHost,
+                                       CompanionPrograms(m_profile, GetInstalledProgramFolder()).IsCompanionAvailable());
+        m_links->LoadGroupStates(m_profile, kLinksSection);
+        m_linksHost->Hold(m_links);
+        break;
+    case DockedPiece::PreviewPane:
+        // Its floating bar comes with it: a floating bar costs a window of its own.
+        m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
+        AddPreviewPaneBar();
+        m_dockManager.Update();
+        m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
+        m_previewPane->InitialUpdate();
+        break;
+    }
+    ConnectDockedPiece(piece);
+}
+
+bool MainFrameBase::BuildWaitingPiece()
+{
+    for (const DockedPiece piece : kDockedPieces) {
+        if (!IsDockedPieceBuilt(piece)) {
+            EnsureDockedPiece(piece);
+            return true;
+        }
+    }
+    if (!m_links->AreLinksBuilt()) {
+        m_links->BuildLinks();
+        return true;
+    }
+    return false;
+}
+
+void MainFrameBase::ConnectSecondVideoWhenReady()
+{
+    // The canvas shows the second video on its surface, which is chosen at once: the
+    // preview pane comes with the canvas when it is not in yet.
+    if (m_canvasWindow)
+        SelectVideoSurface(m_previewLayout.secondVideoInLibrary != 0);
+}
+
+TimelineDockPane& MainFrameBase::GetTimelineDockPane() const
+{
+    EnsureDockedPiece(DockedPiece::TimelineDock);
+    return *m_dock;
+}
+
+TimelinePane& MainFrameBase::GetTimelineDock() const
+{
+    return GetTimelineDockPane().GetTimelinePane();
+}
+
+PreviewCanvas& MainFrameBase::GetPreviewCanvasWindow() const
+{
+    EnsureDockedPiece(DockedPiece::PreviewCanvas);
+    return *m_canvasWindow;
+}
+
+PreviewCanvasBinding& MainFrameBase::GetPreviewCanvas() const
+{
+    EnsureDockedPiece(DockedPiece::PreviewCanvas);
+    return *m_canvas;
+}
+
+FullScreenPopup& MainFrameBase::GetFullScreenPopup() const
+{
+    EnsureDockedPiece(DockedPiece::PreviewCanvas);
+    return *m_fullScreenPopup;
+}
+
+CommandLinksPane& MainFrameBase::GetCommandLinks() const
+{
+    EnsureDockedPiece(DockedPiece::CommandLinks);
+    return *m_links;
+}
+
+PreviewPane& MainFrameBase::GetPreviewPane() const
+{
+    EnsureDockedPiece(DockedPiece::PreviewPane);
+    return *m_previewPane;
+}
