@@ -518,8 +518,10 @@ TEST_F(PlayerTypeTest, TheContentsOfOneVideoSeekWithinIt)
     SetFilePerSegment(settings, false);
     ASSERT_TRUE(RecordProduction(frame, OutputType::PlayerMpeg4));
     ASSERT_EQ(Productions().size(), 1u);
-    const std::filesystem::path page = OutputIn(Productions().front(), ".html");
-    ASSERT_FALSE(page.empty());
+    // The page beside the video, named after it (the production folder lists its files in
+    // a page of its own).
+    const std::filesystem::path page = OutputIn(Productions().front(), ".mp4").replace_extension(".html");
+    ASSERT_TRUE(std::filesystem::exists(page)) << page;
     const auto videos = std::count_if(std::filesystem::directory_iterator(Productions().front()), {},
                                       [](const auto& entry) { return entry.path().extension() == ".mp4"; });
     EXPECT_EQ(videos, 1) << "one video, not one per chapter";
