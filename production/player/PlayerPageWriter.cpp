@@ -90,9 +90,31 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
     var rest = seconds % 60;
     return Math.floor(seconds / 60) + ':' + (rest < 10 ? '0' : '') + rest;
   }
+  // The companion video keeps to the main one's time. Paused, it is put where the main
+  // video stands; playing, once off by more than a frame it is sent ahead of the main
+  // video by what such a jump takes it (learnt from the jump before), so that it lands
+  // level with it while the main video plays on.
+  var lead = 0.1;
+  var landing = false;
   function follow() {
-    if (companion && Math.abs(companion.currentTime - video.currentTime) > 0.3)
-      companion.currentTime = video.currentTime;
+    if (!companion || companion.seeking || !(companion.duration > 0)) return;
+    if (companion.playbackRate !== video.playbackRate) companion.playbackRate = video.playbackRate;
+    var playing = !video.paused && !video.seeking;
+    var drift = companion.currentTime - video.currentTime;
+    if (landing && playing && !companion.paused) lead = Math.max(0, Math.min(1, lead - drift));
+    landing = false;
+    if (Math.abs(drift) > (playing ? 0.04 : 0.01) && video.currentTime < companion.duration) {
+      companion.currentTime = Math.min(video.currentTime + (playing ? lead : 0), companion.duration);
+      landing = playing;
+    }
+    if (companion.paused !== video.paused && video.currentTime < companion.duration) {
+      if (video.paused) companion.pause();
+      else companion.play().catch(function () {});
+    }
+  }
+  function followEachFrame() {
+    follow();
+    video.requestVideoFrameCallback(followEachFrame);
   }
   function show() {
     if (play) play.textContent = play.getAttribute(video.paused ? 'data-play' : 'data-pause');
@@ -123,11 +145,15 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
       show();
     });
   });
-  video.addEventListener('play', function () { if (companion) companion.play(); show(); });
-  video.addEventListener('pause', function () { if (companion) companion.pause(); show(); });
-  video.addEventListener('seeked', function () { follow(); show(); });
-  video.addEventListener('timeupdate', show);
+  ['play', 'pause', 'seeked', 'timeupdate', 'ratechange'].forEach(function (name) {
+    video.addEventListener(name, function () { follow(); show(); });
+  });
   video.addEventListener('durationchange', show);
+  if (companion) {
+    // It may still be loading when the main video asks it to follow.
+    companion.addEventListener('durationchange', follow);
+    if (video.requestVideoFrameCallback) video.requestVideoFrameCallback(followEachFrame);
+  }
   show();
 })();
 </script>

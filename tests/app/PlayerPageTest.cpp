@@ -18,6 +18,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "production/player/PlayerColourSchemes.h"
+#include "production/session/SessionRoles.h"
 #include "tests/app/ProducedPageView.h"
 #include "tests/app/ProductionFrameFixture.h"
 #include "tests/app/WizardDriver.h"
@@ -371,6 +372,10 @@ protected:
         AddMarkersToFirstClip(frame, {{"Intro", kSecond * 8 / 10}, {"Late", kSecond * 14 / 10}});
         return frame;
     }
+    // Produces an MP4 player of the project from the wizard with the template named,
+    // the size of the project (or the largest offered) and the player bar shown; the
+    // page's path.
+    std::filesystem::path ProduceMpeg4Player(MainFrame& frame, const wxString& templateName, bool largest = false);
     void ProduceAndCheck(uint32_t type);
     void CheckPagePlays(const std::filesystem::path& page, const char* shot);
     void CheckPageShowsTheNote(const std::filesystem::path& page, const char* shot);
@@ -475,6 +480,139 @@ void PlayerTypeTest::CheckPageShowsTheNote(const std::filesystem::path& page, co
         << "the note is shown instead of an empty box";
     EXPECT_EQ(view.Number("videos"), 0);
     view.SaveScreenshot(std::string(shot) + ".png");
+}
+
+std::filesystem::path PlayerTypeTest::ProduceMpeg4Player(MainFrame& frame, const wxString& templateName, bool largest)
+{
+    frame.GetSettings().output.format.outputType = OutputType::PlayerMpeg4;
+    frame.GetSettings().playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
+    EXPECT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, templateName);
+        int row = 0;
+        for (size_t n = 0; n < page.Rows().size(); ++n) {
+            const OutputSizeLayout& candidate = *page.Rows()[n];
+            if (largest ? !candidate.isCustomSize && candidate.totalWidth > page.Rows()[size_t(row)]->totalWidth
+                        : candidate.isProjectSize)
+                row = int(n);
+        }
+        m_driver.Choose(page.SizeList(), row);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    return m_dir / "out" / "player.html";
+}
+
+// A player that keeps the project in one video (no file per chapter), produced as the
+// wizard's Finish produces on a page that only commits: its table of contents seeks
+// within the video. A click on an entry puts the video at the chapter's time and marks
+// the entry; as the video plays on, the mark follows the chapter being played.
+TEST_F(PlayerTypeTest, TheContentsOfOneVideoSeekWithinIt)
+{
+    MainFrame& frame = ShownFrameWithChapters();
+    TimelineModel* model = frame.GetDocument().GetModel();
+    for (int n = 0; n < model->GetMarkerCount(); ++n)
+        model->GetMarkerAt(n)->listed = true;
+    ProductionSettings& settings = frame.GetSettings();
+    settings.playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
+    SetFilePerSegment(settings, false);
+    ASSERT_TRUE(RecordProduction(frame, OutputType::PlayerMpeg4));
+    ASSERT_EQ(Productions().size(), 1u);
+    // The page beside the video, named after it (the production folder lists its files in
+    // a page of its own).
+    const std::filesystem::path page = OutputIn(Productions().front(), ".mp4").replace_extension(".html");
+    ASSERT_TRUE(std::filesystem::exists(page)) << page;
+    const auto videos = std::count_if(std::filesystem::directory_iterator(Productions().front()), {},
+                                      [](const auto& entry) { return entry.path().extension() == ".mp4"; });
+    EXPECT_EQ(videos, 1) << "one video, not one per chapter";
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup));
+    EXPECT_NE(markup.Find("data-start=\"1.400\">Late</button>"), wxNOT_FOUND) << markup;
+    EXPECT_EQ(markup.Find("data-file="), wxNOT_FOUND) << markup;
+
+    ProducedPageView view(PathText(page));
+    if (!view.View())
+        GTEST_SKIP() << "built without a web view";
+    ASSERT_TRUE(view.WaitFor([&](const auto& state) {
+        return state.count("button.Late") && state.count("button.Intro") && view.Number("ready") >= 2;
+    })) << view.Described() << markup;
+    const auto current = [&] { return view.Text("current"); };
+    constexpr double kFrame = 0.04; // 25 frames per second
+    struct Jump {
+        const char* entry;
+        double seconds;
+    };
+    for (const Jump jump : {Jump{"Late", 1.4}, Jump{"Intro", 0.8}}) {
+        SCOPED_TRACE(jump.entry);
+        ASSERT_TRUE(view.Click(jump.entry));
+        EXPECT_TRUE(view.WaitFor([&](const auto&) {
+            return current() == jump.entry && std::abs(view.Number("time") - jump.seconds) <= 2 * kFrame;
+        })) << view.Described();
+    }
+    view.SaveScreenshot("player-page-seek.png");
+    // Played from the first chapter's entry, the video goes on from there (not from an
+    // earlier key frame) and the mark moves to the next chapter as it is reached.
+    ASSERT_TRUE(view.Click("play"));
+    bool onlyFromThere = true;
+    EXPECT_TRUE(view.WaitFor([&](const auto&) {
+        onlyFromThere = onlyFromThere && view.Number("time") >= 0.8 - 2 * kFrame &&
+                        (current() == "Intro" || current() == "Late");
+        return current() == "Late";
+    })) << view.Described();
+    EXPECT_TRUE(onlyFromThere) << view.Described();
+    EXPECT_GE(view.Number("time"), 1.4 - 0.01);
+    EXPECT_LT(view.Number("time"), 1.4 + 0.5) << "the mark follows within a moment";
+}
+
+// The player beside the second video plays the companion video with the main one and
+// keeps it at the main video's time while both play: moved on a little while playing
+// (a click on the slider a little right of its knob, less than a jump the companion used
+// to follow), the main video is soon joined by the companion, and from then on the two
+// differ by less than two frames. Paused, both stop at the same time.
+TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
+{
+    testmedia::ClipSpec spec = SourceSpec();
+    spec.frameCount = 200;
+    MainFrame& frame = ShownFrameWithClip(spec);
+    TimelineModel* model = frame.GetDocument().GetModel();
+    int id = -1;
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    // Large, for a slider on which a fraction of a second is many pixels.
+    const std::filesystem::path page = ProduceMpeg4Player(frame, "Video beside the second video", true);
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup));
+    ASSERT_NE(markup.Find("id=\"companion-video\""), wxNOT_FOUND) << markup;
+
+    ProducedPageView view(PathText(page));
+    if (!view.View())
+        GTEST_SKIP() << "built without a web view";
+    ASSERT_TRUE(view.WaitFor([&](const auto& state) {
+        return state.count("slider.position") && state.count("companion") && view.Number("ready") >= 2;
+    })) << view.Described() << markup;
+    ASSERT_TRUE(view.Resize(wxSize(1000, 900))) << "the whole player in sight";
+    constexpr double kFrame = 0.04; // 25 frames per second
+    const auto drift = [&] { return std::abs(view.Number("companion") - view.Number("time")); };
+    ASSERT_TRUE(view.Click("play"));
+    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 1.0; })) << view.Described();
+    // A third of a second on from where the slider's knob (about 16 pixels wide) stands.
+    const double before = view.Number("time");
+    const double width = view.Number("width.slider.position");
+    const double knobAt = 8 + (before + 0.33) / view.Number("duration") * (width - 16);
+    ASSERT_TRUE(view.Click("position", int(std::lround(knobAt - width / 2))));
+    double most = 0;
+    ASSERT_TRUE(view.WaitFor([&](const auto&) {
+        if (view.Number("time") > before + 1.3)
+            most = std::max(most, drift());
+        return view.Number("time") > before + 2.5;
+    })) << view.Described();
+    EXPECT_LT(most, 2 * kFrame) << view.Described();
+    EXPECT_EQ(view.Text("companionPaused"), "false") << view.Described();
+    ASSERT_TRUE(view.Click("play")); // now the pause button
+    EXPECT_TRUE(view.WaitFor([&](const auto&) {
+        return view.Text("paused") == "true" && view.Text("companionPaused") == "true" && drift() < 2 * kFrame;
+    })) << view.Described();
+    view.SaveScreenshot("player-page-companion.png");
 }
 
 } // namespace

@@ -28,13 +28,21 @@ constexpr const char* kPageProbe = R"PROBE((function () {
     var lines = ['videos=' + videos.length, 'note=' + (note ? note.offsetHeight : 0),
                  'width=' + window.innerWidth];
     if (video)
-      lines.push('time=' + video.currentTime, 'frames=' + frames(), 'paused=' + video.paused,
+      lines.push('time=' + video.currentTime, 'duration=' + video.duration, 'frames=' + frames(),
+                 'paused=' + video.paused,
                  'ready=' + video.readyState, 'error=' + (video.error ? video.error.code : 0),
                  'src=' + video.getAttribute('src'));
-    document.querySelectorAll('button').forEach(function (b) {
+    // Read in the same task as the main video's time, so the two compare.
+    var companion = document.getElementById('companion-video');
+    if (video && companion)
+      lines.push('companion=' + companion.currentTime, 'companionPaused=' + companion.paused);
+    var current = document.querySelector('#contents button.current');
+    lines.push('current=' + (current ? current.textContent : ''));
+    document.querySelectorAll('button, input[type=range]').forEach(function (b) {
       var r = b.getBoundingClientRect();
-      lines.push('button.' + (b.id || b.textContent) + '=' + Math.round(r.left + r.width / 2) + ',' +
-                 Math.round(r.top + r.height / 2));
+      var name = (b.tagName === 'BUTTON' ? 'button.' : 'slider.') + (b.id || b.textContent);
+      lines.push(name + '=' + Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2),
+                 'width.' + name + '=' + Math.round(r.width));
     });
     window.webkit.messageHandlers.pageProbe.postMessage(lines.join('\n'));
   }
@@ -96,15 +104,23 @@ double ProducedPageView::Number(const wxString& name) const
     return found != m_latest.end() && found->second.ToCDouble(&value) ? value : -1;
 }
 
-bool ProducedPageView::Click(const wxString& button)
+wxString ProducedPageView::Text(const wxString& name) const
 {
-    const auto found = m_latest.find("button." + button);
+    const auto found = m_latest.find(name);
+    return found != m_latest.end() ? found->second : wxString();
+}
+
+bool ProducedPageView::Click(const wxString& button, int right)
+{
+    auto found = m_latest.find("button." + button);
+    if (found == m_latest.end())
+        found = m_latest.find("slider." + button);
     long x = 0, y = 0;
     if (found == m_latest.end() || !found->second.BeforeFirst(',').ToLong(&x) ||
         !found->second.AfterFirst(',').ToLong(&y))
         return false;
     wxUIActionSimulator simulator;
-    simulator.MouseMove(m_view->ClientToScreen(wxPoint(int(x), int(y))));
+    simulator.MouseMove(m_view->ClientToScreen(wxPoint(int(x) + right, int(y))));
     RunLoopUntil([] { return true; });
     simulator.MouseClick();
     RunLoopUntil([] { return true; });

@@ -3,8 +3,10 @@
 // the user opens it. The page's content policy runs no script but its own, so a script
 // of this test, added to the view as the user's own, mutes the page's videos (a
 // headless run has no one to hear them) and reports the page's state ten times a
-// second: the main video's time, decoded frames and state, the note shown instead of
-// a player, and where each button of the page is, which the test clicks for real.
+// second: the main video's time, length, decoded frames and state, the companion
+// video's time, the table of contents' current entry, the note shown instead of a
+// player, and where each button and slider of the page is and how wide, which the test
+// clicks for real.
 #include <functional>
 #include <map>
 #include <string>
@@ -36,8 +38,11 @@ public:
     wxString Described() const;
     // A reported value as a number; -1 when there is none.
     double Number(const wxString& name) const;
-    // A real click on the middle of the page's button with that text (or id).
-    bool Click(const wxString& button);
+    // A reported value as it came; empty when there is none.
+    wxString Text(const wxString& name) const;
+    // A real click on the middle of the page's button or slider with that text (or id),
+    // or that many pixels right of it.
+    bool Click(const wxString& button, int right = 0);
     // Resizes the window and waits until the page is laid out at the new width.
     bool Resize(wxSize size);
     // A screenshot of the window once the web view has painted what the page reported.
