@@ -91,9 +91,8 @@ void PrepareChapters(ProductionWizard& wizard)
     if (!wizard.settings)
         return;
     ProductionSettings& settings = *wizard.settings;
-    if (!IsNamedBySettings(wizard, settings) || !Ensure(wizard, settings))
-        return;
-    TakeStoredName(wizard, settings);
+    if (IsNamedBySettings(wizard, settings) && Ensure(wizard, settings))
+        TakeStoredName(wizard, settings);
     CheckTreePage::ApplyChapters(settings, RendererCopy(wizard));
 }
 
