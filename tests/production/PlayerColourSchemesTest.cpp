@@ -56,6 +56,38 @@ TEST(PlayerColourSchemes, TheStyleSetsTheChosenSchemesColoursRedFirst)
     EXPECT_EQ(CssColour(0x563412), "#123456") << "stored 0xBBGGRR";
 }
 
+// The looks page's player colour becomes the page's background under a scheme of the
+// user's, with what is written on it black or white; the unchosen colour and the
+// default layout keep the scheme's own.
+TEST(PlayerColourSchemes, AChosenPlayerColourIsThePagesBackground)
+{
+    const PlayerColourScheme& scheme = PlayerColourSchemes()[1];
+    struct Case {
+        const char* name;
+        bool schemeChosen;
+        uint32_t colour;
+        uint32_t background, pageText, link;
+    };
+    const Case cases[] = {
+        {"dark red", true, 0x2828C8, 0x2828C8, 0xFFFFFF, 0xFFFFFF},
+        {"pale yellow", true, 0xC0FFFF, 0xC0FFFF, 0x000000, 0x000000},
+        {"unchosen", true, 0xC0C0C0, scheme.background, scheme.text, scheme.accent},
+        {"default layout", false, 0x2828C8, PlayerColourSchemes()[0].background, PlayerColourSchemes()[0].text,
+         PlayerColourSchemes()[0].accent},
+    };
+    for (const Case& c : cases) {
+        ProductionSettings settings;
+        if (c.schemeChosen)
+            settings.playerPage.layoutName = PlayerSchemeName(scheme);
+        settings.playerPage.colour1991 = c.colour;
+        const wxString style = PlayerSchemeStyle(settings);
+        EXPECT_NE(style.Find("--fw-background:" + CssColour(c.background) + ";"), wxNOT_FOUND) << c.name << style;
+        EXPECT_NE(style.Find("--fw-page-text:" + CssColour(c.pageText) + ";"), wxNOT_FOUND) << c.name << style;
+        EXPECT_NE(style.Find("--fw-link:" + CssColour(c.link) + "}"), wxNOT_FOUND) << c.name << style;
+        EXPECT_EQ(ChosenPlayerColour(settings).has_value(), c.background == c.colour) << c.name;
+    }
+}
+
 TEST(PlayerColourSchemes, TheProducedPlayerPagesHeadCarriesTheChosenColours)
 {
     TempDir dir;
