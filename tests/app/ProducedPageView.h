@@ -4,7 +4,8 @@
 // of this test, added to the view as the user's own, mutes the page's videos (a
 // headless run has no one to hear them) and reports the page's state ten times a
 // second: the main video's time, decoded frames and state, the note shown instead of
-// a player, and where each button of the page is, which the test clicks for real.
+// a player, the page's background colour, heading and the ids of the player bar's
+// controls, and where each button of the page is, which the test clicks for real.
 #include <functional>
 #include <map>
 #include <string>
