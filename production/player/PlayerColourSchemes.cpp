@@ -4,13 +4,15 @@
 
 #include "document/DocumentIds.h"
 #include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "production/player/PlayerPageTexts.h"
 #include "resources/StringTable.h"
 
 namespace {
 
-// The colour the looks page starts with: no colour chosen.
+// The colours the looks page and the bar's dialog start with: no colour chosen.
 constexpr uint32_t kUnchosenPlayerColour = 0xC0C0C0;
+constexpr uint32_t kUnchosenBarColour = 0x1A1A1A;
 
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue)
 {
@@ -71,6 +73,15 @@ std::optional<uint32_t> ChosenPlayerColour(const ProductionSettings& settings)
     return colour;
 }
 
+std::optional<uint32_t> ChosenBarColour(const ProductionSettings& settings)
+{
+    const PlayerPageSettings& page = settings.playerPage;
+    const uint32_t colour = page.colour2334 & 0xFFFFFF;
+    if (AnnotationsEnabled(page) == 0 || colour == kUnchosenBarColour)
+        return std::nullopt;
+    return colour;
+}
+
 uint32_t ReadableTextColour(uint32_t background)
 {
     // Relative luminance by the usual weights of red, green and blue.
@@ -85,8 +96,11 @@ wxString PlayerSchemeStyle(const ProductionSettings& settings)
     const std::optional<uint32_t> chosen = ChosenPlayerColour(settings);
     const uint32_t background = chosen.value_or(scheme.background);
     const uint32_t pageText = chosen ? ReadableTextColour(*chosen) : scheme.text;
+    const std::optional<uint32_t> chosenBar = ChosenBarColour(settings);
+    const uint32_t bar = chosenBar.value_or(scheme.bar);
+    const uint32_t barText = chosenBar ? ReadableTextColour(*chosenBar) : scheme.text;
     return wxString::Format("<style>:root{--fw-background:%s;--fw-text:%s;--fw-accent:%s;--fw-bar:%s;"
-                            "--fw-page-text:%s;--fw-link:%s}</style>\n",
-                            CssColour(background), CssColour(scheme.text), CssColour(scheme.accent),
-                            CssColour(scheme.bar), CssColour(pageText), CssColour(chosen ? pageText : scheme.accent));
+                            "--fw-page-text:%s;--fw-link:%s;--fw-bar-text:%s}</style>\n",
+                            CssColour(background), CssColour(scheme.text), CssColour(scheme.accent), CssColour(bar),
+                            CssColour(pageText), CssColour(chosen ? pageText : scheme.accent), CssColour(barText));
 }

@@ -34,10 +34,14 @@ wxString CssColour(uint32_t colour);
 // unchosen 0xC0C0C0 under a scheme of the user's (the default layout draws the player
 // in its own colours, and the looks page offers no colour there).
 std::optional<uint32_t> ChosenPlayerColour(const ProductionSettings& settings);
+// The bar colour the player bar's dialog chose for a player with annotations (whose
+// looks page opens that dialog), when it is not the colour the dialog starts with.
+std::optional<uint32_t> ChosenBarColour(const ProductionSettings& settings);
 // Black or white, whichever reads better on background (0xBBGGRR).
 uint32_t ReadableTextColour(uint32_t background);
 // The page's <style> block that sets --fw-background, --fw-text, --fw-accent and
-// --fw-bar to the colours of the settings' scheme, and --fw-page-text and --fw-link to
-// what is written on the page's background. A chosen player colour replaces the
-// scheme's background, and what is written on it turns black or white.
+// --fw-bar to the colours of the settings' scheme, --fw-page-text and --fw-link to
+// what is written on the page's background and --fw-bar-text to what is written on the
+// bar. A chosen player or bar colour replaces the scheme's, and what is written on it
+// turns black or white.
 wxString PlayerSchemeStyle(const ProductionSettings& settings);

@@ -22,8 +22,11 @@ PlayerPageLooks PlayerPageLooksOf(const ProductionSettings& settings)
     PlayerPageLooks looks;
     looks.heading = page.option1863 != 0;
     looks.time = (withAnnotations ? page.option1875Alt : page.option1875) != 0;
-    if (withAnnotations)
-        return looks; // its text is the start box's there
+    if (withAnnotations) {
+        // Its heading text is the start box's; the bar's dialog gives the bar a text.
+        looks.barText = page.text3129.Strip(wxString::both);
+        return looks;
+    }
     looks.headingText = page.text1868.Strip(wxString::both);
     looks.contents = page.option1873 != 0;
     looks.volume = page.option1870 != 0;

@@ -16,6 +16,7 @@ struct PlayerPageLooks {
     bool time = true;      // the bar shows the playing time
     bool volume = true;    // the bar has a volume control
     bool position = true;  // the bar has a position slider
+    wxString barText;      // a text at the bar's end; empty: none
     PlayerButtonSize buttons = PlayerButtonSize::Standard;
 };
 

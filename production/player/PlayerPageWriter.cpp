@@ -30,17 +30,18 @@ constexpr const char* kPlayerPage = R"PAGE(<!DOCTYPE html>
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; media-src 'self'; img-src 'self'; style-src 'self' 'unsafe-inline'; script-src 'self' 'unsafe-inline'">
 <title>{{title}}</title>
 <style>
-:root{--fw-background:#1e1e1e;--fw-text:#e8e8e8;--fw-accent:#7fb2e5;--fw-bar:#505050;--fw-page-text:#e8e8e8;--fw-link:#7fb2e5}
+:root{--fw-background:#1e1e1e;--fw-text:#e8e8e8;--fw-accent:#7fb2e5;--fw-bar:#505050;--fw-page-text:#e8e8e8;--fw-link:#7fb2e5;--fw-bar-text:#e8e8e8}
 body{margin:0;padding:12px;background:var(--fw-background);color:var(--fw-page-text);font:14px sans-serif}
 h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #player{position:relative;width:{{totalWidth}}px;height:{{totalHeight}}px;background:#000}
 .area{position:absolute;overflow:hidden;box-sizing:border-box}
 .area video{display:block;width:100%;height:100%;background:#000}
 #second{overflow:auto;background:var(--fw-background)}
-#bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar);color:var(--fw-text)}
-#bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-text);border-radius:3px;background:transparent;color:var(--fw-text);font:inherit;font-size:{{buttonFont}}px;cursor:pointer}
+#bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar);color:var(--fw-bar-text)}
+#bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-bar-text);border-radius:3px;background:transparent;color:var(--fw-bar-text);font:inherit;font-size:{{buttonFont}}px;cursor:pointer}
 #bar input{flex:1 1 24px;min-width:24px;margin:0;accent-color:var(--fw-accent)}
 #bar #volume{flex:0 1 64px}
+#bar-text{flex:0 1 auto;min-width:0;overflow:hidden;white-space:nowrap;text-overflow:ellipsis}
 #time{flex:0 1 auto;min-width:0;overflow:hidden;font-size:12px;font-variant-numeric:tabular-nums;white-space:nowrap}
 #contents{max-width:{{totalWidth}}px;margin-top:10px}
 #second #contents{margin:0;padding:8px}
@@ -158,6 +159,8 @@ wxString BarControls(const PlayerPageLooks& looks)
         controls += wxString::Format(
             "<input id=\"volume\" type=\"range\" min=\"0\" max=\"100\" value=\"100\" aria-label=\"%s\">\n",
             PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_VOLUME)));
+    if (!looks.barText.empty())
+        controls += "<span id=\"bar-text\">" + PageTemplate::EscapeMarkup(looks.barText) + "</span>\n";
     return controls;
 }
 

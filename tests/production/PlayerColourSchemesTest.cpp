@@ -7,6 +7,7 @@
 #include <set>
 
 #include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "production/player/PlayerColourSchemes.h"
 #include "production/player/PlayerPageWriter.h"
 #include "tests/support/PathText.h"
@@ -83,8 +84,36 @@ TEST(PlayerColourSchemes, AChosenPlayerColourIsThePagesBackground)
         const wxString style = PlayerSchemeStyle(settings);
         EXPECT_NE(style.Find("--fw-background:" + CssColour(c.background) + ";"), wxNOT_FOUND) << c.name << style;
         EXPECT_NE(style.Find("--fw-page-text:" + CssColour(c.pageText) + ";"), wxNOT_FOUND) << c.name << style;
-        EXPECT_NE(style.Find("--fw-link:" + CssColour(c.link) + "}"), wxNOT_FOUND) << c.name << style;
+        EXPECT_NE(style.Find("--fw-link:" + CssColour(c.link) + ";"), wxNOT_FOUND) << c.name << style;
         EXPECT_EQ(ChosenPlayerColour(settings).has_value(), c.background == c.colour) << c.name;
+    }
+}
+
+// The bar dialog's colour is the bar's on a player with annotations (whose looks page
+// opens that dialog) when it is not the colour the dialog starts with.
+TEST(PlayerColourSchemes, AChosenBarColourIsTheBarsOnAPlayerWithAnnotations)
+{
+    const PlayerColourScheme& scheme = PlayerColourSchemes()[1];
+    struct Case {
+        const char* name;
+        bool annotations;
+        uint32_t colour;
+        uint32_t bar, barText;
+    };
+    const Case cases[] = {
+        {"pale", true, 0xE0F0F0, 0xE0F0F0, 0x000000},
+        {"dark", true, 0x401010, 0x401010, 0xFFFFFF},
+        {"unchosen", true, 0x1A1A1A, scheme.bar, scheme.text},
+        {"without annotations", false, 0xE0F0F0, scheme.bar, scheme.text},
+    };
+    for (const Case& c : cases) {
+        ProductionSettings settings;
+        settings.playerPage.layoutName = PlayerSchemeName(scheme);
+        AnnotationsEnabled(settings.playerPage) = c.annotations ? 1 : 0;
+        settings.playerPage.colour2334 = c.colour;
+        const wxString style = PlayerSchemeStyle(settings);
+        EXPECT_NE(style.Find("--fw-bar:" + CssColour(c.bar) + ";"), wxNOT_FOUND) << c.name << style;
+        EXPECT_NE(style.Find("--fw-bar-text:" + CssColour(c.barText) + "}"), wxNOT_FOUND) << c.name << style;
     }
 }
 

@@ -118,7 +118,8 @@ TEST(PlayerPageWriter, TheContentsSeekOrOpenEachChapterAndGoInTheSecondAreaWhenF
 
 // The looks page's switches: the heading and its text, the table of contents and the
 // bar's controls and their size. A player with annotations has a looks page with only
-// the title and time switches: the others keep the page as it is by default.
+// the title and time switches (the others keep the page as it is by default) and a
+// bar dialog that gives the bar a text.
 TEST(PlayerPageWriter, TheLooksPageShapesTheHeadingTheContentsAndTheBar)
 {
     struct Case {
@@ -127,6 +128,7 @@ TEST(PlayerPageWriter, TheLooksPageShapesTheHeadingTheContentsAndTheBar)
         const char* heading; // empty: none
         bool contents, position, time, volume;
         const char* buttonFont;
+        const char* barText = ""; // empty: none
     };
     const Case cases[] = {
         {"all shown", [](PlayerPageSettings& p) { AnnotationsEnabled(p) = 0, p.option1875 = 1; }, "<h1>Holiday</h1>",
@@ -154,8 +156,9 @@ TEST(PlayerPageWriter, TheLooksPageShapesTheHeadingTheContentsAndTheBar)
              p.option1875Alt = 0;
              p.text1868 = "Start box text";
              p.choice1872 = "Large";
+             p.text3129 = "<b>Shop</b>";
          },
-         "<h1>Holiday</h1>", true, true, false, true, "font-size:14px"},
+         "<h1>Holiday</h1>", true, true, false, true, "font-size:14px", "&lt;b&gt;Shop&lt;/b&gt;"},
     };
     PlayerPageContent content = Content();
     content.chapters = {{"Start", 0.0, ""}, {"Middle", 1.25, ""}};
@@ -172,8 +175,12 @@ TEST(PlayerPageWriter, TheLooksPageShapesTheHeadingTheContentsAndTheBar)
         EXPECT_EQ(Has(page, "id=\"time\""), c.time) << c.name;
         EXPECT_EQ(Has(page, "id=\"volume\""), c.volume) << c.name;
         EXPECT_EQ(Has(page, "getElementById('volume')"), c.volume) << "its script comes with it: " << c.name;
-        EXPECT_TRUE(Has(page, wxString("color:var(--fw-text);font:inherit;") + c.buttonFont)) << c.name;
+        EXPECT_TRUE(Has(page, wxString("color:var(--fw-bar-text);font:inherit;") + c.buttonFont)) << c.name;
         EXPECT_TRUE(Has(page, "<title>Holiday</title>")) << "the window title stays the production's: " << c.name;
+        EXPECT_EQ(Has(page, "id=\"bar-text\""), *c.barText != 0) << c.name;
+        if (*c.barText) {
+            EXPECT_TRUE(Has(page, wxString("<span id=\"bar-text\">") + c.barText + "</span>")) << c.name << page;
+        }
     }
 }
 
