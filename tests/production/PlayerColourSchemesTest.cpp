@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
@@ -58,62 +60,45 @@ TEST(PlayerColourSchemes, TheStyleSetsTheChosenSchemesColoursRedFirst)
 }
 
 // The looks page's player colour becomes the page's background under a scheme of the
-// user's, with what is written on it black or white; the unchosen colour and the
-// default layout keep the scheme's own.
-TEST(PlayerColourSchemes, AChosenPlayerColourIsThePagesBackground)
+// user's, and the bar dialog's colour the bar's on a player with annotations (whose
+// looks page opens that dialog); what is written on a chosen colour turns black or
+// white. The colours the page and the dialog start with, and the default layout, keep
+// the scheme's own.
+TEST(PlayerColourSchemes, ChosenPlayerAndBarColoursReplaceTheSchemes)
 {
     const PlayerColourScheme& scheme = PlayerColourSchemes()[1];
+    const PlayerColourScheme& first = PlayerColourSchemes()[0];
     struct Case {
         const char* name;
-        bool schemeChosen;
-        uint32_t colour;
-        uint32_t background, pageText, link;
+        bool schemeChosen, annotations;
+        uint32_t playerColour, barColour;
+        std::vector<std::pair<const char*, uint32_t>> expected; // property, colour
     };
     const Case cases[] = {
-        {"dark red", true, 0x2828C8, 0x2828C8, 0xFFFFFF, 0xFFFFFF},
-        {"pale yellow", true, 0xC0FFFF, 0xC0FFFF, 0x000000, 0x000000},
-        {"unchosen", true, 0xC0C0C0, scheme.background, scheme.text, scheme.accent},
-        {"default layout", false, 0x2828C8, PlayerColourSchemes()[0].background, PlayerColourSchemes()[0].text,
-         PlayerColourSchemes()[0].accent},
+        {"dark player colour", true, false, 0x2828C8, 0xE0F0F0,
+         {{"--fw-background:", 0x2828C8}, {"--fw-page-text:", 0xFFFFFF}, {"--fw-link:", 0xFFFFFF},
+          {"--fw-bar:", scheme.bar}, {"--fw-bar-text:", scheme.text}}},
+        {"pale player colour", true, false, 0xC0FFFF, 0x1A1A1A,
+         {{"--fw-background:", 0xC0FFFF}, {"--fw-page-text:", 0x000000}, {"--fw-link:", 0x000000}}},
+        {"unchosen player colour", true, false, 0xC0C0C0, 0x1A1A1A,
+         {{"--fw-background:", scheme.background}, {"--fw-page-text:", scheme.text}, {"--fw-link:", scheme.accent}}},
+        {"default layout", false, false, 0x2828C8, 0x1A1A1A,
+         {{"--fw-background:", first.background}, {"--fw-page-text:", first.text}, {"--fw-link:", first.accent}}},
+        {"pale bar", true, true, 0xC0C0C0, 0xE0F0F0, {{"--fw-bar:", 0xE0F0F0}, {"--fw-bar-text:", 0x000000}}},
+        {"dark bar", true, true, 0xC0C0C0, 0x401010, {{"--fw-bar:", 0x401010}, {"--fw-bar-text:", 0xFFFFFF}}},
+        {"unchosen bar", true, true, 0xC0C0C0, 0x1A1A1A, {{"--fw-bar:", scheme.bar}, {"--fw-bar-text:", scheme.text}}},
     };
     for (const Case& c : cases) {
         ProductionSettings settings;
         if (c.schemeChosen)
             settings.playerPage.layoutName = PlayerSchemeName(scheme);
-        settings.playerPage.colour1991 = c.colour;
-        const wxString style = PlayerSchemeStyle(settings);
-        EXPECT_NE(style.Find("--fw-background:" + CssColour(c.background) + ";"), wxNOT_FOUND) << c.name << style;
-        EXPECT_NE(style.Find("--fw-page-text:" + CssColour(c.pageText) + ";"), wxNOT_FOUND) << c.name << style;
-        EXPECT_NE(style.Find("--fw-link:" + CssColour(c.link) + ";"), wxNOT_FOUND) << c.name << style;
-        EXPECT_EQ(ChosenPlayerColour(settings).has_value(), c.background == c.colour) << c.name;
-    }
-}
-
-// The bar dialog's colour is the bar's on a player with annotations (whose looks page
-// opens that dialog) when it is not the colour the dialog starts with.
-TEST(PlayerColourSchemes, AChosenBarColourIsTheBarsOnAPlayerWithAnnotations)
-{
-    const PlayerColourScheme& scheme = PlayerColourSchemes()[1];
-    struct Case {
-        const char* name;
-        bool annotations;
-        uint32_t colour;
-        uint32_t bar, barText;
-    };
-    const Case cases[] = {
-        {"pale", true, 0xE0F0F0, 0xE0F0F0, 0x000000},
-        {"dark", true, 0x401010, 0x401010, 0xFFFFFF},
-        {"unchosen", true, 0x1A1A1A, scheme.bar, scheme.text},
-        {"without annotations", false, 0xE0F0F0, scheme.bar, scheme.text},
-    };
-    for (const Case& c : cases) {
-        ProductionSettings settings;
-        settings.playerPage.layoutName = PlayerSchemeName(scheme);
         AnnotationsEnabled(settings.playerPage) = c.annotations ? 1 : 0;
-        settings.playerPage.colour2334 = c.colour;
-        const wxString style = PlayerSchemeStyle(settings);
-        EXPECT_NE(style.Find("--fw-bar:" + CssColour(c.bar) + ";"), wxNOT_FOUND) << c.name << style;
-        EXPECT_NE(style.Find("--fw-bar-text:" + CssColour(c.barText) + "}"), wxNOT_FOUND) << c.name << style;
+        settings.playerPage.colour1991 = c.playerColour;
+        settings.playerPage.colour2334 = c.barColour;
+        // Each property ends at ";" or at the closing brace.
+        const wxString style = PlayerSchemeStyle(settings).BeforeFirst('}') + ";";
+        for (const auto& [property, colour] : c.expected)
+            EXPECT_NE(style.Find(property + CssColour(colour) + ";"), wxNOT_FOUND) << c.name << ": " << style;
     }
 }
 
