@@ -2,11 +2,17 @@
 
 #include <array>
 
+#include "document/DocumentIds.h"
 #include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "production/player/PlayerPageTexts.h"
 #include "resources/StringTable.h"
 
 namespace {
+
+// The colours the looks page and the bar's dialog start with: no colour chosen.
+constexpr uint32_t kUnchosenPlayerColour = 0xC0C0C0;
+constexpr uint32_t kUnchosenBarColour = 0x1A1A1A;
 
 constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue)
 {
@@ -58,10 +64,43 @@ wxString CssColour(uint32_t colour)
     return "#" + PlayerColourText(colour);
 }
 
+std::optional<uint32_t> ChosenPlayerColour(const ProductionSettings& settings)
+{
+    const PlayerPageSettings& page = settings.playerPage;
+    const uint32_t colour = page.colour1991 & 0xFFFFFF;
+    if (colour == kUnchosenPlayerColour || page.layoutName == LoadResourceString(kStrPlayerLayoutName))
+        return std::nullopt;
+    return colour;
+}
+
+std::optional<uint32_t> ChosenBarColour(const ProductionSettings& settings)
+{
+    const PlayerPageSettings& page = settings.playerPage;
+    const uint32_t colour = page.colour2334 & 0xFFFFFF;
+    if (AnnotationsEnabled(page) == 0 || colour == kUnchosenBarColour)
+        return std::nullopt;
+    return colour;
+}
+
+uint32_t ReadableTextColour(uint32_t background)
+{
+    // Relative luminance by the usual weights of red, green and blue.
+    const double luminance =
+        0.299 * (background & 0xFF) + 0.587 * ((background >> 8) & 0xFF) + 0.114 * ((background >> 16) & 0xFF);
+    return luminance >= 140.0 ? 0x000000 : 0xFFFFFF;
+}
+
 wxString PlayerSchemeStyle(const ProductionSettings& settings)
 {
     const PlayerColourScheme& scheme = PlayerSchemeOf(settings.playerPage.layoutName);
-    return wxString::Format("<style>:root{--fw-background:%s;--fw-text:%s;--fw-accent:%s;--fw-bar:%s}</style>\n",
-                            CssColour(scheme.background), CssColour(scheme.text), CssColour(scheme.accent),
-                            CssColour(scheme.bar));
+    const std::optional<uint32_t> chosen = ChosenPlayerColour(settings);
+    const uint32_t background = chosen.value_or(scheme.background);
+    const uint32_t pageText = chosen ? ReadableTextColour(*chosen) : scheme.text;
+    const std::optional<uint32_t> chosenBar = ChosenBarColour(settings);
+    const uint32_t bar = chosenBar.value_or(scheme.bar);
+    const uint32_t barText = chosenBar ? ReadableTextColour(*chosenBar) : scheme.text;
+    return wxString::Format("<style>:root{--fw-background:%s;--fw-text:%s;--fw-accent:%s;--fw-bar:%s;"
+                            "--fw-page-text:%s;--fw-link:%s;--fw-bar-text:%s}</style>\n",
+                            CssColour(background), CssColour(scheme.text), CssColour(scheme.accent), CssColour(bar),
+                            CssColour(pageText), CssColour(chosen ? pageText : scheme.accent), CssColour(barText));
 }

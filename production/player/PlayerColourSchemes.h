@@ -4,6 +4,7 @@
 // layoutName; the player page and its preview take their colours from the row of
 // that name through four CSS custom properties.
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include <wx/string.h>
@@ -29,6 +30,18 @@ const PlayerColourScheme& PlayerSchemeOf(const wxString& layoutName);
 
 // A colour stored 0xBBGGRR as a CSS colour "#RRGGBB".
 wxString CssColour(uint32_t colour);
+// The player colour the looks page chose, when there is one: a colour other than the
+// unchosen 0xC0C0C0 under a scheme of the user's (the default layout draws the player
+// in its own colours, and the looks page offers no colour there).
+std::optional<uint32_t> ChosenPlayerColour(const ProductionSettings& settings);
+// The bar colour the player bar's dialog chose for a player with annotations (whose
+// looks page opens that dialog), when it is not the colour the dialog starts with.
+std::optional<uint32_t> ChosenBarColour(const ProductionSettings& settings);
+// Black or white, whichever reads better on background (0xBBGGRR).
+uint32_t ReadableTextColour(uint32_t background);
 // The page's <style> block that sets --fw-background, --fw-text, --fw-accent and
-// --fw-bar to the colours of the settings' scheme.
+// --fw-bar to the colours of the settings' scheme, --fw-page-text and --fw-link to
+// what is written on the page's background and --fw-bar-text to what is written on the
+// bar. A chosen player or bar colour replaces the scheme's, and what is written on it
+// turns black or white.
 wxString PlayerSchemeStyle(const ProductionSettings& settings);

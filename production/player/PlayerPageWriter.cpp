@@ -9,6 +9,7 @@
 #include "production/player/PlayerAnnotationBlock.h"
 #include "production/player/PlayerArea.h"
 #include "production/player/PlayerColourSchemes.h"
+#include "production/player/PlayerPageLooks.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int IDS_PLAYER_CONTENTS = 1212041;
 constexpr int IDS_PLAYER_PLAY = 1212042;
 constexpr int IDS_PLAYER_PAUSE = 1212043;
 constexpr int IDS_PLAYER_POSITION = 1212044;
+constexpr int IDS_PLAYER_VOLUME = 1212045;
 
 // The whole page. The colours are custom properties on :root so that a colour scheme
 // given after them replaces them; the page loads nothing but the files beside it.
@@ -28,31 +30,32 @@ constexpr const char* kPlayerPage = R"PAGE(<!DOCTYPE html>
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; media-src 'self'; img-src 'self'; style-src 'self' 'unsafe-inline'; script-src 'self' 'unsafe-inline'">
 <title>{{title}}</title>
 <style>
-:root{--fw-background:#1e1e1e;--fw-text:#e8e8e8;--fw-accent:#7fb2e5;--fw-bar:#505050}
-body{margin:0;padding:12px;background:var(--fw-background);color:var(--fw-text);font:14px sans-serif}
+:root{--fw-background:#1e1e1e;--fw-text:#e8e8e8;--fw-accent:#7fb2e5;--fw-bar:#505050;--fw-page-text:#e8e8e8;--fw-link:#7fb2e5;--fw-bar-text:#e8e8e8}
+body{margin:0;padding:12px;background:var(--fw-background);color:var(--fw-page-text);font:14px sans-serif}
 h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #player{position:relative;width:{{totalWidth}}px;height:{{totalHeight}}px;background:#000}
 .area{position:absolute;overflow:hidden;box-sizing:border-box}
 .area video{display:block;width:100%;height:100%;background:#000}
-#second{overflow:auto}
-#bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar)}
-#bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-text);border-radius:3px;background:transparent;color:var(--fw-text);font:inherit;cursor:pointer}
+#second{overflow:auto;background:var(--fw-background)}
+#bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar);color:var(--fw-bar-text)}
+#bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-bar-text);border-radius:3px;background:transparent;color:var(--fw-bar-text);font:inherit;font-size:{{buttonFont}}px;cursor:pointer}
 #bar input{flex:1 1 24px;min-width:24px;margin:0;accent-color:var(--fw-accent)}
+#bar #volume{flex:0 1 64px}
+#bar-text{flex:0 1 auto;min-width:0;overflow:hidden;white-space:nowrap;text-overflow:ellipsis}
 #time{flex:0 1 auto;min-width:0;overflow:hidden;font-size:12px;font-variant-numeric:tabular-nums;white-space:nowrap}
 #contents{max-width:{{totalWidth}}px;margin-top:10px}
 #second #contents{margin:0;padding:8px}
 #contents h2{margin:0 0 6px;font-size:15px}
 #contents ol{margin:0;padding-left:22px}
-#contents button{padding:2px 0;border:0;background:none;color:var(--fw-accent);font:inherit;text-align:left;cursor:pointer}
+#contents button{padding:2px 0;border:0;background:none;color:var(--fw-link);font:inherit;text-align:left;cursor:pointer}
 #contents button:hover,#contents button:focus{text-decoration:underline}
-#contents button.current{color:var(--fw-text);font-weight:600}
-a{color:var(--fw-accent)}
+#contents button.current{color:var(--fw-page-text);font-weight:600}
+a{color:var(--fw-link)}
 .note{max-width:40em}
 </style>
 {{schemeStyle}}</head>
 <body>
-<h1>{{title}}</h1>
-{{player}}
+{{heading}}{{player}}
 {{contents}}
 {{script}}
 </body>
@@ -70,9 +73,7 @@ constexpr const char* kPlayerFrame = R"PAGE(<div id="player">
 
 constexpr const char* kPlayerBar = R"PAGE(<div id="bar" class="area" style="{{barPlace}}">
 <button id="play" type="button" data-play="{{play}}" data-pause="{{pause}}">{{play}}</button>
-<input id="position" type="range" min="0" max="1000" value="0" aria-label="{{position}}">
-<span id="time">0:00</span>
-</div>
+{{controls}}</div>
 )PAGE";
 
 // Plays, seeks and follows the chapters; the companion video keeps to the main one.
@@ -159,6 +160,53 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
 </script>
 )PAGE";
 
+// The volume control, on a bar that has one.
+constexpr const char* kVolumeScript = R"PAGE(<script>
+(function () {
+  var video = document.getElementById('main-video');
+  var volume = document.getElementById('volume');
+  volume.value = String(Math.round(video.volume * 100));
+  volume.addEventListener('input', function () { video.volume = volume.value / 100; });
+})();
+</script>
+)PAGE";
+
+// The bar's controls after its play button, as the looks ask for them.
+wxString BarControls(const PlayerPageLooks& looks)
+{
+    wxString controls;
+    if (looks.position)
+        controls += wxString::Format(
+            "<input id=\"position\" type=\"range\" min=\"0\" max=\"1000\" value=\"0\" aria-label=\"%s\">\n",
+            PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_POSITION)));
+    if (looks.time)
+        controls += "<span id=\"time\">0:00</span>\n";
+    if (looks.volume)
+        controls += wxString::Format(
+            "<input id=\"volume\" type=\"range\" min=\"0\" max=\"100\" value=\"100\" aria-label=\"%s\">\n",
+            PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_VOLUME)));
+    if (!looks.barText.empty())
+        controls += "<span id=\"bar-text\">" + PageTemplate::EscapeMarkup(looks.barText) + "</span>\n";
+    return controls;
+}
+
+int ButtonFontPixels(PlayerButtonSize size)
+{
+    switch (size) {
+    case PlayerButtonSize::Small: return 11;
+    case PlayerButtonSize::Large: return 18;
+    case PlayerButtonSize::Standard: break;
+    }
+    return 14;
+}
+
+wxString HeadingMarkup(const PlayerPageLooks& looks, const wxString& title)
+{
+    if (!looks.heading)
+        return wxString();
+    return "<h1>" + PageTemplate::EscapeMarkup(looks.headingText.empty() ? title : looks.headingText) + "</h1>\n";
+}
+
 // Flash movies and their video files play in no current browser: a video element
 // would stay an empty box.
 bool BrowsersPlay(const wxString& videoPath)
@@ -215,9 +263,13 @@ wxString PlayerPagePath(const wxString& videoPath)
 
 wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSettings& settings)
 {
+    const PlayerPageLooks looks = PlayerPageLooksOf(settings);
+    const wxString buttonFont = wxString::Format("%d", ButtonFontPixels(looks.buttons));
     if (!BrowsersPlay(content.videoPath))
-        return PageTemplate::Fill(kPlayerPage, {{"title", content.title}},
-                                  {{"schemeStyle", PlayerSchemeStyle(settings)}, {"player", NoteMarkup(content.videoPath)}});
+        return PageTemplate::Fill(kPlayerPage, {{"title", content.title}, {"buttonFont", buttonFont}},
+                                  {{"schemeStyle", PlayerSchemeStyle(settings)},
+                                   {"heading", HeadingMarkup(looks, content.title)},
+                                   {"player", NoteMarkup(content.videoPath)}});
 
     PlayerAreaShape shape;
     shape.video = content.video;
@@ -231,7 +283,7 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
 
     // The second area shows the companion video, or beside the video the table of
     // contents; inset, it would hide the video, so the table goes under the player.
-    const wxString contents = ContentsMarkup(content.chapters);
+    const wxString contents = looks.contents ? ContentsMarkup(content.chapters) : wxString();
     const bool contentsInSecond = shape.secondShown && areas.secondBeside && content.companionPath.empty();
     wxString second;
     if (shape.secondShown && (contentsInSecond || !content.companionPath.empty()))
@@ -245,8 +297,8 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
         areas.bar.height > 0
             ? PageTemplate::Fill(kPlayerBar, {{"barPlace", PlayerAreaStyle(areas.bar)},
                                               {"play", LoadResourceString(IDS_PLAYER_PLAY)},
-                                              {"pause", LoadResourceString(IDS_PLAYER_PAUSE)},
-                                              {"position", LoadResourceString(IDS_PLAYER_POSITION)}})
+                                              {"pause", LoadResourceString(IDS_PLAYER_PAUSE)}},
+                                 {{"controls", BarControls(looks)}})
             : wxString();
     const wxString frame = PageTemplate::Fill(
         kPlayerFrame, {{"videoPlace", PlayerAreaStyle(areas.video)}},
@@ -259,11 +311,14 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
     return PageTemplate::Fill(kPlayerPage,
                               {{"title", content.title},
                                {"totalWidth", wxString::Format("%d", areas.total.width)},
-                               {"totalHeight", wxString::Format("%d", areas.total.height)}},
+                               {"totalHeight", wxString::Format("%d", areas.total.height)},
+                               {"buttonFont", buttonFont}},
                               {{"schemeStyle", PlayerSchemeStyle(settings)},
+                               {"heading", HeadingMarkup(looks, content.title)},
                                {"player", frame},
                                {"contents", contentsInSecond ? wxString() : contents},
-                               {"script", kPlayerScript}});
+                               {"script", wxString(kPlayerScript) +
+                                              (areas.bar.height > 0 && looks.volume ? kVolumeScript : "")}});
 }
 
 bool WritePlayerPage(const PlayerPageContent& content, const ProductionSettings& settings)

@@ -418,9 +418,10 @@ int ProductionSession::Run(bool noDialog)
         list.SetTitle(LoadResourceString(recordedProduction ? IDS_PRODUCING_RECORDED : IDS_PRODUCING));
         list.SetStatusText(LoadResourceString(IDS_PRODUCTION_STATUS));
     }
-    // The player outputs without the package stream write their player page now; the
-    // page goes with the run's other outputs when it is discarded.
-    if (IsPlayerOutputType(type) && !PackageStreamOn(*settings) && PlayerPageOn(*settings)) {
+    // The player outputs without the package stream write their player page now, with
+    // or without annotations (the looks page of a player without them shapes it too);
+    // the page goes with the run's other outputs when it is discarded.
+    if (IsPlayerOutputType(type) && !PackageStreamOn(*settings)) {
         const wxString& video = lists.main.targets.front();
         int width = 0, height = 0;
         exportJob->GetFrameSize(&width, &height);

@@ -124,6 +124,7 @@ std::span<const StringEntry> ProductionStrings()
         {1212042, "Play"},
         {1212043, "Pause"},
         {1212044, "Position"},
+        {1212045, "Volume"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -6,7 +6,10 @@
 
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/vlbox.h>
 
 #if FW_HAVE_WEBVIEW
@@ -29,6 +32,7 @@
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
 #include "ui/dialogs/core/OutputSizeIds.h"
+#include "ui/toolkit/controls/ColourSwatchButton.h"
 #include "ui/wizards/player/PlayerOptionsSheet.h"
 #include "ui/wizards/player/PlayerSchemeCombo.h"
 #include "ui/wizards/player/ProductionPage1940.h"
@@ -384,6 +388,71 @@ protected:
 TEST_F(PlayerTypeTest, PackagedMovie) { ProduceAndCheck(OutputType::Player); }
 TEST_F(PlayerTypeTest, StreamedVideo) { ProduceAndCheck(OutputType::PlayerStream); }
 TEST_F(PlayerTypeTest, Mpeg4Video) { ProduceAndCheck(OutputType::PlayerMpeg4); }
+
+// The options sheet opened from the player page: the looks page's player colour,
+// heading, contents switch and bar controls reach the produced page, whose table of
+// contents comes from the chapter markers though no chapter page was ever opened.
+TEST_F(PlayerTypeTest, TheLooksPageShapesTheProducedPage)
+{
+    MainFrame& frame = ShownFrameWithChapters();
+    TimelineModel* model = frame.GetDocument().GetModel();
+    int id = -1;
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ProductionSettings& settings = frame.GetSettings();
+    settings.output.format.outputType = OutputType::PlayerMpeg4;
+    settings.playerPage.option2388 = 1; // the player bar shown
+    AnnotationsEnabled(settings.playerPage) = 0;
+    settings.playerPage.layoutName = PlayerSchemeName(PlayerColourSchemes()[1]);
+    const RgbColour picked{200, 40, 40};
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Second video inside the video");
+        m_driver.WithDialog<PlayerOptionsSheet>(
+            [&] { m_driver.Click(page.OptionsLink()); },
+            [&](PlayerOptionsSheet& sheet) {
+                EXPECT_EQ(sheet.FindPage(PlayerOptionsPageKind::Contents), nullptr) << "no chapter page to open";
+                wxWindow* looks = sheet.FindPage(PlayerOptionsPageKind::AppearanceStandard);
+                ASSERT_NE(looks, nullptr);
+                sheet.Pages()->SetSelection(size_t(sheet.Pages()->FindPage(looks)));
+                ASSERT_TRUE(RunLoopUntil([&] { return looks->IsShownOnScreen(); }));
+                PumpFor(200ms);
+                m_driver.Click(m_driver.Find<wxCheckBox>(*looks, PlayerOptionsId::ShowPosition));
+                m_driver.Click(m_driver.Find<wxCheckBox>(*looks, PlayerOptionsId::ShowTime));
+                m_driver.Type(m_driver.Find<wxTextCtrl>(*looks, PlayerOptionsId::TitleText), "Our trip");
+                auto* colour = m_driver.Find<ColourSwatchButton>(*looks, PlayerOptionsId::PlayerColour);
+                ASSERT_NE(colour, nullptr);
+                ASSERT_TRUE(colour->IsEnabled()) << "a scheme of the user's lets the colour change";
+                // The grid popup takes no simulated input over a modal sheet under Xvfb;
+                // the pick is handed to the swatch as the popup hands it.
+                colour->SetColour(picked);
+                wxCommandEvent changed(EVT_COLOUR_SWATCH_CHANGED, colour->GetId());
+                changed.SetEventObject(colour);
+                colour->ProcessWindowEvent(changed);
+                SaveWindowPicture(sheet, "player-looks-page");
+                m_driver.Click(sheet.FindWindow(wxID_OK));
+            });
+        EXPECT_EQ(wizard.settings->playerPage.option1871, 0);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    const std::filesystem::path page = OutputWith(".mp4").replace_extension(".html");
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup)) << page;
+    ProducedPageView view(PathText(page));
+    if (!view.View())
+        GTEST_SKIP() << "built without a web view";
+    ASSERT_TRUE(view.WaitFor([](const auto& state) { return state.count("button.Late") && state.count("bar"); }))
+        << "the table of contents from the markers:\n" << view.Described() << markup;
+    EXPECT_TRUE(view.Latest().count("button.Intro")) << view.Described();
+    EXPECT_EQ(view.Latest().at("background"),
+              wxString::Format("rgb(%d, %d, %d)", picked.red, picked.green, picked.blue));
+    EXPECT_EQ(view.Latest().at("bar"), "play,time,volume") << "the position slider was switched off, the time on";
+    EXPECT_EQ(view.Latest().at("heading"), "Our trip");
+    view.SaveScreenshot("player-page-looks-large.png");
+    EXPECT_TRUE(view.Resize(wxSize(360, 300)));
+    view.SaveScreenshot("player-page-looks-small.png");
+}
 
 void PlayerTypeTest::ProduceAndCheck(uint32_t type)
 {

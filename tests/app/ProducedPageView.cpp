@@ -26,7 +26,12 @@ constexpr const char* kPageProbe = R"PROBE((function () {
   function report() {
     var note = document.getElementById('note');
     var lines = ['videos=' + videos.length, 'note=' + (note ? note.offsetHeight : 0),
-                 'width=' + window.innerWidth];
+                 'width=' + window.innerWidth, 'background=' + getComputedStyle(document.body).backgroundColor];
+    var bar = document.getElementById('bar');
+    if (bar)
+      lines.push('bar=' + Array.prototype.map.call(bar.children, function (c) { return c.id; }).join(','));
+    var heading = document.querySelector('h1');
+    lines.push('heading=' + (heading ? heading.textContent : ''));
     if (video)
       lines.push('time=' + video.currentTime, 'duration=' + video.duration, 'frames=' + frames(),
                  'paused=' + video.paused,

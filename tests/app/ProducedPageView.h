@@ -5,8 +5,9 @@
 // headless run has no one to hear them) and reports the page's state ten times a
 // second: the main video's time, length, decoded frames and state, the companion
 // video's time, the table of contents' current entry, the note shown instead of a
-// player, and where each button and slider of the page is and how wide, which the test
-// clicks for real.
+// player, the page's background colour, heading and the ids of the player bar's
+// controls, and where each button and slider of the page is and how wide, which the
+// test clicks for real.
 #include <functional>
 #include <map>
 #include <string>

@@ -5,8 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "production/player/PlayerColourSchemes.h"
 #include "production/player/PlayerPageWriter.h"
 #include "tests/support/PathText.h"
@@ -54,6 +57,49 @@ TEST(PlayerColourSchemes, TheStyleSetsTheChosenSchemesColoursRedFirst)
                                            {"--fw-bar:", last.bar}})
         EXPECT_NE(style.Find(property + CssColour(colour)), wxNOT_FOUND) << property << " in " << style;
     EXPECT_EQ(CssColour(0x563412), "#123456") << "stored 0xBBGGRR";
+}
+
+// The looks page's player colour becomes the page's background under a scheme of the
+// user's, and the bar dialog's colour the bar's on a player with annotations (whose
+// looks page opens that dialog); what is written on a chosen colour turns black or
+// white. The colours the page and the dialog start with, and the default layout, keep
+// the scheme's own.
+TEST(PlayerColourSchemes, ChosenPlayerAndBarColoursReplaceTheSchemes)
+{
+    const PlayerColourScheme& scheme = PlayerColourSchemes()[1];
+    const PlayerColourScheme& first = PlayerColourSchemes()[0];
+    struct Case {
+        const char* name;
+        bool schemeChosen, annotations;
+        uint32_t playerColour, barColour;
+        std::vector<std::pair<const char*, uint32_t>> expected; // property, colour
+    };
+    const Case cases[] = {
+        {"dark player colour", true, false, 0x2828C8, 0xE0F0F0,
+         {{"--fw-background:", 0x2828C8}, {"--fw-page-text:", 0xFFFFFF}, {"--fw-link:", 0xFFFFFF},
+          {"--fw-bar:", scheme.bar}, {"--fw-bar-text:", scheme.text}}},
+        {"pale player colour", true, false, 0xC0FFFF, 0x1A1A1A,
+         {{"--fw-background:", 0xC0FFFF}, {"--fw-page-text:", 0x000000}, {"--fw-link:", 0x000000}}},
+        {"unchosen player colour", true, false, 0xC0C0C0, 0x1A1A1A,
+         {{"--fw-background:", scheme.background}, {"--fw-page-text:", scheme.text}, {"--fw-link:", scheme.accent}}},
+        {"default layout", false, false, 0x2828C8, 0x1A1A1A,
+         {{"--fw-background:", first.background}, {"--fw-page-text:", first.text}, {"--fw-link:", first.accent}}},
+        {"pale bar", true, true, 0xC0C0C0, 0xE0F0F0, {{"--fw-bar:", 0xE0F0F0}, {"--fw-bar-text:", 0x000000}}},
+        {"dark bar", true, true, 0xC0C0C0, 0x401010, {{"--fw-bar:", 0x401010}, {"--fw-bar-text:", 0xFFFFFF}}},
+        {"unchosen bar", true, true, 0xC0C0C0, 0x1A1A1A, {{"--fw-bar:", scheme.bar}, {"--fw-bar-text:", scheme.text}}},
+    };
+    for (const Case& c : cases) {
+        ProductionSettings settings;
+        if (c.schemeChosen)
+            settings.playerPage.layoutName = PlayerSchemeName(scheme);
+        AnnotationsEnabled(settings.playerPage) = c.annotations ? 1 : 0;
+        settings.playerPage.colour1991 = c.playerColour;
+        settings.playerPage.colour2334 = c.barColour;
+        // Each property ends at ";" or at the closing brace.
+        const wxString style = PlayerSchemeStyle(settings).BeforeFirst('}') + ";";
+        for (const auto& [property, colour] : c.expected)
+            EXPECT_NE(style.Find(property + CssColour(colour) + ";"), wxNOT_FOUND) << c.name << ": " << style;
+    }
 }
 
 TEST(PlayerColourSchemes, TheProducedPlayerPagesHeadCarriesTheChosenColours)

@@ -116,6 +116,74 @@ TEST(PlayerPageWriter, TheContentsSeekOrOpenEachChapterAndGoInTheSecondAreaWhenF
     EXPECT_TRUE(Has(page, "data-start=\"0.000\" data-file=\"player_1.mp4\">Two &amp; more</button>")) << page;
 }
 
+// The looks page's switches: the heading and its text, the table of contents and the
+// bar's controls and their size. A player with annotations has a looks page with only
+// the title and time switches (the others keep the page as it is by default) and a
+// bar dialog that gives the bar a text.
+TEST(PlayerPageWriter, TheLooksPageShapesTheHeadingTheContentsAndTheBar)
+{
+    struct Case {
+        const char* name;
+        void (*set)(PlayerPageSettings&);
+        const char* heading; // empty: none
+        bool contents, position, time, volume;
+        const char* buttonFont;
+        const char* barText = ""; // empty: none
+    };
+    const Case cases[] = {
+        {"all shown", [](PlayerPageSettings& p) { AnnotationsEnabled(p) = 0, p.option1875 = 1; }, "<h1>Holiday</h1>",
+         true, true, true, true, "font-size:14px"},
+        {"own title, large buttons",
+         [](PlayerPageSettings& p) {
+             AnnotationsEnabled(p) = 0;
+             p.text1868 = " <Our> trip ";
+             p.choice1872 = "Large";
+         },
+         "<h1>&lt;Our&gt; trip</h1>", true, true, false, true, "font-size:18px"},
+        {"nothing but the play button",
+         [](PlayerPageSettings& p) {
+             AnnotationsEnabled(p) = 0;
+             p.option1863 = p.option1873 = p.option1870 = p.option1871 = p.option1875 = 0;
+             p.choice1872 = "Small";
+         },
+         "", false, false, false, false, "font-size:11px"},
+        {"a size no entry has", [](PlayerPageSettings& p) { AnnotationsEnabled(p) = 0, p.choice1872 = "Huge"; },
+         "<h1>Holiday</h1>", true, true, false, true, "font-size:14px"},
+        {"with annotations: their own time switch, the rest as by default",
+         [](PlayerPageSettings& p) {
+             AnnotationsEnabled(p) = 1;
+             p.option1873 = p.option1870 = p.option1871 = p.option1875 = 0;
+             p.option1875Alt = 0;
+             p.text1868 = "Start box text";
+             p.choice1872 = "Large";
+             p.text3129 = "<b>Shop</b>";
+         },
+         "<h1>Holiday</h1>", true, true, false, true, "font-size:14px", "&lt;b&gt;Shop&lt;/b&gt;"},
+    };
+    PlayerPageContent content = Content();
+    content.chapters = {{"Start", 0.0, ""}, {"Middle", 1.25, ""}};
+    for (const Case& c : cases) {
+        ProductionSettings settings = WithBar();
+        c.set(settings.playerPage);
+        const wxString page = BuildPlayerPage(content, settings);
+        EXPECT_EQ(Has(page, "<h1>"), *c.heading != 0) << c.name << "\n" << page;
+        if (*c.heading) {
+            EXPECT_TRUE(Has(page, c.heading)) << c.name << "\n" << page;
+        }
+        EXPECT_EQ(Has(page, "id=\"contents\""), c.contents) << c.name;
+        EXPECT_EQ(Has(page, "id=\"position\""), c.position) << c.name;
+        EXPECT_EQ(Has(page, "id=\"time\""), c.time) << c.name;
+        EXPECT_EQ(Has(page, "id=\"volume\""), c.volume) << c.name;
+        EXPECT_EQ(Has(page, "getElementById('volume')"), c.volume) << "its script comes with it: " << c.name;
+        EXPECT_TRUE(Has(page, wxString("color:var(--fw-bar-text);font:inherit;") + c.buttonFont)) << c.name;
+        EXPECT_TRUE(Has(page, "<title>Holiday</title>")) << "the window title stays the production's: " << c.name;
+        EXPECT_EQ(Has(page, "id=\"bar-text\""), *c.barText != 0) << c.name;
+        if (*c.barText) {
+            EXPECT_TRUE(Has(page, wxString("<span id=\"bar-text\">") + c.barText + "</span>")) << c.name << page;
+        }
+    }
+}
+
 TEST(PlayerPageWriter, EscapesProjectTextsAndLoadsOnlyItsOwnFiles)
 {
     TempDir dir;

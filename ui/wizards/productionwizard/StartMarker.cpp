@@ -91,10 +91,14 @@ void PrepareChapters(ProductionWizard& wizard)
     if (!wizard.settings)
         return;
     ProductionSettings& settings = *wizard.settings;
-    if (!IsNamedBySettings(wizard, settings) || !Ensure(wizard, settings))
-        return;
-    TakeStoredName(wizard, settings);
-    CheckTreePage::ApplyChapters(settings, RendererCopy(wizard));
+    const bool named = IsNamedBySettings(wizard, settings) && Ensure(wizard, settings);
+    if (named)
+        TakeStoredName(wizard, settings);
+    // A project without markers has no chapters to list, and its production stays whole.
+    TimelineRenderer* renderer = RendererCopy(wizard);
+    if (named || (renderer && std::any_of(renderer->markers.begin(), renderer->markers.end(),
+                                          [](const auto& marker) { return marker && marker->listed; })))
+        CheckTreePage::ApplyChapters(settings, renderer);
 }
 
 } // namespace StartMarker

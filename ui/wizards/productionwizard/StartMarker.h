@@ -23,8 +23,10 @@ TimelineMarker* Find(const ProductionWizard& wizard);
 void TakeStoredName(ProductionWizard& wizard, const ProductionSettings& settings);
 // Keeps the marker's name in the settings when the settings name it.
 void StoreName(ProductionWizard& wizard, ProductionSettings& settings);
-// Before a production from a page other than the chapter page: when the sheet's
-// settings name the marker, it is made, named and listed in the renderer copy's chapters.
+// Before a production from a page other than the chapter page: when the renderer copy
+// has listed markers, its chapters are rebuilt from them as the chapter page lists them
+// by default (whether or not that page was ever shown); when the sheet's settings name
+// the start marker, it is made, named and listed first.
 void PrepareChapters(ProductionWizard& wizard);
 
 } // namespace StartMarker
