@@ -1,5 +1,12 @@
 #include "production/encoding/GifFileOutput.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/files/PathHelpers.h"
+#include "platform/files/WriteFailureText.h"
+
 extern "C" {
 #include <libavutil/mathematics.h>
 }
@@ -49,9 +56,28 @@ HResult GifFileOutput::Finish(wxString* error)
         *error = "The animation has no pictures";
         return E_FAIL;
     }
-    wxString reason;
-    if (Failed(SaveGif(m_builder.Build(FrameTimeMs(m_frames)), m_path, &reason))) {
-        *error = wxString::Format("%s could not be written: %s", m_path, reason);
+    // Written where the render was asked to write, as the other outputs are: the path is
+    // the render's own, and a full disk must be told as such.
+    const std::vector<uint8_t> bytes = EncodeGif(m_builder.Build(FrameTimeMs(m_frames)));
+    const int file = ::open(PathBytes(m_path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) {
+        *error = WriteFailureText(m_path, errno);
+        return E_FAIL;
+    }
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            *error = WriteFailureText(m_path, count < 0 ? errno : ENOSPC);
+            ::close(file);
+            return E_FAIL;
+        }
+        written += static_cast<size_t>(count);
+    }
+    if (::close(file) != 0) {
+        *error = WriteFailureText(m_path, errno);
         return E_FAIL;
     }
     return S_OK;

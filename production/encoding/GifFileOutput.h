@@ -26,7 +26,7 @@ public:
     int Height() const { return m_height; }
     // One picture of any format; scaled to the output size where it differs.
     HResult Write(const AVFrame& picture, wxString* error);
-    // Chooses the palette and writes the file.
+    // Chooses the palette and writes the file; error names a full disk as such.
     HResult Finish(wxString* error);
     int64_t FramesWritten() const { return m_frames; }
 
