@@ -39,13 +39,11 @@ namespace {
 
 constexpr int kJobWidth = 32, kJobHeight = 24, kJobRate = 10;
 
-// A lossless AVI of the frames (of the first frame's size), at 10 fps.
-void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
+// Writes the frames (of the first frame's size) at 10 fps with the container and
+// codec of settings.
+void WriteFrames(EncoderSettings settings, const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
 {
-    EncoderSettings settings;
     settings.path = PathText(path);
-    settings.container = "avi";
-    settings.videoCodec = "ffvhuff";
     settings.width = frames.front().Width();
     settings.height = frames.front().Height();
     settings.rateNumerator = kJobRate;
@@ -53,7 +51,16 @@ void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& fr
     ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
     for (const RgbFrame& frame : frames)
         ASSERT_EQ(encoder.WriteVideo(frame), S_OK);
-    ASSERT_EQ(encoder.Finish(), S_OK);
+    ASSERT_EQ(encoder.Finish(), S_OK) << encoder.ErrorText();
+}
+
+// A lossless AVI of the frames.
+void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
+{
+    EncoderSettings settings;
+    settings.container = "avi";
+    settings.videoCodec = "ffvhuff";
+    WriteFrames(settings, path, frames);
 }
 
 RgbFrame Solid(uint32_t colour)
@@ -91,16 +98,8 @@ GifLayout ReadGifLayout(const std::vector<uint8_t>& bytes)
 void WriteGif(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
 {
     EncoderSettings settings;
-    settings.path = PathText(path);
     ASSERT_TRUE(ChooseEncoder(5, nullptr, settings, nullptr));
-    settings.width = frames.front().Width();
-    settings.height = frames.front().Height();
-    settings.rateNumerator = kJobRate;
-    MediaFileEncoder encoder;
-    ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
-    for (const RgbFrame& frame : frames)
-        ASSERT_EQ(encoder.WriteVideo(frame), S_OK);
-    ASSERT_EQ(encoder.Finish(), S_OK) << encoder.ErrorText();
+    WriteFrames(settings, path, frames);
 }
 
 GifLayout ExportGif(const TempDir& dir, const std::vector<RgbFrame>& frames)
