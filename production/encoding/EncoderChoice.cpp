@@ -13,6 +13,7 @@
 #include "platform/avi/FourCC.h"
 #include "platform/movie/MovieSession.h"
 #include "platform/wm/EncoderProfileText.h"
+#include "production/encoding/GifFileOutput.h"
 #include "production/format/MovieExportSettingsAtoms.h"
 #include "production/session/ProductionIds.h"
 #include "resources/StringTable.h"
@@ -227,6 +228,11 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         }
         return true;
     }
+    case 5: // the animated GIF, written straight from the render
+        settings.container = GifFileOutput::kContainer;
+        settings.videoCodec = "gif";
+        settings.withAudio = false;
+        return true;
     default:
         settings.container = "avi";
         settings.videoCodec = "ffvhuff";

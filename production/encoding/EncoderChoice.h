@@ -4,8 +4,9 @@
 // in a QuickTime movie (in MP4 when its file is named .mp4); type 0 an AVI with the video codec the settings name by FOURCC
 // (our lossless screen codec when they name none) and PCM sound; type 4 ASF with WMV 8
 // and WMA 2; type 8 an SWF movie and type 9 an FLV file, both Flash video with MP3;
-// the render-to-file types (1, 2, 10, 11, 13) MP3 sound alone. Every other type
-// renders an intermediate AVI in a fast lossless codec for its back end.
+// the render-to-file types (1, 2, 10, 11, 13) MP3 sound alone; type 5 our own animated
+// GIF without sound. Every other type renders an intermediate AVI in a fast lossless
+// codec for its back end.
 #include <cstdint>
 
 #include <wx/string.h>

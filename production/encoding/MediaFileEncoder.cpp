@@ -8,6 +8,7 @@
 #include "platform/media/probe/FfmpegHandles.h"
 #include "platform/media/probe/FrameConverter.h"
 #include "platform/media/probe/SoundResampler.h"
+#include "production/encoding/GifFileOutput.h"
 
 extern "C" {
 #include <libavutil/audio_fifo.h>
@@ -97,9 +98,19 @@ bool IsSubsampled(AVPixelFormat format)
 
 HResult MediaFileEncoder::Open(const EncoderSettings& settings, wxString* error)
 {
-    m_state = std::make_unique<State>();
+    m_state.reset();
+    m_gif.reset();
     m_videoFrames = 0;
     m_path = settings.path;
+    if (settings.container == GifFileOutput::kContainer) {
+        m_gif = std::make_unique<GifFileOutput>();
+        const HResult opened = m_gif->Open(settings.path, settings.width, settings.height, settings.rateNumerator,
+                                           settings.rateDenominator, &m_error);
+        if (error)
+            *error = m_error;
+        return opened;
+    }
+    m_state = std::make_unique<State>();
     State& s = *m_state;
     const auto report = [&](HResult result) {
         if (error)
@@ -278,6 +289,12 @@ int EncodeAndWrite(AVFormatContext* format, AVCodecContext* codec, AVStream* str
 MediaFileEncoder::PictureFormat MediaFileEncoder::VideoPictureFormat() const
 {
     PictureFormat format;
+    if (m_gif) {
+        format.format = AV_PIX_FMT_BGRA;
+        format.width = m_gif->Width();
+        format.height = m_gif->Height();
+        return format;
+    }
     if (!m_state || !m_state->video)
         return format;
     const AVFrame& picture = *m_state->videoFrame;
@@ -309,6 +326,8 @@ HResult MediaFileEncoder::WriteVideo(const RgbFrame& frame)
 
 HResult MediaFileEncoder::WriteVideo(const AVFrame& picture)
 {
+    if (m_gif)
+        return m_gif->Write(picture, &m_error);
     if (!m_state || !m_state->headerWritten)
         return E_UNEXPECTED;
     State& s = *m_state;
@@ -341,6 +360,8 @@ HResult MediaFileEncoder::WriteVideo(const AVFrame& picture)
 
 HResult MediaFileEncoder::WriteAudio(const int16_t* samples, int frameCount)
 {
+    if (m_gif)
+        return S_OK; // a GIF has no sound
     if (!m_state || !m_state->headerWritten)
         return E_UNEXPECTED;
     State& s = *m_state;
@@ -373,8 +394,18 @@ HResult MediaFileEncoder::WriteAudio(const int16_t* samples, int frameCount)
     return S_OK;
 }
 
+int64_t MediaFileEncoder::VideoFramesWritten() const
+{
+    return m_gif ? m_gif->FramesWritten() : m_videoFrames;
+}
+
 HResult MediaFileEncoder::Finish()
 {
+    if (m_gif) {
+        const HResult finished = m_gif->Finish(&m_error);
+        m_gif.reset();
+        return finished;
+    }
     if (!m_state || !m_state->headerWritten)
         return E_UNEXPECTED;
     State& s = *m_state;

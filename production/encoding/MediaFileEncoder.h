@@ -1,8 +1,9 @@
 #pragma once
 // Writes one media file with libavformat and libavcodec: pictures of 32-bit BGRA
 // pixels and interleaved 16-bit PCM in, one video and/or one audio stream out, in the
-// container and with the codecs named (no video codec: a sound-only file). Calls come from one thread at a time;
-// the encoders run their own threads.
+// container and with the codecs named (no video codec: a sound-only file). The
+// container "gif" is our own animated GIF (GifFileOutput), which takes no sound.
+// Calls come from one thread at a time; the encoders run their own threads.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ struct EncoderSettings {
     bool onlyGivenTags = false;
 };
 
+class GifFileOutput;
+
 class MediaFileEncoder {
 public:
     MediaFileEncoder();
@@ -75,7 +78,7 @@ public:
     // Drains the encoders and writes the trailer.
     HResult Finish();
     const wxString& ErrorText() const { return m_error; }
-    int64_t VideoFramesWritten() const { return m_videoFrames; }
+    int64_t VideoFramesWritten() const;
 
 private:
     struct State;
@@ -84,6 +87,7 @@ private:
     HResult OpenAudio(const EncoderSettings& settings);
     HResult EncodePicture(AVFrame& picture);
     std::unique_ptr<State> m_state;
+    std::unique_ptr<GifFileOutput> m_gif; // instead of m_state for a GIF
     wxString m_error;
     wxString m_path; // the file being written
     int64_t m_videoFrames = 0;

@@ -109,7 +109,7 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
         fade->stream = StreamTransition;
         fade->start = start;
         fade->end = end;
-        fade->transitionType = static_cast<int>(TransitionType::CrossFade);
+        fade->transitionType = project.transitionType;
         model.InsertItem(std::move(fade));
     }
     for (const GeneratedCaption& generated : project.captions) {

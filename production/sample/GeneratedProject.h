@@ -28,6 +28,7 @@ struct GeneratedProject {
     double frameRate = 30.0;
     std::vector<GeneratedClip> clips;
     std::vector<std::pair<int64_t, int64_t>> crossFades; // start, end
+    int transitionType = 1; // of the transitions in crossFades (TransitionType: 1 cross-fade)
     std::vector<GeneratedCaption> captions;
     bool sizeConfirmed = false; // opened, the project does not ask for its dimensions
 };

@@ -15,7 +15,7 @@
 
 wxString IntermediateExtension(uint32_t outputType)
 {
-    const bool readByBackEnd = outputType == 3 || outputType == 5 || outputType == 6;
+    const bool readByBackEnd = outputType == 3 || outputType == 6;
     return readByBackEnd ? wxString("avi") : OutputExtension(outputType);
 }
 

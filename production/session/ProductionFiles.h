@@ -13,7 +13,7 @@ inline constexpr const char* kRenderTempPrefix = "fwrender";
 
 // The extension of the file the render entry writes for an output type: the output's
 // own for the types rendered straight to their final format, "avi" for the types whose
-// back end reads the render (3, 5, 6).
+// back end reads the render (3, 6).
 wxString IntermediateExtension(uint32_t outputType);
 // The folder a production writes its intermediate files into: this user's
 // $XDG_CACHE_HOME/framewright/renders/ (made, open to the user alone, when missing),

@@ -10,7 +10,6 @@
 #include "platform/thread/UiDispatcher.h"
 #include "production/encoding/AviRecompressJob.h"
 #include "production/encoding/EncoderDllJob.h"
-#include "production/encoding/FrameExportJob.h"
 #include "production/session/ProductionIds.h"
 #include "production/encoding/StreamWriteJob.h"
 #include "resources/AskUser.h"
@@ -79,6 +78,7 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
     switch (kind) {
     case BackEndKind::Movie:
     case BackEndKind::ExtraMpeg4:
+    case BackEndKind::FrameExport:
         return [files, &list]() -> unsigned { return MoveAll(files, &list) ? 0 : 1; };
     case BackEndKind::EncoderLibrary: {
         // The bit-rate profiles the user chose for each stream (index 4 turns it off).
@@ -97,16 +97,6 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
             return ok ? 0 : 1;
         };
     }
-    case BackEndKind::FrameExport:
-        return [this, files, &list]() -> unsigned {
-            FrameExportJob job;
-            Connect(job, list);
-            job.detail = [&list](const wxString& text) { list.SetDetailText(text); };
-            const bool ok = job.SetFiles(files.sources, files.targets) && job.Run();
-            if (!ok)
-                ReportFailure(job.FailureText(), list);
-            return ok ? 0 : 1;
-        };
     case BackEndKind::Recompress: {
         if (!settings)
             return {};

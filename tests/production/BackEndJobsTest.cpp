@@ -1,5 +1,6 @@
-// The back-end jobs on small AVI files the tests write: the animated GIF's frames,
-// delays, depth and key colour, and what the jobs do with failures and stops.
+// The back-end jobs on small AVI files the tests write, and the animated GIF written
+// from rendered pictures: its frames, delays, depth and key colour, and what the jobs
+// do with failures and stops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,8 @@
 #include "platform/avi/FourCC.h"
 #include "platform/avi/RiffFile.h"
 #include "production/encoding/AviRecompressJob.h"
+#include "production/encoding/EncoderChoice.h"
 #include "production/encoding/EncoderDllJob.h"
-#include "production/encoding/FrameExportJob.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/encoding/MediaFileEncoder.h"
 #include "production/session/StreamedBackEnds.h"
@@ -38,13 +39,11 @@ namespace {
 
 constexpr int kJobWidth = 32, kJobHeight = 24, kJobRate = 10;
 
-// A lossless AVI of the frames (of the first frame's size), at 10 fps.
-void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
+// Writes the frames (of the first frame's size) at 10 fps with the container and
+// codec of settings.
+void WriteFrames(EncoderSettings settings, const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
 {
-    EncoderSettings settings;
     settings.path = PathText(path);
-    settings.container = "avi";
-    settings.videoCodec = "ffvhuff";
     settings.width = frames.front().Width();
     settings.height = frames.front().Height();
     settings.rateNumerator = kJobRate;
@@ -52,7 +51,16 @@ void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& fr
     ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
     for (const RgbFrame& frame : frames)
         ASSERT_EQ(encoder.WriteVideo(frame), S_OK);
-    ASSERT_EQ(encoder.Finish(), S_OK);
+    ASSERT_EQ(encoder.Finish(), S_OK) << encoder.ErrorText();
+}
+
+// A lossless AVI of the frames.
+void WriteAvi(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
+{
+    EncoderSettings settings;
+    settings.container = "avi";
+    settings.videoCodec = "ffvhuff";
+    WriteFrames(settings, path, frames);
 }
 
 RgbFrame Solid(uint32_t colour)
@@ -86,16 +94,21 @@ GifLayout ReadGifLayout(const std::vector<uint8_t>& bytes)
     return layout;
 }
 
+// Writes the frames as a production writes its GIF, at 10 fps.
+void WriteGif(const std::filesystem::path& path, const std::vector<RgbFrame>& frames)
+{
+    EncoderSettings settings;
+    ASSERT_TRUE(ChooseEncoder(5, nullptr, settings, nullptr));
+    WriteFrames(settings, path, frames);
+}
+
 GifLayout ExportGif(const TempDir& dir, const std::vector<RgbFrame>& frames)
 {
-    WriteAvi(dir / "in.avi", frames);
-    FrameExportJob job;
-    EXPECT_TRUE(job.SetFiles({PathText(dir / "in.avi")}, {PathText(dir / "out.gif")}));
-    EXPECT_TRUE(job.Run()) << job.FailureText();
+    WriteGif(dir / "out.gif", frames);
     return ReadGifLayout(ReadBytes(dir / "out.gif"));
 }
 
-TEST(FrameExportJob, AStillVideoIsOneFrameLastingTheWholeDuration)
+TEST(GifOutput, AStillVideoIsOneFrameLastingTheWholeDuration)
 {
     TempDir dir;
     const GifLayout gif = ExportGif(dir, std::vector<RgbFrame>(12, Solid(0xFF336699)));
@@ -106,7 +119,7 @@ TEST(FrameExportJob, AStillVideoIsOneFrameLastingTheWholeDuration)
     EXPECT_EQ(facts.height, kJobHeight);
 }
 
-TEST(FrameExportJob, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
+TEST(GifOutput, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
 {
     // Two frames of red, a white square for three frames, then the square one pixel
     // further right.
@@ -130,7 +143,7 @@ TEST(FrameExportJob, KeepsChangedRectanglesWithTheTimeUntilTheNextChange)
     EXPECT_EQ(facts.duration, 6 * 10'000'000LL / kJobRate);
 }
 
-TEST(FrameExportJob, DepthFollowsTheColourCountAndTheKeyColourStaysTransparentOnly)
+TEST(GifOutput, DepthFollowsTheColourCountAndTheKeyColourStaysTransparentOnly)
 {
     struct Case {
         std::vector<uint32_t> colours;
@@ -162,7 +175,7 @@ TEST(FrameExportJob, DepthFollowsTheColourCountAndTheKeyColourStaysTransparentOn
     EXPECT_NE(std::find(gif.palette.begin(), gif.palette.end(), kGifKeyStandIn), gif.palette.end());
 }
 
-TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
+TEST(GifOutput, ALargeBusyPictureDecodesToItsOwnColours)
 {
     // Scattered pixels of the fixed 16-colour palette: long enough to fill and reset the
     // LZW table, colours the palette holds exactly.
@@ -176,10 +189,7 @@ TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
             busy.Row(y)[x] = colours[(seed >> 16) % std::size(colours)];
         }
     TempDir dir;
-    WriteAvi(dir / "busy.avi", {busy});
-    FrameExportJob job;
-    job.SetFiles({PathText(dir / "busy.avi")}, {PathText(dir / "busy.gif")});
-    ASSERT_TRUE(job.Run()) << job.FailureText();
+    WriteGif(dir / "busy.gif", {busy});
 
     MediaProbe probe;
     ASSERT_EQ(probe.Open(PathText(dir / "busy.gif")), S_OK) << probe.ErrorText();
@@ -193,18 +203,22 @@ TEST(FrameExportJob, ALargeBusyPictureDecodesToItsOwnColours)
     EXPECT_EQ(wrong, 0);
 }
 
-TEST(FrameExportJob, AStoppedExportWritesNothingAndKeepsAnEarlierFile)
+TEST(GifOutput, WithoutPicturesItFailsAndKeepsAnEarlierFile)
 {
     TempDir dir;
-    WriteAvi(dir / "in.avi", std::vector<RgbFrame>(3, Solid(0xFF102030)));
     const auto earlier = dir.MakeFile("out.gif", "earlier");
-    FrameExportJob job;
-    job.SetFiles({PathText(dir / "in.avi")}, {PathText(earlier)});
-    job.stopped = [] { return true; };
-    EXPECT_FALSE(job.Run());
+    EncoderSettings settings;
+    settings.path = PathText(earlier);
+    ASSERT_TRUE(ChooseEncoder(5, nullptr, settings, nullptr));
+    settings.width = kJobWidth;
+    settings.height = kJobHeight;
+    MediaFileEncoder encoder;
+    ASSERT_EQ(encoder.Open(settings, nullptr), S_OK) << encoder.ErrorText();
+    EXPECT_TRUE(Failed(encoder.Finish()));
+    EXPECT_FALSE(encoder.ErrorText().empty());
     std::ifstream file(earlier);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "earlier");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 2); // no temporary file left
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1); // no temporary file left
 }
 
 // 20 frames at 10 fps, each a shade bluer than the one before.

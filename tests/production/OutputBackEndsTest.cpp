@@ -18,6 +18,7 @@
 #include "production/format/SwfMovie.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/media/MediaMeasures.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/support/PathText.h"
 #include "tests/support/TimeUnits.h"
@@ -175,6 +176,9 @@ TEST(AnimatedGifOutput, HasAFrameForEveryChangedPictureAndTheWholeDuration)
     EXPECT_EQ(facts.duration, kLength);
     const std::vector<uint8_t> bytes = ReadBytes(out / "out.gif");
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
+    // The first clip's ten pictures come first, each as its source shows it; a palette
+    // mapped wrongly (or frames taken from the wrong times) falls far below this.
+    EXPECT_GT(testmedia::LowestPsnrAtSameTimes(out / "out.gif", kRate, TheProject().dir / "a.mp4", kRate, kRate), 30.0);
 }
 
 TEST(PlayerOutputs, WriteACompressedMovieWithTheVideoOrItsName)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/items/StreamType.h"
+#include "platform/media/edit/TransitionType.h"
 #include "production/session/CommandLineProduction.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/sample/GeneratedProject.h"
@@ -141,8 +142,8 @@ TEST_P(ProducedColours, APlainProductionIsItsSourceInItsColour)
     EXPECT_EQ(produced.colourRange, AVCOL_RANGE_MPEG);
 }
 
-// A cross-fade of a one-coloured clip into itself is composed in RGB: the pictures come
-// back in the colour they were taken in (one matrix and range both ways).
+// A wipe of a one-coloured clip into itself is composed in RGB: the pictures come back
+// in the colour they were taken in (one matrix and range both ways).
 TEST_P(ProducedColours, APictureComposedInRgbKeepsItsColour)
 {
     const ColourCase& c = GetParam();
@@ -154,16 +155,65 @@ TEST_P(ProducedColours, APictureComposedInRgbKeepsItsColour)
     project.clips.push_back(MainClip(dir / "solid.mp4", 0, clip, spec));
     project.clips.push_back(MainClip(dir / "solid.mp4", clip + fade, 2 * clip + fade, spec));
     project.crossFades.emplace_back(clip, clip + fade);
-    WriteProject(project, dir / "fade.fwp");
-    ASSERT_EQ(Produce(dir / "fade.fwp", dir / c.output, "Full quality"), CommandLineProduction::kExitSuccess);
+    project.transitionType = static_cast<int>(TransitionType::WipeLeft);
+    WriteProject(project, dir / "wipe.fwp");
+    ASSERT_EQ(Produce(dir / "wipe.fwp", dir / c.output, "Full quality"), CommandLineProduction::kExitSuccess);
 
     const testmedia::DecodedPictures produced = testmedia::DecodePictures(dir / c.output);
     const testmedia::DecodedPictures source = testmedia::DecodePictures(dir / "solid.mp4", 1);
     ASSERT_GT(produced.frames.size(), static_cast<size_t>(spec.frameCount + 2));
     ASSERT_EQ(source.frames.size(), 1u);
-    // The middle of the fade, and a frame the fade does not touch.
+    // The middle of the wipe, and a frame the wipe does not touch.
     for (const int frame : {spec.frameCount + 2, 1})
         EXPECT_GE(testmedia::YuvPsnr(*produced.frames[frame], *source.frames[0]), 50.0) << "frame " << frame;
+}
+
+// A cross-fade between two clips that fill the frame is their pictures' mix: every
+// frame of it is the weighted mean of the two sources' YUV at its time.
+TEST_P(ProducedColours, ACrossFadeIsTheMixOfBothSources)
+{
+    const ColourCase& c = GetParam();
+    const testmedia::ClipSpec outgoing = Spec(testmedia::Pattern::Numbered, 12);
+    const testmedia::ClipSpec incoming = Spec(testmedia::Pattern::Detailed, 12);
+    MakeClip(dir / "a.mp4", outgoing);
+    MakeClip(dir / "b.mp4", incoming);
+    constexpr int kFadeFrames = 4;
+    const int64_t clip = outgoing.frameCount * Sec / kProducedRate, fade = kFadeFrames * Sec / kProducedRate;
+    GeneratedProject project;
+    project.frameRate = kProducedRate;
+    project.clips.push_back(MainClip(dir / "a.mp4", 0, clip, outgoing));
+    project.clips.push_back(MainClip(dir / "b.mp4", clip + fade, 2 * clip + fade, incoming));
+    project.crossFades.emplace_back(clip, clip + fade);
+    WriteProject(project, dir / "fade.fwp");
+    ASSERT_EQ(Produce(dir / "fade.fwp", dir / c.output, "Full quality"), CommandLineProduction::kExitSuccess);
+
+    const testmedia::DecodedPictures produced = testmedia::DecodePictures(dir / c.output);
+    const testmedia::DecodedPictures a = testmedia::DecodePictures(dir / "a.mp4");
+    const testmedia::DecodedPictures b = testmedia::DecodePictures(dir / "b.mp4");
+    ASSERT_EQ(produced.frames.size(), static_cast<size_t>(2 * outgoing.frameCount + kFadeFrames));
+    // Over the fade A holds its last picture and B its first.
+    const AVFrame& last = *a.frames.back();
+    const AVFrame& first = *b.frames.front();
+    for (int step = 1; step < kFadeFrames; ++step) {
+        const double weight = static_cast<double>(step) / kFadeFrames;
+        AvFramePtr expected = MakeAvFrame();
+        ASSERT_GE(av_frame_ref(expected.get(), &last), 0);
+        ASSERT_GE(av_frame_make_writable(expected.get()), 0);
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? last.height : (last.height + 1) / 2;
+            const int columns = plane == 0 ? last.width : (last.width + 1) / 2;
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns; ++x) {
+                    const double mixed = last.data[plane][y * last.linesize[plane] + x] * (1.0 - weight) +
+                                         first.data[plane][y * first.linesize[plane] + x] * weight;
+                    expected->data[plane][y * expected->linesize[plane] + x] = static_cast<uint8_t>(std::lround(mixed));
+                }
+        }
+        const int frame = outgoing.frameCount + step;
+        // The encoder's loss on the fine pattern stays near 44 dB; a mix a quarter off, or
+        // of the wrong pictures, falls below 30.
+        EXPECT_GE(testmedia::YuvPsnr(*produced.frames[frame], *expected), 40.0) << "frame " << frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProducedColours,

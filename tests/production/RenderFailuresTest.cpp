@@ -37,7 +37,7 @@ TEST(RenderFailures, ClipThatCouldNotBePlacedFailsTheRenderNamingIt)
 // The file the render writes is a link to a device that is always full.
 TEST(RenderFailures, FullDiskIsNamedWithTheFile)
 {
-    const uint32_t types[] = {0, 5, 12}; // AVI, the GIF output's intermediate, MP4
+    const uint32_t types[] = {0, 5, 12}; // AVI, the animated GIF, MP4
     for (const uint32_t type : types) {
         OneClipProject project(10);
         project.Bind();

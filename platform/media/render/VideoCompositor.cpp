@@ -4,6 +4,7 @@
 
 #include "platform/media/edit/EditTimes.h"
 #include "platform/media/edit/EditTrack.h"
+#include "platform/media/render/DecodedDissolve.h"
 #include "platform/media/render/TransitionPainter.h"
 
 RgbFrame& VideoCompositor::Canvas::Pixels()
@@ -54,6 +55,9 @@ HResult VideoCompositor::DrawLayer(const EditLayer& layer, const std::string& ke
     const std::optional<EditTransition> transition = TransitionOnGridAt(layer, time);
     if (!transition)
         return DrawContent(layer, key, time, canvas, depth);
+    if (transition->type == TransitionType::CrossFade)
+        if (const std::optional<HResult> mixed = DissolveOverDecoded(layer, key, time, *transition, canvas))
+            return *mixed;
 
     // A: what lies below; B: the same with this layer drawn over it.
     MakeReady(canvas);
@@ -96,12 +100,42 @@ HResult VideoCompositor::DrawContent(const EditLayer& layer, const std::string& 
     return S_OK;
 }
 
+std::optional<HResult> VideoCompositor::DissolveOverDecoded(const EditLayer& layer, const std::string& key,
+                                                            int64_t time, const EditTransition& transition,
+                                                            Canvas& canvas)
+{
+    const AVFrame* below = canvas.picture && !canvas.frame ? canvas.picture->Decoded() : nullptr;
+    const EditTrack* track = layer.AsTrack();
+    if (!below || !track)
+        return std::nullopt;
+    const EditSource* source = nullptr;
+    VideoSourceReader* reader = ReaderAt(*track, key, time, source);
+    const AVFrame* incoming =
+        reader ? reader->WholePictureAt(source->MediaTimeAt(time), source->Stretch(), canvas.width, canvas.height)
+               : nullptr;
+    if (!incoming || !CanDissolveDecoded(*below, *incoming))
+        return std::nullopt;
+    AvFramePtr mixed;
+    if (const HResult result = DissolveDecoded(*below, *incoming, transition.ProgressAt(time), mixed); Failed(result))
+        return result;
+    return canvas.picture->Keep(*mixed);
+}
+
+VideoSourceReader* VideoCompositor::ReaderAt(const EditTrack& track, const std::string& key, int64_t time,
+                                             const EditSource*& source)
+{
+    source = track.SourceAt(time);
+    if (!source || source->IsBlank())
+        return nullptr;
+    return m_readers.Video(key, source->MediaName(), m_error);
+}
+
 HResult VideoCompositor::DrawTrack(const EditTrack& track, const std::string& key, int64_t time, Canvas& canvas)
 {
-    const EditSource* source = track.SourceAt(time);
+    const EditSource* source = nullptr;
+    VideoSourceReader* reader = ReaderAt(track, key, time, source);
     if (!source || source->IsBlank())
         return S_OK;
-    VideoSourceReader* reader = m_readers.Video(key, source->MediaName(), m_error);
     if (!reader)
         return E_FAIL;
     const int64_t mediaTime = source->MediaTimeAt(time);

@@ -7,7 +7,8 @@
 // (as FixTimes snaps them), so a time a few units short of a frame boundary shows the
 // frame that starts there, and every transition starts and ends on a whole frame. A
 // frame that one opaque video picture fills at its own size, with nothing drawn over
-// it, is handed on as that decoded picture (VideoPicture), unconverted.
+// it, is handed on as that decoded picture (VideoPicture), unconverted; so is the
+// cross-fade of two such pictures, mixed in their YUV (DecodedDissolve).
 #include <string>
 #include <deque>
 #include <optional>
@@ -45,6 +46,15 @@ private:
     HResult DrawLayer(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
     HResult DrawContent(const EditLayer& layer, const std::string& key, int64_t time, Canvas& canvas, int depth);
     HResult DrawTrack(const EditTrack& track, const std::string& key, int64_t time, Canvas& canvas);
+    // The reader of the track's source at time (null for none, a blank, or a file that
+    // cannot be opened, m_error saying why); source receives the source.
+    VideoSourceReader* ReaderAt(const EditTrack& track, const std::string& key, int64_t time,
+                                const EditSource*& source);
+    // The cross-fade of a layer over a canvas that keeps a decoded picture, mixed in
+    // YUV when the layer's picture is decoded whole in the same format; nothing when
+    // the pictures need drawing in RGB instead.
+    std::optional<HResult> DissolveOverDecoded(const EditLayer& layer, const std::string& key, int64_t time,
+                                               const EditTransition& transition, Canvas& canvas);
     RgbFrame& Scratch(size_t index);
     // The layer's transition whose span, snapped to the frame grid, holds time, with
     // that span; nothing when none does.
