@@ -98,9 +98,10 @@ wxString PlayerSchemeStyle(const ProductionSettings& settings)
     const uint32_t pageText = chosen ? ReadableTextColour(*chosen) : scheme.text;
     const std::optional<uint32_t> chosenBar = ChosenBarColour(settings);
     const uint32_t bar = chosenBar.value_or(scheme.bar);
-    const uint32_t barText = chosenBar ? ReadableTextColour(*chosenBar) : scheme.text;
+    // The accents are too faint for text on their backgrounds: the contents' entries
+    // take the page's text colour, and the accent marks the current one.
     return wxString::Format("<style>:root{--fw-background:%s;--fw-text:%s;--fw-accent:%s;--fw-bar:%s;"
                             "--fw-page-text:%s;--fw-link:%s;--fw-bar-text:%s}</style>\n",
                             CssColour(background), CssColour(scheme.text), CssColour(scheme.accent), CssColour(bar),
-                            CssColour(pageText), CssColour(chosen ? pageText : scheme.accent), CssColour(barText));
+                            CssColour(pageText), CssColour(pageText), CssColour(ReadableTextColour(bar)));
 }

@@ -49,7 +49,7 @@ h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #contents ol{margin:0;padding-left:22px}
 #contents button{padding:2px 0;border:0;background:none;color:var(--fw-link);font:inherit;text-align:left;cursor:pointer}
 #contents button:hover,#contents button:focus{text-decoration:underline}
-#contents button.current{color:var(--fw-page-text);font-weight:600}
+#contents button.current{color:var(--fw-page-text);font-weight:600;text-decoration:underline 3px var(--fw-accent)}
 a{color:var(--fw-link)}
 .note{max-width:40em}
 </style>

@@ -2,6 +2,8 @@
 // the table lacks), and the player page's head carries the row's colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -77,16 +79,17 @@ TEST(PlayerColourSchemes, ChosenPlayerAndBarColoursReplaceTheSchemes)
     const Case cases[] = {
         {"dark player colour", true, false, 0x2828C8, 0xE0F0F0,
          {{"--fw-background:", 0x2828C8}, {"--fw-page-text:", 0xFFFFFF}, {"--fw-link:", 0xFFFFFF},
-          {"--fw-bar:", scheme.bar}, {"--fw-bar-text:", scheme.text}}},
+          {"--fw-bar:", scheme.bar}, {"--fw-bar-text:", ReadableTextColour(scheme.bar)}}},
         {"pale player colour", true, false, 0xC0FFFF, 0x1A1A1A,
          {{"--fw-background:", 0xC0FFFF}, {"--fw-page-text:", 0x000000}, {"--fw-link:", 0x000000}}},
         {"unchosen player colour", true, false, 0xC0C0C0, 0x1A1A1A,
-         {{"--fw-background:", scheme.background}, {"--fw-page-text:", scheme.text}, {"--fw-link:", scheme.accent}}},
+         {{"--fw-background:", scheme.background}, {"--fw-page-text:", scheme.text}, {"--fw-link:", scheme.text}}},
         {"default layout", false, false, 0x2828C8, 0x1A1A1A,
-         {{"--fw-background:", first.background}, {"--fw-page-text:", first.text}, {"--fw-link:", first.accent}}},
+         {{"--fw-background:", first.background}, {"--fw-page-text:", first.text}, {"--fw-link:", first.text}}},
         {"pale bar", true, true, 0xC0C0C0, 0xE0F0F0, {{"--fw-bar:", 0xE0F0F0}, {"--fw-bar-text:", 0x000000}}},
         {"dark bar", true, true, 0xC0C0C0, 0x401010, {{"--fw-bar:", 0x401010}, {"--fw-bar-text:", 0xFFFFFF}}},
-        {"unchosen bar", true, true, 0xC0C0C0, 0x1A1A1A, {{"--fw-bar:", scheme.bar}, {"--fw-bar-text:", scheme.text}}},
+        {"unchosen bar", true, true, 0xC0C0C0, 0x1A1A1A,
+         {{"--fw-bar:", scheme.bar}, {"--fw-bar-text:", ReadableTextColour(scheme.bar)}}},
     };
     for (const Case& c : cases) {
         ProductionSettings settings;
@@ -99,6 +102,46 @@ TEST(PlayerColourSchemes, ChosenPlayerAndBarColoursReplaceTheSchemes)
         const wxString style = PlayerSchemeStyle(settings).BeforeFirst('}') + ";";
         for (const auto& [property, colour] : c.expected)
             EXPECT_NE(style.Find(property + CssColour(colour) + ";"), wxNOT_FOUND) << c.name << ": " << style;
+    }
+}
+
+// The colour a property of the style is set to, as 0xRRGGBB.
+uint32_t StyleColour(const wxString& style, const wxString& property)
+{
+    const int at = style.Find("--" + property + ":#");
+    EXPECT_NE(at, wxNOT_FOUND) << property << " in " << style;
+    unsigned long value = 0;
+    style.Mid(at + property.length() + 4, 6).ToULong(&value, 16);
+    return static_cast<uint32_t>(value);
+}
+
+// The contrast ratio of two sRGB colours (0xRRGGBB), 1 to 21.
+double Contrast(uint32_t a, uint32_t b)
+{
+    const auto luminance = [](uint32_t rgb) {
+        double sum = 0;
+        for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+            const double c = ((rgb >> shift) & 0xFF) / 255.0;
+            sum += weight * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every scheme's page text, contents entries and bar text read on their backgrounds.
+TEST(PlayerColourSchemes, EveryTextReadsOnItsBackground)
+{
+    for (const PlayerColourScheme& scheme : PlayerColourSchemes()) {
+        ProductionSettings settings;
+        settings.playerPage.layoutName = PlayerSchemeName(scheme);
+        const wxString style = PlayerSchemeStyle(settings);
+        const uint32_t background = StyleColour(style, "fw-background"), bar = StyleColour(style, "fw-bar");
+        const std::pair<const char*, uint32_t> pairs[] = {
+            {"fw-page-text", background}, {"fw-link", background}, {"fw-bar-text", bar}};
+        for (const auto& [text, under] : pairs)
+            EXPECT_GE(Contrast(StyleColour(style, text), under), 4.5) << text << " in " << style;
     }
 }
 
