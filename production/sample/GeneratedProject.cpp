@@ -57,6 +57,7 @@ void AddClipWithSound(GeneratedProject& project, const GeneratedClip& clip)
     sound.width = sound.height = 0;
     sound.withSound = true;
     sound.inset = {};
+    sound.soundOfClipBefore = true;
     project.clips.push_back(sound);
 }
 
@@ -81,6 +82,7 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
     }
     model.SetFrameRate(project.frameRate);
     int references[StreamExtraAudio + 1] = {};
+    int lastId = -1;
     for (const GeneratedClip& clip : project.clips) {
         auto item = std::make_unique<TimelineItem>();
         item->stream = clip.stream;
@@ -98,7 +100,10 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
             item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);
         }
         model.SetItemTitleFromMedia(item.get()); // the file's name, as the editor shows a placed clip
+        if (clip.soundOfClipBefore)
+            item->lane = lastId;
         const int id = model.InsertItem(std::move(item));
+        lastId = id;
         if (clip.stream == StreamSecondVideo) {
             renderer->MediaParamsFor(id).rect = clip.inset;
             renderer->MediaParamsFor(id).factor = clip.opacity;

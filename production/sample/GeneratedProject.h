@@ -17,6 +17,7 @@ struct GeneratedClip {
     bool withSound = false; // 44.1 kHz stereo
     PixelRect inset;        // second video: where it is shown
     float opacity = 1.0f;   // second video: how much of it is seen (0 to 1)
+    bool soundOfClipBefore = false; // linked to the clip written just before it, moving with it
 };
 
 struct GeneratedCaption {

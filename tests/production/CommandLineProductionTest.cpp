@@ -209,15 +209,21 @@ TEST(SampleProject, ShowsTheSecondVideoAtItsSavedPlacementAfterLoading)
     }
 }
 
-TEST(SampleProject, NamesEveryClipAndSoundAfterItsFile)
+TEST(SampleProject, NamesEveryClipAfterItsFileAndLinksEachSoundToItsClip)
 {
-    Sample& sample = TheSample();
-    for (const auto [id, item] : sample.document.GetModel()->GetItemMap()) {
+    TimelineModel& model = *TheSample().document.GetModel();
+    for (const auto [id, item] : model.GetItemMap()) {
         if (item->path.empty())
             continue;
         wxString name;
         SplitFolderAndName(item->path, nullptr, &name);
         EXPECT_EQ(item->displayName, name) << "item " << id << " of stream " << item->stream;
+        if (item->stream != StreamMainAudio && item->stream != StreamSecondAudio)
+            continue;
+        TimelineItem* clip = nullptr;
+        ASSERT_TRUE(model.FindItem(item->lane, &clip)) << "sound " << id << " is linked to no clip";
+        EXPECT_EQ(clip->stream, item->stream == StreamMainAudio ? StreamMainVideo : StreamSecondVideo);
+        EXPECT_EQ(std::make_pair(clip->path, clip->start), std::make_pair(item->path, item->start));
     }
 }
 
