@@ -19,6 +19,9 @@ void DialogBase::FinishLayout(long buttonFlags)
     const int titleWidth = GetTextExtent(GetTitle()).x + TitleBarAllowance;
     if (GetSize().x < titleWidth)
         SetSize(titleWidth, -1);
+    // A window manager centres a dialog over a window that is up, but not over one still
+    // coming up, such as a question asked while a project opens at start.
+    CentreOnParent();
 }
 
 void DialogBase::Relayout()
