@@ -3,12 +3,18 @@
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "resources/StringTable.h"
-#include "ui/wizards/core/PlayerOptionsIds.h"
+
+namespace {
+
+// The button size list's texts, small to large, as the looks page offers them.
+constexpr int kStrButtonSizeFirst = 1210624;
+
+} // namespace
 
 PlayerButtonSize PlayerButtonSizeOf(const wxString& choice)
 {
     for (const PlayerButtonSize size : {PlayerButtonSize::Small, PlayerButtonSize::Standard, PlayerButtonSize::Large})
-        if (choice == LoadResourceString(PlayerOptionsText::SizeFirst + static_cast<int>(size)))
+        if (choice == LoadResourceString(kStrButtonSizeFirst + static_cast<int>(size)))
             return size;
     return PlayerButtonSize::Standard;
 }
