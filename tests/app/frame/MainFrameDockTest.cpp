@@ -1,0 +1,175 @@
+// The timeline dock and the command links in the main window, driven with the real
+// mouse: the storyboard's edits are the timeline's and come back with one undo, and
+// the links run their commands and grey out as the window's state says.
+#include <algorithm>
+#include <map>
+
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+
+#include "model/items/StreamType.h"
+#include "model/timeline/TimelineModel.h"
+#include "model/timeline/TrackHandle.h"
+#include "tests/app/frame/MainFrameFixture.h"
+#include "tests/support/TestClips.h"
+#include "tests/support/media/TestClip.h"
+#include "ui/panes/ClipStripView.h"
+#include "ui/panes/CommandLinksPane.h"
+#include "ui/panes/FontTextElement.h"
+#include "ui/panes/LinkGroup.h"
+#include "ui/panes/LinkHeaderStrip.h"
+#include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/core/DockIds.h"
+#include "ui/timeline/ClipTrackWnd.h"
+#include "ui/timeline/TimelineControl.h"
+#include "ui/timeline/core/TimelineTrackIds.h"
+#include "ui/timeline/core/elements/TrackElement.h"
+
+namespace {
+
+class MainFrameDockTest : public MainFrameTestBase {
+protected:
+    MainFrameDockTest() : m_frame(MakeFrame()) { ShowWithTimeline(m_frame); }
+
+    TimelineDockPane& Dock() const { return m_frame.GetTimelineDockPane(); }
+    TimelineModel& Model() const { return *m_frame.GetDocument().GetModel(); }
+
+    // Solid-colour one-second clips on the main video, shown in the dock.
+    void AddClips(const std::vector<uint32_t>& colours)
+    {
+        TrackHandle main(&Model(), StreamMainVideo);
+        for (const uint32_t colour : colours) {
+            const auto path = m_dir / ("clip" + std::to_string(m_clips.size()) + ".mp4");
+            ASSERT_EQ(testmedia::WriteClip(path, {.frameCount = 25, .pattern = testmedia::Pattern::Solid, .colour = colour}),
+                      "");
+            m_clips.push_back(wxString::FromUTF8(path.string()));
+            ASSERT_NE(main.InsertMediaAtIndex(nullptr, m_clips.back(), static_cast<int>(m_clips.size()) - 1, 0, 1), 0);
+        }
+        Dock().Reload();
+    }
+    std::vector<wxString> ModelOrder() const { return MainClipFiles(Model()); }
+    // The main clips' files as the timeline shows them, left to right.
+    std::vector<wxString> TimelineOrder() const
+    {
+        const auto& video = *static_cast<ClipTrackWnd*>(Dock().GetTimelinePane().GetControl().FindTrack(TrackIdMainVideo));
+        std::vector<int> ids;
+        Model().ListItemIdsOfStream(StreamMainVideo, &ids);
+        std::map<int, wxString> byX;
+        for (const int id : ids) {
+            const TrackElement* element = video.FindClipElement(id);
+            if (!element)
+                return {};
+            wxString path;
+            Model().GetItemTitle(&path, id);
+            byX[video.GetElementRect(*element).x] = path;
+        }
+        std::vector<wxString> paths;
+        for (const auto& [x, path] : byX)
+            paths.push_back(path);
+        return paths;
+    }
+    void ClickAt(wxPoint screen)
+    {
+        m_simulator.MouseMove(screen);
+        PumpFor(std::chrono::milliseconds(80));
+        m_simulator.MouseClick();
+        PumpFor(std::chrono::milliseconds(200));
+    }
+    void ClickWindow(const wxWindow& window)
+    {
+        const wxSize size = window.GetSize();
+        ClickAt(window.ClientToScreen(wxPoint(std::min(size.x / 2, 20), size.y / 2)));
+    }
+    void ClickTool(wxAuiToolBar& bar, int command)
+    {
+        const wxRect tool = bar.GetToolRect(command);
+        ASSERT_FALSE(tool.IsEmpty()) << command;
+        ClickAt(bar.ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2)));
+    }
+    wxPoint CellCentre(int clip) const
+    {
+        const ClipStripView& strip = Dock().GetStrip();
+        const EdgeRect rect = strip.GetLayout().ClipRect(clip);
+        return strip.ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    }
+    wxButton& Link(int command) const
+    {
+        wxButton* link = m_frame.GetCommandLinks().FindLink(command);
+        EXPECT_NE(link, nullptr) << command;
+        return *link;
+    }
+
+    MainFrame& m_frame;
+    std::vector<wxString> m_clips;
+    wxUIActionSimulator m_simulator;
+};
+
+TEST_F(MainFrameDockTest, TheStoryboardsMoveIsTheTimelinesAndOneUndoTakesItBack)
+{
+    AddClips({0xFFCC2222, 0xFF22CC22, 0xFF2222CC});
+    const std::vector<wxString> before = m_clips;
+    const std::vector<wxString> moved = {m_clips[2], m_clips[0], m_clips[1]};
+    ASSERT_EQ(TimelineOrder(), before);
+
+    ClickTool(Dock().GetToolBar(), dockids::CmdSwitchView);
+    ASSERT_FALSE(Dock().IsTimelineViewShown());
+    ClipStripView& strip = Dock().GetStrip();
+    ASSERT_TRUE(RunLoopUntil([&] { return strip.IsShownOnScreen() && strip.GetClipCount() == 3; }));
+    const int history = m_frame.GetDocument().GetHistoryPosition();
+    m_frame.Raise();
+    ASSERT_TRUE(DragThroughDropLoop(m_simulator, CellCentre(2),
+                                    CellCentre(0) - wxPoint(strip.GetLayout().ThumbnailWidth() / 3, 0)));
+    ASSERT_TRUE(RunLoopUntil([&] { return !strip.IsDraggingOwnClip() && ModelOrder() == moved; }));
+    EXPECT_EQ(m_frame.GetDocument().GetHistoryPosition(), history + 1) << "one undo step";
+
+    ClickTool(Dock().GetToolBar(), dockids::CmdSwitchView);
+    ASSERT_TRUE(Dock().IsTimelineViewShown());
+    EXPECT_EQ(TimelineOrder(), moved);
+
+    // The window's undo button: the order before the move, on the timeline and in the
+    // storyboard.
+    wxAuiToolBar& toolbar = *m_frame.GetToolbar();
+    ASSERT_TRUE(RunLoopUntil([&] { return toolbar.GetToolEnabled(MainFrame::CmdUndo); }));
+    ClickTool(toolbar, MainFrame::CmdUndo);
+    ASSERT_TRUE(RunLoopUntil([&] { return ModelOrder() == before; }));
+    EXPECT_EQ(TimelineOrder(), before);
+    Dock().SwitchView(false);
+    EXPECT_EQ(strip.GetItem(0)->path, before[0]);
+}
+
+TEST_F(MainFrameDockTest, CommandLinksRunTheirCommandsAndGreyOutAsTheStateSays)
+{
+    CommandLinksPane& links = m_frame.GetCommandLinks();
+    // No clips: the edits of the main video are greyed out, the import is not.
+    ASSERT_TRUE(RunLoopUntil([&] { return !Link(dockids::LinkTransitions).IsEnabled(); }));
+    EXPECT_FALSE(Link(dockids::LinkOverlayObjects).IsEnabled());
+    EXPECT_TRUE(Link(dockids::LinkImportMedia).IsEnabled());
+
+    AddClips({0xFFCC2222, 0xFF22CC22});
+    ASSERT_TRUE(RunLoopUntil([&] { return Link(dockids::LinkTransitions).IsEnabled(); }));
+    ClickWindow(Link(dockids::LinkTransitions));
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame.GetShownPane() == SwitchablePane::TransitionGallery; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return !Link(dockids::LinkTransitions).IsEnabled(); }))
+        << "the pane that is shown is not offered again";
+    m_frame.OnGalleryClosed();
+
+    // The header's large link, a windowless element: the open dialog comes up.
+    const size_t asked = m_prompt.FileChoices().size();
+    m_prompt.QueueFile(std::nullopt);
+    LinkHeaderStrip& header = links.GetHeaderStrip();
+    const wxRect open = header.GetFirstLink()->GetRect();
+    ClickAt(header.ClientToScreen(wxPoint(open.x + open.width / 2, open.y + open.height / 2)));
+    EXPECT_TRUE(RunLoopUntil([&] { return m_prompt.FileChoices().size() == asked + 1; }));
+
+    // A group's title folds it; the fold is kept for the next window.
+    wxButton& produce = Link(dockids::LinkProduce);
+    ASSERT_TRUE(produce.IsShown());
+    ClickWindow(*static_cast<LinkGroup*>(produce.GetParent())->GetTitleButton());
+    EXPECT_TRUE(links.IsGroupCollapsed(dockids::kGroupShare));
+    EXPECT_FALSE(produce.IsShown());
+    m_frame.Close(true);
+    ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.front(); }));
+    EXPECT_TRUE(MakeFrame().GetCommandLinks().IsGroupCollapsed(dockids::kGroupShare));
+}
+
+} // namespace
