@@ -168,6 +168,10 @@ void ProducedPageView::MouseButton(bool down)
 
 void ProducedPageView::Press(int keyCode, int times)
 {
+    // Keys go to the window with the keyboard focus, which an earlier test's window may
+    // still hold (though the toolkit thinks this one has it): raised, this one takes it.
+    m_frame->Raise();
+    PumpFor(std::chrono::milliseconds(200));
     wxUIActionSimulator simulator;
     for (int n = 0; n < times; ++n) {
         simulator.Char(keyCode);
