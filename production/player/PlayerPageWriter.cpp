@@ -39,6 +39,9 @@ h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #second{overflow:auto;background:var(--fw-background)}
 #bar{display:flex;align-items:center;gap:6px;padding:0 6px;background:var(--fw-bar);color:var(--fw-bar-text)}
 #bar button{flex:none;padding:2px 6px;border:1px solid var(--fw-bar-text);border-radius:3px;background:transparent;color:var(--fw-bar-text);font:inherit;font-size:{{buttonFont}}px;cursor:pointer}
+#play{display:inline-grid}
+#play span{grid-area:1/1}
+#play.playing .play,#play:not(.playing) .pause{visibility:hidden}
 #bar input{flex:1 1 24px;min-width:24px;margin:0;accent-color:var(--fw-accent)}
 #bar #volume{flex:0 1 64px}
 #bar-text{flex:0 1 auto;min-width:0;overflow:hidden;white-space:nowrap;text-overflow:ellipsis}
@@ -72,7 +75,7 @@ constexpr const char* kPlayerFrame = R"PAGE(<div id="player">
 )PAGE";
 
 constexpr const char* kPlayerBar = R"PAGE(<div id="bar" class="area" style="{{barPlace}}">
-<button id="play" type="button" data-play="{{play}}" data-pause="{{pause}}">{{play}}</button>
+<button id="play" type="button"><span class="play">{{play}}</span><span class="pause">{{pause}}</span></button>
 {{controls}}</div>
 )PAGE";
 
@@ -117,10 +120,16 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
     follow();
     video.requestVideoFrameCallback(followEachFrame);
   }
-  function show() {
-    if (play) play.textContent = play.getAttribute(video.paused ? 'data-play' : 'data-pause');
-    if (time) time.textContent = clock(video.currentTime) + ' / ' + clock(video.duration);
+  // The slider follows the video, except while the user holds its knob or a seek is on
+  // its way: read back then, the video's time would put the knob back where it was.
+  var dragging = false;
+  function placeSlider() {
     if (position && video.duration > 0) position.value = String(Math.round(video.currentTime / video.duration * 1000));
+  }
+  function show() {
+    if (play) play.classList.toggle('playing', !video.paused);
+    if (time) time.textContent = clock(video.currentTime) + ' / ' + clock(video.duration);
+    if (!dragging && !video.seeking) placeSlider();
     var file = video.getAttribute('src');
     var current = -1;
     entries.forEach(function (entry, index) {
@@ -130,9 +139,19 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
     entries.forEach(function (entry, index) { entry.classList.toggle('current', index === current); });
   }
   if (play) play.addEventListener('click', function () { if (video.paused) video.play(); else video.pause(); });
-  if (position) position.addEventListener('input', function () {
-    if (video.duration > 0) video.currentTime = position.value / 1000 * video.duration;
-  });
+  if (position) {
+    position.addEventListener('input', function () {
+      if (video.duration > 0) video.currentTime = position.value / 1000 * video.duration;
+    });
+    position.addEventListener('pointerdown', function () { dragging = true; });
+    ['pointerup', 'pointercancel'].forEach(function (name) {
+      document.addEventListener(name, function () { if (dragging) { dragging = false; show(); } });
+    });
+    // Time updates come a few times a second: a key steps on from where the video is,
+    // not from where the knob was last put, unless an earlier key's seek is still on
+    // its way.
+    position.addEventListener('keydown', function () { if (!video.seeking) placeSlider(); });
+  }
   entries.forEach(function (entry) {
     entry.addEventListener('click', function () {
       var file = entry.getAttribute('data-file') || ownFile;

@@ -23,18 +23,33 @@ constexpr const char* kPageProbe = R"PROBE((function () {
     if (video.webkitDecodedFrameCount !== undefined) return video.webkitDecodedFrameCount;
     return video.getVideoPlaybackQuality ? video.getVideoPlaybackQuality().totalVideoFrames : -1;
   }
+  // The main video's time at each key pressed on a slider, and where each of its seeks
+  // landed, to tell where a key sent it.
+  var keyTimes = [], landings = [];
+  if (video) {
+    document.addEventListener('keydown', function (event) {
+      if (event.target.type === 'range') keyTimes.push(video.currentTime);
+    }, true);
+    video.addEventListener('seeked', function () { landings.push(video.currentTime); });
+  }
   function report() {
     var note = document.getElementById('note');
     var lines = ['videos=' + videos.length, 'note=' + (note ? note.offsetHeight : 0),
                  'width=' + window.innerWidth, 'background=' + getComputedStyle(document.body).backgroundColor];
     var bar = document.getElementById('bar');
     if (bar)
-      lines.push('bar=' + Array.prototype.map.call(bar.children, function (c) { return c.id; }).join(','));
+      lines.push('bar=' + Array.prototype.map.call(bar.children, function (c) { return c.id; }).join(','),
+                 'places.bar=' + Array.prototype.map.call(bar.children, function (c) {
+                   var r = c.getBoundingClientRect();
+                   return r.left.toFixed(1) + '+' + r.width.toFixed(1);
+                 }).join(','));
     var heading = document.querySelector('h1');
-    lines.push('heading=' + (heading ? heading.textContent : ''));
+    lines.push('heading=' + (heading ? heading.textContent : ''),
+               'focus=' + (document.activeElement ? document.activeElement.id : ''));
     if (video)
       lines.push('time=' + video.currentTime, 'duration=' + video.duration, 'frames=' + frames(),
-                 'paused=' + video.paused,
+                 'paused=' + video.paused, 'seeking=' + video.seeking, 'keyTimes=' + keyTimes.join(','),
+                 'landings=' + landings.join(','),
                  'ready=' + video.readyState, 'error=' + (video.error ? video.error.code : 0),
                  'src=' + video.getAttribute('src'));
     // Read in the same task as the main video's time, so the two compare.
@@ -48,6 +63,7 @@ constexpr const char* kPageProbe = R"PROBE((function () {
       var name = (b.tagName === 'BUTTON' ? 'button.' : 'slider.') + (b.id || b.textContent);
       lines.push(name + '=' + Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2),
                  'width.' + name + '=' + Math.round(r.width));
+      if (b.tagName !== 'BUTTON') lines.push('value.' + name + '=' + b.value);
     });
     window.webkit.messageHandlers.pageProbe.postMessage(lines.join('\n'));
   }
@@ -117,9 +133,19 @@ wxString ProducedPageView::Text(const wxString& name) const
 
 bool ProducedPageView::Click(const wxString& button, int right)
 {
-    auto found = m_latest.find("button." + button);
+    if (!MouseTo(button, right))
+        return false;
+    wxUIActionSimulator simulator;
+    simulator.MouseClick();
+    RunLoopUntil([] { return true; });
+    return true;
+}
+
+bool ProducedPageView::MouseTo(const wxString& control, int right)
+{
+    auto found = m_latest.find("button." + control);
     if (found == m_latest.end())
-        found = m_latest.find("slider." + button);
+        found = m_latest.find("slider." + control);
     long x = 0, y = 0;
     if (found == m_latest.end() || !found->second.BeforeFirst(',').ToLong(&x) ||
         !found->second.AfterFirst(',').ToLong(&y))
@@ -127,9 +153,30 @@ bool ProducedPageView::Click(const wxString& button, int right)
     wxUIActionSimulator simulator;
     simulator.MouseMove(m_view->ClientToScreen(wxPoint(int(x) + right, int(y))));
     RunLoopUntil([] { return true; });
-    simulator.MouseClick();
-    RunLoopUntil([] { return true; });
     return true;
+}
+
+void ProducedPageView::MouseButton(bool down)
+{
+    wxUIActionSimulator simulator;
+    if (down)
+        simulator.MouseDown();
+    else
+        simulator.MouseUp();
+    RunLoopUntil([] { return true; });
+}
+
+void ProducedPageView::Press(int keyCode, int times)
+{
+    // Keys go to the window with the keyboard focus, which an earlier test's window may
+    // still hold (though the toolkit thinks this one has it): raised, this one takes it.
+    m_frame->Raise();
+    PumpFor(std::chrono::milliseconds(200));
+    wxUIActionSimulator simulator;
+    for (int n = 0; n < times; ++n) {
+        simulator.Char(keyCode);
+        RunLoopUntil([] { return true; });
+    }
 }
 
 bool ProducedPageView::Resize(wxSize size)

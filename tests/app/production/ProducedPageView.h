@@ -5,9 +5,10 @@
 // headless run has no one to hear them) and reports the page's state ten times a
 // second: the main video's time, length, decoded frames and state, the companion
 // video's time, the table of contents' current entry, the note shown instead of a
-// player, the page's background colour, heading and the ids of the player bar's
-// controls, and where each button and slider of the page is and how wide, which the
-// test clicks for real.
+// player, the page's background colour, heading, the ids of the player bar's controls
+// and their places, the focused element's id, where each button and slider of the
+// page is, how wide and at what value, which the test clicks for real, and for the
+// keys pressed on a slider the video's time at each and where its seeks landed.
 #include <functional>
 #include <map>
 #include <string>
@@ -44,6 +45,13 @@ public:
     // A real click on the middle of the page's button or slider with that text (or id),
     // or that many pixels right of it.
     bool Click(const wxString& button, int right = 0);
+    // The pointer to the middle of that button or slider, or that many pixels right of
+    // it; false when the page has none.
+    bool MouseTo(const wxString& control, int right = 0);
+    // The left mouse button pressed (true) or let go where the pointer is.
+    void MouseButton(bool down);
+    // A key pressed and let go that many times in a row, on what has the focus.
+    void Press(int keyCode, int times = 1);
     // Resizes the window and waits until the page is laid out at the new width.
     bool Resize(wxSize size);
     // A screenshot of the window once the web view has painted what the page reported.
