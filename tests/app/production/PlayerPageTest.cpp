@@ -641,7 +641,9 @@ TEST_F(PlayerTypeTest, TheContentsOfOneVideoSeekWithinIt)
 TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
 {
     testmedia::ClipSpec spec = SourceSpec();
-    spec.frameCount = 200;
+    // Long enough that the main video is still playing when slow polls of the page come
+    // back under load.
+    spec.frameCount = 400;
     MainFrame& frame = ShownFrameWithClip(spec);
     TimelineModel* model = frame.GetDocument().GetModel();
     int id = -1;
