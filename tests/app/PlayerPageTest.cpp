@@ -456,6 +456,7 @@ TEST_F(PlayerTypeTest, TheLooksPageShapesTheProducedPage)
 
 void PlayerTypeTest::ProduceAndCheck(uint32_t type)
 {
+    const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
     MainFrame& frame = ShownFrameWithChapters();
     frame.GetSettings().output.format.outputType = type;
     frame.GetSettings().playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
@@ -474,9 +475,17 @@ void PlayerTypeTest::ProduceAndCheck(uint32_t type)
                                                     m_driver.Click(sheet.FindWindow(wxID_OK));
                                                 });
         m_driver.ClickNext(wizard);
-        FinishAs(wizard, "player");
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        // The files to be written are the one video's.
+        auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(output.NameField(), "player");
+        const wxString files = output.FileList()->GetValue();
+        EXPECT_TRUE(files.Contains("player" + wxString(extension))) << files;
+        EXPECT_FALSE(files.Contains("player_0")) << files;
+        m_driver.FinishOnOutputFilePage(wizard, "player", PathText(m_dir / "out"));
     }));
-    const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
     // The chapter list's player is one video whose contents seek within it.
     const std::filesystem::path video = m_dir / "out" / (std::string("player") + extension);
     ASSERT_TRUE(std::filesystem::exists(video)) << video;
