@@ -49,5 +49,9 @@ void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settin
             names.push_back(GetFileNameOfPath(MakeNumberedName(name, index - skipped, true)));
         }
     }
-    set->Init(name, folder, renderer ? renderer->GetMediaSource() : nullptr, settings, perChapter ? &names : nullptr);
+    // Unsplit, the one output is the set's one item, so that its files are listed and
+    // asked about before they are replaced.
+    if (!perChapter)
+        names.push_back(name);
+    set->Init(name, folder, renderer ? renderer->GetMediaSource() : nullptr, settings, &names);
 }

@@ -13,6 +13,7 @@ class ProductionSettings;
 // production range. std::invalid_argument for an index outside the chapter list.
 bool IsSegmentOutsideRange(const ProductionSettings* settings, const ProductionRenderer& renderer, int index);
 // Binds set to the output path, with one numbered name per produced chapter piece
-// (numbered 0, 1, 2 over the pieces kept) when job splits at chapters.
+// (numbered 0, 1, 2 over the pieces kept) when job splits at chapters, else with the
+// output's own name as its one item.
 void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settings, const ExportJob* job,
                           OutputFileSet* set);

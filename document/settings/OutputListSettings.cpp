@@ -42,7 +42,7 @@ void OutputListSettings::Visit(SettingsArchive& archive, const OutputListSetting
     fields.Int("DescriptionOption1464", &OutputListSettings::descriptionOption1464, 1);
     fields.Int("SinglePage", &OutputListSettings::singlePage, 0);
     fields.Int("CompanionRequested", &OutputListSettings::companionRequested, 0);
-    fields.Int("CompanionConfirmed", &OutputListSettings::companionConfirmed, 1);
+    fields.Int("CompanionConfirmed", &OutputListSettings::companionConfirmed, 0);
     fields.Int("Option25", &OutputListSettings::option25, 17);
     fields.Int("ChapterOption1522", &OutputListSettings::chapterOption1522, 0);
     fields.Text("TemplateName", &OutputListSettings::templateName, kDefaultTemplateName);

@@ -19,6 +19,7 @@
 #include "production/session/ProductionExportJob.h"
 #include "production/history/ProductionHistory.h"
 #include "production/session/ProductionSession.h"
+#include "production/session/SessionRoles.h"
 
 namespace {
 
@@ -153,9 +154,10 @@ bool ProductionHistory::ProduceAndRecord(const wxString& outputName, ProductionS
     ProductionSettings& copy = current.settings;
     FillFromSource(copy, exportJob);
     LimitRange(settings, copy, model ? TotalDuration(*model) : 0);
-    // The outputs land in the production folder.
+    // The outputs land in the production folder, as one file whatever the chapters.
     copy.outputList.companionRequested = 0;
     copy.outputList.outputInOwnFolder = 0;
+    SetFilePerSegment(copy, false);
     copy.output.format.outputFolder = productionFolder;
 
     bool recorded = false;

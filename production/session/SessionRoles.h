@@ -9,10 +9,11 @@ inline const wxString& OutputFolderOf(const ProductionSettings& s) { return s.ou
 inline bool ProduceAudioOn(const ProductionSettings& s) { return s.output.format.includeAudio != 0; }
 // The outputs go to a folder of their own inside the output folder.
 inline bool OwnOutputFolderOn(const ProductionSettings& s) { return SecondListingOn(s); }
-// One output file per chapter of the renderer.
-inline bool FilePerSegmentOn(const ProductionSettings& s) { return s.outputList.chapterOption1521 != 0; }
+// One output file per chapter of the renderer: the chapter page's "a video per chapter".
+// Without it a production is one file, whose table of contents seeks within it.
+inline bool FilePerSegmentOn(const ProductionSettings& s) { return s.outputList.companionConfirmed != 0; }
 inline bool SegmentChaptersOn(const ProductionSettings& s) { return s.outputList.chapterOption1522 != 0; }
-inline void SetFilePerSegment(ProductionSettings& s, bool on) { s.outputList.chapterOption1521 = on ? 1 : 0; }
+inline void SetFilePerSegment(ProductionSettings& s, bool on) { s.outputList.companionConfirmed = on ? 1 : 0; }
 // The second video leaves the main output (types 8, 9 and 14).
 inline bool ExcludeSecondVideoOn(const ProductionSettings& s) { return s.general.layoutFlagB != 0; }
 inline void ClearSecondVideoFlags(ProductionSettings& s)

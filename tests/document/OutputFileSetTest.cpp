@@ -289,6 +289,12 @@ TEST_F(OutputFileSetTest, ChaptersStartNumberedPieces)
     PrepareOutputFileSet("/out/movie.avi", &m_settings, &job, &set);
     set.ComputeFiles();
     EXPECT_EQ(set.Files(), (Names{"movie_0.mov", "movie_1.mov"}));
+    // Unsplit, the one output is still listed.
+    job.perChapter = false;
+    OutputFileSet whole;
+    PrepareOutputFileSet("/out/movie.avi", &m_settings, &job, &whole);
+    whole.ComputeFiles();
+    EXPECT_EQ(whole.Files(), Names{"movie.mov"});
 }
 
 } // namespace

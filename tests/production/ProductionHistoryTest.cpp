@@ -5,6 +5,7 @@
 
 #include "document/markup/MarkupDocument.h"
 #include "model/items/StreamType.h"
+#include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -13,6 +14,7 @@
 #include "production/session/ProductionExportJob.h"
 #include "production/history/ProductionHistory.h"
 #include "production/session/ProductionSession.h"
+#include "production/session/SessionRoles.h"
 #include "tests/support/TempDir.h"
 #include "tests/production/OneClipTimeline.h"
 #include "tests/support/PathText.h"
@@ -326,6 +328,28 @@ TEST(ProduceAndRecord, ALimitOfZeroOrLessProducesTheWholeProjectOrRange)
         EXPECT_EQ(history.current.settings.general.rangeStart, c.expectedStart);
         EXPECT_EQ(history.current.settings.general.rangeEnd, c.expectedEnd);
     }
+}
+
+// A video per chapter chosen for the project does not split a production of the
+// history's road: a project with a chapter marker is recorded as one file.
+TEST(ProduceAndRecord, AProjectWithChaptersIsRecordedAsOneFile)
+{
+    RecordedProduction production(50);
+    auto marker = std::make_unique<TimelineMarker>();
+    marker->ownerItemId = production.model.GetNthItemIdOfStream(StreamMainVideo, 0);
+    marker->name = "Later";
+    marker->time = Sec;
+    ASSERT_EQ(production.model.AddMarker(std::move(marker)), S_OK);
+    production.job.Renderer()->Update(0);
+    SetFilePerSegment(production.settings, true);
+    ProductionHistory history(PathText(production.historyDir.Path()));
+    ASSERT_TRUE(production.Produce(history, "chapters"));
+    ASSERT_EQ(history.Records().size(), 1u);
+    const ProductionRecord& record = history.GetRecord(0);
+    ASSERT_EQ(record.files.size(), 1u);
+    EXPECT_EQ(record.files[0].path, record.outputPath);
+    EXPECT_EQ(record.files[0].producedDuration, 2 * Sec);
+    EXPECT_TRUE(FilePerSegmentOn(production.settings)) << "the caller's settings keep the choice";
 }
 
 } // namespace

@@ -320,7 +320,8 @@ TEST_F(ChapterPageTest, ThePlayersChapterPageEditsTheMarkersAndCancelUndoesIt)
 // A packaged player whose chapters come from the project's questions and whose outputs
 // go into a folder of their own opens its table of contents with the start marker: a
 // line at 0 named as the settings say, renamed here, produced as the first chapter,
-// with no empty chapter after the video, and the new name kept for the next time.
+// with no empty chapter after the video, and the new name kept for the next time. A
+// video per chapter, asked for on the same page, gives each chapter its own video.
 TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
 {
     MainFrame& frame = ShownFrameWithMarkers(true, true);
@@ -347,6 +348,9 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
             EXPECT_EQ(list->GetItemLabel(0), "Opening") << "named as stored";
             RenameLine(list, 0, "Welcome");
             EXPECT_EQ(list->GetItemLabel(0), "Welcome");
+            ASSERT_TRUE(contents->ConfirmedCheck()->IsShownOnScreen());
+            ASSERT_FALSE(contents->ConfirmedCheck()->GetValue()) << "one video unless asked for";
+            m_driver.Click(contents->ConfirmedCheck());
             m_driver.Click(sheet.FindWindow(wxID_OK));
         };
         m_driver.WithDialog<PlayerOptionsSheet>([&] { m_driver.Click(page.ChaptersLink()); }, renameStartLine);
@@ -361,6 +365,9 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
         m_driver.Type(output.FolderField(), PathText(m_dir / "out"));
         if (!output.SubFolderBox()->GetValue())
             m_driver.Click(output.SubFolderBox());
+        // The files to be written are the numbered videos, before they are made.
+        const wxString files = output.FileList()->GetValue();
+        EXPECT_TRUE(files.Contains("player_0.mp4") && files.Contains("player_3.mp4")) << files;
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
     }));
@@ -376,8 +383,8 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
     const std::vector<std::pair<wxString, int64_t>> expected = {
         {"Welcome", 0}, {"Intro", kSecond * 3 / 10}, {"Middle", kSecond / 2}, {"End", kSecond * 7 / 10}};
     EXPECT_EQ(chapters, expected) << "the list opens with the start marker and ends inside the video";
-    // The player has a video per chapter: the first is the start marker's, up to the
-    // first marker; together they are the whole clip, each as loud as its source.
+    // The player has the video per chapter asked for: the first is the start marker's,
+    // up to the first marker; together they are the whole clip, each as loud as its source.
     std::vector<std::filesystem::path> videos;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.Path() / "out"))
         if (entry.path().extension() == ".mp4")

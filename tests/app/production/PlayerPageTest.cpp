@@ -359,11 +359,11 @@ TEST_F(PlayerPageTest, TheStartPageKeepsAProjectTooSmallForItsAnnotations)
 }
 
 // Each packaged player type produced from the wizard with a chapter list, from a 2 s
-// project with two chapter markers: the first chapter's video is the project's at the
-// size chosen, as loud and as sharp, and its page, opened in the program's web view,
-// plays it (the MP4 player: time runs, frames are decoded, and a click on a chapter of
-// the table of contents opens and plays that chapter's video) or says why it cannot
-// (the Flash players).
+// project with two chapter markers: the player is one video (no video per chapter
+// unless asked for), the project's at the size chosen, as loud and as sharp, and its
+// page, opened in the program's web view, plays it (the MP4 player: time runs, frames
+// are decoded, and a click on a chapter of the table of contents seeks within the
+// video) or says why it cannot (the Flash players).
 // Plain tests, not parameterised ones: those would run after the goal road's tests,
 // after which the menus no longer open by keyboard in the same display.
 class PlayerTypeTest : public PlayerPageTest {
@@ -456,6 +456,7 @@ TEST_F(PlayerTypeTest, TheLooksPageShapesTheProducedPage)
 
 void PlayerTypeTest::ProduceAndCheck(uint32_t type)
 {
+    const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
     MainFrame& frame = ShownFrameWithChapters();
     frame.GetSettings().output.format.outputType = type;
     frame.GetSettings().playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
@@ -474,23 +475,35 @@ void PlayerTypeTest::ProduceAndCheck(uint32_t type)
                                                     m_driver.Click(sheet.FindWindow(wxID_OK));
                                                 });
         m_driver.ClickNext(wizard);
-        FinishAs(wizard, "player");
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
+        m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        // The files to be written are the one video's.
+        auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.Type(output.NameField(), "player");
+        const wxString files = output.FileList()->GetValue();
+        EXPECT_TRUE(files.Contains("player" + wxString(extension))) << files;
+        EXPECT_FALSE(files.Contains("player_0")) << files;
+        m_driver.FinishOnOutputFilePage(wizard, "player", PathText(m_dir / "out"));
     }));
-    const char* extension = type == OutputType::Player ? ".swf" : type == OutputType::PlayerStream ? ".flv" : ".mp4";
-    // The chapter list's player writes one video per chapter; its page opens with the first.
-    const std::filesystem::path video = m_dir / "out" / (std::string("player_0") + extension);
+    // The chapter list's player is one video whose contents seek within it.
+    const std::filesystem::path video = m_dir / "out" / (std::string("player") + extension);
     ASSERT_TRUE(std::filesystem::exists(video)) << video;
+    const auto videos = std::count_if(std::filesystem::recursive_directory_iterator(m_dir / "out"), {},
+                                      [&](const auto& entry) { return entry.path().extension() == extension; });
+    EXPECT_EQ(videos, 1) << "one video, not one per chapter";
     const std::filesystem::path page = std::filesystem::path(video).replace_extension(".html");
     wxString markup;
     ASSERT_TRUE(ReadFileText(PathText(page), markup));
+    EXPECT_EQ(markup.Find("data-file="), wxNOT_FOUND) << "no entry opens a file of its own:\n" << markup;
     if (type == OutputType::PlayerMpeg4) {
         EXPECT_NE(markup.Find("style=\"left:0px;top:0px;width:160px;height:120px\">\n<video id=\"main-video\" "
-                              "src=\"player_0.mp4\""),
+                              "src=\"player.mp4\""),
                   wxNOT_FOUND)
             << markup;
         CheckPagePlays(page, "player-page-mp4");
     } else { // no current browser plays these: the page says so and links the file
-        EXPECT_NE(markup.Find(wxString::Format("<a href=\"player_0%s\">", extension)), wxNOT_FOUND) << markup;
+        EXPECT_NE(markup.Find(wxString::Format("<a href=\"player%s\">", extension)), wxNOT_FOUND) << markup;
         CheckPageShowsTheNote(page, type == OutputType::Player ? "player-page-swf" : "player-page-flv");
     }
 
@@ -530,11 +543,11 @@ void PlayerTypeTest::CheckPagePlays(const std::filesystem::path& page, const cha
         << "the video plays: time " << view.Number("time") << ", frames " << view.Number("frames") << ", error "
         << view.Number("error") << ", ready " << view.Number("ready");
     view.SaveScreenshot(std::string(shot) + "-large.png");
-    // The last chapter's entry opens its own video, which plays from its start.
+    // The last chapter's entry puts the one video at the chapter's time.
     ASSERT_TRUE(view.Click("Late"));
     EXPECT_TRUE(view.WaitFor([&](const auto& state) {
-        return state.at("src") == "player_2.mp4" && view.Number("time") > 0.1 && view.Number("frames") > 1;
-    })) << "the chapter's entry opens and plays its video:\n"
+        return state.at("src") == "player.mp4" && view.Number("time") >= 1.4 - 0.08 && view.Text("current") == "Late";
+    })) << "the chapter's entry seeks within the video:\n"
         << view.Described();
     EXPECT_TRUE(view.Resize(wxSize(360, 300)));
     view.SaveScreenshot(std::string(shot) + "-small.png");

@@ -108,4 +108,13 @@ void CommitPlayerChoice(ProductionSettings& settings, const OutputSizeLayout& ro
     settings.general.layoutTemplateId = layoutTemplate.id;
     if (layoutTemplate.noControlBar && PlayerControlsMode(settings.playerPage) == kShownControls)
         PlayerControlsMode(settings.playerPage) = kControlsOnly;
+    // A video per chapter: a template with a companion page and its control bar plays
+    // the project as one video; a player without a control bar gets no list of outputs.
+    OutputListSettings& list = settings.outputList;
+    if (!list.companionConfirmed)
+        return;
+    if (!layoutTemplate.secondArea && layoutTemplate.companionPage && !layoutTemplate.noControlBar)
+        list.companionConfirmed = 0;
+    else if (layoutTemplate.noControlBar)
+        list.outputListOption1487 = 0;
 }

@@ -16,6 +16,7 @@ void ApplyPlayerSize(ProductionSettings& settings, const OutputSizeLayout& row, 
 // The row of the remembered total size, else the custom row when a custom size was
 // chosen, else the project's row; -1 for an empty list.
 int SelectPlayerSizeRow(const OutputSizeLayoutList& rows, const ProductionSettings& settings, bool keptSize);
-// Leaving the page: the preview size of the row and the template the page chose.
+// Leaving the page: the preview size of the row and the template the page chose, and
+// whether the chapters still get a video each.
 void CommitPlayerChoice(ProductionSettings& settings, const OutputSizeLayout& row,
                         const PlayerLayoutTemplate& layoutTemplate);

@@ -63,9 +63,9 @@ struct ControlState {
 
 // The page's controls for a variant.
 struct ChapterControls {
-    ControlState companionConfirmed; // a video per chapter beside the player
+    ControlState companionConfirmed; // a video per chapter instead of one video
     ControlState companionRequested; // the table of contents
-    ControlState option1521;         // chapters as separate outputs
+    ControlState option1521;         // chapters from the markers
     ControlState option1522;         // segment chapters
     bool indentShown = true;
     bool styleShown = false; // the placement radios, the picture row and the heading

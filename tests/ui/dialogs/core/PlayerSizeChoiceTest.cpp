@@ -109,4 +109,32 @@ TEST(PlayerSizeChoiceTest, TemplatesSetTheirSwitchesAndThePlayerControls)
     EXPECT_EQ(settings.general.layoutTemplateId, 7) << "a kept choice leaves the settings' own template";
 }
 
+// Leaving the page with a video per chapter chosen: a template with a companion page
+// and its bar plays one video; a player without a bar has no list of outputs.
+TEST(PlayerSizeChoiceTest, AVideoPerChapterStaysWhereTheTemplatePlaysIt)
+{
+    struct Case {
+        bool secondArea, companionPage, noControlBar;
+        int confirmed, confirmedAfter, listAfter;
+    };
+    const Case cases[] = {
+        {true, false, false, 1, 1, 1},  {false, true, false, 1, 0, 1}, {true, true, false, 1, 1, 1},
+        {false, false, true, 1, 1, 0},  {true, false, true, 1, 1, 0},  {false, true, true, 1, 1, 0},
+        {false, false, false, 1, 1, 1}, {false, false, true, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.secondArea << c.companionPage << c.noControlBar << c.confirmed);
+        ProductionSettings settings;
+        settings.outputList.companionConfirmed = c.confirmed;
+        settings.outputList.outputListOption1487 = 1;
+        PlayerLayoutTemplate layout;
+        layout.secondArea = c.secondArea;
+        layout.companionPage = c.companionPage;
+        layout.noControlBar = c.noControlBar;
+        CommitPlayerChoice(settings, Row({640, 520}, {640, 480}, {0, 0}), layout);
+        EXPECT_EQ(settings.outputList.companionConfirmed, c.confirmedAfter);
+        EXPECT_EQ(settings.outputList.outputListOption1487, c.listAfter);
+    }
+}
+
 } // namespace
