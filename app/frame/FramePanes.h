@@ -22,9 +22,12 @@ enum class SwitchablePane {
     TaskPanelD,
 };
 
-// The contents of the docking bars, in the order they are built after the first paint.
-enum class DockedPiece { TimelineDock, PreviewCanvas, CommandLinks, PreviewPane };
-inline constexpr DockedPiece kDockedPieces[] = {DockedPiece::TimelineDock, DockedPiece::PreviewCanvas,
+// What the window's bars hold that comes after the first paint, in the order it is
+// built then: the menu bar's items, the toolbar's buttons, then the contents of the
+// docking bars.
+enum class DockedPiece { MenuItems, ToolbarTools, TimelineDock, PreviewCanvas, CommandLinks, PreviewPane };
+inline constexpr DockedPiece kDockedPieces[] = {DockedPiece::MenuItems,     DockedPiece::ToolbarTools,
+                                                DockedPiece::TimelineDock,  DockedPiece::PreviewCanvas,
                                                 DockedPiece::CommandLinks, DockedPiece::PreviewPane};
 
 // The editor panes of the three kinds of sub-record, by kind.

@@ -37,9 +37,14 @@
 
 namespace {
 
-constexpr int kStrFileMenu = 27040;
-constexpr int kStrViewMenu = 27041;
 constexpr int kStrExit = 27042;
+// The menus' titles.
+constexpr int kStrFileMenu = 27040;
+constexpr int kStrEditMenu = 27605;
+constexpr int kStrViewMenu = 27041;
+constexpr int kStrOptionsMenu = 27761;
+constexpr int kStrProjectMenu = 27170;
+constexpr int kStrProduceMenu = 27043;
 
 struct MenuRow {
     int command;
@@ -121,31 +126,45 @@ MainFrame::~MainFrame()
 
 void MainFrame::BuildMenuBar()
 {
-    auto* file = new wxMenu;
-    AddProjectCommands(file);
-    file->Append(wxID_EXIT, LoadResourceString(kStrExit));
-    auto* view = new wxMenu;
-    for (const MenuRow& row : kViewMenu) {
-        if (row.command == 0)
-            view->AppendSeparator();
-        else if (row.check)
-            view->AppendCheckItem(row.command, LoadResourceString(row.textId));
-        else
-            view->Append(row.command, LoadResourceString(row.textId));
-    }
+    // The titles show from the start; the items are filled in with the docked pieces.
     auto* bar = new wxMenuBar;
-    bar->Append(file, LoadResourceString(kStrFileMenu));
-    bar->Append(view, LoadResourceString(kStrViewMenu));
-    BuildEditMenu(bar, view);
-    AddMediaAndNavigationCommands(bar);
-    BindPlaceCommands();
-    AppendProduceMenu(bar);
+    const std::pair<wxMenu**, int> menus[] = {
+        {&m_menus.file, kStrFileMenu},       {&m_menus.edit, kStrEditMenu},       {&m_menus.view, kStrViewMenu},
+        {&m_menus.options, kStrOptionsMenu}, {&m_menus.project, kStrProjectMenu}, {&m_menus.produce, kStrProduceMenu},
+    };
+    for (const auto& [menu, titleId] : menus) {
+        *menu = new wxMenu;
+        bar->Append(*menu, LoadResourceString(titleId));
+    }
     SetMenuBar(bar);
 
+    BindProjectCommands();
+    BindEditCommands();
+    BindMediaAndNavigationCommands();
+    BindPlaceCommands();
+    BindProduceCommands();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);
     BindWelcomeActions();
+}
+
+void MainFrame::BuildMenuItems()
+{
+    AppendProjectItems(*m_menus.file);
+    m_menus.file->Append(wxID_EXIT, LoadResourceString(kStrExit));
+    for (const MenuRow& row : kViewMenu) {
+        if (row.command == 0)
+            m_menus.view->AppendSeparator();
+        else if (row.check)
+            m_menus.view->AppendCheckItem(row.command, LoadResourceString(row.textId));
+        else
+            m_menus.view->Append(row.command, LoadResourceString(row.textId));
+    }
+    AppendEditItems(*m_menus.edit, *m_menus.view);
+    AppendSettingsItems(*m_menus.options);
+    AppendProjectMenuItems(*m_menus.project);
+    AppendProduceItems(*m_menus.produce);
 }
 
 void MainFrame::BindWelcomeActions()

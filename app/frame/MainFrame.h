@@ -489,12 +489,17 @@ public:
     void RunSettingsToggle(int command);
 
 private:
+    // The menu bar with its menus' titles, and the menu commands' handlers.
     void BuildMenuBar();
+    // The menus' items, once the window has painted (see EnsureDockedPiece).
+    void BuildMenuItems() override;
     // The start screen's actions: a new project, opening one, recording the screen and
     // importing media.
     void BindWelcomeActions();
     void RecordScreen();
+    // The toolbar, held at its height; its buttons come with BuildToolbarTools.
     void BuildToolbar();
+    void BuildToolbarTools() override;
     void BuildDockTools();
     // The command links run the window's commands and follow its state
     // (MainFrame_Links.cpp).
@@ -502,9 +507,10 @@ private:
     void UpdateCommandLinks();
     // The arrow of undo, redo or open: a menu of the steps or recent projects it reaches.
     void OnToolbarDropDown(wxAuiToolBarEvent& event);
-    // Appends the Project menu and binds its commands, the drop target and the
-    // analysis queue's handler.
-    void AddMediaAndNavigationCommands(wxMenuBar* bar);
+    // The Project menu's items.
+    void AppendProjectMenuItems(wxMenu& menu);
+    // Binds the Project menu's commands, the drop target and the analysis queue's handler.
+    void BindMediaAndNavigationCommands();
     void BindPlaceCommands();
     void HandleDrops();
     void AnalyzeQueuedRecordings();
@@ -517,12 +523,15 @@ private:
     std::vector<ZoomKeyframe> m_regionsBeforeStep;
     std::vector<wxString> m_librarySelection;
 
-    void AddProjectCommands(wxMenu* file);
+    // The File menu's project commands and recent files.
+    void AppendProjectItems(wxMenu& file);
+    void BindProjectCommands();
     // After a project opened: its second-video choice, and the dimensions command when
     // its dimensions are unset or name a preset that is gone.
     void AfterProjectOpened();
     // The Options menu's preferences, dimensions and production information commands.
-    void AddPreferencesCommands(wxMenu* options);
+    void AppendPreferencesItems(wxMenu& options);
+    void BindPreferencesCommands();
     bool OpenHandedProject(const wxString& path) override;
     void OpenHandedPackage(const wxString& path) override;
     void RunOpenFollowUp(bool produce, bool helper) override;
@@ -563,9 +572,13 @@ private:
     void OpenCaptions();
     void OpenOverlayEditor();
     bool HasItems(int stream) const;
-    void BuildEditMenu(wxMenuBar* bar, wxMenu* view);
+    // Makes the editing machinery and binds the Edit menu's commands; the items go
+    // into the Edit menu and, for the command links bar, the View menu.
+    void BindEditCommands();
+    void AppendEditItems(wxMenu& edit, wxMenu& view);
     void CreateItemOperations();
-    void BuildSettingsMenu(wxMenuBar* bar);
+    void BindSettingsCommands();
+    void AppendSettingsItems(wxMenu& options);
     void OnSettingsToggle(wxCommandEvent& event);
     void OnUpdateSettingsToggle(wxUpdateUIEvent& event);
     void OnEditCommand(wxCommandEvent& event);
@@ -578,7 +591,8 @@ private:
     HeaderState GetHeaderState() const;
     std::vector<int> SelectedStreams() const;
     int ClipAtPosition() const;
-    void AppendProduceMenu(wxMenuBar* bar);
+    void BindProduceCommands();
+    void AppendProduceItems(wxMenu& menu);
     // The production history, read when first needed.
     ProductionHistory& History();
     // Lists the recorded productions; settings taken over become the project's.
@@ -596,6 +610,16 @@ private:
     // position there; false when it was not placed.
     bool AppendOpenedMedia(const wxString& path);
 
+    // The menu bar's menus, there from the start; their items come later.
+    struct MenuBarMenus {
+        wxMenu* file = nullptr;
+        wxMenu* edit = nullptr;
+        wxMenu* view = nullptr;
+        wxMenu* options = nullptr;
+        wxMenu* project = nullptr;
+        wxMenu* produce = nullptr;
+    };
+    MenuBarMenus m_menus;
     RecentFilesMenu m_recentProjectsMenu{CmdRecentProjects, CmdRecentProjectFirst};
     RecentFilesMenu m_recentMediaMenu{CmdRecentMedia, CmdRecentMediaFirst};
     DimensionsChooser m_chooseDimensions;

@@ -257,7 +257,8 @@ void MainFrameBase::RebuildAccelerators()
         entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
     // Hotkeys not valid fall back to their defaults first, so the menus show those.
     m_hotkeys.ApplyToAccelerators(entries);
-    // The menus carry the shortcuts they show; the table the hotkeys and the rest.
+    // The menus carry the shortcuts they show; the table the hotkeys and the rest (all
+    // the usual shortcuts while the menus' items are still to come).
     std::vector<wxAcceleratorEntry> unshown;
     if (wxMenuBar* bar = GetMenuBar())
         unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
@@ -265,6 +266,7 @@ void MainFrameBase::RebuildAccelerators()
         SetAcceleratorTable(shortcuts->table);
         m_shortcuts = *shortcuts;
     }
+    m_acceleratorsBuilt = true;
 }
 
 void MainFrameBase::RestoreWindowPlacement()
@@ -539,6 +541,12 @@ void MainFrameBase::OnActivate(wxActivateEvent& event)
     if (!event.GetActive())
         m_rememberedFocus = FindFocus();
     event.Skip();
+}
+
+bool MainFrameBase::ProcessCommand(int command)
+{
+    EnsureDockedPiece(DockedPiece::MenuItems);
+    return wxFrame::ProcessCommand(command);
 }
 
 bool MainFrameBase::TryBefore(wxEvent& event)

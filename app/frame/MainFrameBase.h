@@ -102,6 +102,11 @@ public:
     // Keeps the folder of the project at path for the next file dialog.
     void RememberProjectFolder(const wxString& path);
 
+    // Runs the menu command as its menu item does; the menus' items come first when
+    // they are still to come.
+    bool ProcessCommand(int command);
+    using wxFrame::ProcessCommand;
+
     // Gives the project document to every pane, the timeline and the canvas.
     void BindPanesToDocument();
     // Chooses where the second video's own picture shows at the canvas's position: the
@@ -133,9 +138,9 @@ public:
     wxAuiManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
-    // The contents of the docking bars are made in the idle turns after the first
-    // paint, one piece a turn, or the first time they are asked for: every getter of
-    // a piece builds it. The getters stay const: a piece that comes earlier than it
+    // The menus' items and the contents of the docking bars are made in the idle turns
+    // after the first paint, one piece a turn, or the first time they are asked for:
+    // every getter of a piece builds it, and so do a command and an opened menu. The getters stay const: a piece that comes earlier than it
     // would have changes nothing the frame shows or holds.
     void EnsureDockedPiece(DockedPiece piece) const;
     bool IsDockedPieceBuilt(DockedPiece piece) const;
@@ -203,6 +208,10 @@ protected:
     virtual void ConnectSwitchablePane(SwitchablePane pane);
     // Hooks a docked piece just built to the frame.
     virtual void ConnectDockedPiece(DockedPiece) {}
+    // Fills the menu bar's menus with their items.
+    virtual void BuildMenuItems() {}
+    // Puts the toolbar's buttons on it; the menus' items are in.
+    virtual void BuildToolbarTools() {}
     // Stores the project as it is now as one undo step; withRendererRecords keeps
     // the renderer's records too, so that going back restores them.
     void PushUndoPoint(const wxString& name, bool withRendererRecords);
@@ -258,6 +267,9 @@ private:
     wxPanel* m_paneHolder = nullptr;              // the centre, parent of the panes
     std::array<wxWindow*, kPaneCount> m_panes{}; // null until built
     bool m_paintedOnce = false;                   // the waiting panes are built after it
+    bool m_menuItemsBuilt = false;
+    bool m_toolbarToolsBuilt = false;
+    bool m_acceleratorsBuilt = false; // the hotkeys' accelerators, once made
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them

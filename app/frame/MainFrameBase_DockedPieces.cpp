@@ -1,8 +1,11 @@
-// The contents of the main window's docking bars: the timeline, the preview canvas,
-// the command links and the floating preview pane. The bars themselves are laid out
-// with the frame; what they hold is built in the idle turns after the first paint,
-// one piece a turn, or the first time something asks for it.
+// What the main window's bars hold: the menu bar's items, the toolbar's buttons and
+// the contents of the docking bars (the timeline, the preview canvas, the command
+// links and the floating preview pane). The bars themselves, with the menus' titles,
+// are laid out with the frame; what they hold is built in the idle turns after the
+// first paint, one piece a turn, or the first time something asks for it.
 #include <algorithm>
+
+#include <wx/aui/auibar.h>
 
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/BarHost.h"
@@ -19,6 +22,8 @@
 bool MainFrameBase::IsDockedPieceBuilt(DockedPiece piece) const
 {
     switch (piece) {
+    case DockedPiece::MenuItems: return m_menuItemsBuilt;
+    case DockedPiece::ToolbarTools: return m_toolbarToolsBuilt;
     case DockedPiece::TimelineDock: return m_dock != nullptr;
     case DockedPiece::PreviewCanvas: return m_canvasWindow != nullptr;
     case DockedPiece::CommandLinks: return m_links != nullptr;
@@ -45,6 +50,20 @@ void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
 void MainFrameBase::BuildDockedPiece(DockedPiece piece)
 {
     switch (piece) {
+    case DockedPiece::MenuItems:
+        BuildMenuItems();
+        m_menuItemsBuilt = true;
+        // The items show the shortcuts, which leave the window's own table.
+        if (m_acceleratorsBuilt)
+            RebuildAccelerators();
+        return;
+    case DockedPiece::ToolbarTools:
+        BuildToolbarTools();
+        m_toolbarToolsBuilt = true;
+        // The bar keeps its height; its width follows its buttons.
+        m_dockManager.GetPane(m_toolbar).BestSize(m_toolbar->GetSize());
+        m_dockManager.Update();
+        return;
     case DockedPiece::TimelineDock:
         m_dock = new TimelineDockPane(m_dockHost);
         m_dockHost->Hold(m_dock);

@@ -34,7 +34,6 @@ namespace {
 
 using namespace EditCommand;
 
-constexpr int kStrEditMenu = 27605;
 constexpr int kStrUndo = 27633;
 constexpr int kStrRedo = 27634;
 constexpr int kStrSpeedCaption = 27604;
@@ -95,7 +94,7 @@ void AppendTransitionTypes(wxMenu* menu)
 
 } // namespace
 
-void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
+void MainFrame::BindEditCommands()
 {
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] {
@@ -106,20 +105,13 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
     CreateItemOperations();
-    auto* edit = new wxMenu;
-    edit->Append(CmdUndo, LoadResourceString(kStrUndo));
-    edit->Append(CmdRedo, LoadResourceString(kStrRedo));
-    edit->AppendSeparator();
-    AppendRows(edit, kEditMenu);
-    bar->Insert(1, edit, LoadResourceString(kStrEditMenu));
-    BuildSettingsMenu(bar);
+    BindSettingsCommands();
     for (const ContextMenuRow& row : kEditMenu) {
         if (row.command == 0)
             continue;
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, row.command);
         Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateEditCommand, this, row.command);
     }
-    view->AppendCheckItem(CommandLinksBar, LoadResourceString(kStrCommandLinks));
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleCommandLinks(); }, CommandLinksBar);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
         event.Check(IsBarShown(kLinksBar));
@@ -128,6 +120,15 @@ void MainFrame::BuildEditMenu(wxMenuBar* bar, wxMenu* view)
     for (const int key : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey,
                           NextJunctionKey, ExtendToPreviousJunctionKey, ExtendToNextJunctionKey})
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, key);
+}
+
+void MainFrame::AppendEditItems(wxMenu& edit, wxMenu& view)
+{
+    edit.Append(CmdUndo, LoadResourceString(kStrUndo));
+    edit.Append(CmdRedo, LoadResourceString(kStrRedo));
+    edit.AppendSeparator();
+    AppendRows(&edit, kEditMenu);
+    view.AppendCheckItem(CommandLinksBar, LoadResourceString(kStrCommandLinks));
 }
 
 HeaderState MainFrame::GetHeaderState() const
@@ -444,6 +445,7 @@ void MainFrame::ShowJunctionMenu(const wxString& transition)
 
 wxString MainFrame::GetCommandText(int command, bool dropAmpersand, bool dropShortcut, bool dropTail) const
 {
+    EnsureDockedPiece(DockedPiece::MenuItems);
     const wxMenuItem* item = GetMenuBar() ? GetMenuBar()->FindItem(command) : nullptr;
     return item ? TrimCommandText(item->GetItemLabel(), dropAmpersand, dropShortcut, dropTail) : wxString();
 }

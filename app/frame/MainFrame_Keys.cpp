@@ -30,6 +30,9 @@ bool IsFocusWithin(const wxWindow* window)
 
 void MainFrameBase::OnCharHook(wxKeyEvent& event)
 {
+    // The menus' items come before any key does its work: a mnemonic or F10 opening a
+    // menu then opens it whole, and a shortcut finds the item that carries it.
+    EnsureDockedPiece(DockedPiece::MenuItems);
     const int key = event.GetKeyCode();
     const int modifiers = event.GetModifiers();
     if (key == WXK_F6 && (modifiers & ~wxMOD_SHIFT) == 0) {

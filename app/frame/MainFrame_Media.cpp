@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kStrProjectMenu = 27170;
 constexpr int kStrMediaFilter = 27180;
 constexpr int kStrImportTitle = 27181;
 // Where the first import starts, inside the user's documents folder.
@@ -41,17 +40,18 @@ const CommandRow kProjectMenu[] = {
 
 } // namespace
 
-void MainFrame::AddMediaAndNavigationCommands(wxMenuBar* bar)
+void MainFrame::AppendProjectMenuItems(wxMenu& menu)
 {
-    auto* menu = new wxMenu;
     for (const CommandRow& row : kProjectMenu) {
         if (row.command == 0)
-            menu->AppendSeparator();
+            menu.AppendSeparator();
         else
-            menu->Append(row.command, LoadResourceString(row.textId));
+            menu.Append(row.command, LoadResourceString(row.textId));
     }
-    bar->Append(menu, LoadResourceString(kStrProjectMenu));
+}
 
+void MainFrame::BindMediaAndNavigationCommands()
+{
     const auto bind = [this](int command, auto action) {
         Bind(wxEVT_MENU, [action](wxCommandEvent&) { action(); }, command);
     };

@@ -41,13 +41,17 @@ constexpr int kStrSizeOfFirstVideo = 27057;
 
 const wxString MainFrame::kPreferencesSection = wxT("Preferences");
 
-void MainFrame::AddPreferencesCommands(wxMenu* options)
+void MainFrame::AppendPreferencesItems(wxMenu& options)
 {
-    options->AppendSeparator();
-    options->Append(CmdProjectDimensions, LoadResourceString(kStrDimensionsCommand));
-    options->Append(CmdFolderOptions, LoadResourceString(kStrFolderOptionsCommand));
-    options->Append(CmdSortedList, LoadResourceString(kStrNotesCommand));
-    options->Append(CmdPreferences, LoadResourceString(kStrPreferencesCommand));
+    options.AppendSeparator();
+    options.Append(CmdProjectDimensions, LoadResourceString(kStrDimensionsCommand));
+    options.Append(CmdFolderOptions, LoadResourceString(kStrFolderOptionsCommand));
+    options.Append(CmdSortedList, LoadResourceString(kStrNotesCommand));
+    options.Append(CmdPreferences, LoadResourceString(kStrPreferencesCommand));
+}
+
+void MainFrame::BindPreferencesCommands()
+{
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProjectDimensions(); }, CmdProjectDimensions);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFolderOptions(); }, CmdFolderOptions);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProjectNotes(); }, CmdSortedList);

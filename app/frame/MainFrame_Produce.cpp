@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr int kStrProduceMenu = 27043;
 constexpr int kStrSelectRangeFirst = 27055;
 constexpr int kStrPresetManagerMenu = 1587;
 constexpr int kStrFileListMenu = 28774;
@@ -101,12 +100,14 @@ wxString ProjectOutputName(const wxString& projectPath)
 
 } // namespace
 
-void MainFrame::AppendProduceMenu(wxMenuBar* bar)
+void MainFrame::AppendProduceItems(wxMenu& menu)
 {
-    auto* menu = new wxMenu;
     for (const ProduceMenuRow& row : kProduceMenu)
-        menu->Append(row.command, LoadResourceString(row.textId));
-    bar->Append(menu, LoadResourceString(kStrProduceMenu));
+        menu.Append(row.command, LoadResourceString(row.textId));
+}
+
+void MainFrame::BindProduceCommands()
+{
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnProduce(); }, CmdProduce);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ProduceSelection(); }, CmdProduceSelection);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnQuickExport(); }, CmdQuickExport);

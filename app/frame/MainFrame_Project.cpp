@@ -53,21 +53,28 @@ void Tell(const wxString& text, unsigned icon)
 
 } // namespace
 
-void MainFrame::AddProjectCommands(wxMenu* file)
+void MainFrame::AppendProjectItems(wxMenu& file)
 {
-    file->Append(CmdNewProject, LoadResourceString(kStrNewProject));
-    file->Append(CmdOpenProject, LoadResourceString(kStrOpenProject));
-    file->Append(CmdOpenPackage, LoadResourceString(kStrOpenPackage));
-    file->Append(CmdRecentProjects, LoadResourceString(kStrRecentProjects));
-    file->Append(CmdRecentMedia, LoadResourceString(kStrRecentMedia));
-    file->AppendSeparator();
-    file->Append(CmdSaveProject, LoadResourceString(kStrSaveProjectCommand));
-    file->Append(CmdSaveProjectAs, LoadResourceString(kStrSaveProjectAsCommand));
-    file->AppendSeparator();
-    GeneralSettings& general = GetSettings().general;
-    m_recentProjectsMenu.Build(*file, general.recentProjects);
-    m_recentMediaMenu.Build(*file, general.paths43);
+    file.Append(CmdNewProject, LoadResourceString(kStrNewProject));
+    file.Append(CmdOpenProject, LoadResourceString(kStrOpenProject));
+    file.Append(CmdOpenPackage, LoadResourceString(kStrOpenPackage));
+    file.Append(CmdRecentProjects, LoadResourceString(kStrRecentProjects));
+    file.Append(CmdRecentMedia, LoadResourceString(kStrRecentMedia));
+    file.AppendSeparator();
+    file.Append(CmdSaveProject, LoadResourceString(kStrSaveProjectCommand));
+    file.Append(CmdSaveProjectAs, LoadResourceString(kStrSaveProjectAsCommand));
+    file.AppendSeparator();
+    const GeneralSettings& general = GetSettings().general;
+    m_recentProjectsMenu.Build(file, general.recentProjects);
+    m_recentMediaMenu.Build(file, general.paths43);
+}
 
+void MainFrame::BindProjectCommands()
+{
+    // The lists keep as many paths as their menus show, whenever the menus come.
+    GeneralSettings& general = GetSettings().general;
+    RecentFilesMenu::Limit(general.recentProjects);
+    RecentFilesMenu::Limit(general.paths43);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { NewProject(false); }, CmdNewProject);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnFileOpen(); }, CmdOpenProject);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OpenPackage(wxString()); }, CmdOpenPackage);

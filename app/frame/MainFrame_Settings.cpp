@@ -18,32 +18,38 @@ namespace {
 
 using namespace SettingsCommand;
 
-constexpr int kStrOptionsMenu = 27761;
 constexpr int kStrOwnedObjectsHidden = 250;
 
 } // namespace
 
-void MainFrame::BuildSettingsMenu(wxMenuBar* bar)
+void MainFrame::BindSettingsCommands()
 {
-    auto* options = new wxMenu;
     for (const ToggleRow& row : SettingsToggleRows()) {
-        if (row.command == 0) {
-            options->AppendSeparator();
+        if (row.command == 0)
             continue;
-        }
-        const wxString text = LoadResourceString(row.textId);
-        if (row.kind == ToggleRow::Check)
-            options->AppendCheckItem(row.command, text);
-        else if (row.kind == ToggleRow::Radio)
-            options->AppendRadioItem(row.command, text);
-        else
-            options->Append(row.command, text);
         Bind(wxEVT_MENU, &MainFrame::OnSettingsToggle, this, row.command);
         if (row.kind != ToggleRow::Plain)
             Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateSettingsToggle, this, row.command);
     }
-    AddPreferencesCommands(options);
-    bar->Append(options, LoadResourceString(kStrOptionsMenu));
+    BindPreferencesCommands();
+}
+
+void MainFrame::AppendSettingsItems(wxMenu& options)
+{
+    for (const ToggleRow& row : SettingsToggleRows()) {
+        if (row.command == 0) {
+            options.AppendSeparator();
+            continue;
+        }
+        const wxString text = LoadResourceString(row.textId);
+        if (row.kind == ToggleRow::Check)
+            options.AppendCheckItem(row.command, text);
+        else if (row.kind == ToggleRow::Radio)
+            options.AppendRadioItem(row.command, text);
+        else
+            options.Append(row.command, text);
+    }
+    AppendPreferencesItems(options);
 }
 
 ToggleInputs MainFrame::GetToggleInputs()

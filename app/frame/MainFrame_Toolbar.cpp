@@ -69,6 +69,21 @@ void MainFrame::BuildToolbar()
     auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_OVERFLOW);
     bar->SetToolBitmapSize(kIconSize);
+    // The buttons come after the first paint, with the menus whose texts they show.
+    // Until then a blank button holds the bar at the height the buttons give it, so
+    // that nothing below moves when they come.
+    bar->AddTool(wxID_ANY, wxString(), ClearToolbarIcon(kIconSize));
+    bar->EnableTool(bar->FindToolByIndex(0)->GetId(), false);
+    bar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &MainFrame::OnToolbarDropDown, this);
+    // Docking it shows its gripper, which lays it out: it needs no layout of its own.
+    AddToolbar(bar);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleTimelineView(); }, dockids::CmdSwitchView);
+}
+
+void MainFrame::BuildToolbarTools()
+{
+    wxAuiToolBar* bar = GetToolbar();
+    bar->ClearTools();
     for (const ToolRow& row : kTools) {
         if (row.command == 0) {
             bar->AddSeparator();
@@ -79,9 +94,6 @@ void MainFrame::BuildToolbar()
         bar->SetToolDropDown(row.command, row.dropDown);
     }
     bar->Realize();
-    bar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, &MainFrame::OnToolbarDropDown, this);
-    AddToolbar(bar);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ToggleTimelineView(); }, dockids::CmdSwitchView);
 }
 
 void MainFrame::BuildDockTools()

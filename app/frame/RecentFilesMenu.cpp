@@ -28,9 +28,13 @@ wxString RecentFilesMenu::Label(int number, const wxString& path)
     return wxString::Format("&%d %s", number, name);
 }
 
-void RecentFilesMenu::Build(wxMenu& menu, PathList& list) const
+void RecentFilesMenu::Limit(PathList& list)
 {
     list.SetMaximum(kCapacity);
+}
+
+void RecentFilesMenu::Build(wxMenu& menu, const PathList& list) const
+{
     if (list.Entries().empty()) {
         if (wxMenuItem* item = menu.FindChildItem(m_itemId))
             item->Enable(false);

@@ -22,9 +22,11 @@ public:
     // the file name (mnemonic marks in it shown as they are).
     static wxString Label(int number, const wxString& path);
 
-    // Limits list to kCapacity and, when it holds a path, shows it in menu; an empty
-    // list leaves the plain item, disabled.
-    void Build(wxMenu& menu, PathList& list) const;
+    // Limits list to kCapacity.
+    static void Limit(PathList& list);
+    // When list holds a path, shows it in menu; an empty list leaves the plain item,
+    // disabled.
+    void Build(wxMenu& menu, const PathList& list) const;
     // Replaces the item by a sub-menu of list's entries (empty for an empty list).
     void Update(wxMenu& menu, const PathList& list) const;
 

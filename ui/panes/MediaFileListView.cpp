@@ -346,6 +346,13 @@ void MediaFileListView::UpdateScrollbar()
     const int page = std::max(1, GetClientSize().y - BodyTop());
     const int content = GetContentHeight();
     m_scrollY = std::clamp(m_scrollY, 0, std::max(0, content - page));
+    // A list that fits shows no bar, whatever its page: the bar is set only when what it
+    // shows changes, as every setting costs the toolkit a round of work (many while
+    // the window is laid out).
+    const ScrollbarState state = content > page ? ScrollbarState{m_scrollY, page, content} : ScrollbarState{};
+    if (state == m_scrollbar)
+        return;
+    m_scrollbar = state;
     SetScrollbar(wxVERTICAL, m_scrollY, page, std::max(content, 1));
 }
 
@@ -356,6 +363,7 @@ void MediaFileListView::ScrollTo(int y)
     if (clamped == m_scrollY)
         return;
     m_scrollY = clamped;
+    m_scrollbar.position = m_scrollY;
     SetScrollPos(wxVERTICAL, m_scrollY);
     Refresh();
 }

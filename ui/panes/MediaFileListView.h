@@ -151,6 +151,12 @@ private:
     std::vector<int> m_rowTops; // one more than rows: the content height last
     int m_laidOutWidth = 0;
     int m_scrollY = 0;
+    // What the scroll bar was last given; all zero while the list fits and no bar shows.
+    struct ScrollbarState {
+        int position = 0, page = 0, range = 0;
+        bool operator==(const ScrollbarState&) const = default;
+    };
+    ScrollbarState m_scrollbar;
     std::set<uint64_t> m_selected;
     uint64_t m_focusId = 0;
     uint64_t m_anchorId = 0;

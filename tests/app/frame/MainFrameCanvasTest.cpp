@@ -248,30 +248,6 @@ TEST_F(MainFrameCanvasTest, FullScreenTogglesWhilePlaybackContinues)
     EXPECT_TRUE(frame.IsShown());
 }
 
-// Presses key (with modifiers) in the frame until taken, with a retry in case the
-// display's keyboard focus was elsewhere at first.
-void PressUntil(MainFrame& frame, wxWindow& focus, int key, int modifiers, const std::function<bool()>& taken)
-{
-    wxUIActionSimulator keys;
-    for (int attempt = 0; attempt < 5 && !taken(); ++attempt) {
-        frame.Raise();
-        focus.SetFocus();
-        PumpFor(std::chrono::milliseconds(100));
-        keys.Char(key, modifiers);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        RunLoopUntil([&] { return taken() || std::chrono::steady_clock::now() >= end; });
-    }
-}
-
-bool HasFocusWithin(const wxWindow* window)
-{
-    for (const wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
-        if (focus == window)
-            return true;
-    }
-    return false;
-}
-
 TEST_F(MainFrameCanvasTest, SpaceInTheTimelinePlaysAndPausesWithoutModifiers)
 {
     MainFrame& frame = OpenProject(WriteTwoColourProject(30));
@@ -618,18 +594,6 @@ TEST_F(MainFrameCanvasTest, AProjectOpenedAtStartShowsInTheCanvasWithThePaneAsLe
         ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
     }
 }
-
-// Windows get no idle turns while it lives, unless they ask for them.
-struct IdleTurnsHeld {
-    IdleTurnsHeld() { wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED); }
-    ~IdleTurnsHeld()
-    {
-        wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
-        wxWakeUpIdle();
-    }
-    IdleTurnsHeld(const IdleTurnsHeld&) = delete;
-    IdleTurnsHeld& operator=(const IdleTurnsHeld&) = delete;
-};
 
 // Keys pressed in the first moments, before the idle turns have brought the bars'
 // contents, reach what they ask for: it is built then, once, and stays.

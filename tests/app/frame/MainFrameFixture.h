@@ -1,6 +1,7 @@
 #pragma once
 // UI tests of the main window: frames made for one test are gone when it ends,
 // whether the test or the window's own close destroyed them.
+#include <functional>
 #include <vector>
 
 #include <wx/uiaction.h>
@@ -10,6 +11,42 @@
 #include "document/project/UndoSnapshot.h"
 #include "tests/app/frame/AppUiFixture.h"
 #include "ui/timeline/TimelinePane.h"
+
+// Windows get no idle turns while it lives, unless they ask for them.
+struct IdleTurnsHeld {
+    IdleTurnsHeld() { wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED); }
+    ~IdleTurnsHeld()
+    {
+        wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+        wxWakeUpIdle();
+    }
+    IdleTurnsHeld(const IdleTurnsHeld&) = delete;
+    IdleTurnsHeld& operator=(const IdleTurnsHeld&) = delete;
+};
+
+// Presses key (with modifiers) in the frame until taken, with a retry in case the
+// display's keyboard focus was elsewhere at first.
+inline void PressUntil(MainFrame& frame, wxWindow& focus, int key, int modifiers, const std::function<bool()>& taken)
+{
+    wxUIActionSimulator keys;
+    for (int attempt = 0; attempt < 5 && !taken(); ++attempt) {
+        frame.Raise();
+        focus.SetFocus();
+        PumpFor(std::chrono::milliseconds(100));
+        keys.Char(key, modifiers);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        RunLoopUntil([&] { return taken() || std::chrono::steady_clock::now() >= end; });
+    }
+}
+
+inline bool HasFocusWithin(const wxWindow* window)
+{
+    for (const wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
+        if (focus == window)
+            return true;
+    }
+    return false;
+}
 
 class MainFrameTestBase : public AppUiTest {
 protected:

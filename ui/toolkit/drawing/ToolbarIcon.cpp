@@ -13,7 +13,11 @@ wxBitmap ToolbarIcon(const wxString& art, wxSize size)
         if (icon.IsOk())
             return icon;
     }
-    // A clear picture: a bitmap left unfilled spoils the drawing of the whole bar.
+    return ClearToolbarIcon(size);
+}
+
+wxBitmap ClearToolbarIcon(wxSize size)
+{
     wxImage clear(size);
     clear.InitAlpha();
     std::fill_n(clear.GetAlpha(), static_cast<size_t>(size.x) * static_cast<size_t>(size.y), 0);

@@ -6,3 +6,6 @@
 #include <wx/string.h>
 
 wxBitmap ToolbarIcon(const wxString& art, wxSize size);
+
+// A clear picture of the size: a bitmap left unfilled spoils the drawing of the bar.
+wxBitmap ClearToolbarIcon(wxSize size);
