@@ -444,6 +444,10 @@ public:
                           const std::vector<int>* streams);
     int InsertMediaAtIndex(int* outId, int stream, const wxString& path, int index, int withAudio);
     int AddAudioItemsForVideo();
+    // Room for a new sound of length at time in a sound stream: the sound that time lies
+    // inside is split there and the stream's sound from time on moves on by length,
+    // except sound linked to a clip, which moved with its clip when the clip went in.
+    void MakeRoomForSound(int stream, int64_t time, int64_t length);
     // The two frame rates of inserted recordings.
     static constexpr double InsertRates[2] = {30.0, 15.0};
 
@@ -495,12 +499,15 @@ private:
     // Stores a newly added item (with the placement record of a second-video clip) and
     // brings the object items and the duration up to date; 1.
     int StoreAddedItem(const TimelineItem& item);
-    // The main-video clip whose sound item is, while stream 1 follows stream 0 (its
-    // lane names the clip); -1 for any other item.
-    int LinkedMainClip(const TimelineItem& item) const;
+    // The clip whose sound item is: a main-video clip while stream 1 follows stream 0,
+    // a second-video clip while stream 7 follows stream 6 (its lane names the clip); -1
+    // for any other item.
+    int LinkedClip(const TimelineItem& item) const;
     // Moves each linked sound item by the shift its clip got (clip id to shift), so a
     // clip and its sound keep starting together when room is made before them.
     void MoveLinkedSound(const std::unordered_map<int, int64_t>& clipShifts);
+    // ShiftStream of the second video, with the linked sound of each clip it moved.
+    void ShiftSecondVideoWithSound(int64_t position, int64_t length);
     // Starts an added item of stream at start from its probed media; false (nothing
     // changed but outId) when the media cannot be read.
     bool ProbeAddedItem(TimelineItem& item, int* outId, int stream, const wxString& path, int64_t start,
@@ -543,7 +550,8 @@ private:
     bool m_sourceChangeSuppressed = false;
     int m_viewReloadFlag = 0;
     int m_streamLocks[6] = {0, 0, 0, 0, 0, 0}; // streams 0, 1, 6, 7, 2, 12
-    bool m_stream1AsVideo = false;
+    // The two link settings: a new model has each pair's sound follow its video.
+    bool m_stream1AsVideo = true;
     PreviewNotifier* m_previewNotifier = nullptr;
     SourceChangeListener* m_sourceChangeListener = nullptr;
     // Scratch storage of the reflow's stream buckets, empty between reflows.
@@ -598,7 +606,7 @@ private:
     std::shared_ptr<TimelineModel*> m_queueToken;
     std::thread::id m_ownerThread = std::this_thread::get_id();
     bool m_hasDeferredUpdate = false;
-    bool m_stream7Linked = false;
+    bool m_stream7Linked = true;
     bool m_editBlocked = false;
     int m_loadingWord = 0;
     std::vector<wxString> m_replacedPaths;

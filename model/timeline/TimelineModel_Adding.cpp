@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -62,7 +63,7 @@ int TimelineModel::AddVideoItem(int* outId, int stream, const wxString& path, in
         }
         MoveLinkedSound(moved);
     } else {
-        ShiftStream(StreamSecondVideo, start, room, 1);
+        ShiftSecondVideoWithSound(start, room);
     }
     return StoreAddedItem(item);
 }
@@ -156,7 +157,7 @@ int TimelineModel::InsertMediaAtTime(int* outId, int stream, wxString path, int6
                                                   other->stream == StreamExtraAudio ||
                                                   other->stream == StreamSecondVideo ||
                                                   other->stream == StreamSecondAudio) &&
-                                    listed(other->stream) && LinkedMainClip(*other) < 0);
+                                    listed(other->stream) && LinkedClip(*other) < 0);
             int64_t start = other->start, end = other->end;
             MapRange(&start, &end);
             if (!takesPart || start < mappedPosition)
@@ -241,23 +242,66 @@ int TimelineModel::AddAudioItemsForVideo()
     return 0;
 }
 
-int TimelineModel::LinkedMainClip(const TimelineItem& item) const
+int TimelineModel::LinkedClip(const TimelineItem& item) const
 {
-    if (item.stream != StreamMainAudio || !m_stream1AsVideo || item.lane < 0)
+    int videoStream = -1;
+    if (item.stream == StreamMainAudio && m_stream1AsVideo)
+        videoStream = StreamMainVideo;
+    else if (item.stream == StreamSecondAudio && m_stream7Linked)
+        videoStream = StreamSecondVideo;
+    if (videoStream < 0 || item.lane < 0)
         return -1;
     const TimelineItem* clip = Find(item.lane);
-    return clip && clip->stream == StreamMainVideo ? item.lane : -1;
+    return clip && clip->stream == videoStream ? item.lane : -1;
 }
 
 void TimelineModel::MoveLinkedSound(const std::unordered_map<int, int64_t>& clipShifts)
 {
+    if (clipShifts.empty())
+        return;
     for (const auto& [id, item] : m_items) {
-        const auto shift = clipShifts.find(LinkedMainClip(*item));
+        const auto shift = clipShifts.find(LinkedClip(*item));
         if (shift == clipShifts.end())
             continue;
         item->start = item->start + shift->second;
         item->end = item->end + shift->second;
     }
+}
+
+void TimelineModel::ShiftSecondVideoWithSound(int64_t position, int64_t length)
+{
+    std::unordered_map<int, int64_t> startsBefore;
+    for (const auto& [id, item] : m_items)
+        if (item->stream == StreamSecondVideo)
+            startsBefore.emplace(id, item->start);
+    ShiftStream(StreamSecondVideo, position, length, 1);
+    std::unordered_map<int, int64_t> moved;
+    for (const auto& [id, start] : startsBefore)
+        if (const TimelineItem* clip = Find(id); clip && clip->start != start)
+            moved.emplace(id, clip->start - start);
+    MoveLinkedSound(moved);
+    UpdateDuration();
+}
+
+void TimelineModel::MakeRoomForSound(int stream, int64_t time, int64_t length)
+{
+    // A sound starting at time needs no split: it moves on whole.
+    if (const int id = FindItemAtTime(stream, time); id >= 0 && Find(id)->start < time)
+        SplitItem(nullptr, id, time);
+    struct Kept {
+        TimelineItem* item;
+        int64_t start, end;
+    };
+    std::vector<Kept> linked;
+    for (const auto& [id, item] : m_items)
+        if (item->stream == stream && LinkedClip(*item) >= 0)
+            linked.push_back({item, item->start, item->end});
+    ShiftStream(stream, time, length, 1);
+    for (const Kept& kept : linked) {
+        kept.item->start = kept.start;
+        kept.item->end = kept.end;
+    }
+    UpdateDuration();
 }
 
 int TimelineModel::StoreAddedItem(const TimelineItem& item)

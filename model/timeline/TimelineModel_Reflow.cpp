@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -122,8 +123,10 @@ int TimelineModel::CompactMainStream()
     dropShortItems(second);
 
     // Each gap closes by moving everything after it back; the moves add up, so one
-    // pass carries the running total instead of moving the rest once per gap.
+    // pass carries the running total instead of moving the rest once per gap. A clip's
+    // linked sound goes back with it.
     int64_t closed = 0;
+    std::unordered_map<int, int64_t> moved;
     for (size_t k = 0; k + 1 < main.size(); ++k) {
         TimelineItem& next = *main[k + 1].item;
         const int64_t gap = next.start - closed - main[k].item->end;
@@ -132,7 +135,10 @@ int TimelineModel::CompactMainStream()
         closed += gap;
         next.start -= closed;
         next.end -= closed;
+        if (closed != 0)
+            moved.emplace(main[k + 1].id, -closed);
     }
+    MoveLinkedSound(moved);
     m_reflowBuckets.Clear();
     return result;
 }

@@ -256,6 +256,7 @@ TEST_F(ProjectFileRoundTripTest, OwnerHearsOfMediaSegmentClipsWhileStreamOneFoll
     for (int id : {0, 2})
         model.GetItemMap().Find(id)->segments.push_back(
             std::make_unique<MediaSegment>(0, 1000, wxT("/media/seg.wav"), 0, 1000));
+    model.SetStream1AsVideo(false);
     document.NotifySegmentType4(&model);
     EXPECT_EQ(listener.calls, 0);
     model.SetStream1AsVideo(true);

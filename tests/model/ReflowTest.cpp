@@ -177,6 +177,34 @@ TEST(ReflowTest, CompactionClosesGapsAndDropsOnlyItemsShorterThanAFrame)
     EXPECT_EQ(model.ReflowTimeline({.queueUpdate = false}), 0);
 }
 
+// A new model has the main pair linked: a clip brought back over a gap brings the
+// sound linked to it; unlinked sound, and any sound once the link is off, stays.
+TEST(ReflowTest, ClosingAGapBringsTheLinkedSoundOfEachClipAlong)
+{
+    for (const bool switchedOff : {false, true}) {
+        TimelineModel model(false);
+        model.SetFrameRate(25.0);
+        if (switchedOff)
+            model.SetStream1AsVideo(false);
+        AddItem(model, StreamMainVideo, 0, 2 * Sec);
+        const int clip = AddItem(model, StreamMainVideo, 5 * Sec, 7 * Sec);
+        const int last = AddItem(model, StreamMainVideo, 9 * Sec, 10 * Sec);
+        const int sound = AddItem(model, StreamMainAudio, 5 * Sec, 7 * Sec);
+        const int lastSound = AddItem(model, StreamMainAudio, 9 * Sec, 10 * Sec);
+        const int music = AddItem(model, StreamMainAudio, 5 * Sec, 12 * Sec);
+        ItemOf(model, sound).lane = clip;
+        ItemOf(model, lastSound).lane = last;
+        EXPECT_EQ(model.ReflowTimeline({.queueUpdate = false}), 1);
+        EXPECT_EQ(ItemOf(model, clip).start, 2 * Sec);
+        EXPECT_EQ(ItemOf(model, last).start, 4 * Sec);
+        const int64_t follows = switchedOff ? 0 : 1;
+        EXPECT_EQ(ItemOf(model, sound).start, 5 * Sec - follows * 3 * Sec) << switchedOff;
+        EXPECT_EQ(ItemOf(model, sound).end, 7 * Sec - follows * 3 * Sec) << switchedOff;
+        EXPECT_EQ(ItemOf(model, lastSound).start, 9 * Sec - follows * 5 * Sec) << switchedOff;
+        EXPECT_EQ(ItemOf(model, music).start, 5 * Sec) << switchedOff;
+    }
+}
+
 TEST(ReflowTest, FrameRateZeroDeletesNoClip)
 {
     TimelineModel model(false);

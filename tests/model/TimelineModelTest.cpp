@@ -96,6 +96,25 @@ TEST(TimelineModel, MediaObjectsAreFreedExactlyOnce)
     }
 }
 
+// A new model has the second pair linked: a transition that splits a second-video clip
+// and its sound links the two new parts.
+TEST(TimelineModel, ANewModelLinksTheSecondVideosSoundPartsOfASplit)
+{
+    TimelineModel model(false);
+    AddItem(model, StreamMainVideo, 0, 5 * Sec);
+    const int clip = AddItem(model, StreamMainVideo, 5 * Sec, 10 * Sec);
+    const int second = AddItem(model, StreamSecondVideo, 0, 20 * Sec);
+    const int sound = AddItem(model, StreamSecondAudio, 0, 20 * Sec);
+    ItemOf(model, sound).lane = second;
+    int transition = -1;
+    ASSERT_EQ(model.InsertTransitionAt(&transition, clip, 0, Sec, nullptr, 0), S_OK);
+    const int secondPart = model.FindItemAtTime(StreamSecondVideo, 6 * Sec);
+    const int soundPart = model.FindItemAtTime(StreamSecondAudio, 6 * Sec);
+    ASSERT_NE(secondPart, second);
+    ASSERT_NE(soundPart, sound);
+    EXPECT_EQ(ItemOf(model, soundPart).lane, secondPart);
+}
+
 TEST(TimelineModel, OnlyMediaStreamsHaveLocks)
 {
     TimelineModel model(false);

@@ -325,9 +325,7 @@ void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int vid
     if (model->IsRangeOccupied(time, time + length, stream, false)) {
         if (AskUser(PromptYesNo, questionId) != AnswerYes)
             return; // the video goes in without its sound
-        if (const int id = model->FindItemAtTime(stream, time); id >= 0)
-            model->SplitItem(nullptr, id, time);
-        model->ShiftStream(stream, time, length, 1);
+        model->MakeRoomForSound(stream, time, length);
         // The sound track shows the split and the shift before the sound goes into the
         // room made for it; its stale clips would push the sound past them.
         m_control->ReloadProject(model);

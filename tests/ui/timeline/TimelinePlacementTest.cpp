@@ -8,11 +8,16 @@
 #include <string>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
+#include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include "document/media/RecordingFileWriter.h"
 #include "model/items/StreamType.h"
+#include "model/media/RecordingNumber.h"
 #include "model/TimeSelectionListener.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
@@ -22,6 +27,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/ui/timeline/CountingPaneListener.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/support/TimeUnits.h"
 #include "ui/timeline/TimelinePane.h"
@@ -353,4 +359,100 @@ TEST_F(TimelinePlacementTest, ALinkedSoundMovesWithItsClipWhenAFileGoesInBeforeI
     }
     // A video's own sound found its place free: nobody was asked about occupied sound.
     EXPECT_TRUE(m_prompt.Questions().empty());
+}
+
+// Music on the main audio track where videos go in: each Yes splits it there and moves
+// on what no clip carries, while the sound of a clip after the place went on with its
+// clip already. The main audio track is hidden, so nothing on screen lines them up.
+TEST_F(TimelinePlacementTest, YesToOccupiedSoundMovesOnOnlyTheSoundNoClipCarries)
+{
+    const int64_t L = m_length;
+    int music = -1;
+    ASSERT_TRUE(m_model.AddMediaItem(&music, StreamMainAudio, File("tone.wav"), 0, 0, 0));
+    const int64_t musicEnd = m_model.GetItemLength(music);
+    m_pane->Reload(&m_model);
+    m_prompt.QueueAnswer(AnswerYes);
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 2 * L, MediaDrop::kMainVideo));
+    const int clip = m_model.FindItemAtTime(StreamMainVideo, 2 * L);
+    int sound = -1;
+    for (const auto& [id, item] : m_model.GetItemMap())
+        if (item->stream == StreamMainAudio && item->lane == clip)
+            sound = id;
+    ASSERT_GE(sound, 0);
+    m_pane->ShowTrack(MediaDrop::kMainAudio, false);
+
+    m_prompt.QueueAnswer(AnswerYes);
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, L, MediaDrop::kMainVideo));
+    EXPECT_EQ(m_prompt.QuestionTexts(), std::vector<wxString>(2, LoadResourceString(kStrMainAudioOccupied)));
+    int64_t clipStart = 0, clipEnd = 0, soundStart = 0, soundEnd = 0;
+    m_model.GetItemTimes(clip, &clipStart, &clipEnd);
+    m_model.GetItemTimes(sound, &soundStart, &soundEnd);
+    EXPECT_EQ(clipStart, 3 * L);
+    EXPECT_EQ(soundStart, clipStart) << "the clip's sound stays with it";
+    EXPECT_EQ(soundEnd, clipEnd);
+    // The music lies in three pieces around the two videos' sounds, none over another.
+    std::vector<std::pair<int64_t, int64_t>> pieces, sounds;
+    for (const auto& [id, item] : m_model.GetItemMap())
+        if (item->stream == StreamMainAudio) {
+            (item->path == m_clip ? sounds : pieces).emplace_back(item->start, item->end);
+        }
+    std::sort(pieces.begin(), pieces.end());
+    std::sort(sounds.begin(), sounds.end());
+    EXPECT_EQ(pieces, (std::vector<std::pair<int64_t, int64_t>>{{0, L}, {2 * L, 3 * L}, {4 * L, musicEnd + 2 * L}}));
+    EXPECT_EQ(sounds, (std::vector<std::pair<int64_t, int64_t>>{{L, 2 * L}, {3 * L, 4 * L}}));
+    EXPECT_TRUE(m_pane->IsTrackVisible(MediaDrop::kMainAudio)) << "the new sound shows its track";
+    SaveScreenshot(*m_frame, "placement-sound-room-900.png");
+    m_frame->SetSize(500, 300);
+    SaveScreenshot(*m_frame, "placement-sound-room-500.png");
+}
+
+// A second video placed before a clip of the second video: the clip's linked sound goes
+// on with its clip, so the new video's own sound finds its place free.
+TEST_F(TimelinePlacementTest, ASecondVideoPlacedBeforeALinkedClipTakesTheClipsSoundAlong)
+{
+    const int64_t L = m_length;
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, 0, MediaDrop::kSecondVideo));
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, L, MediaDrop::kSecondVideo));
+    const int clip = m_model.FindItemAtTime(StreamSecondVideo, L);
+    const int sound = m_model.FindItemAtTime(StreamSecondAudio, L);
+    ASSERT_GE(clip, 0);
+    ASSERT_GE(sound, 0);
+    ASSERT_TRUE(m_model.IsStream7Linked());
+
+    // Inside the first clip: the file goes in at its end, before the second.
+    ASSERT_TRUE(m_pane->PlaceFile(m_clip, L / 2, MediaDrop::kSecondVideo));
+    EXPECT_TRUE(m_prompt.Questions().empty()) << "no sound was in the way";
+    int64_t clipStart = 0, clipEnd = 0, soundStart = 0, soundEnd = 0;
+    m_model.GetItemTimes(clip, &clipStart, &clipEnd);
+    m_model.GetItemTimes(sound, &soundStart, &soundEnd);
+    EXPECT_EQ(clipStart, 2 * L);
+    EXPECT_EQ(soundStart, clipStart);
+    EXPECT_EQ(soundEnd, clipEnd);
+    EXPECT_EQ(StartAt(StreamSecondVideo, L), L);
+    EXPECT_EQ(m_model.GetItemCount(StreamSecondAudio), 3);
+    EXPECT_EQ(StartAt(StreamSecondAudio, L), L);
+}
+
+// A recording whose screen video has sound and that brings a sound of its own, placed
+// at the main video's end: Yes to the occupied sound splits nothing at the start of the
+// screen's sound, so no empty piece of sound is left.
+TEST_F(TimelinePlacementTest, ARecordingsOwnSoundLeavesNoEmptyPieceOfTheScreensSound)
+{
+    RecordingContent content;
+    content.parts[0] = m_clip;
+    content.parts[2] = File("tone.wav");
+    const wxString recording = File("take.fwrec");
+    ASSERT_EQ(wxFileName(recording).GetExt(), RecordingExtension);
+    ASSERT_TRUE(Succeeded(RecordingFileWriter::Write(recording, content)));
+
+    const int64_t L = m_length;
+    m_prompt.QueueAnswer(AnswerYes);
+    ASSERT_TRUE(m_pane->PlaceFile(recording, 2 * L, MediaDrop::kMainVideo));
+    EXPECT_EQ(m_prompt.QuestionTexts(), std::vector<wxString>{LoadResourceString(kStrMainAudioOccupied)});
+    EXPECT_EQ(StartAt(StreamMainVideo, 2 * L), 2 * L);
+    ASSERT_EQ(m_model.GetItemCount(StreamMainAudio), 2) << "the screen's sound and the recording's own";
+    for (const auto& [id, item] : m_model.GetItemMap())
+        if (item->stream == StreamMainAudio) {
+            EXPECT_LT(item->start, item->end) << "no empty piece";
+        }
 }
