@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
+#include "tests/app/frame/OtherProgramWindows.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/LocalPageView.h"
@@ -168,9 +169,12 @@ void ProducedPageView::MouseButton(bool down)
 
 void ProducedPageView::Press(int keyCode, int times)
 {
-    // Keys go to the window with the keyboard focus, which an earlier test's window may
-    // still hold (though the toolkit thinks this one has it): raised, this one takes it.
+    // Keys go to the window with the display's keyboard focus, which an earlier test's
+    // window may still hold (though the toolkit thinks this one has it); a raise asks for
+    // it with a time the server may find stale, so it is given to this one outright.
     m_frame->Raise();
+    if (const auto window = FindShownTopWindow(m_frame->GetTitle().ToStdString()))
+        FocusOtherWindow(*window);
     PumpFor(std::chrono::milliseconds(200));
     wxUIActionSimulator simulator;
     for (int n = 0; n < times; ++n) {
