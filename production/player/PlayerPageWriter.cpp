@@ -45,7 +45,9 @@ h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #bar input{flex:1 1 24px;min-width:24px;margin:0;accent-color:var(--fw-accent)}
 #bar #volume{flex:0 1 64px}
 #bar-text{flex:0 1 auto;min-width:0;overflow:hidden;white-space:nowrap;text-overflow:ellipsis}
-#time{flex:0 1 auto;min-width:0;overflow:hidden;font-size:12px;font-variant-numeric:tabular-nums;white-space:nowrap}
+#time{flex:0 1 auto;display:inline-grid;justify-items:end;min-width:0;overflow:hidden;font-size:12px;font-variant-numeric:tabular-nums;white-space:nowrap}
+#time>span,#time::after{grid-area:1/1}
+#time::after{content:attr(data-room);visibility:hidden}
 #contents{max-width:{{totalWidth}}px;margin-top:10px}
 #second #contents{margin:0;padding:8px}
 #contents h2{margin:0 0 6px;font-size:15px}
@@ -128,7 +130,13 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
   }
   function show() {
     if (play) play.classList.toggle('playing', !video.paused);
-    if (time) time.textContent = clock(video.currentTime) + ' / ' + clock(video.duration);
+    if (time) {
+      // The time keeps the room of the longest text the video can show, so the controls
+      // beside it stay put when a minute gains a digit.
+      var length = clock(video.duration);
+      time.firstChild.textContent = clock(video.currentTime) + ' / ' + length;
+      time.setAttribute('data-room', (length + ' / ' + length).replace(/[0-9]/g, '0'));
+    }
     if (!dragging && !video.seeking) placeSlider();
     var file = video.getAttribute('src');
     var current = -1;
@@ -199,7 +207,7 @@ wxString BarControls(const PlayerPageLooks& looks)
             "<input id=\"position\" type=\"range\" min=\"0\" max=\"1000\" value=\"0\" aria-label=\"%s\">\n",
             PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_POSITION)));
     if (looks.time)
-        controls += "<span id=\"time\">0:00</span>\n";
+        controls += "<span id=\"time\" data-room=\"0:00 / 0:00\"><span>0:00 / 0:00</span></span>\n";
     if (looks.volume)
         controls += wxString::Format(
             "<input id=\"volume\" type=\"range\" min=\"0\" max=\"100\" value=\"100\" aria-label=\"%s\">\n",

@@ -1,7 +1,8 @@
 // The produced player page's bar in the program's web view, with the real mouse and
 // keys: arrow keys on the position slider move the video on from where it is, by as
 // many steps as pressed; a knob held by the user stays under the pointer while the
-// video plays; and the bar's controls keep their places when Play turns into Pause.
+// video plays; and the bar's controls keep their places when Play turns into Pause
+// and when the time gains a digit.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -34,14 +35,10 @@ std::vector<double> Numbers(const wxString& list)
 
 class PlayerBarTest : public ::testing::Test {
 protected:
-    // A 10 s clip and its page with the whole bar: play button, position slider, time
-    // and volume.
-    wxString WritePage()
+    // A 10 s clip (or the one given) and its page with the whole bar: play button,
+    // position slider, time and volume.
+    wxString WritePage(testmedia::ClipSpec spec = TenSeconds())
     {
-        testmedia::ClipSpec spec;
-        spec.width = 320;
-        spec.height = 240;
-        spec.frameCount = 250;
         EXPECT_EQ(testmedia::WriteClip(m_dir / "clip.mp4", spec), "");
         ProductionSettings settings;
         settings.playerPage.option2388 = 1; // the player bar is shown
@@ -50,9 +47,18 @@ protected:
         PlayerPageContent content;
         content.videoPath = PathText(m_dir / "clip.mp4");
         content.title = "Bar";
-        content.video = {spec.width, spec.height};
+        content.video = {320, 240};
         EXPECT_TRUE(WritePlayerPage(content, settings));
         return PathText(m_dir / "clip.html");
+    }
+
+    static testmedia::ClipSpec TenSeconds()
+    {
+        testmedia::ClipSpec spec;
+        spec.width = 320;
+        spec.height = 240;
+        spec.frameCount = 250;
+        return spec;
     }
 
     static bool Loaded(ProducedPageView& view)
@@ -68,6 +74,14 @@ protected:
     {
         return std::abs(view.Number("value.slider.position") / 1000 * view.Number("duration") - view.Number("time")) <
                view.Number("duration") / 1000;
+    }
+
+    // Where the slider's knob (about 16 pixels wide) stands at that value, in pixels right
+    // of the slider's middle.
+    static int KnobAt(const ProducedPageView& view, double value)
+    {
+        const double width = view.Number("width.slider.position");
+        return int(std::lround(8 + value / 1000 * (width - 16) - width / 2));
     }
 
     // Focuses the slider with the keyboard: Tab from the play button, which a click focused.
@@ -134,12 +148,10 @@ TEST_F(PlayerBarTest, AHeldKnobStaysUnderThePointerWhileTheVideoPlays)
     ASSERT_TRUE(Loaded(view)) << view.Described();
     ASSERT_TRUE(view.Click("play"));
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.5; })) << view.Described();
-    // The knob (about 16 pixels wide) where the slider's value puts it.
-    const double width = view.Number("width.slider.position");
-    const double knobAt = 8 + view.Number("value.slider.position") / 1000 * (width - 16) - width / 2;
-    ASSERT_TRUE(view.MouseTo("position", int(std::lround(knobAt))));
+    const int knobAt = KnobAt(view, view.Number("value.slider.position"));
+    ASSERT_TRUE(view.MouseTo("position", knobAt));
     view.MouseButton(true);
-    ASSERT_TRUE(view.MouseTo("position", int(std::lround(knobAt)) + 30));
+    ASSERT_TRUE(view.MouseTo("position", knobAt + 30));
     PumpFor(200ms);
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Text("seeking") == "false"; })) << view.Described();
     const double held = view.Number("value.slider.position");
@@ -168,6 +180,34 @@ TEST_F(PlayerBarTest, TheControlsKeepTheirPlacesWhenPlayTurnsIntoPause)
     view.SaveScreenshot("player-bar-playing.png");
     EXPECT_TRUE(view.Resize(wxSize(360, 300)));
     view.SaveScreenshot("player-bar-playing-small.png");
+}
+
+// Past ten minutes the time gains a digit. It keeps the room for the video's longest
+// time from the start, so the slider and the volume beside it stay where they were.
+TEST_F(PlayerBarTest, TheControlsKeepTheirPlacesWhenTheTimeGainsADigit)
+{
+    testmedia::ClipSpec spec; // 11 minutes, cheaply: a small picture once a second
+    spec.rateNumerator = 1;
+    spec.frameCount = 660;
+    ProducedPageView view(WritePage(spec));
+    if (!view.View())
+        GTEST_SKIP() << "built without a web view";
+    ASSERT_TRUE(Loaded(view)) << view.Described();
+    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Text("timeText") == "0:00 / 11:00"; }))
+        << view.Described();
+    const std::string atStart = view.Text("places.bar").ToStdString();
+    view.SaveScreenshot("player-bar-long-start.png");
+
+    // A click on the slider at 10:27, then on with the video.
+    ASSERT_TRUE(view.Click("position", KnobAt(view, 950)));
+    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 600 && view.Text("seeking") == "false"; }))
+        << view.Described();
+    ASSERT_TRUE(view.Click("play"));
+    ASSERT_TRUE(view.WaitFor([&](const auto&) {
+        return view.Text("paused") == "false" && view.Text("timeText").StartsWith("10:");
+    })) << view.Described();
+    EXPECT_EQ(view.Text("places.bar").ToStdString(), atStart) << "left+width of each control";
+    view.SaveScreenshot("player-bar-long-playing.png");
 }
 
 } // namespace

@@ -44,6 +44,8 @@ constexpr const char* kPageProbe = R"PROBE((function () {
                    var r = c.getBoundingClientRect();
                    return r.left.toFixed(1) + '+' + r.width.toFixed(1);
                  }).join(','));
+    var time = document.getElementById('time');
+    if (time) lines.push('timeText=' + time.innerText);
     var heading = document.querySelector('h1');
     lines.push('heading=' + (heading ? heading.textContent : ''),
                'focus=' + (document.activeElement ? document.activeElement.id : ''));
