@@ -76,14 +76,6 @@ protected:
                view.Number("duration") / 1000;
     }
 
-    // Where the slider's knob (about 16 pixels wide) stands at that value, in pixels right
-    // of the slider's middle.
-    static int KnobAt(const ProducedPageView& view, double value)
-    {
-        const double width = view.Number("width.slider.position");
-        return int(std::lround(8 + value / 1000 * (width - 16) - width / 2));
-    }
-
     // Focuses the slider with the keyboard: Tab from the play button, which a click focused.
     static bool FocusSlider(ProducedPageView& view)
     {
@@ -106,8 +98,7 @@ TEST_F(PlayerBarTest, ArrowKeysOnTheSliderMoveTheVideoOnFromWhereItIs)
     // Playing: each key steps on from where the video is (not from where the last time
     // update put the knob), however many seeks are still on their way.
     ASSERT_TRUE(view.Click("play"));
-    if (!FocusSlider(view))
-        GTEST_SKIP() << "the display did not deliver Tab to the page (a busy machine)\n" << view.Described();
+    ASSERT_TRUE(FocusSlider(view)) << view.Described();
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 1.0; })) << view.Described();
     const size_t landedBefore = Numbers(view.Text("landings")).size();
     view.Press(WXK_RIGHT, kPresses);
@@ -123,8 +114,7 @@ TEST_F(PlayerBarTest, ArrowKeysOnTheSliderMoveTheVideoOnFromWhereItIs)
 
     // Paused: the video lands where the slider says, and the slider stays there.
     ASSERT_TRUE(view.Click("play"));
-    if (!FocusSlider(view))
-        GTEST_SKIP() << "the display did not deliver Tab to the page (a busy machine)\n" << view.Described();
+    ASSERT_TRUE(FocusSlider(view)) << view.Described();
     ASSERT_TRUE(view.WaitFor([&](const auto&) {
         return view.Text("paused") == "true" && view.Text("seeking") == "false" && SliderAtTheVideo(view);
     })) << view.Described();
@@ -148,7 +138,7 @@ TEST_F(PlayerBarTest, AHeldKnobStaysUnderThePointerWhileTheVideoPlays)
     ASSERT_TRUE(Loaded(view)) << view.Described();
     ASSERT_TRUE(view.Click("play"));
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.5; })) << view.Described();
-    const int knobAt = KnobAt(view, view.Number("value.slider.position"));
+    const int knobAt = view.KnobAt("position", view.Number("value.slider.position") / 1000);
     ASSERT_TRUE(view.MouseTo("position", knobAt));
     view.MouseButton(true);
     ASSERT_TRUE(view.MouseTo("position", knobAt + 30));
@@ -199,7 +189,7 @@ TEST_F(PlayerBarTest, TheControlsKeepTheirPlacesWhenTheTimeGainsADigit)
     view.SaveScreenshot("player-bar-long-start.png");
 
     // A click on the slider at 10:27, then on with the video.
-    ASSERT_TRUE(view.Click("position", KnobAt(view, 950)));
+    ASSERT_TRUE(view.Click("position", view.KnobAt("position", 0.95)));
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 600 && view.Text("seeking") == "false"; }))
         << view.Described();
     ASSERT_TRUE(view.Click("play"));

@@ -679,11 +679,9 @@ TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
     const auto drift = [&] { return std::abs(view.Number("companion") - view.Number("time")); };
     ASSERT_TRUE(view.Click("play"));
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 1.0; })) << view.Described();
-    // A third of a second on from where the slider's knob (about 16 pixels wide) stands.
+    // A third of a second on from where the slider's knob stands.
     const double before = view.Number("time");
-    const double width = view.Number("width.slider.position");
-    const double knobAt = 8 + (before + 0.33) / view.Number("duration") * (width - 16);
-    ASSERT_TRUE(view.Click("position", int(std::lround(knobAt - width / 2))));
+    ASSERT_TRUE(view.Click("position", view.KnobAt("position", (before + 0.33) / view.Number("duration"))));
     double most = 0;
     ASSERT_TRUE(view.WaitFor([&](const auto&) {
         if (view.Number("time") > before + 1.3)

@@ -1,5 +1,7 @@
 #include "tests/app/production/ProducedPageView.h"
 
+#include <cmath>
+
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/tokenzr.h>
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr const char* kProbeChannel = "pageProbe";
+constexpr double kKnobWidth = 16; // a slider's knob, about
 
 constexpr const char* kPageProbe = R"PROBE((function () {
   var videos = document.querySelectorAll('video');
@@ -27,6 +30,9 @@ constexpr const char* kPageProbe = R"PROBE((function () {
   // The main video's time at each key pressed on a slider, and where each of its seeks
   // landed, to tell where a key sent it.
   var keyTimes = [], landings = [];
+  // Clicks that reached the page, for the test to wait for its click to land.
+  var clicks = 0;
+  document.addEventListener('click', function () { ++clicks; }, true);
   if (video) {
     document.addEventListener('keydown', function (event) {
       if (event.target.type === 'range') keyTimes.push(video.currentTime);
@@ -48,7 +54,7 @@ constexpr const char* kPageProbe = R"PROBE((function () {
     if (time) lines.push('timeText=' + time.innerText);
     var heading = document.querySelector('h1');
     lines.push('heading=' + (heading ? heading.textContent : ''),
-               'focus=' + (document.activeElement ? document.activeElement.id : ''));
+               'focus=' + (document.activeElement ? document.activeElement.id : ''), 'clicks=' + clicks);
     if (video)
       lines.push('time=' + video.currentTime, 'duration=' + video.duration, 'frames=' + frames(),
                  'paused=' + video.paused, 'seeking=' + video.seeking, 'keyTimes=' + keyTimes.join(','),
@@ -136,12 +142,21 @@ wxString ProducedPageView::Text(const wxString& name) const
 
 bool ProducedPageView::Click(const wxString& button, int right)
 {
+    const double clicks = Number("clicks");
     if (!MouseTo(button, right))
         return false;
     wxUIActionSimulator simulator;
     simulator.MouseClick();
-    RunLoopUntil([] { return true; });
-    return true;
+    // The view hands the page its mouse events one at a time, each once the page took the
+    // one before, and its keys in a queue of their own: a key pressed right after the
+    // click could reach the page before the click does.
+    return WaitFor([&](const State&) { return Number("clicks") > clicks; });
+}
+
+int ProducedPageView::KnobAt(const wxString& slider, double fraction) const
+{
+    const double width = Number("width.slider." + slider);
+    return int(std::lround(kKnobWidth / 2 + fraction * (width - kKnobWidth) - width / 2));
 }
 
 bool ProducedPageView::MouseTo(const wxString& control, int right)

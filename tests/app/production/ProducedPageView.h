@@ -6,7 +6,7 @@
 // second: the main video's time, length, decoded frames and state, the companion
 // video's time, the table of contents' current entry, the note shown instead of a
 // player, the page's background colour, heading, the ids of the player bar's controls
-// and their places, the bar's time text as shown, the focused element's id, where each button and slider of the
+// and their places, the bar's time text as shown, the clicks the page had, the focused element's id, where each button and slider of the
 // page is, how wide and at what value, which the test clicks for real, and for the
 // keys pressed on a slider the video's time at each and where its seeks landed.
 #include <functional>
@@ -43,8 +43,11 @@ public:
     // A reported value as it came; empty when there is none.
     wxString Text(const wxString& name) const;
     // A real click on the middle of the page's button or slider with that text (or id),
-    // or that many pixels right of it.
+    // or that many pixels right of it; true once the page has had it.
     bool Click(const wxString& button, int right = 0);
+    // How many pixels right of the slider's middle its knob stands at that fraction of
+    // its range.
+    int KnobAt(const wxString& slider, double fraction) const;
     // The pointer to the middle of that button or slider, or that many pixels right of
     // it; false when the page has none.
     bool MouseTo(const wxString& control, int right = 0);
