@@ -134,8 +134,9 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
       // The time keeps the room of the longest text the video can show, so the controls
       // beside it stay put when a minute gains a digit.
       var length = clock(video.duration);
+      var room = (length + ' / ' + length).replace(/[0-9]/g, '0');
       time.firstChild.textContent = clock(video.currentTime) + ' / ' + length;
-      time.setAttribute('data-room', (length + ' / ' + length).replace(/[0-9]/g, '0'));
+      if (time.getAttribute('data-room') !== room) time.setAttribute('data-room', room);
     }
     if (!dragging && !video.seeking) placeSlider();
     var file = video.getAttribute('src');

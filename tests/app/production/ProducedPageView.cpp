@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kProbeChannel = "pageProbe";
-constexpr double kKnobWidth = 16; // a slider's knob, about
+constexpr double kKnobWidth = 16; // a slider's knob in pixels, near enough
 
 constexpr const char* kPageProbe = R"PROBE((function () {
   var videos = document.querySelectorAll('video');
