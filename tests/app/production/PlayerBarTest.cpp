@@ -186,7 +186,6 @@ TEST_F(PlayerBarTest, TheControlsKeepTheirPlacesWhenTheTimeGainsADigit)
     ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Text("timeText") == "0:00 / 11:00"; }))
         << view.Described();
     const std::string atStart = view.Text("places.bar").ToStdString();
-    view.SaveScreenshot("player-bar-long-start.png");
 
     // A click on the slider at 10:27, then on with the video.
     ASSERT_TRUE(view.Click("position", view.KnobAt("position", 0.95)));

@@ -6,9 +6,10 @@
 // second: the main video's time, length, decoded frames and state, the companion
 // video's time, the table of contents' current entry, the note shown instead of a
 // player, the page's background colour, heading, the ids of the player bar's controls
-// and their places, the bar's time text as shown, the clicks the page had, the focused element's id, where each button and slider of the
-// page is, how wide and at what value, which the test clicks for real, and for the
-// keys pressed on a slider the video's time at each and where its seeks landed.
+// and their places, the bar's time text as shown, the focused element's id, how many
+// clicks the page had, where each button and slider of the page is, how wide and at
+// what value, which the test clicks for real, and for the keys pressed on a slider the
+// video's time at each and where its seeks landed.
 #include <functional>
 #include <map>
 #include <string>
