@@ -268,6 +268,24 @@ void TimelineModel::MoveLinkedSound(const std::unordered_map<int, int64_t>& clip
     }
 }
 
+bool TimelineModel::SyncLinkedSound(int soundStream)
+{
+    bool changed = false;
+    for (const auto& [id, sound] : m_items) {
+        const TimelineItem* clip = sound->stream == soundStream ? Find(LinkedClip(*sound)) : nullptr;
+        if (!clip || (sound->start == clip->start && sound->end == clip->end && sound->outerIn == clip->outerIn &&
+                      sound->outerOut == clip->outerOut))
+            continue;
+        sound->start = clip->start;
+        sound->end = clip->end;
+        SetItemOuterRange(id, clip->outerIn, clip->outerOut);
+        changed = true;
+    }
+    if (changed)
+        UpdateDuration();
+    return changed;
+}
+
 void TimelineModel::ShiftSecondVideoWithSound(int64_t position, int64_t length)
 {
     std::unordered_map<int, int64_t> startsBefore;
