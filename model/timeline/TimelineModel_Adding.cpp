@@ -286,6 +286,19 @@ bool TimelineModel::SyncLinkedSound(int soundStream)
     return changed;
 }
 
+int64_t TimelineModel::EndOfLinkedSoundAt(int soundStream, int64_t time) const
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& [id, sound] : m_items)
+            if (sound->stream == soundStream && sound->start <= time && time < sound->end && LinkedClip(*sound) >= 0) {
+                time = sound->end;
+                moved = true;
+            }
+    }
+    return time;
+}
+
 void TimelineModel::ShiftSecondVideoWithSound(int64_t position, int64_t length)
 {
     std::unordered_map<int, int64_t> startsBefore;

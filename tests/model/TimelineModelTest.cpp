@@ -163,6 +163,24 @@ TEST(TimelineModel, SyncingLinkedSoundGivesEachSoundItsClipsTimesAndRangeOnly)
     }
 }
 
+// Where a sound of no clip may go in: past every clip's sound covering the time, back
+// to back ones included; sound no clip carries is no obstacle.
+TEST(TimelineModel, TheEndOfLinkedSoundSkipsOnlySoundsThatClipsCarry)
+{
+    TimelineModel model(false);
+    const int first = AddItem(model, StreamMainVideo, 2 * Sec, 4 * Sec);
+    const int second = AddItem(model, StreamMainVideo, 4 * Sec, 5 * Sec);
+    ItemOf(model, AddItem(model, StreamMainAudio, 2 * Sec, 4 * Sec)).lane = first;
+    ItemOf(model, AddItem(model, StreamMainAudio, 4 * Sec, 5 * Sec)).lane = second;
+    AddItem(model, StreamMainAudio, 5 * Sec, 9 * Sec); // music
+    const struct {
+        int64_t time, expected;
+    } cases[] = {{0, 0}, {2 * Sec, 5 * Sec}, {3 * Sec, 5 * Sec}, {5 * Sec, 5 * Sec}, {6 * Sec, 6 * Sec}};
+    for (const auto& c : cases)
+        EXPECT_EQ(model.EndOfLinkedSoundAt(StreamMainAudio, c.time), c.expected) << c.time;
+    EXPECT_EQ(model.EndOfLinkedSoundAt(StreamSecondAudio, 3 * Sec), 3 * Sec) << "another stream";
+}
+
 TEST(TimelineModel, OnlyMediaStreamsHaveLocks)
 {
     TimelineModel model(false);
