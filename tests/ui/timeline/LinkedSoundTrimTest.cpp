@@ -149,8 +149,23 @@ TEST_F(LinkedSoundTrimTest, TrimmingAClipKeepsEverySoundWithItsClipWithTheSoundR
                 EXPECT_EQ(trimmed[index].first.first, trimmed[index - 1].first.second) << "clip " << index;
             }
         }
-        if (!shown)
-            SaveScreenshot(*m_frame, "linked-sound-trim-hidden-900.png");
+        if (!shown) {
+            // Shown again, the row draws each sound under its clip.
+            m_pane->ShowTrack(MediaDrop::kMainAudio, true);
+            PumpFor(std::chrono::milliseconds(100));
+            auto& sounds = *static_cast<ClipTrackWnd*>(m_pane->GetControl().FindTrack(TrackIdMainAudio));
+            for (const auto& [id, item] : Model().GetItemMap())
+                if (item->stream == StreamMainAudio) {
+                    const TrackElement* element = sounds.FindClipElement(id);
+                    ASSERT_NE(element, nullptr);
+                    EXPECT_EQ(Span(element->GetStart(), element->GetEnd()), Span(item->start, item->end));
+                }
+            SaveScreenshot(*m_frame, "linked-sound-trim-900.png");
+            m_frame->SetSize(480, 300);
+            PumpFor(std::chrono::milliseconds(100));
+            SaveScreenshot(*m_frame, "linked-sound-trim-480.png");
+            m_frame->SetSize(900, 500);
+        }
 
         UndoOnce();
         EXPECT_EQ(ClipsWithSounds(), before);
