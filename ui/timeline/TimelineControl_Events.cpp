@@ -395,9 +395,10 @@ void TimelineControl::SyncLinkedSound(ClipTrackWnd& video, ClipTrackWnd& sound, 
 {
     sound.SyncElementsFrom(video);
     // A hidden row copies nothing, and the elements' copy moves a sound without giving it
-    // its clip's length: the model's sounds take their clips' times themselves.
+    // its clip's length: the model's sounds take their clips' times themselves, once a
+    // drag of the clips has written them.
     TimelineModel* model = m_model.GetModel();
-    if (model != nullptr && model->SyncLinkedSound(soundStream))
+    if (model != nullptr && video.GetDraggedElement() == nullptr && model->SyncLinkedSound(soundStream))
         sound.RefreshTimes();
 }
 
