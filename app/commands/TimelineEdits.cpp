@@ -78,6 +78,11 @@ bool TimelineEdits::ChangeItemLength(int id, double seconds, const HeaderState& 
             model->ShiftStream(StreamMainVideo, oldEnd, delta, 0);
         if (recording)
             ShiftLinked(header, oldEnd, delta);
+        // Every clip's linked sound keeps its clip's times, this clip's new length too.
+        if (header.mainPairLinked)
+            model->SyncLinkedSound(StreamMainAudio);
+        if (header.secondPairLinked)
+            model->SyncLinkedSound(StreamSecondAudio);
         Reflow();
         return true;
     });

@@ -448,6 +448,13 @@ public:
     // inside is split there and the stream's sound from time on moves on by length,
     // except sound linked to a clip, which moved with its clip when the clip went in.
     void MakeRoomForSound(int stream, int64_t time, int64_t length);
+    // Gives every sound of soundStream that is linked to a clip (stream 1 to the main
+    // video, stream 7 to the second) the clip's times and media range, so an edit that
+    // moved or trimmed only the clips leaves no sound behind. True when a sound changed.
+    bool SyncLinkedSound(int soundStream);
+    // The first time from time on that no sound linked to a clip covers in soundStream:
+    // where a sound of no clip goes in without pushing a clip's sound off its clip.
+    int64_t EndOfLinkedSoundAt(int soundStream, int64_t time) const;
     // The two frame rates of inserted recordings.
     static constexpr double InsertRates[2] = {30.0, 15.0};
 

@@ -268,6 +268,37 @@ void TimelineModel::MoveLinkedSound(const std::unordered_map<int, int64_t>& clip
     }
 }
 
+bool TimelineModel::SyncLinkedSound(int soundStream)
+{
+    bool changed = false;
+    for (const auto& [id, sound] : m_items) {
+        const TimelineItem* clip = sound->stream == soundStream ? Find(LinkedClip(*sound)) : nullptr;
+        if (!clip || (sound->start == clip->start && sound->end == clip->end && sound->outerIn == clip->outerIn &&
+                      sound->outerOut == clip->outerOut))
+            continue;
+        sound->start = clip->start;
+        sound->end = clip->end;
+        SetItemOuterRange(id, clip->outerIn, clip->outerOut);
+        changed = true;
+    }
+    if (changed)
+        UpdateDuration();
+    return changed;
+}
+
+int64_t TimelineModel::EndOfLinkedSoundAt(int soundStream, int64_t time) const
+{
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& [id, sound] : m_items)
+            if (sound->stream == soundStream && sound->start <= time && time < sound->end && LinkedClip(*sound) >= 0) {
+                time = sound->end;
+                moved = true;
+            }
+    }
+    return time;
+}
+
 void TimelineModel::ShiftSecondVideoWithSound(int64_t position, int64_t length)
 {
     std::unordered_map<int, int64_t> startsBefore;

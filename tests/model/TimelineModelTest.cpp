@@ -115,6 +115,72 @@ TEST(TimelineModel, ANewModelLinksTheSecondVideosSoundPartsOfASplit)
     EXPECT_EQ(ItemOf(model, soundPart).lane, secondPart);
 }
 
+// A sound linked to a clip takes the clip's times and media range; a sound whose lane
+// names no clip of its video stream, and any sound of a pair whose link is off, stays.
+TEST(TimelineModel, SyncingLinkedSoundGivesEachSoundItsClipsTimesAndRangeOnly)
+{
+    struct Case {
+        const char* name;
+        int video, sound;
+        bool linkOff;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"main pair", StreamMainVideo, StreamMainAudio, false, true},
+        {"second pair", StreamSecondVideo, StreamSecondAudio, false, true},
+        {"main pair switched off", StreamMainVideo, StreamMainAudio, true, false},
+        {"second pair switched off", StreamSecondVideo, StreamSecondAudio, true, false},
+        {"lane names a clip of the other pair", StreamSecondVideo, StreamMainAudio, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimelineModel model(false);
+        if (c.linkOff) {
+            model.SetStream1AsVideo(false);
+            model.SetStream7Linked(false);
+        }
+        const int clip = AddItem(model, c.video, 3 * Sec, 5 * Sec);
+        ItemOf(model, clip).outerIn = Sec;
+        ItemOf(model, clip).outerOut = 2 * Sec;
+        const int sound = AddItem(model, c.sound, 6 * Sec, 9 * Sec);
+        ItemOf(model, sound).lane = clip;
+        ItemOf(model, sound).mediaIn = 0;
+        ItemOf(model, sound).mediaOut = 3 * Sec;
+        const int music = AddItem(model, c.sound, 12 * Sec, 20 * Sec);
+
+        EXPECT_EQ(model.SyncLinkedSound(c.sound), c.follows);
+        const TimelineItem& synced = ItemOf(model, sound);
+        if (c.follows) {
+            EXPECT_EQ(std::make_pair(synced.start, synced.end), std::make_pair(3 * Sec, 5 * Sec));
+            EXPECT_EQ(std::make_pair(synced.outerIn, synced.outerOut), std::make_pair(Sec, 2 * Sec));
+            EXPECT_EQ(std::make_pair(synced.mediaIn, synced.mediaOut), std::make_pair(Sec, Sec))
+                << "the media range narrows with the outer range";
+        } else {
+            EXPECT_EQ(std::make_pair(synced.start, synced.end), std::make_pair(6 * Sec, 9 * Sec));
+        }
+        EXPECT_EQ(ItemOf(model, music).start, 12 * Sec);
+        EXPECT_FALSE(model.SyncLinkedSound(c.sound)) << "a second sync finds nothing to do";
+    }
+}
+
+// Where a sound of no clip may go in: past every clip's sound covering the time, back
+// to back ones included; sound no clip carries is no obstacle.
+TEST(TimelineModel, TheEndOfLinkedSoundSkipsOnlySoundsThatClipsCarry)
+{
+    TimelineModel model(false);
+    const int first = AddItem(model, StreamMainVideo, 2 * Sec, 4 * Sec);
+    const int second = AddItem(model, StreamMainVideo, 4 * Sec, 5 * Sec);
+    ItemOf(model, AddItem(model, StreamMainAudio, 2 * Sec, 4 * Sec)).lane = first;
+    ItemOf(model, AddItem(model, StreamMainAudio, 4 * Sec, 5 * Sec)).lane = second;
+    AddItem(model, StreamMainAudio, 5 * Sec, 9 * Sec); // music
+    const struct {
+        int64_t time, expected;
+    } cases[] = {{0, 0}, {2 * Sec, 5 * Sec}, {3 * Sec, 5 * Sec}, {5 * Sec, 5 * Sec}, {6 * Sec, 6 * Sec}};
+    for (const auto& c : cases)
+        EXPECT_EQ(model.EndOfLinkedSoundAt(StreamMainAudio, c.time), c.expected) << c.time;
+    EXPECT_EQ(model.EndOfLinkedSoundAt(StreamSecondAudio, 3 * Sec), 3 * Sec) << "another stream";
+}
+
 TEST(TimelineModel, OnlyMediaStreamsHaveLocks)
 {
     TimelineModel model(false);

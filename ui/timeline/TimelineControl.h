@@ -295,6 +295,9 @@ private:
     // The tracks that follow a recording's clip read their times again, as their
     // header groups and links say.
     void RereadDependentTracks();
+    // The sound of a linked pair follows its clips: the shown row as the clips are
+    // dragged, the model's sounds (and a hidden row) after every edit of the clips.
+    void SyncLinkedSound(ClipTrackWnd& video, ClipTrackWnd& sound, int soundStream);
 
     SelectionScrollGate m_selectionScrollGate;
     std::map<int, TrackWnd*> m_tracksById;

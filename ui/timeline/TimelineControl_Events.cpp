@@ -384,11 +384,22 @@ void TimelineControl::ReSync(int linkAudio)
     for (TrackWnd* track : Children())
         track->InvalidateMovedElements();
     if (linkAudio != 0 && GetHeaderPanel().IsMainPairLinked())
-        m_mainAudioTrack->SyncElementsFrom(*m_mainVideoTrack);
+        SyncLinkedSound(*m_mainVideoTrack, *m_mainAudioTrack, StreamMainAudio);
     if (linkAudio != 0 && GetHeaderPanel().IsSecondPairLinked())
-        m_secondAudioTrack->SyncElementsFrom(*m_secondVideoTrack);
+        SyncLinkedSound(*m_secondVideoTrack, *m_secondAudioTrack, StreamSecondAudio);
     if (m_editListener != nullptr)
         m_editListener->OnTimelineChanged();
+}
+
+void TimelineControl::SyncLinkedSound(ClipTrackWnd& video, ClipTrackWnd& sound, int soundStream)
+{
+    sound.SyncElementsFrom(video);
+    // A hidden row copies nothing, and the elements' copy moves a sound without giving it
+    // its clip's length: the model's sounds take their clips' times themselves, once a
+    // drag of the clips has written them.
+    TimelineModel* model = m_model.GetModel();
+    if (model != nullptr && video.GetDraggedElement() == nullptr && model->SyncLinkedSound(soundStream))
+        sound.RefreshTimes();
 }
 
 void TimelineControl::CollectSnapTimes(std::vector<int64_t>* times)

@@ -569,6 +569,8 @@ void TimelinePane::ReSyncAndReflow()
     TimelineModel* model = m_model.GetModel();
     if (!model)
         return;
+    // Linked sounds follow the clips the edit moved, whether their row is shown or not.
+    m_control->ReSync(1);
     model->ReflowTimeline({.queueUpdate = false});
     m_control->ReloadProject(model);
     FillStripFromModel();

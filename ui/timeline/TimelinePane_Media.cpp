@@ -325,6 +325,10 @@ void TimelinePane::InsertPairedAudio(const wxString& path, int64_t time, int vid
     if (model->IsRangeOccupied(time, time + length, stream, false)) {
         if (AskUser(PromptYesNo, questionId) != AnswerYes)
             return; // the video goes in without its sound
+        // A sound of no clip (a recording's own) goes in after the sound a clip carries
+        // there, which stays with its clip.
+        if (videoItemId < 0)
+            time = model->EndOfLinkedSoundAt(stream, time);
         model->MakeRoomForSound(stream, time, length);
         // The sound track shows the split and the shift before the sound goes into the
         // room made for it; its stale clips would push the sound past them.

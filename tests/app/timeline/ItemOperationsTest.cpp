@@ -49,13 +49,7 @@ protected:
         m_document->WriteTree(&tree);
         return tree.Text();
     }
-    void UndoOnce()
-    {
-        MarkupDocument layout;
-        UndoSnapshot current;
-        int64_t start = 0, end = 0, span = 0, scroll = 0;
-        m_document->RestoreSnapshot(Steps() - 1, &m_settings, &layout, &current, &start, &end, &span, &scroll);
-    }
+    void UndoOnce() { UndoOneStep(*m_document, m_settings); }
     wxString LastMessage() const
     {
         return m_prompt.Questions().empty() ? wxString() : m_prompt.Questions().back().text;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "document/project/ProjectDocument.h"
+#include "document/project/UndoSnapshot.h"
+#include "document/settings/ProductionSettings.h"
 #include "model/items/StreamType.h"
 #include "model/TimeValues.h"
 #include "model/timeline/TimelineModel.h"
@@ -38,4 +41,15 @@ inline TimelineItem& FindTestItem(const TimelineModel& model, int id)
     TimelineItem* item = nullptr;
     EXPECT_TRUE(model.FindItem(id, &item));
     return *item;
+}
+
+// Goes back one step of the project's history, as the main window's undo does. The
+// restored model's renderer keeps pointing into settings.
+inline void UndoOneStep(ProjectDocument& document, ProductionSettings& settings)
+{
+    MarkupDocument layout;
+    UndoSnapshot current;
+    int64_t start = 0, end = 0, span = 0, scroll = 0;
+    document.RestoreSnapshot(document.GetHistoryPosition() - 1, &settings, &layout, &current, &start, &end, &span,
+                             &scroll);
 }

@@ -33,6 +33,7 @@ protected:
     wxString LastMessage() const { return m_prompt.Questions().empty() ? wxString() : m_prompt.Questions().back().text; }
 
     ScriptedPrompt m_prompt;
+    ProductionSettings m_settings; // the model an undo restores points into it
     ProjectDocument m_document;
     UndoableEdit m_undo{m_document, nullptr};
     TimelineEdits m_edits{m_document, m_undo};
@@ -94,6 +95,49 @@ TEST_F(TimelineEditsTest, ShorteningAPlainClipLeavesTheOtherStreams)
     const size_t steps = Steps();
     EXPECT_FALSE(m_edits.ChangeItemLength(clips[1], 4.0, HeaderState{}));
     EXPECT_EQ(Steps(), steps);
+}
+
+// A plain clip's new length keeps every linked sound with its clip, the clip's own
+// included, while the main pair is linked; unlinked sound stays, and one undo brings
+// clips and sounds back together.
+TEST_F(TimelineEditsTest, ChangingAClipsLengthKeepsEachLinkedSoundWithItsClip)
+{
+    struct Case {
+        double seconds;
+        bool linked;
+    };
+    for (const Case& c : {Case{14.0, true}, Case{6.0, true}, Case{14.0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s, linked " << c.linked);
+        Model().RemoveAllItems(false);
+        const std::vector<int> clips = AddMainClips();
+        std::vector<int> sounds;
+        for (int clip : clips) {
+            sounds.push_back(Add(StreamMainAudio, Item(clip).start, Item(clip).end));
+            Item(sounds.back()).lane = clip;
+        }
+        const int music = Add(StreamMainAudio, 30 * Sec, 40 * Sec);
+        const auto timesOf = [&](int id) { return std::make_pair(Item(id).start, Item(id).end); };
+        HeaderState header;
+        header.mainPairLinked = c.linked;
+
+        ASSERT_TRUE(m_edits.ChangeItemLength(clips[1], c.seconds, header));
+        const int64_t delta = std::llround(c.seconds * Sec) - 10 * Sec;
+        EXPECT_EQ(Item(clips[2]).start, 20 * Sec + delta);
+        for (size_t index = 0; index < clips.size(); ++index) {
+            const auto unchanged = std::make_pair(static_cast<int64_t>(index) * 10 * Sec,
+                                                  static_cast<int64_t>(index + 1) * 10 * Sec);
+            EXPECT_EQ(timesOf(sounds[index]), c.linked ? timesOf(clips[index]) : unchanged) << "clip " << index;
+        }
+        EXPECT_EQ(timesOf(music), std::make_pair(30 * Sec, 40 * Sec)) << "sound no clip carries stays";
+
+        UndoOneStep(m_document, m_settings);
+        TimelineItem* restored = nullptr;
+        for (size_t index = 0; index < clips.size(); ++index) {
+            ASSERT_TRUE(Model().FindItem(sounds[index], &restored));
+            EXPECT_EQ(timesOf(sounds[index]), timesOf(clips[index])) << "clip " << index;
+            EXPECT_EQ(Item(clips[index]).start, static_cast<int64_t>(index) * 10 * Sec);
+        }
+    }
 }
 
 TEST_F(TimelineEditsTest, FadesNeedASelectionAndRecordOneStep)

@@ -143,6 +143,51 @@ protected:
     TimelinePane* m_pane = nullptr;
 };
 
+// The same recording placed between two clips over music, Yes to the occupied sound:
+// the screen's sound stays on the screen's clip, the recording's own sound goes in
+// after it, and the music makes room; no two sounds overlap.
+TEST_F(TimelinePlacementTest, ARecordingsOwnSoundLeavesTheScreensSoundOnItsClip)
+{
+    RecordingContent content;
+    content.parts[0] = m_clip;
+    content.parts[2] = File("tone.wav");
+    const wxString recording = File("take.fwrec");
+    ASSERT_TRUE(Succeeded(RecordingFileWriter::Write(recording, content)));
+    int music = -1;
+    ASSERT_TRUE(m_model.AddMediaItem(&music, StreamMainAudio, File("tone.wav"), 0, 0, 0));
+    m_pane->Reload(&m_model);
+
+    const int64_t L = m_length;
+    m_prompt.QueueAnswer(AnswerYes);
+    m_prompt.QueueAnswer(AnswerYes);
+    ASSERT_TRUE(m_pane->PlaceFile(recording, L, MediaDrop::kMainVideo));
+    const int screen = m_model.FindItemAtTime(StreamMainVideo, L);
+    std::vector<std::pair<int64_t, int64_t>> sounds;
+    int64_t screenSoundStart = -1, screenSoundEnd = -1, ownStart = -1;
+    for (const auto& [id, item] : m_model.GetItemMap()) {
+        if (item->stream != StreamMainAudio)
+            continue;
+        sounds.emplace_back(item->start, item->end);
+        if (item->lane == screen) {
+            screenSoundStart = item->start;
+            screenSoundEnd = item->end;
+        }
+        if (item->start >= L && item->path == File("tone.wav") && (ownStart < 0 || item->start < ownStart))
+            ownStart = item->start;
+    }
+    int64_t clipStart = 0, clipEnd = 0;
+    m_model.GetItemTimes(screen, &clipStart, &clipEnd);
+    EXPECT_EQ(clipStart, L);
+    EXPECT_EQ(screenSoundStart, clipStart) << "the screen's sound stays on its clip";
+    EXPECT_EQ(screenSoundEnd, clipEnd);
+    EXPECT_EQ(ownStart, clipEnd) << "the recording's own sound follows the screen's";
+    std::sort(sounds.begin(), sounds.end());
+    for (size_t index = 1; index < sounds.size(); ++index) {
+        EXPECT_LE(sounds[index - 1].second, sounds[index].first) << "sound " << index;
+    }
+    EXPECT_EQ(sounds.size(), 4u) << "music before, the screen's and the own sound, music after";
+}
+
 } // namespace
 
 TEST_F(TimelinePlacementTest, TheMainVideoTakesAFileAtAClipsEndWithItsSoundAskingWhenSoundIsThere)
