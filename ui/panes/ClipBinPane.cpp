@@ -204,10 +204,9 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
 
 void ClipBinPane::ShowFiles(const std::vector<wxString>& paths)
 {
-    if (!m_list && paths.empty()) {
-        g_libraryChanged = 1;
+    // An empty list stays as it is, made or not.
+    if (paths.empty() && !m_list)
         return;
-    }
     if (paths == GetList().GetPathsAsAdded())
         return;
     GetList().Clear();
