@@ -22,13 +22,13 @@ enum class SwitchablePane {
     TaskPanelD,
 };
 
-// What the window's bars hold that comes after the first paint, in the order it is
-// built then: the menu bar's items, the toolbar's buttons, then the contents of the
-// docking bars.
-enum class DockedPiece { MenuItems, ToolbarTools, TimelineDock, PreviewCanvas, CommandLinks, PreviewPane };
-inline constexpr DockedPiece kDockedPieces[] = {DockedPiece::MenuItems,     DockedPiece::ToolbarTools,
-                                                DockedPiece::TimelineDock,  DockedPiece::PreviewCanvas,
-                                                DockedPiece::CommandLinks, DockedPiece::PreviewPane};
+// What the window holds that comes after the first paint, in the order it is built
+// then: the menu bar's items, the toolbar's buttons, the media library's list, then the
+// contents of the docking bars.
+enum class DockedPiece { MenuItems, ToolbarTools, LibraryList, TimelineDock, PreviewCanvas, CommandLinks, PreviewPane };
+inline constexpr DockedPiece kDockedPieces[] = {
+    DockedPiece::MenuItems,     DockedPiece::ToolbarTools, DockedPiece::LibraryList, DockedPiece::TimelineDock,
+    DockedPiece::PreviewCanvas, DockedPiece::CommandLinks, DockedPiece::PreviewPane};
 
 // The editor panes of the three kinds of sub-record, by kind.
 inline constexpr SwitchablePane kSubRecordEditorPanes[] = {SwitchablePane::TaskPanelB, SwitchablePane::TaskPanelC,

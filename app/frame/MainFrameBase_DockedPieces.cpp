@@ -1,5 +1,5 @@
-// What the main window's bars hold: the menu bar's items, the toolbar's buttons and
-// the contents of the docking bars (the timeline, the preview canvas, the command
+// What the main window's bars hold: the menu bar's items, the toolbar's buttons, the
+// media library's list and the contents of the docking bars (the timeline, the preview canvas, the command
 // links and the floating preview pane). The bars themselves, with the menus' titles,
 // are laid out with the frame; what they hold is built in the idle turns after the
 // first paint, one piece a turn, or the first time something asks for it.
@@ -12,6 +12,7 @@
 #include "app/frame/MainFrameBase.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
+#include "ui/panes/ClipBinPane.h"
 #include "platform/files/PathHelpers.h"
 #include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
@@ -24,6 +25,7 @@ bool MainFrameBase::IsDockedPieceBuilt(DockedPiece piece) const
     switch (piece) {
     case DockedPiece::MenuItems: return m_menuItemsBuilt;
     case DockedPiece::ToolbarTools: return m_toolbarToolsBuilt;
+    case DockedPiece::LibraryList: return m_library->IsListBuilt();
     case DockedPiece::TimelineDock: return m_dock != nullptr;
     case DockedPiece::PreviewCanvas: return m_canvasWindow != nullptr;
     case DockedPiece::CommandLinks: return m_links != nullptr;
@@ -63,6 +65,9 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         // The bar keeps its height; its width follows its buttons.
         m_dockManager.GetPane(m_toolbar).BestSize(m_toolbar->GetSize());
         m_dockManager.Update();
+        return;
+    case DockedPiece::LibraryList:
+        m_library->GetList();
         return;
     case DockedPiece::TimelineDock:
         m_dock = new TimelineDockPane(m_dockHost);

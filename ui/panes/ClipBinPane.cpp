@@ -16,6 +16,7 @@
 #include "resources/StringTable.h"
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinDropTarget.h"
+#include "ui/panes/MediaFileListStandIn.h"
 #include "ui/panes/core/ConvertibleFile.h"
 #include "ui/panes/core/MediaImportBatch.h"
 #include "ui/panes/core/PaneIds.h"
@@ -66,15 +67,14 @@ void Tell(const wxString& text, unsigned icon)
 
 } // namespace
 
-ClipBinPane::ClipBinPane(wxWindow* parent) : PaneFormView(parent), m_list(new MediaFileListView(this))
+ClipBinPane::ClipBinPane(wxWindow* parent) : PaneFormView(parent), m_standIn(new MediaFileListStandIn(this))
 {
     SetName(LoadResourceString(kStrLibraryTitle));
     SetKeepChildrenBelowHeader(false); // LayoutList places the list itself
     GetHeader().CreateTitle();
     GetHeader().SetTitle(kStrLibraryTitle);
-    m_list->SetOwner(this);
     SetDropTarget(new ClipBinDropTarget(*this));
-    m_list->SetDropTarget(new ClipBinDropTarget(*this));
+    m_standIn->SetDropTarget(new ClipBinDropTarget(*this));
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         RecalcLayout();
         LayoutList();
@@ -101,7 +101,8 @@ void ClipBinPane::LayoutList()
     const wxSize client = GetClientSize();
     const int header = GetHeader().GetPreferredHeight();
     const int preview = m_previewShown ? m_preview.GetTotalHeight() : 0;
-    m_list->SetSize(0, header + 2, client.x, std::max(0, client.y - header - 2 - preview));
+    wxWindow* list = m_list ? static_cast<wxWindow*>(m_list) : m_standIn;
+    list->SetSize(0, header + 2, client.x, std::max(0, client.y - header - 2 - preview));
 }
 
 void ClipBinPane::SetPreviewHeight(int height)
@@ -140,15 +141,18 @@ void ClipBinPane::LoadSettings(const ProfileStore& profile, const wxString& sect
                                                                             : LibrarySortKey::Name;
     order.groups = profile.GetInt(section, kGroupsEntry, 1) != 0;
     order.ascending = profile.GetInt(section, kAscendingEntry, 1) != 0;
-    m_list->SetOrder(order);
+    if (m_list)
+        m_list->SetOrder(order);
+    else
+        m_order = order;
     SetViewMode(profile.GetInt(section, kViewEntry, 0) == 1 ? MediaFileListView::ViewMode::Details
                                                             : MediaFileListView::ViewMode::Icons);
 }
 
 void ClipBinPane::SaveSettings(ProfileStore& profile, const wxString& section) const
 {
-    const LibraryOrder& order = m_list->GetOrder();
-    profile.WriteInt(section, kViewEntry, static_cast<int>(m_list->GetViewMode()));
+    const LibraryOrder& order = ShownOrder();
+    profile.WriteInt(section, kViewEntry, static_cast<int>(ShownViewMode()));
     profile.WriteInt(section, kSortEntry, static_cast<int>(order.key));
     profile.WriteInt(section, kGroupsEntry, order.groups);
     profile.WriteInt(section, kAscendingEntry, order.ascending);
@@ -175,7 +179,7 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
     // Files listed already, and repeats within the set, are passed over.
     std::vector<wxString> fresh;
     for (const wxString& path : paths)
-        if (!m_list->HasPath(path) && std::none_of(fresh.begin(), fresh.end(), [&](const wxString& taken) {
+        if (!GetList().HasPath(path) && std::none_of(fresh.begin(), fresh.end(), [&](const wxString& taken) {
                 return taken.CmpNoCase(path) == 0;
             }))
             fresh.push_back(path);
@@ -183,7 +187,7 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
     std::vector<wxString> added;
     std::vector<std::pair<wxString, MediaKind>> checked;
     for (const wxString& path : fresh) {
-        if (m_list->HasPath(path))
+        if (GetList().HasPath(path))
             continue;
         if (const std::optional<MediaKind> kind = CheckFile(path)) {
             checked.emplace_back(path, *kind);
@@ -191,7 +195,7 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
         }
     }
     if (!added.empty()) {
-        m_list->AddFiles(checked);
+        GetList().AddFiles(checked);
         g_libraryChanged = 0;
         TellLibraryChanged();
     }
@@ -200,66 +204,107 @@ std::vector<wxString> ClipBinPane::AddFiles(std::vector<wxString> paths)
 
 void ClipBinPane::ShowFiles(const std::vector<wxString>& paths)
 {
-    if (paths == m_list->GetPathsAsAdded())
+    // An empty list stays as it is, made or not.
+    if (paths.empty() && !m_list)
         return;
-    m_list->Clear();
+    if (paths == GetList().GetPathsAsAdded())
+        return;
+    GetList().Clear();
     std::vector<std::pair<wxString, MediaKind>> files;
     for (const wxString& path : paths)
         files.emplace_back(path, GuessMediaKind(path));
-    m_list->AddFiles(files);
+    GetList().AddFiles(files);
     g_libraryChanged = paths.empty() ? 1 : 0;
 }
 
 void ClipBinPane::Clear()
 {
     g_libraryChanged = 1;
-    m_list->Clear();
+    if (m_list)
+        m_list->Clear();
 }
 
 int ClipBinPane::RemoveSelected()
 {
-    m_list->RemoveSelected();
-    return m_list->GetCount();
+    GetList().RemoveSelected();
+    return GetList().GetCount();
 }
 
 void ClipBinPane::RenamePath(const wxString& path, const wxString& newPath)
 {
-    if (!m_list->HasPath(path))
+    if (!GetList().HasPath(path))
         return;
-    m_list->RenamePath(path, newPath);
+    GetList().RenamePath(path, newPath);
     TellLibraryChanged();
 }
 
 wxRect ClipBinPane::GetFirstItemAnchor() const
 {
-    const std::vector<const MediaFileEntry*> shown = m_list->GetShownEntries();
+    const std::vector<const MediaFileEntry*> shown = GetList().GetShownEntries();
     if (shown.empty())
-        return m_list->GetScreenRect();
-    const wxRect item = m_list->GetEntryRect(shown.front()->id);
-    const wxPoint centre = m_list->ClientToScreen(wxPoint(item.x + item.width / 2, item.y + item.height / 2));
+        return GetList().GetScreenRect();
+    const wxRect item = GetList().GetEntryRect(shown.front()->id);
+    const wxPoint centre = GetList().ClientToScreen(wxPoint(item.x + item.width / 2, item.y + item.height / 2));
     return {centre, wxSize(0, 0)};
 }
 
 void ClipBinPane::SetViewMode(MediaFileListView::ViewMode mode)
 {
-    m_list->SetViewMode(mode);
+    m_viewMode = mode;
+    // The stand-in shows the icons view's empty state only.
+    if (m_list || mode != MediaFileListView::ViewMode::Icons)
+        GetList().SetViewMode(mode);
+}
+
+MediaFileListView& ClipBinPane::GetList() const
+{
+    if (!m_list)
+        const_cast<ClipBinPane*>(this)->BuildList();
+    return *m_list;
+}
+
+void ClipBinPane::BuildList()
+{
+    m_list = new MediaFileListView(this);
+    m_list->SetOwner(this);
+    m_list->SetDropTarget(new ClipBinDropTarget(*this));
+    m_list->SetOrder(m_order);
+    m_list->SetViewMode(m_viewMode);
+    // Tab goes from the header to the list, as it would had the list come first.
+    m_list->MoveAfterInTabOrder(&GetHeader());
+    LayoutList();
+    const bool focused = FindFocus() == m_standIn;
+    m_standIn->Destroy();
+    m_standIn = nullptr;
+    if (focused)
+        m_list->SetFocus();
+}
+
+const LibraryOrder& ClipBinPane::ShownOrder() const
+{
+    return m_list ? m_list->GetOrder() : m_order;
+}
+
+MediaFileListView::ViewMode ClipBinPane::ShownViewMode() const
+{
+    return m_list ? m_list->GetViewMode() : m_viewMode;
 }
 
 void ClipBinPane::SortBy(LibrarySortKey key)
 {
-    m_list->SetOrder(m_list->GetOrder().Choose(key));
+    GetList().SetOrder(GetList().GetOrder().Choose(key));
 }
 
 void ClipBinPane::ToggleGroups()
 {
-    LibraryOrder order = m_list->GetOrder();
+    LibraryOrder order = GetList().GetOrder();
     order.groups = !order.groups;
-    m_list->SetOrder(order);
+    GetList().SetOrder(order);
 }
 
 void ClipBinPane::ShowMediaInformation()
 {
-    const std::vector<wxString> selected = m_list->GetSelectedPaths();
+    const std::vector<wxString> selected = GetList().GetSelectedPaths();
     if (selected.size() != 1)
         return;
     wxString text;
@@ -272,8 +317,8 @@ void ClipBinPane::RemoveUnusedMedia()
 {
     if (!m_host)
         return;
-    m_list->RemoveUnused(m_host->GetUsedMediaPaths());
-    if (m_list->GetCount() == 0)
+    GetList().RemoveUnused(m_host->GetUsedMediaPaths());
+    if (GetList().GetCount() == 0)
         g_libraryChanged = 1;
     TellLibraryChanged();
 }
@@ -293,10 +338,11 @@ void ClipBinPane::AppendCommands(wxMenu& menu) const
 bool ClipBinPane::IsCommandEnabled(int command) const
 {
     switch (command) {
-    case CmdSelectAll: return m_list->GetCount() > 0;
-    case CmdMediaInformation: return m_list->GetSelectedCount() == 1;
-    case CmdRemoveSelected: return m_list->GetSelectedCount() > 0;
-    case CmdRemoveUnused: return m_list->GetCount() > 0 && m_host;
+    // A library whose list is still to come is empty.
+    case CmdSelectAll: return m_list && m_list->GetCount() > 0;
+    case CmdMediaInformation: return m_list && m_list->GetSelectedCount() == 1;
+    case CmdRemoveSelected: return m_list && m_list->GetSelectedCount() > 0;
+    case CmdRemoveUnused: return m_list && m_list->GetCount() > 0 && m_host;
     case CmdSecondVideoHere: return m_host != nullptr;
     default: return true;
     }
@@ -304,9 +350,9 @@ bool ClipBinPane::IsCommandEnabled(int command) const
 
 bool ClipBinPane::IsCommandChecked(int command) const
 {
-    const LibraryOrder& order = m_list->GetOrder();
+    const LibraryOrder& order = ShownOrder();
     if (command == CmdShowIcons || command == CmdShowDetails)
-        return m_list->GetViewMode() ==
+        return ShownViewMode() ==
                (command == CmdShowIcons ? MediaFileListView::ViewMode::Icons : MediaFileListView::ViewMode::Details);
     if (command >= CmdSortByName && command <= CmdSortByType)
         return order.key == KeyOfCommand(command);
@@ -324,7 +370,7 @@ void ClipBinPane::OnCommand(wxCommandEvent& event)
     case CmdShowIcons: ShowIcons(); break;
     case CmdShowDetails: ShowDetails(); break;
     case CmdShowGroups: ToggleGroups(); break;
-    case CmdSelectAll: m_list->SelectAll(); break;
+    case CmdSelectAll: GetList().SelectAll(); break;
     case CmdMediaInformation: ShowMediaInformation(); break;
     case CmdRemoveUnused: RemoveUnusedMedia(); break;
     case CmdRemoveSelected: RemoveSelected(); break;
@@ -350,7 +396,7 @@ void ClipBinPane::TellLibraryChanged()
 
 void ClipBinPane::OnItemRemoved(const wxString&)
 {
-    if (m_list->GetCount() == 0)
+    if (GetList().GetCount() == 0)
         g_libraryChanged = 1;
     // Many files may go at once: the host hears of them together.
     if (!m_removalPending) {
@@ -365,7 +411,7 @@ void ClipBinPane::OnItemRemoved(const wxString&)
 void ClipBinPane::OnSelectionChanged()
 {
     if (m_host)
-        m_host->OnLibrarySelectionChanged(m_list->GetSelectedPaths());
+        m_host->OnLibrarySelectionChanged(GetList().GetSelectedPaths());
 }
 
 void ClipBinPane::OnItemActivated(const MediaFileEntry& entry)
@@ -388,7 +434,7 @@ void ClipBinPane::OnThumbnailFailed(const wxString& path)
 void ClipBinPane::OnListContextMenu(wxPoint screenPoint)
 {
     if (m_host) {
-        m_host->OnLibraryContextMenu(m_list->GetSelectedPaths(), screenPoint);
+        m_host->OnLibraryContextMenu(GetList().GetSelectedPaths(), screenPoint);
         return;
     }
     wxMenu menu;

@@ -32,7 +32,10 @@ public:
 
     void SetHost(ClipBinHost* host) { m_host = host; }
     ClipBinHost* GetHost() const { return m_host; }
-    MediaFileListView& GetList() const { return *m_list; }
+    // The list is made the first time something needs it; until then an empty
+    // library shows a stand-in that looks the same (in the icons view).
+    MediaFileListView& GetList() const;
+    bool IsListBuilt() const { return m_list != nullptr; }
 
     void LoadSettings(const ProfileStore& profile, const wxString& section);
     void SaveSettings(ProfileStore& profile, const wxString& section) const;
@@ -49,8 +52,8 @@ public:
     int RemoveSelected();
     // A file was renamed outside the editor: its entry follows it.
     void RenamePath(const wxString& path, const wxString& newPath);
-    std::vector<wxString> GetSelectedPaths() const { return m_list->GetSelectedPaths(); }
-    std::vector<wxString> GetAllPaths() const { return m_list->GetAllPaths(); }
+    std::vector<wxString> GetSelectedPaths() const { return GetList().GetSelectedPaths(); }
+    std::vector<wxString> GetAllPaths() const { return GetList().GetAllPaths(); }
     // The centre of the first file's picture on screen, or the list's rectangle.
     wxRect GetFirstItemAnchor() const;
 
@@ -88,6 +91,10 @@ public:
 
 private:
     void SetViewMode(MediaFileListView::ViewMode mode);
+    void BuildList();
+    // The view and order shown, the list's once it is made.
+    const LibraryOrder& ShownOrder() const;
+    MediaFileListView::ViewMode ShownViewMode() const;
     void LayoutList();
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
@@ -97,7 +104,11 @@ private:
     void TellLibraryChanged();
 
     ClipBinHost* m_host = nullptr;
-    MediaFileListView* m_list;
+    MediaFileListView* m_list = nullptr;
+    wxWindow* m_standIn; // until the list is made
+    // The view the list takes when it is made.
+    MediaFileListView::ViewMode m_viewMode = MediaFileListView::ViewMode::Icons;
+    LibraryOrder m_order;
     LibraryPreviewStrip m_preview{*this};
     bool m_previewShown = false;
     bool m_removalPending = false; // the host is told of removals soon

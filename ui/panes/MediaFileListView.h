@@ -29,6 +29,7 @@ class FileListThumbnailWorker;
 class MediaFileListOwner;
 struct MediaInfoRequest;
 class wxDataObject;
+class wxDC;
 
 class MediaFileListView : public wxWindow {
 public:
@@ -92,6 +93,8 @@ public:
     int GetContentHeight() const;
     // The drag data of the selection: the library's own format and a file list.
     std::unique_ptr<wxDataObject> MakeDragData() const;
+    // What the list shows in body while it holds no files (in the icons view).
+    static void PaintEmpty(wxDC& dc, const wxRect& body);
 
 protected:
     // Small, so that the window around may shrink the list: it scrolls what does not fit.

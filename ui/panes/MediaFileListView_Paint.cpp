@@ -35,6 +35,12 @@ wxColour Shade(const wxColour& colour, int percent)
 
 } // namespace
 
+void MediaFileListView::PaintEmpty(wxDC& dc, const wxRect& body)
+{
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    dc.DrawLabel(LoadResourceString(paneids::kStrLibraryEmpty), body, wxALIGN_CENTRE);
+}
+
 std::vector<int> MediaFileListView::ColumnWidths(int width) const
 {
     // The name column takes what the others leave.
@@ -80,11 +86,8 @@ void MediaFileListView::OnPaint(wxPaintEvent&)
     dc.Clear();
     dc.SetFont(GetFont());
     const int top = BodyTop();
-    if (m_entries.empty()) {
-        dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
-        dc.DrawLabel(LoadResourceString(paneids::kStrLibraryEmpty), wxRect(0, top, size.x, size.y - top),
-                     wxALIGN_CENTRE);
-    }
+    if (m_entries.empty())
+        PaintEmpty(dc, wxRect(0, top, size.x, size.y - top));
     // The rows that meet the window, found by their tops.
     const auto firstRow = static_cast<size_t>(
         std::max<ptrdiff_t>(0, std::upper_bound(m_rowTops.begin(), m_rowTops.end(), m_scrollY) - m_rowTops.begin() - 1));

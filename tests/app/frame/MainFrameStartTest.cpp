@@ -2,11 +2,17 @@
 // titles are there with the first paint and their items come in the idle turns after
 // it. Whatever the user does before then, with the keys or the mouse, reaches what it
 // asks for once, and nothing in the window moves when the rest arrives.
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 
 #include <wx/aui/auibar.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
@@ -18,6 +24,7 @@
 #include "production/sample/GeneratedProject.h"
 #include "tests/app/frame/MainFrameFixture.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/panes/ClipBinPane.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 
 namespace {
@@ -193,6 +200,35 @@ std::map<wxString, wxRect> Places(MainFrame& frame)
     return places;
 }
 
+// What the screen shows of window, taken from the display as a person sees it.
+wxImage ScreenPixels(wxWindow& window, const std::filesystem::path& file)
+{
+    window.Update();
+    PumpFor(std::chrono::milliseconds(300));
+    const wxRect area = window.GetScreenRect();
+    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
+    const wxString path = wxString::FromUTF8(file.string());
+    const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
+    wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxLogNull quiet;
+    return wxImage(path, wxBITMAP_TYPE_PNG);
+}
+
+// The first pixel where two pictures differ, as "x,y"; "" when none does.
+std::string FirstDifference(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return "not two pictures of one size";
+    const size_t bytes = static_cast<size_t>(a.GetWidth()) * a.GetHeight() * 3;
+    const auto at = std::mismatch(a.GetData(), a.GetData() + bytes, b.GetData()).first;
+    if (at == a.GetData() + bytes)
+        return "";
+    const auto pixel = (at - a.GetData()) / 3;
+    return std::to_string(pixel % a.GetWidth()) + "," + std::to_string(pixel / a.GetWidth());
+}
+
 TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsContentsArrive)
 {
     for (const wxSize size : {wxSize(), wxSize(800, 600)}) {
@@ -204,7 +240,10 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
         PumpFor(300ms);
         ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::ToolbarTools));
+        ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::LibraryList));
         const std::map<wxString, wxRect> first = Places(frame);
+        // The empty library looks the same before and after its list arrives.
+        const wxImage library = ScreenPixels(frame.GetLibrary(), m_dir / "library-first.png");
         SaveScreenshot(frame, size.x ? "start-small-first-paint.png" : "start-first-paint.png");
 
         held.reset();
@@ -216,6 +255,8 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
             ASSERT_TRUE(full.count(name)) << name;
             EXPECT_EQ(full.at(name), place) << name;
         }
+        ASSERT_TRUE(frame.GetLibrary().IsListBuilt());
+        EXPECT_EQ(FirstDifference(ScreenPixels(frame.GetLibrary(), m_dir / "library-full.png"), library), "");
         SaveScreenshot(frame, size.x ? "start-small-full.png" : "start-full.png");
         frame.Close();
         ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
