@@ -271,11 +271,29 @@ void MainFrameBase::RebuildAccelerators()
 
 void MainFrameBase::RestoreWindowPlacement()
 {
+    // The program's first window is made ready for the screen before the window
+    // manager has told the size of its frame, and is laid out once at a stand-in
+    // width of a pixel or two when it is shown: the menu bar's titles cannot fit in
+    // that. The bar joins the window once it is on screen, before its first paint.
+    if (wxMenuBar* bar = GetMenuBar(); bar && !IsShown()) {
+        bar->Hide();
+        Bind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
+    }
     WindowPlacement::Load(m_profile).ApplyTo(*this);
     m_normalRect = GetRect();
     // The bars floated at the last run were made before the window showed: they come
     // to the front once it is up.
     CallAfter(&MainFrameBase::RaiseFloatingBars);
+}
+
+void MainFrameBase::OnFirstShown(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    Unbind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
+    if (wxMenuBar* bar = GetMenuBar())
+        bar->Show();
 }
 
 void MainFrameBase::RaiseFloatingBars()

@@ -78,6 +78,7 @@ public:
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void RaiseFloatingBars();
+    void OnFirstShown(wxShowEvent& event);
 
     // Serves the hand-off socket while the frame exists.
     HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);
