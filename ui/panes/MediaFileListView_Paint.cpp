@@ -11,6 +11,7 @@
 #include "resources/StringTable.h"
 #include "ui/panes/MediaFileListView.h"
 #include "ui/panes/core/PaneIds.h"
+#include "ui/toolkit/drawing/WrappedText.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr std::array<DetailsColumn, 4> kColumns = {{
     {paneids::kStrDuration, 83, LibrarySortKey::Duration},
 }};
 constexpr int kTextMargin = 4;
+constexpr int kHintMargin = 8;
 
 wxColour Shade(const wxColour& colour, int percent)
 {
@@ -81,9 +83,11 @@ void MediaFileListView::OnPaint(wxPaintEvent&)
     dc.SetFont(GetFont());
     const int top = BodyTop();
     if (m_entries.empty()) {
+        // The hint keeps within the pane at any width: its lines wrap between margins.
+        const wxRect area = wxRect(0, top, size.x, size.y - top).Deflate(kHintMargin, 0);
         dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
-        dc.DrawLabel(LoadResourceString(paneids::kStrLibraryEmpty), wxRect(0, top, size.x, size.y - top),
-                     wxALIGN_CENTRE);
+        dc.DrawLabel(WrappedText(*this, LoadResourceString(paneids::kStrLibraryEmpty), std::max(1, area.width)),
+                     area, wxALIGN_CENTRE);
     }
     // The rows that meet the window, found by their tops.
     const auto firstRow = static_cast<size_t>(
