@@ -481,13 +481,16 @@ void MainFrameBase::BindPanesToDocument()
     // The renderer's timeline is built from the model's items before anything shows it.
     if (TimelineModel* model = m_document.GetModel())
         model->UpdateRendererAndPreview(0);
+    // Panes that hold objects of the model before (an overlay editor's object) let go
+    // of them before the timeline reloads and moves the time selection, which they
+    // follow.
+    RebindBuiltPanes();
     // Pieces not built yet take the document when they are.
     if (m_canvas)
         m_canvas->SetProject(&m_document);
     if (m_dock)
         m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
-    RebindBuiltPanes();
     ConnectSecondVideoWhenReady();
 }
 
