@@ -78,7 +78,6 @@ public:
     void RestoreWindowPlacement();
     void SaveWindowPlacement();
     void RaiseFloatingBars();
-    void OnFirstShown(wxShowEvent& event);
 
     // Serves the hand-off socket while the frame exists.
     HandOffServer::StartResult StartHandOff(const wxString& socketPath, wxString* error);
@@ -218,6 +217,8 @@ protected:
     void PushUndoPoint(const wxString& name, bool withRendererRecords);
 
 private:
+    // Shows the menu bar held back until the window first came on screen.
+    void OnFirstShown(wxShowEvent& event);
     void BuildDockingBars();
     void BuildSwitchablePanes();
     wxWindow* BuildSwitchablePane(SwitchablePane pane);
