@@ -271,11 +271,29 @@ void MainFrameBase::RebuildAccelerators()
 
 void MainFrameBase::RestoreWindowPlacement()
 {
+    // The program's first window is made ready for the screen before the window
+    // manager has told the size of its frame, and is laid out once at a stand-in
+    // width of a pixel or two when it is shown: the menu bar's titles cannot fit in
+    // that. The bar joins the window once it is on screen, before its first paint.
+    if (wxMenuBar* bar = GetMenuBar(); bar && !IsShown()) {
+        bar->Hide();
+        Bind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
+    }
     WindowPlacement::Load(m_profile).ApplyTo(*this);
     m_normalRect = GetRect();
     // The bars floated at the last run were made before the window showed: they come
     // to the front once it is up.
     CallAfter(&MainFrameBase::RaiseFloatingBars);
+}
+
+void MainFrameBase::OnFirstShown(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    Unbind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
+    if (wxMenuBar* bar = GetMenuBar())
+        bar->Show();
 }
 
 void MainFrameBase::RaiseFloatingBars()
@@ -463,13 +481,16 @@ void MainFrameBase::BindPanesToDocument()
     // The renderer's timeline is built from the model's items before anything shows it.
     if (TimelineModel* model = m_document.GetModel())
         model->UpdateRendererAndPreview(0);
+    // Panes that hold objects of the model before (an overlay editor's object) let go
+    // of them before the timeline reloads and moves the time selection, which they
+    // follow.
+    RebindBuiltPanes();
     // Pieces not built yet take the document when they are.
     if (m_canvas)
         m_canvas->SetProject(&m_document);
     if (m_dock)
         m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
-    RebindBuiltPanes();
     ConnectSecondVideoWhenReady();
 }
 

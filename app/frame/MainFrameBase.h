@@ -217,6 +217,8 @@ protected:
     void PushUndoPoint(const wxString& name, bool withRendererRecords);
 
 private:
+    // Shows the menu bar held back until the window first came on screen.
+    void OnFirstShown(wxShowEvent& event);
     void BuildDockingBars();
     void BuildSwitchablePanes();
     wxWindow* BuildSwitchablePane(SwitchablePane pane);

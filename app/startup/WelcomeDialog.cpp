@@ -5,7 +5,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
-#include <wx/textwrapper.h>
 
 #include "app/AppStringIds.h"
 #include "app/startup/HandOffReceiver.h"
@@ -13,6 +12,7 @@
 #include "platform/handoff/CopyDataPacket.h"
 #include "platform/files/UserFolders.h"
 #include "resources/AskUser.h"
+#include "ui/toolkit/drawing/WrappedText.h"
 #include "ui/toolkit/services/HelpSystem.h"
 
 namespace {
@@ -37,21 +37,6 @@ constexpr int kTileHeight = 110;
 constexpr int kTileGap = 20;
 constexpr int kTop = 70;
 constexpr int kRecentTop = kTop + 2 * kTileHeight + kTileGap + 25;
-
-// Text broken into lines at word ends so that each fits the width in the window's font.
-wxString WrappedText(wxWindow* window, const wxString& text, int width)
-{
-    class Wrapper : public wxTextWrapper {
-    public:
-        wxString result;
-
-    protected:
-        void OnOutputLine(const wxString& line) override { result += line; }
-        void OnNewLine() override { result += '\n'; }
-    } wrapper;
-    wrapper.Wrap(window, text, width);
-    return wrapper.result;
-}
 
 } // namespace
 
@@ -219,7 +204,7 @@ void WelcomeDialog::OnPaint(wxPaintEvent&)
         dc.SetFont(GetFont());
         dc.SetTextForeground(kGreyText);
         const wxRect textArea(area.GetTopLeft() + FromDIP(wxPoint(16, 48)), area.GetSize() - FromDIP(wxSize(32, 56)));
-        dc.DrawLabel(WrappedText(this, LoadResourceString(kStrActionTextFirst + static_cast<int>(i)),
+        dc.DrawLabel(WrappedText(*this, LoadResourceString(kStrActionTextFirst + static_cast<int>(i)),
                                  textArea.GetWidth()),
                      textArea, wxALIGN_LEFT | wxALIGN_TOP);
     }

@@ -36,7 +36,10 @@ void ShowProductionResult(const wxString& path, const ProductionSettings* settin
     ResultLauncher& launcher = GetResultLauncher();
     const uint32_t type = OutputTypeOf(*settings);
     if (ListingOn(*settings) || SecondListingOn(*settings)) {
-        launcher.OpenAddress(CanonicalizeUrl(kAddressPrefix + MakePageFileName(path, settings)));
+        // Without a browser the user still learns where the page is, to open it himself.
+        const wxString page = MakePageFileName(path, settings);
+        if (!launcher.OpenAddress(CanonicalizeUrl(kAddressPrefix + page)))
+            AskUser(PromptOk | PromptIconWarning, kStrOpenFailed, page);
         return;
     }
     bool opened = true;

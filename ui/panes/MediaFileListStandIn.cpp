@@ -17,6 +17,6 @@ MediaFileListStandIn::MediaFileListStandIn(wxWindow* parent)
         dc.SetBackground(wxBrush(GetBackgroundColour()));
         dc.Clear();
         dc.SetFont(GetFont());
-        MediaFileListView::PaintEmpty(dc, wxRect(GetClientSize()));
+        MediaFileListView::PaintEmpty(*this, dc, wxRect(GetClientSize()));
     });
 }

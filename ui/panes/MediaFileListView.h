@@ -94,7 +94,7 @@ public:
     // The drag data of the selection: the library's own format and a file list.
     std::unique_ptr<wxDataObject> MakeDragData() const;
     // What the list shows in body while it holds no files (in the icons view).
-    static void PaintEmpty(wxDC& dc, const wxRect& body);
+    static void PaintEmpty(wxWindow& window, wxDC& dc, const wxRect& body);
 
 protected:
     // Small, so that the window around may shrink the list: it scrolls what does not fit.

@@ -11,6 +11,7 @@
 #include "resources/StringTable.h"
 #include "ui/panes/MediaFileListView.h"
 #include "ui/panes/core/PaneIds.h"
+#include "ui/toolkit/drawing/WrappedText.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr std::array<DetailsColumn, 4> kColumns = {{
     {paneids::kStrDuration, 83, LibrarySortKey::Duration},
 }};
 constexpr int kTextMargin = 4;
+constexpr int kHintMargin = 8;
 
 wxColour Shade(const wxColour& colour, int percent)
 {
@@ -35,10 +37,13 @@ wxColour Shade(const wxColour& colour, int percent)
 
 } // namespace
 
-void MediaFileListView::PaintEmpty(wxDC& dc, const wxRect& body)
+void MediaFileListView::PaintEmpty(wxWindow& window, wxDC& dc, const wxRect& body)
 {
+    // The hint keeps within the pane at any width: its lines wrap between margins.
+    const wxRect area = wxRect(body).Deflate(kHintMargin, 0);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
-    dc.DrawLabel(LoadResourceString(paneids::kStrLibraryEmpty), body, wxALIGN_CENTRE);
+    dc.DrawLabel(WrappedText(window, LoadResourceString(paneids::kStrLibraryEmpty), std::max(1, area.width)), area,
+                 wxALIGN_CENTRE);
 }
 
 std::vector<int> MediaFileListView::ColumnWidths(int width) const
@@ -87,7 +92,7 @@ void MediaFileListView::OnPaint(wxPaintEvent&)
     dc.SetFont(GetFont());
     const int top = BodyTop();
     if (m_entries.empty())
-        PaintEmpty(dc, wxRect(0, top, size.x, size.y - top));
+        PaintEmpty(*this, dc, wxRect(0, top, size.x, size.y - top));
     // The rows that meet the window, found by their tops.
     const auto firstRow = static_cast<size_t>(
         std::max<ptrdiff_t>(0, std::upper_bound(m_rowTops.begin(), m_rowTops.end(), m_scrollY) - m_rowTops.begin() - 1));

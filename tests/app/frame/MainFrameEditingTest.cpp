@@ -530,6 +530,37 @@ TEST_F(MainFrameEditingTest, ObjectLanesAddedAndRemovedFromTheEditMenuAreOneUndo
     EXPECT_EQ(Steps(), 2);
 }
 
+// Whether, at any move of the time selection, the overlay editor held an object that
+// is not among the current model's objects (one of a model rebuilt since).
+struct EditedObjectOnTimeMoves : TimeSelectionListener {
+    EditedObjectOnTimeMoves(OverlayEditorDialog& editor, std::function<TimelineModel*()> model)
+        : editor(editor), model(std::move(model))
+    {
+    }
+    void OnSelectionChanged(int64_t, int64_t, int) override { Check(); }
+    void OnPositionChanged(int64_t) override { Check(); }
+    bool QueryTime(int64_t*) override { return false; }
+    void OnModeChanged(int) override {}
+    void Check()
+    {
+        const OverlayObject* held = editor.CurrentObject();
+        if (!held)
+            return;
+        TimelineModel* current = model();
+        const int count = current ? current->CountOverlayObjectsOfType(~0) : 0;
+        for (int index = 0; index < count; ++index) {
+            OverlayObject* object = nullptr;
+            if (Succeeded(current->GetOverlayObjectAt(index, &object)) && object == held)
+                return;
+        }
+        heldAGoneObject = true;
+    }
+
+    OverlayEditorDialog& editor;
+    std::function<TimelineModel*()> model;
+    bool heldAGoneObject = false;
+};
+
 TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirOwn)
 {
     ASSERT_NO_FATAL_FAILURE(OpenOverlayEditorAtHalfASecond());
@@ -559,7 +590,13 @@ TEST_F(MainFrameEditingTest, OverlayEditorAddsAndEditsObjectsInUndoStepsOfTheirO
     EXPECT_EQ(Steps(), 2);
 
     // Undo lets go of the edited object (the model is rebuilt) and brings back its size.
+    // The editor has let go before the timeline, reloaded, moves the time selection:
+    // by then the object it held is gone, and the editor checks its times on a move.
+    EditedObjectOnTimeMoves watch(editor, [&] { return &Model(); });
+    g_timeSelection.AddListener(&watch);
     UndoOnce();
+    g_timeSelection.RemoveListener(&watch);
+    EXPECT_FALSE(watch.heldAGoneObject);
     EXPECT_EQ(editor.CurrentObject(), nullptr);
     OverlayObject* restored = nullptr;
     ASSERT_TRUE(Succeeded(Model().GetOverlayObjectAt(0, &restored)));

@@ -113,3 +113,22 @@ TEST_F(ResultPopupTest, OtherTypesOpenTheFileAndTellAFailure)
 }
 
 } // namespace
+
+// The page listing the outputs opens in the browser; without one, the message names
+// the page's file so that the user can open it.
+TEST_F(ResultPopupTest, AListingPageThatCannotBeOpenedIsNamedInTheMessage)
+{
+    m_settings.output.format.outputType = 5;
+    m_settings.outputList.outputListOption1487 = 1;
+    ShowProductionResult("/videos/out.avi", &m_settings);
+    ASSERT_EQ(m_launcher.opened.size(), 1u);
+    EXPECT_TRUE(m_launcher.opened[0].StartsWith("file://")) << m_launcher.opened[0];
+    EXPECT_TRUE(m_prompt.Questions().empty());
+
+    m_launcher.openSucceeds = false;
+    m_prompt.QueueAnswer(AnswerOk);
+    ShowProductionResult("/videos/out.avi", &m_settings);
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    const wxString page = m_launcher.opened.back().Mid(wxString("file://").size());
+    EXPECT_TRUE(m_prompt.Questions().back().text.Contains(page)) << m_prompt.Questions().back().text << " / " << page;
+}

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -110,6 +111,31 @@ protected:
         PumpFor(std::chrono::milliseconds(50));
         m_simulator.MouseClick();
         PumpFor(std::chrono::milliseconds(100));
+    }
+    // The client area of window as the screen shows it, taken as a person's screenshot
+    // tool takes it (the server's own pixels).
+    wxImage ScreenPixels(wxWindow& window) const
+    {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+        const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
+        const std::string path = (m_dir / "screen.png").string();
+        const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
+        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
+        return wxImage(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+    }
+    // Makes a new frame of size around a new pane and waits until it is on screen.
+    void RemakeFrame(wxSize size)
+    {
+        m_pane->SetHost(nullptr);
+        m_frame->Destroy();
+        PumpFor(std::chrono::milliseconds(300)); // the frame before is gone from the screen
+        m_frame = new wxFrame(nullptr, wxID_ANY, "library", wxPoint(0, 0), size);
+        m_pane = new ClipBinPane(m_frame);
+        m_pane->SetHost(&m_host);
+        m_frame->Show();
+        ASSERT_TRUE(RunLoopUntil([&] { return m_pane->IsShownOnScreen(); }));
     }
     TempDir m_dir;
     RecordingHost m_host;
@@ -255,13 +281,7 @@ TEST_F(ClipBinPaneTest, PicturesOfThePaneAtTwoSizes)
                                          MakePicture("logo.png", 0xFF3366CC), MakePicture("title card.png", 0xFFCC6633),
                                          MakePicture("a picture with a rather long name.png", 0xFF33AA55)};
     for (const wxSize size : {wxSize(640, 480), wxSize(300, 220)}) {
-        m_frame->Destroy();
-        PumpFor(std::chrono::milliseconds(300)); // the frame before is gone from the screen
-        m_frame = new wxFrame(nullptr, wxID_ANY, "library", wxPoint(0, 0), size);
-        m_pane = new ClipBinPane(m_frame);
-        m_pane->SetHost(&m_host);
-        m_frame->Show();
-        ASSERT_TRUE(RunLoopUntil([&] { return m_pane->IsShownOnScreen(); }));
+        RemakeFrame(size);
         m_pane->AddFiles(files);
         // Pictures are made for the entries on screen only.
         ASSERT_TRUE(RunLoopUntil(
@@ -272,5 +292,34 @@ TEST_F(ClipBinPaneTest, PicturesOfThePaneAtTwoSizes)
         m_pane->ShowDetails();
         SaveScreenshot(*m_frame, ("library-details-" + width + ".png").c_str());
         EXPECT_EQ(List().GetCount(), 7);
+    }
+}
+
+// The hint of the empty library, as the screen shows it: every line of it between the
+// pane's edges, from a wide pane down to a narrow one.
+TEST_F(ClipBinPaneTest, TheEmptyLibrarysHintStaysWithinThePaneAtEveryWidth)
+{
+    for (const int width : {640, 300, 180, 110}) {
+        SCOPED_TRACE(width);
+        RemakeFrame(wxSize(width, 300));
+        List().Refresh();
+        List().Update();
+        PumpFor(std::chrono::milliseconds(800));
+        const wxSize size = List().GetClientSize();
+        const wxImage image = ScreenPixels(List());
+        ASSERT_EQ(image.GetSize(), size);
+        const wxColour ground = List().GetBackgroundColour();
+        int left = size.x, right = -1;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                if (std::abs(image.GetRed(x, y) - ground.Red()) + std::abs(image.GetGreen(x, y) - ground.Green()) +
+                        std::abs(image.GetBlue(x, y) - ground.Blue()) > 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0) << "no hint on the screen";
+        EXPECT_GE(left, 3);
+        EXPECT_LE(right, size.x - 4);
+        SaveScreenshot(*m_frame, ("library-empty-" + std::to_string(width) + ".png").c_str());
     }
 }

@@ -1,0 +1,115 @@
+// The main window's first layouts give every widget a sound size: GTK says nothing
+// while the window starts at the size of the first start or at 800 × 600, fills its
+// bars and settles. The display gets a window manager for the test, as the program's
+// first window is shown another way when one tells the size of its frame.
+#include <X11/Xlib.h>
+#include <glib.h>
+
+#include <string>
+#include <vector>
+
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include "tests/app/frame/MainFrameFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Collects what GTK logs as a warning or worse while it lives.
+class GtkWarnings {
+public:
+    GtkWarnings()
+    {
+        m_handler = g_log_set_handler(
+            "Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
+            &GtkWarnings::Collect, this);
+    }
+    ~GtkWarnings() { g_log_remove_handler("Gtk", m_handler); }
+    GtkWarnings(const GtkWarnings&) = delete;
+    GtkWarnings& operator=(const GtkWarnings&) = delete;
+
+    const std::vector<std::string>& Messages() const { return m_messages; }
+
+private:
+    static void Collect(const gchar*, GLogLevelFlags, const gchar* message, gpointer self)
+    {
+        static_cast<GtkWarnings*>(self)->m_messages.emplace_back(message ? message : "");
+    }
+
+    guint m_handler = 0;
+    std::vector<std::string> m_messages;
+};
+
+// Whether a window manager that follows the desktop conventions runs on the display.
+bool WindowManagerRuns()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const bool runs = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                         &type, &format, &count, &after, &data) == Success &&
+                      count == 1;
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return runs;
+}
+
+// A window manager on the test's display while it lives (none when it is not installed).
+class WindowManager {
+public:
+    WindowManager()
+    {
+        const char* argv[] = {"openbox", nullptr};
+        m_pid = wxExecute(const_cast<char**>(argv), wxEXEC_ASYNC);
+        if (m_pid > 0)
+            RunLoopUntil(WindowManagerRuns);
+    }
+    ~WindowManager()
+    {
+        if (m_pid > 0) {
+            wxProcess::Kill(m_pid, wxSIGTERM);
+            RunLoopUntil([&] { return !wxProcess::Exists(m_pid); });
+        }
+    }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Runs() const { return m_pid > 0 && WindowManagerRuns(); }
+
+private:
+    long m_pid = 0;
+};
+
+class MainFrameLayoutWarningsTest : public MainFrameTestBase {};
+
+TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSize)
+{
+    const WindowManager manager;
+    if (!manager.Runs())
+        GTEST_SKIP() << "no window manager (openbox) to run on the display";
+    for (const wxSize size : {wxSize(), wxSize(800, 600)}) {
+        SCOPED_TRACE(size.x ? "800 x 600" : "the size of the first start");
+        const GtkWarnings warnings;
+        MainFrame& frame = StartFrame();
+        if (size.x)
+            frame.SetSize(size);
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
+        PumpFor(500ms);
+        EXPECT_TRUE(frame.GetMenuBar()->IsShownOnScreen());
+        frame.Close();
+        ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
+        for (const std::string& message : warnings.Messages())
+            ADD_FAILURE() << "GTK: " << message;
+    }
+}
+
+} // namespace
