@@ -25,8 +25,11 @@ inline bool SecondListingOn(const ProductionSettings& s) { return s.outputList.o
 inline bool SubFolderSwitchOn(const ProductionSettings& s) { return s.outputList.outputSubFolder != 0; }
 inline int ListingKind(const ProductionSettings& s) { return s.outputList.dialog1989LastFlag; }
 inline bool SinglePageOn(const ProductionSettings& s) { return s.outputList.singlePage != 0; }
-// One output file per timeline item.
-inline bool PerItemNamesOn(const ProductionSettings& s) { return s.outputList.companionRequested != 0; }
+// One output file per timeline item: the chapter page's "a video per chapter", the
+// same switch that splits the production, so that the names listed and asked about
+// before a production are the files it writes. (companionRequested is the player's
+// table of contents, which a production of one file has as well.)
+inline bool PerItemNamesOn(const ProductionSettings& s) { return s.outputList.companionConfirmed != 0; }
 // Both per-item names and a single page: the outputs form one set.
 inline bool SetModeOn(const ProductionSettings& s) { return PerItemNamesOn(s) && SinglePageOn(s); }
 

@@ -452,7 +452,9 @@ bool ProductionSession::WritePlayerAnnotations(const wxString& video, int width,
 {
     const TimelineRenderer* renderer = exportJob->Renderer();
     std::vector<PlayerAnnotation> annotations;
-    if (renderer && AnnotationsEnabled(settings->playerPage) != 0) {
+    // The project's annotations go with every player page, whichever template shapes it
+    // (the template's own page only decides the wizard's road and looks).
+    if (renderer) {
         const int64_t total = renderer->GetDuration();
         annotations = playerannotations::Collect(
             renderer->annotationElements,

@@ -70,7 +70,7 @@ TEST_F(OutputFileSetTest, OneFilePerItemWithExtras)
 {
     const Names items = {"a.avi", "b.avi", "c.avi"};
     m_settings.output.format.outputType = 7;
-    m_settings.outputList.companionRequested = 1; // per-item names
+    m_settings.outputList.companionConfirmed = 1; // per-item names
     m_settings.output.renderExtraOutput = 1;      // extra audio output
     EXPECT_EQ(Compute("/out/movie.avi", &items), (Names{"a.mov", "a.mp3", "b.mov", "b.mp3", "c.mov", "c.mp3"}));
 
@@ -83,7 +83,7 @@ TEST_F(OutputFileSetTest, OneFilePerItemWithExtras)
               (Names{"a.mov", "movie.mp3", "movie_mobile.m4v", "b.mov", "c.mov", "readme.txt"}));
 
     // Outside per-item mode the item names are not used.
-    m_settings.outputList.companionRequested = 0;
+    m_settings.outputList.companionConfirmed = 0;
     m_settings.outputList.singlePage = 0;
     EXPECT_EQ(Compute("/out/movie.avi", &items), (Names{"movie.mov", "movie.mp3", "movie_mobile.m4v", "readme.txt"}));
 }
@@ -212,7 +212,7 @@ TEST_F(OutputFileSetTest, InertWithoutSettingsAndStrictItemIndexes)
     EXPECT_EQ(empty.ConfirmOverwrite(true), 0);
     EXPECT_EQ(empty.BuildReport(), "");
 
-    m_settings.outputList.companionRequested = 1;
+    m_settings.outputList.companionConfirmed = 1;
     const Names items = {"a.avi"};
     OutputFileSet set;
     set.Init("/out/movie.avi", "/out/", nullptr, &m_settings, &items);
@@ -283,7 +283,7 @@ TEST_F(OutputFileSetTest, ChaptersStartNumberedPieces)
 
     m_settings.general.rangeStart = 100'000'000;
     m_settings.general.rangeEnd = 250'000'000;
-    m_settings.outputList.companionRequested = 1;
+    m_settings.outputList.companionConfirmed = 1;
     m_settings.output.format.outputType = 7;
     OutputFileSet set;
     PrepareOutputFileSet("/out/movie.avi", &m_settings, &job, &set);

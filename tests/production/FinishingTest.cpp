@@ -161,7 +161,7 @@ TEST(Finishing, PerSegmentPlainReportHasABlockPerKeptSegment)
     WriteBytes(f.dir / "out_1.avi", 20);
     f.session->Finish();
     EXPECT_EQ(f.session->resultReport.utf8_string(),
-              FileSetHead(f, {"out.avi"}) +
+              FileSetHead(f, {"out_0.avi", "out_1.avi"}) +
                   "out_0.avi: 0:00:00\nout_0.avi: 10 bytes\nout_1.avi: 0:00:00\nout_1.avi: 20 bytes\n" +
                   "\nSettings:\nOwn output folder: No\nSub-folder: Yes\nSegment chapters: Yes\n"
                   "Published in the output list: No");

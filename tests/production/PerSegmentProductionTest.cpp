@@ -54,9 +54,7 @@ struct SegmentedProduction : OneClipProject {
     {
         OutputFileSet set;
         job.multipleOutputs = true; // as the wizard's job of a per-segment production
-        ProductionSettings named = settings;
-        named.outputList.companionRequested = 1; // one name per item
-        PrepareOutputFileSet(output, &named, &job, &set);
+        PrepareOutputFileSet(output, &settings, &job, &set);
         std::vector<std::string> names;
         for (int i = 0; i < set.GetCount(); ++i)
             names.push_back(set.GetOutputName(i).utf8_string());

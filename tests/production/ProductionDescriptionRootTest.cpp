@@ -150,7 +150,7 @@ TEST(ProductionDescription, PlayerAreaRowsFollowTheControlsAndTheSinglePage)
 TEST(ProductionDescription, AnnotationPiecesHoldTheAnnotationsEachPieceShows)
 {
     Described project;
-    project.settings.outputList.companionRequested = 1; // per item
+    project.settings.outputList.companionConfirmed = 1; // a video per chapter
     project.settings.playerPage.annotationOpacity = 70;
     TimelineRenderer* renderer = project.job.Renderer();
     renderer->chapters = {{"A", {}, 0, 0}, {"B", {}, Sec, 0}};

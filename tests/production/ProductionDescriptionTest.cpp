@@ -312,7 +312,7 @@ TEST(DescriptionSpans, PiecesFollowChaptersAndTheRange)
 TEST(ProductionDescription, PiecesListTheObjectsAndCaptionsEachPieceShows)
 {
     Described project;
-    project.settings.outputList.companionRequested = 1; // per item
+    project.settings.outputList.companionConfirmed = 1; // a video per chapter
     TimelineRenderer* renderer = project.job.Renderer();
     renderer->chapters = {{"A", {}, 0, 0}, {"B", {}, Sec, 0}};
     for (const auto& [name, start, end] : {std::tuple{"early", int64_t{0}, Sec / 2}, {"late", Sec + Sec / 2, 2 * Sec}}) {

@@ -4,6 +4,7 @@
 // destination that opens the output's folder through the desktop's opener.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
@@ -86,15 +87,16 @@ protected:
         ASSERT_EQ(slider->GetValue(), 4);
     }
 
-    // On the output location page: name and folder; then the finish page produces.
-    void LocateAndFinish(ProductionWizard& wizard, const char* name)
+    // On the output location page: name and folder (then seen, when asked, as they
+    // are before Next); then the finish page produces.
+    void LocateAndFinish(ProductionWizard& wizard, const char* name,
+                         const std::function<void(const ProductionPage1538&)>& seen = {})
     {
         ExpectPage(wizard, WizardPage::GoalLocation);
         auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
-        m_driver.Type(location.NameField(), name);
-        m_driver.Type(location.FolderField(), wxString::FromUTF8(m_out.string()));
-        if (location.SubFolderBox()->GetValue())
-            m_driver.Click(location.SubFolderBox());
+        m_driver.NameOutput(location, name, wxString::FromUTF8(m_out.string()));
+        if (seen)
+            seen(location);
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::GoalFinish);
         auto& finish = static_cast<ProductionPage1544&>(*wizard.ActivePage());
@@ -222,6 +224,33 @@ TEST_F(GoalRoadWizardTest, DiscGoalMakesAFullQualityFileAndOpensItsFolder)
         arguments.push_back(line);
     ASSERT_EQ(arguments.size(), 1u) << "one argument: the folder, blanks and quotes intact";
     EXPECT_EQ(std::filesystem::path(arguments[0]).lexically_normal(), (m_out / "").lexically_normal());
+}
+
+// A disc of a project with two chapter markers is a video per chapter: the location
+// page lists the numbered files before the production writes exactly those.
+TEST_F(GoalRoadWizardTest, DiscGoalWritesTheVideosPerChapterThatTheLocationPageLists)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    AddMarkersToFirstClip(frame, {{"Intro", kSecond * 4 / 10}, {"Outro", kSecond * 7 / 10}});
+    const std::vector<std::string> expected = {"disc_0.avi", "disc_1.avi", "disc_2.avi"};
+    std::vector<std::string> listed;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_DISC));
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFeatures);
+        m_driver.ClickNext(wizard);
+        LocateAndFinish(wizard, "disc.avi", [&](const ProductionPage1538& location) {
+            listed = WizardDriver::ListedFiles(location, ".avi");
+        });
+    }));
+    EXPECT_EQ(listed, expected) << "the location page's list";
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(m_out))
+        if (entry.path().extension() == ".avi")
+            written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, expected) << "the videos produced";
 }
 
 // E-mail for the web: the options page, the size page with the project's size at the

@@ -477,6 +477,9 @@ void PlayerTypeTest::ProduceAndCheck(uint32_t type)
         m_driver.ClickNext(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Options);
         m_driver.ClickNext(wizard);
+        // A template with a chapter list and no page of its own shows the chapter page.
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Chapters);
+        m_driver.ClickNext(wizard);
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
         // The files to be written are the one video's.
         auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());

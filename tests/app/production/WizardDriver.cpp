@@ -141,13 +141,28 @@ void WizardDriver::FinishOnOutputFilePage(ProductionWizard& wizard, const wxStri
                                           bool subFolder)
 {
     ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
-    auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+    NameOutput(static_cast<ProductionPage244&>(*wizard.ActivePage()), name, folder, subFolder);
+    ClickFinish(wizard);
+    EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+}
+
+void WizardDriver::NameOutput(ProductionPage244& page, const wxString& name, const wxString& folder, bool subFolder)
+{
     Type(page.NameField(), name);
     Type(page.FolderField(), folder);
     if (page.SubFolderBox()->GetValue() != subFolder)
         Click(page.SubFolderBox());
-    ClickFinish(wizard);
-    EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
+}
+
+std::vector<std::string> WizardDriver::ListedFiles(const ProductionPage244& page, const wxString& extension)
+{
+    std::vector<std::string> files;
+    for (const wxString& line : wxSplit(page.FileList()->GetValue(), '\n')) {
+        const wxString name = line.Strip(wxString::both);
+        if (name.EndsWith(extension))
+            files.push_back(name.utf8_string());
+    }
+    return files;
 }
 
 void WizardDriver::StartOnGoals(ProductionWizard& wizard)

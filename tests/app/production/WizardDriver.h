@@ -4,6 +4,8 @@
 // they open with the real mouse and keys.
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -17,6 +19,8 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
+
+class ProductionPage244;
 
 class WizardDriver {
 public:
@@ -61,6 +65,11 @@ public:
     // (none by default), then Finish, which produces and closes the wizard.
     void FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder,
                                 bool subFolder = false);
+    // On the output file page or the goal road's location page: the name and folder
+    // typed and the sub-folder box as asked.
+    void NameOutput(ProductionPage244& page, const wxString& name, const wxString& folder, bool subFolder = false);
+    // The files of the page's list of outputs whose names end with extension, in order.
+    static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension);
     template <typename Control>
     Control* Find(wxWindow& page, int id)
     {

@@ -39,10 +39,9 @@ void ApplyPlayerTemplate(ProductionSettings& settings, const PlayerLayoutTemplat
         settings.playerPage.playerTemplateFlag = 0;
         settings.playerPage.playerStyle = kPlainPlayerStyle;
     }
-    // The same switch writes the player's page beside the video: a template with a page
-    // of its own needs it, and no template may take the page away from the others.
-    if (t.ownPage)
-        AnnotationsEnabled(settings.playerPage) = 1;
+    // Only a template with a page of its own carries the annotations; without them the
+    // chapter page follows the options page when the player lists chapters.
+    AnnotationsEnabled(settings.playerPage) = t.ownPage ? 1 : 0;
     (keptSize ? settings.tailOptions.keptTemplateId : settings.general.layoutTemplateId) = t.id;
 }
 
