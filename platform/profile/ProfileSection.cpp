@@ -55,6 +55,8 @@ void ProfileSection::Add(const wxString& entry, wxString text)
 
 const wxString* ProfileSection::Find(std::string_view entry) const
 {
+    if (m_entries.empty())
+        return nullptr;
     const auto found = m_entries.find(entry);
     return found == m_entries.end() ? nullptr : &found->second;
 }

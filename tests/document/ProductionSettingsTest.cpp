@@ -26,6 +26,17 @@ protected:
 
     wxString PathIn(const char* name) const { return (m_home / name).string(); }
 
+    // Runs use with the profile file at path (opened now, written when use is done)
+    // as the process's profile.
+    template <typename Use>
+    void WithFileProfile(const wxString& path, Use use)
+    {
+        auto file = OpenFileProfile(path);
+        SetProfile(file.get());
+        use();
+        SetProfile(m_profile.get());
+    }
+
     TempDir m_home;
     std::unique_ptr<ProfileStore> m_profile = CreateMemoryProfile();
 };
@@ -81,6 +92,20 @@ ProductionSettings EditedSettings(const wxString& existingFolder)
     return settings;
 }
 
+// A record read from the profile where written was stored equals it, but for the
+// version (not a group) and the kept player size, which shares its entries in the
+// profile with the general one.
+void ExpectReadBackFromProfile(ProductionSettings written, ProductionSettings read)
+{
+    read.version = written.version;
+    written.general.playerTotalWidth = written.tailOptions.keptTotalWidth;
+    EXPECT_EQ(read.general, written.general);
+    EXPECT_EQ(read.output, written.output);
+    EXPECT_EQ(read.companion, written.companion);
+    EXPECT_EQ(read.tailOptions, written.tailOptions);
+    EXPECT_EQ(read, written);
+}
+
 TEST_F(ProductionSettingsTest, RecordWrittenToADocumentReadsBackEqual)
 {
     const wxString folder = m_home.Path().string();
@@ -115,40 +140,17 @@ TEST_F(ProductionSettingsTest, RecordWrittenToTheProfileReadsBackEqual)
     }
     ProductionSettings read;
     read.LoadAllFromProfile();
-    read.version = written.version; // the version is not a group
-    // In the profile the kept player size shares its entries with the general one.
-    written.general.playerTotalWidth = written.tailOptions.keptTotalWidth;
-    EXPECT_EQ(read.general, written.general);
-    EXPECT_EQ(read.output, written.output);
-    EXPECT_EQ(read.companion, written.companion);
-    EXPECT_EQ(read.tailOptions, written.tailOptions);
-    EXPECT_EQ(read, written);
+    ExpectReadBackFromProfile(written, read);
 }
 
 TEST_F(ProductionSettingsTest, RecordSavedToTheProfileFileReadsBackEqualInTheNextRun)
 {
-    const wxString folder = m_home.Path().string();
-    ProductionSettings written = EditedSettings(folder);
+    ProductionSettings written = EditedSettings(m_home.Path().string());
     const wxString path = PathIn("profile.ini");
-    {
-        auto file = OpenFileProfile(path);
-        SetProfile(file.get());
-        written.SaveAllToProfile();
-        SetProfile(m_profile.get());
-    }
-    auto file = OpenFileProfile(path);
-    SetProfile(file.get());
+    WithFileProfile(path, [&] { written.SaveAllToProfile(); });
     ProductionSettings read;
-    read.LoadAllFromProfile();
-    SetProfile(m_profile.get());
-    read.version = written.version; // the version is not a group
-    // In the profile the kept player size shares its entries with the general one.
-    written.general.playerTotalWidth = written.tailOptions.keptTotalWidth;
-    EXPECT_EQ(read.general, written.general);
-    EXPECT_EQ(read.output, written.output);
-    EXPECT_EQ(read.companion, written.companion);
-    EXPECT_EQ(read.tailOptions, written.tailOptions);
-    EXPECT_EQ(read, written);
+    WithFileProfile(path, [&] { read.LoadAllFromProfile(); });
+    ExpectReadBackFromProfile(written, read);
 }
 
 // A profile file as an earlier run left it: every kind of value, in the main section
@@ -176,11 +178,8 @@ TEST_F(ProductionSettingsTest, ProfileFileOfAnEarlierRunGivesItsValuesToEveryGro
                                     "[Settings/Companion]\n"
                                     "BoxWidth=400\n"
                                     "BitRate=123456\n"));
-    auto file = OpenFileProfile(path);
-    SetProfile(file.get());
     ProductionSettings read;
-    read.LoadAllFromProfile();
-    SetProfile(m_profile.get());
+    WithFileProfile(path, [&] { read.LoadAllFromProfile(); });
 
     const ProductionSettings defaults;
     EXPECT_EQ(read.general.autoSaveMinutes, 25);
