@@ -1,5 +1,8 @@
 #include "document/settings/OutputSettings.h"
 
+#include <array>
+#include <string>
+
 #include "document/settings/FolderLocations.h"
 #include "document/settings/PicturePlacement.h"
 #include "document/settings/SettingsFields.h"
@@ -34,8 +37,14 @@ void OutputSettings::Visit(SettingsArchive& archive, const OutputSettings* sourc
     fields.Text("PictureFile", &OutputSettings::pictureFile, wxString());
     fields.Int("PictureEnabled", &OutputSettings::pictureEnabled, 1);
     static const PicturePlacement::Values placementDefaults = PicturePlacement::DefaultValues();
+    static const std::array<std::string, PicturePlacement::kValueCount> pictureValueNames = [] {
+        std::array<std::string, PicturePlacement::kValueCount> names;
+        for (size_t i = 0; i < names.size(); ++i)
+            names[i] = "PictureValue" + std::to_string(i);
+        return names;
+    }();
     for (size_t i = 0; i < pictureValues.size(); ++i)
-        archive.VisitInt(wxString::Format("PictureValue%zu", i), pictureValues[i], placementDefaults[i],
+        archive.VisitInt(pictureValueNames[i], pictureValues[i], placementDefaults[i],
                          source ? &source->pictureValues[i] : nullptr);
     fields.Text("Picture2260", &OutputSettings::picture2260, wxString());
     fields.Text("Picture1952", &OutputSettings::picture1952, wxString());

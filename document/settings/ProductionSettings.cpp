@@ -88,37 +88,36 @@ void ProductionSettings::Serialize(SettingsArchive& archive, const ProductionSet
 
 namespace {
 
-// Every group with the profile section it is kept in.
-template <class Visit>
-void ForEachProfileGroup(ProductionSettings& settings, Visit visit)
+// Every group through one archive of the mode for each profile section: the record's
+// section, then the companion groups' section inside it. Reading takes each section
+// from the profile once, for all of its groups.
+void SerializeProfileGroups(ProductionSettings& settings, ArchiveMode mode)
 {
+    SettingsArchive archive(mode, settings.sectionName);
     for (SettingsGroup* group : std::initializer_list<SettingsGroup*>{
              &settings.general, &settings.output, &settings.playerPage, &settings.quickTime, &settings.flagSet,
              &settings.encoderDll, &settings.screenCodec, &settings.smallOptions, &settings.package,
              &settings.sectionE8, &settings.outputList, &settings.tailOptions, &settings.optionsA})
-        visit(*group, settings.sectionName);
-    const wxString companionSection = settings.sectionName + "/" + ProductionSettings::kCompanionSection;
+        group->Serialize(archive);
+    SettingsArchive companionArchive(mode, settings.sectionName + "/" + ProductionSettings::kCompanionSection);
     CompanionOutputSettings& companion = settings.companion;
     for (SettingsGroup* group : std::initializer_list<SettingsGroup*>{
              &companion.output, &companion.playerPage, &companion.quickTime, &companion.encoderDll,
              &companion.screenCodec, &companion.smallOptions, &companion.package, &companion.sectionE8,
              &companion.optionsA})
-        visit(*group, companionSection);
+        group->Serialize(companionArchive);
 }
 
 } // namespace
 
 void ProductionSettings::LoadAllFromProfile()
 {
-    ForEachProfileGroup(*this, [](SettingsGroup& group, const wxString& section) { group.LoadFromProfile(section); });
+    SerializeProfileGroups(*this, ArchiveMode::ReadProfile);
 }
 
 void ProductionSettings::SaveAllToProfile()
 {
-    ForEachProfileGroup(*this, [](SettingsGroup& group, const wxString& section) {
-        SettingsArchive archive(ArchiveMode::WriteProfile, section);
-        group.Serialize(archive);
-    });
+    SerializeProfileGroups(*this, ArchiveMode::WriteProfile);
 }
 
 void ProductionSettings::SetOptionFlag(uint32_t mask, bool on)

@@ -41,5 +41,7 @@ void QuickTimeExportSettings::Visit(SettingsArchive& archive, const QuickTimeExp
 
 void QuickTimeExportSettings::BuildDefaultH264Atoms()
 {
-    settingsContainer = DefaultH264AtomContainer();
+    // The default container never changes: it is built once, then copied.
+    static const std::vector<uint8_t> defaultContainer = DefaultH264AtomContainer();
+    settingsContainer = defaultContainer;
 }

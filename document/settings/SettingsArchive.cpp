@@ -54,6 +54,13 @@ ProfileStore& SettingsArchive::Profile() const
     return m_profile ? *m_profile : GetProfile();
 }
 
+const ProfileSection& SettingsArchive::SectionEntries()
+{
+    if (!m_sectionEntries)
+        m_sectionEntries = Profile().ReadSection(m_section);
+    return *m_sectionEntries;
+}
+
 void SettingsArchive::CloseRoot()
 {
     if (!m_rootClosed) {
@@ -122,7 +129,7 @@ bool SettingsArchive::ReadAndConsume(const wxString& name, Read read)
 }
 
 template <typename T, typename Storage>
-void SettingsArchive::VisitPlain(const wxString& name, T& field, const T& byDefault, const T* source,
+void SettingsArchive::VisitPlain(const ValueName& name, T& field, const T& byDefault, const T* source,
                                  const Storage& storage)
 {
     switch (m_mode) {
@@ -135,93 +142,95 @@ void SettingsArchive::VisitPlain(const wxString& name, T& field, const T& byDefa
         break;
     case ArchiveMode::WriteProfile:
         if (!name.empty())
-            storage.WriteProfile(field);
+            storage.WriteProfile(name.Text(), field);
         break;
     case ArchiveMode::ReadProfile:
-        field = name.empty() ? byDefault : storage.ReadProfile(byDefault);
+        field = name.empty() ? byDefault : storage.ReadProfile(SectionEntries(), name.Utf8(), byDefault);
         break;
     case ArchiveMode::ReadDocument: {
         // A value missing from the document keeps the field as it is.
+        const wxString key = name.Text();
         T value = field;
-        if (ReadAndConsume(name, [&](int& cursor) { return storage.ReadDocument(value, cursor); }))
+        if (ReadAndConsume(key, [&](int& cursor) { return storage.ReadDocument(key, value, cursor); }))
             field = value;
         break;
     }
     case ArchiveMode::WriteDocument:
         if (!name.empty())
-            storage.WriteDocument(field);
+            storage.WriteDocument(name.Text(), field);
         break;
     }
 }
 
 template <typename T>
-void SettingsArchive::VisitInteger(const wxString& name, T& field, T byDefault, const T* source, MarkupValueType type)
+void SettingsArchive::VisitInteger(const ValueName& name, T& field, T byDefault, const T* source, MarkupValueType type)
 {
     struct {
         SettingsArchive& archive;
-        const wxString& name;
         MarkupValueType type;
-        void WriteProfile(T value) const
+        void WriteProfile(const wxString& key, T value) const
         {
-            archive.Profile().WriteInt(archive.m_section, name, static_cast<int>(value));
+            archive.Profile().WriteInt(archive.m_section, key, static_cast<int>(value));
         }
-        T ReadProfile(T byDefault) const
+        T ReadProfile(const ProfileSection& entries, std::string_view key, T byDefault) const
         {
-            return static_cast<T>(archive.Profile().GetInt(archive.m_section, name, static_cast<int>(byDefault)));
+            return static_cast<T>(entries.GetInt(key, static_cast<int>(byDefault)));
         }
-        bool ReadDocument(T& value, int& cursor) const
+        bool ReadDocument(const wxString& key, T& value, int& cursor) const
         {
-            return archive.m_document.ReadValue(name, value, cursor, type);
+            return archive.m_document.ReadValue(key, value, cursor, type);
         }
-        void WriteDocument(T value) const { archive.m_document.WriteValue(name, type, value); }
-    } storage{*this, name, type};
+        void WriteDocument(const wxString& key, T value) const { archive.m_document.WriteValue(key, type, value); }
+    } storage{*this, type};
     VisitPlain(name, field, byDefault, source, storage);
 }
 
-void SettingsArchive::VisitSigned(const wxString& name, int32_t& field, int32_t byDefault, const int32_t* source)
+void SettingsArchive::VisitSigned(const ValueName& name, int32_t& field, int32_t byDefault, const int32_t* source)
 {
     VisitInteger(name, field, byDefault, source, MarkupValueType::Int32);
 }
 
-void SettingsArchive::VisitInt(const wxString& name, int& field, int byDefault, const int* source)
+void SettingsArchive::VisitInt(const ValueName& name, int& field, int byDefault, const int* source)
 {
     VisitInteger<int32_t>(name, field, byDefault, source, MarkupValueType::Int32);
 }
 
-void SettingsArchive::VisitUnsigned(const wxString& name, uint32_t& field, uint32_t byDefault, const uint32_t* source)
+void SettingsArchive::VisitUnsigned(const ValueName& name, uint32_t& field, uint32_t byDefault, const uint32_t* source)
 {
     VisitInteger(name, field, byDefault, source, MarkupValueType::UInt32);
 }
 
-void SettingsArchive::VisitWord(const wxString& name, uint32_t& field, uint32_t byDefault, const uint32_t* source)
+void SettingsArchive::VisitWord(const ValueName& name, uint32_t& field, uint32_t byDefault, const uint32_t* source)
 {
     VisitInteger(name, field, byDefault, source, MarkupValueType::Word);
 }
 
-void SettingsArchive::VisitString(const wxString& name, wxString& field, const wxString& byDefault,
+void SettingsArchive::VisitString(const ValueName& name, wxString& field, const wxString& byDefault,
                                   const wxString* source)
 {
     struct {
         SettingsArchive& archive;
-        const wxString& name;
-        void WriteProfile(const wxString& value) const
+        void WriteProfile(const wxString& key, const wxString& value) const
         {
-            archive.Profile().WriteString(archive.m_section, name, value);
+            archive.Profile().WriteString(archive.m_section, key, value);
         }
-        wxString ReadProfile(const wxString& byDefault) const
+        wxString ReadProfile(const ProfileSection& entries, std::string_view key, const wxString& byDefault) const
         {
-            return archive.Profile().GetString(archive.m_section, name, byDefault);
+            return entries.GetString(key, byDefault);
         }
-        bool ReadDocument(wxString& value, int& cursor) const
+        bool ReadDocument(const wxString& key, wxString& value, int& cursor) const
         {
-            return archive.m_document.ReadText(name, value, cursor);
+            return archive.m_document.ReadText(key, value, cursor);
         }
-        void WriteDocument(const wxString& value) const { archive.m_document.WriteText(name, value); }
-    } storage{*this, name};
+        void WriteDocument(const wxString& key, const wxString& value) const
+        {
+            archive.m_document.WriteText(key, value);
+        }
+    } storage{*this};
     VisitPlain(name, field, byDefault, source, storage);
 }
 
-void SettingsArchive::VisitStringArray(const wxString& name, PathList& field, const wxString& byDefault,
+void SettingsArchive::VisitStringArray(const ValueName& name, PathList& field, const wxString& byDefault,
                                        const PathList* source)
 {
     wxString joined;
@@ -264,7 +273,7 @@ int32_t SettingsArchive::ScaleToInteger(float value, float scale)
     return static_cast<int32_t>(scaled);
 }
 
-void SettingsArchive::VisitScaledFloat(const wxString& name, float& field, float byDefault, float scale,
+void SettingsArchive::VisitScaledFloat(const ValueName& name, float& field, float byDefault, float scale,
                                        const float* source)
 {
     int32_t integer = 0;
@@ -288,8 +297,8 @@ void SettingsArchive::VisitScaledFloat(const wxString& name, float& field, float
         break;
     case ArchiveMode::ReadDocument:
         // A value missing from the document keeps the field, as every other value does.
-        if (ReadAndConsume(name, [&](int& cursor) {
-                return m_document.ReadValue(name, integer, cursor, MarkupValueType::Int32);
+        if (const wxString key = name.Text(); ReadAndConsume(key, [&](int& cursor) {
+                return m_document.ReadValue(key, integer, cursor, MarkupValueType::Int32);
             }))
             field = static_cast<float>(integer / static_cast<double>(scale));
         break;
@@ -311,7 +320,7 @@ void SettingsArchive::UnpackFlags(uint32_t mask, std::span<int> entries)
         entries[i] = (mask >> (i % 32)) & 1u ? 1 : 0;
 }
 
-void SettingsArchive::VisitFlagArray(const wxString& name, std::span<int> entries, int defaultIndex,
+void SettingsArchive::VisitFlagArray(const ValueName& name, std::span<int> entries, int defaultIndex,
                                      const int* source)
 {
     uint32_t mask = 0;
@@ -339,7 +348,7 @@ void SettingsArchive::VisitFlagArray(const wxString& name, std::span<int> entrie
     }
 }
 
-void SettingsArchive::VisitBlob(const wxString& name, std::vector<uint8_t>& field,
+void SettingsArchive::VisitBlob(const ValueName& name, std::vector<uint8_t>& field,
                                 const std::vector<uint8_t>* byDefault, const std::vector<uint8_t>* source)
 {
     switch (m_mode) {
@@ -353,30 +362,31 @@ void SettingsArchive::VisitBlob(const wxString& name, std::vector<uint8_t>& fiel
         break;
     case ArchiveMode::WriteProfile:
         if (!name.empty() && !field.empty())
-            Profile().WriteBinary(m_section, name, field);
+            Profile().WriteBinary(m_section, name.Text(), field);
         break;
     case ArchiveMode::ReadProfile: {
         field.clear();
         std::vector<uint8_t> bytes;
-        if (!name.empty() && Profile().GetBinary(m_section, name, bytes))
+        if (!name.empty() && SectionEntries().GetBinary(name.Utf8(), bytes))
             field = std::move(bytes);
         break;
     }
     case ArchiveMode::ReadDocument: {
         // A block missing from the document leaves the field without a block.
         std::vector<uint8_t> bytes;
-        ReadAndConsume(name, [&](int& cursor) { return m_document.ReadBlock(name, bytes, cursor); });
+        const wxString key = name.Text();
+        ReadAndConsume(key, [&](int& cursor) { return m_document.ReadBlock(key, bytes, cursor); });
         field = std::move(bytes);
         break;
     }
     case ArchiveMode::WriteDocument:
         if (!name.empty())
-            m_document.WriteBlock(name, field);
+            m_document.WriteBlock(name.Text(), field);
         break;
     }
 }
 
-void SettingsArchive::VisitSubDocument(const wxString& name, MarkupDocument& field, const wxString& byDefault,
+void SettingsArchive::VisitSubDocument(const ValueName& name, MarkupDocument& field, const wxString& byDefault,
                                        const MarkupDocument* source)
 {
     wxString text;
@@ -398,8 +408,10 @@ void SettingsArchive::VisitSubDocument(const wxString& name, MarkupDocument& fie
         VisitString(name, text, byDefault, nullptr);
         field = MarkupDocument::FromText(text);
         break;
-    case ArchiveMode::ReadDocument:
-        ReadAndConsume(name, [&](int& cursor) { return m_document.FindChild(name, field, cursor); });
+    case ArchiveMode::ReadDocument: {
+        const wxString key = name.Text();
+        ReadAndConsume(key, [&](int& cursor) { return m_document.FindChild(key, field, cursor); });
         break;
+    }
     }
 }

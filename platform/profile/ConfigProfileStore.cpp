@@ -1,6 +1,5 @@
 #include "platform/profile/ConfigProfileStore.h"
 
-#include <climits>
 #include <cstdio>
 #include <utility>
 
@@ -87,10 +86,8 @@ bool ConfigProfileStore::WriteString(const wxString& section, const wxString& en
 int ConfigProfileStore::GetInt(const wxString& section, const wxString& entry, int fallback) const
 {
     wxString text;
-    long value = 0;
-    if (!ReadText(section, entry, text) || !text.ToLong(&value) || value < INT_MIN || value > INT_MAX)
-        return fallback;
-    return static_cast<int>(value);
+    int value = 0;
+    return ReadText(section, entry, text) && ParseProfileInt(text, value) ? value : fallback;
 }
 
 bool ConfigProfileStore::WriteInt(const wxString& section, const wxString& entry, int value)
@@ -101,17 +98,28 @@ bool ConfigProfileStore::WriteInt(const wxString& section, const wxString& entry
 bool ConfigProfileStore::GetBinary(const wxString& section, const wxString& entry, std::vector<uint8_t>& bytes) const
 {
     wxString text;
-    if (!ReadText(section, entry, text))
-        return false;
-    const wxScopedCharBuffer encoded = text.utf8_str();
-    std::vector<uint8_t> decoded(wxBase64DecodedSize(encoded.length()));
-    const size_t length = wxBase64Decode(decoded.data(), decoded.size(), encoded.data(), encoded.length(),
-                                         wxBase64DecodeMode_Strict);
-    if (length == wxCONV_FAILED)
-        return false;
-    decoded.resize(length);
-    bytes = std::move(decoded);
-    return true;
+    return ReadText(section, entry, text) && DecodeProfileBinary(text, bytes);
+}
+
+ProfileSection ConfigProfileStore::ReadSection(const wxString& section) const
+{
+    ProfileSection values;
+    std::lock_guard lock(m_mutex);
+    const wxString group = "/" + section;
+    if (section.empty() || !m_config->HasGroup(group))
+        return values;
+    // Inside the group, entries are read by their bare names: no path change per entry.
+    const wxString previousPath = m_config->GetPath();
+    m_config->SetPath(group);
+    values.Reserve(m_config->GetNumberOfEntries());
+    wxString entry;
+    wxString text;
+    long cookie = 0;
+    for (bool more = m_config->GetFirstEntry(entry, cookie); more; more = m_config->GetNextEntry(entry, cookie))
+        if (m_config->Read(entry, &text))
+            values.Add(entry, std::move(text));
+    m_config->SetPath(previousPath);
+    return values;
 }
 
 bool ConfigProfileStore::WriteBinary(const wxString& section, const wxString& entry, const std::vector<uint8_t>& bytes)

@@ -23,6 +23,7 @@ public:
     bool WriteInt(const wxString& section, const wxString& entry, int value) override;
     bool GetBinary(const wxString& section, const wxString& entry, std::vector<uint8_t>& bytes) const override;
     bool WriteBinary(const wxString& section, const wxString& entry, const std::vector<uint8_t>& bytes) override;
+    ProfileSection ReadSection(const wxString& section) const override;
     bool DeleteEntry(const wxString& section, const wxString& entry) override;
     bool Flush() override;
 

@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "platform/profile/ProfileSection.h"
+
 class ProfileStore {
 public:
     virtual ~ProfileStore() = default;
@@ -19,6 +21,9 @@ public:
     // False (and bytes untouched) when the entry is missing or not binary.
     virtual bool GetBinary(const wxString& section, const wxString& entry, std::vector<uint8_t>& bytes) const = 0;
     virtual bool WriteBinary(const wxString& section, const wxString& entry, const std::vector<uint8_t>& bytes) = 0;
+    // Every entry of the section (not of its sub-sections) as it is now, for groups
+    // that read many values at once.
+    virtual ProfileSection ReadSection(const wxString& section) const = 0;
     virtual bool DeleteEntry(const wxString& section, const wxString& entry) = 0;
     // Writes pending changes out; false with a message on standard error when it cannot.
     virtual bool Flush() = 0;

@@ -26,6 +26,17 @@ protected:
 
     wxString PathIn(const char* name) const { return (m_home / name).string(); }
 
+    // Runs use with the profile file at path (opened now, written when use is done)
+    // as the process's profile.
+    template <typename Use>
+    void WithFileProfile(const wxString& path, Use use)
+    {
+        auto file = OpenFileProfile(path);
+        SetProfile(file.get());
+        use();
+        SetProfile(m_profile.get());
+    }
+
     TempDir m_home;
     std::unique_ptr<ProfileStore> m_profile = CreateMemoryProfile();
 };
@@ -81,6 +92,20 @@ ProductionSettings EditedSettings(const wxString& existingFolder)
     return settings;
 }
 
+// A record read from the profile where written was stored equals it, but for the
+// version (not a group) and the kept player size, which shares its entries in the
+// profile with the general one.
+void ExpectReadBackFromProfile(ProductionSettings written, ProductionSettings read)
+{
+    read.version = written.version;
+    written.general.playerTotalWidth = written.tailOptions.keptTotalWidth;
+    EXPECT_EQ(read.general, written.general);
+    EXPECT_EQ(read.output, written.output);
+    EXPECT_EQ(read.companion, written.companion);
+    EXPECT_EQ(read.tailOptions, written.tailOptions);
+    EXPECT_EQ(read, written);
+}
+
 TEST_F(ProductionSettingsTest, RecordWrittenToADocumentReadsBackEqual)
 {
     const wxString folder = m_home.Path().string();
@@ -115,14 +140,64 @@ TEST_F(ProductionSettingsTest, RecordWrittenToTheProfileReadsBackEqual)
     }
     ProductionSettings read;
     read.LoadAllFromProfile();
-    read.version = written.version; // the version is not a group
-    // In the profile the kept player size shares its entries with the general one.
-    written.general.playerTotalWidth = written.tailOptions.keptTotalWidth;
-    EXPECT_EQ(read.general, written.general);
-    EXPECT_EQ(read.output, written.output);
-    EXPECT_EQ(read.companion, written.companion);
-    EXPECT_EQ(read.tailOptions, written.tailOptions);
-    EXPECT_EQ(read, written);
+    ExpectReadBackFromProfile(written, read);
+}
+
+TEST_F(ProductionSettingsTest, RecordSavedToTheProfileFileReadsBackEqualInTheNextRun)
+{
+    ProductionSettings written = EditedSettings(m_home.Path().string());
+    const wxString path = PathIn("profile.ini");
+    WithFileProfile(path, [&] { written.SaveAllToProfile(); });
+    ProductionSettings read;
+    WithFileProfile(path, [&] { read.LoadAllFromProfile(); });
+    ExpectReadBackFromProfile(written, read);
+}
+
+// A profile file as an earlier run left it: every kind of value, in the main section
+// and the companion one, a section of another window between them, names in another
+// case than the program's.
+TEST_F(ProductionSettingsTest, ProfileFileOfAnEarlierRunGivesItsValuesToEveryGroup)
+{
+    const wxString folder = m_home.Path().string();
+    const wxString path = PathIn("profile.ini");
+    ASSERT_TRUE(WriteFileText(path, "[Settings]\n"
+                                    "AutoSaveMinutes=25\n"
+                                    "workfolder=" + folder + "\n"
+                                    "RecentProjects=/home/ann/one.fwp\\n/home/ann/two & <three>.fwp\n"
+                                    "BlockA=AQAAAAIAAAA=\n"
+                                    "Value63=17\n"
+                                    "Colour106=-1\n"
+                                    "PlayerScale=1250\n"
+                                    "BoxWidth=500\n"
+                                    "Flag16=1\n"
+                                    "InfoText2=Line one\\nline two\n"
+                                    "DestinationNote=Upload to the team's share\n"
+                                    "Quality=not a number\n"
+                                    "[MainWindow]\n"
+                                    "BoxWidth=900\n"
+                                    "[Settings/Companion]\n"
+                                    "BoxWidth=400\n"
+                                    "BitRate=123456\n"));
+    ProductionSettings read;
+    WithFileProfile(path, [&] { read.LoadAllFromProfile(); });
+
+    const ProductionSettings defaults;
+    EXPECT_EQ(read.general.autoSaveMinutes, 25);
+    EXPECT_EQ(read.general.workFolder, folder);
+    EXPECT_EQ(read.general.recentProjects.Entries(),
+              (std::vector<wxString>{"/home/ann/one.fwp", "/home/ann/two & <three>.fwp"}));
+    EXPECT_EQ(read.general.blockA, (std::vector<uint8_t>{1, 0, 0, 0, 2, 0, 0, 0}));
+    EXPECT_EQ(read.general.value63, 17u);
+    EXPECT_EQ(read.general.colour106, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(read.playerPage.playerScale, 1.25f);
+    EXPECT_EQ(read.playerPage.boxWidth, 500);
+    EXPECT_EQ(read.flagSet.flags[15], 1);
+    EXPECT_EQ(read.outputList.infoText2, "Line one\nline two");
+    EXPECT_EQ(read.tailOptions.destinationNote, "Upload to the team's share");
+    EXPECT_EQ(read.package.quality, defaults.package.quality); // not a number: the default
+    EXPECT_EQ(read.companion.playerPage.boxWidth, 400);
+    EXPECT_EQ(read.companion.package.bitRate, 123456);
+    EXPECT_EQ(read.package.bitRate, defaults.package.bitRate);
 }
 
 TEST_F(ProductionSettingsTest, ProfileWithoutCompanionGroupsLeavesThemAtTheirDefaults)

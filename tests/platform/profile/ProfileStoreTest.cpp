@@ -89,6 +89,35 @@ TEST_P(ProfileStoreTest, DeletedEntriesAreMissingAgain)
     EXPECT_FALSE(m_profile->DeleteEntry("Recent", "File1"));
 }
 
+// A section read at once answers every read as the store itself does.
+TEST_P(ProfileStoreTest, ASectionReadAtOnceAnswersAsTheStoreDoes)
+{
+    m_profile->WriteString("Settings", "Folder", "/home/ann/My Videos");
+    m_profile->WriteInt("Settings", "Limit", -42);
+    m_profile->WriteString("Settings", "Huge", "99999999999");
+    m_profile->WriteBinary("Settings", "Placement", {0, 255, 7});
+    m_profile->WriteInt("Settings/Companion", "Inner", 5);
+    m_profile->WriteInt("Other", "Outer", 6);
+    const ProfileSection section = m_profile->ReadSection("Settings");
+
+    for (const char* entry : {"Folder", "folder", "FOLDER", "Limit", "Huge", "Placement", "Inner", "Outer", "Nothing"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(section.GetString(entry, "fallback"), m_profile->GetString("Settings", entry, "fallback"));
+        EXPECT_EQ(section.GetInt(entry, 77), m_profile->GetInt("Settings", entry, 77));
+        std::vector<uint8_t> fromSection{9}, fromStore{9};
+        EXPECT_EQ(section.GetBinary(entry, fromSection), m_profile->GetBinary("Settings", entry, fromStore));
+        EXPECT_EQ(fromSection, fromStore);
+    }
+    EXPECT_EQ(section.GetInt("Limit", 0), -42);
+    EXPECT_EQ(m_profile->ReadSection("Settings/Companion").GetInt("Inner", 0), 5);
+    EXPECT_TRUE(m_profile->ReadSection("Missing").empty());
+
+    // A read section is a snapshot; the store's own reads still see later writes.
+    m_profile->WriteInt("Settings", "Limit", 1);
+    EXPECT_EQ(section.GetInt("Limit", 0), -42);
+    EXPECT_EQ(m_profile->GetInt("Settings", "Limit", 0), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Backends, ProfileStoreTest,
     testing::Values(Backend{"Memory", [](const TempDir&) { return CreateMemoryProfile(); }},
