@@ -1,7 +1,7 @@
 // Time from the start of the window part of start-up (settings, main window with
 // its docking bars, hotkeys, placement) to the first paint of the main window, beside
-// the same for a plain window of the toolkit (a frame with a panel), the two in turn,
-// and once the toolkit's own start (display connection, GTK). Needs a display: run it
+// the same for a plain window of the toolkit (a frame with a panel) and for that window
+// with a menu bar and a status bar, in turn, and once the toolkit's own start (display connection, GTK). Needs a display: run it
 // under xvfb-run -a -s "-screen 0 1280x1024x24".
 #include <algorithm>
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 
 #include "app/frame/MainFrame.h"
@@ -82,6 +83,24 @@ double PlainWindowToFirstPaint()
         [](wxFrame& frame) { frame.Show(); });
 }
 
+// The least any main window of this toolkit shows: a plain window with six menu titles
+// and a status bar, no docking bars and nothing in them. Beside the plain window it
+// shows what the menu bar and status bar alone cost.
+double MenuAndStatusWindowToFirstPaint()
+{
+    return TimeToFirstPaint(
+        [] {
+            auto* frame = new wxFrame(nullptr, wxID_ANY, "bars", wxDefaultPosition, wxSize(1024, 700));
+            auto* bar = new wxMenuBar;
+            for (const char* title : {"File", "Edit", "View", "Options", "Project", "Produce"})
+                bar->Append(new wxMenu, title);
+            frame->SetMenuBar(bar);
+            frame->CreateStatusBar(1);
+            return BuiltWindow{frame, new wxPanel(frame)};
+        },
+        [](wxFrame& frame) { frame.Show(); });
+}
+
 double MainWindowToFirstPaint(ProfileStore& profile)
 {
     return TimeToFirstPaint(
@@ -100,9 +119,10 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The main window and the plain window in turn, so that both see the same load; the
-// iteration time is the main window's, the counters each side's median and the median
-// of the per-pair ratios main / plain.
+// The main window, the plain window and the plain window with a menu bar and a status
+// bar in turn, so that all see the same load; the iteration time is the main window's,
+// the counters each one's median and the medians of the per-round ratios to the plain
+// window.
 void BM_MainWindowAgainstPlainWindow(benchmark::State& state)
 {
     if (StartToolkitOnce() < 0) {
@@ -112,12 +132,14 @@ void BM_MainWindowAgainstPlainWindow(benchmark::State& state)
     auto profile = CreateMemoryProfile();
     // The first of each is not counted: it loads what the process then keeps.
     PlainWindowToFirstPaint();
+    MenuAndStatusWindowToFirstPaint();
     MainWindowToFirstPaint(*profile);
-    std::vector<double> plain, main, ratios;
+    std::vector<double> plain, main, ratios, barsRatios;
     for (auto _ : state) {
         const double plainMs = PlainWindowToFirstPaint();
+        const double barsMs = MenuAndStatusWindowToFirstPaint();
         const double mainMs = MainWindowToFirstPaint(*profile);
-        if (plainMs < 0 || mainMs < 0) {
+        if (plainMs < 0 || barsMs < 0 || mainMs < 0) {
             state.SkipWithError("a window was not painted");
             return;
         }
@@ -125,10 +147,12 @@ void BM_MainWindowAgainstPlainWindow(benchmark::State& state)
         plain.push_back(plainMs);
         main.push_back(mainMs);
         ratios.push_back(mainMs / plainMs);
+        barsRatios.push_back(barsMs / plainMs);
     }
     state.counters["main_ms"] = Median(main);
     state.counters["plain_ms"] = Median(plain);
     state.counters["ratio"] = Median(ratios);
+    state.counters["menu_status_ratio"] = Median(barsRatios);
     state.counters["toolkit_start_ms"] = StartToolkitOnce();
 }
 BENCHMARK(BM_MainWindowAgainstPlainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(21);
