@@ -43,12 +43,12 @@ std::unique_lock<std::mutex> PreviewPipeline::StopAndRelease()
         m_produce = Produce::Idle;
         m_playing = false;
         m_position = 0;
+        m_duration = 0;
     }
     std::unique_lock render(m_renderMutex);
     m_loaded = false;
     m_renderer = nullptr;
     m_lists.reset();
-    m_duration = 0;
     return render;
 }
 
@@ -65,10 +65,14 @@ HResult PreviewPipeline::Load(TimelineRenderer& renderer)
     m_renderer = &renderer;
     // Captions and objects as they stand now: edits on this thread go on while frames compose.
     m_lists = ComposeLists::CopyOf(renderer);
-    m_mainGroup = renderer.mainVideoGroup;
-    m_secondGroup = renderer.ComposesSecondVideo() ? renderer.secondVideoGroup : -1;
-    m_frameRate = main->OutputFrameRate() > 0.0 ? main->OutputFrameRate() : TimelineRenderer::kDefaultFrameRate;
-    m_duration = renderer.GetDuration();
+    {
+        // The decode and present threads read these under the state lock alone.
+        std::lock_guard lock(m_stateMutex);
+        m_mainGroup = renderer.mainVideoGroup;
+        m_secondGroup = renderer.ComposesSecondVideo() ? renderer.secondVideoGroup : -1;
+        m_frameRate = main->OutputFrameRate() > 0.0 ? main->OutputFrameRate() : TimelineRenderer::kDefaultFrameRate;
+        m_duration = renderer.GetDuration();
+    }
     m_loaded = true;
     return S_OK;
 }
@@ -239,6 +243,7 @@ void PreviewPipeline::DecodeLoop()
     NameCurrentThread("fw-prev-decode");
     while (true) {
         Picture picture;
+        bool withSecond = false;
         {
             std::unique_lock lock(m_stateMutex);
             m_stateChanged.wait(lock, [&] { return m_quit || m_produce != Produce::Idle; });
@@ -253,10 +258,11 @@ void PreviewPipeline::DecodeLoop()
                 picture.end = picture.streamed;
                 m_produce = Produce::Idle;
             }
+            withSecond = m_secondGroup >= 0;
         }
         if (!picture.end) {
             picture.main = m_frames.Take();
-            if (m_secondGroup >= 0)
+            if (withSecond)
                 picture.second = m_frames.Take();
             std::lock_guard render(m_renderMutex);
             const bool rendered = m_loaded && Succeeded(m_engine.RenderFrame(m_mainGroup, picture.time, picture.main)) &&
@@ -343,17 +349,19 @@ PreviewPipeline::Presented PreviewPipeline::Present(const Picture& picture, bool
     bool startFrame = !picture.streamed; // a seek's frame
     if (picture.streamed && !picture.end) {
         int64_t due = 0;
+        int64_t frameLength = 0;
         {
             std::lock_guard lock(m_stateMutex);
             due = m_anchorClock + (picture.time - m_anchorTime);
             startFrame = picture.time <= m_anchorTime;
+            frameLength = FrameLength();
         }
         if (onTime && !WaitUntilDue(due, picture.generation))
             return Presented::Stale;
         // The frame playback starts from is shown however late it is ready: on a busy
         // machine it is late more often than any other, and without it a short play
         // would never show where it began.
-        if (onTime && !startFrame && m_clock.Now() - due > FrameLength())
+        if (onTime && !startFrame && m_clock.Now() - due > frameLength)
             return Presented::Dropped;
     }
     std::lock_guard deliver(m_deliverMutex);
