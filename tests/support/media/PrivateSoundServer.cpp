@@ -1,5 +1,6 @@
 #include "tests/support/media/PrivateSoundServer.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,8 +31,8 @@ PrivateSoundServer::PrivateSoundServer()
         return;
     }
     setenv("PULSE_SERVER", ("unix:" + m_socket.string()).c_str(), 1);
-    if (!WaitForSocket())
-        m_error = "pulseaudio did not open its socket";
+    if (!WaitUntilAnswering())
+        m_error = "pulseaudio did not answer on its socket";
 }
 
 PrivateSoundServer::~PrivateSoundServer()
@@ -47,7 +48,7 @@ PrivateSoundServer::~PrivateSoundServer()
         unsetenv("PULSE_SERVER");
 }
 
-pid_t PrivateSoundServer::Spawn(const std::vector<std::string>& arguments)
+pid_t PrivateSoundServer::Spawn(const std::vector<std::string>& arguments, bool quiet)
 {
     // The server and its clients keep their runtime files and cookie in the test's folder.
     std::vector<std::string> variables = {"XDG_RUNTIME_DIR=" + m_folder.Path().string(),
@@ -66,17 +67,23 @@ pid_t PrivateSoundServer::Spawn(const std::vector<std::string>& arguments)
     for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    return pid;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
 }
 
-bool PrivateSoundServer::WaitForSocket()
+bool PrivateSoundServer::WaitUntilAnswering()
 {
+    // The socket appears before the server serves it: a client asked too early, on a
+    // busy machine, finds no server and so no monitor to record.
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < until) {
-        if (std::filesystem::exists(m_socket))
+        if (std::filesystem::exists(m_socket) && Answers())
             return true;
         if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
             m_pid = -1;
@@ -85,6 +92,13 @@ bool PrivateSoundServer::WaitForSocket()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
+}
+
+bool PrivateSoundServer::Answers()
+{
+    const pid_t query = Spawn({"pactl", "info"}, true);
+    int status = 0;
+    return query > 0 && waitpid(query, &status, 0) == query && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void PrivateSoundServer::PlayTone(double hz, double seconds)

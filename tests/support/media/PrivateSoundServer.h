@@ -30,8 +30,10 @@ public:
     void Kill();
 
 private:
-    pid_t Spawn(const std::vector<std::string>& arguments);
-    bool WaitForSocket();
+    // quiet: the program's output is thrown away.
+    pid_t Spawn(const std::vector<std::string>& arguments, bool quiet = false);
+    bool WaitUntilAnswering();
+    bool Answers();
 
     TempDir m_folder;
     std::filesystem::path m_socket;
