@@ -11,6 +11,7 @@
 #include "document/output/FileNameText.h"
 #include "document/output/OutputNaming.h"
 #include "document/output/OutputTypeTable.h"
+#include "document/output/SettingsSummary.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
@@ -23,6 +24,7 @@
 #include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
+#include "ui/wizards/productionwizard/ProductionPage425.h"
 #include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/productionwizard/StartMarker.h"
 #include "ui/wizards/SelectionKeepingEdit.h"
@@ -114,7 +116,7 @@ void ProductionPage244::OnInitDialog()
     if (settings.outputList.addInName.empty())
         m_runAddIn->SetLabel(LoadResourceString(WizardText::AddInNone));
     settings.tailOptions.addInFileEnabled = 1;
-    // The results page comes with the goal road; until the sheet has it, nothing asks for it.
+    // A sheet without the results page has nothing to show after the production.
     m_showReport->Show(Wizard().FindPageById(WizardPage::Results) != nullptr);
 }
 
@@ -200,8 +202,11 @@ void ProductionPage244::OnAddInClicked(wxCheckBox* check, int kind)
             GetUserPrompt().Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
             check->SetValue(false);
         } else if (check == m_runAddIn) {
+            // The add-in takes the output over: neither is shown unless asked for again.
             m_showResult->SetValue(false);
             m_showReport->SetValue(false);
+            settings.general.showResult = 0;
+            settings.general.batchShowReport = 0;
         }
     }
     (check == m_runAddIn ? settings.general.runAddInOption : settings.general.runSecondAddIn) =
@@ -237,15 +242,24 @@ bool ProductionPage244::ProduceFromPage()
     const std::optional<wxString> path = PrepareOutput();
     if (!path)
         return false;
+    ProductionWizard& wizard = Wizard();
     ProductionSettings& settings = Settings();
     const bool withAddIn = settings.general.runAddInOption != 0;
-    StartMarker::PrepareChapters(Wizard());
-    const bool produced = Wizard().RunProduction(*path);
+    const bool showReport = settings.general.batchShowReport != 0;
+    StartMarker::PrepareChapters(wizard);
+    std::unique_ptr<ProductionSession> session = wizard.RunProduction(*path);
     if (withAddIn) {
-        settings.general.batchShowReport = Wizard().savedShowReport;
-        settings.general.showResult = Wizard().savedStillImageMode;
+        settings.general.batchShowReport = wizard.savedShowReport;
+        settings.general.showResult = wizard.savedStillImageMode;
     }
-    return produced;
+    if (!session)
+        return false;
+    if (!showReport)
+        return true;
+    // The results page takes the production over and the wizard stays open on it.
+    wxString summary;
+    ProductionSettingsSummary(summary, settings, wizard.SummaryWritersOfSheet(), Job());
+    return !ProductionPage425::ShowProduction(wizard, summary, *path, std::move(session));
 }
 
 std::optional<wxString> ProductionPage244::PrepareOutput()

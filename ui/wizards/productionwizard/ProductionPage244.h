@@ -35,6 +35,7 @@ public:
     wxComboBox* FolderField() const { return m_folder; }
     wxCheckBox* SubFolderBox() const { return m_subFolder; }
     wxCheckBox* ShowResultBox() const { return m_showResult; }
+    wxCheckBox* ShowReportBox() const { return m_showReport; }
     wxTextCtrl* FileList() const { return m_files; }
     wxCheckBox* RunAddInBox() const { return m_runAddIn; }
     AddInSettingsChoice* AddInSettings() const { return m_addInSettings; }

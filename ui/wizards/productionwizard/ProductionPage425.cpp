@@ -8,6 +8,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
 #include "production/addins/AddInManager.h"
+#include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "document/output/SettingsSummary.h"
 #include "ui/wizards/goals/DestinationPage.h"
@@ -16,6 +17,7 @@
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/PresetNameRules.h"
 #include "ui/wizards/core/PresetWizardIds.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
 constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultRunWizardAddIn = 1359,
@@ -46,10 +48,23 @@ void ProductionPage425::CreateControls()
     m_saveAsPreset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveAsPreset(); });
 }
 
-void ProductionPage425::SetResult(const wxString& summary, const wxString& outputPath)
+ProductionPage425::~ProductionPage425() = default;
+
+bool ProductionPage425::ShowProduction(ProductionWizard& wizard, const wxString& summary, const wxString& outputPath,
+                                       std::unique_ptr<ProductionSession> session)
 {
-    m_summary = summary;
-    m_outputPath = outputPath;
+    auto* page = dynamic_cast<ProductionPage425*>(wizard.FindPageById(WizardPage::Results));
+    if (!page)
+        return false;
+    page->m_summary = summary;
+    page->m_outputPath = outputPath;
+    page->m_session = std::move(session);
+    const GeneralSettings& general = page->Settings().general;
+    page->m_runWizardAddIn = general.runAddInOption != 0;
+    page->m_runFinishingAddIn = general.runSecondAddIn != 0;
+    // The settings were produced: taking over others from the history has no use now.
+    wizard.HideHistoryButton();
+    return wizard.SetActivePage(WizardPage::Results);
 }
 
 void ProductionPage425::OnSetActive()
@@ -94,12 +109,21 @@ WizardSheetPage::FinishAnswer ProductionPage425::OnWizardFinish()
 
 void ProductionPage425::RunPostProductionAddIns()
 {
-    const GeneralSettings& general = Settings().general;
+    if (!m_session || !(m_runWizardAddIn || m_runFinishingAddIn))
+        return;
+    std::shared_ptr<AddInManager> manager = Wizard().GetAddInManager();
+    // The add-ins ask this production about its outputs.
+    m_session->SetAddInManager(manager.get(), manager, true);
     UserPrompt& prompt = GetUserPrompt();
-    if (general.runAddInOption &&
-        prompt.Ask(LoadResourceString(kResultRunWizardAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes)
-        Wizard().RunAddIns(AddInManager::KindWizard);
-    if (general.runSecondAddIn &&
-        prompt.Ask(LoadResourceString(kResultRunFinishingAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes)
-        Wizard().RunAddIns(AddInManager::KindFinishing);
+    if (m_runWizardAddIn) {
+        if (!manager->LoadAddIns() || !manager->HasKind(AddInManager::KindWizard))
+            prompt.Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
+        else if (prompt.Ask(LoadResourceString(kResultRunWizardAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes)
+            m_session->RunAddIns(AddInManager::KindWizard);
+    }
+    if (m_runFinishingAddIn &&
+        prompt.Ask(LoadResourceString(kResultRunFinishingAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes &&
+        manager->LoadAddIns() && manager->HasKind(AddInManager::KindFinishing))
+        m_session->RunAddIns(AddInManager::KindFinishing);
+    manager->SetCallbacks(nullptr);
 }

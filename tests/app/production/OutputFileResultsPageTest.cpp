@@ -1,0 +1,113 @@
+// The output file page with its box that asks for the results page, driven from the
+// main window's Produce menu with the real mouse and keys: after the page's own
+// production the wizard stays open on the results page, which names the produced file
+// and acts on it; the project is produced once.
+#include <gtest/gtest.h>
+
+#include <wx/radiobut.h>
+
+#include "document/settings/SettingsRoles.h"
+#include "production/history/ProductionHistory.h"
+#include "tests/app/production/ProductionFrameFixture.h"
+#include "tests/app/production/WizardDriver.h"
+#include "tests/support/PathText.h"
+#include "ui/wizards/presets/PresetNameDialog.h"
+#include "ui/wizards/productionwizard/ProductionPage244.h"
+#include "ui/wizards/productionwizard/ProductionPage425.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class OutputFileResultsPageTest : public ProductionFrameTest {
+protected:
+    MainFrame& ShownFrameWithClip()
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Png;
+        return ProductionFrameTest::ShownFrameWithClip(spec);
+    }
+
+    // From the start page along the output type road to the output file page of an
+    // MPEG-4 file, named name in the output folder.
+    ProductionPage244& OutputFilePage(ProductionWizard& wizard, const char* name)
+    {
+        m_driver.StartOnProjectSettings(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputType);
+        m_driver.Click(m_driver.Find<wxRadioButton>(*wizard.ActivePage(), IDC_TYPE_MPEG4));
+        m_driver.ClickNext(wizard);
+        m_driver.ClickNext(wizard);
+        EXPECT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        auto& page = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.NameOutput(page, name, PathText(m_out));
+        return page;
+    }
+
+    std::vector<std::filesystem::path> OutputFolderFiles() const
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_out))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        return files;
+    }
+
+    std::filesystem::path m_out = m_dir / "out";
+    WizardDriver m_driver;
+};
+
+// With the box checked, Finish produces once and leaves the wizard on the results
+// page: it names the file, opens its folder, keeps the settings as a preset, and its
+// Finish closes the wizard without producing again.
+TEST_F(OutputFileResultsPageTest, TheResultsPageFollowsTheProductionAndActsOnItsFile)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    const auto produced = m_out / "report.mp4";
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage244& page = OutputFilePage(wizard, "report");
+        m_driver.AskForResultsPage(page, true);
+        EXPECT_EQ(wizard.settings->general.batchShowReport, 1);
+        m_driver.ClickFinish(wizard);
+        ASSERT_TRUE(wizard.IsModal()) << "the wizard stays open after its production";
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Results);
+        auto& results = static_cast<ProductionPage425&>(*wizard.ActivePage());
+        EXPECT_EQ(results.ResultText()->GetValue().BeforeFirst('\n'), PathText(produced));
+        EXPECT_TRUE(results.ResultText()->GetValue().Contains("MPEG-4")) << results.ResultText()->GetValue();
+        EXPECT_TRUE(wizard.FinishButton()->IsShown());
+        EXPECT_FALSE(wizard.BackButton()->IsEnabled()) << "no way back into a production made";
+        EXPECT_FALSE(wizard.IsHistoryButtonShown());
+        const wxSize first = wizard.GetSize();
+        for (const bool smallest : {false, true}) {
+            wizard.SetSize(smallest ? wizard.GetMinSize() : first);
+            PumpFor(200ms);
+            SaveWindowPicture(wizard, smallest ? "output-file-results-smallest" : "output-file-results-default");
+        }
+        wizard.SetSize(first);
+        PumpFor(100ms);
+
+        const size_t openedBefore = m_launcher.opened.size();
+        m_driver.Click(results.OpenFolderButton());
+        ASSERT_EQ(m_launcher.opened.size(), openedBefore + 1);
+        EXPECT_EQ(std::filesystem::path(m_launcher.opened.back().utf8_string()).lexically_normal(),
+                  (m_out / "").lexically_normal());
+        EXPECT_TRUE(m_driver.WithDialog<PresetNameDialog>([&] { m_driver.Click(results.SaveAsPresetButton()); },
+                                                          [&](PresetNameDialog& dialog) {
+                                                              m_driver.Type(dialog.NameField(), "Reported");
+                                                              m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                          }));
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    EXPECT_EQ(OutputFolderFiles(), std::vector<std::filesystem::path>{produced}) << "one file";
+    ProductionHistory history(ProductionHistory::DefaultFolder());
+    ASSERT_EQ(history.Records().size(), 1u) << "produced once";
+    EXPECT_EQ(history.Records().back().outputPath, PathText(produced));
+    PresetList presets;
+    presets.LoadAll(0, false);
+    const PresetEntry* kept = presets.FindByName("Reported");
+    ASSERT_TRUE(kept) << "the preset was stored";
+    EXPECT_EQ(OutputTypeOf(kept->Settings()), 12u) << "with the settings produced";
+}
+
+} // namespace
