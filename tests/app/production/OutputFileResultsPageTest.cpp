@@ -4,10 +4,14 @@
 // and acts on it; the project is produced once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/radiobut.h>
 
 #include "document/settings/SettingsRoles.h"
+#include "production/addins/AddInManager.h"
 #include "production/history/ProductionHistory.h"
+#include "resources/StringTable.h"
 #include "tests/app/production/ProductionFrameFixture.h"
 #include "tests/app/production/WizardDriver.h"
 #include "tests/support/PathText.h"
@@ -108,6 +112,54 @@ TEST_F(OutputFileResultsPageTest, TheResultsPageFollowsTheProductionAndActsOnIts
     const PresetEntry* kept = presets.FindByName("Reported");
     ASSERT_TRUE(kept) << "the preset was stored";
     EXPECT_EQ(OutputTypeOf(kept->Settings()), 12u) << "with the settings produced";
+}
+
+// Handing the output to the production add-in: with the results page asked for again,
+// the add-in runs from that page's Finish once the user agreed; without it, straight
+// after the production and without a question. Either way over the production just
+// made, whose title it is told.
+TEST_F(OutputFileResultsPageTest, TheAddInRunsOverTheProductionFromTheResultsPageOrStraightAfter)
+{
+    const auto addIns = m_dir / "data" / "framewright" / "addins";
+    std::filesystem::create_directories(addIns);
+    std::filesystem::copy_file(FW_TEST_ADDIN_WIZARD, addIns / "wizard.so");
+    MainFrame& frame = ShownFrameWithClip();
+    struct Case {
+        const char* name;
+        bool resultsPage;
+        PromptAnswer answer;
+        bool runs;
+    };
+    for (const Case& c : {Case{"refused", true, AnswerNo, false}, Case{"agreed", true, AnswerYes, true},
+                          Case{"straight", false, AnswerNo, true}}) {
+        SCOPED_TRACE(c.name);
+        wxString status;
+        const size_t asked = m_prompt.QuestionTexts().size();
+        ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+            ProductionPage244& page = OutputFilePage(wizard, c.name);
+            if (!page.RunAddInBox()->GetValue())
+                m_driver.Click(page.RunAddInBox());
+            EXPECT_FALSE(page.ShowReportBox()->GetValue()) << "the add-in takes the output over";
+            m_driver.AskForResultsPage(page, c.resultsPage);
+            if (c.resultsPage) {
+                m_driver.ClickFinish(wizard);
+                ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::Results);
+                EXPECT_EQ(wizard.GetAddInManager()->Status(), "") << "nothing ran yet";
+                m_prompt.QueueAnswer(c.answer);
+            }
+            m_driver.ClickFinish(wizard);
+            EXPECT_FALSE(wizard.IsModal());
+            status = wizard.GetAddInManager()->Status();
+        }));
+        EXPECT_EQ(status.StartsWith(wxString("title=") + c.name), c.runs) << status;
+        // Only the results page asks first (the add-in may then say more of its run).
+        const std::vector<wxString> texts = m_prompt.QuestionTexts();
+        const wxString question = LoadResourceString(1359);
+        EXPECT_EQ(texts.size() > asked && texts[asked] == question, c.resultsPage);
+        EXPECT_EQ(std::count(texts.begin() + static_cast<ptrdiff_t>(asked), texts.end(), question),
+                  c.resultsPage ? 1 : 0);
+        EXPECT_TRUE(std::filesystem::exists(m_out / (std::string(c.name) + ".mp4")));
+    }
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
+#include "ui/wizards/productionwizard/PostProductionAddIns.h"
 #include "ui/wizards/productionwizard/ProductionPage425.h"
 #include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/productionwizard/StartMarker.h"
@@ -202,11 +203,8 @@ void ProductionPage244::OnAddInClicked(wxCheckBox* check, int kind)
             GetUserPrompt().Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
             check->SetValue(false);
         } else if (check == m_runAddIn) {
-            // The add-in takes the output over: neither is shown unless asked for again.
             m_showResult->SetValue(false);
             m_showReport->SetValue(false);
-            settings.general.showResult = 0;
-            settings.general.batchShowReport = 0;
         }
     }
     (check == m_runAddIn ? settings.general.runAddInOption : settings.general.runSecondAddIn) =
@@ -245,21 +243,40 @@ bool ProductionPage244::ProduceFromPage()
     ProductionWizard& wizard = Wizard();
     ProductionSettings& settings = Settings();
     const bool withAddIn = settings.general.runAddInOption != 0;
+    // The production follows the boxes as they are shown: handing the output to the
+    // add-in clears both unless the user checks them again.
+    settings.general.showResult = m_showResult->GetValue() ? 1 : 0;
+    settings.general.batchShowReport = m_showReport->GetValue() ? 1 : 0;
     const bool showReport = settings.general.batchShowReport != 0;
+    // The wizard's add-in is asked about only when the output is shown as well.
+    const PostProductionAddIns addIns{withAddIn, settings.general.showResult != 0,
+                                      settings.general.runSecondAddIn != 0};
     StartMarker::PrepareChapters(wizard);
     std::unique_ptr<ProductionSession> session = wizard.RunProduction(*path);
-    if (withAddIn) {
-        settings.general.batchShowReport = wizard.savedShowReport;
-        settings.general.showResult = wizard.savedStillImageMode;
-    }
-    if (!session)
+    if (session && showReport && wizard.FindPageById(WizardPage::Results)) {
+        // The results page takes the production over and the wizard stays open on it;
+        // its Finish runs the add-ins.
+        wxString summary;
+        ProductionSettingsSummary(summary, settings, wizard.SummaryWritersOfSheet(), Job());
+        ProductionPage425::ShowProduction(wizard, summary, *path, std::move(session));
+        RestoreAfterAddInProduction(withAddIn);
         return false;
-    if (!showReport)
-        return true;
-    // The results page takes the production over and the wizard stays open on it.
-    wxString summary;
-    ProductionSettingsSummary(summary, settings, wizard.SummaryWritersOfSheet(), Job());
-    return !ProductionPage425::ShowProduction(wizard, summary, *path, std::move(session));
+    }
+    // Add-ins that already ran in the production's own list do not run again.
+    if (session && session->addInFinishing && !session->addInEntryQueued && wizard.GetAddInManager()->LoadAddIns())
+        RunPostProductionAddIns(*session, wizard.GetAddInManager(), addIns);
+    RestoreAfterAddInProduction(withAddIn);
+    return session != nullptr;
+}
+
+void ProductionPage244::RestoreAfterAddInProduction(bool withAddIn)
+{
+    // Handing the output to the add-in put the results aside for this production only.
+    if (!withAddIn)
+        return;
+    ProductionSettings& settings = Settings();
+    settings.general.batchShowReport = Wizard().savedShowReport;
+    settings.general.showResult = Wizard().savedStillImageMode;
 }
 
 std::optional<wxString> ProductionPage244::PrepareOutput()

@@ -53,6 +53,9 @@ private:
     // The add-in's settings list, shown while the output is handed to a loaded add-in.
     void ShowAddInSettings(bool show);
     std::nullopt_t Fail(wxWindow* field, const wxString& text);
+    // After a production handed to the add-in: the result and results page settings as
+    // the page found them.
+    void RestoreAfterAddInProduction(bool withAddIn);
 
     wxTextCtrl* m_name = nullptr;
     wxComboBox* m_folder = nullptr;

@@ -7,7 +7,6 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
-#include "production/addins/AddInManager.h"
 #include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "document/output/SettingsSummary.h"
@@ -17,11 +16,9 @@
 #include "ui/wizards/core/GoalRoadIds.h"
 #include "ui/wizards/core/PresetNameRules.h"
 #include "ui/wizards/core/PresetWizardIds.h"
-#include "ui/wizards/core/ProductionWizardIds.h"
 
 namespace {
-constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultRunWizardAddIn = 1359,
-              kResultRunFinishingAddIn = 169, kResultNote = 1133;
+constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultNote = 1133;
 } // namespace
 
 ProductionPage425::ProductionPage425(ProductionWizard* wizard)
@@ -60,8 +57,8 @@ bool ProductionPage425::ShowProduction(ProductionWizard& wizard, const wxString&
     page->m_outputPath = outputPath;
     page->m_session = std::move(session);
     const GeneralSettings& general = page->Settings().general;
-    page->m_runWizardAddIn = general.runAddInOption != 0;
-    page->m_runFinishingAddIn = general.runSecondAddIn != 0;
+    page->m_addIns.wizardAddIn = general.runAddInOption != 0;
+    page->m_addIns.finishingAddIn = general.runSecondAddIn != 0;
     // The settings were produced: taking over others from the history has no use now.
     wizard.HideHistoryButton();
     return wizard.SetActivePage(WizardPage::Results);
@@ -103,27 +100,7 @@ void ProductionPage425::SaveAsPreset()
 
 WizardSheetPage::FinishAnswer ProductionPage425::OnWizardFinish()
 {
-    RunPostProductionAddIns();
+    if (m_session)
+        RunPostProductionAddIns(*m_session, Wizard().GetAddInManager(), m_addIns);
     return FinishAnswer::Close;
-}
-
-void ProductionPage425::RunPostProductionAddIns()
-{
-    if (!m_session || !(m_runWizardAddIn || m_runFinishingAddIn))
-        return;
-    std::shared_ptr<AddInManager> manager = Wizard().GetAddInManager();
-    // The add-ins ask this production about its outputs.
-    m_session->SetAddInManager(manager.get(), manager, true);
-    UserPrompt& prompt = GetUserPrompt();
-    if (m_runWizardAddIn) {
-        if (!manager->LoadAddIns() || !manager->HasKind(AddInManager::KindWizard))
-            prompt.Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
-        else if (prompt.Ask(LoadResourceString(kResultRunWizardAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes)
-            m_session->RunAddIns(AddInManager::KindWizard);
-    }
-    if (m_runFinishingAddIn &&
-        prompt.Ask(LoadResourceString(kResultRunFinishingAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes &&
-        manager->LoadAddIns() && manager->HasKind(AddInManager::KindFinishing))
-        m_session->RunAddIns(AddInManager::KindFinishing);
-    manager->SetCallbacks(nullptr);
 }

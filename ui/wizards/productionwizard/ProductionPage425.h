@@ -4,6 +4,7 @@
 // settings ask to run afterwards; the settings produced can be kept as a preset.
 #include <memory>
 
+#include "ui/wizards/productionwizard/PostProductionAddIns.h"
 #include "ui/wizards/productionwizard/ProductionWizardPage.h"
 
 class ProductionSession;
@@ -35,8 +36,6 @@ protected:
     void CreateControls() override;
 
 private:
-    // The add-ins the settings ask to run after the production, over its session.
-    void RunPostProductionAddIns();
     // Stores the settings produced as a preset, named in a dialog.
     void SaveAsPreset();
 
@@ -47,7 +46,6 @@ private:
     wxString m_summary;
     wxString m_outputPath;
     std::unique_ptr<ProductionSession> m_session;
-    // Which add-ins the user asked for when producing.
-    bool m_runWizardAddIn = false;
-    bool m_runFinishingAddIn = false;
+    // The add-ins the user asked for when producing; Finish asks before each.
+    PostProductionAddIns m_addIns;
 };
