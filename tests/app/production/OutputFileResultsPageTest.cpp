@@ -162,4 +162,34 @@ TEST_F(OutputFileResultsPageTest, TheAddInRunsOverTheProductionFromTheResultsPag
     }
 }
 
+// An add-in that is not ready to take the production: Finish asks; No keeps the page
+// with nothing made, Yes produces without the add-in.
+TEST_F(OutputFileResultsPageTest, AnAddInNotReadyIsLeftOutOnlyWhenTheUserAgrees)
+{
+    const auto addIns = m_dir / "data" / "framewright" / "addins";
+    std::filesystem::create_directories(addIns);
+    std::filesystem::copy_file(FW_TEST_ADDIN_WIZARD, addIns / "wizard.so");
+    setenv("FW_TEST_ADDIN_NOT_READY", "1", 1);
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage244& page = OutputFilePage(wizard, "unready");
+        if (!page.RunAddInBox()->GetValue())
+            m_driver.Click(page.RunAddInBox());
+        m_prompt.QueueAnswer(AnswerNo);
+        m_driver.ClickFinish(wizard);
+        EXPECT_EQ(wizard.ActivePage(), &page);
+        EXPECT_TRUE(page.RunAddInBox()->GetValue());
+        EXPECT_FALSE(std::filesystem::exists(m_out / "unready.mp4"));
+        m_prompt.QueueAnswer(AnswerYes);
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+        EXPECT_EQ(wizard.GetAddInManager()->Status(), "") << "the add-in did not run";
+    }));
+    unsetenv("FW_TEST_ADDIN_NOT_READY");
+    const std::vector<wxString> texts = m_prompt.QuestionTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), LoadResourceString(61262)), 2);
+    EXPECT_TRUE(std::filesystem::exists(m_out / "unready.mp4"));
+    EXPECT_EQ(frame.GetSettings().general.runAddInOption, 0);
+}
+
 } // namespace

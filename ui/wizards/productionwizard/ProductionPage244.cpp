@@ -232,7 +232,30 @@ std::nullopt_t ProductionPage244::Fail(wxWindow* field, const wxString& text)
 
 WizardSheetPage::FinishAnswer ProductionPage244::OnWizardFinish()
 {
+    if (!CheckAddInChoice())
+        return FinishAnswer::Stay;
     return ProduceFromPage() ? FinishAnswer::Close : FinishAnswer::Stay;
+}
+
+bool ProductionPage244::CheckAddInChoice()
+{
+    if (!m_runAddIn->GetValue())
+        return true;
+    AddInManager& manager = *Wizard().GetAddInManager();
+    manager.LoadAddIns();
+    const int index = manager.FindByKind(AddInManager::KindWizard);
+    if (index < 0)
+        GetUserPrompt().Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
+    else if (manager.RunAddInCommand(index, AddInManager::ReadyCommand))
+        return true;
+    else if (GetUserPrompt().Ask(LoadResourceString(WizardText::AddInNotReady), PromptYesNo | PromptIconQuestion) !=
+             AnswerYes)
+        return false;
+    // Produced without the add-in.
+    m_runAddIn->SetValue(false);
+    Settings().general.runAddInOption = 0;
+    ShowAddInSettings(false);
+    return true;
 }
 
 bool ProductionPage244::ProduceFromPage()

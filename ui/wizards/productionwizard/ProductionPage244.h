@@ -53,6 +53,9 @@ private:
     // The add-in's settings list, shown while the output is handed to a loaded add-in.
     void ShowAddInSettings(bool show);
     std::nullopt_t Fail(wxWindow* field, const wxString& text);
+    // With the output handed to the wizard's add-in, the add-in must be installed and
+    // ready; false when the user keeps the page rather than produce without it.
+    bool CheckAddInChoice();
     // After a production handed to the add-in: the result and results page settings as
     // the page found them.
     void RestoreAfterAddInProduction(bool withAddIn);
