@@ -25,13 +25,7 @@ namespace {
 
 class OutputFileResultsPageTest : public ProductionFrameTest {
 protected:
-    MainFrame& ShownFrameWithClip()
-    {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 25;
-        spec.codec = testmedia::Codec::Png;
-        return ProductionFrameTest::ShownFrameWithClip(spec);
-    }
+    MainFrame& ShownFrameWithClip() { return ProductionFrameTest::ShownFrameWithClip(OneSecondClip()); }
 
     // From the start page along the output type road to the output file page of an
     // MPEG-4 file, named name in the output folder.
