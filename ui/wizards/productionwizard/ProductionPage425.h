@@ -1,7 +1,8 @@
 #pragma once
-// The last page after a production from a preset: what was produced and where, a
-// button that opens the output's folder, and on Finish the production add-ins the
-// settings ask to run afterwards; the settings produced can be kept as a preset.
+// The last page after a production from a preset or from the output file page: what
+// was produced and where, a button that opens the output's folder, and on Finish the
+// production add-ins asked for, run over that production; the settings produced can be
+// kept as a preset.
 #include <memory>
 
 #include "ui/wizards/productionwizard/PostProductionAddIns.h"
