@@ -318,7 +318,9 @@ TEST_F(ProductionWizardTest, BackAndNextKeepEveryChoice)
         m_driver.Type(file.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
         if (file.SubFolderBox()->GetValue())
             m_driver.Click(file.SubFolderBox());
+        m_driver.AskForResultsPage(file, false);
         m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
     }));
     ExpectVideo(ReadProducedFileFacts(Output("kept.gif")), "gif", 100, 80, 20);
 }
