@@ -13,13 +13,6 @@
 #include "production/session/ProductionSession.h"
 #include "resources/AskUser.h"
 
-namespace {
-
-// The wizard add-in's command that answers whether it will take the file.
-constexpr int kReadyCommand = 1;
-
-} // namespace
-
 bool ProduceFileWithAddIn(const wxString& path, int kind, AddInManager::Folders folders)
 {
     wxString folder, name, title;
@@ -59,7 +52,7 @@ bool ProduceFileWithAddIn(const wxString& path, int kind, AddInManager::Folders 
             AskUser(PromptOk | PromptIconError, IDS_ADDIN_NOT_INSTALLED);
         return false;
     }
-    if (kind != kFinishingAddInFile && !manager.RunAddInCommand(index, kReadyCommand))
+    if (kind != kFinishingAddInFile && !manager.RunAddInCommand(index, AddInManager::ReadyCommand))
         return false;
     if (!manager.LoadAndRun(index))
         return false;

@@ -28,6 +28,8 @@ class AddInManager {
 public:
     // The kinds FindByKind knows.
     enum Kind : int { KindWizard = 1, KindFinishing = 2, KindPublishing = 4 };
+    // The wizard add-in's command that answers whether it will take the production.
+    static constexpr int ReadyCommand = 1;
 
     // Where add-ins are found and where the first of those folders is supplied from.
     struct Folders {

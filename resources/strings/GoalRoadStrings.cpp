@@ -24,7 +24,7 @@ std::span<const StringEntry> GoalRoadStrings()
         {1022, "Prepare the video for e-mail"},
         {1024, "Keep the video on a disc"},
         {1081, "The video is ready"},
-        {1082, "The preset made these files."},
+        {1082, "The production made these files."},
         {1132, "Hand the video to the production add-in, as the destination note says"},
         {1133, "The production add-in delivers the files as the destination note says."},
         {1147, "a portable device"},

@@ -365,6 +365,7 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
         m_driver.Type(output.FolderField(), PathText(m_dir / "out"));
         if (!output.SubFolderBox()->GetValue())
             m_driver.Click(output.SubFolderBox());
+        m_driver.AskForResultsPage(output, false);
         // The files to be written are the numbered videos, before they are made.
         const wxString files = output.FileList()->GetValue();
         EXPECT_TRUE(files.Contains("player_0.mp4") && files.Contains("player_3.mp4")) << files;

@@ -98,6 +98,17 @@ protected:
         }
     }
 
+    // A 1 s clip of 64 x 48 at 25 frames per second with a tone, losslessly coded.
+    static testmedia::ClipSpec OneSecondClip()
+    {
+        testmedia::ClipSpec spec;
+        spec.frameCount = 25;
+        spec.codec = testmedia::Codec::Png;
+        spec.audioRate = 44100;
+        spec.audioChannels = 2;
+        return spec;
+    }
+
     // A shown frame whose project holds the clip of spec with its sound, 1000 x 760.
     MainFrame& ShownFrameWithClip(const testmedia::ClipSpec& spec)
     {

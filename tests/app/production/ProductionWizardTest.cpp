@@ -41,15 +41,7 @@ class ProductionWizardTest : public ProductionFrameTest {
 protected:
     // A frame whose project holds a 1 s clip of 64 x 48 at 25 frames per second with
     // a tone, shown.
-    MainFrame& ShownFrameWithClip()
-    {
-        testmedia::ClipSpec spec;
-        spec.frameCount = 25;
-        spec.codec = testmedia::Codec::Png;
-        spec.audioRate = 44100;
-        spec.audioChannels = 2;
-        return ProductionFrameTest::ShownFrameWithClip(spec);
-    }
+    MainFrame& ShownFrameWithClip() { return ProductionFrameTest::ShownFrameWithClip(OneSecondClip()); }
 
     // Chooses an output type on the first page and goes on.
     void ChooseType(ProductionWizard& wizard, int radio)
@@ -326,7 +318,9 @@ TEST_F(ProductionWizardTest, BackAndNextKeepEveryChoice)
         m_driver.Type(file.FolderField(), wxString::FromUTF8((m_dir / "out").string()));
         if (file.SubFolderBox()->GetValue())
             m_driver.Click(file.SubFolderBox());
+        m_driver.AskForResultsPage(file, false);
         m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
     }));
     ExpectVideo(ReadProducedFileFacts(Output("kept.gif")), "gif", 100, 80, 20);
 }

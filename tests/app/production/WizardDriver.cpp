@@ -152,6 +152,13 @@ void WizardDriver::NameOutput(ProductionPage244& page, const wxString& name, con
     Type(page.FolderField(), folder);
     if (page.SubFolderBox()->GetValue() != subFolder)
         Click(page.SubFolderBox());
+    AskForResultsPage(page, false);
+}
+
+void WizardDriver::AskForResultsPage(ProductionPage244& page, bool ask)
+{
+    if (page.ShowReportBox()->IsShown() && page.ShowReportBox()->GetValue() != ask)
+        Click(page.ShowReportBox());
 }
 
 std::vector<std::string> WizardDriver::ListedFiles(const ProductionPage244& page, const wxString& extension)

@@ -66,8 +66,11 @@ public:
     void FinishOnOutputFilePage(ProductionWizard& wizard, const wxString& name, const wxString& folder,
                                 bool subFolder = false);
     // On the output file page or the goal road's location page: the name and folder
-    // typed and the sub-folder box as asked.
+    // typed, the sub-folder box as asked and the results page not asked for.
     void NameOutput(ProductionPage244& page, const wxString& name, const wxString& folder, bool subFolder = false);
+    // The output file page's box that asks for the results page after the production,
+    // clicked to on or off.
+    void AskForResultsPage(ProductionPage244& page, bool ask);
     // The files of the page's list of outputs whose names end with extension, in order.
     static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension);
     template <typename Control>

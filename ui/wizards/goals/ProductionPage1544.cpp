@@ -7,6 +7,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "document/output/SettingsSummary.h"
 #include "platform/files/PathHelpers.h"
+#include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/goals/ProductionPage1849.h"
 #include "ui/wizards/productionwizard/ProductionPage425.h"
@@ -88,16 +89,13 @@ WizardSheetPage::FinishAnswer ProductionPage1544::OnWizardFinish()
         settings.general.showResult = 1;
         settings.general.batchShowReport = 1;
     }
-    if (!wizard.RunProduction(path))
+    std::unique_ptr<ProductionSession> session = wizard.RunProduction(path);
+    if (!session)
         return FinishAnswer::Stay;
-    if (wizard.presetInUse) {
-        auto* results = dynamic_cast<ProductionPage425*>(wizard.FindPageById(WizardPage::Results));
-        if (!results)
-            return FinishAnswer::Close;
-        results->SetResult(m_summary->GetValue(), path);
-        wizard.SetActivePage(WizardPage::Results);
-        return FinishAnswer::Stay;
-    }
+    if (wizard.presetInUse)
+        return ProductionPage425::ShowProduction(wizard, m_summary->GetValue(), path, std::move(session))
+                   ? FinishAnswer::Stay
+                   : FinishAnswer::Close;
     if (auto* handOff = dynamic_cast<ProductionPage1849*>(wizard.FindPageById(WizardPage::GoalHandOff))) {
         handOff->SetTexts(m_summary->GetValue(), path);
         wizard.SetActivePage(WizardPage::GoalHandOff);

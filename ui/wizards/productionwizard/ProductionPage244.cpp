@@ -11,6 +11,7 @@
 #include "document/output/FileNameText.h"
 #include "document/output/OutputNaming.h"
 #include "document/output/OutputTypeTable.h"
+#include "document/output/SettingsSummary.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
@@ -23,6 +24,8 @@
 #include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/LabelledFields.h"
+#include "ui/wizards/productionwizard/PostProductionAddIns.h"
+#include "ui/wizards/productionwizard/ProductionPage425.h"
 #include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/productionwizard/StartMarker.h"
 #include "ui/wizards/SelectionKeepingEdit.h"
@@ -114,7 +117,7 @@ void ProductionPage244::OnInitDialog()
     if (settings.outputList.addInName.empty())
         m_runAddIn->SetLabel(LoadResourceString(WizardText::AddInNone));
     settings.tailOptions.addInFileEnabled = 1;
-    // The results page comes with the goal road; until the sheet has it, nothing asks for it.
+    // A sheet without the results page has nothing to show after the production.
     m_showReport->Show(Wizard().FindPageById(WizardPage::Results) != nullptr);
 }
 
@@ -229,7 +232,30 @@ std::nullopt_t ProductionPage244::Fail(wxWindow* field, const wxString& text)
 
 WizardSheetPage::FinishAnswer ProductionPage244::OnWizardFinish()
 {
+    if (!CheckAddInChoice())
+        return FinishAnswer::Stay;
     return ProduceFromPage() ? FinishAnswer::Close : FinishAnswer::Stay;
+}
+
+bool ProductionPage244::CheckAddInChoice()
+{
+    if (!m_runAddIn->GetValue())
+        return true;
+    AddInManager& manager = *Wizard().GetAddInManager();
+    manager.LoadAddIns();
+    const int index = manager.FindByKind(AddInManager::KindWizard);
+    if (index < 0)
+        GetUserPrompt().Ask(LoadResourceString(WizardText::AddInMissing), PromptOk | PromptIconInformation);
+    else if (manager.RunAddInCommand(index, AddInManager::ReadyCommand))
+        return true;
+    else if (GetUserPrompt().Ask(LoadResourceString(WizardText::AddInNotReady), PromptYesNo | PromptIconQuestion) !=
+             AnswerYes)
+        return false;
+    // Produced without the add-in.
+    m_runAddIn->SetValue(false);
+    Settings().general.runAddInOption = 0;
+    ShowAddInSettings(false);
+    return true;
 }
 
 bool ProductionPage244::ProduceFromPage()
@@ -237,15 +263,43 @@ bool ProductionPage244::ProduceFromPage()
     const std::optional<wxString> path = PrepareOutput();
     if (!path)
         return false;
+    ProductionWizard& wizard = Wizard();
     ProductionSettings& settings = Settings();
     const bool withAddIn = settings.general.runAddInOption != 0;
-    StartMarker::PrepareChapters(Wizard());
-    const bool produced = Wizard().RunProduction(*path);
-    if (withAddIn) {
-        settings.general.batchShowReport = Wizard().savedShowReport;
-        settings.general.showResult = Wizard().savedStillImageMode;
+    // The production follows the boxes as they are shown: handing the output to the
+    // add-in clears both unless the user checks them again.
+    settings.general.showResult = m_showResult->GetValue() ? 1 : 0;
+    settings.general.batchShowReport = m_showReport->GetValue() ? 1 : 0;
+    const bool showReport = settings.general.batchShowReport != 0;
+    // The wizard's add-in is asked about only when the output is shown as well.
+    const PostProductionAddIns addIns{withAddIn, settings.general.showResult != 0,
+                                      settings.general.runSecondAddIn != 0};
+    StartMarker::PrepareChapters(wizard);
+    std::unique_ptr<ProductionSession> session = wizard.RunProduction(*path);
+    if (session && showReport && wizard.FindPageById(WizardPage::Results)) {
+        // The results page takes the production over and the wizard stays open on it;
+        // its Finish runs the add-ins.
+        wxString summary;
+        ProductionSettingsSummary(summary, settings, wizard.SummaryWritersOfSheet(), Job());
+        ProductionPage425::ShowProduction(wizard, summary, *path, std::move(session));
+        RestoreAfterAddInProduction(withAddIn);
+        return false;
     }
-    return produced;
+    // Add-ins that already ran in the production's own list do not run again.
+    if (session && session->addInFinishing && !session->addInEntryQueued && wizard.GetAddInManager()->LoadAddIns())
+        RunPostProductionAddIns(*session, wizard.GetAddInManager(), addIns);
+    RestoreAfterAddInProduction(withAddIn);
+    return session != nullptr;
+}
+
+void ProductionPage244::RestoreAfterAddInProduction(bool withAddIn)
+{
+    // Handing the output to the add-in put the results aside for this production only.
+    if (!withAddIn)
+        return;
+    ProductionSettings& settings = Settings();
+    settings.general.batchShowReport = Wizard().savedShowReport;
+    settings.general.showResult = Wizard().savedStillImageMode;
 }
 
 std::optional<wxString> ProductionPage244::PrepareOutput()

@@ -35,6 +35,7 @@ public:
     wxComboBox* FolderField() const { return m_folder; }
     wxCheckBox* SubFolderBox() const { return m_subFolder; }
     wxCheckBox* ShowResultBox() const { return m_showResult; }
+    wxCheckBox* ShowReportBox() const { return m_showReport; }
     wxTextCtrl* FileList() const { return m_files; }
     wxCheckBox* RunAddInBox() const { return m_runAddIn; }
     AddInSettingsChoice* AddInSettings() const { return m_addInSettings; }
@@ -52,6 +53,12 @@ private:
     // The add-in's settings list, shown while the output is handed to a loaded add-in.
     void ShowAddInSettings(bool show);
     std::nullopt_t Fail(wxWindow* field, const wxString& text);
+    // With the output handed to the wizard's add-in, the add-in must be installed and
+    // ready; false when the user keeps the page rather than produce without it.
+    bool CheckAddInChoice();
+    // After a production handed to the add-in: the result and results page settings as
+    // the page found them.
+    void RestoreAfterAddInProduction(bool withAddIn);
 
     wxTextCtrl* m_name = nullptr;
     wxComboBox* m_folder = nullptr;

@@ -7,7 +7,7 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
-#include "production/addins/AddInManager.h"
+#include "production/session/ProductionSession.h"
 #include "resources/StringTable.h"
 #include "document/output/SettingsSummary.h"
 #include "ui/wizards/goals/DestinationPage.h"
@@ -18,8 +18,7 @@
 #include "ui/wizards/core/PresetWizardIds.h"
 
 namespace {
-constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultRunWizardAddIn = 1359,
-              kResultRunFinishingAddIn = 169, kResultNote = 1133;
+constexpr int kResultTitle = 1081, kResultSubtitle = 1082, kResultOpenFolder = 28544, kResultNote = 1133;
 } // namespace
 
 ProductionPage425::ProductionPage425(ProductionWizard* wizard)
@@ -46,10 +45,23 @@ void ProductionPage425::CreateControls()
     m_saveAsPreset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveAsPreset(); });
 }
 
-void ProductionPage425::SetResult(const wxString& summary, const wxString& outputPath)
+ProductionPage425::~ProductionPage425() = default;
+
+bool ProductionPage425::ShowProduction(ProductionWizard& wizard, const wxString& summary, const wxString& outputPath,
+                                       std::unique_ptr<ProductionSession> session)
 {
-    m_summary = summary;
-    m_outputPath = outputPath;
+    auto* page = dynamic_cast<ProductionPage425*>(wizard.FindPageById(WizardPage::Results));
+    if (!page)
+        return false;
+    page->m_summary = summary;
+    page->m_outputPath = outputPath;
+    page->m_session = std::move(session);
+    const GeneralSettings& general = page->Settings().general;
+    page->m_addIns.wizardAddIn = general.runAddInOption != 0;
+    page->m_addIns.finishingAddIn = general.runSecondAddIn != 0;
+    // The settings were produced: taking over others from the history has no use now.
+    wizard.HideHistoryButton();
+    return wizard.SetActivePage(WizardPage::Results);
 }
 
 void ProductionPage425::OnSetActive()
@@ -88,18 +100,7 @@ void ProductionPage425::SaveAsPreset()
 
 WizardSheetPage::FinishAnswer ProductionPage425::OnWizardFinish()
 {
-    RunPostProductionAddIns();
+    if (m_session)
+        RunPostProductionAddIns(*m_session, Wizard().GetAddInManager(), m_addIns);
     return FinishAnswer::Close;
-}
-
-void ProductionPage425::RunPostProductionAddIns()
-{
-    const GeneralSettings& general = Settings().general;
-    UserPrompt& prompt = GetUserPrompt();
-    if (general.runAddInOption &&
-        prompt.Ask(LoadResourceString(kResultRunWizardAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes)
-        Wizard().RunAddIns(AddInManager::KindWizard);
-    if (general.runSecondAddIn &&
-        prompt.Ask(LoadResourceString(kResultRunFinishingAddIn), PromptYesNo | PromptIconQuestion) == AnswerYes)
-        Wizard().RunAddIns(AddInManager::KindFinishing);
 }

@@ -1,9 +1,14 @@
 #pragma once
-// The last page after a production from a preset: what was produced and where, a
-// button that opens the output's folder, and on Finish the production add-ins the
-// settings ask to run afterwards; the settings produced can be kept as a preset.
+// The last page after a production from a preset or from the output file page: what
+// was produced and where, a button that opens the output's folder, and on Finish the
+// production add-ins asked for, run over that production; the settings produced can be
+// kept as a preset.
+#include <memory>
+
+#include "ui/wizards/productionwizard/PostProductionAddIns.h"
 #include "ui/wizards/productionwizard/ProductionWizardPage.h"
 
+class ProductionSession;
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
@@ -11,9 +16,13 @@ class wxTextCtrl;
 class ProductionPage425 : public ProductionWizardPage {
 public:
     explicit ProductionPage425(ProductionWizard* wizard);
+    ~ProductionPage425() override;
 
-    // The production's summary and its output's path.
-    void SetResult(const wxString& summary, const wxString& outputPath);
+    // After a production from one of the wizard's own pages: hands the finished
+    // session, its summary and output's path to the sheet's results page and makes that
+    // page the active one, the wizard staying open. False when the sheet has none.
+    static bool ShowProduction(ProductionWizard& wizard, const wxString& summary, const wxString& outputPath,
+                               std::unique_ptr<ProductionSession> session);
 
     void OnSetActive() override;
     int OnWizardBack() override;
@@ -28,7 +37,6 @@ protected:
     void CreateControls() override;
 
 private:
-    void RunPostProductionAddIns();
     // Stores the settings produced as a preset, named in a dialog.
     void SaveAsPreset();
 
@@ -38,4 +46,7 @@ private:
     wxStaticText* m_note = nullptr;
     wxString m_summary;
     wxString m_outputPath;
+    std::unique_ptr<ProductionSession> m_session;
+    // The add-ins the user asked for when producing; Finish asks before each.
+    PostProductionAddIns m_addIns;
 };

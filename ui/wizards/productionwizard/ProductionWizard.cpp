@@ -221,35 +221,44 @@ bool ProductionWizard::OnFinish()
     return produced;
 }
 
-bool ProductionWizard::RunProduction(const wxString& path)
+std::unique_ptr<ProductionSession> ProductionWizard::RunProduction(const wxString& path)
 {
     if (!settings || !exportJob)
-        return false;
+        return nullptr;
     int result = 0;
     exportJob->failed = false;
+    auto session = std::make_unique<ProductionSession>(path, model, exportJob, settings, &outputFiles);
+    session->summaryWriters = &m_summaryWriters;
+    session->SetAddInManager(addInManager.get(), addInManager, true);
     {
-        ProductionSession session(path, model, exportJob, settings, &outputFiles);
-        session.summaryWriters = &m_summaryWriters;
-        session.SetAddInManager(addInManager.get(), addInManager, true);
-        std::shared_ptr<void> view = hooks.prepare ? hooks.prepare(this, session) : nullptr;
+        std::shared_ptr<void> view = hooks.prepare ? hooks.prepare(this, *session) : nullptr;
         // The second add-in runs first; when it fails, nothing is produced.
-        if (settings->general.runSecondAddIn && addInManager->LoadAddIns() &&
-            Failed(session.LoadAndRunAddIns(AddInManager::KindFinishing)))
-            return false;
-        result = session.Run(false);
-        exportJob->SetRange(-1, -1);
+        const bool addInFailed = settings->general.runSecondAddIn && addInManager->LoadAddIns() &&
+                                 Failed(session->LoadAndRunAddIns(AddInManager::KindFinishing));
+        if (!addInFailed) {
+            result = session->Run(false);
+            exportJob->SetRange(-1, -1);
+        }
         // The history lists this production too, with the outputs where the user put them.
         if (result && !exportJob->failed) {
             EnsureHistory();
-            history->RecordProduction(session, model, wxFileName(path).GetName());
+            history->RecordProduction(*session, model, wxFileName(path).GetName());
         }
         if (result && !exportJob->failed && settings->tailOptions.productionGoal == kCustomRoadGoal)
-            session.ShowResult();
+            session->ShowResult();
     }
+    // What the view lent the run ends with it; the manager outlives the session.
+    session->progressDialog = nullptr;
+    session->backEnds = nullptr;
+    session->runModal = nullptr;
+    if (addInManager->Callbacks() == session->hostCallbacks.get())
+        addInManager->SetCallbacks(nullptr);
     if (exportJob->failed && !exportJob->FailureText().empty())
         GetUserPrompt().Ask(FormatResourceString(WizardText::ProductionFailed, exportJob->FailureText()),
                             PromptOk | PromptIconError);
-    return result != 0 && !exportJob->failed;
+    if (result == 0 || exportJob->failed)
+        return nullptr;
+    return session;
 }
 
 bool ProductionWizard::OnSheetFinish(WizardSheetPage&)

@@ -110,8 +110,10 @@ public:
     // production (or, without an export job, after the commit alone).
     bool OnFinish();
     // The output file page's own production into path, with the sheet's output files;
-    // true when the outputs were made. A failed render is reported here.
-    bool RunProduction(const wxString& path);
+    // the finished session when the outputs were made, none otherwise. A failed render
+    // is reported here. The session keeps what it made and the add-in manager, but no
+    // longer the progress view nor the manager's callbacks.
+    std::unique_ptr<ProductionSession> RunProduction(const wxString& path);
 
     // What the page rules read.
     WizardPagesPresent PagesPresent() const;
