@@ -21,6 +21,7 @@
 #include "ui/wizards/presets/PresetManagerDialog.h"
 #include "ui/wizards/player/ProductionPage1940.h"
 #include "ui/wizards/presets/PresetWizardPage434.h"
+#include "ui/wizards/productionwizard/ProductionPage1474.h"
 #include "ui/wizards/core/PresetWizardIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -154,6 +155,52 @@ TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
         SaveScreenshot(manager, "preset-manager-small.png");
     }));
     EXPECT_FALSE(Stored(presets, "Phone small"));
+}
+
+// A preset of a listed video offers a table of contents on its options page: only with
+// the listing, its chapter sources only with it, and it is kept with the preset.
+TEST_F(PresetManagerTest, AListedPresetOffersATableOfContents)
+{
+    MainFrame& frame = ShownEmptyFrame();
+    PresetList presets;
+    ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
+        WithPresetWizard(manager, IDC_PRESET_NEW, [&](ProductionWizard& wizard) {
+            auto* first = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
+            ASSERT_TRUE(first);
+            m_driver.Type(first->NameField(), "Listed");
+            m_driver.Click(first->TypeRadio(IDC_TYPE_AVI));
+            for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::Options; ++step)
+                m_driver.ClickNext(wizard);
+            auto* options = dynamic_cast<ProductionPage1474*>(wizard.ActivePage());
+            ASSERT_TRUE(options) << wizard.ActivePage()->TemplateId();
+            if (options->ListBox()->GetValue())
+                m_driver.Click(options->ListBox());
+            ASSERT_TRUE(options->ContentsBox()->IsShownOnScreen());
+            EXPECT_FALSE(options->ContentsBox()->IsEnabled()) << "no contents without the listing";
+            m_driver.Click(options->ListBox());
+            ASSERT_TRUE(options->ContentsBox()->IsEnabled());
+            EXPECT_FALSE(options->MarkerChaptersBox()->IsEnabled());
+            m_driver.Click(options->ContentsBox());
+            EXPECT_TRUE(options->MarkerChaptersBox()->IsEnabled()) << "the chapter sources follow the contents";
+            m_driver.Click(options->MarkerChaptersBox());
+            for (const bool small : {false, true}) {
+                const wxSize size = wizard.GetSize();
+                if (small)
+                    wizard.SetSize(wizard.GetMinSize());
+                PumpFor(std::chrono::milliseconds(300));
+                const wxString name = small ? "preset-options-contents-smallest" : "preset-options-contents";
+                ExpectNothingClippedOrOverlapping(wizard, name);
+                SaveWindowPicture(wizard, name);
+                wizard.SetSize(size);
+            }
+            m_driver.ClickFinish(wizard);
+            EXPECT_FALSE(wizard.IsModal());
+        });
+    }));
+    PresetEntry* kept = Stored(presets, "Listed");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Settings().outputList.companionRequested, 1);
+    EXPECT_EQ(kept->Settings().outputList.chapterOption1521, 1);
 }
 
 TEST_F(PresetManagerTest, APlayerPresetTakesATypedSizeAndRefusesOneThePlayerCannotShow)
