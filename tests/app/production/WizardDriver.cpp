@@ -1,6 +1,10 @@
 #include "tests/app/production/WizardDriver.h"
 
+#include <algorithm>
+
 #include <wx/listbox.h>
+
+#include "document/output/OutputFileNames.h"
 
 #include "ui/wizards/productionwizard/ProductionPage244.h"
 #include "ui/wizards/productionwizard/ProductionPage34014.h"
@@ -158,10 +162,23 @@ std::vector<std::string> WizardDriver::ListedFiles(const ProductionPage244& page
 {
     std::vector<std::string> files;
     for (const wxString& line : wxSplit(page.FileList()->GetValue(), '\n')) {
+        // The file lines are indented under the list's headings.
+        if (!line.StartsWith(OutputNames::kReportLinePrefix))
+            continue;
         const wxString name = line.Strip(wxString::both);
         if (name.EndsWith(extension))
             files.push_back(name.utf8_string());
     }
+    return files;
+}
+
+std::vector<std::string> WizardDriver::FilesUnder(const std::filesystem::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(folder).generic_string());
+    std::sort(files.begin(), files.end());
     return files;
 }
 

@@ -3,6 +3,7 @@
 // menu with the keyboard, and clicks, types and chooses in its pages and the dialogs
 // they open with the real mouse and keys.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -68,8 +69,11 @@ public:
     // On the output file page or the goal road's location page: the name and folder
     // typed and the sub-folder box as asked.
     void NameOutput(ProductionPage244& page, const wxString& name, const wxString& folder, bool subFolder = false);
-    // The files of the page's list of outputs whose names end with extension, in order.
-    static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension);
+    // The files of the page's list of outputs whose names end with extension (any
+    // name for an empty one), in order.
+    static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension = {});
+    // Every file under folder, by its path relative to it, sorted.
+    static std::vector<std::string> FilesUnder(const std::filesystem::path& folder);
     template <typename Control>
     Control* Find(wxWindow& page, int id)
     {

@@ -408,8 +408,6 @@ bool CheckTreePage::Commit()
     list.chapterOption1522 = m_option1522->GetValue() ? 1 : 0;
     if (m_confirmed->IsShown())
         list.companionConfirmed = m_confirmed->GetValue() ? 1 : 0;
-    if (ProductionExportJob* job = Wizard().exportJob)
-        job->filePerChapterChosen = list.companionConfirmed != 0;
     return true;
 }
 
