@@ -464,13 +464,7 @@ TEST_P(ChapterSplitTest, TheOutputPageListsTheVideosTheProductionWrites)
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
     }));
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, c.files) << "the output file page's list";
-    EXPECT_EQ(WizardDriver::FilesUnder(out), c.files) << "the files produced";
-    const std::vector<wxString> questions = m_prompt.QuestionTexts();
-    EXPECT_TRUE(std::any_of(questions.begin(), questions.end(),
-                            [&](const wxString& q) { return q.Contains(wxString::FromUTF8(c.older)); }))
-        << "the older " << c.older << " is asked about before it is replaced";
+    WizardDriver::ExpectListedAsWritten(listed, out, c.files, m_prompt.QuestionTexts(), c.older);
     for (size_t i = 0; i < c.videos.size() && i < c.seconds.size(); ++i) {
         const ProducedFileFacts facts = ReadProducedFileFacts(out / c.videos[i]);
         ASSERT_TRUE(facts.opened) << c.videos[i];

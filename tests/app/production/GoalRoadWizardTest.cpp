@@ -496,13 +496,7 @@ TEST_P(PresetFilesTest, TheLocationPageListsTheFilesThePresetWrites)
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
     }));
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, c.files) << "the location page's list";
-    EXPECT_EQ(WizardDriver::FilesUnder(m_out), c.files) << "the files produced";
-    const std::vector<wxString> questions = m_prompt.QuestionTexts();
-    EXPECT_TRUE(std::any_of(questions.begin(), questions.end(),
-                            [&](const wxString& q) { return q.Contains(wxString::FromUTF8(c.older)); }))
-        << "the older " << c.older << " is asked about before it is replaced";
+    WizardDriver::ExpectListedAsWritten(listed, m_out, c.files, m_prompt.QuestionTexts(), c.older);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -182,6 +182,18 @@ std::vector<std::string> WizardDriver::FilesUnder(const std::filesystem::path& f
     return files;
 }
 
+void WizardDriver::ExpectListedAsWritten(std::vector<std::string> listed, const std::filesystem::path& folder,
+                                         const std::vector<std::string>& files, const std::vector<wxString>& questions,
+                                         const std::string& older)
+{
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, files) << "the page's list of outputs";
+    EXPECT_EQ(FilesUnder(folder), files) << "the files produced";
+    EXPECT_TRUE(std::any_of(questions.begin(), questions.end(),
+                            [&](const wxString& q) { return q.Contains(wxString::FromUTF8(older)); }))
+        << "the older " << older << " is asked about before it is replaced";
+}
+
 void WizardDriver::StartOnGoals(ProductionWizard& wizard)
 {
     auto* start = dynamic_cast<ProductionPage34014*>(wizard.ActivePage());

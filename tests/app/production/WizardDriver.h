@@ -74,6 +74,11 @@ public:
     static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension = {});
     // Every file under folder, by its path relative to it, sorted.
     static std::vector<std::string> FilesUnder(const std::filesystem::path& folder);
+    // The page listed (in any order) exactly the files under folder, which are files,
+    // and the older file there before was named in one of the questions asked.
+    static void ExpectListedAsWritten(std::vector<std::string> listed, const std::filesystem::path& folder,
+                                      const std::vector<std::string>& files, const std::vector<wxString>& questions,
+                                      const std::string& older);
     template <typename Control>
     Control* Find(wxWindow& page, int id)
     {
