@@ -7,6 +7,7 @@
 #include "document/output/OutputNaming.h"
 #include "document/output/ProductionEngine.h"
 #include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 
 bool IsSegmentOutsideRange(const ProductionSettings* settings, const ProductionRenderer& renderer, int index)
@@ -26,6 +27,11 @@ bool IsSegmentOutsideRange(const ProductionSettings* settings, const ProductionR
     return start >= time || end <= time;
 }
 
+bool SplitsPerChapter(const ProductionSettings* settings, const ProductionRenderer* renderer)
+{
+    return settings && PerItemNamesOn(*settings) && renderer && !renderer->GetChapters().empty();
+}
+
 void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settings, const ExportJob* job,
                           OutputFileSet* set)
 {
@@ -37,7 +43,7 @@ void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settin
 
     const ProductionRenderer* renderer = job ? job->GetRenderer() : nullptr;
     std::vector<wxString> names;
-    const bool perChapter = renderer && job->ProducesFilePerChapter() && !renderer->GetChapters().empty();
+    const bool perChapter = SplitsPerChapter(settings, renderer);
     if (perChapter) {
         int skipped = 0;
         const int count = static_cast<int>(renderer->GetChapters().size());
@@ -54,4 +60,5 @@ void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settin
     if (!perChapter)
         names.push_back(name);
     set->Init(name, folder, renderer ? renderer->GetMediaSource() : nullptr, settings, &names);
+    set->SetSplitPerChapter(perChapter);
 }

@@ -22,6 +22,7 @@ void OutputFileSet::Init(const wxString& outputName, const wxString& folder, con
     m_settings = settings;
     m_existingFound = false;
     m_ignoreSharedFiles = false;
+    m_splitPerChapter = false;
     if (settings && PerItemNamesOn(*settings) && itemNames && itemNames != &m_itemNames)
         m_itemNames = *itemNames;
 }

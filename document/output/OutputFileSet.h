@@ -25,6 +25,8 @@ public:
     void AddOutputFile(const wxString& name);
     // Existing shared support files do not count as existing (cleared by Init).
     void SetIgnoreSharedFiles(bool ignore) { m_ignoreSharedFiles = ignore; }
+    // The item names are the pieces of a production split per chapter (cleared by Init).
+    void SetSplitPerChapter(bool split) { m_splitPerChapter = split; }
 
     // 0 without settings; the item names in per-item mode; else 1.
     int GetCount() const;
@@ -56,7 +58,7 @@ private:
     void AddPlainOutputs(const wxString& prefix);
     void AddExtras(int item, const wxString& base, const wxString& prefix);
     void AddExtraFile(const wxString& prefix);
-    void AddPlayerPages(const wxString& stem);
+    void AddPlayerPages(const wxString& firstVideo, const wxString& title);
     void AddPageFiles(const wxString& title, const wxString& prefix);
     void AddTemplateFiles(const wxString& prefix);
     void AddIndexFiles(const wxString& prefix);
@@ -75,5 +77,6 @@ private:
     const ProductionSettings* m_settings = nullptr;
     bool m_existingFound = false;
     bool m_ignoreSharedFiles = false;
+    bool m_splitPerChapter = false;
     const MediaItemSource* m_mediaSource = nullptr;
 };

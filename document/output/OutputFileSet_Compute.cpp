@@ -79,6 +79,8 @@ void OutputFileSet::ComputeFiles()
         AddScreenCodecOutputs(prefix);
     else
         AddPlainOutputs(prefix);
+    if (WritesDescription(m_settings))
+        Add(prefix + kDescriptionFileName);
 
     if (listing) {
         AddPageFiles(title, prefix);
@@ -92,39 +94,34 @@ void OutputFileSet::ComputeFiles()
 void OutputFileSet::AddPlayerOutputs(const wxString& prefix)
 {
     const ProductionSettings& settings = *m_settings;
+    wxString firstVideo;
     for (int item = 0; item < GetCount(); ++item) {
         const wxString itemName = GetOutputName(item);
         wxString name = itemName;
         SetOutputExtension(name, OutputTypeOf(settings), true);
         name = prefix + name;
         Add(name);
+        if (item == 0)
+            firstVideo = name;
         if (CompanionVideoOn(settings))
             Add(prefix + MakeCompanionVideoName(name, m_settings, true));
         AddExtras(item, itemName, prefix);
-        if (!SinglePageOn(settings))
-            AddPlayerPages(StripFileExtension(name));
     }
     AddExtraFile(prefix);
-    if (SinglePageOn(settings))
-        AddPlayerPages(StripFileExtension(GetFileNameOfPath(m_outputName)));
+    wxString title;
+    SplitOutputPath(m_outputName, &title, nullptr, m_settings);
+    AddPlayerPages(firstVideo, prefix + title);
 }
 
-void OutputFileSet::AddPlayerPages(const wxString& stem)
+// The pages are named by the rules the production writes them by, so that an older
+// page of the same name is asked about before it is replaced.
+void OutputFileSet::AddPlayerPages(const wxString& firstVideo, const wxString& title)
 {
     const ProductionSettings& settings = *m_settings;
-    if (PageStyle(settings) == 2) {
-        Add(stem + kPageSuffixB);
-        Add(stem + kPageSuffixA);
-        if (ExtraPageOn(settings))
-            Add(stem + kPageSuffixC);
-        return;
-    }
-    if (!PlayerPageOn(settings))
-        return;
-    if (!(OutputTypeOf(settings) == OutputType::Player && !PerItemNamesOn(settings)))
-        Add(stem + kPageSuffixA);
-    if (SecondPageOn(settings))
-        Add(stem + kPageSuffixB);
+    if (WritesPlayerPage(settings) && !firstVideo.empty())
+        Add(PlayerPagePath(firstVideo));
+    if (WritesListingPage(m_settings, m_splitPerChapter))
+        Add(ListingPageName(title));
 }
 
 void OutputFileSet::AddScreenCodecOutputs(const wxString& prefix)

@@ -145,6 +145,34 @@ void DescribeOutputTarget(wxString* out, const wxString* suppliedText, const wxS
     *out = prefix + title + kPageSuffixC;
 }
 
+wxString PlayerPagePath(const wxString& videoPath)
+{
+    return SetFileExtension(videoPath, kPageExtension);
+}
+
+bool WritesPlayerPage(const ProductionSettings& settings)
+{
+    // The package stream (the second page switch of a player output) carries its page.
+    return IsPlayerOutputType(OutputTypeOf(settings)) && !SecondPageOn(settings);
+}
+
+bool WritesDescription(const ProductionSettings* settings)
+{
+    return settings && SubFolderSwitchOn(*settings) &&
+           (IsPlayerOutputType(OutputTypeOf(*settings)) || UsesOutputSubfolder(settings));
+}
+
+bool WritesListingPage(const ProductionSettings* settings, bool splitPerChapter)
+{
+    return WritesDescription(settings) && IsPlayerOutputType(OutputTypeOf(*settings)) && PageStyle(*settings) == 2 &&
+           (!splitPerChapter || settings->outputList.chapterOption1522 != 0);
+}
+
+wxString ListingPageName(const wxString& title)
+{
+    return title + kPageSuffixA;
+}
+
 wxString CanonicalizeUrl(const wxString& text)
 {
     static const char* kHex = "0123456789ABCDEF";

@@ -26,6 +26,21 @@ wxString MakeNumberedName(const wxString& path, int number, bool beforeExtension
 // name with the page extension; a player output with a player page takes the
 // extension of the page template instead, when its template folder has one.
 wxString MakePageFileName(const wxString& name, const ProductionSettings* settings);
+// The page a player output is played in: beside its (first) video, named after it
+// with the page extension.
+wxString PlayerPagePath(const wxString& videoPath);
+// A player output written as plain files, not packed into one stream, comes with
+// that page.
+bool WritesPlayerPage(const ProductionSettings& settings);
+// Player outputs and outputs in a sub-folder of their own ship with a description
+// file beside them while the sub-folder switch is on.
+bool WritesDescription(const ProductionSettings* settings);
+// A player output of page style 2 also gets a page that lists its pages, written
+// with the description: not for a production split per chapter, unless its chapters
+// stay in one description (the segment chapters switch).
+bool WritesListingPage(const ProductionSettings* settings, bool splitPerChapter);
+// That page's name for an output title.
+wxString ListingPageName(const wxString& title);
 // The folder of the player templates; for a player output with a player page, the
 // sub-folder of the template variant its listing options choose.
 wxString GetPlayerTemplatePath(const ProductionSettings* settings);

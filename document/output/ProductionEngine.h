@@ -60,8 +60,6 @@ public:
     virtual ~ExportJob() = default;
     // The renderer, or null.
     virtual const ProductionRenderer* GetRenderer() const = 0;
-    // True when every chapter starts an output file of its own.
-    virtual bool ProducesFilePerChapter() const = 0;
     // The frame size of the production.
     virtual void GetFrameSize(int* width, int* height) const = 0;
     // Frames per second of the timeline being produced.

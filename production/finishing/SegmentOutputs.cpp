@@ -5,12 +5,11 @@
 #include "platform/files/PathHelpers.h"
 #include "production/session/ProductionExportJob.h"
 #include "production/session/ProductionSession.h"
-#include "production/session/SessionRoles.h"
 
 bool IsPerSegmentProduction(const ProductionSession& session)
 {
     const ProductionRenderer* renderer = session.exportJob ? session.exportJob->GetRenderer() : nullptr;
-    return session.settings && FilePerSegmentOn(*session.settings) && renderer && !renderer->GetChapters().empty();
+    return SplitsPerChapter(session.settings, renderer);
 }
 
 std::vector<SegmentOutput> CollectSegmentOutputs(const ProductionSession& session)

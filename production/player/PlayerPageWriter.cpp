@@ -2,6 +2,7 @@
 
 #include "document/output/FileNameText.h"
 #include "document/markup/MarkupFiles.h"
+#include "document/output/OutputNaming.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
@@ -282,11 +283,6 @@ wxString PlayerAreaStyle(const PixelRect& rect)
 {
     return wxString::Format("left:%dpx;top:%dpx;width:%dpx;height:%dpx", rect.x, rect.y, rect.width,
                             rect.height);
-}
-
-wxString PlayerPagePath(const wxString& videoPath)
-{
-    return SetFileExtension(videoPath, "html");
 }
 
 wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSettings& settings)

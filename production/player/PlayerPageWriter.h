@@ -36,5 +36,3 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
 bool WritePlayerPage(const PlayerPageContent& content, const ProductionSettings& settings);
 // The style that places an area of the player, for this page and the player's preview.
 wxString PlayerAreaStyle(const PixelRect& rect);
-// The page's path for a video: its folder and title with the extension "html".
-wxString PlayerPagePath(const wxString& videoPath);

@@ -53,9 +53,6 @@ public:
     // ----- State the session reads and writes -----
     std::atomic<bool> failed{false};
     bool multipleOutputs = false;
-    // The wizard's pages chose a video per chapter: the files named before the run
-    // are the numbered ones the run will write.
-    bool filePerChapterChosen = false;
     int outputParameter = 0;
     bool sizeFromSources = false;
     bool sizeFromRecord = false;
@@ -94,7 +91,6 @@ public:
 
     // ----- ExportJob (settings side) -----
     const ProductionRenderer* GetRenderer() const override;
-    bool ProducesFilePerChapter() const override { return multipleOutputs || filePerChapterChosen; }
     void GetFrameSize(int* width, int* height) const override;
     double GetFrameRate() const override;
     double GetRendererFrameRate() const override { return GetFrameRate(); }

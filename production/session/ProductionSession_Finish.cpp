@@ -115,7 +115,7 @@ void ProductionSession::WriteDescriptions()
 {
     // Player outputs and outputs in a sub-folder of their own ship with a description;
     // other productions write none beside the user's files.
-    if (!SubFolderSwitchOn(*settings) || !(IsPlayerOutputType(OutputTypeOf(*settings)) || UsesOutputSubfolder(settings)))
+    if (!WritesDescription(settings))
         return;
     ProductionDescription description(*this);
     MarkupDocument document;
@@ -134,19 +134,18 @@ void ProductionSession::WriteDescriptions()
     }
     request.outputPath = outputPath;
     description.Write(&document, request);
-    WriteListingPage(document, outputPath);
+    if (WritesListingPage(settings, !segments.empty()))
+        WriteListingPage(document, outputPath);
 }
 
 void ProductionSession::WriteListingPage(const MarkupDocument& description, const wxString& path)
 {
-    if (!IsPlayerOutputType(OutputTypeOf(*settings)) || PageStyle(*settings) != 2)
-        return;
     wxString folder, title, prefix;
     SplitFolderAndName(path, &folder, nullptr);
     SplitOutputPath(path, &title, &prefix, settings);
-    const wxString base = NormalizePath(WithTrailingSeparator(folder)) + subfolderName + title;
-    const wxString playerPage = base + OutputNames::kPageSuffixA;
-    const wxString configPage = base + OutputNames::kPageSuffixB;
+    const wxString pageFolder = NormalizePath(WithTrailingSeparator(folder)) + subfolderName;
+    const wxString playerPage = pageFolder + ListingPageName(title);
+    const wxString configPage = pageFolder + title + OutputNames::kPageSuffixB;
     const wxString page = DescriptionTransform::ListingPage(description, outputFolder + subfolderName + kOutputListFileName,
                                                             GetPlayerTemplatePath(settings), GetPlayerTemplateFolder());
     wxString target;

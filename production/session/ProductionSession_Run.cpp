@@ -421,7 +421,7 @@ int ProductionSession::Run(bool noDialog)
     // The player outputs without the package stream write their player page now, with
     // or without annotations (the looks page of a player without them shapes it too);
     // the page goes with the run's other outputs when it is discarded.
-    if (IsPlayerOutputType(type) && !PackageStreamOn(*settings)) {
+    if (WritesPlayerPage(*settings)) {
         const wxString& video = lists.main.targets.front();
         int width = 0, height = 0;
         exportJob->GetFrameSize(&width, &height);

@@ -11,7 +11,7 @@ inline bool ProduceAudioOn(const ProductionSettings& s) { return s.output.format
 inline bool OwnOutputFolderOn(const ProductionSettings& s) { return SecondListingOn(s); }
 // One output file per chapter of the renderer: the chapter page's "a video per chapter".
 // Without it a production is one file, whose table of contents seeks within it.
-// The output file set names the files by the same switch (PerItemNamesOn).
+// The production and its file list split by it alike (SplitsPerChapter).
 inline bool FilePerSegmentOn(const ProductionSettings& s) { return PerItemNamesOn(s); }
 inline bool SegmentChaptersOn(const ProductionSettings& s) { return s.outputList.chapterOption1522 != 0; }
 inline void SetFilePerSegment(ProductionSettings& s, bool on) { s.outputList.companionConfirmed = on ? 1 : 0; }

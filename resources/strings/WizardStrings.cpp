@@ -311,7 +311,7 @@ std::span<const StringEntry> WizardStrings()
         {28304, "Make a &listing of the outputs"},
         {28305, "Production &information..."},
         {28306, "&Description options..."},
-        {28307, "One output per timeline item"},
+        {28307, "A table of contents"},
         {28308, "Chapters from the markers"},
         {28309, "Chapters from the captions"},
         {28310, "Pictures (*.png;*.jpg;*.jpeg;*.bmp;*.gif)|*.png;*.jpg;*.jpeg;*.bmp;*.gif|All files (*)|*"},

@@ -9,7 +9,6 @@
 class FakeExportJob : public ExportJob {
 public:
     const ProductionRenderer* GetRenderer() const override { return renderer; }
-    bool ProducesFilePerChapter() const override { return perChapter; }
     void GetFrameSize(int* width, int* height) const override
     {
         *width = frameWidth;
@@ -26,7 +25,6 @@ public:
     void Configure(const ExportJobConfiguration& configuration) override { configured = configuration; }
 
     const ProductionRenderer* renderer = nullptr;
-    bool perChapter = false;
     int frameWidth = 0;
     int frameHeight = 0;
     double frameRate = 25.0;

@@ -50,13 +50,13 @@ TEST_F(OutputFileSetTest, MainFilesOfEveryOutputType)
         {11, 0, 2, {"movie.mp3"}},
         {12, 0, 2, {"movie.mp4"}},
         {13, 0, 2, {"movie.mp3"}},
-        // Player outputs: page style 2 writes its three pages.
-        {8, 0, 2, {"movie.swf", "movie_config.xml", "movie_player.html", "movie_extra.html"}},
-        {9, 0, 2, {"movie.flv", "movie_config.xml", "movie_player.html", "movie_extra.html"}},
-        {14, 0, 2, {"movie.mp4", "movie_config.xml", "movie_player.html", "movie_extra.html"}},
-        // Other page styles: the player page, except for type 8 outside per-item mode.
-        {8, 0, 0, {"movie.swf"}},
-        {9, 0, 0, {"movie.flv", "movie_player.html"}},
+        // Player outputs: the page they are played in, named after the video, the
+        // description and, for page style 2, the page that lists the pages.
+        {8, 0, 2, {"movie.swf", "movie.html", "movie_player.html", "description.xml"}},
+        {9, 0, 2, {"movie.flv", "movie.html", "movie_player.html", "description.xml"}},
+        {14, 0, 2, {"movie.mp4", "movie.html", "movie_player.html", "description.xml"}},
+        {8, 0, 0, {"movie.swf", "movie.html", "description.xml"}},
+        {9, 0, 0, {"movie.flv", "movie.html", "description.xml"}},
     };
     for (const TypeCase& c : cases) {
         m_settings.output.format.outputType = c.type;
@@ -95,18 +95,18 @@ TEST_F(OutputFileSetTest, PlayerOutputWithCompanionVideoAndSkin)
     m_settings.playerPage.pageStyle = 0;
     m_settings.general.runSecondAddIn = 1; // add-in files listed
     m_settings.playerPage.playerPictureFile = "/skins/dark skin.png";
-    EXPECT_EQ(Compute("/out/show"), (Names{"show.flv", "show_video.flv", "show_player.html", "dark_skin.png"}));
+    EXPECT_EQ(Compute("/out/show"), (Names{"show.flv", "show_video.flv", "show.html", "description.xml", "dark_skin.png"}));
 }
 
 TEST_F(OutputFileSetTest, ListingPageAndIndexFiles)
 {
     m_settings.output.format.outputType = 7;
     m_settings.outputList.outputListOption1487 = 1; // listing; the sub-folder switch is on by default
-    EXPECT_EQ(Compute(), (Names{"movie_files/movie.mov", "movie.html", "movie_files/movie_data.xml",
+    EXPECT_EQ(Compute(), (Names{"movie_files/movie.mov", "movie_files/description.xml", "movie.html", "movie_files/movie_data.xml",
                                 "movie_files/movie_list.js"}));
 
     m_settings.outputList.outputInOwnFolder = 1; // second listing switch, listing kind 2
-    EXPECT_EQ(Compute(), (Names{"movie_list.xml", "movie_files/movie.mov", "movie.html", "movie_files/movie_data.xml",
+    EXPECT_EQ(Compute(), (Names{"movie_list.xml", "movie_files/movie.mov", "movie_files/description.xml", "movie.html", "movie_files/movie_data.xml",
                                 "movie_files/movie_list.js", "index.html", "movie_files/contents.xml",
                                 "movie_files/index.css", "movie_files/index.js", "movie_files/index-background.png",
                                 "movie_files/index-logo.png"}));
@@ -260,7 +260,6 @@ TEST_F(OutputFileSetTest, ChaptersStartNumberedPieces)
     ChapterRenderer renderer;
     FakeExportJob job;
     job.renderer = &renderer;
-    job.perChapter = true;
     struct Case {
         int64_t start;
         int64_t end;
@@ -289,11 +288,16 @@ TEST_F(OutputFileSetTest, ChaptersStartNumberedPieces)
     PrepareOutputFileSet("/out/movie.avi", &m_settings, &job, &set);
     set.ComputeFiles();
     EXPECT_EQ(set.Files(), (Names{"movie_0.mov", "movie_1.mov"}));
-    // Unsplit, the one output is still listed.
-    job.perChapter = false;
+    // Without a video per chapter, or without chapters, the one output is listed.
+    m_settings.outputList.companionConfirmed = 0;
     OutputFileSet whole;
     PrepareOutputFileSet("/out/movie.avi", &m_settings, &job, &whole);
     whole.ComputeFiles();
+    EXPECT_EQ(whole.Files(), Names{"movie.mov"});
+    m_settings.outputList.companionConfirmed = 1;
+    job.renderer = nullptr;
+    PrepareOutputFileSet("/out/movie.avi", &m_settings, &job, &whole);
+    whole.RecomputeFiles();
     EXPECT_EQ(whole.Files(), Names{"movie.mov"});
 }
 

@@ -192,7 +192,7 @@ TEST(Finishing, CompressionAndPackageReports)
         f.session->Finish();
         // Only a first page: the breakdown ends after it.
         EXPECT_EQ(f.session->resultReport.utf8_string(),
-                  FileSetHead(f, {"out.flv", "out_config.xml", "out_player.html", "out_extra.html"}) +
+                  FileSetHead(f, {"out.flv", "out.html", "out_player.html", "description.xml"}) +
                       "Duration: 0:00:01\nSize: 4.88 KB in total; 3.90 KB movie; 1000 bytes first page;\n"
                       "Output size: 640 x 480\nPlayer size: 640 x 480\n" +
                       DefaultTail(false));

@@ -53,7 +53,6 @@ struct SegmentedProduction : OneClipProject {
     std::vector<std::string> ExpectedNames()
     {
         OutputFileSet set;
-        job.multipleOutputs = true; // as the wizard's job of a per-segment production
         PrepareOutputFileSet(output, &settings, &job, &set);
         std::vector<std::string> names;
         for (int i = 0; i < set.GetCount(); ++i)

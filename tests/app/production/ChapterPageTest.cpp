@@ -404,15 +404,16 @@ TEST_F(ChapterPageTest, TheStartMarkerOpensThePlayersTableAndKeepsItsName)
 
 // A project with two chapter markers produced along the output type road: the chapter
 // page shows before the output file page, its "A video per chapter" makes one numbered
-// video per chapter, and the output file page lists exactly the videos the production
-// writes, so that an older file of that name is asked about before it is replaced.
-// Left unticked, the project is one video.
+// video per chapter, and the output file page lists exactly the files the production
+// writes (a player's page and description too), so that an older file of one of those
+// names is asked about before it is replaced. Left unticked, the project is one video.
 struct ChapterSplitCase {
     const char* name;
     int typeRadio;
     bool player; // a packaged player with a chapter list
     bool videoPerChapter;
-    const char* extension;
+    std::vector<std::string> files; // every file written, sorted
+    std::string older;              // of those, the one that is there before
     std::vector<std::string> videos;
     std::vector<double> seconds;
 };
@@ -431,8 +432,7 @@ TEST_P(ChapterSplitTest, TheOutputPageListsTheVideosTheProductionWrites)
     AddMarkersToFirstClip(frame, {{"Intro", kSecond * 4 / 10}, {"Outro", kSecond * 7 / 10}});
     const std::filesystem::path out = m_dir.Path() / "out";
     std::filesystem::create_directories(out);
-    const std::string stale = c.videos.back();
-    std::ofstream(out / stale) << "an older file";
+    std::ofstream(out / c.older) << "an older file";
 
     std::vector<std::string> listed;
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
@@ -460,38 +460,30 @@ TEST_P(ChapterSplitTest, TheOutputPageListsTheVideosTheProductionWrites)
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
         auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());
         m_driver.NameOutput(output, "film", PathText(out));
-        listed = WizardDriver::ListedFiles(output, c.extension);
+        listed = WizardDriver::ListedFiles(output);
         m_prompt.QueueAnswer(AnswerYes);
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal()) << "Finish produced and closed the wizard";
     }));
-    EXPECT_EQ(listed, c.videos) << "the output file page's list";
-
-    std::vector<std::string> written;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        if (entry.path().extension() == c.extension)
-            written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
-    EXPECT_EQ(written, c.videos) << "the videos produced";
-    const std::vector<wxString> questions = m_prompt.QuestionTexts();
-    EXPECT_TRUE(std::any_of(questions.begin(), questions.end(),
-                            [&](const wxString& q) { return q.Contains(wxString::FromUTF8(stale)); }))
-        << "the older " << stale << " is asked about before it is replaced";
-    for (size_t i = 0; i < written.size() && i < c.seconds.size(); ++i) {
-        const ProducedFileFacts facts = ReadProducedFileFacts(out / written[i]);
-        ASSERT_TRUE(facts.opened) << written[i];
-        EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, c.seconds[i], 0.05) << written[i];
+    WizardDriver::ExpectListedAsWritten(listed, out, c.files, m_prompt.QuestionTexts(), c.older);
+    for (size_t i = 0; i < c.videos.size() && i < c.seconds.size(); ++i) {
+        const ProducedFileFacts facts = ReadProducedFileFacts(out / c.videos[i]);
+        ASSERT_TRUE(facts.opened) << c.videos[i];
+        EXPECT_NEAR(static_cast<double>(facts.duration) / kSecond, c.seconds[i], 0.05) << c.videos[i];
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     CustomRoad, ChapterSplitTest,
     ::testing::Values(
-        ChapterSplitCase{"PlayerVideoPerChapter", IDC_TYPE_PLAYER_MPEG4, true, true, ".mp4",
+        // The player's one page lies beside its first video.
+        ChapterSplitCase{"PlayerVideoPerChapter", IDC_TYPE_PLAYER_MPEG4, true, true,
+                         {"description.xml", "film_0.html", "film_0.mp4", "film_1.mp4", "film_2.mp4"}, "film_0.html",
                          {"film_0.mp4", "film_1.mp4", "film_2.mp4"}, {0.4, 0.3, 0.3}},
-        ChapterSplitCase{"PlayerOneVideo", IDC_TYPE_PLAYER_MPEG4, true, false, ".mp4", {"film.mp4"}, {1.0}},
-        ChapterSplitCase{"AviVideoPerChapter", IDC_TYPE_AVI, false, true, ".avi",
-                         {"film_0.avi", "film_1.avi", "film_2.avi"}, {0.4, 0.3, 0.3}}),
+        ChapterSplitCase{"PlayerOneVideo", IDC_TYPE_PLAYER_MPEG4, true, false,
+                         {"description.xml", "film.html", "film.mp4"}, "film.html", {"film.mp4"}, {1.0}},
+        ChapterSplitCase{"AviVideoPerChapter", IDC_TYPE_AVI, false, true, {"film_0.avi", "film_1.avi", "film_2.avi"},
+                         "film_2.avi", {"film_0.avi", "film_1.avi", "film_2.avi"}, {0.4, 0.3, 0.3}}),
     [](const ::testing::TestParamInfo<ChapterSplitCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -453,6 +453,61 @@ TEST_F(GoalRoadWizardTest, APresetsProductionEndsOnTheProductionCompletePage)
     ExpectOutputFolderOpened();
 }
 
+// A preset goes from the start page straight to the output location, past the pages
+// that choose a video per chapter or a player's pages: the location page still lists
+// exactly the files the production writes for what the preset asks, and an older file
+// of one of those names is asked about before it is replaced.
+struct PresetFilesCase {
+    const char* name;
+    const char* preset;
+    bool videoPerChapter;
+    std::vector<std::string> files; // every file written, sorted
+    std::string older;              // of those, the one that is there before
+};
+
+void PrintTo(const PresetFilesCase& c, std::ostream* os) { *os << c.name; }
+
+class PresetFilesTest : public GoalRoadWizardTest, public ::testing::WithParamInterface<PresetFilesCase> {};
+
+TEST_P(PresetFilesTest, TheLocationPageListsTheFilesThePresetWrites)
+{
+    const PresetFilesCase& c = GetParam();
+    MainFrame& frame = ShownFrameWithClip();
+    AddMarkersToFirstClip(frame, {{"Intro", kSecond * 4 / 10}, {"Outro", kSecond * 7 / 10}});
+    std::filesystem::create_directories(m_out);
+    std::ofstream(m_out / c.older) << "an older file";
+    std::vector<std::string> listed;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ASSERT_TRUE(wizard.presetList);
+        const int row = wizard.presetList->FindIndexByName(c.preset);
+        ASSERT_GE(row, 0) << c.preset;
+        // As the preset wizard's chapter page leaves it.
+        wizard.presetList->GetAt(row)->Settings().outputList.companionConfirmed = c.videoPerChapter ? 1 : 0;
+        m_driver.StartFromRow(wizard, row);
+        ExpectPage(wizard, WizardPage::GoalLocation);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.NameOutput(location, "preset", wxString::FromUTF8(m_out.string()));
+        listed = WizardDriver::ListedFiles(location);
+        m_prompt.QueueAnswer(AnswerYes);
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        m_driver.ClickFinish(wizard);
+        ExpectPage(wizard, WizardPage::Results);
+        m_driver.ClickFinish(wizard);
+        EXPECT_FALSE(wizard.IsModal());
+    }));
+    WizardDriver::ExpectListedAsWritten(listed, m_out, c.files, m_prompt.QuestionTexts(), c.older);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PresetRoad, PresetFilesTest,
+    ::testing::Values(PresetFilesCase{"VideoPerChapter", "Full quality", true,
+                                      {"preset_0.avi", "preset_1.avi", "preset_2.avi"}, "preset_1.avi"},
+                      PresetFilesCase{"PlayerWithItsPages", "Web page", false,
+                                      {"description.xml", "preset.flv", "preset.html", "preset_player.html"},
+                                      "preset.html"}),
+    [](const ::testing::TestParamInfo<PresetFilesCase>& info) { return std::string(info.param.name); });
+
 // Every goal page at the sheet's first size and at the smallest it allows.
 TEST_F(GoalRoadWizardTest, EveryGoalPageFitsAtTheDefaultAndTheSmallestSize)
 {

@@ -21,6 +21,7 @@
 #include "ui/wizards/presets/PresetManagerDialog.h"
 #include "ui/wizards/player/ProductionPage1940.h"
 #include "ui/wizards/presets/PresetWizardPage434.h"
+#include "ui/wizards/productionwizard/ProductionPage1474.h"
 #include "ui/wizards/core/PresetWizardIds.h"
 #include "ui/wizards/core/ProductionWizardIds.h"
 
@@ -67,6 +68,32 @@ protected:
         ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::AudioOnly);
         m_driver.ClickFinish(wizard);
         EXPECT_FALSE(wizard.IsModal());
+    }
+    // On the preset wizard's first page: the name and the type, then Next up to page.
+    void StartPresetOf(ProductionWizard& wizard, const char* name, int typeRadio, int page)
+    {
+        auto* first = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
+        ASSERT_TRUE(first);
+        m_driver.Type(first->NameField(), name);
+        m_driver.Click(first->TypeRadio(typeRadio));
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != page; ++step)
+            m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), page);
+    }
+    // The wizard at its first size and at its smallest: nothing clipped, and a picture
+    // of each (name, and name with "-smallest").
+    static void LookAtBothSizes(ProductionWizard& wizard, const wxString& name)
+    {
+        for (const bool small : {false, true}) {
+            const wxSize size = wizard.GetSize();
+            if (small)
+                wizard.SetSize(wizard.GetMinSize());
+            PumpFor(std::chrono::milliseconds(300));
+            const wxString shown = small ? name + "-smallest" : name;
+            ExpectNothingClippedOrOverlapping(wizard, shown);
+            SaveWindowPicture(wizard, shown);
+            wizard.SetSize(size);
+        }
     }
     MainFrame& ShownEmptyFrame()
     {
@@ -156,20 +183,47 @@ TEST_F(PresetManagerTest, CreateEditRenameAndDeleteAPreset)
     EXPECT_FALSE(Stored(presets, "Phone small"));
 }
 
+// A preset of a listed video offers a table of contents on its options page: only with
+// the listing, its chapter sources only with it, and it is kept with the preset.
+TEST_F(PresetManagerTest, AListedPresetOffersATableOfContents)
+{
+    MainFrame& frame = ShownEmptyFrame();
+    PresetList presets;
+    ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
+        WithPresetWizard(manager, IDC_PRESET_NEW, [&](ProductionWizard& wizard) {
+            StartPresetOf(wizard, "Listed", IDC_TYPE_AVI, WizardPage::Options);
+            auto* options = dynamic_cast<ProductionPage1474*>(wizard.ActivePage());
+            ASSERT_TRUE(options);
+            if (options->ListBox()->GetValue())
+                m_driver.Click(options->ListBox());
+            ASSERT_TRUE(options->ContentsBox()->IsShownOnScreen());
+            EXPECT_FALSE(options->ContentsBox()->IsEnabled()) << "no contents without the listing";
+            m_driver.Click(options->ListBox());
+            ASSERT_TRUE(options->ContentsBox()->IsEnabled());
+            EXPECT_FALSE(options->MarkerChaptersBox()->IsEnabled());
+            m_driver.Click(options->ContentsBox());
+            EXPECT_TRUE(options->MarkerChaptersBox()->IsEnabled()) << "the chapter sources follow the contents";
+            m_driver.Click(options->MarkerChaptersBox());
+            LookAtBothSizes(wizard, "preset-options-contents");
+            m_driver.ClickFinish(wizard);
+            EXPECT_FALSE(wizard.IsModal());
+        });
+    }));
+    PresetEntry* kept = Stored(presets, "Listed");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Settings().outputList.companionRequested, 1);
+    EXPECT_EQ(kept->Settings().outputList.chapterOption1521, 1);
+}
+
 TEST_F(PresetManagerTest, APlayerPresetTakesATypedSizeAndRefusesOneThePlayerCannotShow)
 {
     MainFrame& frame = ShownEmptyFrame();
     PresetList presets;
     ASSERT_TRUE(WithManager(frame, [&](PresetManagerDialog& manager) {
         WithPresetWizard(manager, IDC_PRESET_NEW, [&](ProductionWizard& wizard) {
-            auto* first = dynamic_cast<PresetWizardPage434*>(wizard.ActivePage());
-            ASSERT_TRUE(first);
-            m_driver.Type(first->NameField(), "Web player");
-            m_driver.Click(first->TypeRadio(IDC_TYPE_PLAYER_MPEG4));
-            for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::Player; ++step)
-                m_driver.ClickNext(wizard);
+            StartPresetOf(wizard, "Web player", IDC_TYPE_PLAYER_MPEG4, WizardPage::Player);
             auto* page = dynamic_cast<ProductionPage1940*>(wizard.ActivePage());
-            ASSERT_TRUE(page) << wizard.ActivePage()->TemplateId();
+            ASSERT_TRUE(page);
             PlayerSizeEditor* editor = page->SizeEditor();
             ASSERT_TRUE(editor->IsShownOnScreen()) << "without a project the size can be typed";
             const int chapters = page->TemplateList()->FindString("Video with a chapter list");
@@ -177,16 +231,7 @@ TEST_F(PresetManagerTest, APlayerPresetTakesATypedSizeAndRefusesOneThePlayerCann
             m_driver.Choose(page->TemplateList(), chapters);
             m_driver.Click(editor->TypedRadio());
             EXPECT_FALSE(page->SizeList()->IsEnabled()) << "the list is for the other choice";
-            for (const bool small : {false, true}) {
-                const wxSize size = wizard.GetSize();
-                if (small)
-                    wizard.SetSize(wizard.GetMinSize());
-                PumpFor(std::chrono::milliseconds(300));
-                const wxString name = small ? "player-page-typed-size-smallest" : "player-page-typed-size";
-                ExpectNothingClippedOrOverlapping(wizard, name);
-                SaveWindowPicture(wizard, name);
-                wizard.SetSize(size);
-            }
+            LookAtBothSizes(wizard, "player-page-typed-size");
 
             // Each typed value, taken with Enter: refused ones show the stored value again.
             using Field = PlayerSizeEditor::Field;

@@ -1,6 +1,10 @@
 #include "tests/app/production/WizardDriver.h"
 
+#include <algorithm>
+
 #include <wx/listbox.h>
+
+#include "document/output/OutputFileNames.h"
 
 #include "ui/wizards/productionwizard/ProductionPage244.h"
 #include "ui/wizards/productionwizard/ProductionPage34014.h"
@@ -165,11 +169,36 @@ std::vector<std::string> WizardDriver::ListedFiles(const ProductionPage244& page
 {
     std::vector<std::string> files;
     for (const wxString& line : wxSplit(page.FileList()->GetValue(), '\n')) {
+        // The file lines are indented under the list's headings.
+        if (!line.StartsWith(OutputNames::kReportLinePrefix))
+            continue;
         const wxString name = line.Strip(wxString::both);
         if (name.EndsWith(extension))
             files.push_back(name.utf8_string());
     }
     return files;
+}
+
+std::vector<std::string> WizardDriver::FilesUnder(const std::filesystem::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back(entry.path().lexically_relative(folder).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void WizardDriver::ExpectListedAsWritten(std::vector<std::string> listed, const std::filesystem::path& folder,
+                                         const std::vector<std::string>& files, const std::vector<wxString>& questions,
+                                         const std::string& older)
+{
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, files) << "the page's list of outputs";
+    EXPECT_EQ(FilesUnder(folder), files) << "the files produced";
+    EXPECT_TRUE(std::any_of(questions.begin(), questions.end(),
+                            [&](const wxString& q) { return q.Contains(wxString::FromUTF8(older)); }))
+        << "the older " << older << " is asked about before it is replaced";
 }
 
 void WizardDriver::StartOnGoals(ProductionWizard& wizard)

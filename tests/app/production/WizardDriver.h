@@ -3,6 +3,7 @@
 // menu with the keyboard, and clicks, types and chooses in its pages and the dialogs
 // they open with the real mouse and keys.
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,8 +72,16 @@ public:
     // The output file page's box that asks for the results page after the production,
     // clicked to on or off.
     void AskForResultsPage(ProductionPage244& page, bool ask);
-    // The files of the page's list of outputs whose names end with extension, in order.
-    static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension);
+    // The files of the page's list of outputs whose names end with extension (any
+    // name for an empty one), in order.
+    static std::vector<std::string> ListedFiles(const ProductionPage244& page, const wxString& extension = {});
+    // Every file under folder, by its path relative to it, sorted.
+    static std::vector<std::string> FilesUnder(const std::filesystem::path& folder);
+    // The page listed (in any order) exactly the files under folder, which are files,
+    // and the older file there before was named in one of the questions asked.
+    static void ExpectListedAsWritten(std::vector<std::string> listed, const std::filesystem::path& folder,
+                                      const std::vector<std::string>& files, const std::vector<wxString>& questions,
+                                      const std::string& older);
     template <typename Control>
     Control* Find(wxWindow& page, int id)
     {

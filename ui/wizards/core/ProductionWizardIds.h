@@ -403,7 +403,9 @@ inline constexpr int OptionsExtended = 28303;
 inline constexpr int OptionsList = 28304;
 inline constexpr int OptionsInfo = 28305;
 inline constexpr int OptionsDescription = 28306;
-inline constexpr int OptionsCompanion = 28307;
+// The table of contents of the chapters (the companion-requested switch); the chapter
+// page's own box makes a video per chapter.
+inline constexpr int TableOfContents = 28307;
 inline constexpr int OptionsChapters1521 = 28308;
 inline constexpr int OptionsChapters1522 = 28309;
 inline constexpr int OptionsPictureUnreadable = 26124;

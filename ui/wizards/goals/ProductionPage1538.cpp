@@ -25,6 +25,15 @@ void ProductionPage1538::OnSetActive()
     Sheet().SetWizardButtons(WizardBackNext);
 }
 
+void ProductionPage1538::PrepareChapters()
+{
+    // The goal road has built them on its chapter page, when it has one; a preset that
+    // asks for a table of contents or a video per chapter gets them here.
+    const OutputListSettings& list = Settings().outputList;
+    if (Wizard().presetInUse && (list.companionRequested || list.companionConfirmed))
+        ProductionPage244::PrepareChapters();
+}
+
 int ProductionPage1538::OnWizardNext()
 {
     const std::optional<wxString> path = PrepareOutput();

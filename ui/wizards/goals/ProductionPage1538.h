@@ -13,4 +13,7 @@ public:
     int OnWizardNext() override;
     int OnWizardBack() override;
     FinishAnswer OnWizardFinish() override { return FinishAnswer::Stay; }
+
+protected:
+    void PrepareChapters() override;
 };

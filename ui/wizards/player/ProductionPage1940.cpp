@@ -424,8 +424,6 @@ bool ProductionPage1940::Commit()
         return true;
     CommitPlayerChoice(Settings(), *row, m_template);
     StartMarker::PrepareChapters(Wizard());
-    if (ProductionExportJob* job = Wizard().exportJob)
-        job->filePerChapterChosen = Settings().outputList.companionConfirmed != 0;
     return true;
 }
 

@@ -87,7 +87,7 @@ void CheckTreePage::CreateControls()
     top->Add(listRow, 1, wxEXPAND | wxBOTTOM, FromDIP(6));
 
     m_confirmed = new wxCheckBox(this, IDC_CHAPTER_CONFIRMED, LoadResourceString(kConfirmedLabel));
-    m_requested = new wxCheckBox(this, IDC_CHAPTER_REQUESTED, LoadResourceString(WizardText::OptionsCompanion));
+    m_requested = new wxCheckBox(this, IDC_CHAPTER_REQUESTED, LoadResourceString(WizardText::TableOfContents));
     m_option1521 = new wxCheckBox(this, IDC_CHAPTER_OPTION1521, LoadResourceString(WizardText::OptionsChapters1521));
     m_option1522 = new wxCheckBox(this, IDC_CHAPTER_OPTION1522, LoadResourceString(WizardText::OptionsChapters1522));
     // Two columns keep the page short enough for the sheet's smallest size.
@@ -408,8 +408,6 @@ bool CheckTreePage::Commit()
     list.chapterOption1522 = m_option1522->GetValue() ? 1 : 0;
     if (m_confirmed->IsShown())
         list.companionConfirmed = m_confirmed->GetValue() ? 1 : 0;
-    if (ProductionExportJob* job = Wizard().exportJob)
-        job->filePerChapterChosen = list.companionConfirmed != 0;
     return true;
 }
 

@@ -43,7 +43,7 @@ void ProductionPage1474::CreateControls()
     m_ownFolder = new wxCheckBox(box, IDC_OPTIONS_OWN_FOLDER, LoadResourceString(WizardText::OptionsOwnFolder));
     m_extended = new wxButton(box, IDC_OPTIONS_EXTENDED, LoadResourceString(WizardText::OptionsExtended));
     m_extendedText = new wxStaticText(box, IDC_OPTIONS_EXTENDED_TEXT, wxString());
-    m_companion = new wxCheckBox(box, IDC_OPTIONS_COMPANION, LoadResourceString(WizardText::OptionsCompanion));
+    m_companion = new wxCheckBox(box, IDC_OPTIONS_COMPANION, LoadResourceString(WizardText::TableOfContents));
     m_chapters1521 = new wxCheckBox(box, IDC_OPTIONS_CHAPTERS1521, LoadResourceString(WizardText::OptionsChapters1521));
     m_chapters1522 = new wxCheckBox(box, IDC_OPTIONS_CHAPTERS1522, LoadResourceString(WizardText::OptionsChapters1522));
     auto* grid = new wxFlexGridSizer(2, wxSize(12, 6));

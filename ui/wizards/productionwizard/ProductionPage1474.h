@@ -28,6 +28,9 @@ public:
     wxCheckBox* ListBox() const { return m_list; }
     wxCheckBox* OwnFolderBox() const { return m_ownFolder; }
     wxCheckBox* PictureBox() const { return m_picture; }
+    // The table of contents of a listed output and the source of its chapters.
+    wxCheckBox* ContentsBox() const { return m_companion; }
+    wxCheckBox* MarkerChaptersBox() const { return m_chapters1521; }
     wxButton* PictureOptionsButton() const { return m_pictureOptions; }
 
 protected:

@@ -121,8 +121,14 @@ void ProductionPage244::OnInitDialog()
     m_showReport->Show(Wizard().FindPageById(WizardPage::Results) != nullptr);
 }
 
+void ProductionPage244::PrepareChapters()
+{
+    StartMarker::PrepareChapters(Wizard());
+}
+
 void ProductionPage244::OnSetActive()
 {
+    PrepareChapters();
     ProductionSettings& settings = Settings();
     if (m_name->GetValue().empty())
         m_name->ChangeValue(LoadResourceString(WizardText::FileUntitled));

@@ -43,6 +43,9 @@ public:
 protected:
     void CreateControls() override;
     void OnInitDialog() override;
+    // Brings the renderer copy's chapters to what the production will split at and
+    // list, before the files are named here.
+    virtual void PrepareChapters();
 
 private:
     // The name with the output type's extension.
