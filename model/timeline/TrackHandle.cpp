@@ -34,7 +34,10 @@ ItemHandle TrackHandle::NthItem(int index) const
         return {};
     // Views ask from event handlers: an index outside the stream answers a cleared handle.
     try {
-        return {m_model, m_model->GetNthItemIdOfStream(m_stream, index), -1};
+        // With the item's lane, as the handle of an item just placed: a loaded project's
+        // sounds know their clips as the sounds placed by hand do.
+        const int id = m_model->GetNthItemIdOfStream(m_stream, index);
+        return ItemHandle(m_model, id, -1).FromItemId(id);
     } catch (const std::out_of_range&) {
         return {};
     }

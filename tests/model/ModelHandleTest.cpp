@@ -60,6 +60,7 @@ TEST(ModelHandleTest, BadIndexesAnswerNeutralValuesWithAModel)
     ItemOf(model, audio).lane = clip;
     const TrackHandle track(&model, StreamMainVideo);
     EXPECT_EQ(track.NthItem(0).GetId(), clip);
+    EXPECT_EQ(TrackHandle(&model, StreamMainAudio).NthItem(0).GetLane(), clip) << "a sound knows its clip";
     EXPECT_EQ(track.NthItem(5).GetModel(), nullptr);
     EXPECT_EQ(track.NthItem(-1).GetModel(), nullptr);
 

@@ -519,6 +519,9 @@ void TrackPaneBase::SyncElementsFrom(const TrackPaneBase& other)
             if (candidate->GetItemId() == linkedId)
                 linked = candidate.get();
         }
+        // A clip being dragged is out of the list; its sound follows it while it moves.
+        if (other.m_draggedElement != nullptr && other.m_draggedElement->GetItemId() == linkedId)
+            linked = other.m_draggedElement.get();
         if (linked == nullptr)
             continue;
         if (element->GetStart() != linked->GetStart() || element->GetEnd() != linked->GetEnd() ||
