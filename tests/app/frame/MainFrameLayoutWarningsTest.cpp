@@ -1,14 +1,16 @@
 // The main window's first layouts give every widget a sound size: GTK says nothing
-// while the window starts at the size of the first start or at 800 × 600, fills its
-// bars and settles. The display gets a window manager for the test, as the program's
+// while the window starts at the size of the first start or at 800 × 600, a menu
+// opens before its items came in, and the window fills its bars and settles. The display gets a window manager for the test, as the program's
 // first window is shown another way when one tells the size of its frame.
 #include <X11/Xlib.h>
 #include <glib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/process.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "tests/app/frame/MainFrameFixture.h"
@@ -88,8 +90,33 @@ private:
     long m_pid = 0;
 };
 
-class MainFrameLayoutWarningsTest : public MainFrameTestBase {};
+class MainFrameLayoutWarningsTest : public MainFrameTestBase {
+protected:
+    // Opens the File menu with a click on its title while the menus' items are still
+    // to come (clicked again while the menu did not open), moves down its items and
+    // closes it again.
+    static void OpenAMenuBeforeItsItems(MainFrame& frame)
+    {
+        wxUIActionSimulator input;
+        const wxRect bar = frame.GetMenuBar()->GetScreenRect();
+        for (int attempt = 0; attempt < 5 && !frame.IsDockedPieceBuilt(DockedPiece::MenuItems); ++attempt) {
+            frame.Raise();
+            input.MouseMove(bar.x + 15, bar.y + bar.height / 2);
+            PumpFor(100ms);
+            input.MouseClick();
+            PumpFor(300ms);
+        }
+        ASSERT_TRUE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
+        for (const int key : {WXK_DOWN, WXK_DOWN, WXK_ESCAPE}) {
+            input.Char(key);
+            PumpFor(100ms);
+        }
+    }
+};
 
+// The window as the program starts it, at the size of the first start and at
+// 800 × 600, with a menu opened before its items came in and then left to fill its
+// bars and settle.
 TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSize)
 {
     const WindowManager manager;
@@ -98,10 +125,15 @@ TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSi
     for (const wxSize size : {wxSize(), wxSize(800, 600)}) {
         SCOPED_TRACE(size.x ? "800 x 600" : "the size of the first start");
         const GtkWarnings warnings;
+        std::optional<IdleTurnsHeld> held(std::in_place);
         MainFrame& frame = StartFrame();
         if (size.x)
             frame.SetSize(size);
         ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        PumpFor(100ms);
+        ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
+        OpenAMenuBeforeItsItems(frame);
+        held.reset();
         ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
         PumpFor(500ms);
         EXPECT_TRUE(frame.GetMenuBar()->IsShownOnScreen());
