@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "document/markup/MarkupFiles.h"
 #include "document/settings/QuickTimeAtoms.h"
@@ -249,6 +251,28 @@ TEST_F(ProductionSettingsTest, ResetRecordStoresNoBlocksAndReadsBackDefaultAudio
     EXPECT_EQ(read.output.pcmFormat, DefaultPcmFormat());
     EXPECT_EQ(read.output.compressedFormat.size(), 30u);
     EXPECT_EQ(read.output.format.outputFolder, OutputSettings::DefaultOutputFolder());
+}
+
+TEST_F(ProductionSettingsTest, OutputsGoToTheDocumentsFolderTheUserNamedWhenTheRecordNamesNone)
+{
+    std::filesystem::create_directories(m_home / "Mes documents");
+    std::ofstream(m_home / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n";
+    const wxString expected = PathIn("Mes documents") + "/Framewright/Productions";
+
+    ProductionSettings fresh;
+    EXPECT_EQ(fresh.output.format.outputFolder, expected);
+    EXPECT_EQ(fresh.companion.output.format.outputFolder, expected);
+
+    // A record whose folder is gone reads back with the same default.
+    fresh.output.format.outputFolder = PathIn("gone");
+    SettingsArchive writer(ArchiveMode::WriteDocument);
+    fresh.Serialize(writer);
+    SettingsArchive reader(ArchiveMode::ReadDocument);
+    reader.Document() = writer.FinishDocument();
+    ProductionSettings read;
+    read.Serialize(reader);
+    EXPECT_EQ(read.output.format.outputFolder, expected);
+    EXPECT_EQ(read.companion.output.format.outputFolder, expected);
 }
 
 TEST_F(ProductionSettingsTest, AudioFormatBlocksClaimingMoreThanTheyHoldAreReplaced)
