@@ -1,9 +1,9 @@
 // The main window's first layouts give every widget a sound size: GTK says nothing
 // while the window starts at the size of the first start or at 800 × 600, a menu
-// opens before its items came in, and the window fills its bars and settles. The display gets a window manager for the test, as the program's
-// first window is shown another way when one tells the size of its frame.
+// opens before its items came in, and the window fills its bars and settles. The
+// display gets a window manager for the test, as the program's first window is shown
+// another way when one tells the size of its frame.
 #include <X11/Xlib.h>
-#include <glib.h>
 
 #include <optional>
 #include <string>
@@ -14,35 +14,11 @@
 #include <wx/utils.h>
 
 #include "tests/app/frame/MainFrameFixture.h"
+#include "tests/ui/toolkit/GtkWarnings.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Collects what GTK logs as a warning or worse while it lives.
-class GtkWarnings {
-public:
-    GtkWarnings()
-    {
-        m_handler = g_log_set_handler(
-            "Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
-            &GtkWarnings::Collect, this);
-    }
-    ~GtkWarnings() { g_log_remove_handler("Gtk", m_handler); }
-    GtkWarnings(const GtkWarnings&) = delete;
-    GtkWarnings& operator=(const GtkWarnings&) = delete;
-
-    const std::vector<std::string>& Messages() const { return m_messages; }
-
-private:
-    static void Collect(const gchar*, GLogLevelFlags, const gchar* message, gpointer self)
-    {
-        static_cast<GtkWarnings*>(self)->m_messages.emplace_back(message ? message : "");
-    }
-
-    guint m_handler = 0;
-    std::vector<std::string> m_messages;
-};
 
 // Whether a window manager that follows the desktop conventions runs on the display.
 bool WindowManagerRuns()
