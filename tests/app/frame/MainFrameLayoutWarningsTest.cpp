@@ -15,6 +15,7 @@
 
 #include "tests/app/frame/MainFrameFixture.h"
 #include "tests/ui/toolkit/GtkWarnings.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ private:
 class MainFrameLayoutWarningsTest : public MainFrameTestBase {
 protected:
     // Opens the File menu with a click on its title while the menus' items are still
-    // to come (clicked again while the menu did not open), moves down its items and
-    // closes it again.
-    static void OpenAMenuBeforeItsItems(MainFrame& frame)
+    // to come (clicked again while the menu did not open), moves down its items, takes
+    // its picture and closes it again.
+    static void OpenAMenuBeforeItsItems(MainFrame& frame, const char* screenshot)
     {
         wxUIActionSimulator input;
         const wxRect bar = frame.GetMenuBar()->GetScreenRect();
@@ -83,10 +84,13 @@ protected:
             PumpFor(300ms);
         }
         ASSERT_TRUE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
-        for (const int key : {WXK_DOWN, WXK_DOWN, WXK_ESCAPE}) {
+        for (const int key : {WXK_DOWN, WXK_DOWN}) {
             input.Char(key);
             PumpFor(100ms);
         }
+        SaveScreenshot(frame, screenshot);
+        input.Char(WXK_ESCAPE);
+        PumpFor(100ms);
     }
 };
 
@@ -108,7 +112,7 @@ TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSi
         ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
         PumpFor(100ms);
         ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
-        OpenAMenuBeforeItsItems(frame);
+        OpenAMenuBeforeItsItems(frame, size.x ? "early-menu-800x600.png" : "early-menu-first-start.png");
         held.reset();
         ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
         PumpFor(500ms);
