@@ -5,6 +5,7 @@
 
 #include "app/companions/CompanionPrograms.h"
 #include "app/commands/EditDialogs.h"
+#include "app/frame/MenuAboutToShow.h"
 #include "app/frame/PaneTimelineSetup.h"
 #include "app/commands/OverlayEdits.h"
 #include "app/commands/RecordEdits.h"
@@ -135,6 +136,8 @@ void MainFrame::BuildMenuBar()
     for (const auto& [menu, titleId] : menus) {
         *menu = new wxMenu;
         bar->Append(*menu, LoadResourceString(titleId));
+        // A menu opened before its items came in is sized with them.
+        CallWhenMenuIsAboutToShow(**menu, [this] { EnsureDockedPiece(DockedPiece::MenuItems); });
     }
     SetMenuBar(bar);
 

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 
@@ -62,26 +64,47 @@ bool IsSourceTree(const std::filesystem::path& folder)
         && IsFolder(folder / "platform");
 }
 
-// The value of XDG_DOCUMENTS_DIR in user-dirs.dirs: a quoted absolute path or a path
-// under "$HOME/"; anything else is ignored.
-wxString DocumentsFolderFromUserDirs()
+// The text after XDG_DOCUMENTS_DIR= in the user-dirs.dirs file at path; empty when
+// the file or the line is missing.
+std::string ReadDocumentsEntry(const std::string& path)
 {
-    std::ifstream file((XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "user-dirs.dirs").utf8_string());
+    std::ifstream file(path);
     const std::string key = "XDG_DOCUMENTS_DIR=";
     std::string line;
     while (std::getline(file, line)) {
-        if (line.rfind(key, 0) != 0)
-            continue;
-        std::string value = line.substr(key.size());
-        if (value.size() < 2 || value.front() != '"' || value.back() != '"')
-            return {};
-        value = value.substr(1, value.size() - 2);
-        if (value.rfind("$HOME/", 0) == 0)
-            return WithTrailingSeparator(GetHomeFolder()) + wxString::FromUTF8(value.substr(6));
-        if (value.rfind("/", 0) == 0)
-            return wxString::FromUTF8(value);
-        return {};
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size());
     }
+    return {};
+}
+
+// The entry of the user's user-dirs.dirs, read once per process: the settings ask for
+// the documents folder several times per record as they load. Kept per file, as the
+// config folder follows the environment.
+std::string DocumentsEntry()
+{
+    static std::mutex mutex;
+    static std::map<std::string, std::string> entries; // by the file's path; under mutex
+    const std::string path = (XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "user-dirs.dirs").utf8_string();
+    const std::lock_guard lock(mutex);
+    const auto [entry, added] = entries.try_emplace(path);
+    if (added)
+        entry->second = ReadDocumentsEntry(path);
+    return entry->second;
+}
+
+// The folder of XDG_DOCUMENTS_DIR in user-dirs.dirs: a quoted absolute path or a path
+// under "$HOME/"; anything else is ignored.
+wxString DocumentsFolderFromUserDirs()
+{
+    std::string value = DocumentsEntry();
+    if (value.size() < 2 || value.front() != '"' || value.back() != '"')
+        return {};
+    value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME/", 0) == 0)
+        return WithTrailingSeparator(GetHomeFolder()) + wxString::FromUTF8(value.substr(6));
+    if (value.rfind("/", 0) == 0)
+        return wxString::FromUTF8(value);
     return {};
 }
 

@@ -23,8 +23,9 @@ wxString GetShippedDataFolder();
 // The folder of the running program's executable; empty when it cannot be read.
 wxString GetExecutableFolder();
 
-// The user's documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs, else ~/Documents
-// when it exists, else the home folder).
+// The user's documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs when that folder
+// exists, else ~/Documents when it exists, else the home folder). The file is read
+// once per process; whether the folders exist is looked at each time.
 wxString GetUserDocumentsFolder();
 // The home folder ($HOME, else the password database's entry).
 wxString GetHomeFolder();

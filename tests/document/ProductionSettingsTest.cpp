@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "document/markup/MarkupFiles.h"
 #include "document/settings/QuickTimeAtoms.h"
@@ -90,6 +92,19 @@ ProductionSettings EditedSettings(const wxString& existingFolder)
     settings.tailOptions.keptTotalWidth = 1024;
     settings.tailOptions.destinationNote = "Upload to the team's share";
     return settings;
+}
+
+// The record (or group) as read back from a document it was written to.
+template <typename Settings>
+Settings ReadBackThroughDocument(Settings& written)
+{
+    SettingsArchive writer(ArchiveMode::WriteDocument);
+    written.Serialize(writer);
+    SettingsArchive reader(ArchiveMode::ReadDocument);
+    reader.Document() = writer.FinishDocument();
+    Settings read;
+    read.Serialize(reader);
+    return read;
 }
 
 // A record read from the profile where written was stored equals it, but for the
@@ -239,16 +254,28 @@ TEST_F(ProductionSettingsTest, ResetRecordStoresNoBlocksAndReadsBackDefaultAudio
     EXPECT_EQ(settings.general.optionWord, 0xFFFFFF);
     EXPECT_EQ(settings.general.duration2272, 10000000);
 
-    SettingsArchive writer(ArchiveMode::WriteDocument);
-    settings.Serialize(writer);
-    SettingsArchive reader(ArchiveMode::ReadDocument);
-    reader.Document() = writer.FinishDocument();
-    ProductionSettings read;
-    read.Serialize(reader);
+    const ProductionSettings read = ReadBackThroughDocument(settings);
     EXPECT_TRUE(read.general.blockA.empty());
     EXPECT_EQ(read.output.pcmFormat, DefaultPcmFormat());
     EXPECT_EQ(read.output.compressedFormat.size(), 30u);
     EXPECT_EQ(read.output.format.outputFolder, OutputSettings::DefaultOutputFolder());
+}
+
+TEST_F(ProductionSettingsTest, OutputsGoToTheDocumentsFolderTheUserNamedWhenTheRecordNamesNone)
+{
+    std::filesystem::create_directories(m_home / "Mes documents");
+    std::ofstream(m_home / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n";
+    const wxString expected = PathIn("Mes documents") + "/Framewright/Productions";
+
+    ProductionSettings fresh;
+    EXPECT_EQ(fresh.output.format.outputFolder, expected);
+    EXPECT_EQ(fresh.companion.output.format.outputFolder, expected);
+
+    // A record whose folder is gone reads back with the same default.
+    fresh.output.format.outputFolder = PathIn("gone");
+    const ProductionSettings read = ReadBackThroughDocument(fresh);
+    EXPECT_EQ(read.output.format.outputFolder, expected);
+    EXPECT_EQ(read.companion.output.format.outputFolder, expected);
 }
 
 TEST_F(ProductionSettingsTest, AudioFormatBlocksClaimingMoreThanTheyHoldAreReplaced)
@@ -257,12 +284,7 @@ TEST_F(ProductionSettingsTest, AudioFormatBlocksClaimingMoreThanTheyHoldAreRepla
     output.pcmFormat = DefaultPcmFormat();
     output.pcmFormat[16] = 200; // claims 200 extra bytes it does not have
     output.compressedFormat = {1, 2, 3};
-    SettingsArchive writer(ArchiveMode::WriteDocument);
-    output.Serialize(writer);
-    SettingsArchive reader(ArchiveMode::ReadDocument);
-    reader.Document() = writer.FinishDocument();
-    OutputSettings read;
-    read.Serialize(reader);
+    const OutputSettings read = ReadBackThroughDocument(output);
     EXPECT_EQ(read.pcmFormat, DefaultPcmFormat());
     EXPECT_EQ(read.compressedFormat, DefaultCompressedFormat());
 }

@@ -1,46 +1,25 @@
 // The main window's first layouts give every widget a sound size: GTK says nothing
-// while the window starts at the size of the first start or at 800 × 600, fills its
-// bars and settles. The display gets a window manager for the test, as the program's
-// first window is shown another way when one tells the size of its frame.
+// while the window starts at the size of the first start or at 800 × 600, a menu
+// opens before its items came in, and the window fills its bars and settles. The
+// display gets a window manager for the test, as the program's first window is shown
+// another way when one tells the size of its frame.
 #include <X11/Xlib.h>
-#include <glib.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/process.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "tests/app/frame/MainFrameFixture.h"
+#include "tests/ui/toolkit/GtkWarnings.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Collects what GTK logs as a warning or worse while it lives.
-class GtkWarnings {
-public:
-    GtkWarnings()
-    {
-        m_handler = g_log_set_handler(
-            "Gtk", static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_FLAG_FATAL),
-            &GtkWarnings::Collect, this);
-    }
-    ~GtkWarnings() { g_log_remove_handler("Gtk", m_handler); }
-    GtkWarnings(const GtkWarnings&) = delete;
-    GtkWarnings& operator=(const GtkWarnings&) = delete;
-
-    const std::vector<std::string>& Messages() const { return m_messages; }
-
-private:
-    static void Collect(const gchar*, GLogLevelFlags, const gchar* message, gpointer self)
-    {
-        static_cast<GtkWarnings*>(self)->m_messages.emplace_back(message ? message : "");
-    }
-
-    guint m_handler = 0;
-    std::vector<std::string> m_messages;
-};
 
 // Whether a window manager that follows the desktop conventions runs on the display.
 bool WindowManagerRuns()
@@ -88,8 +67,36 @@ private:
     long m_pid = 0;
 };
 
-class MainFrameLayoutWarningsTest : public MainFrameTestBase {};
+class MainFrameLayoutWarningsTest : public MainFrameTestBase {
+protected:
+    // Opens the File menu with a click on its title while the menus' items are still
+    // to come (clicked again while the menu did not open), moves down its items, takes
+    // its picture and closes it again.
+    static void OpenAMenuBeforeItsItems(MainFrame& frame, const char* screenshot)
+    {
+        wxUIActionSimulator input;
+        const wxRect bar = frame.GetMenuBar()->GetScreenRect();
+        for (int attempt = 0; attempt < 5 && !frame.IsDockedPieceBuilt(DockedPiece::MenuItems); ++attempt) {
+            frame.Raise();
+            input.MouseMove(bar.x + 15, bar.y + bar.height / 2);
+            PumpFor(100ms);
+            input.MouseClick();
+            PumpFor(300ms);
+        }
+        ASSERT_TRUE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
+        for (const int key : {WXK_DOWN, WXK_DOWN}) {
+            input.Char(key);
+            PumpFor(100ms);
+        }
+        SaveScreenshot(frame, screenshot);
+        input.Char(WXK_ESCAPE);
+        PumpFor(100ms);
+    }
+};
 
+// The window as the program starts it, at the size of the first start and at
+// 800 × 600, with a menu opened before its items came in and then left to fill its
+// bars and settle.
 TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSize)
 {
     const WindowManager manager;
@@ -98,10 +105,15 @@ TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSi
     for (const wxSize size : {wxSize(), wxSize(800, 600)}) {
         SCOPED_TRACE(size.x ? "800 x 600" : "the size of the first start");
         const GtkWarnings warnings;
+        std::optional<IdleTurnsHeld> held(std::in_place);
         MainFrame& frame = StartFrame();
         if (size.x)
             frame.SetSize(size);
         ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        PumpFor(100ms);
+        ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
+        OpenAMenuBeforeItsItems(frame, size.x ? "early-menu-800x600.png" : "early-menu-first-start.png");
+        held.reset();
         ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
         PumpFor(500ms);
         EXPECT_TRUE(frame.GetMenuBar()->IsShownOnScreen());

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,26 +65,46 @@ TEST(UserFoldersTest, XdgFoldersFollowTheirVariablesAndFallBackUnderHome)
 
 TEST(UserFoldersTest, DocumentsFolderComesFromUserDirsThenDocumentsThenHome)
 {
-    TempDir temp;
-    const auto home = temp / "home";
-    std::filesystem::create_directories(home / ".config");
-    ScopedEnvironment homeVariable("HOME", home.c_str());
+    // Each case in a home of its own: the folders it makes there (the named folder
+    // and Documents), its user-dirs.dirs (none when null) and the answer, in it.
+    const struct {
+        const char* name;
+        std::vector<const char*> folders;
+        const char* userDirs;
+        const char* answer;
+    } cases[] = {
+        {"no file, no Documents", {}, nullptr, ""},
+        {"no file", {"Documents"}, nullptr, "Documents/"},
+        {"the named folder",
+         {"Documents", "Mes documents"},
+         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+         "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n",
+         "Mes documents/"},
+        {"an absolute named folder", {"Documents", "Papers"}, "XDG_DOCUMENTS_DIR=\"<home>/Papers\"\n", "Papers/"},
+        {"a named folder that does not exist", {"Documents"}, "XDG_DOCUMENTS_DIR=\"$HOME/Gone\"\n", "Documents/"},
+        {"an unquoted value", {"Documents", "Mes documents"}, "XDG_DOCUMENTS_DIR=$HOME/Mes documents\n", "Documents/"},
+        {"no documents line", {}, "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", ""},
+    };
     ScopedEnvironment config("XDG_CONFIG_HOME", nullptr);
-
-    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home) + "/");
-
-    std::filesystem::create_directory(home / "Documents");
-    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home / "Documents") + "/");
-
-    std::filesystem::create_directory(home / "Mes documents");
-    std::ofstream(home / ".config" / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                          "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                          "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents\"\n";
-    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home / "Mes documents") + "/");
-
-    // A named folder that does not exist is not used.
-    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Gone\"\n";
-    EXPECT_EQ(GetUserDocumentsFolder(), PathText(home / "Documents") + "/");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir temp;
+        const auto home = temp / "home";
+        std::filesystem::create_directories(home / ".config");
+        for (const char* folder : c.folders)
+            std::filesystem::create_directory(home / folder);
+        if (c.userDirs) {
+            std::string text = c.userDirs;
+            if (const auto at = text.find("<home>"); at != std::string::npos)
+                text.replace(at, 6, home.string());
+            std::ofstream(home / ".config" / "user-dirs.dirs") << text;
+        }
+        ScopedEnvironment homeVariable("HOME", home.c_str());
+        const wxString expected = PathText(home) + "/" + wxString::FromUTF8(c.answer);
+        // Asked again, as the settings do, the answer stays.
+        EXPECT_EQ(GetUserDocumentsFolder(), expected);
+        EXPECT_EQ(GetUserDocumentsFolder(), expected);
+    }
 }
 
 TEST(UserFoldersTest, ShippedDataFolderPrefersTheSourceTreeNamedInTheEnvironment)

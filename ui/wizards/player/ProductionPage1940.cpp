@@ -22,6 +22,7 @@
 #include "ui/dialogs/core/PlayerPreviewFile.h"
 #include "ui/dialogs/core/PlayerPreviewTimeline.h"
 #include "ui/dialogs/core/PlayerTemplateCatalog.h"
+#include "ui/toolkit/controls/ReadOnlyBitmapComboBox.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/player/PlayerOptionsSheet.h"
 #include "ui/wizards/player/PlayerSchemeCombo.h"
@@ -59,8 +60,7 @@ ProductionPage1940::~ProductionPage1940() = default;
 void ProductionPage1940::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_templateList = new wxBitmapComboBox(this, IDC_PLAYER_TEMPLATE, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                          nullptr, wxCB_READONLY);
+    m_templateList = new ReadOnlyBitmapComboBox(this, IDC_PLAYER_TEMPLATE);
     m_schemeList = new PlayerSchemeCombo(this, IDC_PLAYER_SCHEME);
     m_sizeList = new wxChoice(this, IDC_PLAYER_SIZE);
     m_customSize = new wxButton(this, IDC_PLAYER_CUSTOM_SIZE, LoadResourceString(PlayerPageText::CustomSize));
