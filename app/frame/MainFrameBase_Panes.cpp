@@ -176,6 +176,9 @@ void MainFrameBase::RebindBuiltPanes()
         m_objectProperties->ModelReplaced();
     if (m_regionItemPane)
         m_regionItemPane->ModelReplaced();
+    // The caption pane keeps the model it shows; an undo or a load replaces that model.
+    if (auto* captions = dynamic_cast<CaptionPane*>(FindPaneWindow(SwitchablePane::Caption)))
+        captions->SetModel(m_document.GetModel());
     for (SubRecordEditorPane* editor : m_subRecordEditors) {
         if (editor)
             editor->StopEditing();

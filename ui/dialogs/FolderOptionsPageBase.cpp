@@ -8,7 +8,7 @@
 
 FolderOptionsPageBase::FolderOptionsPageBase(wxWindow* parent, int templateId, PropertyValueList& values,
                                              const std::vector<int>& controlIds)
-    : wxPanel(parent, templateId), m_values(values), m_grid(new wxFlexGridSizer(2, wxSize(8, 6)))
+    : wxScrolledWindow(parent, templateId), m_values(values), m_grid(new wxFlexGridSizer(2, wxSize(8, 6)))
 {
     m_grid->AddGrowableCol(1);
     for (const int id : controlIds) {
@@ -25,6 +25,7 @@ FolderOptionsPageBase::FolderOptionsPageBase(wxWindow* parent, int templateId, P
     auto* margin = new wxBoxSizer(wxVERTICAL);
     margin->Add(m_grid, wxSizerFlags(1).Expand().Border(wxALL, 10));
     SetSizer(margin);
+    SetScrollRate(0, FromDIP(10));
 }
 
 wxString FolderOptionsPageBase::LabelOf(int controlId) const

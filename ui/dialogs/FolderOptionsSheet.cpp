@@ -1,5 +1,9 @@
 #include "ui/dialogs/FolderOptionsSheet.h"
 
+#include <algorithm>
+
+#include <wx/display.h>
+
 #include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "ui/dialogs/FolderOptionsPage3081.h"
@@ -25,8 +29,11 @@ FolderOptionsSheet::FolderOptionsSheet(wxWindow* parent, PropertyValueList& valu
                      LoadResourceString(IDS_FOLDER_OPTIONS_PAGE_FIRST + 1));
     m_pages->AddPage(new FolderOptionsPage3081(m_pages, values), LoadResourceString(IDS_FOLDER_OPTIONS_PAGE_FIRST + 2));
     ContentSizer()->Add(m_pages, wxSizerFlags(1).Expand());
+    // Sized first to show every text; the pages scroll only once the screen is lower.
+    for (size_t index = 0; index < m_pages->GetPageCount(); ++index)
+        m_pages->GetPage(index)->SetMinSize(m_pages->GetPage(index)->GetSizer()->GetMinSize());
     FinishLayout(wxOK | wxCANCEL);
-    SetMinSize(GetSize());
+    FitToWorkArea(parent);
     m_pages->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
         if (auto* page = static_cast<FolderOptionsPageBase*>(m_pages->GetCurrentPage()))
             page->Leave();
@@ -36,6 +43,23 @@ FolderOptionsSheet::FolderOptionsSheet(wxWindow* parent, PropertyValueList& valu
         Confirm();
         EndModal(wxID_OK);
     }, wxID_OK);
+}
+
+void FolderOptionsSheet::FitToWorkArea(wxWindow* parent)
+{
+    // Every text shows where the screen has room; on a lower screen the sheet takes the
+    // work area's height and its pages scroll. Lower than the first page's few rows it
+    // does not go.
+    const int display = wxDisplay::GetFromWindow(parent ? parent : this);
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
+    const wxSize full = GetSize();
+    int pageHeight = 0;
+    for (size_t index = 0; index < m_pages->GetPageCount(); ++index)
+        pageHeight = std::max(pageHeight, m_pages->GetPage(index)->GetMinSize().y);
+    const int lowest = full.y - pageHeight + std::min(pageHeight, FromDIP(160));
+    SetMinSize(wxSize(full.x, lowest));
+    SetSize(std::min(full.x, work.width), std::clamp(work.height, lowest, full.y));
+    CentreOnParent();
 }
 
 void FolderOptionsSheet::Confirm()

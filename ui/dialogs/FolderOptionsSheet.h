@@ -18,6 +18,8 @@ public:
     void Confirm();
 
 private:
+    void FitToWorkArea(wxWindow* parent);
+
     wxNotebook* m_pages;
 };
 

@@ -135,6 +135,39 @@ TEST_F(MainFramePanesTest, TheCaptionsCommandEditsTheProjectsCaptionsUntilDone)
     EXPECT_TRUE(RunLoopUntil([&] { return frame.GetShownPane() == SwitchablePane::ClipBin; }));
 }
 
+TEST_F(MainFramePanesTest, CaptionsReopenedAfterTheirUndoShowTheRestoredProject)
+{
+    MainFrame& frame = MakeFrame();
+    frame.RestoreWindowPlacement();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    frame.GetSettings().general.optionWord &= ~kIntroOption; // no introduction
+    frame.OnCaptions();
+    auto* pane = dynamic_cast<CaptionPane*>(frame.GetPaneWindow(SwitchablePane::Caption));
+    ASSERT_NE(pane, nullptr);
+    CaptionEditCtrl& edit = pane->Editor().Edit();
+    edit.SetFocus();
+    wxUIActionSimulator input;
+    input.Text("hi");
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetDocument().GetModel()->GetCaptionCount() == 1; }));
+    input.Char(WXK_RETURN, wxMOD_CONTROL); // done
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetShownPane() == SwitchablePane::ClipBin; }));
+
+    // The undo takes the captions back: the document holds a new model from then on.
+    frame.OnUndo();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetDocument().GetModel()->GetCaptionCount() == 0; }));
+    // Hidden, the pane still follows: showing it again reads the model it holds.
+    EXPECT_EQ(pane->GetModel(), frame.GetDocument().GetModel());
+    frame.OnCaptions();
+    ASSERT_EQ(frame.GetShownPane(), SwitchablePane::Caption);
+    EXPECT_EQ(edit.GetValue(), wxString());
+    EXPECT_EQ(edit.GetSegmentCount(), 0);
+
+    edit.SetFocus();
+    input.Text("again");
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetDocument().GetModel()->GetCaptionCount() == 1; }));
+    EXPECT_EQ(frame.GetDocument().GetModel()->GetCaptionAt(0)->text, wxT("again"));
+}
+
 TEST_F(MainFramePanesTest, TheCaptionIntroductionGreetsEachOpeningUntilTurnedOff)
 {
     MainFrame& frame = MakeFrame();

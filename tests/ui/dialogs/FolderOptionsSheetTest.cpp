@@ -4,6 +4,7 @@
 
 #include "document/settings/ProductionSettings.h"
 #include "tests/ui/toolkit/ModalSteps.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/dialogs/FolderOptionsSheet.h"
 #include "ui/dialogs/core/DialogIds.h"
 
@@ -70,6 +71,37 @@ TEST_F(FolderOptionsSheetTest, OkKeepsTheTextsAndAnEmptiedTextKeepsItsEntry)
     EXPECT_EQ(find(20), "English") << "the language list's first entry";
     EXPECT_EQ(find(22), "General");
     EXPECT_EQ(find(23), "Everyone");
+}
+
+TEST_F(FolderOptionsSheetTest, ASheetLowerThanItsTextsScrollsToTheTextTabbedTo)
+{
+    // As on an 800 x 600 screen: the window manager gives the sheet less than its height.
+    auto* sheet = new FolderOptionsSheet(nullptr, m_settings.output.format.valueList);
+    sheet->Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return sheet->IsShownOnScreen(); }));
+    const int lower = sheet->GetSize().y - 200;
+    sheet->SetSize(sheet->GetSize().x, lower);
+    ASSERT_TRUE(RunLoopUntil([&] { return sheet->GetSize().y == lower; })) << "the sheet may be made lower";
+    wxWindow* page = sheet->Pages()->GetCurrentPage();
+    wxWindow* last = page->FindWindow(3094);
+    ASSERT_NE(last, nullptr);
+    const auto shownWhole = [&] {
+        const wxRect visible(page->GetScreenPosition(), page->GetClientSize());
+        return visible.Contains(wxRect(last->GetScreenPosition(), last->GetSize()));
+    };
+    ASSERT_TRUE(RunLoopUntil([&] { return !shownWhole(); })) << "the last text starts below the page's lower edge";
+
+    wxUIActionSimulator input;
+    ClickOn(input, *page->FindWindow(3082));
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == page->FindWindow(3082); }));
+    for (int step = 0; step < 14 && wxWindow::FindFocus() != last; ++step) {
+        input.Char(WXK_TAB);
+        PumpFor(std::chrono::milliseconds(30));
+    }
+    ASSERT_EQ(wxWindow::FindFocus(), last);
+    EXPECT_TRUE(RunLoopUntil(shownWhole)) << "the page scrolled the focused text into view";
+    SaveScreenshot(*sheet, "production-information-lower.png");
+    sheet->Destroy();
 }
 
 } // namespace

@@ -53,6 +53,18 @@ TEST_F(SmallDialogsTest, TheTimeDialogShowsSecondsAndGivesBackWholeUnitsWithinIt
     dialog->Destroy();
 }
 
+TEST_F(SmallDialogsTest, TheTimeDialogIsWideEnoughForALongTitle)
+{
+    // Its seconds unit is added after the first fit; the second fit kept the title cut off.
+    const wxString title = "Time to insert in seconds";
+    auto* dialog = new TimeRangeDialog(nullptr, Sec / 10, 3600 * Sec, Sec, title);
+    dialog->Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return dialog->IsShownOnScreen(); }));
+    const int titleBarButtons = 120;
+    EXPECT_GE(dialog->GetSize().x, dialog->GetTextExtent(title).x + titleBarButtons);
+    dialog->Destroy();
+}
+
 TEST_F(SmallDialogsTest, TheNameDialogOpensWithTheWholeTextSelectedAndGivesBackWhatIsTyped)
 {
     auto* dialog = new SettingsDialog3115(nullptr, "Lower third");

@@ -40,6 +40,7 @@ public:
 
     void SetHost(CaptionPaneHost* host) { m_host = host; }
     void SetModel(TimelineModel* model);
+    const TimelineModel* GetModel() const { return m_model; }
     CaptionEditorWnd& Editor() { return *m_editor; }
     bool IsModified() const { return m_modified; }
 

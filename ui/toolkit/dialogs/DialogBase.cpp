@@ -15,10 +15,7 @@ void DialogBase::FinishLayout(long buttonFlags)
             top->Add(buttons, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, Margin));
     }
     SetSizerAndFit(top);
-    // Wide enough that the window's title shows whole beside its title-bar buttons.
-    const int titleWidth = GetTextExtent(GetTitle()).x + TitleBarAllowance;
-    if (GetSize().x < titleWidth)
-        SetSize(titleWidth, -1);
+    WidenForTitle();
     // A window manager centres a dialog over a window that is up, but not over one still
     // coming up, such as a question asked while a project opens at start.
     CentreOnParent();
@@ -29,6 +26,15 @@ void DialogBase::Relayout()
     Layout();
     GetSizer()->SetSizeHints(this);
     Fit();
+    WidenForTitle();
+}
+
+void DialogBase::WidenForTitle()
+{
+    // Wide enough that the window's title shows whole beside its title-bar buttons.
+    const int titleWidth = GetTextExtent(GetTitle()).x + TitleBarAllowance;
+    if (GetSize().x < titleWidth)
+        SetSize(titleWidth, -1);
 }
 
 void DialogBase::CloseOnOkWhen(std::function<bool()> confirm)

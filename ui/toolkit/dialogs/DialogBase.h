@@ -29,5 +29,7 @@ protected:
     static constexpr int TitleBarAllowance = 120;
 
 private:
+    void WidenForTitle();
+
     wxBoxSizer* m_content;
 };
