@@ -139,7 +139,15 @@ public:
     bool DragOverFiles(const std::vector<wxString>& paths, wxPoint point);
     // The same for a drag known only by what it carries.
     bool DragOver(const DragContents& contents, wxPoint point);
+    // The same for a drag whose files are named only at the drop: allowed where a file
+    // of some kind may go; the drop judges the files.
+    bool DragOverUnknownFiles(wxPoint point);
+    // What paths carry, each file by its kind (a capture bundle counts as convertible).
+    static DragContents ClassifyFiles(const std::vector<wxString>& paths);
     void DragLeave();
+    // Capture bundles among paths are converted first, each result in its place; then
+    // the files, by their kinds, must suit what lies under point, else the user is told
+    // and nothing goes in.
     bool DropFiles(const std::vector<wxString>& paths, wxPoint point);
     // The transition drag bytes dropped at point: the transition goes to the clip
     // junction nearest the point.
@@ -245,6 +253,9 @@ private:
     void FillStripFromModel();
     // Says so when path, of kind, is no medium the editor can read; false then.
     static bool TellWhenNotMedia(const wxString& path, MediaKind kind);
+    // Tells the user that the files cannot go where they were dropped, and why (a
+    // string id, 0 for no reason beyond that).
+    static void TellDropRefused(const std::vector<wxString>& paths, int reasonId);
     // Handles a key of the pane; false lets it go on.
     bool HandleKey(const wxKeyEvent& event);
     void SendCommand(int command);
@@ -257,6 +268,8 @@ private:
     int64_t CurrentPoint() const;
     void SetHighlight(const std::array<int, 2>& tracks);
     MediaDrop::Conditions DropConditions() const;
+    // Highlights and moves the selection for target over point; whether it is allowed.
+    bool ShowDragTarget(const MediaDrop::Target& target, wxPoint point);
     int64_t DropTime(wxPoint point, int snapTrack) const;
     // Whether every track media may be dropped on exists.
     bool HasDropTracks() const;
