@@ -70,6 +70,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     GetLibrary().SetHost(this);
+    m_objectPlacement = std::make_unique<OverlayPlacementHelper>([this] { return GetDocument().GetModel(); }, *this);
     BuildMenuBar();
     BuildToolbar();
     CreateStatusBar(1);

@@ -40,6 +40,7 @@
 #include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 #include "ui/hosts/TransitionPaneListener.h"
+#include "ui/editors/core/OverlayPlacementHelper.h"
 #include "ui/panes/annotations/AnnotationPaneListener.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 
@@ -91,7 +92,8 @@ class MainFrame : public MainFrameBase,
                   public AnalysisHost,
                   public CompanionHost,
                   public AnnotationPaneListener,
-                  public SubRecordEditorHost {
+                  public SubRecordEditorHost,
+                  public PlacementListener {
 public:
     explicit MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
     ~MainFrame() override;
@@ -352,6 +354,10 @@ public:
     void RefreshPreview() override;
     void EndObjectEditing() override;
     void OnObjectAdded(int id) override;
+    // An object dragged on its lane onto another clip moves there when it fits.
+    void OnObjectGrabbed(int objectId) override;
+    bool MoveObjectToClipAt(int objectId, int64_t time, int64_t pointerTime) override;
+    void OnObjectPlaced(OverlayObject& object, bool laneReset) override;
     void SetTrackToolMode(bool on) override;
     void OnRecordPaneClosed() override;
     void OnRecordingStarted() override;
@@ -653,4 +659,5 @@ private:
     bool m_applyingMediaChanges = false;
     int m_lastSubRecordKind = 0;
     QuestionPreviewWindow* m_questionPreview = nullptr; // a child: hidden when closed, reused
+    std::unique_ptr<OverlayPlacementHelper> m_objectPlacement;
 };

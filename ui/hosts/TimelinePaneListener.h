@@ -34,6 +34,11 @@ public:
     // A left press on an item of track kind: it becomes the item the window's item
     // commands work on.
     virtual void OnItemPressed(int /*kind*/, int /*itemId*/) {}
+    // An object of a lane is picked up for a drag: the window keeps it as it is.
+    virtual void OnObjectGrabbed(int /*objectId*/) {}
+    // During that drag the object would start at time with the pointer over
+    // pointerTime: the window moves it to the clip there when it fits; true when it did.
+    virtual bool MoveObjectToClipAt(int /*objectId*/, int64_t /*time*/, int64_t /*pointerTime*/) { return false; }
     // The window's settings record; null when it keeps none (then nobody is asked how
     // to combine the videos, a recording's captions are left out and no snapping
     // switch is on).

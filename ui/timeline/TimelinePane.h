@@ -224,6 +224,10 @@ public:
     void OnSecondPairLinked(bool) override { ShareLinksWithModel(); }
     // An object left its lane through an edit: it leaves the model too.
     void OnObjectRemoved(int objectId) override;
+    // A lane's object picked up, and moving with the pointer: the listener may move it
+    // onto the clip under the pointer, which its element then follows.
+    void OnLaneObjectGrabbed(int objectId) override;
+    void OnLanePointer(int reference, int64_t time, int64_t pointerTime, int mode) override;
 
     // ----- From the control (TimelineHostListener) -----
     void OnHorizontalScroll(int oldPosition, int newPosition) override;

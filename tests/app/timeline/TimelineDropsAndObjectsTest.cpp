@@ -1,8 +1,10 @@
-// Files moved onto the timeline of the main window: a drag from the media library is
-// judged by the kinds of its files while it moves (a sound is refused over the main
-// video, taken on the sound row; a picture becomes an object on a lane); the file
-// manager's files, named only at the drop, are judged there and a refusal is told;
-// capture bundles dropped on the timeline are converted first and keep their order.
+// Files and objects moved onto the timeline of the main window: a drag from the media
+// library is judged by the kinds of its files while it moves (a sound is refused over
+// the main video, taken on the sound row; a picture becomes an object on a lane); the
+// file manager's files, named only at the drop, are judged there and a refusal is
+// told; capture bundles dropped on the timeline are converted first and keep their
+// order; an object dragged on its lane onto the next clip moves to that clip as one
+// undo step; an older project's object fades open in whole fade steps.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "model/overlays/OverlayObjectA.h"
 #include "resources/StringTable.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "ui/panes/MediaFileListView.h"
@@ -152,4 +155,73 @@ TEST_F(TimelineDropsAndObjectsTest, CaptureBundlesDroppedOnTheTimelineAreConvert
         placed.push_back(item->path);
     }
     EXPECT_EQ(placed, (std::vector<wxString>{Wx(m_dir / "first.avi"), Wx(m_dir / "second.avi")}));
+}
+
+TEST_F(TimelineDropsAndObjectsTest, AnObjectDraggedOntoTheNextClipMovesThereAsOneUndoStep)
+{
+    OpenGeneratedProject();
+    const int first = Model().GetNthItemIdOfStream(StreamMainVideo, 0);
+    const int second = Model().GetNthItemIdOfStream(StreamMainVideo, 1);
+    auto picture = std::make_unique<OverlayObjectA>(&Model(), first);
+    picture->SetStart(Sec / 10);
+    picture->SetEnd(4 * Sec / 10);
+    const OverlayObject* object = Model().AddOverlayObjectWithItem(std::move(picture));
+    ASSERT_NE(object, nullptr);
+    const int id = object->id;
+    Pane().Reload(&Model());
+    Pane().ShowTrack(TrackIdObjectLanes, true);
+    PumpFor(std::chrono::milliseconds(300));
+
+    const ObjectLaneTrackWnd& lane = *Pane().GetControl().GetObjectLanes().front();
+    ASSERT_EQ(lane.GetElementCount(), 1);
+    const TrackRect rect = lane.GetElementAt(0)->GetRect();
+    const wxPoint from = lane.ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+    const int x = Pane().GetRuler().ClientToScreen(
+                               wxPoint(Pane().GetControl().GetTimeScale().TimeToX(3 * Sec / 2), 0)).x;
+    m_frame->Raise();
+    m_input.MouseMove(from);
+    PumpFor(std::chrono::milliseconds(100));
+    m_input.MouseDown();
+    for (int step = 1; step <= 8; ++step) {
+        m_input.MouseMove(wxPoint(from.x + (x - from.x) * step / 8, from.y));
+        PumpFor(std::chrono::milliseconds(60));
+    }
+    m_input.MouseUp();
+    PumpFor(std::chrono::milliseconds(300));
+
+    OverlayObject* moved = nullptr;
+    ASSERT_EQ(Model().GetOverlayObject(id, &moved), S_OK);
+    EXPECT_EQ(moved->ownerItemId, second);
+    EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), 1);
+    UndoLastStep(*m_frame);
+    ASSERT_EQ(Model().GetOverlayObject(id, &moved), S_OK);
+    EXPECT_EQ(moved->ownerItemId, first);
+}
+
+TEST_F(TimelineDropsAndObjectsTest, AnOlderProjectsObjectFadesOpenInWholeFadeSteps)
+{
+    OpenGeneratedProject();
+    auto picture = std::make_unique<OverlayObjectA>(&Model(), Model().GetNthItemIdOfStream(StreamMainVideo, 0));
+    picture->SetStart(Sec / 2);
+    picture->SetEnd(3 * Sec / 4);
+    picture->leadIn = Sec / 4;        // 250 ms: between two steps of 100 ms
+    picture->tailLength = Sec / 20;   // 50 ms
+    ASSERT_NE(Model().AddOverlayObjectWithItem(std::move(picture)), nullptr);
+    ASSERT_TRUE(m_frame->SaveProject());
+    const wxString path = m_frame->GetProjectPath();
+    std::stringstream read;
+    read << std::ifstream(path.utf8_string()).rdbuf();
+    std::string text = read.str();
+    const size_t version = text.find("formatVersion 3");
+    ASSERT_NE(version, std::string::npos);
+    text.replace(version, 15, "formatVersion 2.5");
+    std::ofstream(path.utf8_string(), std::ios::trunc) << text;
+
+    MainFrame& older = MakeFrame();
+    m_prompt.QueueAnswer(AnswerYes); // open it as a converted copy
+    ASSERT_TRUE(older.LoadProject(path));
+    OverlayObject* object = nullptr;
+    ASSERT_EQ(older.GetDocument().GetModel()->GetOverlayObjectAt(0, &object), S_OK);
+    EXPECT_EQ(object->leadIn, 2 * Sec / 10);
+    EXPECT_EQ(object->tailLength, 0);
 }
