@@ -12,6 +12,7 @@
 #include "app/commands/StripEdits.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
@@ -115,6 +116,8 @@ void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
         GetObjectProperties().SetHost(this);
     else if (pane == SwitchablePane::RegionItem)
         GetRegionItemPane().SetHost(this);
+    else if (pane == SwitchablePane::Annotation)
+        GetAnnotationPane().SetHost(this);
     for (int kind = 0; kind < 3; ++kind) {
         if (pane == kSubRecordEditorPanes[kind])
             GetSubRecordEditor(kind).SetHost(this);

@@ -347,7 +347,12 @@ public:
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;
     int64_t GetPreviewPosition() override;
+    // The annotation pane's host (MainFrame_AnnotationPane.cpp).
+    void AddAtPosition() override;
+    int SelectItem(int id) override;
     void OnAnnotationPaneClosed() override;
+    // The zoom region whose time is time, -1 when none.
+    int ZoomRegionAt(int64_t time) const;
     void OnOverlayEditorClosed(bool commit) override;
     void Seek(int64_t time) override;
     int64_t GetCurrentTime() override { return GetPreviewPosition(); }

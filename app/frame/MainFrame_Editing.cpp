@@ -17,6 +17,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -99,8 +100,10 @@ void MainFrame::BindEditCommands()
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] {
             ArmAutoSaveIfNeeded();
-            // The shown view shows what the edit made of the model.
+            // The shown view shows what the edit made of the model, the zoom regions too.
             GetTimelineDockPane().Reload();
+            if (FindPaneWindow(SwitchablePane::Annotation))
+                GetAnnotationPane().RefreshItems();
         });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);

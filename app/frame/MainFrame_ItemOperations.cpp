@@ -18,7 +18,6 @@
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
-#include "model/overlays/ZoomKeyframe.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
@@ -183,14 +182,8 @@ void MainFrame::DeleteAnnotationAfterAsking(int id)
 
 void MainFrame::SelectAnnotationItem(int id)
 {
-    const TimelineModel* model = GetDocument().GetModel();
-    ZoomKeyframe* keyframe = nullptr;
-    if (!model || Failed(model->GetZoomKeyframeById(id, &keyframe)))
-        return;
     SetTrackToolMode(false);
-    OnAnnotationPane();
-    const int64_t time = model->GetZoomKeyframeTime(*keyframe);
-    g_timeSelection.SetSelection(time, time, 0);
+    SelectItem(id);
 }
 
 bool MainFrame::OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context)

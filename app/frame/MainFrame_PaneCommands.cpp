@@ -27,7 +27,6 @@ constexpr int kStrItemParamsUndo = 27035;
 // Tracks of the timeline as the panes address them.
 constexpr int kMainAudioTrack = 1;
 constexpr int kAudioTrack = 2;
-constexpr int kAnnotationTrack = 3;
 constexpr int kObjectTrack = 4;
 constexpr int kSecondVideoTrack = 5;
 constexpr int kSecondAudioTrack = 6;
@@ -118,14 +117,6 @@ void MainFrame::OnItemList()
         return;
     PrepareItemList();
     OpenPlayingPane(SwitchablePane::ItemList, false, {kSecondVideoTrack, kSecondAudioTrack});
-}
-
-void MainFrame::OnAnnotationPane()
-{
-    HoldTimeline();
-    GetPreviewCanvas().SetNavigationOverride(true);
-    GetTimelineDock().SetTrackVisible(kAnnotationTrack, true);
-    ActivatePane(SwitchablePane::Annotation, false);
 }
 
 void MainFrame::OnTaskPanelA()
