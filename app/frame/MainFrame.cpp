@@ -148,6 +148,7 @@ void MainFrame::BuildMenuBar()
     BindProjectCommands();
     BindEditCommands();
     BindMediaAndNavigationCommands();
+    BindTimelineKeys();
     BindPlaceCommands();
     BindProduceCommands();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

@@ -80,9 +80,10 @@ bool MainFrame::RunItemOperation(int command, int subject)
         break;
     case EditObject:
         SetTrackToolMode(false);
-        OnOverlayEditor();
+        OpenOverlayEditor(subject);
         break;
     case OpenTaskEntry: OnTaskPanelA(); break;
+    case EditRecordingRegion: OpenRecordingRegion(subject); break;
     case ProduceRange: ProduceSelection(); break;
     default: return false;
     }
@@ -184,39 +185,6 @@ void MainFrame::SelectAnnotationItem(int id)
 {
     SetTrackToolMode(false);
     SelectItem(id);
-}
-
-bool MainFrame::OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context)
-{
-    switch (kind) {
-    case ItemKind::Marker: OpenMarker(item, pressed, doubleClick, context); break;
-    case ItemKind::OverlayObject:
-        // A context press opens the object editor: at once while it is shown, on a
-        // double click while it is hidden.
-        if (pressed && context && doubleClick != IsPaneVisible(SwitchablePane::OverlayEditor)) {
-            SetCurrentItem(item);
-            OnOverlayEditor();
-        }
-        break;
-    case ItemKind::TaskEntry:
-        if (pressed && context && doubleClick && !IsTaskPanel(GetShownPane()))
-            OnTaskPanelA();
-        break;
-    case ItemKind::Caption: {
-        const TimelineModel* model = GetDocument().GetModel();
-        if (!pressed || !doubleClick || !context || IsPaneVisible(SwitchablePane::TaskPanelA) || !model)
-            break;
-        // OnCaptions records its undo point before the caption pane opens.
-        OnCaptions();
-        if (item >= 0 && item < model->GetCaptionCount()) {
-            const int64_t time = model->GetCaptionTime(item);
-            g_timeSelection.SetSelection(time, time, 0);
-        }
-        break;
-    }
-    default: break;
-    }
-    return true;
 }
 
 int64_t MainFrame::AppendRecordingToProject(const wxString& path, bool hasSecond)

@@ -9,6 +9,8 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/OverlayEditorDialog.h"
+#include "model/overlays/OverlayObject.h"
 #include "ui/editors/captions/CaptionIntroDialog.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/panes/recording/RecordPane.h"
@@ -143,8 +145,12 @@ void MainFrame::OnTransitionGallery()
     GetTransitionGallery().ShowFirstTransition();
 }
 
-void MainFrame::OpenOverlayEditor()
+void MainFrame::OpenOverlayEditor(int objectId)
 {
+    const OverlayObject* current =
+        IsPaneVisible(SwitchablePane::OverlayEditor) ? GetOverlayEditor().CurrentObject() : nullptr;
+    if (objectId >= 0 && current && current->id == objectId)
+        return;
     PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.LockCommands(false);
     canvas.SetNavigationOverride(true);
@@ -154,6 +160,8 @@ void MainFrame::OpenOverlayEditor()
     GetTimelineDock().SetAllTracksActive(false);
     SetTrackToolMode(false);
     GetTimelineDock().SetTrackVisible(kObjectTrack, true);
+    if (objectId >= 0)
+        GetOverlayEditor().SelectObject(objectId, true);
     if (!IsPaneVisible(SwitchablePane::OverlayEditor))
         ActivatePane(SwitchablePane::OverlayEditor, false);
 }

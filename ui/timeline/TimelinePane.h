@@ -113,6 +113,8 @@ public:
     // the main video, or time itself, without one); the listener hears of it.
     void MoveSelectionToItemEnd(int64_t time, int stream);
     void SelectClipAt(int64_t time);
+    // The selection becomes the time under screen (a point in screen coordinates).
+    void SeekToPoint(wxPoint screen);
     void SelectAll();
 
     // ----- Edits -----
