@@ -65,6 +65,7 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case ExtendToNextJunction: return HasMainClips(state) && state.junctionAfterSelection;
     case PreviousJunction:
     case ExtendToPreviousJunction: return HasMainClips(state) && state.junctionBeforeSelection;
+    case ApplyTransitionAtPosition: return HasMainClips(state) && state.header.IsOpen(0);
     case DeleteAllCaptions: return state.hasModel && state.captionCount > 0;
     case AddObjectLane: return state.hasModel;
     case RemoveEmptyObjectLanes: return state.hasModel && state.emptyLaneExists;

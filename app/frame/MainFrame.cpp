@@ -12,6 +12,7 @@
 #include "app/commands/StripEdits.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
@@ -70,6 +71,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     GetLibrary().SetHost(this);
+    m_objectPlacement = std::make_unique<OverlayPlacementHelper>([this] { return GetDocument().GetModel(); }, *this);
     BuildMenuBar();
     BuildToolbar();
     CreateStatusBar(1);
@@ -114,6 +116,8 @@ void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
         GetObjectProperties().SetHost(this);
     else if (pane == SwitchablePane::RegionItem)
         GetRegionItemPane().SetHost(this);
+    else if (pane == SwitchablePane::Annotation)
+        GetAnnotationPane().SetHost(this);
     for (int kind = 0; kind < 3; ++kind) {
         if (pane == kSubRecordEditorPanes[kind])
             GetSubRecordEditor(kind).SetHost(this);
@@ -144,6 +148,7 @@ void MainFrame::BuildMenuBar()
     BindProjectCommands();
     BindEditCommands();
     BindMediaAndNavigationCommands();
+    BindTimelineKeys();
     BindPlaceCommands();
     BindProduceCommands();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);

@@ -40,6 +40,7 @@
 #include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 #include "ui/hosts/TransitionPaneListener.h"
+#include "ui/editors/core/OverlayPlacementHelper.h"
 #include "ui/panes/annotations/AnnotationPaneListener.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 
@@ -91,7 +92,8 @@ class MainFrame : public MainFrameBase,
                   public AnalysisHost,
                   public CompanionHost,
                   public AnnotationPaneListener,
-                  public SubRecordEditorHost {
+                  public SubRecordEditorHost,
+                  public PlacementListener {
 public:
     explicit MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
     ~MainFrame() override;
@@ -335,7 +337,11 @@ public:
     {
         ShowItemContextMenu(kind, itemId, extra, wxPoint(screenX, screenY));
     }
-    void OnItemPressed(int, int itemId) override { SetCurrentItem(itemId); }
+    // A click on a timeline item (MainFrame_ItemActions.cpp): the item becomes the
+    // current one and its kind acts: a double click on a clip moves the play position
+    // there (a numbered recording opens its region item), on a zoom region, an object,
+    // a marker, a task entry or a caption opens what edits it. True.
+    bool OnItemAction(int kind, int item, int extra, bool pressed, bool doubleClick, bool context) override;
     bool IsMediaNoticeOn() override;
     void SetMediaNoticeOn(bool on) override;
     MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
@@ -345,13 +351,22 @@ public:
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;
     int64_t GetPreviewPosition() override;
+    // The annotation pane's host (MainFrame_AnnotationPane.cpp).
+    void AddAtPosition() override;
+    int SelectItem(int id) override;
     void OnAnnotationPaneClosed() override;
+    // The zoom region whose time is time, -1 when none.
+    int ZoomRegionAt(int64_t time) const;
     void OnOverlayEditorClosed(bool commit) override;
     void Seek(int64_t time) override;
     int64_t GetCurrentTime() override { return GetPreviewPosition(); }
     void RefreshPreview() override;
     void EndObjectEditing() override;
     void OnObjectAdded(int id) override;
+    // An object dragged on its lane onto another clip moves there when it fits.
+    void OnObjectGrabbed(int objectId) override;
+    bool MoveObjectToClipAt(int objectId, int64_t time, int64_t pointerTime) override;
+    void OnObjectPlaced(OverlayObject& object, bool laneReset) override;
     void SetTrackToolMode(bool on) override;
     void OnRecordPaneClosed() override;
     void OnRecordingStarted() override;
@@ -429,6 +444,9 @@ public:
     void ShowJunctionMenu(const wxString& transition);
     // The caption pane's menu for caption index (onItem) or for empty space.
     void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem) override;
+    // Lays the transition type the user applied last at the play position
+    // (MainFrame_TransitionAtPosition.cpp).
+    void OnApplyTransitionAtPosition();
     // The transition type the user applied last.
     void OnTransitionTypeChosen(const wxString& name) { m_lastTransition = name; }
     const wxString& GetLastTransition() const { return m_lastTransition; }
@@ -458,9 +476,6 @@ public:
     void InsertSpaceOverSelection();
     void DeleteAnnotationAfterAsking(int id);
     void SelectAnnotationItem(int id);
-    // A click on a timeline item of kind (the three flags as the timeline reports
-    // them): markers, overlay objects, task entries and captions act here. True.
-    bool OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context);
     // Appends a recording at the end of the main clips; the time it went to, or -1.
     int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
 
@@ -512,6 +527,13 @@ private:
     // Binds the Project menu's commands, the drop target and the analysis queue's handler.
     void BindMediaAndNavigationCommands();
     void BindPlaceCommands();
+    // The timeline's arrow keys and Shift with Home and End (MainFrame_TimelineKeys.cpp).
+    void BindTimelineKeys();
+    // One frame back or on (a preview step command), or offset away from the play position.
+    void StepPlayPosition(unsigned stepCommand);
+    void MovePlayPositionBy(int64_t offset);
+    // The selection from where it began to the start or the end of the project.
+    void ExtendSelectionToProjectEdge(bool toEnd);
     void HandleDrops();
     void AnalyzeQueuedRecordings();
     void PrepareAnalyzer();
@@ -570,7 +592,20 @@ private:
     // the tracks, holds the timeline, pauses and shows pane.
     void OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks);
     void OpenCaptions();
-    void OpenOverlayEditor();
+    // Opens the overlay editor on object id (-1: the editor as it is); nothing when it
+    // is shown on that object already.
+    void OpenOverlayEditor(int objectId = -1);
+    // The item actions of the kinds (the flags as OnItemAction takes them).
+    void OnVideoItemAction(int item, bool pressed, bool doubleClick);
+    void OnZoomRegionAction(int item, bool pressed, bool doubleClick, bool context);
+    void OnOverlayItemAction(int item, bool pressed, bool doubleClick, bool context);
+    void OnListItemAction(int item, bool doubleClick, bool context);
+    void OnKind9ItemAction(int entryIndex, bool pressed, bool doubleClick, bool context);
+    void OnCaptionLaneAction(int index, bool pressed, bool doubleClick, bool context);
+    // Opens the region item of the numbered recording that clip item shows.
+    void OpenRecordingRegion(int item);
+    // The index of the marker with id markerId, -1 when there is none.
+    int MarkerIndexOfId(int markerId) const;
     bool HasItems(int stream) const;
     // Makes the editing machinery and binds the Edit menu's commands; the items go
     // into the Edit menu and, for the command links bar, the View menu.
@@ -640,6 +675,7 @@ private:
     int m_lastContextMenu = 0;
     bool m_junctionMenuOpen = false;
     wxString m_lastTransition;
+    bool m_applyingTransitionAtPosition = false;
     bool m_producing = false;
     bool m_holdingUndoStep = false;
     TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
@@ -653,4 +689,5 @@ private:
     bool m_applyingMediaChanges = false;
     int m_lastSubRecordKind = 0;
     QuestionPreviewWindow* m_questionPreview = nullptr; // a child: hidden when closed, reused
+    std::unique_ptr<OverlayPlacementHelper> m_objectPlacement;
 };

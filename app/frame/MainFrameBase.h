@@ -33,6 +33,7 @@ class BarHost;
 class ItemListPane;
 class ObjectPropertiesPane;
 class RegionItemPane;
+class AnnotationPane;
 class OverlayEditorDialog;
 class SubRecordEditorPane;
 class RecordPane;
@@ -170,6 +171,7 @@ public:
     ItemListPane& GetItemList();
     ObjectPropertiesPane& GetObjectProperties();
     RegionItemPane& GetRegionItemPane();
+    AnnotationPane& GetAnnotationPane();
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind);
     RecordPane& GetRecordPane();
@@ -279,6 +281,7 @@ private:
     ItemListPane* m_itemList = nullptr;                         // one of them
     ObjectPropertiesPane* m_objectProperties = nullptr;         // one of them
     RegionItemPane* m_regionItemPane = nullptr;                 // one of them
+    AnnotationPane* m_annotationPane = nullptr;                 // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     RecordPane* m_recordPane = nullptr;
     VideoRecordPane* m_videoRecordPane = nullptr;

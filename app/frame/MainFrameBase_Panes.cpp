@@ -6,7 +6,6 @@
 #include <wx/aui/framemanager.h>
 #include <wx/sizer.h>
 
-#include "app/frame/PlaceholderPane.h"
 #include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
@@ -17,6 +16,7 @@
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/TextListEditorPane.h"
 #include "ui/panes/annotations/TextOnlyEditorPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
@@ -55,8 +55,9 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::ItemList: return m_itemList = new ItemListPane(m_paneHolder);
     case SwitchablePane::ObjectProperties: return m_objectProperties = new ObjectPropertiesPane(m_paneHolder);
     case SwitchablePane::RegionItem: return m_regionItemPane = new RegionItemPane(m_paneHolder);
-    default: return new PlaceholderPane(m_paneHolder, wxID_ANY, LoadResourceString(SwitchablePaneTitleId(pane)));
+    case SwitchablePane::Annotation: return m_annotationPane = new AnnotationPane(m_paneHolder);
     }
+    return nullptr; // every pane has its case above
 }
 
 wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
@@ -92,6 +93,8 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
     } else if (pane == SwitchablePane::RegionItem) {
         m_regionItemPane->AttachRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
         m_regionItemPane->SetModelSource([this] { return m_document.GetModel(); });
+    } else if (pane == SwitchablePane::Annotation) {
+        m_annotationPane->SetModelSource([this] { return m_document.GetModel(); });
     }
 }
 
@@ -154,6 +157,12 @@ RegionItemPane& MainFrameBase::GetRegionItemPane()
     return *m_regionItemPane;
 }
 
+AnnotationPane& MainFrameBase::GetAnnotationPane()
+{
+    GetPaneWindow(SwitchablePane::Annotation);
+    return *m_annotationPane;
+}
+
 SubRecordEditorPane& MainFrameBase::GetSubRecordEditor(int kind)
 {
     GetPaneWindow(kSubRecordEditorPanes[kind]);
@@ -176,6 +185,8 @@ void MainFrameBase::RebindBuiltPanes()
         m_objectProperties->ModelReplaced();
     if (m_regionItemPane)
         m_regionItemPane->ModelReplaced();
+    if (m_annotationPane)
+        m_annotationPane->RefreshItems();
     // The caption pane keeps the model it shows; an undo or a load replaces that model.
     if (auto* captions = dynamic_cast<CaptionPane*>(FindPaneWindow(SwitchablePane::Caption)))
         captions->SetModel(m_document.GetModel());

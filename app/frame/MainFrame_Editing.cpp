@@ -17,6 +17,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
@@ -60,7 +61,7 @@ constexpr ContextMenuRow kEditMenu[] = {
     {HalfLevel, 27627},            {FullLevel, 27628},
     {0, 0},                        {ClipSpeedAtPosition, 27624}, {LengthAtPosition, 27625},
     {0, 0},                        {NextJunction, 27609},      {PreviousJunction, 27621},
-    {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623},
+    {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623}, {ApplyTransitionAtPosition, 27743},
     {0, 0},                        {AddMarker, 27739},          {InsertTime, 27740},
     {CloseGaps, 27741},            {InsertSpace, 27762},        {DuplicateSelection, 27738}, {AddAnnotation, 27742},
     {DeleteClipAnnotations, 27721}, {PasteObject, 27733},
@@ -99,8 +100,10 @@ void MainFrame::BindEditCommands()
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] {
             ArmAutoSaveIfNeeded();
-            // The shown view shows what the edit made of the model.
+            // The shown view shows what the edit made of the model, the zoom regions too.
             GetTimelineDockPane().Reload();
+            if (FindPaneWindow(SwitchablePane::Annotation))
+                GetAnnotationPane().RefreshItems();
         });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
@@ -117,8 +120,8 @@ void MainFrame::BindEditCommands()
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    for (const int key : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey,
-                          NextJunctionKey, ExtendToPreviousJunctionKey, ExtendToNextJunctionKey})
+    for (const int key :
+         {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey, NextJunctionKey})
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, key);
 }
 
@@ -218,6 +221,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
         else
             AskUser(PromptOk, kStrNoTimelineView);
         break;
+    case ApplyTransitionAtPosition: OnApplyTransitionAtPosition(); break;
     case NextJunction:
     case PreviousJunction:
     case ExtendToNextJunction:
@@ -348,6 +352,9 @@ void MainFrame::ShowItemContextMenu(int kind, int item, int extra, const wxPoint
     const TimelineModel* model = GetDocument().GetModel();
     if (!model)
         return;
+    // The strip names a marker by its id; the marker commands take its index.
+    if (kind == ItemKind::Marker)
+        extra = MarkerIndexOfId(extra);
     ItemMenuFacts facts;
     facts.itemIsRecording = item >= 0 && model->ItemByIdHasFlag4(item);
     facts.itemIsTransition = model->IsItemOfStream(StreamTransition, item);

@@ -236,14 +236,6 @@ void MainFrame::OnGalleryClosed()
     GetTimelineDock().MarkTracksChanged();
 }
 
-void MainFrame::OnAnnotationPaneClosed()
-{
-    GetPreviewCanvas().LockCommands(false);
-    ReleaseTimeline();
-    GetTimelineDock().Redraw();
-    ReturnToLibrary();
-}
-
 void MainFrame::OnOverlayEditorClosed(bool commit)
 {
     GetTimelineDock().Redraw();

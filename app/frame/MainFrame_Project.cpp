@@ -26,6 +26,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/editors/core/OverlayPlacementRules.h"
 #include "ui/panes/ClipBinPane.h"
 
 namespace {
@@ -247,6 +248,9 @@ bool MainFrame::LoadProject(const wxString& requested)
         ApplyAutoSaveSetting();
         return false;
     }
+    // Fades of older objects take whole steps of the fade controls.
+    if (document.GetFileVersion() < ProjectFormat::FadeStepVersion)
+        OverlayPlacementRules(*document.GetModel()).SnapAllFades();
     if (ProjectFormat::CurrentProjectVersion > document.GetFileVersion()) {
         path = ConvertOlderProject(path);
         if (path.empty()) {

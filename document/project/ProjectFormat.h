@@ -9,6 +9,8 @@ namespace ProjectFormat {
 // Format versions. Files below ItemListFormatVersion keep their edits and objects in
 // the legacy sections; files below TimeTextVersion store edit times in milliseconds.
 inline constexpr float CurrentProjectVersion = 3.0f;
+// Files below this may hold object fades that are not whole steps of the fade controls.
+inline constexpr float FadeStepVersion = 3.0f;
 inline constexpr float ObjectItemVersion = 2.5f;
 inline constexpr float ModelElementVersion = 2.2f;
 inline constexpr float ItemListFormatVersion = 2.0f;

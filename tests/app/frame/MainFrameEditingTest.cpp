@@ -440,23 +440,13 @@ TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
     // Rename: the second item of the marker's menu.
     m_dialogs->name = wxT("Chapter one");
     PressInMenuSoon(2);
-    m_frame->ShowItemContextMenu(ItemKind::Marker, 0, 0, m_frame->ClientToScreen(wxPoint(200, 200)));
+    m_frame->ShowItemContextMenu(ItemKind::Marker, -1, Model().GetMarkerAt(0)->id,
+                                 m_frame->ClientToScreen(wxPoint(200, 200)));
     EXPECT_EQ(m_frame->GetLastContextMenu(), ItemMenu::Marker);
     EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Chapter one"));
     EXPECT_EQ(Steps(), 2);
     UndoOnce();
     EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Opening"));
-
-    // A context press on the marker selects its time; a double one renames it.
-    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
-    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, false, true));
-    int64_t start = 0, end = 0;
-    g_timeSelection.GetSelection(&start, &end);
-    EXPECT_EQ(start, at);
-    EXPECT_EQ(end, at);
-    m_dialogs->name = wxT("Renamed");
-    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, true, true));
-    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Renamed"));
 }
 
 } // namespace
