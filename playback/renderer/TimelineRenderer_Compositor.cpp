@@ -38,7 +38,7 @@ void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize 
     if (outputSettings) {
         const bool inside = productionMode && outputSettings->outputType == RendererOutputSettings::kCaptionsInsideOutputType;
         const bool any = reserveCaptionArea != 0 || !lists.captions.empty();
-        compositor.ShowCaptions(outputSettings->captionsEnabled != 0 && any);
+        compositor.ShowCaptions(lists.captionsShown && any);
         compositor.SetCaptionLayout(outputSettings->captionAreaHeight, outputSettings->captionLineCount,
                                     outputSettings->captionInsidePicture != 0 || inside);
         compositor.SetCaptionFontSize(captionFontSize);
