@@ -74,6 +74,14 @@ void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize
                                             EdgeRect::OfSize(outputPictureSize.width, outputPictureSize.height)));
 }
 
+std::vector<int> TimelineRenderer::CaptionLineStarts(const wxString& text) const
+{
+    // Composed frames are as wide as the main video group's pictures.
+    const EditGroup* main = MainVideoGroup();
+    const wxString font = outputSettings ? outputSettings->captionFontName : RendererOutputSettings().captionFontName;
+    return OverlayCompositor::CaptionLineStarts(text, main ? main->Width() : 0, font, captionFontSize);
+}
+
 FrameSize TimelineRenderer::MeasureVideoSize()
 {
     int width = 0, height = 0;

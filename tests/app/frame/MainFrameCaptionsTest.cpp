@@ -1,7 +1,8 @@
 // The project's captions in the main window: the README's sample opened and saved with
 // the keys keeps every value of the renderer's state and produces as before, and the
 // caption pane's two switches decide whether the captions are in the video and in the
-// preview, which draws them as the production does.
+// preview, which draws them as the production does; a caption is marked where the
+// video's wrapping takes it past three lines.
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -13,7 +14,9 @@
 
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/TimeSelectionModel.h"
+#include "model/overlays/CaptionRecord.h"
 #include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
 #include "production/sample/SampleProject.h"
 #include "production/session/CommandLineProduction.h"
@@ -24,7 +27,9 @@
 #include "tests/support/PathText.h"
 #include "tests/support/TimeUnits.h"
 #include "tests/ui/toolkit/ModalSteps.h"
+#include "ui/editors/captions/CaptionEditorWnd.h"
 #include "ui/editors/captions/CaptionPane.h"
+#include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 
@@ -240,6 +245,59 @@ TEST_F(MainFrameCaptionsTest, TheSwitchesPutTheCaptionsInAndOutOfThePreviewAndTh
     const auto pictures = testmedia::DecodePictures(produced, kCaptionFrame + 1).frames;
     ASSERT_GT(pictures.size(), static_cast<size_t>(kCaptionFrame));
     EXPECT_FALSE(CaptionInPicture(*pictures[kCaptionFrame]));
+}
+
+TEST_F(MainFrameCaptionsTest, ACaptionTypedPastThreeLinesOfTheVideoIsMarkedAndPointedOut)
+{
+    const int hintsWere = std::exchange(g_hintsEnabled, 1);
+    MainFrame& frame = OpenSample();
+    frame.GetSettings().general.showHints = 1;
+    TimelineModel& model = *frame.GetDocument().GetModel();
+    const auto& renderer = dynamic_cast<const TimelineRenderer&>(*model.GetRenderer());
+    const auto videoLines = [&](const wxString& text) { return renderer.CaptionLineStarts(text).size(); };
+    // The sample's caption, grown to the words the video shows on three lines.
+    wxString text = model.GetCaptionAt(0)->text;
+    while (videoLines(text + wxT(" words")) <= 3)
+        text += wxT(" words");
+    model.GetCaptionAt(0)->text = text;
+    frame.OnCaptions();
+    auto* pane = dynamic_cast<CaptionPane*>(frame.GetPaneWindow(SwitchablePane::Caption));
+    ASSERT_TRUE(pane && RunLoopUntil([&] { return pane->IsShownOnScreen(); }));
+    CaptionEditCtrl& edit = pane->Editor().Edit();
+    ASSERT_EQ(edit.GetValue(), text);
+    const auto colourAt = [&](long position) {
+        wxTextAttr style;
+        edit.GetStyle(position, style);
+        return style.GetTextColour().GetRGB();
+    };
+    const wxUint32 red = wxColour(0xFF, 0, 0).GetRGB(), black = wxBLACK->GetRGB();
+    const auto hinted = [&] { return GetHintWindow().IsShown() && GetHintWindow().GetOwner() == &edit; };
+    EXPECT_EQ(colourAt(edit.GetLastPosition() - 1), black) << "three lines are all shown";
+    pane->OnIdleTimeout();
+    EXPECT_FALSE(hinted());
+
+    // Typed on at the caption's end without a line break, until the video wraps it
+    // onto a fourth line.
+    wxUIActionSimulator input;
+    ClickOn(input, edit);
+    PumpFor(std::chrono::milliseconds(100));
+    input.Char(WXK_END, wxMOD_CONTROL);
+    for (int typed = 0; typed < 10 && videoLines(edit.GetValue()) <= 3; ++typed) {
+        const long length = edit.GetLastPosition();
+        input.Text(" more");
+        ASSERT_TRUE(RunLoopUntil([&] { return edit.GetLastPosition() == length + 5; }));
+    }
+    ASSERT_TRUE(RunLoopUntil([&] { return model.GetCaptionAt(0)->text == edit.GetValue(); }));
+    EXPECT_EQ(edit.GetValue().Freq('\n'), 0);
+    const std::vector<int> lines = renderer.CaptionLineStarts(edit.GetValue());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(colourAt(lines[3] - 1), black);
+    EXPECT_EQ(colourAt(lines[3]), red);
+    EXPECT_EQ(colourAt(edit.GetLastPosition() - 1), red);
+    pane->OnIdleTimeout();
+    EXPECT_TRUE(hinted());
+    HideHintWindow();
+    g_hintsEnabled = hintsWere;
 }
 
 } // namespace

@@ -92,6 +92,7 @@ CaptionPane::CaptionPane(wxWindow* parent) : PaneFormView(parent)
 
     m_editor = new CaptionEditorWnd(body);
     m_editor->SetListener(this);
+    m_editor->Edit().SetLineBreaker([this](const wxString& text) { return CaptionLineStarts(text); });
     m_editor->SetCharsPerLine(m_charsPerLine);
     m_intro = new wxStaticText(body, wxID_ANY, LoadResourceString(kStrIntro));
     m_intro->Wrap(FromDIP(kIntroWidth));

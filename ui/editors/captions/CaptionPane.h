@@ -7,6 +7,7 @@
 // list at once, so the preview and productions show it, unless the switches leave the
 // captions out of the video or out of the preview. Ctrl+Enter or Done closes the pane.
 #include <cstdint>
+#include <vector>
 
 #include "model/TimeSelectionListener.h"
 #include "ui/editors/captions/CaptionEditorListener.h"
@@ -79,6 +80,9 @@ public:
     void ShowPasteHint();
     // Whether a line of chars characters in the caption font fits the video's width.
     bool LineFitsVideo(int chars) const;
+    // Where the lines of a caption's text start as the video shows it: wrapped at the
+    // caption font and the video's width.
+    std::vector<int> CaptionLineStarts(const wxString& text) const;
 
     // While the user rests, a caption too long is pointed out before the pane's own hint.
     void OnIdleTimeout() override;
