@@ -422,6 +422,8 @@ public:
     void PausePlayback() override;
     void PlayFrom(int64_t time) override;
     void OnCaptionsChanged() override;
+    bool IsCaptionPreviewOn() const override { return GetWindowSettings().captionPreview; }
+    void SetCaptionPreviewOn(bool on) override;
     // The preview follows the time selection (clamped to the project).
     void OnSelectionChanged(int64_t start, int64_t end, int source) override;
     void OnPositionChanged(int64_t) override {}

@@ -29,6 +29,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
+#include "playback/renderer/RendererBase.h"
 #include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
@@ -478,6 +479,7 @@ void MainFrameBase::StopAutoSave()
 
 void MainFrameBase::BindPanesToDocument()
 {
+    ApplyCaptionPreview();
     // The renderer's timeline is built from the model's items before anything shows it.
     if (TimelineModel* model = m_document.GetModel())
         model->UpdateRendererAndPreview(0);
@@ -492,6 +494,13 @@ void MainFrameBase::BindPanesToDocument()
         m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     ConnectSecondVideoWhenReady();
+}
+
+void MainFrameBase::ApplyCaptionPreview()
+{
+    TimelineModel* model = m_document.GetModel();
+    if (auto* renderer = dynamic_cast<RendererBase*>(model ? model->GetRenderer() : nullptr))
+        renderer->captionsInPreview = m_windowSettings.captionPreview;
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const

@@ -133,6 +133,7 @@ public:
     ProductionSettings& GetSettings() { return m_settings; }
     // What the timeline reads of the settings, kept with the window's layout.
     MainWindowSettings& GetWindowSettings() { return m_windowSettings; }
+    const MainWindowSettings& GetWindowSettings() const { return m_windowSettings; }
     ProfileStore& GetProfile() const { return m_profile; }
     HotkeyTable& GetHotkeys() { return m_hotkeys; }
     AutoSaveTimer& GetAutoSave() { return m_autoSave; }
@@ -184,6 +185,9 @@ public:
     wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }
 
 protected:
+    // The project's renderer draws the captions into the preview as the window's
+    // setting says.
+    void ApplyCaptionPreview();
     ProfileStore& GetProfileStore() { return m_profile; }
     void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
     bool IsPaneVisible(SwitchablePane pane) const;

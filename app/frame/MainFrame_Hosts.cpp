@@ -351,6 +351,13 @@ void MainFrame::OnCaptionsChanged()
     GetTimelineDock().Redraw();
 }
 
+void MainFrame::SetCaptionPreviewOn(bool on)
+{
+    GetWindowSettings().captionPreview = on;
+    ApplyCaptionPreview();
+    ShowEditedOverlays();
+}
+
 void MainFrame::OnCaptionPaneClosed()
 {
     GetPreviewCanvas().LockCommands(false);

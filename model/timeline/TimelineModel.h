@@ -215,6 +215,9 @@ public:
     void GetCaptionText(int index, wxString* text) const override;
     int ShiftCaptions(int64_t from, int64_t length);
     void SetCaptionLayoutWord(uint32_t word);
+    // Whether the captions are drawn into the video (false without a renderer).
+    bool IsCaptionDisplayOn() const;
+    void SetCaptionDisplayOn(bool on);
 
     ItemVisualProperties* FindMediaRecord(int itemId) const { return GetItemRecord(itemId); }
     std::shared_ptr<CompositorFilter> QueryRendererInterface() const;

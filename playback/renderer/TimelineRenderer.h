@@ -116,6 +116,9 @@ public:
     HResult PrepareOutput(int width, int height, double rate) override;
     int IsCaptionInsidePicture() const;
     void SetCaptionInsidePicture(int value);
+    // The character at which each line of a caption's text starts as it is drawn into
+    // the video: wrapped at the caption font and the video's width.
+    std::vector<int> CaptionLineStarts(const wxString& text) const;
 
     // ----- Second-video clips -----
     HResult AddSecondVideoSource(const wxString& path, int64_t timelineStart, int64_t timelineStop,
