@@ -38,6 +38,22 @@ constexpr int kStrTransitionUndo = 27603;
 
 constexpr int64_t kTransitionLength = UnitsPerSecond;
 
+// streams with the sound stream of each linked pair whose video is among them: a
+// clip's linked sound is cut with it.
+std::vector<int> WithLinkedSound(const TimelineModel& model, std::vector<int> streams)
+{
+    const auto listed = [&](int stream) { return std::find(streams.begin(), streams.end(), stream) != streams.end(); };
+    const struct {
+        int video, sound;
+        bool linked;
+    } pairs[] = {{StreamMainVideo, StreamMainAudio, model.IsStream1Linked()},
+                 {StreamSecondVideo, StreamSecondAudio, model.IsStream7Linked()}};
+    for (const auto& pair : pairs)
+        if (pair.linked && listed(pair.video) && !listed(pair.sound))
+            streams.push_back(pair.sound);
+    return streams;
+}
+
 } // namespace
 
 TimelineEdits::TimelineEdits(ProjectDocument& document, UndoableEdit& undo) : m_document(document), m_undo(undo) {}
@@ -208,12 +224,17 @@ bool TimelineEdits::DeleteSelectionRange(int64_t start, int64_t end, const std::
     if (!model || streams.empty())
         return false;
     const int64_t first = std::min(start, end), last = std::max(start, end);
+    const std::vector<int> edited = WithLinkedSound(*model, streams);
     return m_undo.Run(kStrDeleteRangeUndo, [&] {
-        for (int stream : streams) {
+        // Every stream is split before any part moves: a clip's sound is split while
+        // its clip's parts still lie where they were cut, so each part keeps its own.
+        for (int stream : edited) {
             SplitStreamAt(*model, stream, first);
-            if (first == last)
-                continue;
             SplitStreamAt(*model, stream, last);
+        }
+        for (int stream : edited) {
+            if (first == last)
+                break;
             std::vector<int> ids;
             model->ListItemIdsOfStream(stream, &ids);
             for (int id : ids) {

@@ -4,6 +4,7 @@
 #include "model/overlays/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"
+#include "model/items/StreamType.h"
 #include "model/overlays/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
@@ -22,6 +23,7 @@
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <wx/dcclient.h>
 
@@ -175,17 +177,34 @@ void TimelineControl::FillTracksFromModel()
             add(stream.NthItem(i));
     };
     forEachItem(m_stream11Track->GetTrack(), [&](const ItemHandle& item) { m_stream11Track->GetCaptions().AddElementForItem(item); });
+    // The main video's clips and transitions go in in time order: the row lays out its
+    // sequence as each goes in, and a clip laid before the transition ahead of it would
+    // be moved in the project, its linked sound with it.
+    const TrackHandle transitions(m_model.GetModel(), StreamTransition);
+    int nextTransition = 0;
+    const auto addTransitionsBefore = [&](int64_t time) {
+        for (; nextTransition < transitions.GetItemCount(); ++nextTransition) {
+            const ItemHandle transition = transitions.NthItem(nextTransition);
+            int64_t start = 0, end = 0;
+            transition.GetTimes(&start, &end);
+            if (start >= time)
+                return;
+            m_mainVideoTrack->GetSequence().AddTransitionElement(transition);
+        }
+    };
     forEachItem(m_mainVideoTrack->GetTrack(), [&](const ItemHandle& item) {
+        int64_t start = 0, end = 0;
+        item.GetTimes(&start, &end);
+        addTransitionsBefore(start);
         if (TrackElement* clip = m_mainVideoTrack->AddElementForItem(item))
             m_mainVideoTrack->RequestClipThumbnails(*clip);
         AddMirroredElements(item);
     });
+    addTransitionsBefore(std::numeric_limits<int64_t>::max());
     for (ClipTrackWnd* track : OtherClipTracks()) {
         forEachItem(track->GetTrack(), [&](const ItemHandle& item) { track->AddElementForItem(item); });
         track->RefreshTimes();
     }
-    forEachItem(TrackHandle(m_model.GetModel(), 5),
-                [&](const ItemHandle& item) { m_mainVideoTrack->GetSequence().AddTransitionElement(item); });
     for (int i = 0; i < m_model.GetZoomKeyframeCount(); ++i) {
         if (const ZoomKeyframe* region = m_model.GetZoomKeyframeAt(i))
             m_stream3Track->AddElementForAnnotation(region->id);
