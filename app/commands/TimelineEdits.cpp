@@ -199,8 +199,10 @@ bool TimelineEdits::DeleteItem(int id, const HeaderState& header)
     if (!model || !model->FindItem(id, &item))
         return false;
     const int stream = item->stream;
-    const bool linkedAudio = (stream == StreamMainAudio && header.mainPairLinked) ||
-                             (stream == StreamSecondAudio && header.secondPairLinked);
+    // A sound that follows its clip goes only with its clip; a sound of no clip goes alone.
+    const bool linkedAudio = ((stream == StreamMainAudio && header.mainPairLinked) ||
+                              (stream == StreamSecondAudio && header.secondPairLinked)) &&
+                             model->LinkedClipOf(id) >= 0;
     if (!IsMediaStream(stream) || linkedAudio)
         return false;
     return m_undo.Run(kStrDeleteItemUndo, [&] {

@@ -453,6 +453,8 @@ public:
     // video, stream 7 to the second) the clip's times and media range, so an edit that
     // moved or trimmed only the clips leaves no sound behind. True when a sound changed.
     bool SyncLinkedSound(int soundStream);
+    // The clip that item id's sound follows (see LinkedClip); -1 for any other item.
+    int LinkedClipOf(int id) const;
     // The first time from time on that no sound linked to a clip covers in soundStream:
     // where a sound of no clip goes in without pushing a clip's sound off its clip.
     int64_t EndOfLinkedSoundAt(int soundStream, int64_t time) const;

@@ -167,8 +167,8 @@ public:
                         int screenY) override;
     int64_t SnapTime(int64_t time, int* value) override;
     int GetItemReference(int itemId) override;
-    bool IsFirstClipCategoryLocked() override;
-    bool IsSecondClipCategoryLocked() override;
+    bool IsFirstClipCategoryLocked(const TrackElement& element) override;
+    bool IsSecondClipCategoryLocked(const TrackElement& element) override;
     void ReSync(int linkAudio) override;
     void GetThumbnailSize(int* width, int* height) override;
     void CollectSnapTimes(std::vector<int64_t>* times) override;
