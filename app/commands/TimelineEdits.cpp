@@ -194,26 +194,43 @@ bool TimelineEdits::ApplyFade(Fade fade, int64_t start, int64_t end, const std::
 
 bool TimelineEdits::DeleteItem(int id, const HeaderState& header)
 {
+    return DeleteItems({id}, header);
+}
+
+bool TimelineEdits::DeleteItems(const std::vector<int>& ids, const HeaderState& header)
+{
     TimelineModel* model = Model();
-    TimelineItem* item = nullptr;
-    if (!model || !model->FindItem(id, &item))
+    if (!model)
         return false;
-    const int stream = item->stream;
-    // A sound that follows its clip goes only with its clip; a sound of no clip goes alone.
-    const bool linkedAudio = ((stream == StreamMainAudio && header.mainPairLinked) ||
-                              (stream == StreamSecondAudio && header.secondPairLinked)) &&
-                             model->LinkedClipOf(id) >= 0;
-    if (!IsMediaStream(stream) || linkedAudio)
+    std::vector<int> deletable;
+    for (const int id : ids) {
+        TimelineItem* item = nullptr;
+        if (!model->FindItem(id, &item))
+            continue;
+        const int stream = item->stream;
+        // A sound that follows its clip goes only with its clip; a sound of no clip goes alone.
+        const bool linkedAudio = ((stream == StreamMainAudio && header.mainPairLinked) ||
+                                  (stream == StreamSecondAudio && header.secondPairLinked)) &&
+                                 model->LinkedClipOf(id) >= 0;
+        if (IsMediaStream(stream) && !linkedAudio)
+            deletable.push_back(id);
+    }
+    if (deletable.empty())
         return false;
     return m_undo.Run(kStrDeleteItemUndo, [&] {
-        // A video clip goes with its transitions and the audio linked to it; a main
-        // clip closes its gap.
-        const bool video = stream == StreamMainVideo || stream == StreamSecondVideo;
-        if (video)
-            model->RemoveItemWithTransitions(id, 0, nullptr, 1);
-        else
-            model->RemoveItemById(id);
-        const bool removed = !model->HasItem(id);
+        bool removed = false;
+        for (const int id : deletable) {
+            // A video clip goes with its transitions and the audio linked to it; a main
+            // clip closes its gap.
+            TimelineItem* item = nullptr;
+            if (!model->FindItem(id, &item))
+                continue; // went with a clip before it
+            if (item->stream == StreamMainVideo || item->stream == StreamSecondVideo)
+                model->RemoveItemWithTransitions(id, 0, nullptr, 1);
+            else
+                model->RemoveItemById(id);
+            removed = !model->HasItem(id) || removed;
+        }
         if (removed)
             Reflow();
         return removed;
