@@ -210,7 +210,6 @@ std::span<const StringEntry> PaneStrings()
         {910511, "Cancel"},
         {910512, "Add region item"},
         {910513, "Edit region item"},
-        {910514, "Remove region item"},
         {910515, "Edit the recording's &region item"},
         {1840, "Drag the region on the preview to place it."},
         {913301, "Look"},
