@@ -231,6 +231,26 @@ void TimelineControl::RemoveMirroredElements(int itemId)
     m_stripTrack->DeleteElementsOfItem(itemId);
 }
 
+void TimelineControl::RetimeMirroredElements()
+{
+    const TimelineModel* model = m_model.GetModel();
+    if (model == nullptr)
+        return;
+    for (TrackWnd* row : {static_cast<TrackWnd*>(m_stream3Track), static_cast<TrackWnd*>(m_stripTrack)}) {
+        for (int index = 0; index < row->GetElementCount(); ++index) {
+            TrackElement* element = row->GetElementAt(index);
+            TimelineItem* clip = nullptr;
+            const bool mirrored = element->ElementIsKindOf(TypeIdPlainItemA) || element->ElementIsKindOf(TypeIdPlainItemC);
+            if (!mirrored || !model->FindItem(element->GetItemId(), &clip) ||
+                (element->GetStart() == clip->start && element->GetEnd() == clip->end))
+                continue;
+            element->SetStart(clip->start);
+            element->SetEnd(clip->end);
+        }
+        row->SortElementsByStart();
+    }
+}
+
 std::vector<ClipTrackWnd*> TimelineControl::OtherClipTracks() const
 {
     return {m_mainAudioTrack, m_audioTrack, m_extraAudioTrack, m_secondVideoTrack, m_secondAudioTrack};
@@ -376,7 +396,7 @@ void TimelineControl::ScrollViewTo(int64_t x, bool tellHost)
 {
     const int old = GetTimeScale().GetScrollOffset();
     const int position = static_cast<int>(std::max<int64_t>(0, x));
-    GetTimeScale().SetScroll(position);
+    // The scroll moves the time scale itself, and repaints the rows when it moved.
     SetScrollPos(wxHORIZONTAL, position);
     OnViewChanged();
     if (tellHost && GetHost() != nullptr)

@@ -385,6 +385,7 @@ void TimelineControl::GetThumbnailSize(int* width, int* height)
 
 void TimelineControl::ReSync(int linkAudio)
 {
+    RetimeMirroredElements();
     for (TrackWnd* track : Children())
         track->InvalidateMovedElements();
     if (linkAudio != 0 && GetHeaderPanel().IsMainPairLinked())
