@@ -143,27 +143,10 @@ protected:
             wxPoint(Pane().GetControl().GetTimeScale().TimeToX(time), ruler.GetClientSize().y / 2));
     }
 
-    // A press at from, moved to to in steps, released.
-    void Drag(wxPoint from, wxPoint to)
-    {
-        m_frame->Raise();
-        m_input.MouseMove(from);
-        PumpFor(100ms);
-        m_input.MouseDown();
-        PumpFor(100ms);
-        for (int step = 1; step <= 8; ++step) {
-            m_input.MouseMove(from + (to - from) * step / 8);
-            PumpFor(40ms);
-        }
-        m_input.MouseUp();
-        PumpFor(300ms);
-    }
-    // Presses key in the timeline row until the undo history moves.
+    // Presses key in the main video row until the undo history moves.
     void PressForStep(int key, int modifiers = wxMOD_NONE)
     {
-        const int steps = Steps();
-        PressUntil(*m_frame, Row(TrackIdMainVideo), key, modifiers, [&] { return Steps() != steps; });
-        PumpFor(200ms);
+        ItemPaneFrameTest::PressForStep(Row(TrackIdMainVideo), key, modifiers);
     }
     void Undo() { PressForStep('Z', wxMOD_CONTROL); }
     void Redo() { PressForStep('Y', wxMOD_CONTROL); }
@@ -219,7 +202,7 @@ TEST_F(EditHistoryTest, UndoAndRedoOfEveryEditKeepTheProjectAndEachClipsSound)
          }},
         {"range removal",
          [this] {
-             Drag(RulerAt(Sec / 2), RulerAt(3 * Sec / 2));
+             DragOnScreen(RulerAt(Sec / 2), RulerAt(3 * Sec / 2));
              PressForStep('s');
          }},
         {"ripple delete",
@@ -234,7 +217,7 @@ TEST_F(EditHistoryTest, UndoAndRedoOfEveryEditKeepTheProjectAndEachClipsSound)
          }},
         {"move",
          [this] {
-             Drag(ScreenAt(TrackIdMainVideo, Sec), ScreenAt(TrackIdMainVideo, 11 * Sec / 4));
+             DragOnScreen(ScreenAt(TrackIdMainVideo, Sec), ScreenAt(TrackIdMainVideo, 11 * Sec / 4));
          }},
         {"speed",
          [this] {

@@ -50,22 +50,7 @@ protected:
     wxPoint ScreenAt(int track, int64_t time) const { return Pane().ClientToScreen(PointAt(track, time)); }
     void PressForStep(int key, int modifiers = wxMOD_NONE)
     {
-        const int steps = Steps();
-        PressUntil(*m_frame, Row(TrackIdMainAudio), key, modifiers, [&] { return Steps() != steps; });
-        PumpFor(200ms);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        m_input.MouseMove(from);
-        PumpFor(100ms);
-        m_input.MouseDown();
-        PumpFor(100ms);
-        for (int step = 1; step <= 8; ++step) {
-            m_input.MouseMove(from + (to - from) * step / 8);
-            PumpFor(40ms);
-        }
-        m_input.MouseUp();
-        PumpFor(300ms);
+        ItemPaneFrameTest::PressForStep(Row(TrackIdMainAudio), key, modifiers);
     }
     std::pair<int64_t, int64_t> TimesOf(int id) const { return {ItemOf(id).start, ItemOf(id).end}; }
 
@@ -97,7 +82,7 @@ TEST_F(SoundOnItsOwnTest, ASoundOfNoClipIsSelectedDeletedAndMovedWhileThePairIsL
     PressForStep('Z', wxMOD_CONTROL);
     ASSERT_TRUE(Model().HasItem(m_loose));
     // Dragged half a second on, it goes alone; the clips and their sound stay.
-    Drag(ScreenAt(TrackIdMainAudio, 5 * Sec / 2), ScreenAt(TrackIdMainAudio, 3 * Sec));
+    DragOnScreen(ScreenAt(TrackIdMainAudio, 5 * Sec / 2), ScreenAt(TrackIdMainAudio, 3 * Sec));
     EXPECT_NEAR(static_cast<double>(ItemOf(m_loose).start), 2.5 * Sec, Sec / 10.0);
     EXPECT_EQ(TimesOf(soundA), soundATimes);
     EXPECT_EQ(TimesOf(m_clipA), soundATimes);
@@ -127,7 +112,7 @@ TEST_F(SoundOnItsOwnTest, OnceThePairIsUnlinkedAClipsSoundIsDeletedAndMovedWitho
     const int clipB = Model().GetNthItemIdOfStream(StreamMainVideo, 1);
     const int soundB = SoundAt(3 * Sec / 2);
     const auto clipBTimes = TimesOf(clipB);
-    Drag(ScreenAt(TrackIdMainAudio, 3 * Sec / 2), ScreenAt(TrackIdMainAudio, 2 * Sec));
+    DragOnScreen(ScreenAt(TrackIdMainAudio, 3 * Sec / 2), ScreenAt(TrackIdMainAudio, 2 * Sec));
     EXPECT_NEAR(static_cast<double>(ItemOf(soundB).start), 1.5 * Sec, Sec / 10.0);
     EXPECT_EQ(TimesOf(clipB), clipBTimes);
 }
