@@ -240,7 +240,8 @@ void TimelineControl::RetimeMirroredElements()
         for (int index = 0; index < row->GetElementCount(); ++index) {
             TrackElement* element = row->GetElementAt(index);
             TimelineItem* clip = nullptr;
-            const bool mirrored = element->ElementIsKindOf(TypeIdPlainItemA) || element->ElementIsKindOf(TypeIdPlainItemC);
+            const bool mirrored =
+                element->ElementIsKindOf(TypeIdPlainItemA) || element->ElementIsKindOf(TypeIdPlainItemC);
             if (!mirrored || !model->FindItem(element->GetItemId(), &clip) ||
                 (element->GetStart() == clip->start && element->GetEnd() == clip->end))
                 continue;

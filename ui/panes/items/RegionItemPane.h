@@ -7,10 +7,10 @@
 // draft until it is kept: only Done adds it to the project, as one undo step.
 //
 // The pane keeps the item's id, never its record, and looks the record up at each
-// use, so an undo that replaced the model leaves nothing dangling. Every change of a kept
-// item is one undo step (typing into one control is one step until the focus leaves it). The
-// host hears of changes at most every 200 ms, from a short-lived worker that reports
-// the item's id back to this pane's UI thread.
+// use, so an undo that replaced the model leaves nothing dangling. Every change of a
+// kept item is one undo step (typing into one control is one step until the focus
+// leaves it). The host hears of changes at most every 200 ms, from a short-lived worker
+// that reports the item's id back to this pane's UI thread.
 #include <functional>
 #include <optional>
 #include <string>
