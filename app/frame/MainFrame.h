@@ -6,6 +6,8 @@
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <wx/timer.h>
 
@@ -416,7 +418,8 @@ public:
     void OnListedItemSelected(int id) override;
     void OpenListedItem(int id) override;
     void DeleteListedItem(int id, bool refresh) override;
-    void BeginDeleteAll() override {}
+    void BeginDeleteAll() override;
+    void EndDeleteAll() override;
     void OnCaptionPaneClosed() override;
     void StopPlayback() override;
     void PausePlayback() override;
@@ -673,6 +676,8 @@ private:
     std::unique_ptr<StripEdits> m_stripEdits;
     std::unique_ptr<EditDialogs> m_editDialogs;
     int m_currentItem = -1;
+    // The items a delete-all of the item list names, gathered until it ends.
+    std::optional<std::vector<int>> m_listedDeletes;
     bool m_menuOpen = false;
     int m_lastContextMenu = 0;
     bool m_junctionMenuOpen = false;

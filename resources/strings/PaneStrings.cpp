@@ -210,7 +210,6 @@ std::span<const StringEntry> PaneStrings()
         {910511, "Cancel"},
         {910512, "Add region item"},
         {910513, "Edit region item"},
-        {910514, "Remove region item"},
         {910515, "Edit the recording's &region item"},
         {27771, "Region"},
         {27772, "&Add at the play position"},
