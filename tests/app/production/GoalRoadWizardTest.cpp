@@ -88,9 +88,10 @@ protected:
     }
 
     // On the output location page: name and folder (then seen, when asked, as they
-    // are before Next); then the finish page produces.
-    void LocateAndFinish(ProductionWizard& wizard, const char* name,
-                         const std::function<void(const ProductionPage1538&)>& seen = {})
+    // are before Next); then the finish page produces. The hand-off page names the
+    // files written, which are there: the names, in its order.
+    std::vector<std::string> LocateAndFinish(ProductionWizard& wizard, const char* name,
+                                             const std::function<void(const ProductionPage1538&)>& seen = {})
     {
         ExpectPage(wizard, WizardPage::GoalLocation);
         auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
@@ -106,7 +107,14 @@ protected:
         ExpectPage(wizard, WizardPage::GoalHandOff);
         auto& handOff = static_cast<ProductionPage1849&>(*wizard.ActivePage());
         EXPECT_EQ(handOff.Summary(), finish.Summary()->GetValue()) << "the hand-off keeps what was produced";
-        EXPECT_TRUE(handOff.OutputPath().EndsWith(wxString::FromUTF8(name))) << handOff.OutputPath();
+        std::vector<std::string> named;
+        for (const wxString& file : handOff.ProducedFiles()) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(file.utf8_string())) << file;
+            EXPECT_TRUE(handOff.FindWindow(IDC_HANDOFF_PATH)->GetLabel().Contains(file)) << file;
+            named.push_back(std::filesystem::path(file.utf8_string()).filename().string());
+        }
+        EXPECT_FALSE(named.empty());
+        return named;
     }
 
     // The destination page draws the wizard's picture in its bottom-right corner: most
@@ -240,9 +248,10 @@ TEST_F(GoalRoadWizardTest, DiscGoalWritesTheVideosPerChapterThatTheLocationPageL
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::GoalFeatures);
         m_driver.ClickNext(wizard);
-        LocateAndFinish(wizard, "disc.avi", [&](const ProductionPage1538& location) {
+        const std::vector<std::string> named = LocateAndFinish(wizard, "disc.avi", [&](const ProductionPage1538& location) {
             listed = WizardDriver::ListedFiles(location, ".avi");
         });
+        EXPECT_EQ(named, expected) << "the hand-off page names the videos written";
     }));
     EXPECT_EQ(listed, expected) << "the location page's list";
     std::vector<std::string> written;

@@ -97,7 +97,10 @@ WizardSheetPage::FinishAnswer ProductionPage1544::OnWizardFinish()
                    ? FinishAnswer::Stay
                    : FinishAnswer::Close;
     if (auto* handOff = dynamic_cast<ProductionPage1849*>(wizard.FindPageById(WizardPage::GoalHandOff))) {
-        handOff->SetTexts(m_summary->GetValue(), path);
+        // The pages after it name what the production wrote, which is not always one
+        // file of the chosen name (a video per chapter).
+        handOff->SetTexts(m_summary->GetValue(), session->producedFiles.empty() ? std::vector<wxString>{path}
+                                                                                : session->producedFiles);
         wizard.SetActivePage(WizardPage::GoalHandOff);
         return FinishAnswer::Stay;
     }
