@@ -61,15 +61,15 @@ private:
 // them; one that is missing or fails is noted.
 void PrepareAddIns(ProductionSession& session, const std::shared_ptr<AddInManager>& addIns, wxString& note)
 {
+    // The two the output pages hand a production to: the wizard's and the finishing add-in.
     const GeneralSettings& general = session.settings->general;
     const int kinds = (general.runAddInOption ? AddInManager::KindWizard : 0) |
-                      (general.runSecondAddIn ? AddInManager::KindFinishing : 0) |
-                      (session.settings->tailOptions.addInFileEnabled ? AddInManager::KindPublishing : 0);
+                      (general.runSecondAddIn ? AddInManager::KindFinishing : 0);
     if (kinds == 0)
         return;
     session.SetAddInManager(addIns.get(), addIns, true);
     addIns->LoadAddIns();
-    for (const int kind : {AddInManager::KindWizard, AddInManager::KindFinishing, AddInManager::KindPublishing})
+    for (const int kind : {AddInManager::KindWizard, AddInManager::KindFinishing})
         if ((kinds & kind) && !addIns->HasKind(kind)) {
             note = LoadResourceString(kStrAddInMissing);
             return;

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "app/commands/FileListProduction.h"
+#include "production/addins/AddInManager.h"
 #include "document/assets/PresetEntry.h"
 #include "document/assets/PresetList.h"
 #include "document/output/OutputType.h"
@@ -235,4 +236,42 @@ TEST_F(FileListProductionTest, AMoviePresetKeptFromAProductionMakesEveryFile)
         EXPECT_TRUE(report.Contains(FormatResourceString(28761, batch.GetFileInfo(index).outputPath)));
     }
     EXPECT_FALSE(report.Contains(LoadResourceString(584))) << report;
+}
+
+// A preset that names the finishing add-in: the add-in runs over each file's production
+// in turn; without it installed, the report says so and the files are still made.
+TEST_F(FileListProductionTest, EachFileOfABatchGoesToTheAddInsItsPresetNames)
+{
+    setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1); // the add-ins are the test's own
+    const fs::path log = m_dir / "ran.txt";
+    setenv("FW_TEST_ADDIN_RUN_LOG", log.c_str(), 1);
+    FileListBatch batch;
+    for (const char* name : {"first.mkv", "second.mkv"})
+        batch.AddFile(PathText(Clip(name, 0xFF4080C0, 440)));
+    const auto produce = [&](const char* folder) {
+        FileListProduction production(batch, {PathText(m_dir / folder), false}, [](int) {
+            ProductionSettings settings = Avi();
+            settings.general.runSecondAddIn = 1;
+            return settings;
+        });
+        FileListProduction::Watch watch;
+        watch.addIns = std::make_shared<AddInManager>();
+        return production.Run(FileListProduction::ProduceWithoutWindow(watch), [] { return false; });
+    };
+
+    const wxString without = produce("without");
+    EXPECT_TRUE(without.Contains(LoadResourceString(28775))) << without;
+    EXPECT_TRUE(fs::exists(m_dir / "without" / "second.avi"));
+
+    const fs::path addIns = m_dir / "data" / "framewright" / "addins";
+    fs::create_directories(addIns);
+    fs::copy_file(FW_TEST_ADDIN_FINISHING, addIns / "finishing.so");
+    const wxString with = produce("with");
+    unsetenv("FW_TEST_ADDIN_RUN_LOG");
+    EXPECT_FALSE(with.Contains(LoadResourceString(28775))) << with;
+    std::ifstream ran(log);
+    std::vector<std::string> titles;
+    for (std::string line; std::getline(ran, line);)
+        titles.push_back(line);
+    EXPECT_EQ(titles, (std::vector<std::string>{"first", "second"}));
 }
