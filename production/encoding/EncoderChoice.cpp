@@ -190,6 +190,9 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.videoBitRate = kFlashVideoBitRate;
         UseMp3(settings, kFlashSampleRate);
         if (productionSettings) {
+            // The stream's picture at the bit rate its package record names.
+            if (outputType == 9 && productionSettings->package.bitRate > 0)
+                settings.videoBitRate = productionSettings->package.bitRate;
             const PlayerSound sound = PlayerSoundOf(productionSettings->output, productionSettings->playerPage,
                                                     productionSettings->package);
             settings.outputSampleRate = sound.sampleRate;

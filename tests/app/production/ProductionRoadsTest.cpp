@@ -287,6 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
                  t.audioQualityLevel = 0;
              }),
         Goal("GoalDisc", GoalRoadFlow::GoalDisc), Goal("GoalShare", GoalRoadFlow::GoalShare),
+        // The stream player's defaults, as a record that asks for it gets them.
+        Road{"StreamPlayerDefaultsAtTheLowestLevels",
+             [](ProductionSettings& s, const RoadFacts& facts) {
+                 s.tailOptions.goalOutputType = OutputType::PlayerStream;
+                 s.tailOptions.sizeLevel = 0;
+                 s.tailOptions.audioQualityLevel = 0;
+                 s.output.format.outputType = OutputType::PlayerStream;
+                 ApplyGoalDefaults(s, facts.job, false);
+             }},
         Goal("GoalStream", GoalRoadFlow::GoalStream), Goal("GoalMovie", GoalRoadFlow::GoalMovie)),
     [](const testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
 
