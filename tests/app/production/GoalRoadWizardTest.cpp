@@ -44,6 +44,7 @@
 #include "ui/wizards/goals/ProductionPage1538.h"
 #include "ui/wizards/goals/ProductionPage1544.h"
 #include "ui/wizards/goals/ProductionPage1849.h"
+#include "ui/wizards/formats/ProductionPage245.h"
 #include "ui/wizards/presets/PresetManagerDialog.h"
 #include "ui/wizards/presets/PresetNameDialog.h"
 #include "ui/wizards/productionwizard/ProductionPage34014.h"
@@ -260,6 +261,57 @@ TEST_F(GoalRoadWizardTest, DiscGoalWritesTheVideosPerChapterThatTheLocationPageL
             written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, expected) << "the videos produced";
+}
+
+// The finish page's button opens a wizard over the format pages at the AVI page:
+// Cancel there changes nothing; a frame rate chosen there and finished is in the
+// summary and in the file the goal road makes.
+TEST_F(GoalRoadWizardTest, TheFinishPageChangesTheFormatOptionsInASecondWizard)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_DISC));
+        m_driver.ClickNext(wizard);
+        m_driver.ClickNext(wizard);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.NameOutput(location, "options.avi", wxString::FromUTF8(m_out.string()));
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        auto& finish = static_cast<ProductionPage1544&>(*wizard.ActivePage());
+        ASSERT_TRUE(finish.ChangeOptionsButton()->IsShown());
+        const wxString before = finish.Summary()->GetValue();
+        for (const bool keep : {false, true}) {
+            ASSERT_TRUE(m_driver.WithDialog<ProductionWizard>([&] { m_driver.Click(finish.ChangeOptionsButton()); },
+                                                              [&](ProductionWizard& options) {
+                ASSERT_TRUE(options.ActivePage());
+                EXPECT_EQ(options.ActivePage()->TemplateId(), WizardPage::AviOptions);
+                EXPECT_FALSE(options.BackButton()->IsShown() && options.BackButton()->IsEnabled());
+                auto& avi = static_cast<ProductionPage245&>(*options.ActivePage());
+                if (!avi.FrameRateField()->IsEnabled())
+                    m_driver.Click(avi.FindWindow(IDC_USE_CUSTOM));
+                m_driver.Type(avi.FrameRateField(), "15");
+                if (!keep) {
+                    m_driver.Click(options.CancelButton());
+                    return;
+                }
+                m_driver.ClickNext(options);
+                ASSERT_EQ(options.ActivePage()->TemplateId(), WizardPage::OutputSize);
+                m_driver.ClickFinish(options);
+            }, &wizard));
+            EXPECT_EQ(finish.Summary()->GetValue().Contains("Frame rate: 15 frames per second"), keep)
+                << finish.Summary()->GetValue();
+            if (!keep) {
+                EXPECT_EQ(finish.Summary()->GetValue(), before) << "Cancel keeps the options";
+            }
+        }
+        m_driver.ClickFinish(wizard);
+        ExpectPage(wizard, WizardPage::GoalHandOff);
+        m_driver.Click(wizard.CancelButton());
+    }));
+    const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "options.avi");
+    ASSERT_TRUE(facts.opened);
+    EXPECT_NEAR(facts.frameRate, 15.0, 0.01);
 }
 
 // E-mail for the web: the options page, the size page with the project's size at the
