@@ -1,10 +1,10 @@
 #pragma once
 // The screen-codec back end (output type 6): re-compresses each rendered AVI file with
 // our lossless screen codec ("rkvd", the ZMBV bitstream), codes its sound as MP3 at
-// the bit rate chosen for it (PCM as rendered when none is),
-// writes the file mark into the main header, and puts the result in the source's
-// place with one rename (the source is never deleted first). Key frames come every
-// key-frame spacing seconds.
+// the bit rate chosen for it (PCM as rendered when none is), writes the file mark
+// into the main header, and puts the result in the source's place with one rename
+// (the source is never deleted first). Key frames come every key-frame spacing
+// seconds.
 //
 // Threads: set up on the session's thread, run on the batch thread.
 #include <functional>
