@@ -16,6 +16,7 @@
 #include "app/frame/MenuShortcuts.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "model/TimeValues.h"
 #include "app/frame/PreviewPaneBinding.h"
 #include "app/frame/ProjectTitle.h"
 #include "app/media/SupportedMediaFile.h"
@@ -480,9 +481,12 @@ void MainFrameBase::StopAutoSave()
 void MainFrameBase::BindPanesToDocument()
 {
     ApplyCaptionPreview();
-    // The renderer's timeline is built from the model's items before anything shows it.
-    if (TimelineModel* model = m_document.GetModel())
+    // The renderer's timeline is built from the model's items before anything shows it;
+    // times are shown and typed in the project's frames from now on.
+    if (TimelineModel* model = m_document.GetModel()) {
+        g_currentFrameRate = model->GetFrameRate();
         model->UpdateRendererAndPreview(0);
+    }
     // Panes that hold objects of the model before (an overlay editor's object) let go
     // of them before the timeline reloads and moves the time selection, which they
     // follow.

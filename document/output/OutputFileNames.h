@@ -22,7 +22,8 @@ inline constexpr const char* kPackagePageSuffix = "_description.html";
 
 // Extensions (without dot).
 inline constexpr const char* kPageExtension = "html";
-inline constexpr const char* kType6WorkExtension = "part";
+// The note written beside a screen-codec video, on how to play it.
+inline constexpr const char* kType6NoteExtension = "txt";
 
 // Support files that every production in one folder shares.
 inline constexpr std::array<const char*, 5> kSharedSupportNames = {

@@ -128,10 +128,9 @@ void OutputFileSet::AddScreenCodecOutputs(const wxString& prefix)
 {
     for (int item = 0; item < GetCount(); ++item) {
         const wxString itemName = GetOutputName(item);
-        Add(prefix + SetFileExtension(itemName, kType6WorkExtension));
+        // The re-compressed video and the note beside it.
         Add(prefix + SetFileExtension(itemName, OutputExtension(OutputType::ScreenCodec)));
-        if (ScreenCodecPassValue(*m_settings) != 4)
-            Add(prefix + SetFileExtension(itemName, OutputExtension(OutputType::Encoder)));
+        Add(prefix + SetFileExtension(itemName, kType6NoteExtension));
         AddExtras(item, itemName, prefix);
     }
     AddExtraFile(prefix);

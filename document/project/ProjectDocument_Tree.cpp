@@ -492,6 +492,8 @@ HResult ProjectDocument::LoadWith(MarkupDocument tree, ProductionSettings* setti
         RefreshChangedMedia(version, options.queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
     if (version < CurrentProjectVersion)
         NotifySegmentType4(m_model.get());
+    // The opened project counts in frames of its own first video.
+    m_model->FollowFirstVideoRate();
     // The swapped-in model brings the editing timeline up to date like every edit does.
     m_model->UpdateDuration();
     m_model->ReflowTimeline({.queueUpdate = options.queueReflow, .refreshFormat = true});

@@ -152,6 +152,10 @@ public:
     HResult RefreshRendererSources();
     // The renderer's frame rate when it has one, else DefaultFrameRate.
     double GetFrameRateOrDefault() const;
+    // The project's frame rate follows its first video (the main video's earliest clip,
+    // or the second video's without one), as its size does; DefaultFrameRate without
+    // video. Sets it and returns it; the caller reflows.
+    double FollowFirstVideoRate();
     static constexpr double DefaultFrameRate = ::DefaultFrameRate;
     void SetPreviewNotifier(PreviewNotifier* notifier) { m_previewNotifier = notifier; }
     void SetSourceChangeListener(SourceChangeListener* listener) { m_sourceChangeListener = listener; }

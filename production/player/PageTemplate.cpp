@@ -1,5 +1,7 @@
 #include "production/player/PageTemplate.h"
 
+#include <wx/arrstr.h>
+
 #include <cctype>
 
 #include "document/markup/MarkupFiles.h"
@@ -46,6 +48,14 @@ wxString PageTemplate::EscapeAddress(const wxString& name)
         else
             address += wxString::Format("%%%02X", c);
     }
+    return address;
+}
+
+wxString PageTemplate::EscapeRelativeAddress(const wxString& path)
+{
+    wxString address;
+    for (const wxString& part : wxSplit(path, '/', '\0'))
+        address += (address.empty() ? wxString() : wxString("/")) + EscapeAddress(part);
     return address;
 }
 

@@ -353,6 +353,8 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     groups.second = withSecond ? renderer.secondVideoGroup : -1;
     groups.audio = encoder.withAudio ? renderer.audioGroup : -1;
     FileWriterSink sink(compositor, overlays, groups, start, m_position);
+    if (m_progress)
+        sink.SetWaitWhileHeld([list = m_progress] { list->WaitWhileHeld(); });
 
     RenderEngine engine(GetUiDispatcher());
     engine.SetExactColour(true);

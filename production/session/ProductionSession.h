@@ -130,6 +130,9 @@ public:
     std::vector<int64_t> outputSizes;
     std::vector<wxString> outputTitles;
     std::vector<wxString> outputFiles;
+    // Every file the recorded outputs wrote (all the pieces of an output split per
+    // chapter), in order.
+    std::vector<wxString> producedFiles;
 
     // ----- TypeDefaultsSession -----
     ProductionSettings& OwnSettings() override { return *settings; }
@@ -179,6 +182,10 @@ private:
     // The listing page of a player output whose pages the production writes, beside
     // its description (in the sub-folder).
     void WriteListingPage(const MarkupDocument& description, const wxString& path);
+    // The page, data and file list of an output that is not a player's but has a
+    // listing, where the file list names them.
+    void WriteListingFiles(const MarkupDocument& description);
+    wxString ListingPageOf(const MarkupDocument& description, const wxString& pagePath, const wxString& folder) const;
     // The description the packaged player's configuration carries, as text.
     std::string PlayerDescriptionText() const;
     // The package page of a production that has one among its outputs.

@@ -329,6 +329,7 @@ int ProductionSession::Run(bool noDialog)
     outputSizes.clear();
     outputTitles.clear();
     outputFiles.clear();
+    producedFiles.clear();
     entryStartTimes.clear();
     entryEndTimes.clear();
 

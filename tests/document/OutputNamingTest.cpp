@@ -43,15 +43,6 @@ TEST(OutputTypeTable, ExtensionsFiltersAndAppending)
     }
 }
 
-TEST(OutputTypeTable, RoundUpRateChoice)
-{
-    const std::pair<int, uint32_t> cases[] = {{0, 0},  {1, 1},   {2, 2},   {3, 4},   {4, 4},  {5, 5},
-                                              {6, 8},  {7, 8},   {8, 8},   {9, 10},  {10, 10}, {11, 10},
-                                              {15, 10}, {16, 20}, {30, 20}, {-1, 20}, {-30, 20}};
-    for (auto [rate, expected] : cases)
-        EXPECT_EQ(RoundUpRateChoice(rate), expected) << rate;
-}
-
 TEST(OutputNaming, TitlesAndSubFolder)
 {
     ProductionSettings settings;

@@ -180,7 +180,7 @@ TEST(Finishing, CompressionAndPackageReports)
         f.session->statisticsRecords = {{7, 9}};
         f.session->Finish();
         EXPECT_EQ(f.session->resultReport.utf8_string(),
-                  FileSetHead(f, {"out.part", "out.avi", "out.wmv"}) +
+                  FileSetHead(f, {"out.avi", "out.txt"}) +
                       "Duration: 1:02:05\nSize: 3.90 KB (video 2.92 KB, audio 1000 bytes).\n"
                       "Compression: 7 / 9\nThe outputs were compressed with the screen codec.\n" +
                       DefaultTail(true));

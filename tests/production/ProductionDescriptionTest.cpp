@@ -139,6 +139,7 @@ TEST(ProductionDescription, ListingPageEscapesEverythingItNames)
     Described project;
     project.settings.playerPage.pageStyle = 2;
     const fs::path output = project.dir / "a<b>&c.flv";
+    std::ofstream(output) << "the video"; // the page names the files there are
     std::ofstream(project.dir / "outputs.xml")
         << "<outputs><entry main=\"earlier.flv\" title=\"&lt;script&gt;x\"/>"
            "<entry main=\"../../etc/passwd\" title=\"away\"/></outputs>";

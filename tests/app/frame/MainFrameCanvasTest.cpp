@@ -527,7 +527,7 @@ TEST_F(MainFrameCanvasTest, LibraryStripShowsTheSecondVideoAndGivesTheListItsRoo
 TEST_F(MainFrameCanvasTest, AnObjectTypedInTheOverlayEditorShowsInThePreviewAtOnce)
 {
     MainFrame& frame = OpenProject(WriteTwoColourProject(2, false, 320, 240));
-    ShowTime(frame, Sec / 2);
+    ShowTime(frame, 12 * Sec / 25); // a frame of the project's 25 a second
     ProjectPreviewWnd& preview = frame.GetPreviewCanvasWindow().ProjectPreview();
     const std::shared_ptr<const RgbFrame> plain = preview.ShownFrame();
     ASSERT_TRUE(plain);

@@ -15,7 +15,11 @@
 #include "document/package/ModalProgressRun.h"
 #include "document/package/ProjectPackages.h"
 #include "document/view/ProgressDialogRun.h"
+#include "model/TimeText.h"
+#include "model/TimeValues.h"
+#include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/thread/Event.h"
 #include "tests/app/frame/ProjectCommandsFixture.h"
@@ -102,6 +106,37 @@ TEST_F(ProjectCommandsTest, NewProjectAsksFirstAndStartsEmpty)
     EXPECT_FALSE(frame.GetDocument().IsModified());
     EXPECT_EQ(frame.GetDocument().GetHistorySize(), 0u);
     EXPECT_TRUE(frame.GetTitle().StartsWith("Untitled"));
+}
+
+// An opened project counts in the frames of its first video: its times are typed and
+// shown at that rate and its renders run at it; a new project counts at the default.
+TEST_F(ProjectCommandsTest, AnOpenedProjectCountsInTheFramesOfItsFirstVideo)
+{
+    fs::create_directories(m_dir / "media");
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / "ten.mkv", {.rateNumerator = 10, .frameCount = 10}), "");
+    const wxString path = PathOf("ten.fwp");
+    {
+        ProjectDocument document;
+        int id = -1;
+        ASSERT_TRUE(document.GetModel()->AddVideoItem(&id, StreamMainVideo, PathOf("media/ten.mkv"), 0, 0, -1, -1, -1, 0));
+        document.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    }
+    MainFrame& frame = MakeFrame();
+    m_prompt.QueueFile(path);
+    frame.OnFileOpen();
+    ASSERT_EQ(frame.GetProjectPath(), path);
+    EXPECT_EQ(g_currentFrameRate, 10.0);
+    int64_t time = 0;
+    EXPECT_TRUE(ParseTimeText("0.9", &time));
+    EXPECT_EQ(time, 9'000'000) << "frame 9 of ten a second";
+    EXPECT_FALSE(ParseTimeText("0.12", &time)) << "there is no twelfth frame in a second of ten";
+    const auto* renderer = dynamic_cast<const TimelineRenderer*>(frame.GetDocument().GetModel()->GetRenderer());
+    ASSERT_TRUE(renderer && renderer->MainVideoGroup());
+    EXPECT_EQ(renderer->MainVideoGroup()->OutputFrameRate(), 10.0);
+
+    ASSERT_TRUE(frame.NewProject(true));
+    EXPECT_EQ(g_currentFrameRate, DefaultFrameRate);
 }
 
 TEST_F(ProjectCommandsTest, ANewProjectStartsWithBothTrackPairsLinked)

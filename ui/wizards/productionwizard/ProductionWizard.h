@@ -51,9 +51,9 @@ public:
     void Attach(TimelineModel* timeline);
     std::shared_ptr<AddInManager> GetAddInManager() const { return addInManager; }
 
-    // Runs the sheet from its first page. After Cancel while a preset was in use, the
-    // preset's record gets back what it held when it was chosen.
-    int Run();
+    // Runs the sheet from startTemplate (its first page for 0). After Cancel while a
+    // preset was in use, the preset's record gets back what it held when it was chosen.
+    int Run(int startTemplate = 0);
 
     // ----- What the pages share -----
     TimelineModel* model = nullptr;
