@@ -27,7 +27,10 @@
 #include "tests/app/production/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/PathText.h"
+#include "tests/support/browser/HeadlessBrowser.h"
+#include "tests/support/browser/VideoPlayback.h"
 #include "tests/support/media/MediaMeasures.h"
+#include "tests/support/media/PictureRegions.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
@@ -700,4 +703,64 @@ TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
     view.SaveScreenshot("player-page-companion.png");
 }
 
+// The player beside the second video, produced from the wizard as a user leaves it
+// (the player output as the wizard offers it, the template chosen, no options opened):
+// its video is the MPEG-4 file its name and the report say, H.264 with AAC sound, as
+// long and as loud as the project, beside a companion video the page names; and the page
+// plays it with sound in a real browser.
+TEST_F(PlayerTypeTest, ThePlayerBesideTheSecondVideoIsAnMpeg4VideoWithTheProjectsSound)
+{
+    testmedia::ClipSpec spec = SourceSpec();
+    spec.frameCount = 75; // 3 s
+    MainFrame& frame = ShownFrameWithClip(spec);
+    TimelineModel* model = frame.GetDocument().GetModel();
+    int id = -1;
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video beside the second video");
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::OutputFile; ++step)
+            m_driver.ClickNext(wizard);
+        m_driver.FinishOnOutputFilePage(wizard, "playerpage", PathText(m_dir / "out"));
+    }));
+    const std::filesystem::path video = m_dir / "out" / "playerpage.mp4";
+    const ProducedFileFacts facts = ReadProducedFileFacts(video);
+    ASSERT_TRUE(facts.opened) << video;
+    EXPECT_NE(facts.container.find("mp4"), std::string::npos) << facts.container;
+    EXPECT_EQ(facts.videoCodec, "h264");
+    EXPECT_EQ(facts.audioCodec, "aac");
+    EXPECT_GT(facts.channels, 0);
+    EXPECT_NEAR(double(facts.duration) / double(kSecond), 3.0, 0.1);
+    EXPECT_NEAR(testmedia::SoundLevelDb(video), testmedia::SoundLevelDb(m_dir / "clip.mkv"), 1.5);
+
+    const std::filesystem::path page = m_dir / "out" / "playerpage.html";
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup)) << page;
+    ASSERT_NE(markup.Find("<video id=\"companion-video\" src=\"playerpage_video.mp4\""), wxNOT_FOUND) << markup;
+    const ProducedFileFacts companion = ReadProducedFileFacts(m_dir / "out" / "playerpage_video.mp4");
+    EXPECT_EQ(companion.videoCodec, "h264") << "the companion plays in the same page";
+
+    if (!HeadlessBrowser::Available())
+        GTEST_SKIP() << "no browser (the distribution's chromium) installed: the page was not played";
+    HeadlessBrowser browser(800, 400);
+    ASSERT_TRUE(browser.Started()) << browser.Failure();
+    ASSERT_TRUE(browser.Open(page)) << browser.Failure();
+    const VideoPlayback played = PlayVideo(browser, "main-video", 1.0);
+    EXPECT_TRUE(played.played) << played.state;
+    EXPECT_TRUE(played.sound) << played.state;
+    EXPECT_TRUE(browser.WaitUntil("document.getElementById('companion-video').currentTime > 0.5"))
+        << VideoState(browser, "companion-video");
+    // Both areas show pictures, not an empty box.
+    const std::filesystem::path shot = m_dir / "player-beside.png";
+    ASSERT_TRUE(browser.SaveScreenshot(shot)) << browser.Failure();
+    const RgbFrame picture = testmedia::ReadPicture(shot);
+    for (const char* area : {"#main-video", "#companion-video"}) {
+        const std::optional<PixelRect> box = browser.ElementBox(area);
+        ASSERT_TRUE(box) << area;
+        EXPECT_GT(testmedia::ColourSpread(picture, *box), 60) << area << " shows a picture";
+    }
+}
+
 } // namespace
+
