@@ -46,6 +46,15 @@ public:
         m_archive.VisitInt(name, value, byDefault, m_source ? &source : nullptr);
         m_group.*field = static_cast<Short>(value);
     }
+    // A time (100 ns units) stored as whole milliseconds.
+    void Milliseconds(const char* name, int64_t Group::*field, int64_t byDefault)
+    {
+        constexpr int64_t unitsPerMillisecond = 10'000;
+        int value = static_cast<int>(m_group.*field / unitsPerMillisecond);
+        const int source = m_source ? static_cast<int>(m_source->*field / unitsPerMillisecond) : 0;
+        m_archive.VisitInt(name, value, static_cast<int>(byDefault / unitsPerMillisecond), m_source ? &source : nullptr);
+        m_group.*field = int64_t{value} * unitsPerMillisecond;
+    }
     void Text(const char* name, wxString Group::*field, const wxString& byDefault)
     {
         m_archive.VisitString(name, m_group.*field, byDefault, Source(field));

@@ -67,6 +67,10 @@ inline const wxString& PlayerSkinPath(const ProductionSettings& s) { return s.pl
 // The player's control bar: 0 none, 1 simple, 2 full.
 inline int& PlayerControlsMode(PlayerPageSettings& p) { return p.pageStyle; }
 inline int PlayerControlsMode(const PlayerPageSettings& p) { return p.pageStyle; }
+// The player shows its own control bar (the viewer starts the video with it); a
+// layout without a control bar shows none.
+inline bool PlayerControlsShown(const PlayerPageSettings& p) { return p.option2388 == 1; }
+inline bool PlayerBarOn(const PlayerPageSettings& p) { return PlayerControlsShown(p) && p.playerTemplateFlag == 0; }
 // The player carries annotations (its own page of them).
 inline int& AnnotationsEnabled(PlayerPageSettings& p) { return p.playerPageSwitch; }
 inline int AnnotationsEnabled(const PlayerPageSettings& p) { return p.playerPageSwitch; }

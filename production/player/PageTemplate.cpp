@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <wx/arrstr.h>
+
 #include "document/markup/MarkupFiles.h"
 #include "platform/files/PathHelpers.h"
 
@@ -46,6 +48,17 @@ wxString PageTemplate::EscapeAddress(const wxString& name)
         else
             address += wxString::Format("%%%02X", c);
     }
+    return address;
+}
+
+wxString PageTemplate::FileAddress(const wxString& path, bool full)
+{
+    if (!full)
+        return EscapeAddress(GetFileNameOfPath(path));
+    const wxArrayString parts = wxSplit(path, '/', '\0');
+    wxString address = "file://";
+    for (size_t n = 0; n < parts.size(); ++n)
+        address += (n ? "/" : "") + EscapeAddress(parts[n]);
     return address;
 }
 

@@ -4,6 +4,7 @@
 // plays in the program's web view.
 #include <gtest/gtest.h>
 
+
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -574,6 +575,7 @@ std::filesystem::path PlayerTypeTest::ProduceMpeg4Player(MainFrame& frame, const
 {
     frame.GetSettings().output.format.outputType = OutputType::PlayerMpeg4;
     frame.GetSettings().playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
+    frame.GetSettings().playerPage.choice1876 = 1; // the video waits for the bar's play button
     EXPECT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
         ChooseTemplate(page, templateName);
@@ -760,6 +762,49 @@ TEST_F(PlayerTypeTest, ThePlayerBesideTheSecondVideoIsAnMpeg4VideoWithTheProject
         ASSERT_TRUE(box) << area;
         EXPECT_GT(testmedia::ColourSpread(picture, *box), 60) << area << " shows a picture";
     }
+}
+
+// The looks page of a player with its own annotations and looks, opened from the
+// wizard's player page: a start on a click from a time typed there reaches the produced
+// page, which a real browser plays from that time once the start sign is clicked.
+TEST_F(PlayerTypeTest, AStartTimeTypedOnTheLooksPageIsWhereThePageStartsPlaying)
+{
+    MainFrame& frame = ShownFrameWithChapters();
+    frame.GetSettings().output.format.outputType = OutputType::PlayerMpeg4;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with its annotations and looks");
+        m_driver.WithDialog<PlayerOptionsSheet>(
+            [&] { m_driver.Click(page.OptionsLink()); },
+            [&](PlayerOptionsSheet& sheet) {
+                wxWindow* looks = sheet.FindPage(PlayerOptionsPageKind::AppearanceOwnPage);
+                ASSERT_NE(looks, nullptr);
+                sheet.Pages()->SetSelection(size_t(sheet.Pages()->FindPage(looks)));
+                ASSERT_TRUE(RunLoopUntil([&] { return looks->IsShownOnScreen(); }));
+                PumpFor(200ms);
+                auto* fromTime = m_driver.Find<wxRadioButton>(*looks, PlayerOptionsId::StartAtTime);
+                m_driver.Click(fromTime);
+                m_driver.Type(m_driver.Find<wxTextCtrl>(*looks, PlayerOptionsId::StartTime), "1.00");
+                m_driver.Click(fromTime);
+                m_driver.Click(sheet.FindWindow(wxID_OK));
+            });
+        EXPECT_EQ(wizard.settings->playerPage.time2318, kSecond);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    const std::filesystem::path page = OutputWith(".mp4").replace_extension(".html");
+    if (!HeadlessBrowser::Available())
+        GTEST_SKIP() << "no browser (the distribution's chromium) installed: the page was not played";
+    HeadlessBrowser browser(800, 500);
+    ASSERT_TRUE(browser.Started()) << browser.Failure();
+    ASSERT_TRUE(browser.Open(page)) << browser.Failure();
+    EXPECT_EQ(browser.Evaluate("document.getElementById('main-video').paused"), "true") << "it waits for a click";
+    const std::optional<PixelRect> start = browser.ElementBox("#start-link");
+    ASSERT_TRUE(start) << "the start sign over the video";
+    ASSERT_TRUE(browser.Click(start->x + start->width / 2, start->y + start->height / 2));
+    ASSERT_TRUE(browser.WaitUntil("!document.getElementById('main-video').paused")) << VideoState(browser, "main-video");
+    EXPECT_GE(std::stod(browser.Evaluate("document.getElementById('main-video').currentTime").value_or("0")), 1.0)
+        << VideoState(browser, "main-video");
 }
 
 } // namespace
