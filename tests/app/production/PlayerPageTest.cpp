@@ -4,6 +4,10 @@
 // plays in the program's web view.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
 
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
@@ -27,6 +31,7 @@
 #include "tests/app/production/ProductionFrameFixture.h"
 #include "tests/app/production/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/PackedFiles.h"
 #include "tests/support/PathText.h"
 #include "tests/support/browser/HeadlessBrowser.h"
 #include "tests/support/browser/VideoPlayback.h"
@@ -805,6 +810,49 @@ TEST_F(PlayerTypeTest, AStartTimeTypedOnTheLooksPageIsWhereThePageStartsPlaying)
     ASSERT_TRUE(browser.WaitUntil("!document.getElementById('main-video').paused")) << VideoState(browser, "main-video");
     EXPECT_GE(std::stod(browser.Evaluate("document.getElementById('main-video').currentTime").value_or("0")), 1.0)
         << VideoState(browser, "main-video");
+}
+
+// The player road lists, before it produces, the files it then writes, none of them
+// empty; and its package beside them holds every listed file, unpacking to the same
+// bytes.
+TEST_F(PlayerTypeTest, ThePlayerRoadWritesWhatItListsAndPacksItBesideIt)
+{
+    MainFrame& frame = ShownFrameWithChapters();
+    TimelineModel* model = frame.GetDocument().GetModel();
+    int id = -1;
+    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    std::vector<std::string> listed;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Second video inside the video");
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::OutputFile; ++step)
+            m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.NameOutput(output, "player", PathText(m_dir / "out"));
+        listed = WizardDriver::ListedFiles(output);
+        m_driver.ClickFinish(wizard);
+    }));
+    const std::filesystem::path out = m_dir / "out";
+    ASSERT_FALSE(listed.empty());
+    std::vector<std::string> written = listed;
+    written.push_back("outputs.xml");
+    written.push_back("player.zip");
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(WizardDriver::FilesUnder(out), written) << "the files listed, the list of outputs and the package";
+    const std::map<std::string, std::string> packed = UnpackedFiles(out / "player.zip", m_dir / "unpacked");
+    std::vector<std::string> packedNames;
+    for (const auto& [name, bytes] : packed)
+        packedNames.push_back(name);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(packedNames, listed) << "the package holds every listed file";
+    for (const std::string& name : listed) {
+        std::ifstream in(out / name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_TRUE(packed.count(name) && packed.at(name) == bytes) << name << " unpacks to the same bytes";
+    }
 }
 
 } // namespace
