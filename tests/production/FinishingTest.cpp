@@ -6,11 +6,14 @@
 #include <sstream>
 
 #include "document/output/OutputTypeTable.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/OutputFileSet.h"
 #include "document/output/OutputNaming.h"
 #include "document/preferences/PathList.h"
 #include "document/assets/PictureImage.h"
 #include "document/settings/SettingsArchive.h"
 #include "model/items/StreamType.h"
+#include "model/overlays/AnnotationElement.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -358,6 +361,36 @@ TEST(Finishing, AListedProductionPacksItsOwnFilesBesideThem)
     EXPECT_FALSE(fs::exists(f.dir / "out.zip"));
     ASSERT_FALSE(f.prompt.Questions().empty());
     EXPECT_TRUE(f.prompt.Questions().back().text.Contains("packed")) << f.prompt.Questions().back().text;
+}
+
+// A player whose project has annotations inside the range lists their script beside
+// its page, before the production (as the wizard names the files) and after it, and
+// writes it; one without any inside the range lists none and writes none.
+TEST(Finishing, APlayerListsItsAnnotationsScriptWhenItWritesOne)
+{
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "inside the range" : "outside the range");
+        Finishing f(14, 50);
+        auto element = std::make_unique<AnnotationElement>();
+        element->time = Sec / 2;
+        f.job.Renderer()->annotationElements.push_back(std::move(element));
+        if (!inside) {
+            f.settings.general.rangeStart = Sec;
+            f.settings.general.rangeEnd = 2 * Sec;
+        }
+        OutputFileSet before;
+        PrepareOutputFileSet(Text(f.output), &f.settings, &f.job, &before);
+        before.RecomputeFiles();
+        ASSERT_EQ(f.session->Run(true), 1) << f.job.FailureText();
+        std::vector<wxString> after;
+        f.session->fileSet->GetOutputFiles(&after);
+        const auto lists = [](const std::vector<wxString>& files) {
+            return std::find(files.begin(), files.end(), "out.annotations.js") != files.end();
+        };
+        EXPECT_EQ(lists(before.Files()), inside);
+        EXPECT_EQ(lists(after), inside);
+        EXPECT_EQ(fs::exists(f.dir / "out.annotations.js"), inside);
+    }
 }
 
 } // namespace

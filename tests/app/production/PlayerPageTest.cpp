@@ -67,6 +67,15 @@ protected:
     }
     MainFrame& ShownFrame() { return ShownFrameWithClip(SourceSpec()); }
 
+    // The project's clip once more, as the second video.
+    void AddSecondVideo(MainFrame& frame)
+    {
+        TimelineModel* model = frame.GetDocument().GetModel();
+        int id = -1;
+        ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    }
+
     ProductionPage1940& OpenPlayerPage(ProductionWizard& wizard, int typeRadio)
     {
         m_driver.StartOnProjectSettings(wizard);
@@ -295,10 +304,7 @@ TEST_F(PlayerPageTest, AChosenColourSchemeColoursThePreviewAndTheProducedPage)
 TEST_F(PlayerPageTest, NextAsksAboutWhatTheTemplateLeavesOutAndKeepsTooSmallAPlayerForAnnotations)
 {
     MainFrame& frame = ShownFrame();
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER_MPEG4);
         struct Case {
@@ -404,10 +410,7 @@ TEST_F(PlayerTypeTest, Mpeg4Video) { ProduceAndCheck(OutputType::PlayerMpeg4); }
 TEST_F(PlayerTypeTest, TheLooksPageShapesTheProducedPage)
 {
     MainFrame& frame = ShownFrameWithChapters();
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     ProductionSettings& settings = frame.GetSettings();
     settings.output.format.outputType = OutputType::PlayerMpeg4;
     settings.playerPage.option2388 = 1; // the player bar shown
@@ -671,10 +674,7 @@ TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
     // back under load.
     spec.frameCount = 400;
     MainFrame& frame = ShownFrameWithClip(spec);
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     // Large, for a slider on which a fraction of a second is many pixels.
     const std::filesystem::path page = ProduceMpeg4Player(frame, "Video beside the second video", true);
     wxString markup;
@@ -720,10 +720,7 @@ TEST_F(PlayerTypeTest, ThePlayerBesideTheSecondVideoIsAnMpeg4VideoWithTheProject
     testmedia::ClipSpec spec = SourceSpec();
     spec.frameCount = 75; // 3 s
     MainFrame& frame = ShownFrameWithClip(spec);
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
         ChooseTemplate(page, "Video beside the second video");
@@ -818,10 +815,7 @@ TEST_F(PlayerTypeTest, AStartTimeTypedOnTheLooksPageIsWhereThePageStartsPlaying)
 TEST_F(PlayerTypeTest, ThePlayerRoadWritesWhatItListsAndPacksItBesideIt)
 {
     MainFrame& frame = ShownFrameWithChapters();
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     std::vector<std::string> listed;
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);

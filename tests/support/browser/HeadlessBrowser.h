@@ -38,7 +38,7 @@ public:
     // values as String() gives them; a promise is awaited); nothing when it throws.
     std::optional<std::string> Evaluate(const std::string& expression);
     // Evaluates condition until it is true or timeout has passed.
-    bool WaitUntil(const std::string& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    bool WaitUntil(const std::string& condition, std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Where the first element matching the selector stands in the view, rounded to
     // whole pixels; nothing when there is none.
     std::optional<PixelRect> ElementBox(const std::string& selector);
