@@ -53,10 +53,16 @@ wxString PageTemplate::EscapeAddress(const wxString& name)
 
 wxString PageTemplate::EscapeRelativeAddress(const wxString& path)
 {
+    const wxArrayString parts = wxSplit(path, '/', '\0');
     wxString address;
-    for (const wxString& part : wxSplit(path, '/', '\0'))
-        address += (address.empty() ? wxString() : wxString("/")) + EscapeAddress(part);
+    for (size_t n = 0; n < parts.size(); ++n)
+        address += (n ? "/" : "") + EscapeAddress(parts[n]);
     return address;
+}
+
+wxString PageTemplate::FileAddress(const wxString& path, bool full)
+{
+    return full ? "file://" + EscapeRelativeAddress(path) : EscapeAddress(GetFileNameOfPath(path));
 }
 
 wxString PageTemplate::Fill(const wxString& text, const Values& texts, const Values& markup, UnknownTags unknown)

@@ -167,9 +167,17 @@ private:
     void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
     ProgressDialogEntry AddInFinishingEntry(int stageCount);
     std::function<unsigned()> TaskRoutine(std::function<int()> body);
-    // The annotations script beside a player page (none without annotations), counted
-    // with the run's outputs; false when it cannot be written.
+    // The player page's steps (ProductionSession_PlayerPage.cpp). The page beside video
+    // with its annotations and the files it shows, all counted with the run's outputs;
+    // false when one cannot be written.
+    bool WritePlayerPageOf(const wxString& video, const wxString& companion);
+    // The annotations script beside a player page (none without annotations).
     bool WritePlayerAnnotations(const wxString& video, int width, int height);
+    // The pictures and the closing page the page shows, made beside it.
+    bool WritePlayerPageFiles(const wxString& video);
+    // A file this run writes: removed again when the run is discarded, unless it was
+    // there before.
+    void CountRunTarget(const wxString& path);
     // The batch routine's steps (ProductionSession_Batch.cpp).
     int StopBatch();
     int EndBatch(int result);

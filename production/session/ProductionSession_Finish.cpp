@@ -345,14 +345,13 @@ void ProductionSession::PublishToOutputList()
     list.save(merged, "  ");
     WriteFileText(listPath, wxString::FromUTF8(merged.str()));
 
-    OutputPackager packager(outputFolder + outputFileName, settings);
-    for (pugi::xml_node entry : root.children("entry")) {
-        OutputDescriptionRecord record;
-        record.mainFile = wxString::FromUTF8(entry.attribute("main").as_string());
-        record.secondText = wxString::FromUTF8(entry.attribute("title").as_string());
-        if (!IsListName(record.mainFile))
-            continue;
-        for (pugi::xml_node file : entry.children("file")) {
+    // The package holds this production's outputs, which it made where they are.
+    OutputPackager packager(outputFolder + outputFileName, settings, outputFolder);
+    OutputDescriptionRecord record;
+    record.mainFile = wxString::FromUTF8(own.attribute("main").as_string());
+    record.secondText = wxString::FromUTF8(own.attribute("title").as_string());
+    if (IsListName(record.mainFile)) {
+        for (pugi::xml_node file : own.children("file")) {
             const wxString name = wxString::FromUTF8(file.text().as_string());
             if (!IsListName(name))
                 continue;

@@ -260,7 +260,7 @@ TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
     EXPECT_EQ(TextOf(doc, "PageNameA"), "player-page") << "the player page is on by default";
     EXPECT_EQ(TextOf(doc, "ConfigPage"), "show_config.xml");
     EXPECT_EQ(TextOf(doc, "PlayerPageFile"), "show_player.html");
-    EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "MP4");
+    EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "FLV") << "a streamed player's companion streams too";
     EXPECT_EQ(TextOf(doc, "SegmentFileCount"), "1") << "an add-in adds files";
     EXPECT_EQ(Int(doc, "Option6"), 6);
     EXPECT_EQ(TextOf(doc, "OutputAuthor"), "Tom & Jerry");

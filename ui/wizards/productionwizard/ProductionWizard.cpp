@@ -230,6 +230,7 @@ std::unique_ptr<ProductionSession> ProductionWizard::RunProduction(const wxStrin
         return nullptr;
     int result = 0;
     exportJob->failed = false;
+    producedFiles.clear();
     auto session = std::make_unique<ProductionSession>(path, model, exportJob, settings, &outputFiles);
     session->summaryWriters = &m_summaryWriters;
     session->SetAddInManager(addInManager.get(), addInManager, true);
@@ -244,6 +245,10 @@ std::unique_ptr<ProductionSession> ProductionWizard::RunProduction(const wxStrin
         }
         // The history lists this production too, with the outputs where the user put them.
         if (result && !exportJob->failed) {
+            std::vector<wxString> listed;
+            session->fileSet->GetOutputFiles(&listed);
+            for (const wxString& name : listed)
+                producedFiles.push_back(session->outputFolder + name);
             EnsureHistory();
             history->RecordProduction(*session, model, wxFileName(path).GetName());
         }

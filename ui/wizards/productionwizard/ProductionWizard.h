@@ -67,6 +67,8 @@ public:
     int savedStillImageMode = 1;
     int savedShowReport = 1;
     OutputFileSet outputFiles;
+    // The files the last production of RunProduction listed, with their folders.
+    std::vector<wxString> producedFiles;
     bool presetEditMode = false;
     bool formatPagesFinish = false;
     bool presetInUse = false;
