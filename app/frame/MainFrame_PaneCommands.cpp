@@ -146,8 +146,8 @@ void MainFrame::OnTransitionGallery()
     m_timelineWasVisible = GetTimelineDockPane().IsTimelineViewShown();
     GetTimelineDockPane().SwitchView(false);
     GetTimelineDock().SetEditAllowed(false);
-    GetPreviewCanvas().Reset();
-    GetPreviewCanvas().SetNavigationBlocked(true);
+    // The preview goes on showing the project, and plays it, while a transition is chosen.
+    GetPreviewCanvas().ShowProjectPreview(false);
     ActivatePane(SwitchablePane::TransitionGallery, false);
     GetTransitionGallery().ShowFirstTransition();
 }
