@@ -1,5 +1,7 @@
 #include "app/frame/MainFrameBase.h"
 
+#include <utility>
+
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -228,8 +230,23 @@ void MainFrameBase::ShowBar(const wxString& name, bool shown)
 
 bool MainFrameBase::IsBarShown(const wxString& name) const
 {
-    const wxAuiPaneInfo& bar = const_cast<wxAuiManager&>(m_dockManager).GetPane(name);
+    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
     return bar.IsOk() && bar.IsShown();
+}
+
+bool MainFrameBase::IsBarShownDocked(const wxString& name) const
+{
+    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
+    return bar.IsOk() && bar.IsShown() && bar.IsDocked();
+}
+
+void MainFrameBase::RunBarCommand(const wxString& name)
+{
+    wxAuiPaneInfo& bar = m_dockManager.GetPane(name);
+    if (IsBarShownDocked(name))
+        ShowBar(name, false);
+    else
+        m_dockManager.DockBar(bar);
 }
 
 bool MainFrameBase::IsPaneVisible(SwitchablePane pane) const
@@ -262,9 +279,14 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<wxAcceleratorEntry> unshown;
     if (wxMenuBar* bar = GetMenuBar())
         unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
-    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, std::move(entries), unshown)) {
+    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, entries, unshown)) {
         SetAcceleratorTable(shortcuts->table);
         m_shortcuts = *shortcuts;
+    }
+    // A bar floating in a window of its own has no menus to carry their shortcuts.
+    if (const auto all = BuildFrameShortcuts(m_hotkeys, entries, MenuShortcuts::FreeUsual(m_hotkeys))) {
+        m_floatingShortcuts = *all;
+        m_dockManager.SetFloatingShortcuts(all->table);
     }
     m_acceleratorsBuilt = true;
 }
@@ -279,8 +301,13 @@ void MainFrameBase::RestoreWindowPlacement()
         bar->Hide();
         Bind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
     }
-    WindowPlacement::Load(m_profile).ApplyTo(*this);
+    const WindowPlacement placement = WindowPlacement::Load(m_profile);
+    if (placement.ApplyTo(*this) && placement.showState != WindowPlacement::Maximised)
+        m_keptPosition = placement.normalRect.GetPosition();
     m_normalRect = GetRect();
+    // The docks were first laid out in the window's stand-in size: at its own size they
+    // take the sizes the user left them at.
+    m_dockManager.FitDocksToBars();
     // The bars floated at the last run were made before the window showed: they come
     // to the front once it is up.
     CallAfter(&MainFrameBase::RaiseFloatingBars);
@@ -516,6 +543,12 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
+    // Some window managers place a new window by rules of their own: once it is on the
+    // screen it goes back where the user left it.
+    if (m_keptPosition && IsShownOnScreen()) {
+        if (const wxPoint kept = *std::exchange(m_keptPosition, std::nullopt); GetPosition() != kept && !IsMaximized())
+            Move(kept);
+    }
     if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
         event.RequestMore();
     event.Skip();

@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -24,6 +25,7 @@
 #include "document/project/ProjectDocument.h"
 #include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
+#include "ui/toolkit/panels/DockingBarManager.h"
 
 class ClipBinPane;
 class CommandLinksPane;
@@ -135,7 +137,7 @@ public:
     ProfileStore& GetProfile() const { return m_profile; }
     HotkeyTable& GetHotkeys() { return m_hotkeys; }
     AutoSaveTimer& GetAutoSave() { return m_autoSave; }
-    wxAuiManager& GetDockManager() { return m_dockManager; }
+    DockingBarManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
     // The menus' items and the contents of the docking bars are made in the idle turns
@@ -188,6 +190,10 @@ protected:
     // Shows or hides a docking bar (and lays the frame out again).
     void ShowBar(const wxString& name, bool shown);
     bool IsBarShown(const wxString& name) const;
+    // The View menu's command of a bar: a bar shown in its dock is hidden; a hidden or
+    // floating one comes back into its dock. Checked while the bar is shown docked.
+    void RunBarCommand(const wxString& name);
+    bool IsBarShownDocked(const wxString& name) const;
     // Whether the user keeps the command-links bar hidden.
     bool m_linksHidden = false;
     void SetProjectPath(const wxString& path) { m_projectPath = path; }
@@ -253,17 +259,19 @@ private:
     bool TryBefore(wxEvent& event) override;
 
     ProfileStore& m_profile;
-    wxAuiManager m_dockManager;
+    DockingBarManager m_dockManager;
     std::map<wxString, DockBarSizes> m_barSizes;
     ProductionSettings m_settings;
     MainWindowSettings m_windowSettings{m_settings};
     HotkeyTable m_hotkeys;
     FrameShortcuts m_shortcuts;
+    FrameShortcuts m_floatingShortcuts; // every shortcut, the menus' too: for floating bars
     ProjectDocument m_document;
     wxString m_projectPath;
     OpenRequestQueue m_openRequests;
     AutoSaveTimer m_autoSave;
     wxRect m_normalRect;
+    std::optional<wxPoint> m_keptPosition; // where the window goes once it is on screen
     std::unique_ptr<HandOffReceiver> m_handOff;
 
     wxPanel* m_paneHolder = nullptr;              // the centre, parent of the panes

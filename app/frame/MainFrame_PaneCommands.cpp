@@ -264,8 +264,8 @@ void MainFrame::OnPaneCommand(wxCommandEvent& event)
     case CmdOverlayEditor: OnOverlayEditor(); break;
     case CmdCaptions: OnCaptions(); break;
     case CmdRegionItem: OnRegionItem(); break;
-    case CmdShowPreview: ShowBar(kPreviewBar, !IsBarShown(kPreviewBar)); break;
-    case CmdShowTimeline: ShowBar(kTimelineBar, !IsBarShown(kTimelineBar)); break;
+    case CmdShowPreview: RunBarCommand(kPreviewBar); break;
+    case CmdShowTimeline: RunBarCommand(kTimelineBar); break;
     default: break;
     }
 }
@@ -273,8 +273,8 @@ void MainFrame::OnPaneCommand(wxCommandEvent& event)
 void MainFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     switch (event.GetId()) {
-    case CmdShowPreview: event.Check(IsBarShown(kPreviewBar)); break;
-    case CmdShowTimeline: event.Check(IsBarShown(kTimelineBar)); break;
+    case CmdShowPreview: event.Check(IsBarShownDocked(kPreviewBar)); break;
+    case CmdShowTimeline: event.Check(IsBarShownDocked(kTimelineBar)); break;
     default: event.Enable(IsPaneCommandEnabled(event.GetId())); break;
     }
 }
