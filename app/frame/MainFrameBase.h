@@ -43,6 +43,7 @@ class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
 class wxPanel;
+class wxScrolledWindow;
 class FullScreenPopup;
 class PreviewCanvas;
 class PreviewCanvasBinding;
@@ -187,6 +188,9 @@ protected:
     ProfileStore& GetProfileStore() { return m_profile; }
     void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
     bool IsPaneVisible(SwitchablePane pane) const;
+    // Lays the shown pane out in the centre: given at least the room its controls need,
+    // it scrolls when the centre is smaller.
+    void LayOutShownPane();
     // Shows or hides a docking bar (and lays the frame out again).
     void ShowBar(const wxString& name, bool shown);
     bool IsBarShown(const wxString& name) const;
@@ -274,7 +278,7 @@ private:
     std::optional<wxPoint> m_keptPosition; // where the window goes once it is on screen
     std::unique_ptr<HandOffReceiver> m_handOff;
 
-    wxPanel* m_paneHolder = nullptr;              // the centre, parent of the panes
+    wxScrolledWindow* m_paneHolder = nullptr;     // the centre, parent of the panes
     std::array<wxWindow*, kPaneCount> m_panes{}; // null until built
     bool m_paintedOnce = false;                   // the waiting panes are built after it
     bool m_menuItemsBuilt = false;
