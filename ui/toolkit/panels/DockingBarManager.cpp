@@ -15,12 +15,12 @@ const wxSize kFloatingEdges(8, 8);
 
 DockingBarManager::DockingBarManager()
 {
-    SetDockSizeConstraint(kMaxDockShare, kMaxDockShare);
     Bind(wxEVT_LEFT_DCLICK, &DockingBarManager::OnDoubleClick, this);
 }
 
 void DockingBarManager::FitDocksToBars()
 {
+    SetDockSizeConstraint(kMaxDockShare, kMaxDockShare);
     for (size_t index = 0; index < m_docks.GetCount(); ++index)
         m_docks[index].size = 0;
     Update();

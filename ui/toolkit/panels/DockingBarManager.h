@@ -15,14 +15,17 @@ class FloatingBarFrame;
 
 class DockingBarManager : public wxAuiManager {
 public:
-    // No dock takes more of the window than this share of its width or height.
+    // Once the docks are fitted to their bars, no dock takes more of the window than
+    // this share of its width or height (the stand-in layout before keeps the
+    // toolkit's third).
     static constexpr double kMaxDockShare = 0.75;
     // The thinnest strip of the window that a floating bar docks back into.
     static constexpr int kMinDockZone = 48;
 
     DockingBarManager();
 
-    // The docks are sized anew from their bars' best sizes (within the share above).
+    // The docks are sized anew from their bars' best sizes, within the share above
+    // from now on.
     void FitDocksToBars();
     // Puts a floating or hidden bar back at its side, shown; false when the bar can
     // only float.
