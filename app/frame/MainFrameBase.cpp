@@ -1,5 +1,6 @@
 #include "app/frame/MainFrameBase.h"
 
+#include <chrono>
 #include <utility>
 
 #include <wx/aui/auibar.h>
@@ -56,6 +57,8 @@ constexpr int kTimelineBarIndex = 2;
 constexpr int kPreviewPaneBarIndex = 3;
 // Client heights below this are passing states of the window, not sizes the user chose.
 constexpr int kMinTrackedHeight = 50;
+// How long after the restored window shows the window manager may still place it.
+constexpr std::chrono::milliseconds kPlacementSettling(1500);
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -302,6 +305,8 @@ void MainFrameBase::RestoreWindowPlacement()
         Bind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
     }
     const WindowPlacement placement = WindowPlacement::Load(m_profile);
+    m_keptUntil.reset();
+    m_keptPosition.reset();
     if (placement.ApplyTo(*this) && placement.showState != WindowPlacement::Maximised)
         m_keptPosition = placement.normalRect.GetPosition();
     m_normalRect = GetRect();
@@ -543,11 +548,14 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
-    // Some window managers place a new window by rules of their own: once it is on the
-    // screen it goes back where the user left it.
     if (m_keptPosition && IsShownOnScreen()) {
-        if (const wxPoint kept = *std::exchange(m_keptPosition, std::nullopt); GetPosition() != kept && !IsMaximized())
-            Move(kept);
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_keptUntil) {
+            m_keptUntil = now + kPlacementSettling;
+            KeepPlacedPosition();
+        } else if (now > *m_keptUntil) {
+            m_keptPosition.reset();
+        }
     }
     if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
         event.RequestMore();
@@ -556,9 +564,20 @@ void MainFrameBase::OnIdle(wxIdleEvent& event)
 
 void MainFrameBase::OnMove(wxMoveEvent& event)
 {
+    if (m_keptUntil && m_keptPosition)
+        CallAfter(&MainFrameBase::KeepPlacedPosition);
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     event.Skip();
+}
+
+void MainFrameBase::KeepPlacedPosition()
+{
+    // Some window managers place a new window by rules of their own, on showing it or a
+    // moment later: the window goes back where the user left it, once.
+    if (!m_keptPosition || IsMaximized() || GetPosition() == *m_keptPosition)
+        return;
+    Move(*std::exchange(m_keptPosition, std::nullopt));
 }
 
 void MainFrameBase::OnSize(wxSizeEvent& event)

@@ -7,6 +7,7 @@
 // binding to the panes, the view state of undo steps and the window title; and the
 // routing of commands to the shown pane first.
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -252,6 +253,8 @@ private:
     // and shares width changes between the canvas and the library.
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
+    // Moves the restored window back to its stored place when it was put elsewhere.
+    void KeepPlacedPosition();
     void OnActivate(wxActivateEvent& event);
     // The frame-wide keys (MainFrame_Keys.cpp).
     void OnCharHook(wxKeyEvent& event);
@@ -275,7 +278,10 @@ private:
     OpenRequestQueue m_openRequests;
     AutoSaveTimer m_autoSave;
     wxRect m_normalRect;
-    std::optional<wxPoint> m_keptPosition; // where the window goes once it is on screen
+    // Where the restored window goes once on screen, while the window manager may still
+    // place it (until m_keptUntil, from its first idle turn on screen).
+    std::optional<wxPoint> m_keptPosition;
+    std::optional<std::chrono::steady_clock::time_point> m_keptUntil;
     std::unique_ptr<HandOffReceiver> m_handOff;
 
     wxScrolledWindow* m_paneHolder = nullptr;     // the centre, parent of the panes
