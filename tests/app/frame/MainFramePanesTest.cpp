@@ -298,7 +298,8 @@ TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
         frame.OnTransitionGallery();
         EXPECT_EQ(frame.GetShownPane(), SwitchablePane::TransitionGallery);
         EXPECT_FALSE(timeline.IsTimelineViewShown()) << "the gallery works on the clip strip";
-        EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked());
+        EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked())
+            << "the preview plays and steps through the project meanwhile";
         frame.OnGalleryClosed();
         EXPECT_EQ(timeline.IsTimelineViewShown(), timelineView);
         EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked());
