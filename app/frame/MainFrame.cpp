@@ -243,7 +243,7 @@ SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
     wxWindow* shown = GetPaneWindow(pane);
     SetShownPane(pane);
     shown->Show();
-    shown->GetParent()->Layout();
+    LayOutShownPane();
     shown->Refresh();
     shown->SetFocus();
     ShowBar(kLinksBar, showLinks);

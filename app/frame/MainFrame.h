@@ -348,6 +348,8 @@ public:
     void SetMediaNoticeOn(bool on) override;
     MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
     void SetSecondVideoFlag(bool inside) override;
+    void SetSecondVideoChoice(int choice) override;
+    std::optional<int> GetSecondVideoChoice() override { return GetDocument().GetSecondVideoChoice(); }
     bool AddPictureObject(const wxString& path, int64_t time) override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;

@@ -1,5 +1,8 @@
 #include "app/frame/MainFrameBase.h"
 
+#include <chrono>
+#include <utility>
+
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -56,6 +59,8 @@ constexpr int kTimelineBarIndex = 2;
 constexpr int kPreviewPaneBarIndex = 3;
 // Client heights below this are passing states of the window, not sizes the user chose.
 constexpr int kMinTrackedHeight = 50;
+// How long after the restored window shows the window manager may still place it.
+constexpr std::chrono::milliseconds kPlacementSettling(1500);
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -230,8 +235,23 @@ void MainFrameBase::ShowBar(const wxString& name, bool shown)
 
 bool MainFrameBase::IsBarShown(const wxString& name) const
 {
-    const wxAuiPaneInfo& bar = const_cast<wxAuiManager&>(m_dockManager).GetPane(name);
+    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
     return bar.IsOk() && bar.IsShown();
+}
+
+bool MainFrameBase::IsBarShownDocked(const wxString& name) const
+{
+    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
+    return bar.IsOk() && bar.IsShown() && bar.IsDocked();
+}
+
+void MainFrameBase::RunBarCommand(const wxString& name)
+{
+    wxAuiPaneInfo& bar = m_dockManager.GetPane(name);
+    if (IsBarShownDocked(name))
+        ShowBar(name, false);
+    else
+        m_dockManager.DockBar(bar);
 }
 
 bool MainFrameBase::IsPaneVisible(SwitchablePane pane) const
@@ -264,9 +284,14 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<wxAcceleratorEntry> unshown;
     if (wxMenuBar* bar = GetMenuBar())
         unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
-    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, std::move(entries), unshown)) {
+    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, entries, unshown)) {
         SetAcceleratorTable(shortcuts->table);
         m_shortcuts = *shortcuts;
+    }
+    // A bar floating in a window of its own has no menus to carry their shortcuts.
+    if (const auto all = BuildFrameShortcuts(m_hotkeys, entries, MenuShortcuts::FreeUsual(m_hotkeys))) {
+        m_floatingShortcuts = *all;
+        m_dockManager.SetFloatingShortcuts(all->table);
     }
     m_acceleratorsBuilt = true;
 }
@@ -281,8 +306,15 @@ void MainFrameBase::RestoreWindowPlacement()
         bar->Hide();
         Bind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
     }
-    WindowPlacement::Load(m_profile).ApplyTo(*this);
+    const WindowPlacement placement = WindowPlacement::Load(m_profile);
+    m_keptUntil.reset();
+    m_keptPosition.reset();
+    if (placement.ApplyTo(*this) && placement.showState != WindowPlacement::Maximised)
+        m_keptPosition = placement.normalRect.GetPosition();
     m_normalRect = GetRect();
+    // The docks were first laid out in the window's stand-in size: at its own size they
+    // take the sizes the user left them at.
+    m_dockManager.FitDocksToBars();
     // The bars floated at the last run were made before the window showed: they come
     // to the front once it is up.
     CallAfter(&MainFrameBase::RaiseFloatingBars);
@@ -529,6 +561,15 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
+    if (m_keptPosition && IsShownOnScreen()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_keptUntil) {
+            m_keptUntil = now + kPlacementSettling;
+            KeepPlacedPosition();
+        } else if (now > *m_keptUntil) {
+            m_keptPosition.reset();
+        }
+    }
     if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
         event.RequestMore();
     event.Skip();
@@ -536,9 +577,20 @@ void MainFrameBase::OnIdle(wxIdleEvent& event)
 
 void MainFrameBase::OnMove(wxMoveEvent& event)
 {
+    if (m_keptUntil && m_keptPosition)
+        CallAfter(&MainFrameBase::KeepPlacedPosition);
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     event.Skip();
+}
+
+void MainFrameBase::KeepPlacedPosition()
+{
+    // Some window managers place a new window by rules of their own, on showing it or a
+    // moment later: the window goes back where the user left it, once.
+    if (!m_keptPosition || IsMaximized() || GetPosition() == *m_keptPosition)
+        return;
+    Move(*std::exchange(m_keptPosition, std::nullopt));
 }
 
 void MainFrameBase::OnSize(wxSizeEvent& event)

@@ -7,8 +7,10 @@
 // binding to the panes, the view state of undo steps and the window title; and the
 // routing of commands to the shown pane first.
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -24,6 +26,7 @@
 #include "document/project/ProjectDocument.h"
 #include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
+#include "ui/toolkit/panels/DockingBarManager.h"
 
 class ClipBinPane;
 class CommandLinksPane;
@@ -42,6 +45,7 @@ class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
 class wxPanel;
+class wxScrolledWindow;
 class FullScreenPopup;
 class PreviewCanvas;
 class PreviewCanvasBinding;
@@ -137,7 +141,7 @@ public:
     ProfileStore& GetProfile() const { return m_profile; }
     HotkeyTable& GetHotkeys() { return m_hotkeys; }
     AutoSaveTimer& GetAutoSave() { return m_autoSave; }
-    wxAuiManager& GetDockManager() { return m_dockManager; }
+    DockingBarManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
     // The menus' items and the contents of the docking bars are made in the idle turns
@@ -191,9 +195,16 @@ protected:
     ProfileStore& GetProfileStore() { return m_profile; }
     void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
     bool IsPaneVisible(SwitchablePane pane) const;
+    // Lays the shown pane out in the centre: given at least the room its controls need,
+    // it scrolls when the centre is smaller.
+    void LayOutShownPane();
     // Shows or hides a docking bar (and lays the frame out again).
     void ShowBar(const wxString& name, bool shown);
     bool IsBarShown(const wxString& name) const;
+    // The View menu's command of a bar: a bar shown in its dock is hidden; a hidden or
+    // floating one comes back into its dock. Checked while the bar is shown docked.
+    void RunBarCommand(const wxString& name);
+    bool IsBarShownDocked(const wxString& name) const;
     // Whether the user keeps the command-links bar hidden.
     bool m_linksHidden = false;
     void SetProjectPath(const wxString& path) { m_projectPath = path; }
@@ -248,6 +259,8 @@ private:
     // and shares width changes between the canvas and the library.
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
+    // Moves the restored window back to its stored place when it was put elsewhere.
+    void KeepPlacedPosition();
     void OnActivate(wxActivateEvent& event);
     // The frame-wide keys (MainFrame_Keys.cpp).
     void OnCharHook(wxKeyEvent& event);
@@ -259,20 +272,25 @@ private:
     bool TryBefore(wxEvent& event) override;
 
     ProfileStore& m_profile;
-    wxAuiManager m_dockManager;
+    DockingBarManager m_dockManager;
     std::map<wxString, DockBarSizes> m_barSizes;
     ProductionSettings m_settings;
     MainWindowSettings m_windowSettings{m_settings};
     HotkeyTable m_hotkeys;
     FrameShortcuts m_shortcuts;
+    FrameShortcuts m_floatingShortcuts; // every shortcut, the menus' too: for floating bars
     ProjectDocument m_document;
     wxString m_projectPath;
     OpenRequestQueue m_openRequests;
     AutoSaveTimer m_autoSave;
     wxRect m_normalRect;
+    // Where the restored window goes once on screen, while the window manager may still
+    // place it (until m_keptUntil, from its first idle turn on screen).
+    std::optional<wxPoint> m_keptPosition;
+    std::optional<std::chrono::steady_clock::time_point> m_keptUntil;
     std::unique_ptr<HandOffReceiver> m_handOff;
 
-    wxPanel* m_paneHolder = nullptr;              // the centre, parent of the panes
+    wxScrolledWindow* m_paneHolder = nullptr;     // the centre, parent of the panes
     std::array<wxWindow*, kPaneCount> m_panes{}; // null until built
     bool m_paintedOnce = false;                   // the waiting panes are built after it
     bool m_menuItemsBuilt = false;

@@ -4,6 +4,7 @@
 #include "app/frame/MainFrameBase.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 #include "playback/view/PreviewCanvas.h"
@@ -23,10 +24,13 @@
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
+#include "ui/toolkit/panels/VisibleScrollbars.h"
 
 void MainFrameBase::BuildSwitchablePanes()
 {
-    m_paneHolder = new wxPanel(this);
+    // A pane smaller than its controls need scrolls within the holder.
+    m_paneHolder = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
+    m_paneHolder->SetScrollRate(FromDIP(10), FromDIP(10));
     m_paneHolder->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_paneHolder->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         m_paintedOnce = true;
@@ -35,7 +39,14 @@ void MainFrameBase::BuildSwitchablePanes()
     m_library = new ClipBinPane(m_paneHolder);
     m_panes[static_cast<size_t>(SwitchablePane::ClipBin)] = m_library;
     m_paneHolder->GetSizer()->Add(m_library, 1, wxEXPAND);
+    KeepScrollbarsInSight(*m_paneHolder);
     m_dockManager.AddPane(m_paneHolder, wxAuiPaneInfo().Name("centre").CenterPane());
+}
+
+void MainFrameBase::LayOutShownPane()
+{
+    m_paneHolder->FitInside();
+    m_paneHolder->Layout();
 }
 
 wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
@@ -66,6 +77,7 @@ wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
     if (!window) {
         window = BuildSwitchablePane(pane);
         window->Hide();
+        KeepScrollbarsInSight(*window);
         m_paneHolder->GetSizer()->Add(window, 1, wxEXPAND);
         ConnectSwitchablePane(pane);
     }

@@ -213,6 +213,15 @@ void MainFrame::SetSecondVideoFlag(bool inside)
         renderer->secondVideoMark = inside ? 1 : 0;
 }
 
+void MainFrame::SetSecondVideoChoice(int choice)
+{
+    // The answer is the project's: a new one is a change to save.
+    if (GetDocument().GetSecondVideoChoice() == choice)
+        return;
+    GetDocument().SetSecondVideoChoice(choice);
+    GetDocument().SetModified(true);
+}
+
 bool MainFrame::AddPictureObject(const wxString& path, int64_t time)
 {
     const std::unique_ptr<OverlayObject> picture = MakePictureObject(path);

@@ -139,8 +139,8 @@ void MainFrame::OnTransitionGallery()
     m_timelineWasVisible = GetTimelineDockPane().IsTimelineViewShown();
     GetTimelineDockPane().SwitchView(false);
     GetTimelineDock().SetEditAllowed(false);
-    GetPreviewCanvas().Reset();
-    GetPreviewCanvas().SetNavigationBlocked(true);
+    // The preview goes on showing the project, and plays it, while a transition is chosen.
+    GetPreviewCanvas().ShowProjectPreview(false);
     ActivatePane(SwitchablePane::TransitionGallery, false);
     GetTransitionGallery().ShowFirstTransition();
 }
@@ -263,8 +263,8 @@ void MainFrame::OnPaneCommand(wxCommandEvent& event)
     case CmdOverlayEditor: OnOverlayEditor(); break;
     case CmdCaptions: OnCaptions(); break;
     case CmdRegionItem: OnRegionItem(); break;
-    case CmdShowPreview: ShowBar(kPreviewBar, !IsBarShown(kPreviewBar)); break;
-    case CmdShowTimeline: ShowBar(kTimelineBar, !IsBarShown(kTimelineBar)); break;
+    case CmdShowPreview: RunBarCommand(kPreviewBar); break;
+    case CmdShowTimeline: RunBarCommand(kTimelineBar); break;
     default: break;
     }
 }
@@ -272,8 +272,8 @@ void MainFrame::OnPaneCommand(wxCommandEvent& event)
 void MainFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     switch (event.GetId()) {
-    case CmdShowPreview: event.Check(IsBarShown(kPreviewBar)); break;
-    case CmdShowTimeline: event.Check(IsBarShown(kTimelineBar)); break;
+    case CmdShowPreview: event.Check(IsBarShownDocked(kPreviewBar)); break;
+    case CmdShowTimeline: event.Check(IsBarShownDocked(kTimelineBar)); break;
     default: event.Enable(IsPaneCommandEnabled(event.GetId())); break;
     }
 }

@@ -33,6 +33,7 @@ inline const wxString SingleMediaPathValue = wxT("singleMediaPath");
 inline const wxString PreviewOptionValue = wxT("previewOption");
 inline const wxString RendererMarkValue = wxT("rendererMark");
 inline const wxString RendererOptionValue = wxT("rendererOption");
+inline const wxString SecondVideoChoiceValue = wxT("secondVideoChoice");
 inline const wxString MediaListElement = wxT("mediaList");
 inline const wxString MediaEntryElement = wxT("media");
 inline const wxString MediaPathValue = wxT("path");

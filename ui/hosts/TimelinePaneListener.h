@@ -2,6 +2,7 @@
 // What the timeline pane asks of the main window: undo steps around its edits, change
 // and focus notices, and the values its edits take from the settings.
 #include <cstdint>
+#include <optional>
 
 #include <wx/string.h>
 
@@ -54,7 +55,10 @@ public:
     virtual bool IsSpecialMode() { return false; }
     // The second video goes into the main picture (flag) or not.
     virtual void SetSecondVideoFlag(bool) {}
+    // The open project keeps how its second video is combined (0: inside the main
+    // picture, 1: apart) once the user chose; none before.
     virtual void SetSecondVideoChoice(int) {}
+    virtual std::optional<int> GetSecondVideoChoice() { return std::nullopt; }
     // A picture file dropped over the object lanes becomes an object shown over the video
     // at time; false when the file is no readable picture or no clip lies there.
     virtual bool AddPictureObject(const wxString& /*path*/, int64_t /*time*/) { return false; }

@@ -247,8 +247,9 @@ public:
                             bool isDown) override;
     void OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY) override;
 
-    // After a clip went onto the second video, or a project with one opened: asks, unless
-    // the answer is remembered, how the two videos are combined, and tells the listener.
+    // After a clip went onto the second video, or a project with one opened: asks how the
+    // two videos are combined, unless the project keeps its answer or the user chose
+    // not to be asked again, and tells the listener.
     void ChooseSecondVideoLayout();
 
 private:

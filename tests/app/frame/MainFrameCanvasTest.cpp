@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -167,6 +168,31 @@ TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
     PumpFor(std::chrono::milliseconds(300));
     EXPECT_EQ(frame.GetPreviewPosition(), pausedAt);
     EXPECT_TRUE(canvas.Control(PreviewCanvas::kPlay)->IsShown());
+}
+
+// The transition gallery, opened with its toolbar button, leaves the preview showing
+// the project, and the preview's play button plays it.
+TEST_F(MainFrameCanvasTest, WhileTheGalleryIsShownThePreviewShowsAndPlaysTheProject)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, Sec);
+    wxAuiToolBar& toolbar = *frame.GetToolbar();
+    ASSERT_TRUE(RunLoopUntil([&] { return toolbar.GetToolEnabled(MainFrame::CmdTransitionGallery); }));
+    const wxRect tool = toolbar.GetToolRect(MainFrame::CmdTransitionGallery);
+    wxUIActionSimulator mouse;
+    frame.Raise();
+    mouse.MouseMove(toolbar.ClientToScreen(tool.GetPosition() + tool.GetSize() / 2));
+    PumpFor(std::chrono::milliseconds(50));
+    mouse.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetShownPane() == SwitchablePane::TransitionGallery; }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(canvas.Transport().IsProjectPreviewActive());
+    EXPECT_EQ(canvas.Transport().GetDuration(), 4 * Sec);
+    ExpectCanvasShows(frame, frame.GetPreviewPosition());
+    const int64_t from = frame.GetPreviewPosition();
+    Click(canvas, PreviewCanvas::kPlay);
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewPosition() > from + 300 * 10'000; }));
 }
 
 TEST_F(MainFrameCanvasTest, PreviewFollowsTheSelectionWithinTheProject)
