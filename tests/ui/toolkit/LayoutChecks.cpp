@@ -1,5 +1,7 @@
 #include "tests/ui/toolkit/LayoutChecks.h"
 
+#include "tests/ui/toolkit/ScreenshotSupport.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -125,8 +127,6 @@ void SaveWindowPicture(wxWindow& window, const wxString& name)
     const char* folder = std::getenv("FW_WIZARD_SHOTS");
     if (!folder)
         return;
-    const wxRect rect = wxGetTopLevelParent(&window)->GetScreenRect();
-    const wxString path = wxString::FromUTF8(folder) + "/" + name + ".png";
-    wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s", rect.width, rect.height, rect.x, rect.y, path),
-              wxEXEC_SYNC | wxEXEC_NODISABLE);
+    TakeScreenArea(wxGetTopLevelParent(&window)->GetScreenRect(),
+                   std::filesystem::path(folder) / (name.utf8_string() + ".png"));
 }
