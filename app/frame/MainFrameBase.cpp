@@ -14,6 +14,7 @@
 #include "app/companions/CompanionPrograms.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "app/frame/MenuShortcuts.h"
+#include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
@@ -492,6 +493,26 @@ void MainFrameBase::BindPanesToDocument()
         m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     ConnectSecondVideoWhenReady();
+}
+
+MainFrameBase::TimelineView MainFrameBase::SaveTimelineView() const
+{
+    const TimelinePane& timeline = GetTimelineDock();
+    return {timeline.SaveLayout(), timeline.GetControl().GetScale(), timeline.GetControl().GetScrollPosition()};
+}
+
+void MainFrameBase::RebindPanesKeepingLayout(const TimelineView& view)
+{
+    if (!m_document.GetModel())
+        return;
+    BindPanesToDocument();
+    TimelinePane& timeline = GetTimelineDock();
+    TimelineControl& control = timeline.GetControl();
+    timeline.LoadLayout(view.layout);
+    timeline.SetToolMode(true);
+    // The zoom itself, whatever width the tracks have now.
+    timeline.SetVisibleSpan(view.unitsPerPixel * control.GetTimeScale().GetWidth());
+    control.SetScrollPosition(view.scroll.x, view.scroll.y);
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const
