@@ -76,6 +76,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     BindPanesToDocument();
     StartMediaFolderWatch();
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    UseInactivityTimers(nullptr);
     g_timeSelection.AddListener(this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     GetDockManager().Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
@@ -146,6 +147,8 @@ void MainFrame::BuildMenuBar()
     BindMediaAndNavigationCommands();
     BindPlaceCommands();
     BindProduceCommands();
+    BindSetupWizardCommand();
+    BindHintCommands();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);
@@ -166,8 +169,10 @@ void MainFrame::BuildMenuItems()
     }
     AppendEditItems(*m_menus.edit, *m_menus.view);
     AppendSettingsItems(*m_menus.options);
+    AppendHintItems(*m_menus.options);
     AppendProjectMenuItems(*m_menus.project);
     AppendProduceItems(*m_menus.produce);
+    AppendSetupWizardItem(*m_menus.produce);
 }
 
 void MainFrame::BindWelcomeActions()
@@ -267,9 +272,11 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     StopAutoSave();
+    m_idleHints.reset();
     GetPreviewCanvas().Stop();
     if (TimelineModel* model = GetDocument().GetModel())
         model->ReleaseAllMedia(false);
+    GetSettings().general.paneHintCount = g_idleHintCount;
     GetSettings().SaveAllToProfile();
     SaveWindowPlacement();
     Destroy();

@@ -83,6 +83,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
     g_hintsEnabled = m_settings.general.showHints;
+    g_idleHintCount = m_settings.general.paneHintCount;
     m_normalRect = GetRect();
     BuildDockingBars();
     RefreshTitle();
