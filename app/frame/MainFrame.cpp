@@ -149,6 +149,7 @@ void MainFrame::BuildMenuBar()
     BindProduceCommands();
     BindSetupWizardCommand();
     BindHintCommands();
+    BindRecordingFilesCommand();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);

@@ -164,6 +164,9 @@ public:
     void AddSelectedLibraryFiles();
     // Plays the first selected library file in the preview.
     void PreviewSelectedLibraryFile();
+    // Saves the selected capture bundles of the library into a folder the user
+    // confirms, each as a file every player plays (MainFrame_RecordingFiles.cpp).
+    void SaveRecordingFilesToFolder();
     // The library's menu: for a selection, adding and placing it and taking it out,
     // then the library's own view and order commands.
     void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);
@@ -610,6 +613,7 @@ private:
     void AppendSetupWizardItem(wxMenu& produce);
     void BindHintCommands();
     void AppendHintItems(wxMenu& options);
+    void BindRecordingFilesCommand();
     std::unique_ptr<FrameIdleHints> m_idleHints;
     // The production history, read when first needed.
     ProductionHistory& History();

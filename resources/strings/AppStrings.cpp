@@ -272,6 +272,8 @@ std::span<const StringEntry> AppStrings()
         {1114, "Click or drag in the time ruler above the tracks to move the preview through the project."},
         {1116, "Bring your recordings, videos, pictures and sound in: import them here, or drag them into the media library."},
         {1468, "The hints will show again."},
+        {1987, "Save the &capture as a video file in a folder..."},
+        {1080, "The capture is saved as a video file that every player plays, in this folder:"},
     };
     return {entries.begin(), entries.end()};
 }
