@@ -574,9 +574,9 @@ TEST_F(MainFrameEditingTest, InsertingTimeKeepsTheTimelinesZoomAndScroll)
     ASSERT_EQ(control.GetScrollPosition().x, 40);
     ShowTime(Sec / 2);
     m_dialogs->number = 1.0;
-    m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    ASSERT_TRUE(m_frame->ProcessCommand(EditCommand::InsertTime));
-    PumpFor(std::chrono::milliseconds(300));
+    // The insert-time hotkey E, as the user presses it.
+    m_frame->InitHotkeys();
+    PressUntil(*m_frame, *m_frame, 'E', wxMOD_NONE, [&] { return Steps() == 1; });
     ASSERT_EQ(Steps(), 1);
     EXPECT_EQ(control.GetScale(), scale);
     EXPECT_EQ(control.GetScrollPosition().x, 40);
