@@ -56,6 +56,7 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case InsertTime:
     case AddAnnotation: return HasClipAtPosition(state);
     case DeleteClipAnnotations: return HasClipAtPosition(state) && state.clipAnnotationCount > 0;
+    case CopyObject: return state.hasModel && state.selectedObject >= 0;
     case PasteObject: return HasMainClips(state) && state.hasObjectClipboard;
     case CloseGaps: return HasMainClips(state) && state.mainClipCount > 1 && state.libraryShown;
     case DuplicateSelection:

@@ -78,6 +78,7 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
     BindPanesToDocument();
     StartMediaFolderWatch();
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    UseInactivityTimers(nullptr);
     g_timeSelection.AddListener(this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     GetDockManager().Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
@@ -151,6 +152,9 @@ void MainFrame::BuildMenuBar()
     BindTimelineKeys();
     BindPlaceCommands();
     BindProduceCommands();
+    BindSetupWizardCommand();
+    BindHintCommands();
+    BindRecordingFilesCommand();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);
@@ -171,8 +175,10 @@ void MainFrame::BuildMenuItems()
     }
     AppendEditItems(*m_menus.edit, *m_menus.view);
     AppendSettingsItems(*m_menus.options);
+    AppendHintItems(*m_menus.options);
     AppendProjectMenuItems(*m_menus.project);
     AppendProduceItems(*m_menus.produce);
+    AppendSetupWizardItem(*m_menus.produce);
 }
 
 void MainFrame::BindWelcomeActions()
@@ -272,9 +278,11 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     StopAutoSave();
+    m_idleHints.reset();
     GetPreviewCanvas().Stop();
     if (TimelineModel* model = GetDocument().GetModel())
         model->ReleaseAllMedia(false);
+    GetSettings().general.paneHintCount = g_idleHintCount;
     GetSettings().SaveAllToProfile();
     SaveWindowPlacement();
     Destroy();

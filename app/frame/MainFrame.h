@@ -16,6 +16,7 @@
 #include "app/companions/CompanionLauncher.h"
 #include "app/media/AnalysisQueue.h"
 #include "app/media/DroppedFiles.h"
+#include "app/frame/FrameIdleHints.h"
 #include "app/frame/MainFrameBase.h"
 #include "app/frame/MainFrameCommandIds.h"
 #include "app/startup/SerialQueue.h"
@@ -167,6 +168,9 @@ public:
     void AddSelectedLibraryFiles();
     // Plays the first selected library file in the preview.
     void PreviewSelectedLibraryFile();
+    // Saves the selected capture bundles of the library into a folder the user
+    // confirms, each as a file every player plays (MainFrame_RecordingFiles.cpp).
+    void SaveRecordingFilesToFolder();
     // The library's menu: for a selection, adding and placing it and taking it out,
     // then the library's own view and order commands.
     void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);
@@ -268,6 +272,18 @@ public:
     bool ProduceWithAddIn(const wxString& path, int kind);
     void OnSaveFrameImage();
     void OnQuickExport();
+    // Runs the set-up wizard over a copy of the settings, again after each Finish for
+    // which the user asked that; a finished run's copy becomes the settings.
+    void RunSetupWizard();
+
+    // ----- Usage hints (MainFrame_Hints.cpp) -----
+    // The idle hint the window calls for now: none unless the media library is shown
+    // and hints are on.
+    std::optional<FrameIdleHints::Choice> ChooseIdleHint();
+    // Every usage hint, the panes' and editors' too, may show three times again.
+    void OnResetHints();
+    // Idle periods are told by timers (the process's service when null).
+    void UseInactivityTimers(InactivityTimerManager* timers);
     bool QuickExportTo(const wxString& path);
     // Produces model with settings into path under the progress dialog (title and
     // status by string id); a failure is told to the user.
@@ -635,6 +651,12 @@ private:
     int ClipAtPosition() const;
     void BindProduceCommands();
     void AppendProduceItems(wxMenu& menu);
+    void BindSetupWizardCommand();
+    void AppendSetupWizardItem(wxMenu& produce);
+    void BindHintCommands();
+    void AppendHintItems(wxMenu& options);
+    void BindRecordingFilesCommand();
+    std::unique_ptr<FrameIdleHints> m_idleHints;
     // The production history, read when first needed.
     ProductionHistory& History();
     // Lists the recorded productions; settings taken over become the project's.

@@ -17,6 +17,7 @@
 #include "app/companions/CompanionPrograms.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "app/frame/MenuShortcuts.h"
+#include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "model/TimeValues.h"
@@ -89,6 +90,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
     g_hintsEnabled = m_settings.general.showHints;
+    g_idleHintCount = m_settings.general.paneHintCount;
     m_normalRect = GetRect();
     BuildDockingBars();
     RefreshTitle();
@@ -537,6 +539,26 @@ void MainFrameBase::ApplyCaptionPreview()
     TimelineModel* model = m_document.GetModel();
     if (auto* renderer = dynamic_cast<RendererBase*>(model ? model->GetRenderer() : nullptr))
         renderer->captionsInPreview = m_windowSettings.captionPreview;
+}
+
+MainFrameBase::TimelineView MainFrameBase::SaveTimelineView() const
+{
+    const TimelinePane& timeline = GetTimelineDock();
+    return {timeline.SaveLayout(), timeline.GetControl().GetScale(), timeline.GetControl().GetScrollPosition()};
+}
+
+void MainFrameBase::RebindPanesKeepingLayout(const TimelineView& view)
+{
+    if (!m_document.GetModel())
+        return;
+    BindPanesToDocument();
+    TimelinePane& timeline = GetTimelineDock();
+    TimelineControl& control = timeline.GetControl();
+    timeline.LoadLayout(view.layout);
+    timeline.SetToolMode(true);
+    // The zoom itself, whatever width the tracks have now.
+    timeline.SetVisibleSpan(view.unitsPerPixel * control.GetTimeScale().GetWidth());
+    control.SetScrollPosition(view.scroll.x, view.scroll.y);
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const

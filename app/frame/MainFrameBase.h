@@ -20,6 +20,7 @@
 #include "app/frame/FramePanes.h"
 #include "app/startup/HandOffReceiver.h"
 #include "app/startup/OpenRequestQueue.h"
+#include "document/markup/MarkupDocument.h"
 #include "document/preferences/HotkeyTable.h"
 #include "document/preferences/MainWindowSettings.h"
 #include "document/settings/ProductionSettings.h"
@@ -114,6 +115,17 @@ public:
 
     // Gives the project document to every pane, the timeline and the canvas.
     void BindPanesToDocument();
+    // The timeline's track layout, zoom and scroll.
+    struct TimelineView {
+        MarkupDocument layout;
+        int64_t unitsPerPixel = 0;
+        wxPoint scroll;
+    };
+    TimelineView SaveTimelineView() const;
+    // Gives the project document to every pane again, then shows the timeline as view
+    // kept it (as it is now when not given). Nothing without a project.
+    void RebindPanesKeepingLayout(const TimelineView& view);
+    void RebindPanesKeepingLayout() { RebindPanesKeepingLayout(SaveTimelineView()); }
     // Chooses where the second video's own picture shows at the canvas's position: the
     // media library's preview strip (inLibrary) or the floating preview pane. The
     // other surface is hidden and detached; the model, the canvas and the renderer's

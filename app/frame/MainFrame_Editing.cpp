@@ -19,6 +19,7 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/items/AnnotationPane.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TimelineControl.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
 #include "app/commands/WxEditDialogs.h"
@@ -64,7 +65,7 @@ constexpr ContextMenuRow kEditMenu[] = {
     {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623}, {ApplyTransitionAtPosition, 27743},
     {0, 0},                        {AddMarker, 27739},          {InsertTime, 27740},
     {CloseGaps, 27741},            {InsertSpace, 27762},        {DuplicateSelection, 27738}, {AddAnnotation, 27742},
-    {DeleteClipAnnotations, 27721}, {PasteObject, 27733},
+    {DeleteClipAnnotations, 27721}, {CopyObject, 27732},  {PasteObject, 27733},
     {0, 0},                        {RemoveEmptyObjectLanes, 27765}, {AddObjectLane, 27764},
 };
 
@@ -178,6 +179,7 @@ EditState MainFrame::GetEditState() const
     state.clipAtPosition = ClipAtPosition() >= 0;
     state.clipAnnotationCount = m_recordEdits->CountClipAnnotations(ClipAtPosition());
     state.hasObjectClipboard = m_overlayEdits->HasClipboard();
+    state.selectedObject = GetTimelineDock().GetControl().GetSelectedLaneObject();
     TimelineItem* item = nullptr;
     if (m_currentItem >= 0 && model->FindItem(m_currentItem, &item)) {
         state.currentItemId = m_currentItem;
@@ -229,6 +231,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
         StepToJunction(command == NextJunction || command == ExtendToNextJunction,
                        command == ExtendToNextJunction || command == ExtendToPreviousJunction);
         break;
+    case CopyObject: RunItemOperation(command, GetTimelineDock().GetControl().GetSelectedLaneObject()); break;
     default: RunItemOperation(command, m_currentItem); break;
     }
     GetTimelineDock().Redraw();

@@ -139,8 +139,13 @@ void MainFrame::InsertTimeAtPosition()
     const int64_t position = GetPreviewPosition();
     if (!m_stripEdits->CanInsertTimeAt(position))
         return;
-    if (const auto seconds = m_editDialogs->AskSeconds(kStrInsertTimeCaption, kInsertMin, kInsertMax, kInsertSecondsDefault))
+    if (const auto seconds = m_editDialogs->AskSeconds(kStrInsertTimeCaption, kInsertMin, kInsertMax, kInsertSecondsDefault)) {
+        // The timeline stays as the user looked at it: the edit reloads it.
+        const TimelineView view = SaveTimelineView();
         m_stripEdits->InsertTime(position, *seconds, GetHeaderState());
+        GetTimelineDock().RebuildObjectLanes();
+        RebindPanesKeepingLayout(view);
+    }
 }
 
 void MainFrame::CloseStripGaps()

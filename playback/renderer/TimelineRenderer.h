@@ -174,7 +174,6 @@ public:
     int fillerTrackIndex = 1;
     int secondVideoGroup = -1;
     bool videoRolesSwapped = false;
-    bool ownPreviewChain = false;
     int activeRenderer = 0;
     FrameSize frameSize;
     FrameSize outputSize;

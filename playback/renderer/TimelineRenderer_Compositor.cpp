@@ -158,7 +158,7 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
 
 bool TimelineRenderer::ComposesSecondVideo() const
 {
-    return secondVideoGroup >= 0 && HasSecondVideoClips() && !ownPreviewChain;
+    return secondVideoGroup >= 0 && HasSecondVideoClips();
 }
 
 HResult TimelineRenderer::ComposeFrame(const ComposeLists& lists, int64_t time, const RgbFrame& main, const RgbFrame* second,

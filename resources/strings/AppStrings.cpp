@@ -271,6 +271,14 @@ std::span<const StringEntry> AppStrings()
         {713601, "Production &information..."},
         {713602, "Project &notes..."},
         {713603, "Project Notes"},
+        {713604, "Make a &package of a media file..."},
+        {713605, "Show the &hints again"},
+        {1113, "Drag a file from the media library onto the timeline, or double-click it, to begin the video."},
+        {1114, "Click or drag in the time ruler above the tracks to move the preview through the project."},
+        {1116, "Bring your recordings, videos, pictures and sound in: import them here, or drag them into the media library."},
+        {1468, "The hints will show again."},
+        {1987, "Save the &capture as a video file in a folder..."},
+        {1080, "The capture is saved as a video file that every player plays, in this folder:"},
     };
     return {entries.begin(), entries.end()};
 }

@@ -101,6 +101,8 @@ public:
     // step; only a beep while deleting is off or the lane is inactive. False when no
     // lane has a selected object.
     bool DeleteSelectedLaneObject();
+    // The overlay object selected on a lane; -1 when none is.
+    int GetSelectedLaneObject() const;
 
     // ----- Zoom and scrolling -----
     void ZoomIn(int64_t centre);
