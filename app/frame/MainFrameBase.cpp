@@ -96,8 +96,9 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 MainFrameBase::~MainFrameBase()
 {
     if (m_canvasWindow) {
-        m_fullScreenPopup->SetCanvas(nullptr);
-        m_canvasWindow->SetFullScreenPopup(nullptr);
+        if (m_fullScreenPopup)
+            m_fullScreenPopup->SetCanvas(nullptr);
+        m_canvasWindow->SetFullScreenPopupSource(nullptr);
         m_canvasWindow->ProjectPreview().SetSecondVideoTarget(nullptr);
         m_canvas->SetModeListener(nullptr);
     }
@@ -229,7 +230,7 @@ void MainFrameBase::ShowBar(const wxString& name, bool shown)
 
 bool MainFrameBase::IsBarShown(const wxString& name) const
 {
-    const wxAuiPaneInfo& bar = const_cast<wxAuiManager&>(m_dockManager).GetPane(name);
+    const wxAuiPaneInfo& bar = const_cast<DockManager&>(m_dockManager).GetPane(name);
     return bar.IsOk() && bar.IsShown();
 }
 
@@ -525,9 +526,15 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
-    if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
+    if (m_paintedOnce && BuildWaitingPiece())
         event.RequestMore();
     event.Skip();
+}
+
+void MainFrameBase::Update()
+{
+    if (!m_dockManager.IsResizing())
+        wxFrame::Update();
 }
 
 void MainFrameBase::OnMove(wxMoveEvent& event)
