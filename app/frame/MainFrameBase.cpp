@@ -533,7 +533,7 @@ void MainFrameBase::OnIdle(wxIdleEvent& event)
 
 void MainFrameBase::Update()
 {
-    if (!m_dockManager.IsResizing())
+    if (!m_dockManager.IsPaintDeferred())
         wxFrame::Update();
 }
 

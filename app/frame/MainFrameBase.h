@@ -70,8 +70,9 @@ public:
 
     MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
     ~MainFrameBase() override;
-    // Paints at once, except while the docking bars are laid out for a new size: the
-    // sizes of a resize come in a row, and the next paint shows the last one.
+    // Paints at once, except while the docking bars are laid out for a new size or a
+    // docked piece is being built: those lay the bars out several times in a row, and
+    // the next paint shows the last layout.
     void Update() override;
 
     // Builds the hotkey records from the settings and the accelerator table.

@@ -45,8 +45,11 @@ void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
     // the timeline up may itself ask for the canvas, which is then in already.
     if (piece == DockedPiece::PreviewCanvas)
         EnsureDockedPiece(DockedPiece::TimelineDock);
-    if (!IsDockedPieceBuilt(piece))
-        const_cast<MainFrameBase*>(this)->BuildDockedPiece(piece);
+    if (!IsDockedPieceBuilt(piece)) {
+        auto* self = const_cast<MainFrameBase*>(this);
+        const DockManager::PaintDeferral deferral(self->m_dockManager);
+        self->BuildDockedPiece(piece);
+    }
 }
 
 void MainFrameBase::BuildDockedPiece(DockedPiece piece)
