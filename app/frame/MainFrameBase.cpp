@@ -104,8 +104,9 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
 MainFrameBase::~MainFrameBase()
 {
     if (m_canvasWindow) {
-        m_fullScreenPopup->SetCanvas(nullptr);
-        m_canvasWindow->SetFullScreenPopup(nullptr);
+        if (m_fullScreenPopup)
+            m_fullScreenPopup->SetCanvas(nullptr);
+        m_canvasWindow->SetFullScreenPopupSource(nullptr);
         m_canvasWindow->ProjectPreview().SetSecondVideoTarget(nullptr);
         m_canvas->SetModeListener(nullptr);
     }
@@ -237,7 +238,7 @@ void MainFrameBase::ShowBar(const wxString& name, bool shown)
 
 bool MainFrameBase::IsBarShown(const wxString& name) const
 {
-    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
+    const wxAuiPaneInfo& bar = const_cast<DockManager&>(m_dockManager).GetPane(name);
     return bar.IsOk() && bar.IsShown();
 }
 
@@ -592,9 +593,15 @@ void MainFrameBase::OnIdle(wxIdleEvent& event)
             m_keptPosition.reset();
         }
     }
-    if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
+    if (m_paintedOnce && BuildWaitingPiece())
         event.RequestMore();
     event.Skip();
+}
+
+void MainFrameBase::Update()
+{
+    if (!m_dockManager.IsPaintDeferred())
+        wxFrame::Update();
 }
 
 void MainFrameBase::OnMove(wxMoveEvent& event)

@@ -27,7 +27,7 @@
 #include "document/project/ProjectDocument.h"
 #include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
-#include "ui/toolkit/panels/DockingBarManager.h"
+#include "ui/toolkit/panels/DockManager.h"
 
 class ClipBinPane;
 class CommandLinksPane;
@@ -74,6 +74,10 @@ public:
 
     MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock);
     ~MainFrameBase() override;
+    // Paints at once, except while the docking bars are laid out for a new size or a
+    // docked piece is being built: those lay the bars out several times in a row, and
+    // the next paint shows the last layout.
+    void Update() override;
 
     // Builds the hotkey records from the settings and the accelerator table.
     void InitHotkeys();
@@ -139,6 +143,9 @@ public:
     // keeps the choice with the layout (off when there was nothing to show); false
     // when the surface did not end in the wanted state.
     bool ToggleSecondVideo();
+    // Adds the floating preview pane's bar, with its own window, the first time the
+    // pane shows.
+    void AddPreviewPaneBar();
     // The view part of an undo step: selection, timeline span, scroll and layout,
     // and the shown pane.
     void FillViewState(UndoSnapshot* record) const;
@@ -251,14 +258,11 @@ private:
     void BuildDockingBars();
     void BuildSwitchablePanes();
     wxWindow* BuildSwitchablePane(SwitchablePane pane);
-    // Builds the first pane not built yet; false when none is left.
-    bool BuildWaitingPane();
     void BuildDockedPiece(DockedPiece piece);
     // Builds the first docked piece not built yet; false when none is left.
     bool BuildWaitingPiece();
     // Adds the docking bar of the row at index in the bar table with window in it.
     void AddDockingBar(size_t index, wxWindow* window);
-    void AddPreviewPaneBar();
     // The second video's surface is chosen once the canvas is in.
     void ConnectSecondVideoWhenReady();
     // The panes built so far let go of the project's old model and take the new one.
@@ -284,7 +288,7 @@ private:
     bool TryBefore(wxEvent& event) override;
 
     ProfileStore& m_profile;
-    DockingBarManager m_dockManager;
+    DockManager m_dockManager;
     std::map<wxString, DockBarSizes> m_barSizes;
     ProductionSettings m_settings;
     MainWindowSettings m_windowSettings{m_settings};

@@ -46,8 +46,11 @@ void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
     // the timeline up may itself ask for the canvas, which is then in already.
     if (piece == DockedPiece::PreviewCanvas)
         EnsureDockedPiece(DockedPiece::TimelineDock);
-    if (!IsDockedPieceBuilt(piece))
-        const_cast<MainFrameBase*>(this)->BuildDockedPiece(piece);
+    if (!IsDockedPieceBuilt(piece)) {
+        auto* self = const_cast<MainFrameBase*>(this);
+        const DockManager::PaintDeferral deferral(self->m_dockManager);
+        self->BuildDockedPiece(piece);
+    }
 }
 
 void MainFrameBase::BuildDockedPiece(DockedPiece piece)
@@ -87,9 +90,8 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         });
         m_canvasHost->Hold(m_canvasWindow);
         m_canvasWindow->RestoreLayout(m_previewLayout.canvas, m_canvas->MaxBarWidth());
-        m_fullScreenPopup = new FullScreenPopup(this);
-        m_fullScreenPopup->SetCanvas(m_canvasWindow);
-        m_canvasWindow->SetFullScreenPopup(m_fullScreenPopup);
+        // The popup, a window of its own, is made on the first full screen.
+        m_canvasWindow->SetFullScreenPopupSource([this] { return &GetFullScreenPopup(); });
         // Set up for the shown pane before it takes the project, which it then shows.
         ConnectDockedPiece(piece);
         m_canvas->SetProject(&m_document);
@@ -102,10 +104,8 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         m_linksHost->Hold(m_links);
         break;
     case DockedPiece::PreviewPane:
-        // Its floating bar comes with it: a floating bar costs a window of its own.
+        // Its floating bar, a window of its own, comes the first time it shows.
         m_previewPane = new PreviewPane(this, m_dockManager, kPreviewPaneBar);
-        AddPreviewPaneBar();
-        m_dockManager.Update();
         m_paneBinding = std::make_unique<PreviewPaneBinding>(*this, *m_previewPane, m_previewLayout);
         m_previewPane->InitialUpdate();
         break;
@@ -162,6 +162,11 @@ PreviewCanvasBinding& MainFrameBase::GetPreviewCanvas() const
 FullScreenPopup& MainFrameBase::GetFullScreenPopup() const
 {
     EnsureDockedPiece(DockedPiece::PreviewCanvas);
+    if (!m_fullScreenPopup) {
+        auto* self = const_cast<MainFrameBase*>(this);
+        self->m_fullScreenPopup = new FullScreenPopup(self);
+        m_fullScreenPopup->SetCanvas(m_canvasWindow);
+    }
     return *m_fullScreenPopup;
 }
 

@@ -1,6 +1,6 @@
 // The switchable panes of the main window: the media library is built with the frame,
-// every other pane the first time it is asked for or, one at a time, once the frame
-// has painted.
+// every other pane the first time it is asked for (shown, or given a command), so that
+// the window does no work at start for panes the user may never open.
 #include "app/frame/MainFrameBase.h"
 
 #include <wx/aui/framemanager.h>
@@ -108,17 +108,6 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
     } else if (pane == SwitchablePane::Annotation) {
         m_annotationPane->SetModelSource([this] { return m_document.GetModel(); });
     }
-}
-
-bool MainFrameBase::BuildWaitingPane()
-{
-    for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
-        if (!FindPaneWindow(row.pane)) {
-            GetPaneWindow(row.pane);
-            return true;
-        }
-    }
-    return false;
 }
 
 TransitionGalleryPane& MainFrameBase::GetTransitionGallery()

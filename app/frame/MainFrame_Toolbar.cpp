@@ -15,6 +15,7 @@
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/DockIds.h"
 #include "ui/toolkit/drawing/ToolbarIcon.h"
+#include "ui/toolkit/panels/DockToolBar.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ wxString Escaped(const wxString& text)
 void MainFrame::BuildToolbar()
 {
     // Buttons that do not fit a narrow window stay reachable through the overflow menu.
-    auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_OVERFLOW);
+    auto* bar =
+        new DockToolBar(this, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_OVERFLOW);
     bar->SetToolBitmapSize(kIconSize);
     // The buttons come after the first paint, with the menus whose texts they show.
     // Until then a blank button holds the bar at the height the buttons give it, so

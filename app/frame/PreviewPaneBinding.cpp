@@ -44,6 +44,11 @@ void PreviewPaneBinding::OnPaneCommand(int id)
         m_frame.SelectVideoSurface(true);
 }
 
+void PreviewPaneBinding::AddPaneBar()
+{
+    m_frame.AddPreviewPaneBar();
+}
+
 void PreviewPaneBinding::OnBarClosed(wxAuiManagerEvent& event)
 {
     event.Skip();

@@ -24,6 +24,7 @@ public:
     PreviewLayout* GetPreviewLayout() override { return &m_layout; }
     void OnFrameCloseRequest() override;
     void OnPaneCommand(int id) override;
+    void AddPaneBar() override;
 
 private:
     void OnBarClosed(wxAuiManagerEvent& event);

@@ -1,16 +1,27 @@
 #pragma once
 // What the pane benchmarks share: the UI thread's loop of a benchmark window (the
-// workers' results taken in, wx events and painting), and the longest piece of that
-// work by the wall clock and by the thread's CPU time (which a busy machine does not
-// stretch).
+// workers' results taken in, wx events and painting), the longest piece of that work
+// by the wall clock and by the thread's CPU time (which a busy machine does not
+// stretch), its budget, and a busy loop on every core for the runs that ask for one.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 
+#include "bench/BusyLoops.h"
 #include "platform/thread/QueueDispatcher.h"
+
+// The most CPU time one piece of UI-thread work may take: a frame of a 60 Hz screen.
+constexpr double kUiStepBudgetMs = 16.0;
+
+// The busy loops of a run whose argument at index argument is 1 (none otherwise).
+inline std::unique_ptr<BusyLoops> LoadFor(const benchmark::State& state, int argument)
+{
+    return state.range(argument) ? std::make_unique<BusyLoops>() : nullptr;
+}
 
 struct LongestUiStep {
     using Clock = std::chrono::steady_clock;
@@ -62,6 +73,18 @@ public:
             if (Clock::now() > until)
                 return false;
             TakeWork();
+        }
+        return true;
+    }
+    // The same, each kind of work timed on its own.
+    template <typename Done>
+    bool Run(Done done, Clock::duration limit, LongestUiStep& longest)
+    {
+        const auto until = Clock::now() + limit;
+        while (!done()) {
+            if (Clock::now() > until)
+                return false;
+            TakeWork(longest);
         }
         return true;
     }

@@ -1,10 +1,12 @@
 // The media library with 10,000 entries, in a 1280 x 800 window: BM_LibraryFirstScreen
 // times from handing the list its files to the moment every entry on the first screen
-// shows its thumbnail (the budget is 1 s; budget_ratio is the time over it).
-// BM_LibraryScroll scrolls the filled list a page at a time from top to bottom, each
-// step painted at once and the thumbnails and facts that arrived meanwhile taken in,
-// and reports the longest piece of UI-thread work (max_frame_ms, and max_frame_cpu_ms by
-// the thread's CPU time; the budget for a frame is 50 ms, the ratios are over it).
+// shows its thumbnail (the budget is 1 s; first_screen_budget_ratio is the time over
+// it), and the longest piece of UI-thread work meanwhile. BM_LibraryScroll scrolls the
+// filled list a page at a time from top to bottom, each step painted at once and the
+// thumbnails and facts that arrived meanwhile taken in. Both report the longest piece of
+// UI-thread work (max_frame_ms, and max_frame_cpu_ms by the thread's CPU time; the
+// budget for a piece is 16 ms of CPU, the ratios are over it), on a calm machine
+// (busy 0) and with a busy loop on every core (busy 1).
 // The entries are hard links to a few small files (video, picture, sound), so every
 // path is its own entry and its own thumbnail. A run that does not reach its end (a
 // picture missing on the first screen, the bottom not reached) is an error.
@@ -30,7 +32,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kEntryCount = 10000;
 constexpr double kFirstScreenBudgetMs = 1000.0;
-constexpr double kFrameBudgetMs = 50.0;
 
 // The entries, made once for the whole run.
 const std::vector<wxString>& Files()
@@ -111,14 +112,17 @@ void BM_LibraryFirstScreen(benchmark::State& state)
     const std::vector<wxString>& files = Files();
     bool complete = true;
     double totalMs = 0;
+    LongestUiStep longest;
+    const std::unique_ptr<BusyLoops> load = LoadFor(state, 0);
     for (auto _ : state) {
         state.PauseTiming();
         ClearMediaInfoCache();
         auto window = std::make_unique<LibraryWindow>();
         state.ResumeTiming();
         const auto start = Clock::now();
-        window->Pane().ShowFiles(files);
-        complete = window->Loop().Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30)) && complete;
+        longest.Time([&] { window->Pane().ShowFiles(files); });
+        complete = window->Loop().Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30), longest) &&
+                   complete;
         totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         state.PauseTiming();
         complete = complete && window->List().GetCount() == kEntryCount;
@@ -126,12 +130,14 @@ void BM_LibraryFirstScreen(benchmark::State& state)
         state.ResumeTiming();
     }
     const double meanMs = totalMs / static_cast<double>(state.iterations());
+    longest.Report(state, 0, kUiStepBudgetMs);
+    state.counters.erase("steps");
     state.counters["first_screen_ms"] = meanMs;
-    state.counters["budget_ratio"] = meanMs / kFirstScreenBudgetMs;
+    state.counters["first_screen_budget_ratio"] = meanMs / kFirstScreenBudgetMs;
     if (!complete)
         state.SkipWithError("the first screen did not get its pictures");
 }
-BENCHMARK(BM_LibraryFirstScreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LibraryFirstScreen)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_LibraryScroll(benchmark::State& state)
 {
@@ -145,6 +151,7 @@ void BM_LibraryScroll(benchmark::State& state)
     window->Loop().Run([&] { return window->FirstScreenShown(); }, std::chrono::seconds(30));
     MediaFileListView& list = window->List();
     LongestUiStep longest;
+    const std::unique_ptr<BusyLoops> load = LoadFor(state, 0);
     bool reachedBottom = true;
     int steps = 0;
     for (auto _ : state) {
@@ -160,10 +167,10 @@ void BM_LibraryScroll(benchmark::State& state)
             longest);
         reachedBottom = reachedBottom && list.GetScrollOffset() == bottom;
     }
-    longest.Report(state, steps, kFrameBudgetMs);
+    longest.Report(state, steps, kUiStepBudgetMs);
     if (!reachedBottom)
         state.SkipWithError("the scroll did not reach the bottom");
 }
-BENCHMARK(BM_LibraryScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LibraryScroll)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

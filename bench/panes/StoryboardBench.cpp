@@ -6,8 +6,9 @@
 // BM_StoryboardScroll scrolls the opened storyboard a page at a time from the first
 // clip to the last, each step painted at once and the thumbnails that arrived meanwhile
 // taken in, and reports the longest piece of UI-thread work (max_frame_ms, and
-// max_frame_cpu_ms by the thread's CPU time). The budget of a UI-thread step is 50 ms;
-// the ratios are over it. Every clip is a hard link of one small video, so each cell
+// max_frame_cpu_ms by the thread's CPU time). The budget of a UI-thread step is 16 ms
+// of CPU; the ratios are over it. Both run on a calm machine (busy 0) and with a busy
+// loop on every core (busy 1). Every clip is a hard link of one small video, so each cell
 // asks for a picture of its own. A run that does not reach its end (a picture missing
 // on the first screen, the last clip not reached) is an error. Needs a display (run
 // under xvfb-run).
@@ -39,7 +40,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kClipCount = 500;
-constexpr double kStepBudgetMs = 50.0;
 
 double MsSince(Clock::time_point start)
 {
@@ -130,6 +130,7 @@ void BM_StoryboardOpen(benchmark::State& state)
         return;
     }
     bool complete = true;
+    const std::unique_ptr<BusyLoops> load = LoadFor(state, 0);
     double openMs = 0;
     double openCpuMs = 0;
     double firstScreenMs = 0;
@@ -156,13 +157,13 @@ void BM_StoryboardOpen(benchmark::State& state)
     }
     state.counters["open_step_ms"] = openMs;
     state.counters["open_step_cpu_ms"] = openCpuMs;
-    state.counters["open_budget_ratio"] = openMs / kStepBudgetMs;
-    state.counters["open_cpu_budget_ratio"] = openCpuMs / kStepBudgetMs;
+    state.counters["open_budget_ratio"] = openMs / kUiStepBudgetMs;
+    state.counters["open_cpu_budget_ratio"] = openCpuMs / kUiStepBudgetMs;
     state.counters["first_screen_ms"] = firstScreenMs / static_cast<double>(state.iterations());
     if (!complete)
         state.SkipWithError("the storyboard did not open with its pictures");
 }
-BENCHMARK(BM_StoryboardOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_StoryboardOpen)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_StoryboardScroll(benchmark::State& state)
 {
@@ -176,6 +177,7 @@ void BM_StoryboardScroll(benchmark::State& state)
     ClipStripView& strip = window->Strip();
     window->Loop().Run([&] { return strip.AreShownPicturesReady(); }, std::chrono::seconds(30));
     LongestUiStep longest;
+    const std::unique_ptr<BusyLoops> load = LoadFor(state, 0);
     bool reachedEnd = true;
     int steps = 0;
     for (auto _ : state) {
@@ -191,10 +193,10 @@ void BM_StoryboardScroll(benchmark::State& state)
             longest);
         reachedEnd = reachedEnd && strip.GetScrollPosition() == end;
     }
-    longest.Report(state, steps, kStepBudgetMs);
+    longest.Report(state, steps, kUiStepBudgetMs);
     if (!reachedEnd)
         state.SkipWithError("the scroll did not reach the last clip");
 }
-BENCHMARK(BM_StoryboardScroll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_StoryboardScroll)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

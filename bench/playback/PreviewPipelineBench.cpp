@@ -4,13 +4,19 @@
 // thumbnails of one video take (seeks and thumbnails on a 4-second and a 2-minute
 // clip), and the time until a visible track of 20 clips has its thumbnails. Playback
 // runs against a clock that moves one frame per frame shown, so the figure is what the
-// pipeline can deliver, not the clip's rate.
+// pipeline can deliver, not the clip's rate. Playback and seeks run on a calm machine
+// (busy 0) and with a busy loop on every core (busy 1), against the budgets of a loaded
+// machine: 30 frames per second, and each seek under 150 ms (the longest is reported).
 #include <benchmark/benchmark.h>
 
+#include "bench/BusyLoops.h"
 #include "bench/playback/CaptionedPictureInPicture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -156,6 +162,16 @@ struct Project {
     RendererOutputSettings settings;
 };
 
+// What a preview must hold on a machine with a busy loop on every core.
+constexpr double kFpsBudget = 30.0;
+constexpr double kSeekBudgetMs = 150.0;
+
+// The busy loops of a run whose second argument is 1 (none otherwise).
+std::unique_ptr<BusyLoops> LoadFor(const benchmark::State& state)
+{
+    return state.range(1) ? std::make_unique<BusyLoops>() : nullptr;
+}
+
 void BM_PreviewPlayback(benchmark::State& state)
 {
     Project project(static_cast<Project::Kind>(state.range(0)));
@@ -165,6 +181,8 @@ void BM_PreviewPlayback(benchmark::State& state)
         return state.SkipWithError("the project does not load");
     const int64_t expected = (pipeline.Duration() + kFrame - 1) / kFrame;
     int64_t frames = 0;
+    const std::unique_ptr<BusyLoops> load = LoadFor(state);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         sink.Restart();
         pipeline.Seek(0);
@@ -178,13 +196,13 @@ void BM_PreviewPlayback(benchmark::State& state)
         if (sink.shown < expected - 1 || pipeline.Statistics().dropped != 0)
             return state.SkipWithError("playback lost frames");
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["fps_budget_ratio"] = static_cast<double>(frames) / seconds / kFpsBudget;
 }
 BENCHMARK(BM_PreviewPlayback)
-    ->ArgName("project")
-    ->Arg(Project::OneClip)
-    ->Arg(Project::CrossFade)
-    ->Arg(Project::PictureInPicture)
+    ->ArgNames({"project", "busy"})
+    ->ArgsProduct({{Project::OneClip, Project::CrossFade, Project::PictureInPicture}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -201,15 +219,26 @@ void BM_PreviewSeek(benchmark::State& state)
     pipeline.Seek(0);
     if (!sink.WaitFor(1, false))
         return state.SkipWithError("the preview showed nothing");
+    const std::unique_ptr<BusyLoops> load = LoadFor(state);
+    double longestMs = 0;
     for (auto _ : state) {
         sink.Restart();
+        const auto start = std::chrono::steady_clock::now();
         pipeline.Seek(times(random));
         if (!sink.WaitFor(1, false))
             return state.SkipWithError("the seek showed nothing");
+        longestMs = std::max(
+            longestMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["seeks_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["longest_seek_ms"] = longestMs;
+    state.counters["seek_budget_ratio"] = longestMs / kSeekBudgetMs;
 }
-BENCHMARK(BM_PreviewSeek)->ArgName("seconds")->Arg(4)->Arg(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewSeek)
+    ->ArgNames({"seconds", "busy"})
+    ->ArgsProduct({{4, 120}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Drains the UI queue until made reaches count; false after a minute.
 bool WaitForPictures(QueueDispatcher& ui, const int& made, int count)

@@ -280,7 +280,7 @@ void PreviewCanvas::UpdateControls()
     m_slider->Enable(current->CanSeek());
     const bool sized = CurrentVideoWindow() != nullptr;
     m_sizeLabel->Enable(sized);
-    FindWindow(kFullScreen)->Enable(sized && m_popup);
+    FindWindow(kFullScreen)->Enable(sized && m_popupSource);
 }
 
 void PreviewCanvas::OnButton(wxCommandEvent& event)

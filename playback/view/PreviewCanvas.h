@@ -4,6 +4,7 @@
 // with the transport buttons, the position slider and the time readout. The transport
 // logic lives in PreviewCanvasTransport; this window lays out, paints and forwards
 // clicks. UI thread only.
+#include <functional>
 #include <memory>
 
 #include <wx/button.h>
@@ -70,8 +71,14 @@ public:
     bool HandleKey(int keyCode, int modifiers, bool focused);
 
     // ----- Full screen and docking -----
-    // The popup the video moves to in full screen (the main window's; null: none).
-    void SetFullScreenPopup(FullScreenPopup* popup) { m_popup = popup; }
+    // Where the popup the video moves to in full screen comes from (the main window,
+    // which makes it the first time it is asked; empty: none). The popup is asked for
+    // on the first full screen.
+    void SetFullScreenPopupSource(std::function<FullScreenPopup*()> source)
+    {
+        m_popupSource = std::move(source);
+        m_popup = nullptr;
+    }
     // Moves the project preview's or the clip player's video over a whole monitor and
     // hides the main window, or back; a playing video keeps playing.
     void ToggleFullScreen();
@@ -137,6 +144,7 @@ private:
     wxString m_caption;
     int m_projectWidth = 0, m_projectHeight = 0;
     int64_t m_selectionEnd = 0;
-    FullScreenPopup* m_popup = nullptr; // not owned
+    std::function<FullScreenPopup*()> m_popupSource;
+    FullScreenPopup* m_popup = nullptr; // not owned; from the source once asked
     bool m_fullScreen = false;
 };

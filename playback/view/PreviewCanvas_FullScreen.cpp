@@ -23,8 +23,10 @@ void PreviewCanvas::ToggleFullScreen()
 {
     VideoPreviewWindow* video = CurrentVideoWindow();
     wxWindow* mainWindow = wxTheApp->GetTopWindow();
-    if (!video || !m_popup || !mainWindow)
+    if (!video || !m_popupSource || !mainWindow)
         return;
+    if (!m_popup)
+        m_popup = m_popupSource();
     PreviewSource* source = m_transport->Current();
     const bool wasPlaying = source->IsPlaying();
     m_fullScreen = !m_fullScreen;

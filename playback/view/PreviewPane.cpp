@@ -58,8 +58,21 @@ void PreviewPane::SetSource(PreviewPaneHost* host)
 
 void PreviewPane::InitialUpdate()
 {
-    RestoreFloatingPosition();
+    if (!m_bars.GetPane(m_barName).IsOk())
+        Hide();
     m_surface.Attach();
+}
+
+void PreviewPane::EnsureBar()
+{
+    if (m_bars.GetPane(m_barName).IsOk() || !m_host)
+        return;
+    m_host->AddPaneBar();
+    RestoreFloatingPosition();
+    // At the size of the chosen preset, as the pane had it from the start.
+    const PreviewLayout* layout = m_host->GetPreviewLayout();
+    const wxSize size = VideoDisplaySurface::PresetSize(layout ? layout->previewSizeIndex : 0);
+    m_surface.SetSourceSize(size.x, size.y);
 }
 
 bool PreviewPane::IsPaneShown() const
@@ -103,8 +116,10 @@ void PreviewPane::ShowContextMenu(wxContextMenuEvent& event)
 
 void PreviewPane::SaveLayout()
 {
-    if (PreviewLayout* layout = m_host ? m_host->GetPreviewLayout() : nullptr)
-        CaptureBarLayout(m_bars.GetPane(m_barName), layout->pane);
+    // A bar never shown leaves the stored place as it was.
+    const wxAuiPaneInfo& bar = m_bars.GetPane(m_barName);
+    if (PreviewLayout* layout = m_host ? m_host->GetPreviewLayout() : nullptr; layout && bar.IsOk())
+        CaptureBarLayout(bar, layout->pane);
 }
 
 void PreviewPane::RestoreFloatingPosition()
@@ -144,15 +159,17 @@ void PreviewPane::PaneSurface::SetSourceSize(int width, int height)
 
 bool PreviewPane::PaneSurface::Show(bool show, bool remember)
 {
-    wxAuiPaneInfo& bar = m_pane.m_bars.GetPane(m_pane.m_barName);
     bool shown = false;
     if (!show) {
         VideoDisplaySurface::Show(false, remember);
+        wxAuiPaneInfo& bar = m_pane.m_bars.GetPane(m_pane.m_barName);
         if (bar.IsOk() && bar.IsShown()) {
             bar.Hide();
             m_pane.m_bars.Update();
         }
     } else if (GetModel() && GetModel()->GetRenderer()) {
+        m_pane.EnsureBar();
+        wxAuiPaneInfo& bar = m_pane.m_bars.GetPane(m_pane.m_barName);
         shown = VideoDisplaySurface::Show(true, remember);
         if (bar.IsOk()) {
             bar.Show();

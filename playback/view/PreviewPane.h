@@ -26,7 +26,8 @@ public:
 
     // The main window's interface; the surface reads the layout values through it.
     void SetSource(PreviewPaneHost* host);
-    // Floats the pane at its stored place and attaches the surface.
+    // Attaches the surface; the pane stays hidden until it is first shown, when its
+    // floating bar is added (through the host) and floats at its stored place.
     void InitialUpdate();
     VideoDisplaySurface& Surface() { return m_surface; }
     // Shows or hides the floating pane; false when there is nothing to show.
@@ -49,6 +50,8 @@ private:
     };
 
     void FloatAt(wxPoint position);
+    // Adds the floating bar, at its stored place and size, when it is not there yet.
+    void EnsureBar();
     void OnSizeCommand(wxCommandEvent& event);
     void ShowContextMenu(wxContextMenuEvent& event);
 

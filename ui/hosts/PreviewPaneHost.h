@@ -14,6 +14,8 @@ public:
     virtual void OnFrameCloseRequest() = 0;
     // A command of the pane's context menu that the window carries out.
     virtual void OnPaneCommand(int id) = 0;
+    // Adds the pane's floating bar: the pane asks for it the first time it shows.
+    virtual void AddPaneBar() = 0;
 
 protected:
     ~PreviewPaneHost() = default;

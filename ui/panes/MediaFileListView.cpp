@@ -316,7 +316,7 @@ int MediaFileListView::HeaderHeight() const
 
 int MediaFileListView::RowHeight(const LibraryRow& row) const
 {
-    const int line = GetCharHeight();
+    const int line = LineHeight();
     if (row.IsHeading())
         return line + 12;
     if (m_viewMode == ViewMode::Details)
@@ -327,6 +327,7 @@ int MediaFileListView::RowHeight(const LibraryRow& row) const
 void MediaFileListView::Relayout()
 {
     m_layout = LayOutLibrary(m_entries, m_order, static_cast<size_t>(PerRow()));
+    m_lineHeight = GetCharHeight();
     m_rowTops.assign(1, 0);
     m_rowTops.reserve(m_layout.rows.size() + 1);
     for (const LibraryRow& row : m_layout.rows)

@@ -105,6 +105,9 @@ private:
     void Relayout();
     int PerRow() const;
     int RowHeight(const LibraryRow& row) const;
+    // The height of a line of text, taken once a layout: asking the font costs a text
+    // layout each time, and a layout asks for every row.
+    int LineHeight() const { return m_lineHeight ? m_lineHeight : GetCharHeight(); }
     int HeaderHeight() const;
     int BodyTop() const { return HeaderHeight(); }
     void UpdateScrollbar();
@@ -125,8 +128,12 @@ private:
     void PaintIcon(wxDC& dc, const MediaFileEntry& entry, const wxRect& cell, bool selected);
     void PaintDetailsRow(wxDC& dc, const MediaFileEntry& entry, const wxRect& rowRect, bool selected);
     std::vector<int> ColumnWidths(int width) const;
-    // The entry's name shortened to width.
-    const wxString& ShownName(wxDC& dc, const MediaFileEntry& entry, int width);
+    // The entry's name shortened to width, and the width it takes.
+    struct ShownText {
+        wxString text;
+        int width = 0;
+    };
+    const ShownText& ShownName(wxDC& dc, const MediaFileEntry& entry, int width);
     // Input (MediaFileListView_Input.cpp)
     // The entry under a client point; 0 when none.
     uint64_t HitTest(wxPoint point) const;
@@ -168,8 +175,9 @@ private:
     bool m_pressed = false;
     bool m_dragging = false;
     wxString m_shownTip;
-    std::unordered_map<uint64_t, wxString> m_shownNames; // shortened names, for m_shownNamesWidth
+    std::unordered_map<uint64_t, ShownText> m_shownNames; // shortened names, for m_shownNamesWidth
     int m_shownNamesWidth = 0;
+    int m_lineHeight = 0; // of the last layout
     // Pictures
     struct Pictures {
         wxBitmap large; // icons

@@ -186,11 +186,14 @@ void MediaFileListView::PaintIcon(wxDC& dc, const MediaFileEntry& entry, const w
         dc.DrawRectangle(cell.Deflate(1, 1));
     }
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
-    const wxRect textRect(cell.x + 3, picture.GetBottom() + 4, cell.width - 6, GetCharHeight());
-    dc.DrawLabel(ShownName(dc, entry, textRect.width), textRect, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+    // Centred under the picture by the width measured when the name was shortened: a
+    // label would measure it again on every paint.
+    const wxRect textRect(cell.x + 3, picture.GetBottom() + 4, cell.width - 6, LineHeight());
+    const ShownText& name = ShownName(dc, entry, textRect.width);
+    dc.DrawText(name.text, textRect.x + (textRect.width - name.width) / 2, textRect.y);
 }
 
-const wxString& MediaFileListView::ShownName(wxDC& dc, const MediaFileEntry& entry, int width)
+const MediaFileListView::ShownText& MediaFileListView::ShownName(wxDC& dc, const MediaFileEntry& entry, int width)
 {
     // Shortening a name measures it again and again: each is shortened once per width.
     if (width != m_shownNamesWidth) {
@@ -200,7 +203,9 @@ const wxString& MediaFileListView::ShownName(wxDC& dc, const MediaFileEntry& ent
     const auto found = m_shownNames.find(entry.id);
     if (found != m_shownNames.end())
         return found->second;
-    return m_shownNames[entry.id] = wxControl::Ellipsize(entry.name, dc, wxELLIPSIZE_MIDDLE, width);
+    ShownText shown{wxControl::Ellipsize(entry.name, dc, wxELLIPSIZE_MIDDLE, width)};
+    shown.width = dc.GetTextExtent(shown.text).x;
+    return m_shownNames[entry.id] = std::move(shown);
 }
 
 void MediaFileListView::PaintDetailsRow(wxDC& dc, const MediaFileEntry& entry, const wxRect& rowRect, bool selected)
@@ -224,7 +229,7 @@ void MediaFileListView::PaintDetailsRow(wxDC& dc, const MediaFileEntry& entry, c
             cell.x += kSmallThumbWidth + kTextMargin;
             cell.width -= kSmallThumbWidth + kTextMargin;
         }
-        const wxString shown = index == 0 ? ShownName(dc, entry, std::max(cell.width, 0))
+        const wxString shown = index == 0 ? ShownName(dc, entry, std::max(cell.width, 0)).text
                                           : wxControl::Ellipsize(*texts[index], dc, wxELLIPSIZE_END, std::max(cell.width, 0));
         dc.DrawLabel(shown, cell, (index == 1 ? wxALIGN_RIGHT : wxALIGN_LEFT) | wxALIGN_CENTRE_VERTICAL);
         x += widths[index];

@@ -14,11 +14,11 @@
 #include "ui/panes/ClipStripView.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/toolkit/panels/DockToolBar.h"
 
 TimelineDockPane::TimelineDockPane(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
-      m_toolBar(new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT)),
+      m_toolBar(new DockToolBar(this, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT)),
       m_timeline(new TimelinePane(this)), m_strip(new ClipStripView(this))
 {
     m_strip->SetOwner(this);

@@ -648,6 +648,13 @@ TEST_F(MainFrameCanvasTest, AProjectOpenedAtStartShowsInTheCanvasWithThePaneAsLe
             PreviewPane& pane = last.GetPreviewPane();
             pane.ShowPane(paneShown, true);
             ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() == paneShown; }));
+            // Over the library, clear of the canvas, where it comes back next time.
+            if (paneShown) {
+                wxFrame* floating = last.GetDockManager().GetPane(MainFrame::kPreviewPaneBar).frame;
+                ASSERT_NE(floating, nullptr);
+                floating->Move(last.GetLibrary().GetScreenPosition() + wxPoint(10, 10));
+                PumpFor(std::chrono::milliseconds(200));
+            }
             last.GetDocument().SetModified(false);
             last.Close();
             ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
@@ -665,12 +672,18 @@ TEST_F(MainFrameCanvasTest, AProjectOpenedAtStartShowsInTheCanvasWithThePaneAsLe
         EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().IsProjectPreviewActive());
         ExpectCanvasShows(frame, 0);
 
-        // The pane floats on its own, shown as it was left; never in the main window.
-        const wxAuiPaneInfo& bar = frame.GetDockManager().GetPane(MainFrame::kPreviewPaneBar);
-        EXPECT_TRUE(bar.IsFloating());
-        EXPECT_EQ(bar.IsShown(), paneShown);
+        // The pane is shown as it was left. Left hidden, it has no floating window
+        // until the user shows it; either way it floats on its own, never in the main
+        // window.
         PreviewPane& pane = frame.GetPreviewPane();
         EXPECT_EQ(pane.IsShownOnScreen(), paneShown);
+        EXPECT_EQ(pane.IsPaneShown(), paneShown);
+        EXPECT_EQ(frame.GetDockManager().GetPane(MainFrame::kPreviewPaneBar).IsOk(), paneShown);
+        if (!paneShown) {
+            EXPECT_TRUE(pane.ShowPane(true, true));
+            EXPECT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
+        }
+        EXPECT_TRUE(frame.GetDockManager().GetPane(MainFrame::kPreviewPaneBar).IsFloating());
         EXPECT_NE(wxGetTopLevelParent(&pane), &frame);
         frame.Close();
         ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));

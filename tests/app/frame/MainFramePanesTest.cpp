@@ -15,6 +15,7 @@
 #include "model/overlays/CaptionRecord.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
+#include "playback/view/PreviewPane.h"
 #include "tests/app/frame/MainFrameFixture.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
@@ -347,13 +348,12 @@ TEST_F(MainFramePanesTest, BarLayoutComesBackOnTheNextStart)
     }
     MainFrame& second = MakeFrame();
     second.RestoreWindowPlacement();
-    // The floating preview pane's bar comes with the bars' contents after the first paint.
     ASSERT_TRUE(RunLoopUntil([&] { return second.AreDockedPiecesBuilt(); }));
     wxAuiManager& bars = second.GetDockManager();
     EXPECT_FALSE(bars.GetPane(MainFrame::kTimelineBar).IsShown());
     EXPECT_TRUE(bars.GetPane(MainFrame::kPreviewBar).IsShown());
     EXPECT_FALSE(bars.GetPane(MainFrame::kLinksBar).IsShown()) << "the user hid the links";
-    EXPECT_FALSE(bars.GetPane(MainFrame::kPreviewPaneBar).IsShown());
+    EXPECT_FALSE(second.GetPreviewPane().IsPaneShown());
     EXPECT_EQ(second.GetShownPane(), SwitchablePane::ClipBin);
 }
 

@@ -249,6 +249,16 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         }
         ASSERT_TRUE(frame.GetLibrary().IsListBuilt());
         EXPECT_EQ(FirstDifference(ScreenPixels(frame.GetLibrary(), m_dir / "library-full.png"), library), "");
+        // Nothing the screen does not show was built: no other pane, and no window of
+        // its own (the floating preview pane, the full-screen popup).
+        for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+            if (row.pane != SwitchablePane::ClipBin) {
+                EXPECT_EQ(frame.FindPaneWindow(row.pane), nullptr) << static_cast<int>(row.pane);
+            }
+        }
+        for (const wxWindow* window : wxTopLevelWindows) {
+            EXPECT_TRUE(window == &frame || window->GetParent() != &frame) << window->GetClassInfo()->GetClassName();
+        }
         SaveScreenshot(frame, size.x ? "start-small-full.png" : "start-full.png");
         frame.Close();
         ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));

@@ -1,0 +1,25 @@
+#include "ui/toolkit/panels/DockToolBar.h"
+
+wxBEGIN_EVENT_TABLE(DockToolBar, wxAuiToolBar)
+    EVT_SIZE(DockToolBar::OnResize)
+wxEND_EVENT_TABLE()
+
+DockToolBar::DockToolBar(wxWindow* parent, long style)
+    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
+{
+}
+
+void DockToolBar::Update()
+{
+    // The bar's own resize handling asks for an immediate paint; the refresh it asked
+    // for before is enough.
+    if (!m_resizing)
+        wxAuiToolBar::Update();
+}
+
+void DockToolBar::OnResize(wxSizeEvent& event)
+{
+    m_resizing = true;
+    wxAuiToolBar::OnSize(event);
+    m_resizing = false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A tool bar of the docking bars that lays its buttons out on a resize and leaves the
+// painting to the window's next paint. The toolkit's bar paints itself at once on
+// every size it is given, and a window being laid out gives it several: each of those
+// paints waits for the display and delays the window's first complete screen.
+#include <wx/aui/auibar.h>
+
+class DockToolBar : public wxAuiToolBar {
+public:
+    DockToolBar(wxWindow* parent, long style);
+
+    void Update() override;
+
+private:
+    void OnResize(wxSizeEvent& event);
+
+    bool m_resizing = false;
+
+    wxDECLARE_EVENT_TABLE();
+};
