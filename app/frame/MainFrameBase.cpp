@@ -244,7 +244,7 @@ bool MainFrameBase::IsBarShown(const wxString& name) const
 
 bool MainFrameBase::IsBarShownDocked(const wxString& name) const
 {
-    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
+    const wxAuiPaneInfo& bar = const_cast<DockManager&>(m_dockManager).GetPane(name);
     return bar.IsOk() && bar.IsShown() && bar.IsDocked();
 }
 
