@@ -62,6 +62,13 @@ wxString ProductionExportJob::FailureText() const
     return m_failure;
 }
 
+void ProductionExportJob::Fail(const wxString& why)
+{
+    failed = true;
+    std::lock_guard lock(m_mutex);
+    m_failure = why;
+}
+
 const ProductionRenderer* ProductionExportJob::GetRenderer() const { return m_renderer ? m_view.get() : nullptr; }
 
 void ProductionExportJob::GetFrameSize(int* width, int* height) const
@@ -271,9 +278,7 @@ HResult ProductionExportJob::RenderRange(wxString& path)
         wxString clips;
         for (const wxString& clip : m_renderer->UnplacedClips())
             clips << clip << "\n";
-        failed = true;
-        std::lock_guard lock(m_mutex);
-        m_failure = FormatResourceString(IDS_CLIPS_NOT_PLACED, clips.Trim());
+        Fail(FormatResourceString(IDS_CLIPS_NOT_PLACED, clips.Trim()));
         return E_FAIL;
     }
     if (batchFlags && batchFlags->GetFileInfo(segmentIndex).marked)
@@ -285,11 +290,7 @@ HResult ProductionExportJob::RenderRange(wxString& path)
     wxString error;
     const HResult result = RenderToFile(path, start, end, &error);
     if (Failed(result) && result != E_ABORT) {
-        failed = true;
-        {
-            std::lock_guard lock(m_mutex);
-            m_failure = error.empty() ? wxString("The output could not be written") : error;
-        }
+        Fail(error.empty() ? wxString("The output could not be written") : error);
         DeleteFileIfExists(path); // only the file this render made
     }
     return result;

@@ -68,6 +68,8 @@ public:
     int segmentIndex = 0;
     // What failed last, for the message and the command line.
     wxString FailureText() const;
+    // Marks the production failed, why (any thread).
+    void Fail(const wxString& why);
 
     // ----- Rendering -----
     // The task routine of a render entry: renders the current range to the output path

@@ -1,5 +1,6 @@
 // ProductionSession::Run: the task list of each output type, and the run.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "document/output/OutputNaming.h"
@@ -8,6 +9,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/WriteFailureText.h"
 #include "playback/renderer/TimelineRenderer.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"
@@ -430,9 +432,14 @@ int ProductionSession::Run(bool noDialog)
             m_targetsBefore.insert(PlayerPagePath(video));
         m_runTargets.push_back(PlayerPagePath(video));
         const wxString companion = lists.companion.targets.empty() ? wxString() : lists.companion.targets.front();
-        if (!WritePlayerAnnotations(video, width, height) ||
-            !WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings))
+        if (!WritePlayerAnnotations(video, width, height)) {
+            exportJob->Fail(WriteFailureText(playerannotations::ScriptPath(video), errno));
             return E_FAIL;
+        }
+        if (!WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings)) {
+            exportJob->Fail(WriteFailureText(PlayerPagePath(video), errno));
+            return E_FAIL;
+        }
     }
     AppendEntries(lists, renderLengths, stageCount);
     WritePictureFromVideo();
