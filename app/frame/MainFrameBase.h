@@ -7,8 +7,10 @@
 // binding to the panes, the view state of undo steps and the window title; and the
 // routing of commands to the shown pane first.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -84,6 +86,8 @@ public:
     bool AcceptHandOff(const CopyDataPacket& packet) override;
     // Queues an open of request.path; requests are opened one after another.
     void RequestOpenFile(OpenRequest request);
+    // Runs work once every file handed to the window so far is open (soon when none is).
+    void WhenFilesOpened(std::function<void()> work);
     // A text hand-off: a mode character followed by the path of a media file.
     virtual void OnHandOffText(const wxString&) {}
     // Opens the first of several dropped files; false when there is none.
@@ -262,6 +266,7 @@ private:
     ProjectDocument m_document;
     wxString m_projectPath;
     OpenRequestQueue m_openRequests;
+    std::vector<std::function<void()>> m_afterOpening; // waits for the open queue to empty
     AutoSaveTimer m_autoSave;
     wxRect m_normalRect;
     std::unique_ptr<HandOffReceiver> m_handOff;
