@@ -4,6 +4,7 @@ enum DocumentStringId : int {
     kStrFormatRecordTitle = 393,
     kStrFormatRecordName = 394,
     kStrWorkFolderUnusable = 591,
+    kStrWorkFolderOutside = 310901,
     kStrPlayerLayoutName = 881,
     kStrPlayerMediaFile = 882,
     kStrStartChapterName = 976,

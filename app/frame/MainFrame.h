@@ -107,6 +107,9 @@ public:
 
     // ----- Pane-opening commands -----
     void OnRecordPane();
+    // Offers each recording that a killed run of the editor left: placed where it began
+    // (repaired into a whole file), removed, or kept for the next start.
+    void OfferCutOffRecordings();
     void OnAudioRecordPane();
     void OnItemParams();
     void OnItemList();
@@ -406,6 +409,8 @@ public:
     // or 7 for sound, 6 for video) at start; endStep ends the undo step the recording
     // opened with the placement inside it.
     bool PlaceRecordedClip(const wxString& path, int stream, int64_t start, bool endStep);
+    // Opens the undo step that a recording's placement goes into.
+    void BeginRecordingUndoStep();
     // Shows or hides the second video's surface (reflowObjects: the timeline is
     // reflowed first); whether it ended in the wanted state. The window counts as
     // closing meanwhile, and afterwards as closing exactly when it was before.

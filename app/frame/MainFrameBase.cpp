@@ -405,6 +405,14 @@ bool MainFrameBase::OpenFirstDroppedFile(const std::vector<wxString>& paths)
     return true;
 }
 
+void MainFrameBase::WhenFilesOpened(std::function<void()> work)
+{
+    if (m_openRequests.IsIdle())
+        CallAfter(std::move(work));
+    else
+        m_afterOpening.push_back(std::move(work));
+}
+
 void MainFrameBase::OpenNext()
 {
     while (const auto request = m_openRequests.TakeNext()) {
@@ -412,6 +420,9 @@ void MainFrameBase::OpenNext()
             return; // the next request waits for this one's follow-up
         m_openRequests.Finish();
     }
+    if (m_openRequests.IsIdle())
+        for (std::function<void()>& work : std::exchange(m_afterOpening, {}))
+            CallAfter(std::move(work));
 }
 
 bool MainFrameBase::Open(const OpenRequest& request)

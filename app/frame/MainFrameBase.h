@@ -8,9 +8,11 @@
 // routing of commands to the shown pane first.
 #include <array>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -94,6 +96,8 @@ public:
     bool AcceptHandOff(const CopyDataPacket& packet) override;
     // Queues an open of request.path; requests are opened one after another.
     void RequestOpenFile(OpenRequest request);
+    // Runs work once every file handed to the window so far is open (soon when none is).
+    void WhenFilesOpened(std::function<void()> work);
     // A text hand-off: a mode character followed by the path of a media file.
     virtual void OnHandOffText(const wxString&) {}
     // Opens the first of several dropped files; false when there is none.
@@ -298,6 +302,7 @@ private:
     ProjectDocument m_document;
     wxString m_projectPath;
     OpenRequestQueue m_openRequests;
+    std::vector<std::function<void()>> m_afterOpening; // waits for the open queue to empty
     AutoSaveTimer m_autoSave;
     wxRect m_normalRect;
     // Where the restored window goes once on screen, while the window manager may still

@@ -154,8 +154,13 @@ void MainFrame::OnRecordingEnded()
 {
     m_recording = false;
     GetPreviewCanvas().Stop();
-    BeginUndoStep(LoadResourceString(kStrRecordingUndo));
+    BeginRecordingUndoStep();
     GetPreviewCanvas().LockCommands(false);
+}
+
+void MainFrame::BeginRecordingUndoStep()
+{
+    BeginUndoStep(LoadResourceString(kStrRecordingUndo));
 }
 
 void MainFrame::OnSelectionChanged(int64_t, int64_t end, int source)

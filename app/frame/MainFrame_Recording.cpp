@@ -1,6 +1,8 @@
 // The main window's side of the two recording panes: the preview that plays while
-// they record, and the recorded files put into the media library and onto the
-// timeline as one undo step (opened when the recording ended).
+// they record, the recorded files put into the media library and onto the timeline as
+// one undo step (opened when the recording ended), and the recordings a killed run
+// left, offered at the next start.
+#include <cstdio>
 #include <utility>
 
 #include "app/frame/MainFrame.h"
@@ -11,9 +13,13 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
+#include "platform/capture/RecordingFolder.h"
+#include "platform/capture/RecordingTake.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "playback/preview/PreviewCanvasTransport.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
+#include "resources/AskUser.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TimelinePane.h"
 
@@ -22,6 +28,7 @@ namespace {
 constexpr uint32_t kOptionConfirmRecordSplit = 0x200;
 constexpr int kStrRecordSplitCaption = 1036;
 constexpr int kStrRecordSplit = 1037;
+constexpr int kStrCutOffRecording = 27431; // %s: its length
 
 // The timeline track that shows each stream a recording goes to; -1 for none.
 int RecordingTrack(int stream)
@@ -125,6 +132,42 @@ bool MainFrame::PlaceRecordedClip(const wxString& path, int stream, int64_t star
     if (placed && stream == StreamSecondVideo && !m_closing)
         SetSecondVideoShown(true, false);
     return placed;
+}
+
+void MainFrame::OfferCutOffRecordings()
+{
+    for (const RecordingTake& take : FindCutOffTakes(GetRecordingFolder())) {
+        std::string error;
+        const wxString repaired = RepairCutOffTake(take, &error);
+        if (repaired.empty()) {
+            // A take that holds nothing goes; one that could not be repaired now (a full
+            // disk, say) is kept for a later start.
+            if (IsCutOffTakeEmpty(take))
+                RemoveCutOffTake(take);
+            else
+                std::fprintf(stderr, "framewright: a cut-off recording could not be repaired: %s\n", error.c_str());
+            continue;
+        }
+        MediaProbe probe;
+        const double seconds =
+            Succeeded(probe.Open(repaired)) ? static_cast<double>(probe.Facts().duration) / UnitsPerSecond : 0.0;
+        const PromptAnswer answer = AskUser(PromptYesNoCancel | PromptIconQuestion, kStrCutOffRecording,
+                                            wxString::Format("%.1f s", seconds));
+        if (answer == AnswerYes) {
+            // A note that names no track still leaves the recording in the library.
+            if (RecordingTrack(take.stream) < 0 || !GetDocument().GetModel()) {
+                GetLibrary().AddFile(repaired);
+            } else {
+                BeginRecordingUndoStep();
+                PlaceRecordedClip(repaired, take.stream, take.start, true);
+            }
+            RemoveCutOffTake(take);
+            continue;
+        }
+        wxRemoveFile(repaired);
+        if (answer == AnswerNo)
+            RemoveCutOffTake(take);
+    }
 }
 
 bool MainFrame::SetSecondVideoShown(bool on, bool reflowObjects)

@@ -107,6 +107,12 @@ bool ApplicationObject::OnInit()
         m_frame->CallAfter([this] {
             WelcomeScreen(*m_profile, *m_frame).Show(m_frame, m_frame->GetSettings().general.recentProjects);
         });
+    // Recordings a killed run left are offered once the project to place them in is open.
+    if (!unattended)
+        m_frame->WhenFilesOpened([this] {
+            if (m_frame)
+                m_frame->OfferCutOffRecordings();
+        });
     return true;
 }
 

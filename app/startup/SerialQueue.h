@@ -28,6 +28,8 @@ public:
     // Marks the piece taken by TakeNext as finished.
     void Finish() { m_busy = false; }
     bool IsBusy() const { return m_busy; }
+    // True when nothing is handled nor waits.
+    bool IsIdle() const { return !m_busy && m_waiting.empty(); }
 
 private:
     std::deque<Work> m_waiting;

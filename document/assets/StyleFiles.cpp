@@ -1,6 +1,7 @@
 #include "document/assets/StyleFiles.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +10,9 @@
 #include "document/markup/MarkupDocument.h"
 #include "document/markup/MarkupFiles.h"
 #include "document/assets/ObjectRecordFile.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/UniqueFd.h"
 #include "platform/files/UserFolders.h"
 
 namespace {
@@ -151,6 +154,7 @@ bool LoadStyleRecord(OverlayObjectRecord& record, const wxString& key)
 
 void LoadStyleRecords(std::vector<OverlayObjectRecord>& records, const wxString& folder, const wxString& userFolder)
 {
+    RemoveUnfinishedStyles(userFolder);
     for (const wxString& each : {folder, userFolder}) {
         std::vector<std::filesystem::path> definitions;
         std::error_code error;
@@ -175,9 +179,10 @@ bool WriteStyle(const wxString& definitionPath, const wxString& imagePath, const
 {
     if (GetFolderOfPath(definitionPath) != GetFolderOfPath(record.key) || !IsPlainFileName(GetFileNameOfPath(record.key)))
         return false;
+    RemoveUnfinishedStyles(GetFolderOfPath(definitionPath));
     const bool copied = !imagePath.empty() && ToFsPath(imagePath) != ToFsPath(record.key);
-    if (copied && !CopyFileTo(imagePath, record.key))
-        return false;
+    if (copied && FileExists(record.key))
+        return false; // a new style's picture never replaces another file
     MarkupDocument document;
     document.BeginElement(objectrecordfile::Record);
     document.WriteText(objectrecordfile::Key, GetFileNameOfPath(record.key));
@@ -208,9 +213,42 @@ bool WriteStyle(const wxString& definitionPath, const wxString& imagePath, const
         document.EndElement(field::Shape);
     }
     document.EndElement(objectrecordfile::Record);
-    if (WriteFileText(definitionPath, document.Text()))
-        return true;
+
+    // The picture is written beside its place and moved there just before the
+    // definition, so that a save cut short leaves no torn picture, and one cut between
+    // the two moves leaves the definition's temporary file that marks the picture as
+    // unfinished (see RemoveUnfinishedStyles).
+    std::vector<AtomicFileWriter::GroupFile> files;
     if (copied)
+        files.push_back({record.key, [&imagePath](int descriptor, const wxString&) {
+                             const UniqueFd source(::open(PathBytes(imagePath).c_str(), O_RDONLY | O_CLOEXEC));
+                             return source.Get() >= 0 && CopyFileContent(source.Get(), descriptor);
+                         }, {.backupPath = {}, .newFileMode = 0644}});
+    const std::string text = document.Text().utf8_string();
+    files.push_back({definitionPath, [&text](int descriptor, const wxString&) {
+                         return AtomicFileWriter::WriteAll(descriptor, text);
+                     }, {}});
+    if (AtomicFileWriter::WriteGroup(files))
+        return true;
+    if (copied && !FileExists(definitionPath))
         RemoveFileIfPresent(record.key);
     return false;
+}
+
+void RemoveUnfinishedStyles(const wxString& folder)
+{
+    std::vector<wxString> unfinished;
+    AtomicFileWriter::RemoveStaleTemporaries(folder, &unfinished);
+    for (const wxString& definition : unfinished) {
+        if (GetFileExtension(definition) != StyleDefinitionExtension || FileExists(definition))
+            continue;
+        // The pictures moved into place for a definition that never followed.
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(ToFsPath(folder), error), end; !error && entry != end;
+             entry.increment(error)) {
+            const wxString picture = PathFromBytes(entry->path().string());
+            if (picture != definition && StyleDefinitionPath(picture) == definition)
+                RemoveFileIfPresent(picture);
+        }
+    }
 }

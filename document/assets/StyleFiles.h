@@ -36,7 +36,12 @@ bool LoadStyleRecord(OverlayObjectRecord& record, const wxString& key);
 // order; a key already in records is not added twice.
 void LoadStyleRecords(std::vector<OverlayObjectRecord>& records, const wxString& folder, const wxString& userFolder);
 // Writes a new or changed style: the picture at imagePath is copied to the record's
-// key unless it is that file already, then the definition is written at
-// definitionPath (which must lie in the key's folder). False when either failed; a
+// key (never over another file) unless it is that file already, and the definition is
+// written at definitionPath (which must lie in the key's folder); both are written
+// whole beside their places and moved there together. False when either failed; a
 // picture copied for a definition that failed is removed again.
 bool WriteStyle(const wxString& definitionPath, const wxString& imagePath, const OverlayObjectRecord& record);
+// Removes what saves killed midway left in folder: their temporary files, and the
+// pictures moved into place whose definitions never followed. Loading the styles does
+// this for the user's folder.
+void RemoveUnfinishedStyles(const wxString& folder);

@@ -3,6 +3,8 @@
 #include "document/settings/SettingsFields.h"
 #include "document/DocumentIds.h"
 #include "document/settings/FolderLocations.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/files/UserFolders.h"
 #include "resources/AskUser.h"
 
 namespace {
@@ -186,6 +188,12 @@ void GeneralSettings::SetListMaximums()
 
 void GeneralSettings::CheckWorkFolder()
 {
+    // The folder comes with the settings, perhaps from a preset or project made
+    // elsewhere: outside the user's own folders it is made only when the user agrees,
+    // else the default work folder serves.
+    if (!workFolder.empty() && !FolderExists(workFolder) && !IsInUserFolders(workFolder) &&
+        AskUser(PromptYesNo | PromptIconQuestion, kStrWorkFolderOutside, workFolder) != AnswerYes)
+        workFolder.clear();
     if (!EnsureFolderPath(workFolder, true))
         AskUser(PromptOk | PromptIconError, kStrWorkFolderUnusable, workFolder);
 }

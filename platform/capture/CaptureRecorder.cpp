@@ -219,8 +219,15 @@ int64_t CaptureRecorder::RoomLeft() const
     return limit < 0 ? INT64_MAX : limit + m_pausedUnits - m_recorded;
 }
 
+void CaptureRecorder::SetPaused(bool paused)
+{
+    const std::lock_guard hold(m_countLock);
+    m_paused = paused;
+}
+
 void CaptureRecorder::CountWritten()
 {
+    const std::lock_guard hold(m_countLock);
     const int64_t written = m_writer->WrittenUnits();
     if (m_paused)
         m_pausedUnits += written - m_recorded;

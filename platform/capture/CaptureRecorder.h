@@ -52,7 +52,9 @@ public:
     bool Start(const CaptureSource& source, const wxString& output, const CaptureSettings& settings,
                std::string* error);
     void SetHeld(bool held) { m_held = held; }
-    void SetPaused(bool paused) { m_paused = paused; }
+    // Once it returns, what is written is counted by the new state: a buffer being
+    // counted meanwhile is counted first, so PausedUnits is whole when a pause ends.
+    void SetPaused(bool paused);
     // Writes no more than units (100 ns) besides what was written while paused; what
     // arrives later is left out, so a recording ends at its limit however late the
     // stop comes. Negative: none.
@@ -107,6 +109,7 @@ private:
     std::atomic<bool> m_paused{false};
     std::atomic<int64_t> m_recorded{0};
     std::atomic<int64_t> m_pausedUnits{0};
+    std::mutex m_countLock; // held while a write is counted and while the pause switches
     std::atomic<int64_t> m_limit{-1};
     std::atomic<bool> m_endedByItself{false};
     mutable std::mutex m_lock; // guards m_reason and m_history

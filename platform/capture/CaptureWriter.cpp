@@ -6,6 +6,16 @@
 
 namespace {
 
+// The longest stretch of pictures a killed recording can lose beyond its last frames.
+constexpr int64_t kClusterMs = 500;
+
+// Writes what the file's buffer holds; the file's error, if any.
+int FlushFile(AVFormatContext& file)
+{
+    avio_flush(file.pb);
+    return file.pb->error;
+}
+
 bool FailWith(std::string* error, const std::string& what, int code)
 {
     if (error)
@@ -40,8 +50,17 @@ bool CaptureWriter::OpenFile(const wxString& path, const char* muxer, const AVCo
         (result = avcodec_parameters_from_context(m_stream->codecpar, m_encoder.get())) < 0)
         return FailWith(error, "cannot set the encoder up", result);
     m_stream->time_base = m_encoder->time_base;
-    if ((result = avio_open(&file->pb, bytes.c_str(), AVIO_FLAG_WRITE)) < 0 ||
-        (result = avformat_write_header(file.get(), nullptr)) < 0)
+    // A recording survives the editor being killed: what is written goes to the file at
+    // once, and the pictures go in clusters of half a second that are written as they
+    // close, so a file cut off anywhere plays up to a moment before the cut.
+    AVDictionary* options = nullptr;
+    if (std::strcmp(muxer, "matroska") == 0)
+        av_dict_set_int(&options, "cluster_time_limit", kClusterMs, 0);
+    result = avio_open(&file->pb, bytes.c_str(), AVIO_FLAG_WRITE);
+    if (result >= 0)
+        result = avformat_write_header(file.get(), &options);
+    av_dict_free(&options);
+    if (result < 0)
         return FailWith(error, "cannot write " + bytes, result);
     m_headerWritten = true;
     m_file = std::move(file);
@@ -86,8 +105,8 @@ bool CaptureWriter::Encode(AVFrame* frame, std::string* error)
         av_packet_rescale_ts(m_packet.get(), m_encoder->time_base, m_stream->time_base);
         m_packet->stream_index = m_stream->index;
         result = av_interleaved_write_frame(m_file.get(), m_packet.get());
-        if (result >= 0 && m_file->pb->error < 0)
-            result = m_file->pb->error;
+        if (result >= 0)
+            result = FlushFile(*m_file);
         if (result < 0)
             return FailWith(error, "cannot write the recording", result);
     }

@@ -1,7 +1,10 @@
 #pragma once
 // Writes captured sound or pictures into a file: sound as 16-bit PCM at 44100 Hz
-// (stereo, or mono mixed down from stereo) in a WAV file, pictures as high-quality MPEG-4 video in Matroska. Time
-// stamps are counted from what was written, so a paused stretch leaves no gap.
+// (stereo, or mono mixed down from stereo) in a WAV file, pictures as high-quality
+// MPEG-4 video in Matroska. Time stamps are counted from what was written, so a paused
+// stretch leaves no gap. What is written reaches the file at once (pictures in
+// half-second clusters), so that a file whose writer was killed is readable to within
+// a second of the end: the WAV header's sizes stay at "unknown" until Finish.
 #include <cstdint>
 #include <string>
 

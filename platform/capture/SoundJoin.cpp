@@ -61,17 +61,28 @@ struct JoinSource {
 
 } // namespace
 
-bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxString& output, std::string* error)
+bool CopyRecordingParts(const std::vector<RecordingPart>& parts, const wxString& output, const char* muxer,
+                        PartEnds ends, std::string* error)
 {
-    std::array<JoinSource, 2> sources;
-    if (!sources[0].Open(video, AVMEDIA_TYPE_VIDEO))
-        return JoinFailed(error, "cannot read the recorded picture", sources[0].input.ErrorText().ToStdString());
-    if (!sources[1].Open(sound, AVMEDIA_TYPE_AUDIO))
-        return JoinFailed(error, "cannot read the recorded sound", sources[1].input.ErrorText().ToStdString());
+    std::vector<JoinSource> sources(parts.size());
+    for (size_t index = 0; index < parts.size(); ++index)
+        if (!sources[index].Open(parts[index].path, parts[index].type))
+            return JoinFailed(error, parts[index].type == AVMEDIA_TYPE_VIDEO ? "cannot read the recorded picture"
+                                                                             : "cannot read the recorded sound",
+                              sources[index].input.ErrorText().ToStdString());
+    // A file whose writer was killed ends wherever it can no longer be read.
+    const auto advance = [ends](JoinSource& source) {
+        const int result = source.Advance();
+        if (result < 0 && ends == PartEnds::MayBeCut) {
+            source.ended = true;
+            return 0;
+        }
+        return result;
+    };
     int result = 0;
     const std::string bytes = PathBytes(output);
     AVFormatContext* raw = nullptr;
-    if ((result = avformat_alloc_output_context2(&raw, nullptr, "matroska", bytes.c_str())) < 0)
+    if ((result = avformat_alloc_output_context2(&raw, nullptr, muxer, bytes.c_str())) < 0)
         return JoinFailed(error, "cannot write " + bytes, result);
     AvFormatOutputPtr file(raw);
     for (JoinSource& source : sources) {
@@ -88,10 +99,11 @@ bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxStri
         (result = avformat_write_header(raw, nullptr)) < 0)
         return JoinFailed(error, "cannot write " + bytes, result);
     for (JoinSource& source : sources)
-        if ((result = source.Advance()) < 0)
+        if ((result = advance(source)) < 0)
             return JoinFailed(error, "cannot read the recording", result);
-    // The earlier of the two waiting packets goes first.
-    for (;;) {
+    // The earliest of the waiting packets goes first.
+    int64_t copied = 0;
+    for (;; ++copied) {
         JoinSource* first = nullptr;
         for (JoinSource& source : sources)
             if (!source.ended &&
@@ -105,10 +117,18 @@ bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxStri
         packet.pos = -1;
         if ((result = av_interleaved_write_frame(raw, &packet)) < 0)
             return JoinFailed(error, "cannot write the recording", result);
-        if ((result = first->Advance()) < 0)
+        if ((result = advance(*first)) < 0)
             return JoinFailed(error, "cannot read the recording", result);
     }
+    if (copied == 0)
+        return JoinFailed(error, "cannot read the recording", "nothing of it was written");
     if ((result = av_write_trailer(raw)) < 0 || (result = avio_closep(&raw->pb)) < 0)
         return JoinFailed(error, "cannot complete the recording", result);
     return true;
+}
+
+bool JoinSoundToVideo(const wxString& video, const wxString& sound, const wxString& output, std::string* error)
+{
+    return CopyRecordingParts({{video, AVMEDIA_TYPE_VIDEO}, {sound, AVMEDIA_TYPE_AUDIO}}, output, "matroska",
+                              PartEnds::Whole, error);
 }

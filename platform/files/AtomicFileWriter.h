@@ -6,6 +6,7 @@
 // process left behind are removed by RemoveStaleTemporaries.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -31,6 +32,18 @@ public:
     // The same with content that fill writes.
     static bool WriteWith(const wxString& path, const Fill& fill, const AtomicWriteOptions& options = {},
                           wxString* reason = nullptr);
+    // One file of a group written together.
+    struct GroupFile {
+        wxString path;
+        Fill fill;
+        AtomicWriteOptions options;
+    };
+    // Writes files that belong together: every one goes to its temporary file first,
+    // then they are renamed onto their targets in the order given, so that the last
+    // appears only with all the others in place. A kill between two renames leaves the
+    // temporary files of the later ones, which RemoveStaleTemporaries reports. On
+    // failure the temporary files are gone; files renamed before the failure stay.
+    static bool WriteGroup(const std::vector<GroupFile>& files, wxString* reason = nullptr);
     // Writes all of bytes to descriptor (for fills); false with errno set on failure.
     static bool WriteAll(int descriptor, std::string_view bytes);
     // Writes all of bytes through writeSome, a write(2)-like call that may take only a
@@ -38,8 +51,9 @@ public:
     // full disk.
     using WriteSome = std::function<ssize_t(const char* data, size_t size)>;
     static bool WriteFully(std::string_view bytes, const WriteSome& writeSome);
-    // Removes the temporary files of writes in folder whose process no longer runs.
-    static int RemoveStaleTemporaries(const wxString& folder);
+    // Removes the temporary files of writes in folder whose process no longer runs;
+    // how many. unfinished (when given) receives the paths they were to become.
+    static int RemoveStaleTemporaries(const wxString& folder, std::vector<wxString>* unfinished = nullptr);
     // Replaces rename(2) for tests that make the last step fail; null restores it.
     using RenameFunction = std::function<int(const char* from, const char* to)>;
     static void SetRenameFunction(RenameFunction rename);

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -175,4 +176,29 @@ wxString GetUserDocumentsFolder()
     if (FolderExists(documents))
         return WithTrailingSeparator(documents);
     return WithTrailingSeparator(GetHomeFolder());
+}
+
+bool IsInUserFolders(const wxString& path)
+{
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(ToFsPath(path), error);
+    if (error || !resolved.is_absolute())
+        return false;
+    const wxString roots[] = {GetHomeFolder(),
+                              XdgBaseFolder("XDG_CONFIG_HOME", ".config"),
+                              XdgBaseFolder("XDG_STATE_HOME", ".local/state"),
+                              XdgBaseFolder("XDG_CACHE_HOME", ".cache"),
+                              XdgBaseFolder("XDG_DATA_HOME", ".local/share"),
+                              GetUserDocumentsFolder()};
+    for (const wxString& root : roots) {
+        const std::filesystem::path base = std::filesystem::weakly_canonical(ToFsPath(root), error);
+        // A home of "/" would hold everything: it counts as none.
+        if (error || base.empty() || base == base.root_path())
+            continue;
+        const auto [end, at] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+        // A trailing separator leaves an empty last part in base.
+        if (end == base.end() || (std::next(end) == base.end() && end->empty()))
+            return true;
+    }
+    return false;
 }

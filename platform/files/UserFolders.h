@@ -29,3 +29,8 @@ wxString GetExecutableFolder();
 wxString GetUserDocumentsFolder();
 // The home folder ($HOME, else the password database's entry).
 wxString GetHomeFolder();
+
+// Whether path lies inside the user's own folders: the home folder, the XDG base
+// folders and the documents folder (links resolved as far as they exist). A folder
+// named from outside (a preset, a project) is made only there unless the user agrees.
+bool IsInUserFolders(const wxString& path);

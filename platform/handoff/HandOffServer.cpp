@@ -95,9 +95,13 @@ void HandOffServer::Serve(std::stop_token stop)
 void HandOffServer::Accept(std::vector<Waiting>& waiting) const
 {
     SocketFd connection(accept4(m_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (!connection.IsOpen() || !PeerHasUid(connection.Get(), m_allowedUid) ||
-        waiting.size() >= kMostWaitingConnections)
+    if (!connection.IsOpen() || !PeerHasUid(connection.Get(), m_allowedUid))
         return;
+    // Every waiting connection has sent nothing yet (a packet is answered as it
+    // arrives): when they fill the queue, the one silent longest goes, so that a
+    // program holding connections open cannot lock a real sender out.
+    if (waiting.size() >= kMostWaitingConnections)
+        waiting.erase(waiting.begin());
     waiting.push_back({std::move(connection), std::chrono::steady_clock::now() + m_readTimeout});
 }
 

@@ -3,9 +3,9 @@
 // on its own thread, reads one packet from each connection of the same user and
 // hands it to the handler, whose answer goes back to the sender. Connections wait
 // side by side, so one that stays silent delays no other; each is closed when its
-// packet has not come within the read time-out. Connections of other users, and
-// packets that are cut short or longer than a whole buffer, are dropped without
-// reaching the handler.
+// packet has not come within the read time-out, or when the waiting queue is full
+// and newer connections come. Connections of other users, and packets that are cut
+// short or longer than a whole buffer, are dropped without reaching the handler.
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -27,7 +27,7 @@ public:
 
     // A sender writes its packet as soon as it is connected: a short wait is enough.
     static constexpr std::chrono::milliseconds kReadTimeout{500};
-    // Connections waiting for their packet at most; one more is closed at once.
+    // Connections waiting for their packet at most; one more lets the oldest go.
     static constexpr size_t kMostWaitingConnections = 32;
 
     explicit HandOffServer(Handler handler, uid_t allowedUid = getuid(),

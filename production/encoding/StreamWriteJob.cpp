@@ -11,6 +11,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/PictureFile.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "production/session/ProductionFiles.h"
 #include "production/session/ProductionIds.h"
@@ -83,13 +84,11 @@ bool StreamWriteJob::AddImageAssets(const ProductionSettings& settings)
     for (const PictureSlot& slot : slots) {
         if (!slot.wanted || slot.path.empty() || slot.path == none)
             continue;
-        std::ifstream file(ToFsPath(slot.path), std::ios::binary);
-        std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (bytes.empty()) {
-            m_failure = wxString::Format("The player picture %s could not be read.", slot.path);
+        // The path comes with the settings: only a picture file goes into the player.
+        std::optional<std::vector<uint8_t>> bytes = ReadPictureFile(slot.path, &m_failure);
+        if (!bytes)
             return false;
-        }
-        m_images.push_back({slot.characterId, std::move(bytes)});
+        m_images.push_back({slot.characterId, std::move(*bytes)});
     }
     return true;
 }

@@ -1,14 +1,19 @@
 #include "production/session/ProductionExportJob.h"
 
+#include <utility>
+
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/WaveFormatBlocks.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/PictureFile.h"
 #include "platform/media/render/RenderEngine.h"
 #include "production/encoding/FileWriterSink.h"
 #include "production/player/PlayerAnnotationBlock.h"
 #include "production/session/ProductionFiles.h"
 #include "production/session/ProductionIds.h"
+#include "platform/thread/UiDispatcher.h"
+#include "resources/AskUser.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/core/ExportFileList.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
@@ -67,6 +72,13 @@ wxString ProductionExportJob::FailureText() const
 {
     std::lock_guard lock(m_mutex);
     return m_failure;
+}
+
+void ProductionExportJob::Fail(const wxString& why)
+{
+    failed = true;
+    std::lock_guard lock(m_mutex);
+    m_failure = why;
 }
 
 const ProductionRenderer* ProductionExportJob::GetRenderer() const { return m_renderer ? m_view.get() : nullptr; }
@@ -278,9 +290,7 @@ HResult ProductionExportJob::RenderRange(wxString& path)
         wxString clips;
         for (const wxString& clip : m_renderer->UnplacedClips())
             clips << clip << "\n";
-        failed = true;
-        std::lock_guard lock(m_mutex);
-        m_failure = FormatResourceString(IDS_CLIPS_NOT_PLACED, clips.Trim());
+        Fail(FormatResourceString(IDS_CLIPS_NOT_PLACED, clips.Trim()));
         return E_FAIL;
     }
     if (batchFlags && batchFlags->GetFileInfo(segmentIndex).marked)
@@ -292,11 +302,7 @@ HResult ProductionExportJob::RenderRange(wxString& path)
     wxString error;
     const HResult result = RenderToFile(path, start, end, &error);
     if (Failed(result) && result != E_ABORT) {
-        failed = true;
-        {
-            std::lock_guard lock(m_mutex);
-            m_failure = error.empty() ? wxString("The output could not be written") : error;
-        }
+        Fail(error.empty() ? wxString("The output could not be written") : error);
         DeleteFileIfExists(path); // only the file this render made
     }
     return result;
@@ -337,9 +343,18 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     renderer.SetUpCompositor(compositor, pictureSize, 0, *lists);
     OverlayRenderer overlays;
     renderer.SetUpOverlayRenderer(overlays, pictureSize, *lists);
-    if (m_encoding && m_encoding->output.pictureEnabled)
-        overlays.SetPlacedPicture(PlacedPicture::Load(m_encoding->output.pictureFile,
-                                                      PicturePlacement::FromValues(m_encoding->output.pictureValues)));
+    if (m_encoding && m_encoding->output.pictureEnabled && !m_encoding->output.pictureFile.empty()) {
+        // The path comes with the settings: what is not a picture file is named and left out.
+        const wxString& picture = m_encoding->output.pictureFile;
+        if (const wxString problem = PictureFileProblem(picture); !problem.empty()) {
+            if (!std::exchange(m_pictureProblemTold, true)) // once, not for every segment
+                GetUiDispatcher().Post(
+                    [problem] { AskUser(PromptOk | PromptIconWarning, IDS_PICTURE_LEFT_OUT, problem); });
+        } else {
+            overlays.SetPlacedPicture(
+                PlacedPicture::Load(picture, PicturePlacement::FromValues(m_encoding->output.pictureValues)));
+        }
+    }
     renderer.productionMode = false;
     int width = 0, height = 0;
     compositor.OutputSize(pictureSize.width, pictureSize.height, &width, &height);

@@ -37,7 +37,11 @@ public:
     TimelineRenderer* Renderer() const { return m_renderer.get(); }
     void SetProgressDialog(ProgressTaskList* list) { m_progress = list; }
     // The settings the next render encodes by; not owned.
-    void SetEncodingSettings(const ProductionSettings* settings) { m_encoding = settings; }
+    void SetEncodingSettings(const ProductionSettings* settings)
+    {
+        m_encoding = settings;
+        m_pictureProblemTold = false;
+    }
     // The output type of the task entry about to run (its type code), which the render
     // writes by; -1: the settings' own type.
     void SetEntryType(int type) { m_entryType = type; }
@@ -68,6 +72,8 @@ public:
     int segmentIndex = 0;
     // What failed last, for the message and the command line.
     wxString FailureText() const;
+    // Marks the production failed, why (any thread).
+    void Fail(const wxString& why);
 
     // ----- Rendering -----
     // The task routine of a render entry: renders the current range to the output path
@@ -133,6 +139,7 @@ private:
     uint32_t m_configuredType = 0;
     int m_entryType = -1;
     std::vector<uint8_t> m_pcmFormat;
+    bool m_pictureProblemTold = false; // the laid-over picture was refused and said so for these settings
 
     std::atomic<int64_t> m_position{0};
     std::atomic<bool> m_stopRequested{false};

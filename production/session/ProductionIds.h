@@ -48,6 +48,7 @@ inline constexpr int IDS_BACK_END_MISSING = 61409;       // no back end writes t
 inline constexpr int IDS_BACK_END_FAILED = 61410;        // %s: what failed
 inline constexpr int IDS_RECOMPRESS_NOTE = 61411;        // %s, %s: heading, video file name
 inline constexpr int IDS_CLIPS_NOT_PLACED = 61446;       // %s: the clips' files, a line each
+inline constexpr int IDS_PICTURE_LEFT_OUT = 61447;       // %s: why a picture the settings name cannot be used
 inline constexpr int IDS_PRODUCTION_INFORMATION = 393;   // heading of the notes written beside outputs
 inline constexpr int IDS_GIF_READING = 543;
 inline constexpr int IDS_GIF_COLOURS = 546;

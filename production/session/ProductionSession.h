@@ -171,6 +171,8 @@ private:
     // with its annotations and the files it shows, all counted with the run's outputs;
     // false when one cannot be written.
     bool WritePlayerPageOf(const wxString& video, const wxString& companion);
+    // Fails the run with a message naming path and the cause; always false.
+    bool FailWriting(const wxString& path, int error);
     // The annotations script beside a player page (none without annotations).
     bool WritePlayerAnnotations(const wxString& video, int width, int height);
     // The pictures and the closing page the page shows, made beside it.

@@ -79,9 +79,11 @@ int ProductionSession::RunBatch()
 
         if (list.GetCurrentEntryRestores() || list.IsStopRequested())
             RestoreEntrySettings();
+        // A file that could not take its place fails the production like any other step.
+        if (!list.IsStopRequested() && !exportJob->failed && !list.MoveCurrentOutputs())
+            exportJob->Fail(list.MoveFailureText());
         if (list.IsStopRequested() || exportJob->failed)
             return StopBatch();
-        list.MoveCurrentOutputs();
         if (list.GetEntryRecordsOutput(i))
             RecordOutput(i);
     }
@@ -145,8 +147,10 @@ int ProductionSession::StopBatch()
         RestoreProject();
         return 0;
     }
-    progressDialog->MoveCurrentOutputs();
-    return EndBatch(1);
+    if (progressDialog->MoveCurrentOutputs())
+        return EndBatch(1);
+    exportJob->Fail(progressDialog->MoveFailureText());
+    return EndBatch(0);
 }
 
 void ProductionSession::RestoreProject()

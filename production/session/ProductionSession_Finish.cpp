@@ -18,6 +18,8 @@
 #include "document/preferences/PathList.h"
 #include "platform/archive/ArchiveEntryName.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/PictureFile.h"
+#include "platform/thread/UiDispatcher.h"
 #include "production/addins/AddInHostCallbacks.h"
 #include "production/finishing/ChapterDocuments.h"
 #include "production/player/DescriptionTransform.h"
@@ -30,6 +32,8 @@
 #include "production/finishing/SegmentOutputs.h"
 #include "production/session/SessionRoles.h"
 #include "production/format/MetadataNumbers.h"
+#include "production/session/ProductionIds.h"
+#include "resources/AskUser.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -259,8 +263,13 @@ void ProductionSession::WritePackagePicture()
         return;
     const wxString& picture = settings->output.pictureFile;
     // The choice that takes the picture from the video is handled by the run.
-    if (picture.empty() || picture == LoadResourceString(IDS_PICTURE_FROM_VIDEO) || !FileExists(picture))
+    if (picture.empty() || picture == LoadResourceString(IDS_PICTURE_FROM_VIDEO))
         return;
+    // The path comes with the settings: what is not a picture file is named, not copied.
+    if (const wxString problem = PictureFileProblem(picture); !problem.empty()) {
+        GetUiDispatcher().Post([problem] { AskUser(PromptOk | PromptIconWarning, IDS_PICTURE_LEFT_OUT, problem); });
+        return;
+    }
     const uint32_t background = 0xFF000000u | (settings->output.format.backgroundColour & 0xFFFFFFu);
     WriteFittedImage(picture, outputFolder + BuildPathFromPattern(outputPath, settings),
                      settings->output.format.customWidth, settings->output.format.customHeight, background);

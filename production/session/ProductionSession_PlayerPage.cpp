@@ -6,6 +6,7 @@
 #include "document/output/OutputNaming.h"
 #include "document/output/PlayerPageFiles.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/WriteFailureText.h"
 #include "playback/renderer/TimelineRenderer.h"
 #include "production/player/CompanionSize.h"
 #include "production/player/DescriptionSpans.h"
@@ -30,8 +31,19 @@ bool ProductionSession::WritePlayerPageOf(const wxString& video, const wxString&
     exportJob->GetFrameSize(&width, &height);
     FitOutputSize(settings, &width, &height);
     CountRunTarget(PlayerPagePath(video));
-    return WritePlayerAnnotations(video, width, height) && WritePlayerPageFiles(video) &&
-           WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings);
+    if (!WritePlayerAnnotations(video, width, height))
+        return FailWriting(playerannotations::ScriptPath(video), errno);
+    if (!WritePlayerPageFiles(video))
+        return false;
+    if (!WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings))
+        return FailWriting(PlayerPagePath(video), errno);
+    return true;
+}
+
+bool ProductionSession::FailWriting(const wxString& path, int error)
+{
+    exportJob->Fail(WriteFailureText(path, error));
+    return false;
 }
 
 bool ProductionSession::WritePlayerAnnotations(const wxString& video, int width, int height)
@@ -64,7 +76,7 @@ bool ProductionSession::WritePlayerPageFiles(const wxString& video)
             TimelineRenderer* renderer = exportJob->Renderer();
             const int64_t start = std::max<int64_t>(0, settings->general.rangeStart);
             if (!renderer || renderer->SaveFrameAsImage(start, target, false) != S_OK)
-                return false;
+                return FailWriting(target, errno);
             continue;
         }
         std::error_code error;
@@ -73,7 +85,7 @@ bool ProductionSession::WritePlayerPageFiles(const wxString& video)
         std::filesystem::copy_file(ToFsPath(file.source), ToFsPath(target),
                                    std::filesystem::copy_options::overwrite_existing, error);
         if (error)
-            return false;
+            return FailWriting(target, error.value());
     }
     return true;
 }

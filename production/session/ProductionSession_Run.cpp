@@ -1,5 +1,6 @@
 // ProductionSession::Run: the task list of each output type, and the run.
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "document/output/OutputNaming.h"
@@ -8,6 +9,7 @@
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/WriteFailureText.h"
 #include "playback/renderer/TimelineRenderer.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/format/AviHeaderPatch.h"

@@ -1,13 +1,15 @@
 #include "production/session/StreamedBackEnds.h"
 
-#include <fstream>
+#include <cerrno>
 
 #include "document/output/FileNameText.h"
 #include "document/output/OutputFileNames.h"
 #include "document/output/OutputTypeTable.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/WriteFailureText.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/encoding/AviRecompressJob.h"
 #include "production/encoding/EncoderDllJob.h"
@@ -31,12 +33,13 @@ void Connect(Job& job, ProgressTaskList& list)
     job.progress = [&list](int percent) { list.SetCurrentPercent(percent); };
 }
 
-bool MoveAll(const BackEndFiles& files, ProgressTaskList* list)
+// False, with reason saying why the last file that failed could not be moved.
+bool MoveAll(const BackEndFiles& files, ProgressTaskList* list, wxString* reason)
 {
     bool moved = true;
     for (size_t i = 0; i < files.sources.size() && i < files.targets.size(); ++i) {
         if (FileExists(files.sources[i]))
-            moved = MoveOutputFile(files.sources[i], files.targets[i]) && moved;
+            moved = MoveOutputFile(files.sources[i], files.targets[i], reason) && moved;
         if (list)
             list->SetCurrentPercent(100.0 * static_cast<double>(i + 1) / static_cast<double>(files.sources.size()));
     }
@@ -45,15 +48,16 @@ bool MoveAll(const BackEndFiles& files, ProgressTaskList* list)
 
 // The note written beside a screen-codec video: the extension after the last dot is
 // replaced, whatever its length.
-bool WriteRecompressNote(const wxString& target)
+bool WriteRecompressNote(const wxString& target, wxString* reason)
 {
     wxString name;
     SplitFolderAndName(target, nullptr, &name);
     const wxString text = FormatResourceString(IDS_RECOMPRESS_NOTE, LoadResourceString(IDS_PRODUCTION_INFORMATION), name);
-    std::ofstream file(ToFsPath(SetFileExtension(target, OutputNames::kType6NoteExtension)), std::ios::binary | std::ios::trunc);
-    const std::string bytes = text.utf8_string();
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+    const wxString note = SetFileExtension(target, OutputNames::kType6NoteExtension);
+    if (AtomicFileWriter::Write(note, text.utf8_string(), {.backupPath = {}, .newFileMode = 0644}))
+        return true;
+    *reason = WriteFailureText(note, errno);
+    return false;
 }
 
 } // namespace
@@ -82,7 +86,13 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
     case BackEndKind::Movie:
     case BackEndKind::ExtraMpeg4:
     case BackEndKind::FrameExport:
-        return [files, &list]() -> unsigned { return MoveAll(files, &list) ? 0 : 1; };
+        return [this, files, &list]() -> unsigned {
+            wxString reason;
+            if (MoveAll(files, &list, &reason))
+                return 0;
+            ReportFailure(reason, list);
+            return 1;
+        };
     case BackEndKind::EncoderLibrary: {
         // The bit-rate profiles the user chose for each stream (index 4 turns it off).
         const EncoderDllSettings encoder = settings ? settings->encoderDll : EncoderDllSettings();
@@ -108,12 +118,13 @@ ProductionBackEnds::Routine StreamedBackEnds::MakeRoutine(BackEndKind kind, cons
             AviRecompressJob job;
             Connect(job, list);
             bool ok = job.SetFiles(files.sources, codec) && job.Run();
+            wxString reason = job.FailureText();
             // The re-compressed files take the targets' places, each with its note.
-            ok = ok && MoveAll(files, nullptr);
+            ok = ok && MoveAll(files, nullptr, &reason);
             for (size_t i = 0; ok && i < files.targets.size(); ++i)
-                ok = WriteRecompressNote(files.targets[i]);
+                ok = WriteRecompressNote(files.targets[i], &reason);
             if (!ok)
-                ReportFailure(job.FailureText().empty() ? files.targets.front() : job.FailureText(), list);
+                ReportFailure(reason.empty() ? files.targets.front() : reason, list);
             return ok ? 0 : 1;
         };
     }

@@ -37,6 +37,7 @@ std::span<const StringEntry> DocumentStrings()
         {559, "One page for all outputs: "},
         {575, "Listing page: "},
         {591, "The work folder \"%s\" cannot be created or used. Choose another folder in the preferences."},
+        {310901, "The settings name the work folder \"%s\", which does not exist and lies outside your own folders. Create it? (No uses the default work folder.)"},
         {593, "video"},
         {594, "Frame export"},
         {595, "Screen recording video"},

@@ -78,6 +78,7 @@ std::span<const StringEntry> ProductionStrings()
         {61409, "This output type cannot be produced here yet."},
         {61410, "The output could not be made: %s"},
         {61446, "These clips could not be placed on the timeline, so the output would lack them:\n%s"},
+        {61447, "%s\nThe production goes on without it."},
         {61411, "%s\n\nThis video is compressed with the screen codec of Framewright. A player that lacks the codec\nshows no picture.\n\nVideo: %s\n"},
         {1517, "Written by %s, description format %d"},
         {10971, "Play"},

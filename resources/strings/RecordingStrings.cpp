@@ -57,6 +57,7 @@ std::span<const StringEntry> RecordingStrings()
         {27428, "Stereo, 16-bit, 44100 Hz"},
         {27429, "%d frames a second"},
         {27430, "Raise the microphone's &level while recording (+6 dB)"},
+        {27431, "A recording of %s was cut off when Framewright last ended. Place it in the project where it began?\n\nYes places it, No removes it, Cancel keeps it for the next start."},
     };
     return {entries.begin(), entries.end()};
 }

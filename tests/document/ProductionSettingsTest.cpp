@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "document/markup/MarkupFiles.h"
+#include "document/settings/FolderLocations.h"
 #include "document/settings/QuickTimeAtoms.h"
 #include "document/settings/SettingsArchive.h"
 #include "document/settings/SettingsRoles.h"
@@ -348,6 +350,37 @@ TEST_F(ProductionSettingsTest, UnusableWorkFolderIsReportedOnceAndKept)
     general.LoadFromProfile("General");
     EXPECT_FALSE(general.workFolder.empty());
     EXPECT_TRUE(std::filesystem::is_directory(general.workFolder.utf8_string()));
+}
+
+// A work folder named by settings from elsewhere (a preset, a project) is made only
+// inside the user's own folders; outside them the user is asked, and without a yes the
+// default work folder serves.
+TEST_F(ProductionSettingsTest, WorkFolderOutsideTheUsersFoldersIsMadeOnlyWhenTheUserAgrees)
+{
+    TempDir elsewhere;
+    const struct {
+        std::filesystem::path folder;
+        std::optional<PromptAnswer> answer; // none: nothing is asked
+        bool made;
+    } cases[] = {
+        {m_home / "deep" / "work", std::nullopt, true},
+        {elsewhere / "work", AnswerNo, false},
+        {elsewhere / "work", AnswerYes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string() + (c.answer == AnswerYes ? ", yes" : ""));
+        ScriptedPrompt prompt;
+        if (c.answer)
+            prompt.QueueAnswer(*c.answer);
+        SetUserPrompt(&prompt);
+        m_profile->WriteString("General", "WorkFolder", c.folder.string());
+        GeneralSettings general;
+        general.LoadFromProfile("General");
+        SetUserPrompt(nullptr);
+        EXPECT_EQ(prompt.Questions().size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::is_directory(c.folder), c.made);
+        EXPECT_EQ(general.workFolder, c.made ? wxString(c.folder.string()) : GetDefaultWorkFolder());
+    }
 }
 
 TEST_F(ProductionSettingsTest, OutputSizeOfZeroUsesBothDefaultDimensions)

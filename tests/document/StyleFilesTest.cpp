@@ -1,10 +1,20 @@
 // Style files: a style written with its picture reads back as written; the one path
 // rule for definitions holds for any extension; definition files from outside are
-// read only within their folder and with every value in its range.
+// read only within their folder and with every value in its range; a save killed
+// midway leaves nothing behind once the styles load.
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "document/markup/MarkupFiles.h"
 #include "document/assets/StyleFiles.h"
+#include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"
@@ -108,4 +118,68 @@ TEST(StyleFilesTest, DefinitionOutsideThePicturesFolderIsNotWritten)
     const OverlayObjectRecord record = SampleRecord(PathText(dir / "a" / "p.png"));
     EXPECT_FALSE(WriteStyle(PathText(dir / "b" / "p.fwstyle"), wxString(), record));
     EXPECT_FALSE(FileExists(PathText(dir / "b" / "p.fwstyle")));
+}
+
+// A save killed midway, in the picture's copy or between the picture and its
+// definition, leaves no picture under the style's name once the styles load: the name
+// is free for the next save, and no torn picture is ever shown as a style.
+TEST(StyleFilesTest, SaveKilledMidwayLeavesNothingOnceTheStylesLoad)
+{
+    struct Kill {
+        const char* when;
+        bool fromPipe;     // the picture comes through a pipe that stops halfway
+        bool atDefinition; // the save ends as the definition is moved into place
+    };
+    for (const Kill kill : {Kill{"in the picture's copy", true, false}, Kill{"before the definition", false, true}}) {
+        SCOPED_TRACE(kill.when);
+        TempDir dir;
+        const std::filesystem::path styles = dir / "styles";
+        std::filesystem::create_directories(styles);
+        const std::filesystem::path source = dir / "chosen.png";
+        const std::string half(64 * 1024, 'p');
+        if (kill.fromPipe)
+            ASSERT_EQ(::mkfifo(source.c_str(), 0600), 0);
+        else
+            dir.MakeFile("chosen.png", half + half);
+        const OverlayObjectRecord record = SampleRecord(PathText(styles / "mine.png"));
+
+        const pid_t saver = ::fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            if (kill.atDefinition)
+                AtomicFileWriter::SetRenameFunction([](const char* from, const char* to) {
+                    if (std::string_view(to).ends_with(".fwstyle"))
+                        ::_exit(0);
+                    return ::rename(from, to);
+                });
+            WriteStyle(StyleDefinitionPath(record.key), PathText(source), record);
+            ::_exit(0);
+        }
+        if (kill.fromPipe) {
+            // Half of the picture, then the save is killed while it waits for the rest.
+            const int pipe = ::open(source.c_str(), O_WRONLY | O_CLOEXEC);
+            ASSERT_GE(pipe, 0);
+            ASSERT_EQ(::write(pipe, half.data(), half.size()), static_cast<ssize_t>(half.size()));
+            const auto written = [&] {
+                for (const auto& entry : std::filesystem::directory_iterator(styles))
+                    if (entry.file_size() >= half.size())
+                        return true;
+                return false;
+            };
+            for (int wait = 0; wait < 500 && !written(); ++wait)
+                ::usleep(10'000);
+            ::kill(saver, SIGKILL);
+            ::close(pipe);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+
+        std::vector<OverlayObjectRecord> loaded;
+        LoadStyleRecords(loaded, PathText(styles), PathText(styles));
+        EXPECT_TRUE(loaded.empty());
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(styles))
+            left.push_back(entry.path().filename().string());
+        EXPECT_TRUE(left.empty()) << left.front();
+    }
 }

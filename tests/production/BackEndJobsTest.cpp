@@ -414,8 +414,9 @@ TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
 {
     TempDir dir;
     WriteAvi(dir / "video.avi", std::vector<RgbFrame>(3, Solid(0xFF336699)));
-    const auto first = dir.MakeFile("first.png", "first picture");
-    const auto third = dir.MakeFile("third.jpg", "third picture");
+    const std::string png("\x89PNG\r\n\x1a\n", 8), jpeg = "\xFF\xD8\xFF";
+    const auto first = dir.MakeFile("first.png", png + "first picture");
+    const auto third = dir.MakeFile("third.jpg", jpeg + "third picture");
     MarkupDocument description;
     description.BeginElement("ProductionDescription");
     description.WriteText("OutputTitle", wxT("Holiday <1>"));
@@ -425,8 +426,8 @@ TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
         int firstPlayerFlag;
         std::map<uint16_t, std::string> images;
     };
-    for (const Case& c : {Case{1, {{0xFFF0, "first picture"}, {0xFFF6, "third picture"}}},
-                          Case{0, {{0xFFF0, "first picture"}}}}) {
+    for (const Case& c : {Case{1, {{0xFFF0, png + "first picture"}, {0xFFF6, jpeg + "third picture"}}},
+                          Case{0, {{0xFFF0, png + "first picture"}}}}) {
         ProductionSettings settings;
         settings.output.picture2260 = PathText(first);
         settings.output.picture1952 = LoadResourceString(IDS_PICTURE_NONE);
@@ -463,12 +464,16 @@ TEST(StreamWriteJob, TheMovieCarriesTheDescriptionAndTheChosenPictures)
         EXPECT_EQ(title, wxT("Holiday <1>"));
     }
 
-    // A picture the settings name but that cannot be read fails the job with its name.
-    ProductionSettings missing;
-    missing.output.picture1952 = PathText(dir / "gone.png");
-    StreamWriteJob job;
-    EXPECT_FALSE(job.AddImageAssets(missing));
-    EXPECT_NE(job.FailureText().find("gone.png"), wxString::npos);
+    // A picture the settings name that is missing or no picture file (a system file
+    // named by a preset) fails the job with its name: none of its bytes go into the player.
+    const auto secret = dir.MakeFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
+    for (const std::filesystem::path& refused : {dir / "gone.png", secret, dir.Path()}) {
+        ProductionSettings settings;
+        settings.output.picture1952 = PathText(refused);
+        StreamWriteJob job;
+        EXPECT_FALSE(job.AddImageAssets(settings)) << refused;
+        EXPECT_NE(job.FailureText().find(PathText(refused)), wxString::npos) << job.FailureText();
+    }
 }
 
 } // namespace

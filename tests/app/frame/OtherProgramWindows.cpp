@@ -5,11 +5,41 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+namespace {
+
+// Another program's windows may go at any moment, between listing them and asking
+// about them: an error on one is expected here, and must not reach the toolkit's
+// handler, which ends the process. Only this thread talks to the display meanwhile.
+class ForeignWindowErrors {
+public:
+    explicit ForeignWindowErrors(Display* display) : m_display(display)
+    {
+        XSync(m_display, False);
+        m_previous = XSetErrorHandler(Ignore);
+    }
+    ~ForeignWindowErrors()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_previous);
+    }
+    ForeignWindowErrors(const ForeignWindowErrors&) = delete;
+    ForeignWindowErrors& operator=(const ForeignWindowErrors&) = delete;
+
+private:
+    static int Ignore(Display*, XErrorEvent*) { return 0; }
+
+    Display* m_display;
+    XErrorHandler m_previous = nullptr;
+};
+
+} // namespace
+
 std::optional<OtherWindow> FindShownTopWindow(const std::string& title)
 {
     Display* display = wxGetX11Display();
     if (!display)
         return std::nullopt;
+    const ForeignWindowErrors expected(display);
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
@@ -36,6 +66,7 @@ std::optional<OtherWindow> FindShownTopWindow(const std::string& title)
 void FocusOtherWindow(const OtherWindow& window)
 {
     Display* display = wxGetX11Display();
+    const ForeignWindowErrors expected(display);
     XRaiseWindow(display, window.id);
     XSetInputFocus(display, window.id, RevertToPointerRoot, CurrentTime);
     XFlush(display);
@@ -46,6 +77,7 @@ bool IsTooltipShown()
     Display* display = wxGetX11Display();
     if (!display)
         return false;
+    const ForeignWindowErrors expected(display);
     const Atom typeProperty = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom tooltipType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
     Window root = 0, parent = 0;

@@ -129,11 +129,13 @@ TEST_F(SoundCaptureTest, PausedSoundIsKeptAndCountedBesidesTheLimit)
     recorder.SetPaused(true);
     ASSERT_TRUE(WaitFor([&] { return recorder.PausedUnits() >= 6'000'000; }));
     recorder.SetPaused(false);
+    // However late the test comes back (a loaded machine), the paused time is whole
+    // once the pause has ended: nothing more is counted as paused.
     const int64_t paused = recorder.PausedUnits();
-    EXPECT_LE(paused, 6'500'000);
     // The limit ends the file one second of unpaused sound after the start.
     ASSERT_TRUE(WaitFor([&] { return recorder.RecordedUnits() >= 10'000'000 + paused; }));
     std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(recorder.PausedUnits(), paused);
     EXPECT_NEAR(static_cast<double>(recorder.RecordedUnits()), 10'000'000.0 + static_cast<double>(paused), 500.0);
     EXPECT_EQ(recorder.Stop(), "");
     double seconds = 0;

@@ -123,3 +123,31 @@ TEST(UserFoldersTest, ShippedDataFolderPrefersTheSourceTreeNamedInTheEnvironment
         EXPECT_TRUE(folder.EndsWith("/share/framewright/") || folder.EndsWith("/data/")) << folder;
     }
 }
+
+// What lies in the home or an XDG folder is the user's own; what only looks so by its
+// text (a ".." out, a link out, a name that merely starts the same) is not.
+TEST(UserFoldersTest, UserFoldersHoldOnlyWhatLiesInsideThem)
+{
+    TempDir home, cache, elsewhere;
+    ScopedEnvironment homeVariable("HOME", home.Path().c_str());
+    ScopedEnvironment cacheVariable("XDG_CACHE_HOME", cache.Path().c_str());
+    ScopedEnvironment config("XDG_CONFIG_HOME", nullptr), state("XDG_STATE_HOME", nullptr),
+        data("XDG_DATA_HOME", nullptr);
+    std::filesystem::create_directory_symlink(elsewhere.Path(), home / "link");
+    const struct {
+        std::filesystem::path path;
+        bool inside;
+    } cases[] = {
+        {home / "new" / "work", true},
+        {home.Path(), true},
+        {cache / "work", true},
+        {elsewhere / "work", false},
+        {home / ".." / "work", false},
+        {home / "link" / "work", false},
+        {home.Path().string() + "-other/work", false},
+        {"/etc/framewright-work", false},
+        {"relative/work", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsInUserFolders(PathText(c.path)), c.inside) << c.path;
+}

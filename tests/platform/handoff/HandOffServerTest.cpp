@@ -162,6 +162,25 @@ TEST_F(HandOffServerTest, IdleConnectionsDoNotDelayOthers)
     EXPECT_EQ(SendHandOff(m_socketPath, OpenPacket("/a.fwp"), std::chrono::seconds(10)), HandOffResult::Taken);
 }
 
+// Another program of the same user that keeps more silent connections open than may
+// wait does not lock hand-offs out: the silent ones go first, the packet gets through.
+TEST_F(HandOffServerTest, SilentConnectionsFillingTheQueueDoNotBlockAHandOff)
+{
+    HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::seconds(60));
+    wxString error;
+    ASSERT_EQ(server.Start(m_socketPath, &error), HandOffServer::StartResult::Listening) << error;
+    std::vector<SocketFd> idle;
+    for (size_t i = 0; i < HandOffServer::kMostWaitingConnections + 8; ++i) {
+        idle.push_back(SilentConnection());
+        ASSERT_TRUE(idle.back().IsOpen());
+    }
+    EXPECT_EQ(SendHandOff(m_socketPath, OpenPacket("/a.fwp"), std::chrono::seconds(10)), HandOffResult::Taken);
+    // The oldest silent connection was the one let go.
+    SetSocketTimeouts(idle.front().Get(), std::chrono::seconds(10));
+    uint8_t answer = 9;
+    EXPECT_EQ(recv(idle.front().Get(), &answer, 1, 0), 0);
+}
+
 TEST_F(HandOffServerTest, ServerClosesASilentConnectionAfterItsReadTimeOut)
 {
     HandOffServer server([](const CopyDataPacket&) { return true; }, getuid(), std::chrono::milliseconds(50));

@@ -112,7 +112,7 @@ void PrivateSoundServer::PlayTone(double hz, double seconds)
     const std::filesystem::path tone = m_folder / ("tone" + std::to_string(m_toneCount++) + ".wav");
     if (!testmedia::WriteClip(tone, spec).empty())
         return;
-    const pid_t player = Spawn({"paplay", "--device=fwtest", tone.string()});
+    const pid_t player = Spawn({"paplay", "--device=fwtest", "--latency-msec=30", tone.string()});
     if (player > 0)
         m_players.push_back(player);
 }

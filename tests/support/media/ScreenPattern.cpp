@@ -27,6 +27,14 @@ ScreenPattern::ScreenPattern(int left, int top, int width, int height)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
+void ScreenPattern::MoveTo(int left, int top)
+{
+    if (!m_display)
+        return;
+    XMoveWindow(m_display, m_window, left, top);
+    XSync(m_display, False);
+}
+
 ScreenPattern::~ScreenPattern()
 {
     if (!m_display)

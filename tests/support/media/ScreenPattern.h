@@ -11,6 +11,8 @@ public:
 
     // False without a display.
     bool IsShown() const { return m_display != nullptr; }
+    // Moves the pattern, so that the screen under it changes.
+    void MoveTo(int left, int top);
 
 private:
     struct _XDisplay* m_display = nullptr;

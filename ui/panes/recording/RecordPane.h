@@ -31,6 +31,7 @@ private:
     bool CheckStart(int64_t start, int64_t end) override;
     int RangeStream() const override { return m_target; }
     void PlaceRecording(const wxString& path, int64_t start, int64_t length) override;
+    int RecordedStream() const override { return m_target; }
     void OnClose() override;
     void EnableOwnControls(bool idle) override;
 

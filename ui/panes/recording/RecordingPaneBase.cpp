@@ -354,6 +354,9 @@ void RecordingPaneBase::StartRecording()
         StartMeter();
         return;
     }
+    // Should the editor be killed meanwhile, the next start finds what was recorded.
+    m_take = {path, m_soundPath, RecordedStream(), start, {}};
+    NoteRecordingTake(m_take);
     // Capture follows the preview: it begins once the preview has left the start.
     WaitForPreview(start);
     m_pauses.clear();
@@ -521,6 +524,7 @@ void RecordingPaneBase::StopRecording()
             wxRemoveFile(std::exchange(m_soundPath, wxString()));
         AskUser(PromptOk | PromptIconInformation, kStrNothingRecorded);
     }
+    ForgetRecordingTake(std::exchange(m_take, RecordingTake()));
     m_stopping = false;
     StartMeter();
 }

@@ -19,6 +19,7 @@
 #include <wx/timer.h>
 
 #include "platform/capture/CaptureRecorder.h"
+#include "platform/capture/RecordingTake.h"
 #include "ui/toolkit/panels/PaneFormView.h"
 
 class LevelMeter;
@@ -114,6 +115,8 @@ protected:
     virtual int RangeStream() const { return 0; }
     // Puts the recorded file into the project.
     virtual void PlaceRecording(const wxString& path, int64_t start, int64_t length) = 0;
+    // The project stream a recording goes to.
+    virtual int RecordedStream() const = 0;
     virtual void OnClose() = 0;
     // Enables the derived pane's own controls while idle.
     virtual void EnableOwnControls(bool idle) = 0;
@@ -168,6 +171,7 @@ private:
     wxString m_soundPath;
     CaptureRecorder m_monitor; // the level while idle
     wxString m_tempPath;
+    RecordingTake m_take; // the note that finds the recording if the editor is killed meanwhile
     bool m_recording = false;
     bool m_paused = false;
     bool m_stopAtEnd = false;    // the recording ends at its range end, not the video's

@@ -223,6 +223,11 @@ void VideoRecordPane::PlaceRecording(const wxString& path, int64_t start, int64_
         AskUser(PromptOk | PromptIconWarning, kStrKeptAt, saved);
 }
 
+int VideoRecordPane::RecordedStream() const
+{
+    return StreamSecondVideo;
+}
+
 void VideoRecordPane::OnClose()
 {
     if (m_host)

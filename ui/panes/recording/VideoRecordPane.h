@@ -37,6 +37,7 @@ private:
     wxString FileExtension() const override { return "mkv"; }
     bool CheckStart(int64_t start, int64_t end) override;
     void PlaceRecording(const wxString& path, int64_t start, int64_t length) override;
+    int RecordedStream() const override;
     void OnClose() override;
     void EnableOwnControls(bool idle) override;
     // Moves the captured file where the user chooses; that path, or empty when the

@@ -3,13 +3,37 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/files/PathHelpers.h"
+#include "platform/files/UniqueFd.h"
 #include "platform/files/WriteFailureText.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Copies the file at from into descriptor; false with errno saying why.
+bool CopyContent(const fs::path& from, int descriptor)
+{
+    const UniqueFd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    if (source.Get() < 0)
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(source.Get(), buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0;
+        if (!AtomicFileWriter::WriteAll(descriptor, {buffer, static_cast<size_t>(got)}))
+            return false;
+    }
+}
+
+} // namespace
 
 bool MoveOutputFile(const wxString& source, const wxString& target, wxString* reason)
 {
@@ -31,12 +55,10 @@ bool MoveOutputFile(const wxString& source, const wxString& target, wxString* re
     if (error != std::errc::cross_device_link)
         return fail(error.value());
 
-    std::error_code copyError;
-    const auto copy = [&](int, const wxString& temporary) {
-        return fs::copy_file(from, ToFsPath(temporary), fs::copy_options::overwrite_existing, copyError);
-    };
+    // Copied by hand: the library's copy names a full disk an input/output error.
+    const auto copy = [&from](int descriptor, const wxString&) { return CopyContent(from, descriptor); };
     if (!AtomicFileWriter::WriteWith(target, copy, {.backupPath = {}, .newFileMode = 0644}))
-        return fail(copyError ? copyError.value() : errno);
+        return fail(errno);
     fs::remove(from, error);
     return true;
 }

@@ -97,8 +97,9 @@ public:
     // Throws std::logic_error without a current entry.
     bool PatchCurrentAviFiles(double factor);
     // A file that cannot be moved is kept where it is (never deleted with the list),
-    // and the user is told where it lies.
+    // and the user is told where it lies; false then, and MoveFailureText says why.
     bool MoveCurrentOutputs();
+    wxString MoveFailureText() const;
 
     // Runner state, any thread.
     bool IsStopRequested() const { return m_stop; }
@@ -193,6 +194,7 @@ private:
 
     mutable std::mutex m_keptMutex;
     std::set<wxString> m_keptFiles; // guarded by m_keptMutex
+    wxString m_moveFailure;         // guarded by m_keptMutex
 
     std::shared_ptr<ViewLink> m_viewLink; // shared with work posted to the UI thread
     WorkerThreads m_threads;              // last: joined first on destruction

@@ -58,10 +58,17 @@ bool ProgressTaskList::MoveCurrentOutputs()
             std::lock_guard lock(m_keptMutex);
             m_keptFiles.insert(source);
             m_keptFiles.insert(kept);
+            m_moveFailure = reason;
         }
         TellUser(IDS_PROGRESS_OUTPUT_KEPT, reason, kept);
     }
     return allMoved;
+}
+
+wxString ProgressTaskList::MoveFailureText() const
+{
+    std::lock_guard lock(m_keptMutex);
+    return m_moveFailure;
 }
 
 void ProgressTaskList::DeleteIntermediateFiles()
