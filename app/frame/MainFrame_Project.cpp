@@ -26,6 +26,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
+#include "ui/editors/OverlayEditorDialog.h"
 #include "ui/panes/ClipBinPane.h"
 
 namespace {
@@ -258,6 +259,9 @@ bool MainFrame::LoadProject(const wxString& requested)
     SetProjectPath(path);
     AddRecentProject(path);
     BindPanesToDocument();
+    // Earlier versions kept object fades of any length; the fade controls count in steps.
+    if (ProjectFormat::CurrentProjectVersion > document.GetFileVersion())
+        GetOverlayEditor().RescaleObjectAnchors();
     document.RestorePaneState();
     hold.reset();
     document.ClearHistory();
