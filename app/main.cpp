@@ -26,6 +26,7 @@ const char* const kUsage =
     "  -H                    start without showing the window and produce the file\n"
     "  -E                    open the file as a new project at once\n"
     "  -B FOLDER             watch FOLDER for new recordings\n"
+    "  -Q                    start without the splash picture\n"
     "  --produce-after-open  produce the project once it is open\n"
     "  --helper-after-open   start the helper program on the first media file\n"
     "  --open-recording      open a recording as a new project at once\n";

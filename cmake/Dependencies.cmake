@@ -15,6 +15,8 @@ fw_pkg_target(FW_CAIRO cairo pangocairo)
 fw_pkg_target(FW_ZLIB zlib)
 # The toolkit's object signals, for the few hooks wx does not offer.
 fw_pkg_target(FW_GOBJECT gobject-2.0)
+# The native file chooser's parts, found by the tests that click them.
+fw_pkg_target(FW_GTK3 gtk+-3.0)
 find_package(pugixml REQUIRED)
 find_package(GTest REQUIRED)
 if(FW_BUILD_BENCH)

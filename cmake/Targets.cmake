@@ -72,14 +72,16 @@ function(fw_test_options target)
   endif()
 endfunction()
 
-# fw_test(name SOURCES ... LINKS ... [UI] [OWN_DISPLAY]): one GoogleTest executable, run
-# by ctest as one test. UI tests are labelled "ui". UI tests, and OWN_DISPLAY tests in
+# fw_test(name SOURCES ... LINKS ... [UI] [OWN_DISPLAY] [SHARDS n]): one GoogleTest
+# executable, run by ctest as one test, or as n tests (name.0 .. name.n-1) that each run
+# a share of its cases, so that a long window suite keeps within the time limit and
+# its shares run side by side. UI tests are labelled "ui". UI tests, and OWN_DISPLAY tests in
 # builds with windows, run on a virtual X display of their own with folders of their
 # own (tools/with-own-display.sh): real input events move the pointer and focus of the
 # whole display, so suites sharing one would disturb each other; with one each they
 # run side by side.
 function(fw_test name)
-  cmake_parse_arguments(ARG "UI;OWN_DISPLAY" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "UI;OWN_DISPLAY" "SHARDS" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} fw_test_support GTest::gtest GTest::gmock)
   if(NOT ARG_UI)
@@ -99,15 +101,29 @@ function(fw_test name)
     fw_test_precompiled_headers(${name})
   endif()
   if(ARG_UI OR (ARG_OWN_DISPLAY AND NOT FW_HEADLESS_ONLY))
-    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/with-own-display.sh $<TARGET_FILE:${name}>)
+    set(command bash ${CMAKE_SOURCE_DIR}/tools/with-own-display.sh $<TARGET_FILE:${name}>)
   else()
-    add_test(NAME ${name} COMMAND ${name})
+    set(command ${name})
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600
-                       ENVIRONMENT "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
-  if(ARG_UI)
-    set_tests_properties(${name} PROPERTIES LABELS ui)
+  set(environment "FW_SOURCE_DIR=${CMAKE_SOURCE_DIR};FW_TEST_DATA=${CMAKE_SOURCE_DIR}/tests/data")
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
   endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    if(ARG_SHARDS EQUAL 1)
+      set(test ${name})
+      set(shard_environment ${environment})
+    else()
+      set(test ${name}.${shard})
+      set(shard_environment "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endif()
+    add_test(NAME ${test} COMMAND ${command})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600 ENVIRONMENT "${shard_environment}")
+    if(ARG_UI)
+      set_tests_properties(${test} PROPERTIES LABELS ui)
+    endif()
+  endforeach()
 endfunction()
 
 # fw_bench(name SOURCES ... LINKS ...): one Google Benchmark executable.

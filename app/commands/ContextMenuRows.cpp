@@ -12,7 +12,7 @@ constexpr ContextMenuRow kClip[] = {
 };
 constexpr ContextMenuRow kRecordingClip[] = {
     {DeleteSelectionRange, 27610}, {DeleteItem, 27611}, {0, 0}, {RecordingLength, 27614}, {ClipSpeed, 27613},
-    {0, 0}, {InsertTime, 27720}, {DeleteClipAnnotations, 27721},
+    {EditRecordingRegion, 910515}, {0, 0}, {InsertTime, 27720}, {DeleteClipAnnotations, 27721},
 };
 constexpr ContextMenuRow kTrackItem[] = {{DeleteItem, 27611}, {0, 0}, {DeleteSelectionRange, 27610}};
 constexpr ContextMenuRow kMarker[] = {

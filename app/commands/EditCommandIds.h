@@ -1,6 +1,7 @@
 #pragma once
 // Command ids of the editing commands: the item menus' choices and the frame's own
 // timeline commands, with the menu resources that offer them.
+#include "ui/timeline/core/TimelineKeyCommands.h"
 
 namespace EditCommand {
 // Menus take ids below 0x7FFF only: the item commands have ids of their own in the
@@ -38,6 +39,7 @@ inline constexpr int EditObject = 20346;
 inline constexpr int SelectAnnotation = 20347;
 inline constexpr int AddObjectLane = 20348;
 inline constexpr int RemoveEmptyObjectLanes = 20349;
+inline constexpr int EditRecordingRegion = 20328;
 
 // The frame's own timeline commands (menu bar), kept below wx's menu id limit.
 inline constexpr int FadeIn = 20300;
@@ -56,11 +58,11 @@ inline constexpr int CommandLinksBar = 20321;
 inline constexpr int CloseGaps = 20324;
 inline constexpr int DuplicateSelection = 20325;
 inline constexpr int InsertSpace = 20326;
-// The commands the timeline pane sends for its arrow keys (with Shift: extend).
-inline constexpr int PreviousJunctionKey = 32918;
-inline constexpr int NextJunctionKey = 32919;
-inline constexpr int ExtendToPreviousJunctionKey = 32914;
-inline constexpr int ExtendToNextJunctionKey = 32915;
+inline constexpr int ApplyTransitionAtPosition = 20327;
+// The commands the timeline pane sends for Shift+Alt with the arrows: the previous and
+// the next junction.
+inline constexpr int PreviousJunctionKey = TimelineKeyCommandId::kShiftAltLeft;
+inline constexpr int NextJunctionKey = TimelineKeyCommandId::kShiftAltRight;
 // The editing command a key runs, a user's hotkey or a timeline key; 0 for ids that
 // are not editing keys.
 constexpr int CommandOfKey(int id)
@@ -71,8 +73,6 @@ constexpr int CommandOfKey(int id)
     case AddMarkerHotkey: return AddMarker;
     case PreviousJunctionKey: return PreviousJunction;
     case NextJunctionKey: return NextJunction;
-    case ExtendToPreviousJunctionKey: return ExtendToPreviousJunction;
-    case ExtendToNextJunctionKey: return ExtendToNextJunction;
     default: return 0;
     }
 }

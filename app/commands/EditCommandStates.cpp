@@ -56,6 +56,7 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case InsertTime:
     case AddAnnotation: return HasClipAtPosition(state);
     case DeleteClipAnnotations: return HasClipAtPosition(state) && state.clipAnnotationCount > 0;
+    case CopyObject: return state.hasModel && state.selectedObject >= 0;
     case PasteObject: return HasMainClips(state) && state.hasObjectClipboard;
     case CloseGaps: return HasMainClips(state) && state.mainClipCount > 1 && state.libraryShown;
     case DuplicateSelection:
@@ -65,6 +66,7 @@ bool IsEditCommandEnabled(int command, const EditState& state)
     case ExtendToNextJunction: return HasMainClips(state) && state.junctionAfterSelection;
     case PreviousJunction:
     case ExtendToPreviousJunction: return HasMainClips(state) && state.junctionBeforeSelection;
+    case ApplyTransitionAtPosition: return HasMainClips(state) && state.header.IsOpen(0);
     case DeleteAllCaptions: return state.hasModel && state.captionCount > 0;
     case AddObjectLane: return state.hasModel;
     case RemoveEmptyObjectLanes: return state.hasModel && state.emptyLaneExists;

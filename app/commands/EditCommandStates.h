@@ -22,6 +22,7 @@ struct EditState {
     bool junctionAfterSelection = false;
     bool junctionBeforeSelection = false;
     bool emptyLaneExists = false; // the timeline has an object lane it may remove
+    int selectedObject = -1;      // the overlay object selected on its lane; -1 for none
     HeaderState header;
 };
 

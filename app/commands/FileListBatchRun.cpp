@@ -9,6 +9,7 @@
 #include "document/assets/PresetList.h"
 #include "document/settings/ProductionSettings.h"
 #include "platform/prompt/UserPrompt.h"
+#include "production/addins/AddInManager.h"
 #include "platform/thread/UiDispatcher.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/dialogs/ExportProgressDialog.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kStrBatchTitle = 502, kStrNothingInFile = 933, kStrAddInsNotRun = 1633;
+constexpr int kStrBatchTitle = 502, kStrNothingInFile = 933, kStrAddInsRun = 1633;
 
 // Each file's preset settings, taken on the UI thread before the run; a file whose
 // preset is gone gets the settings of a new preset.
@@ -46,10 +47,11 @@ bool RunFileListBatch(wxWindow* parent, FileListBatch& batch, PresetList& preset
     });
     if (total <= 0)
         return false;
-    // The batch produces without add-ins: said once, however many presets ask for one.
+    // The add-in takes each output over as it is made: said once, however many presets ask for it.
     if (std::any_of(settings.begin(), settings.end(),
                     [](const ProductionSettings& each) { return each.general.runAddInOption != 0; }))
-        GetUserPrompt().Ask(LoadResourceString(kStrAddInsNotRun), PromptOk | PromptIconInformation);
+        GetUserPrompt().Ask(LoadResourceString(kStrAddInsRun), PromptOk | PromptIconInformation);
+    const auto addIns = std::make_shared<AddInManager>();
 
     wxString report;
     {
@@ -65,10 +67,10 @@ bool RunFileListBatch(wxWindow* parent, FileListBatch& batch, PresetList& preset
         });
         dialog.SetWorker([&] {
             const auto stopped = [&tasks] { return tasks.IsStopRequested(); };
-            report = production.Run(
-                FileListProduction::ProduceWithoutWindow(stopped,
-                                                         [&tasks](double percent) { tasks.SetCurrentPercent(percent); }),
-                stopped);
+            const FileListProduction::Watch watch{stopped, [&tasks] { return tasks.IsHeld(); },
+                                                  [&tasks](double percent) { tasks.SetCurrentPercent(percent); },
+                                                  addIns};
+            report = production.Run(FileListProduction::ProduceWithoutWindow(watch), stopped);
             return 0u;
         });
         dialog.DoModal();

@@ -12,7 +12,9 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/thread/UiDispatcher.h"
 #include "production/session/ProductionExportJob.h"
+#include "production/addins/AddInManager.h"
 #include "production/session/ProductionSession.h"
+#include "production/session/SessionRoles.h"
 #include "resources/StringTable.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 #include "ui/wizards/filelist/FileListBatch.h"
@@ -21,7 +23,8 @@
 namespace {
 
 constexpr int kStrNotProduced = 581, kStrStarted = 582, kStrEnded = 583, kStrFailed = 584, kStrStopped = 585,
-              kStrMarked = 1415, kStrUnreadable = 28760, kStrProducedAs = 28761;
+              kStrMarked = 1415, kStrUnreadable = 28760, kStrProducedAs = 28761, kStrAddInMissing = 28775,
+              kStrAddInFailed = 28776;
 const wxString kSeparator = wxT("\n----------------------------------------\n");
 
 wxString Now()
@@ -53,6 +56,37 @@ private:
     std::optional<TimelineModel> m_media;
 };
 
+// The add-ins the production's settings name (none: nothing), made ready before it
+// runs and run over what it made once it is finished, as the wizard's production does
+// them; one that is missing or fails is noted.
+void PrepareAddIns(ProductionSession& session, const std::shared_ptr<AddInManager>& addIns, wxString& note)
+{
+    // The two the output pages hand a production to: the wizard's and the finishing add-in.
+    const GeneralSettings& general = session.settings->general;
+    const int kinds = (general.runAddInOption ? AddInManager::KindWizard : 0) |
+                      (general.runSecondAddIn ? AddInManager::KindFinishing : 0);
+    if (kinds == 0)
+        return;
+    session.SetAddInManager(addIns.get(), addIns, true);
+    addIns->LoadAddIns();
+    for (const int kind : {AddInManager::KindWizard, AddInManager::KindFinishing})
+        if ((kinds & kind) && !addIns->HasKind(kind)) {
+            note = LoadResourceString(kStrAddInMissing);
+            return;
+        }
+    if (Failed(session.LoadAndRunAddIns(kinds))) {
+        note = FormatResourceString(kStrAddInFailed, addIns->Status());
+        return;
+    }
+    // Add-ins of the production's own list run there; the others once it is finished.
+    if (AddInStageOf(*session.settings) == kAddInStageInList)
+        return;
+    session.finishStage = [&session, kinds, &note, addIns] {
+        if (Failed(session.RunAddIns(kinds)))
+            note = FormatResourceString(kStrAddInFailed, addIns->Status());
+    };
+}
+
 } // namespace
 
 std::optional<bool> FileCarriesSound(const wxString& path)
@@ -67,24 +101,32 @@ FileListProduction::FileListProduction(FileListBatch& batch, FileListOptions opt
 {
 }
 
-FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::function<bool()> stop,
-                                                                     std::function<void(double percent)> progress)
+FileListProduction::Produce FileListProduction::ProduceWithoutWindow(Watch watch)
 {
-    return [stop, progress](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
-        return ProduceModelToFile(&model, settings, path, [&](ProductionExportJob& job, ProductionSession& session) {
+    return [watch](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
+        const std::shared_ptr<AddInManager>& addIns = watch.addIns;
+        wxString addInNote;
+        ModelProductionResult result =
+            ProduceModelToFile(&model, settings, path, [&](ProductionExportJob& job, ProductionSession& session) {
+            if (addIns)
+                PrepareAddIns(session, addIns, addInNote);
             auto list = std::make_shared<ProgressTaskList>(&job);
             session.progressDialog = list.get();
-            session.runModal = [&stop, &progress](ProgressTaskList& tasks) {
+            session.runModal = [&watch](ProgressTaskList& tasks) {
                 tasks.Start();
                 while (!tasks.HasRunEnded()) {
                     // The run's steps that belong on this thread are posted here.
                     while (GetUiDispatcher().RunOnePending()) {
                     }
                     tasks.OnTimerTick();
-                    if (progress)
-                        progress(tasks.CurrentDisplay().overallPercent);
-                    if (stop && stop())
+                    if (watch.progress)
+                        watch.progress(tasks.CurrentDisplay().overallPercent);
+                    if (watch.stop && watch.stop())
                         tasks.RequestStop();
+                    if (watch.held && watch.held())
+                        tasks.HoldWork();
+                    else
+                        tasks.ReleaseWork();
                     tasks.WaitForRunEnd(std::chrono::milliseconds(20));
                 }
                 while (GetUiDispatcher().RunOnePending()) {
@@ -92,6 +134,11 @@ FileListProduction::Produce FileListProduction::ProduceWithoutWindow(std::functi
             };
             return std::shared_ptr<void>(std::move(list));
         });
+        if (addIns)
+            addIns->SetCallbacks(nullptr); // the production's callbacks went with it
+        if (result.Produced())
+            result.finishingNote = addInNote;
+        return result;
     };
 }
 
@@ -163,14 +210,18 @@ bool FileListProduction::ProduceFile(int index, const Produce& produce, const st
     const ModelProductionResult result = produce(*model, settings, output);
     m_batch.SetEndTime(index, Now());
 
+    if (result.Produced())
+        m_batch.SetOutputPath(index, result.outputPath);
     const ExportFileInfo done = m_batch.GetFileInfo(index);
     report += done.path + LoadResourceString(kStrStarted) + done.startTime + LoadResourceString(kStrEnded) +
               done.endTime + "\n";
     const bool goOn = result.Produced() && !cancelled();
     if (result.Produced())
-        report += FormatResourceString(kStrProducedAs, output);
+        report += FormatResourceString(kStrProducedAs, result.outputPath);
     else
         report += LoadResourceString(kStrFailed) + result.failureText;
+    if (result.Produced() && !result.finishingNote.empty())
+        report += "\n" + result.finishingNote;
     if (!goOn)
         ReportRemaining(result.Produced() ? index + 1 : index, report);
     return goOn;

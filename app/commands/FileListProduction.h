@@ -7,12 +7,14 @@
 // before it kept and the one in progress removed.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <wx/string.h>
 
 #include "production/session/ModelProduction.h"
 
+class AddInManager;
 class FileListBatch;
 class ProductionSettings;
 class TimelineModel;
@@ -36,11 +38,18 @@ public:
 
     FileListProduction(FileListBatch& batch, FileListOptions options, PresetOf presetOf);
 
-    // Produces on the calling thread without a window, as the command line does; a
-    // production stops once stop (when given) answers true. progress (when given) is
-    // told the run's overall percent as it goes, on the calling thread.
-    static Produce ProduceWithoutWindow(std::function<bool()> stop = {},
-                                        std::function<void(double percent)> progress = {});
+    // How a production without a window is watched; each part may be left out.
+    struct Watch {
+        std::function<bool()> stop; // the production stops once it answers true
+        std::function<bool()> held; // the production waits while it answers true
+        // Told the run's overall percent as it goes, on the calling thread.
+        std::function<void(double percent)> progress;
+        // Each production runs the production add-ins its settings name over what it
+        // made; one that cannot run is said in the result's finishing note.
+        std::shared_ptr<AddInManager> addIns;
+    };
+    // Produces on the calling thread without a window, as the command line does.
+    static Produce ProduceWithoutWindow(Watch watch = {});
 
     // Before the run: builds each file's timeline to learn its length, which is
     // stored in the batch; a file that holds nothing to produce is marked and, when

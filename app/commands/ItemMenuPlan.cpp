@@ -21,7 +21,7 @@ ItemMenuPlan PlanItemMenu(int kind, int item, int extra, const ItemMenuFacts& fa
         if (extra != 0)
             return Plan(ItemMenu::Transition, item, !facts.itemIsTransition, {DeleteItem, TransitionDuration});
         return Plan(facts.itemIsRecording ? ItemMenu::RecordingClip : ItemMenu::Clip, item, none,
-                    {DeleteItem, ClipSpeed, ItemLength, RecordingLength});
+                    {DeleteItem, ClipSpeed, ItemLength, RecordingLength, EditRecordingRegion});
     case ItemKind::AudioTrack:
     case ItemKind::ExtraAudioTrack: return Plan(ItemMenu::AudioTrack, item, none, {DeleteItem});
     case ItemKind::MainAudio:

@@ -38,6 +38,22 @@ constexpr int kStrTransitionUndo = 27603;
 
 constexpr int64_t kTransitionLength = UnitsPerSecond;
 
+// streams with the sound stream of each linked pair whose video is among them: a
+// clip's linked sound is cut with it.
+std::vector<int> WithLinkedSound(const TimelineModel& model, std::vector<int> streams)
+{
+    const auto listed = [&](int stream) { return std::find(streams.begin(), streams.end(), stream) != streams.end(); };
+    const struct {
+        int video, sound;
+        bool linked;
+    } pairs[] = {{StreamMainVideo, StreamMainAudio, model.IsStream1Linked()},
+                 {StreamSecondVideo, StreamSecondAudio, model.IsStream7Linked()}};
+    for (const auto& pair : pairs)
+        if (pair.linked && listed(pair.video) && !listed(pair.sound))
+            streams.push_back(pair.sound);
+    return streams;
+}
+
 } // namespace
 
 TimelineEdits::TimelineEdits(ProjectDocument& document, UndoableEdit& undo) : m_document(document), m_undo(undo) {}
@@ -178,24 +194,43 @@ bool TimelineEdits::ApplyFade(Fade fade, int64_t start, int64_t end, const std::
 
 bool TimelineEdits::DeleteItem(int id, const HeaderState& header)
 {
+    return DeleteItems({id}, header);
+}
+
+bool TimelineEdits::DeleteItems(const std::vector<int>& ids, const HeaderState& header)
+{
     TimelineModel* model = Model();
-    TimelineItem* item = nullptr;
-    if (!model || !model->FindItem(id, &item))
+    if (!model)
         return false;
-    const int stream = item->stream;
-    const bool linkedAudio = (stream == StreamMainAudio && header.mainPairLinked) ||
-                             (stream == StreamSecondAudio && header.secondPairLinked);
-    if (!IsMediaStream(stream) || linkedAudio)
+    std::vector<int> deletable;
+    for (const int id : ids) {
+        TimelineItem* item = nullptr;
+        if (!model->FindItem(id, &item))
+            continue;
+        const int stream = item->stream;
+        // A sound that follows its clip goes only with its clip; a sound of no clip goes alone.
+        const bool linkedAudio = ((stream == StreamMainAudio && header.mainPairLinked) ||
+                                  (stream == StreamSecondAudio && header.secondPairLinked)) &&
+                                 model->LinkedClipOf(id) >= 0;
+        if (IsMediaStream(stream) && !linkedAudio)
+            deletable.push_back(id);
+    }
+    if (deletable.empty())
         return false;
     return m_undo.Run(kStrDeleteItemUndo, [&] {
-        // A video clip goes with its transitions and the audio linked to it; a main
-        // clip closes its gap.
-        const bool video = stream == StreamMainVideo || stream == StreamSecondVideo;
-        if (video)
-            model->RemoveItemWithTransitions(id, 0, nullptr, 1);
-        else
-            model->RemoveItemById(id);
-        const bool removed = !model->HasItem(id);
+        bool removed = false;
+        for (const int id : deletable) {
+            // A video clip goes with its transitions and the audio linked to it; a main
+            // clip closes its gap.
+            TimelineItem* item = nullptr;
+            if (!model->FindItem(id, &item))
+                continue; // went with a clip before it
+            if (item->stream == StreamMainVideo || item->stream == StreamSecondVideo)
+                model->RemoveItemWithTransitions(id, 0, nullptr, 1);
+            else
+                model->RemoveItemById(id);
+            removed = !model->HasItem(id) || removed;
+        }
         if (removed)
             Reflow();
         return removed;
@@ -208,12 +243,17 @@ bool TimelineEdits::DeleteSelectionRange(int64_t start, int64_t end, const std::
     if (!model || streams.empty())
         return false;
     const int64_t first = std::min(start, end), last = std::max(start, end);
+    const std::vector<int> edited = WithLinkedSound(*model, streams);
     return m_undo.Run(kStrDeleteRangeUndo, [&] {
-        for (int stream : streams) {
+        // Every stream is split before any part moves: a clip's sound is split while
+        // its clip's parts still lie where they were cut, so each part keeps its own.
+        for (int stream : edited) {
             SplitStreamAt(*model, stream, first);
-            if (first == last)
-                continue;
             SplitStreamAt(*model, stream, last);
+        }
+        for (int stream : edited) {
+            if (first == last)
+                break;
             std::vector<int> ids;
             model->ListItemIdsOfStream(stream, &ids);
             for (int id : ids) {

@@ -42,6 +42,8 @@ public:
     // Removes the item; the audio of a linked pair follows its video and is not
     // removed alone.
     bool DeleteItem(int id, const HeaderState& header);
+    // Removes the items as DeleteItem does, all in one undo step; false when none went.
+    bool DeleteItems(const std::vector<int>& ids, const HeaderState& header);
     // Removes [start, end] from the selected streams, closing the gap; a single
     // point splits the items there instead.
     bool DeleteSelectionRange(int64_t start, int64_t end, const std::vector<int>& streams);

@@ -12,6 +12,7 @@
 #include "app/commands/StripEdits.h"
 #include "ui/editors/OverlayEditorDialog.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
@@ -70,12 +71,14 @@ MainFrame::MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock) : MainFr
 {
     GetDocument().SetSettingsHost(this);
     GetLibrary().SetHost(this);
+    m_objectPlacement = std::make_unique<OverlayPlacementHelper>([this] { return GetDocument().GetModel(); }, *this);
     BuildMenuBar();
     BuildToolbar();
     CreateStatusBar(1);
     BindPanesToDocument();
     StartMediaFolderWatch();
     ActivatePane(SwitchablePane::ClipBin, !m_linksHidden);
+    UseInactivityTimers(nullptr);
     g_timeSelection.AddListener(this);
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
     GetDockManager().Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& event) {
@@ -114,6 +117,8 @@ void MainFrame::ConnectSwitchablePane(SwitchablePane pane)
         GetObjectProperties().SetHost(this);
     else if (pane == SwitchablePane::RegionItem)
         GetRegionItemPane().SetHost(this);
+    else if (pane == SwitchablePane::Annotation)
+        GetAnnotationPane().SetHost(this);
     for (int kind = 0; kind < 3; ++kind) {
         if (pane == kSubRecordEditorPanes[kind])
             GetSubRecordEditor(kind).SetHost(this);
@@ -144,8 +149,12 @@ void MainFrame::BuildMenuBar()
     BindProjectCommands();
     BindEditCommands();
     BindMediaAndNavigationCommands();
+    BindTimelineKeys();
     BindPlaceCommands();
     BindProduceCommands();
+    BindSetupWizardCommand();
+    BindHintCommands();
+    BindRecordingFilesCommand();
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     Bind(wxEVT_MENU, &MainFrame::OnPaneCommand, this, CmdLibrary, CmdShowTimeline);
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdatePaneCommand, this, CmdLibrary, CmdShowTimeline);
@@ -166,8 +175,10 @@ void MainFrame::BuildMenuItems()
     }
     AppendEditItems(*m_menus.edit, *m_menus.view);
     AppendSettingsItems(*m_menus.options);
+    AppendHintItems(*m_menus.options);
     AppendProjectMenuItems(*m_menus.project);
     AppendProduceItems(*m_menus.produce);
+    AppendSetupWizardItem(*m_menus.produce);
 }
 
 void MainFrame::BindWelcomeActions()
@@ -238,7 +249,7 @@ SwitchablePane MainFrame::ActivatePane(SwitchablePane pane, bool showLinks)
     wxWindow* shown = GetPaneWindow(pane);
     SetShownPane(pane);
     shown->Show();
-    shown->GetParent()->Layout();
+    LayOutShownPane();
     shown->Refresh();
     shown->SetFocus();
     ShowBar(kLinksBar, showLinks);
@@ -267,9 +278,11 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     StopAutoSave();
+    m_idleHints.reset();
     GetPreviewCanvas().Stop();
     if (TimelineModel* model = GetDocument().GetModel())
         model->ReleaseAllMedia(false);
+    GetSettings().general.paneHintCount = g_idleHintCount;
     GetSettings().SaveAllToProfile();
     SaveWindowPlacement();
     Destroy();

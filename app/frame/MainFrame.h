@@ -6,6 +6,8 @@
 // the pane switch and closing are here; the pane-opening commands in
 // MainFrame_PaneCommands.cpp, the host operations in MainFrame_Hosts.cpp.
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <wx/timer.h>
 
@@ -14,6 +16,7 @@
 #include "app/companions/CompanionLauncher.h"
 #include "app/media/AnalysisQueue.h"
 #include "app/media/DroppedFiles.h"
+#include "app/frame/FrameIdleHints.h"
 #include "app/frame/MainFrameBase.h"
 #include "app/frame/MainFrameCommandIds.h"
 #include "app/startup/SerialQueue.h"
@@ -40,6 +43,7 @@
 #include "ui/hosts/TimelineDockPaneListener.h"
 #include "ui/hosts/TransitionGalleryHost.h"
 #include "ui/hosts/TransitionPaneListener.h"
+#include "ui/editors/core/OverlayPlacementHelper.h"
 #include "ui/panes/annotations/AnnotationPaneListener.h"
 #include "ui/panes/annotations/SubRecordEditorHost.h"
 
@@ -91,7 +95,8 @@ class MainFrame : public MainFrameBase,
                   public AnalysisHost,
                   public CompanionHost,
                   public AnnotationPaneListener,
-                  public SubRecordEditorHost {
+                  public SubRecordEditorHost,
+                  public PlacementListener {
 public:
     explicit MainFrame(ProfileStore& profile, AutoSaveTimer::Clock clock = std::chrono::steady_clock::now);
     ~MainFrame() override;
@@ -163,6 +168,9 @@ public:
     void AddSelectedLibraryFiles();
     // Plays the first selected library file in the preview.
     void PreviewSelectedLibraryFile();
+    // Saves the selected capture bundles of the library into a folder the user
+    // confirms, each as a file every player plays (MainFrame_RecordingFiles.cpp).
+    void SaveRecordingFilesToFolder();
     // The library's menu: for a selection, adding and placing it and taking it out,
     // then the library's own view and order commands.
     void ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint screenPoint);
@@ -264,6 +272,18 @@ public:
     bool ProduceWithAddIn(const wxString& path, int kind);
     void OnSaveFrameImage();
     void OnQuickExport();
+    // Runs the set-up wizard over a copy of the settings, again after each Finish for
+    // which the user asked that; a finished run's copy becomes the settings.
+    void RunSetupWizard();
+
+    // ----- Usage hints (MainFrame_Hints.cpp) -----
+    // The idle hint the window calls for now: none unless the media library is shown
+    // and hints are on.
+    std::optional<FrameIdleHints::Choice> ChooseIdleHint();
+    // Every usage hint, the panes' and editors' too, may show three times again.
+    void OnResetHints();
+    // Idle periods are told by timers (the process's service when null).
+    void UseInactivityTimers(InactivityTimerManager* timers);
     bool QuickExportTo(const wxString& path);
     // Produces model with settings into path under the progress dialog (title and
     // status by string id); a failure is told to the user.
@@ -335,23 +355,38 @@ public:
     {
         ShowItemContextMenu(kind, itemId, extra, wxPoint(screenX, screenY));
     }
-    void OnItemPressed(int, int itemId) override { SetCurrentItem(itemId); }
+    // A click on a timeline item (MainFrame_ItemActions.cpp): the item becomes the
+    // current one and its kind acts: a double click on a clip moves the play position
+    // there (a numbered recording opens its region item), on a zoom region, an object,
+    // a marker, a task entry or a caption opens what edits it. True.
+    bool OnItemAction(int kind, int item, int extra, bool pressed, bool doubleClick, bool context) override;
     bool IsMediaNoticeOn() override;
     void SetMediaNoticeOn(bool on) override;
     MainWindowSettings* GetMainWindowSettings() override { return &GetWindowSettings(); }
     void SetSecondVideoFlag(bool inside) override;
+    void SetSecondVideoChoice(int choice) override;
+    std::optional<int> GetSecondVideoChoice() override { return GetDocument().GetSecondVideoChoice(); }
     bool AddPictureObject(const wxString& path, int64_t time) override;
     void SetMainPairLinked(bool linked) override;
     void SetSecondPairLinked(bool linked) override;
     void OnLinksClosed() override;
     int64_t GetPreviewPosition() override;
+    // The annotation pane's host (MainFrame_AnnotationPane.cpp).
+    void AddAtPosition() override;
+    int SelectItem(int id) override;
     void OnAnnotationPaneClosed() override;
+    // The zoom region whose time is time, -1 when none.
+    int ZoomRegionAt(int64_t time) const;
     void OnOverlayEditorClosed(bool commit) override;
     void Seek(int64_t time) override;
     int64_t GetCurrentTime() override { return GetPreviewPosition(); }
     void RefreshPreview() override;
     void EndObjectEditing() override;
     void OnObjectAdded(int id) override;
+    // An object dragged on its lane onto another clip moves there when it fits.
+    void OnObjectGrabbed(int objectId) override;
+    bool MoveObjectToClipAt(int objectId, int64_t time, int64_t pointerTime) override;
+    void OnObjectPlaced(OverlayObject& object, bool laneReset) override;
     void SetTrackToolMode(bool on) override;
     void OnRecordPaneClosed() override;
     void OnRecordingStarted() override;
@@ -403,12 +438,15 @@ public:
     void OnListedItemSelected(int id) override;
     void OpenListedItem(int id) override;
     void DeleteListedItem(int id, bool refresh) override;
-    void BeginDeleteAll() override {}
+    void BeginDeleteAll() override;
+    void EndDeleteAll() override;
     void OnCaptionPaneClosed() override;
     void StopPlayback() override;
     void PausePlayback() override;
     void PlayFrom(int64_t time) override;
     void OnCaptionsChanged() override;
+    bool IsCaptionPreviewOn() const override { return GetWindowSettings().captionPreview; }
+    void SetCaptionPreviewOn(bool on) override;
     // The preview follows the time selection (clamped to the project).
     void OnSelectionChanged(int64_t start, int64_t end, int source) override;
     void OnPositionChanged(int64_t) override {}
@@ -431,6 +469,9 @@ public:
     void ShowJunctionMenu(const wxString& transition);
     // The caption pane's menu for caption index (onItem) or for empty space.
     void ShowCaptionMenu(int captionIndex, const wxPoint& screenPoint, bool onItem) override;
+    // Lays the transition type the user applied last at the play position
+    // (MainFrame_TransitionAtPosition.cpp).
+    void OnApplyTransitionAtPosition();
     // The transition type the user applied last.
     void OnTransitionTypeChosen(const wxString& name) { m_lastTransition = name; }
     const wxString& GetLastTransition() const { return m_lastTransition; }
@@ -460,9 +501,6 @@ public:
     void InsertSpaceOverSelection();
     void DeleteAnnotationAfterAsking(int id);
     void SelectAnnotationItem(int id);
-    // A click on a timeline item of kind (the three flags as the timeline reports
-    // them): markers, overlay objects, task entries and captions act here. True.
-    bool OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context);
     // Appends a recording at the end of the main clips; the time it went to, or -1.
     int64_t AppendRecordingToProject(const wxString& path, bool hasSecond);
 
@@ -514,6 +552,13 @@ private:
     // Binds the Project menu's commands, the drop target and the analysis queue's handler.
     void BindMediaAndNavigationCommands();
     void BindPlaceCommands();
+    // The timeline's arrow keys and Shift with Home and End (MainFrame_TimelineKeys.cpp).
+    void BindTimelineKeys();
+    // One frame back or on (a preview step command), or offset away from the play position.
+    void StepPlayPosition(unsigned stepCommand);
+    void MovePlayPositionBy(int64_t offset);
+    // The selection from where it began to the start or the end of the project.
+    void ExtendSelectionToProjectEdge(bool toEnd);
     void HandleDrops();
     void AnalyzeQueuedRecordings();
     void PrepareAnalyzer();
@@ -572,7 +617,20 @@ private:
     // the tracks, holds the timeline, pauses and shows pane.
     void OpenPlayingPane(SwitchablePane pane, bool stopPreview, const std::vector<int>& shownTracks);
     void OpenCaptions();
-    void OpenOverlayEditor();
+    // Opens the overlay editor on object id (-1: the editor as it is); nothing when it
+    // is shown on that object already.
+    void OpenOverlayEditor(int objectId = -1);
+    // The item actions of the kinds (the flags as OnItemAction takes them).
+    void OnVideoItemAction(int item, bool pressed, bool doubleClick);
+    void OnZoomRegionAction(int item, bool pressed, bool doubleClick, bool context);
+    void OnOverlayItemAction(int item, bool pressed, bool doubleClick, bool context);
+    void OnListItemAction(int item, bool doubleClick, bool context);
+    void OnKind9ItemAction(int entryIndex, bool pressed, bool doubleClick, bool context);
+    void OnCaptionLaneAction(int index, bool pressed, bool doubleClick, bool context);
+    // Opens the region item of the numbered recording that clip item shows.
+    void OpenRecordingRegion(int item);
+    // The index of the marker with id markerId, -1 when there is none.
+    int MarkerIndexOfId(int markerId) const;
     bool HasItems(int stream) const;
     // Makes the editing machinery and binds the Edit menu's commands; the items go
     // into the Edit menu and, for the command links bar, the View menu.
@@ -595,6 +653,12 @@ private:
     int ClipAtPosition() const;
     void BindProduceCommands();
     void AppendProduceItems(wxMenu& menu);
+    void BindSetupWizardCommand();
+    void AppendSetupWizardItem(wxMenu& produce);
+    void BindHintCommands();
+    void AppendHintItems(wxMenu& options);
+    void BindRecordingFilesCommand();
+    std::unique_ptr<FrameIdleHints> m_idleHints;
     // The production history, read when first needed.
     ProductionHistory& History();
     // Lists the recorded productions; settings taken over become the project's.
@@ -638,10 +702,13 @@ private:
     std::unique_ptr<StripEdits> m_stripEdits;
     std::unique_ptr<EditDialogs> m_editDialogs;
     int m_currentItem = -1;
+    // The items a delete-all of the item list names, gathered until it ends.
+    std::optional<std::vector<int>> m_listedDeletes;
     bool m_menuOpen = false;
     int m_lastContextMenu = 0;
     bool m_junctionMenuOpen = false;
     wxString m_lastTransition;
+    bool m_applyingTransitionAtPosition = false;
     bool m_producing = false;
     bool m_holdingUndoStep = false;
     TimelineModel* m_productionModel = nullptr; // set during one OpenMediaAsProject
@@ -655,4 +722,5 @@ private:
     bool m_applyingMediaChanges = false;
     int m_lastSubRecordKind = 0;
     QuestionPreviewWindow* m_questionPreview = nullptr; // a child: hidden when closed, reused
+    std::unique_ptr<OverlayPlacementHelper> m_objectPlacement;
 };

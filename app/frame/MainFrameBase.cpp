@@ -1,5 +1,8 @@
 #include "app/frame/MainFrameBase.h"
 
+#include <chrono>
+#include <utility>
+
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -14,8 +17,10 @@
 #include "app/companions/CompanionPrograms.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "app/frame/MenuShortcuts.h"
+#include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "model/TimeValues.h"
 #include "app/frame/PreviewPaneBinding.h"
 #include "app/frame/ProjectTitle.h"
 #include "app/media/SupportedMediaFile.h"
@@ -29,6 +34,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/UserPrompt.h"
+#include "playback/renderer/RendererBase.h"
 #include "playback/view/FullScreenPopup.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
@@ -54,6 +60,8 @@ constexpr int kTimelineBarIndex = 2;
 constexpr int kPreviewPaneBarIndex = 3;
 // Client heights below this are passing states of the window, not sizes the user chose.
 constexpr int kMinTrackedHeight = 50;
+// How long after the restored window shows the window manager may still place it.
+constexpr std::chrono::milliseconds kPlacementSettling(1500);
 
 // A text hand-off is a mode prefix followed by an absolute path.
 wxString PathOfHandOffText(const wxString& text)
@@ -82,6 +90,7 @@ MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
     m_windowSettings.Load(m_profile, kBarSection);
     // The panes' idle hints follow the user's choice of hints.
     g_hintsEnabled = m_settings.general.showHints;
+    g_idleHintCount = m_settings.general.paneHintCount;
     m_normalRect = GetRect();
     BuildDockingBars();
     RefreshTitle();
@@ -228,8 +237,23 @@ void MainFrameBase::ShowBar(const wxString& name, bool shown)
 
 bool MainFrameBase::IsBarShown(const wxString& name) const
 {
-    const wxAuiPaneInfo& bar = const_cast<wxAuiManager&>(m_dockManager).GetPane(name);
+    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
     return bar.IsOk() && bar.IsShown();
+}
+
+bool MainFrameBase::IsBarShownDocked(const wxString& name) const
+{
+    const wxAuiPaneInfo& bar = const_cast<DockingBarManager&>(m_dockManager).GetPane(name);
+    return bar.IsOk() && bar.IsShown() && bar.IsDocked();
+}
+
+void MainFrameBase::RunBarCommand(const wxString& name)
+{
+    wxAuiPaneInfo& bar = m_dockManager.GetPane(name);
+    if (IsBarShownDocked(name))
+        ShowBar(name, false);
+    else
+        m_dockManager.DockBar(bar);
 }
 
 bool MainFrameBase::IsPaneVisible(SwitchablePane pane) const
@@ -262,9 +286,14 @@ void MainFrameBase::RebuildAccelerators()
     std::vector<wxAcceleratorEntry> unshown;
     if (wxMenuBar* bar = GetMenuBar())
         unshown = MenuShortcuts::ShowInMenus(*bar, m_hotkeys);
-    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, std::move(entries), unshown)) {
+    if (const auto shortcuts = BuildFrameShortcuts(m_hotkeys, entries, unshown)) {
         SetAcceleratorTable(shortcuts->table);
         m_shortcuts = *shortcuts;
+    }
+    // A bar floating in a window of its own has no menus to carry their shortcuts.
+    if (const auto all = BuildFrameShortcuts(m_hotkeys, entries, MenuShortcuts::FreeUsual(m_hotkeys))) {
+        m_floatingShortcuts = *all;
+        m_dockManager.SetFloatingShortcuts(all->table);
     }
     m_acceleratorsBuilt = true;
 }
@@ -279,8 +308,15 @@ void MainFrameBase::RestoreWindowPlacement()
         bar->Hide();
         Bind(wxEVT_SHOW, &MainFrameBase::OnFirstShown, this);
     }
-    WindowPlacement::Load(m_profile).ApplyTo(*this);
+    const WindowPlacement placement = WindowPlacement::Load(m_profile);
+    m_keptUntil.reset();
+    m_keptPosition.reset();
+    if (placement.ApplyTo(*this) && placement.showState != WindowPlacement::Maximised)
+        m_keptPosition = placement.normalRect.GetPosition();
     m_normalRect = GetRect();
+    // The docks were first laid out in the window's stand-in size: at its own size they
+    // take the sizes the user left them at.
+    m_dockManager.FitDocksToBars();
     // The bars floated at the last run were made before the window showed: they come
     // to the front once it is up.
     CallAfter(&MainFrameBase::RaiseFloatingBars);
@@ -478,9 +514,13 @@ void MainFrameBase::StopAutoSave()
 
 void MainFrameBase::BindPanesToDocument()
 {
-    // The renderer's timeline is built from the model's items before anything shows it.
-    if (TimelineModel* model = m_document.GetModel())
+    ApplyCaptionPreview();
+    // The renderer's timeline is built from the model's items before anything shows it;
+    // times are shown and typed in the project's frames from now on.
+    if (TimelineModel* model = m_document.GetModel()) {
+        g_currentFrameRate = model->GetFrameRate();
         model->UpdateRendererAndPreview(0);
+    }
     // Panes that hold objects of the model before (an overlay editor's object) let go
     // of them before the timeline reloads and moves the time selection, which they
     // follow.
@@ -492,6 +532,33 @@ void MainFrameBase::BindPanesToDocument()
         m_dock->SetDocument(&m_document);
     m_library->ShowFiles(m_document.GetFileList());
     ConnectSecondVideoWhenReady();
+}
+
+void MainFrameBase::ApplyCaptionPreview()
+{
+    TimelineModel* model = m_document.GetModel();
+    if (auto* renderer = dynamic_cast<RendererBase*>(model ? model->GetRenderer() : nullptr))
+        renderer->captionsInPreview = m_windowSettings.captionPreview;
+}
+
+MainFrameBase::TimelineView MainFrameBase::SaveTimelineView() const
+{
+    const TimelinePane& timeline = GetTimelineDock();
+    return {timeline.SaveLayout(), timeline.GetControl().GetScale(), timeline.GetControl().GetScrollPosition()};
+}
+
+void MainFrameBase::RebindPanesKeepingLayout(const TimelineView& view)
+{
+    if (!m_document.GetModel())
+        return;
+    BindPanesToDocument();
+    TimelinePane& timeline = GetTimelineDock();
+    TimelineControl& control = timeline.GetControl();
+    timeline.LoadLayout(view.layout);
+    timeline.SetToolMode(true);
+    // The zoom itself, whatever width the tracks have now.
+    timeline.SetVisibleSpan(view.unitsPerPixel * control.GetTimeScale().GetWidth());
+    control.SetScrollPosition(view.scroll.x, view.scroll.y);
 }
 
 void MainFrameBase::FillViewState(UndoSnapshot* record) const
@@ -516,6 +583,15 @@ void MainFrameBase::RefreshTitle()
 void MainFrameBase::OnIdle(wxIdleEvent& event)
 {
     RefreshTitle();
+    if (m_keptPosition && IsShownOnScreen()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!m_keptUntil) {
+            m_keptUntil = now + kPlacementSettling;
+            KeepPlacedPosition();
+        } else if (now > *m_keptUntil) {
+            m_keptPosition.reset();
+        }
+    }
     if (m_paintedOnce && (BuildWaitingPiece() || BuildWaitingPane()))
         event.RequestMore();
     event.Skip();
@@ -523,9 +599,20 @@ void MainFrameBase::OnIdle(wxIdleEvent& event)
 
 void MainFrameBase::OnMove(wxMoveEvent& event)
 {
+    if (m_keptUntil && m_keptPosition)
+        CallAfter(&MainFrameBase::KeepPlacedPosition);
     if (!IsMaximized() && !IsIconized())
         m_normalRect = GetRect();
     event.Skip();
+}
+
+void MainFrameBase::KeepPlacedPosition()
+{
+    // Some window managers place a new window by rules of their own, on showing it or a
+    // moment later: the window goes back where the user left it, once.
+    if (!m_keptPosition || IsMaximized() || GetPosition() == *m_keptPosition)
+        return;
+    Move(*std::exchange(m_keptPosition, std::nullopt));
 }
 
 void MainFrameBase::OnSize(wxSizeEvent& event)

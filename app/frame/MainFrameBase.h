@@ -7,8 +7,10 @@
 // binding to the panes, the view state of undo steps and the window title; and the
 // routing of commands to the shown pane first.
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -18,12 +20,14 @@
 #include "app/frame/FramePanes.h"
 #include "app/startup/HandOffReceiver.h"
 #include "app/startup/OpenRequestQueue.h"
+#include "document/markup/MarkupDocument.h"
 #include "document/preferences/HotkeyTable.h"
 #include "document/preferences/MainWindowSettings.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/project/ProjectDocument.h"
 #include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
+#include "ui/toolkit/panels/DockingBarManager.h"
 
 class ClipBinPane;
 class CommandLinksPane;
@@ -33,6 +37,7 @@ class BarHost;
 class ItemListPane;
 class ObjectPropertiesPane;
 class RegionItemPane;
+class AnnotationPane;
 class OverlayEditorDialog;
 class SubRecordEditorPane;
 class RecordPane;
@@ -41,6 +46,7 @@ class TimelinePane;
 class TransitionGalleryPane;
 class wxAuiToolBar;
 class wxPanel;
+class wxScrolledWindow;
 class FullScreenPopup;
 class PreviewCanvas;
 class PreviewCanvasBinding;
@@ -109,6 +115,17 @@ public:
 
     // Gives the project document to every pane, the timeline and the canvas.
     void BindPanesToDocument();
+    // The timeline's track layout, zoom and scroll.
+    struct TimelineView {
+        MarkupDocument layout;
+        int64_t unitsPerPixel = 0;
+        wxPoint scroll;
+    };
+    TimelineView SaveTimelineView() const;
+    // Gives the project document to every pane again, then shows the timeline as view
+    // kept it (as it is now when not given). Nothing without a project.
+    void RebindPanesKeepingLayout(const TimelineView& view);
+    void RebindPanesKeepingLayout() { RebindPanesKeepingLayout(SaveTimelineView()); }
     // Chooses where the second video's own picture shows at the canvas's position: the
     // media library's preview strip (inLibrary) or the floating preview pane. The
     // other surface is hidden and detached; the model, the canvas and the renderer's
@@ -132,10 +149,11 @@ public:
     ProductionSettings& GetSettings() { return m_settings; }
     // What the timeline reads of the settings, kept with the window's layout.
     MainWindowSettings& GetWindowSettings() { return m_windowSettings; }
+    const MainWindowSettings& GetWindowSettings() const { return m_windowSettings; }
     ProfileStore& GetProfile() const { return m_profile; }
     HotkeyTable& GetHotkeys() { return m_hotkeys; }
     AutoSaveTimer& GetAutoSave() { return m_autoSave; }
-    wxAuiManager& GetDockManager() { return m_dockManager; }
+    DockingBarManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
     // The menus' items and the contents of the docking bars are made in the idle turns
@@ -170,6 +188,7 @@ public:
     ItemListPane& GetItemList();
     ObjectPropertiesPane& GetObjectProperties();
     RegionItemPane& GetRegionItemPane();
+    AnnotationPane& GetAnnotationPane();
     // The editor pane of sub-records of kind (0, 1 or 2).
     SubRecordEditorPane& GetSubRecordEditor(int kind);
     RecordPane& GetRecordPane();
@@ -182,12 +201,22 @@ public:
     wxWindow* GetRememberedFocus() const { return m_rememberedFocus; }
 
 protected:
+    // The project's renderer draws the captions into the preview as the window's
+    // setting says.
+    void ApplyCaptionPreview();
     ProfileStore& GetProfileStore() { return m_profile; }
     void SetShownPane(SwitchablePane pane) { m_shownPane = pane; }
     bool IsPaneVisible(SwitchablePane pane) const;
+    // Lays the shown pane out in the centre: given at least the room its controls need,
+    // it scrolls when the centre is smaller.
+    void LayOutShownPane();
     // Shows or hides a docking bar (and lays the frame out again).
     void ShowBar(const wxString& name, bool shown);
     bool IsBarShown(const wxString& name) const;
+    // The View menu's command of a bar: a bar shown in its dock is hidden; a hidden or
+    // floating one comes back into its dock. Checked while the bar is shown docked.
+    void RunBarCommand(const wxString& name);
+    bool IsBarShownDocked(const wxString& name) const;
     // Whether the user keeps the command-links bar hidden.
     bool m_linksHidden = false;
     void SetProjectPath(const wxString& path) { m_projectPath = path; }
@@ -242,6 +271,8 @@ private:
     // and shares width changes between the canvas and the library.
     void OnSize(wxSizeEvent& event);
     void OnMove(wxMoveEvent& event);
+    // Moves the restored window back to its stored place when it was put elsewhere.
+    void KeepPlacedPosition();
     void OnActivate(wxActivateEvent& event);
     // The frame-wide keys (MainFrame_Keys.cpp).
     void OnCharHook(wxKeyEvent& event);
@@ -253,20 +284,25 @@ private:
     bool TryBefore(wxEvent& event) override;
 
     ProfileStore& m_profile;
-    wxAuiManager m_dockManager;
+    DockingBarManager m_dockManager;
     std::map<wxString, DockBarSizes> m_barSizes;
     ProductionSettings m_settings;
     MainWindowSettings m_windowSettings{m_settings};
     HotkeyTable m_hotkeys;
     FrameShortcuts m_shortcuts;
+    FrameShortcuts m_floatingShortcuts; // every shortcut, the menus' too: for floating bars
     ProjectDocument m_document;
     wxString m_projectPath;
     OpenRequestQueue m_openRequests;
     AutoSaveTimer m_autoSave;
     wxRect m_normalRect;
+    // Where the restored window goes once on screen, while the window manager may still
+    // place it (until m_keptUntil, from its first idle turn on screen).
+    std::optional<wxPoint> m_keptPosition;
+    std::optional<std::chrono::steady_clock::time_point> m_keptUntil;
     std::unique_ptr<HandOffReceiver> m_handOff;
 
-    wxPanel* m_paneHolder = nullptr;              // the centre, parent of the panes
+    wxScrolledWindow* m_paneHolder = nullptr;     // the centre, parent of the panes
     std::array<wxWindow*, kPaneCount> m_panes{}; // null until built
     bool m_paintedOnce = false;                   // the waiting panes are built after it
     bool m_menuItemsBuilt = false;
@@ -279,6 +315,7 @@ private:
     ItemListPane* m_itemList = nullptr;                         // one of them
     ObjectPropertiesPane* m_objectProperties = nullptr;         // one of them
     RegionItemPane* m_regionItemPane = nullptr;                 // one of them
+    AnnotationPane* m_annotationPane = nullptr;                 // one of them
     std::array<SubRecordEditorPane*, 3> m_subRecordEditors{}; // three of them, by kind
     RecordPane* m_recordPane = nullptr;
     VideoRecordPane* m_videoRecordPane = nullptr;

@@ -19,6 +19,7 @@
 #include "playback/view/PreviewPane.h"
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/toolkit/panels/VisibleScrollbars.h"
 
 bool MainFrameBase::IsDockedPieceBuilt(DockedPiece piece) const
 {
@@ -68,6 +69,7 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         return;
     case DockedPiece::LibraryList:
         m_library->GetList();
+        KeepScrollbarsInSight(*m_library);
         return;
     case DockedPiece::TimelineDock:
         m_dock = new TimelineDockPane(m_dockHost);

@@ -4,9 +4,9 @@
 #include "app/frame/MainFrameBase.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
-#include "app/frame/PlaceholderPane.h"
 #include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
 #include "ui/editors/OverlayEditorDialog.h"
@@ -17,16 +17,20 @@
 #include "ui/panes/annotations/MarkedRowsEditorPane.h"
 #include "ui/panes/annotations/TextListEditorPane.h"
 #include "ui/panes/annotations/TextOnlyEditorPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/panes/items/ObjectPropertiesPane.h"
 #include "ui/panes/items/RegionItemPane.h"
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
+#include "ui/toolkit/panels/VisibleScrollbars.h"
 
 void MainFrameBase::BuildSwitchablePanes()
 {
-    m_paneHolder = new wxPanel(this);
+    // A pane smaller than its controls need scrolls within the holder.
+    m_paneHolder = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL);
+    m_paneHolder->SetScrollRate(FromDIP(10), FromDIP(10));
     m_paneHolder->SetSizer(new wxBoxSizer(wxVERTICAL));
     m_paneHolder->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
         m_paintedOnce = true;
@@ -35,7 +39,14 @@ void MainFrameBase::BuildSwitchablePanes()
     m_library = new ClipBinPane(m_paneHolder);
     m_panes[static_cast<size_t>(SwitchablePane::ClipBin)] = m_library;
     m_paneHolder->GetSizer()->Add(m_library, 1, wxEXPAND);
+    KeepScrollbarsInSight(*m_paneHolder);
     m_dockManager.AddPane(m_paneHolder, wxAuiPaneInfo().Name("centre").CenterPane());
+}
+
+void MainFrameBase::LayOutShownPane()
+{
+    m_paneHolder->FitInside();
+    m_paneHolder->Layout();
 }
 
 wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
@@ -55,8 +66,9 @@ wxWindow* MainFrameBase::BuildSwitchablePane(SwitchablePane pane)
     case SwitchablePane::ItemList: return m_itemList = new ItemListPane(m_paneHolder);
     case SwitchablePane::ObjectProperties: return m_objectProperties = new ObjectPropertiesPane(m_paneHolder);
     case SwitchablePane::RegionItem: return m_regionItemPane = new RegionItemPane(m_paneHolder);
-    default: return new PlaceholderPane(m_paneHolder, wxID_ANY, LoadResourceString(SwitchablePaneTitleId(pane)));
+    case SwitchablePane::Annotation: return m_annotationPane = new AnnotationPane(m_paneHolder);
     }
+    return nullptr; // every pane has its case above
 }
 
 wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
@@ -65,6 +77,7 @@ wxWindow* MainFrameBase::GetPaneWindow(SwitchablePane pane)
     if (!window) {
         window = BuildSwitchablePane(pane);
         window->Hide();
+        KeepScrollbarsInSight(*window);
         m_paneHolder->GetSizer()->Add(window, 1, wxEXPAND);
         ConnectSwitchablePane(pane);
     }
@@ -92,6 +105,8 @@ void MainFrameBase::ConnectSwitchablePane(SwitchablePane pane)
     } else if (pane == SwitchablePane::RegionItem) {
         m_regionItemPane->AttachRegionView(&GetPreviewCanvasWindow().ProjectPreview().Region());
         m_regionItemPane->SetModelSource([this] { return m_document.GetModel(); });
+    } else if (pane == SwitchablePane::Annotation) {
+        m_annotationPane->SetModelSource([this] { return m_document.GetModel(); });
     }
 }
 
@@ -154,6 +169,12 @@ RegionItemPane& MainFrameBase::GetRegionItemPane()
     return *m_regionItemPane;
 }
 
+AnnotationPane& MainFrameBase::GetAnnotationPane()
+{
+    GetPaneWindow(SwitchablePane::Annotation);
+    return *m_annotationPane;
+}
+
 SubRecordEditorPane& MainFrameBase::GetSubRecordEditor(int kind)
 {
     GetPaneWindow(kSubRecordEditorPanes[kind]);
@@ -176,6 +197,8 @@ void MainFrameBase::RebindBuiltPanes()
         m_objectProperties->ModelReplaced();
     if (m_regionItemPane)
         m_regionItemPane->ModelReplaced();
+    if (m_annotationPane)
+        m_annotationPane->RefreshItems();
     // The caption pane keeps the model it shows; an undo or a load replaces that model.
     if (auto* captions = dynamic_cast<CaptionPane*>(FindPaneWindow(SwitchablePane::Caption)))
         captions->SetModel(m_document.GetModel());

@@ -70,4 +70,11 @@ struct MainFrameCommandIds {
         CmdPresetManager,
         CmdProduceFileList,
     };
+    // The set-up wizard, showing the usage hints again, and saving a recording's files
+    // into a folder.
+    enum ToolCommand : int {
+        CmdSetupWizard = 20960,
+        CmdResetHints,
+        CmdSaveRecordingFiles,
+    };
 };

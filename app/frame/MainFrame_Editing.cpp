@@ -17,7 +17,9 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "ui/panes/TimelineDockPane.h"
+#include "ui/panes/items/AnnotationPane.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/TimelineControl.h"
 #include "app/commands/TimelineEdits.h"
 #include "app/commands/UndoableEdit.h"
 #include "app/commands/WxEditDialogs.h"
@@ -60,10 +62,10 @@ constexpr ContextMenuRow kEditMenu[] = {
     {HalfLevel, 27627},            {FullLevel, 27628},
     {0, 0},                        {ClipSpeedAtPosition, 27624}, {LengthAtPosition, 27625},
     {0, 0},                        {NextJunction, 27609},      {PreviousJunction, 27621},
-    {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623},
+    {ExtendToNextJunction, 27622}, {ExtendToPreviousJunction, 27623}, {ApplyTransitionAtPosition, 27743},
     {0, 0},                        {AddMarker, 27739},          {InsertTime, 27740},
     {CloseGaps, 27741},            {InsertSpace, 27762},        {DuplicateSelection, 27738}, {AddAnnotation, 27742},
-    {DeleteClipAnnotations, 27721}, {PasteObject, 27733},
+    {DeleteClipAnnotations, 27721}, {CopyObject, 27732},  {PasteObject, 27733},
     {0, 0},                        {RemoveEmptyObjectLanes, 27765}, {AddObjectLane, 27764},
 };
 
@@ -99,8 +101,10 @@ void MainFrame::BindEditCommands()
     m_undoableEdit = std::make_unique<UndoableEdit>(
         GetDocument(), [this](UndoSnapshot* view) { FillViewState(view); }, [this] {
             ArmAutoSaveIfNeeded();
-            // The shown view shows what the edit made of the model.
+            // The shown view shows what the edit made of the model, the zoom regions too.
             GetTimelineDockPane().Reload();
+            if (FindPaneWindow(SwitchablePane::Annotation))
+                GetAnnotationPane().RefreshItems();
         });
     m_edits = std::make_unique<TimelineEdits>(GetDocument(), *m_undoableEdit);
     m_editDialogs = std::make_unique<WxEditDialogs>(this);
@@ -117,8 +121,8 @@ void MainFrame::BindEditCommands()
         event.Check(IsBarShown(kLinksBar));
         event.Enable(HasPaneWindows(GetLinkInputs()));
     }, CommandLinksBar);
-    for (const int key : {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey,
-                          NextJunctionKey, ExtendToPreviousJunctionKey, ExtendToNextJunctionKey})
+    for (const int key :
+         {DeleteSelectionRangeHotkey, InsertTimeHotkey, AddMarkerHotkey, PreviousJunctionKey, NextJunctionKey})
         Bind(wxEVT_MENU, &MainFrame::OnEditCommand, this, key);
 }
 
@@ -175,6 +179,7 @@ EditState MainFrame::GetEditState() const
     state.clipAtPosition = ClipAtPosition() >= 0;
     state.clipAnnotationCount = m_recordEdits->CountClipAnnotations(ClipAtPosition());
     state.hasObjectClipboard = m_overlayEdits->HasClipboard();
+    state.selectedObject = GetTimelineDock().GetControl().GetSelectedLaneObject();
     TimelineItem* item = nullptr;
     if (m_currentItem >= 0 && model->FindItem(m_currentItem, &item)) {
         state.currentItemId = m_currentItem;
@@ -218,6 +223,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
         else
             AskUser(PromptOk, kStrNoTimelineView);
         break;
+    case ApplyTransitionAtPosition: OnApplyTransitionAtPosition(); break;
     case NextJunction:
     case PreviousJunction:
     case ExtendToNextJunction:
@@ -225,6 +231,7 @@ void MainFrame::OnEditCommand(wxCommandEvent& event)
         StepToJunction(command == NextJunction || command == ExtendToNextJunction,
                        command == ExtendToNextJunction || command == ExtendToPreviousJunction);
         break;
+    case CopyObject: RunItemOperation(command, GetTimelineDock().GetControl().GetSelectedLaneObject()); break;
     default: RunItemOperation(command, m_currentItem); break;
     }
     GetTimelineDock().Redraw();
@@ -348,6 +355,9 @@ void MainFrame::ShowItemContextMenu(int kind, int item, int extra, const wxPoint
     const TimelineModel* model = GetDocument().GetModel();
     if (!model)
         return;
+    // The strip names a marker by its id; the marker commands take its index.
+    if (kind == ItemKind::Marker)
+        extra = MarkerIndexOfId(extra);
     ItemMenuFacts facts;
     facts.itemIsRecording = item >= 0 && model->ItemByIdHasFlag4(item);
     facts.itemIsTransition = model->IsItemOfStream(StreamTransition, item);

@@ -67,10 +67,14 @@ std::optional<wxString> ChooseExportFile(ProfileStore& profile, const ExportFile
     choice.folder = WithTrailingSeparator(folder.empty() ? GetUserDocumentsFolder() : folder);
     choice.fileName = name + kind.extensions[filterIndex - 1];
     choice.filter = LoadResourceString(kind.filterId);
-    const std::optional<wxString> chosen = GetUserPrompt().ChooseFile(choice);
+    // The dialog opens on the type chosen last; a type picked there renames the file.
+    choice.filterIndex = filterIndex;
+    for (const wxString& extension : kind.extensions)
+        choice.typeExtensions.push_back(extension.Mid(1));
+    const std::optional<TypedFile> chosen = GetUserPrompt().ChooseTypedFile(choice);
     if (!chosen)
         return std::nullopt;
-    const wxString path = WithChosenExtension(*chosen, kind.extensions, filterIndex);
+    const wxString path = WithChosenExtension(chosen->path, kind.extensions, chosen->filterIndex);
     profile.WriteString(kProfileSection, kind.profileEntry, ExtensionOf(path, kind.extensions));
     return path;
 }

@@ -214,6 +214,15 @@ void MainFrame::SetSecondVideoFlag(bool inside)
         renderer->secondVideoMark = inside ? 1 : 0;
 }
 
+void MainFrame::SetSecondVideoChoice(int choice)
+{
+    // The answer is the project's: a new one is a change to save.
+    if (GetDocument().GetSecondVideoChoice() == choice)
+        return;
+    GetDocument().SetSecondVideoChoice(choice);
+    GetDocument().SetModified(true);
+}
+
 bool MainFrame::AddPictureObject(const wxString& path, int64_t time)
 {
     const std::unique_ptr<OverlayObject> picture = MakePictureObject(path);
@@ -235,14 +244,6 @@ void MainFrame::OnGalleryClosed()
     GetTimelineDockPane().SwitchView(m_timelineWasVisible);
     ReturnToLibrary();
     GetTimelineDock().MarkTracksChanged();
-}
-
-void MainFrame::OnAnnotationPaneClosed()
-{
-    GetPreviewCanvas().LockCommands(false);
-    ReleaseTimeline();
-    GetTimelineDock().Redraw();
-    ReturnToLibrary();
 }
 
 void MainFrame::OnOverlayEditorClosed(bool commit)
@@ -371,6 +372,13 @@ void MainFrame::OnCaptionsChanged()
     GetDocument().SetModified(true);
     GetTimelineDock().RebuildStream11Elements();
     GetTimelineDock().Redraw();
+}
+
+void MainFrame::SetCaptionPreviewOn(bool on)
+{
+    GetWindowSettings().captionPreview = on;
+    ApplyCaptionPreview();
+    ShowEditedOverlays();
 }
 
 void MainFrame::OnCaptionPaneClosed()

@@ -18,7 +18,6 @@
 #include "model/markers/TimelineMarker.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/TimeValues.h"
-#include "model/overlays/ZoomKeyframe.h"
 #include "ui/timeline/TimelinePane.h"
 
 namespace {
@@ -81,9 +80,10 @@ bool MainFrame::RunItemOperation(int command, int subject)
         break;
     case EditObject:
         SetTrackToolMode(false);
-        OnOverlayEditor();
+        OpenOverlayEditor(subject);
         break;
     case OpenTaskEntry: OnTaskPanelA(); break;
+    case EditRecordingRegion: OpenRecordingRegion(subject); break;
     case ProduceRange: ProduceSelection(); break;
     default: return false;
     }
@@ -139,8 +139,13 @@ void MainFrame::InsertTimeAtPosition()
     const int64_t position = GetPreviewPosition();
     if (!m_stripEdits->CanInsertTimeAt(position))
         return;
-    if (const auto seconds = m_editDialogs->AskSeconds(kStrInsertTimeCaption, kInsertMin, kInsertMax, kInsertSecondsDefault))
+    if (const auto seconds = m_editDialogs->AskSeconds(kStrInsertTimeCaption, kInsertMin, kInsertMax, kInsertSecondsDefault)) {
+        // The timeline stays as the user looked at it: the edit reloads it.
+        const TimelineView view = SaveTimelineView();
         m_stripEdits->InsertTime(position, *seconds, GetHeaderState());
+        GetTimelineDock().RebuildObjectLanes();
+        RebindPanesKeepingLayout(view);
+    }
 }
 
 void MainFrame::CloseStripGaps()
@@ -183,47 +188,8 @@ void MainFrame::DeleteAnnotationAfterAsking(int id)
 
 void MainFrame::SelectAnnotationItem(int id)
 {
-    const TimelineModel* model = GetDocument().GetModel();
-    ZoomKeyframe* keyframe = nullptr;
-    if (!model || Failed(model->GetZoomKeyframeById(id, &keyframe)))
-        return;
     SetTrackToolMode(false);
-    OnAnnotationPane();
-    const int64_t time = model->GetZoomKeyframeTime(*keyframe);
-    g_timeSelection.SetSelection(time, time, 0);
-}
-
-bool MainFrame::OnItemAction(int kind, int item, bool pressed, bool doubleClick, bool context)
-{
-    switch (kind) {
-    case ItemKind::Marker: OpenMarker(item, pressed, doubleClick, context); break;
-    case ItemKind::OverlayObject:
-        // A context press opens the object editor: at once while it is shown, on a
-        // double click while it is hidden.
-        if (pressed && context && doubleClick != IsPaneVisible(SwitchablePane::OverlayEditor)) {
-            SetCurrentItem(item);
-            OnOverlayEditor();
-        }
-        break;
-    case ItemKind::TaskEntry:
-        if (pressed && context && doubleClick && !IsTaskPanel(GetShownPane()))
-            OnTaskPanelA();
-        break;
-    case ItemKind::Caption: {
-        const TimelineModel* model = GetDocument().GetModel();
-        if (!pressed || !doubleClick || !context || IsPaneVisible(SwitchablePane::TaskPanelA) || !model)
-            break;
-        // OnCaptions records its undo point before the caption pane opens.
-        OnCaptions();
-        if (item >= 0 && item < model->GetCaptionCount()) {
-            const int64_t time = model->GetCaptionTime(item);
-            g_timeSelection.SetSelection(time, time, 0);
-        }
-        break;
-    }
-    default: break;
-    }
-    return true;
+    SelectItem(id);
 }
 
 int64_t MainFrame::AppendRecordingToProject(const wxString& path, bool hasSecond)

@@ -50,9 +50,28 @@ void MainFrame::OpenListedItem(int id)
 
 void MainFrame::DeleteListedItem(int id, bool refresh)
 {
+    if (m_listedDeletes) {
+        m_listedDeletes->push_back(id);
+        return;
+    }
     m_edits->DeleteItem(id, GetHeaderState());
     if (refresh)
         GetTimelineDock().Redraw();
+}
+
+void MainFrame::BeginDeleteAll()
+{
+    m_listedDeletes.emplace();
+}
+
+void MainFrame::EndDeleteAll()
+{
+    if (!m_listedDeletes)
+        return;
+    const std::vector<int> ids = std::move(*m_listedDeletes);
+    m_listedDeletes.reset();
+    m_edits->DeleteItems(ids, GetHeaderState());
+    GetTimelineDock().Redraw();
 }
 
 void MainFrame::OnObjectPropertiesChanged()

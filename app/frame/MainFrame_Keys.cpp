@@ -51,7 +51,10 @@ void MainFrameBase::OnCharHook(wxKeyEvent& event)
     }
     if ((inCanvas || !GetPreviewCanvasWindow().IsDocked()) && GetPreviewCanvasWindow().HandleKey(key, modifiers, inCanvas))
         return;
-    if (const int command = m_shortcuts.TypedCommand(key, modifiers)) {
+    // In a floating bar no menu answers to the keys the menus show.
+    const bool inFloatingBar = wxGetTopLevelParent(wxWindow::FindFocus()) != this;
+    const FrameShortcuts& shortcuts = inFloatingBar ? m_floatingShortcuts : m_shortcuts;
+    if (const int command = shortcuts.TypedCommand(key, modifiers)) {
         wxCommandEvent run(wxEVT_MENU, command);
         run.SetEventObject(this);
         ProcessWindowEvent(run);

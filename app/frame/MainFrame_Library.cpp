@@ -16,8 +16,15 @@
 #include "model/timeline/TimelineModel.h"
 #include "resources/StringTable.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/panes/core/ConvertibleFile.h"
 #include "ui/panes/core/PaneIds.h"
 #include "ui/panes/TimelineDockPane.h"
+
+namespace {
+
+constexpr int kStrSaveCaptureFiles = 1987;
+
+} // namespace
 
 void MainFrame::OnLibraryChanged()
 {
@@ -86,6 +93,8 @@ void MainFrame::ShowLibraryMenu(const std::vector<wxString>& selected, wxPoint s
         menu.Append(CmdPreviewLibraryFile, LoadResourceString(paneids::kStrPreviewFile));
         menu.Append(CmdRegionItemFromLibrary, LoadResourceString(paneids::kStrRecordingRegionItem))
             ->Enable(RegionItemOfRecording(selected.front()) >= 0);
+        if (std::any_of(selected.begin(), selected.end(), [](const wxString& path) { return IsConvertibleFile(path); }))
+            menu.Append(CmdSaveRecordingFiles, LoadResourceString(kStrSaveCaptureFiles));
         menu.AppendSeparator();
         for (int command = CmdPlaceOnMainVideo; command <= CmdPlaceOnSecondAudio; ++command)
             menu.Append(command, LoadResourceString(paneids::kStrPlaceOnMainVideo + command - CmdPlaceOnMainVideo))

@@ -9,6 +9,8 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/TransitionGalleryPane.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/editors/OverlayEditorDialog.h"
+#include "model/overlays/OverlayObject.h"
 #include "ui/editors/captions/CaptionIntroDialog.h"
 #include "ui/editors/captions/CaptionPane.h"
 #include "ui/panes/recording/RecordPane.h"
@@ -27,7 +29,6 @@ constexpr int kStrItemParamsUndo = 27035;
 // Tracks of the timeline as the panes address them.
 constexpr int kMainAudioTrack = 1;
 constexpr int kAudioTrack = 2;
-constexpr int kAnnotationTrack = 3;
 constexpr int kObjectTrack = 4;
 constexpr int kSecondVideoTrack = 5;
 constexpr int kSecondAudioTrack = 6;
@@ -120,14 +121,6 @@ void MainFrame::OnItemList()
     OpenPlayingPane(SwitchablePane::ItemList, false, {kSecondVideoTrack, kSecondAudioTrack});
 }
 
-void MainFrame::OnAnnotationPane()
-{
-    HoldTimeline();
-    GetPreviewCanvas().SetNavigationOverride(true);
-    GetTimelineDock().SetTrackVisible(kAnnotationTrack, true);
-    ActivatePane(SwitchablePane::Annotation, false);
-}
-
 void MainFrame::OnTaskPanelA()
 {
     if (!GetDocument().GetModel())
@@ -146,14 +139,18 @@ void MainFrame::OnTransitionGallery()
     m_timelineWasVisible = GetTimelineDockPane().IsTimelineViewShown();
     GetTimelineDockPane().SwitchView(false);
     GetTimelineDock().SetEditAllowed(false);
-    GetPreviewCanvas().Reset();
-    GetPreviewCanvas().SetNavigationBlocked(true);
+    // The preview goes on showing the project, and plays it, while a transition is chosen.
+    GetPreviewCanvas().ShowProjectPreview(false);
     ActivatePane(SwitchablePane::TransitionGallery, false);
     GetTransitionGallery().ShowFirstTransition();
 }
 
-void MainFrame::OpenOverlayEditor()
+void MainFrame::OpenOverlayEditor(int objectId)
 {
+    const OverlayObject* current =
+        IsPaneVisible(SwitchablePane::OverlayEditor) ? GetOverlayEditor().CurrentObject() : nullptr;
+    if (objectId >= 0 && current && current->id == objectId)
+        return;
     PreviewCanvasBinding& canvas = GetPreviewCanvas();
     canvas.LockCommands(false);
     canvas.SetNavigationOverride(true);
@@ -163,6 +160,8 @@ void MainFrame::OpenOverlayEditor()
     GetTimelineDock().SetAllTracksActive(false);
     SetTrackToolMode(false);
     GetTimelineDock().SetTrackVisible(kObjectTrack, true);
+    if (objectId >= 0)
+        GetOverlayEditor().SelectObject(objectId, true);
     if (!IsPaneVisible(SwitchablePane::OverlayEditor))
         ActivatePane(SwitchablePane::OverlayEditor, false);
 }
@@ -264,8 +263,8 @@ void MainFrame::OnPaneCommand(wxCommandEvent& event)
     case CmdOverlayEditor: OnOverlayEditor(); break;
     case CmdCaptions: OnCaptions(); break;
     case CmdRegionItem: OnRegionItem(); break;
-    case CmdShowPreview: ShowBar(kPreviewBar, !IsBarShown(kPreviewBar)); break;
-    case CmdShowTimeline: ShowBar(kTimelineBar, !IsBarShown(kTimelineBar)); break;
+    case CmdShowPreview: RunBarCommand(kPreviewBar); break;
+    case CmdShowTimeline: RunBarCommand(kTimelineBar); break;
     default: break;
     }
 }
@@ -273,8 +272,8 @@ void MainFrame::OnPaneCommand(wxCommandEvent& event)
 void MainFrame::OnUpdatePaneCommand(wxUpdateUIEvent& event)
 {
     switch (event.GetId()) {
-    case CmdShowPreview: event.Check(IsBarShown(kPreviewBar)); break;
-    case CmdShowTimeline: event.Check(IsBarShown(kTimelineBar)); break;
+    case CmdShowPreview: event.Check(IsBarShownDocked(kPreviewBar)); break;
+    case CmdShowTimeline: event.Check(IsBarShownDocked(kTimelineBar)); break;
     default: event.Enable(IsPaneCommandEnabled(event.GetId())); break;
     }
 }

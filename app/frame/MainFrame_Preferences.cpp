@@ -13,6 +13,7 @@
 #include "document/project/WorkingCopies.h"
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
+#include "model/TimeValues.h"
 #include "playback/view/PreviewCanvas.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
@@ -102,7 +103,12 @@ void MainFrame::OnFirstVideo()
     m_hadVideo = true;
     ProductionSettings& settings = GetSettings();
     TimelineModel* model = GetDocument().GetModel();
-    if (settings.dimensions.confirmed || !model)
+    if (!model)
+        return;
+    // The project counts in frames of its first video, whatever its size.
+    g_currentFrameRate = model->FollowFirstVideoRate();
+    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    if (settings.dimensions.confirmed)
         return;
     const FrameSize video = LargestClipSize(*model);
     if (video.width > 0 && video.height > 0) {

@@ -26,7 +26,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
 #include "resources/StringTable.h"
-#include "ui/editors/OverlayEditorDialog.h"
+#include "ui/editors/core/OverlayPlacementRules.h"
 #include "ui/panes/ClipBinPane.h"
 
 namespace {
@@ -248,6 +248,9 @@ bool MainFrame::LoadProject(const wxString& requested)
         ApplyAutoSaveSetting();
         return false;
     }
+    // Fades of older objects take whole steps of the fade controls.
+    if (document.GetFileVersion() < ProjectFormat::FadeStepVersion)
+        OverlayPlacementRules(*document.GetModel()).SnapAllFades();
     if (ProjectFormat::CurrentProjectVersion > document.GetFileVersion()) {
         path = ConvertOlderProject(path);
         if (path.empty()) {
@@ -259,9 +262,6 @@ bool MainFrame::LoadProject(const wxString& requested)
     SetProjectPath(path);
     AddRecentProject(path);
     BindPanesToDocument();
-    // Earlier versions kept object fades of any length; the fade controls count in steps.
-    if (ProjectFormat::CurrentProjectVersion > document.GetFileVersion())
-        GetOverlayEditor().RescaleObjectAnchors();
     document.RestorePaneState();
     hold.reset();
     document.ClearHistory();

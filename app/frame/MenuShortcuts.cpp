@@ -26,6 +26,8 @@ const Shortcut kUsual[] = {
     {wxACCEL_CTRL, 'Y', MainFrame::CmdRedo},
     {wxACCEL_CTRL | wxACCEL_SHIFT, 'Z', MainFrame::CmdRedo},
     {wxACCEL_NORMAL, WXK_DELETE, EditCommand::DeleteCurrentItem},
+    {wxACCEL_CTRL, 'C', EditCommand::CopyObject},
+    {wxACCEL_CTRL, 'V', EditCommand::PasteObject},
 };
 
 wxAcceleratorEntry HotkeyAccelerator(const HotkeyRecord& record)

@@ -37,11 +37,13 @@ WindowPlacement WindowPlacement::Of(const wxTopLevelWindow& window, const wxRect
     return placement;
 }
 
-void WindowPlacement::ApplyTo(wxTopLevelWindow& window) const
+bool WindowPlacement::ApplyTo(wxTopLevelWindow& window) const
 {
     if (showState == Minimised)
         window.Iconize(false);
-    if (!normalRect.IsEmpty() && wxDisplay::GetFromPoint(normalRect.GetPosition() + normalRect.GetSize() / 2) != wxNOT_FOUND) {
+    const bool stored = !normalRect.IsEmpty() &&
+                        wxDisplay::GetFromPoint(normalRect.GetPosition() + normalRect.GetSize() / 2) != wxNOT_FOUND;
+    if (stored) {
         window.SetSize(normalRect);
     } else {
         // Nothing stored (or its monitor is gone): most of the screen, centred on it.
@@ -53,4 +55,5 @@ void WindowPlacement::ApplyTo(wxTopLevelWindow& window) const
     window.Show();
     if (showState == Maximised)
         window.Maximize();
+    return stored;
 }

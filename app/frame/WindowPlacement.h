@@ -25,6 +25,7 @@ struct WindowPlacement {
     // or minimised.
     static WindowPlacement Of(const wxTopLevelWindow& window, const wxRect& lastNormalRect);
     // Shows window with this placement; without a stored rectangle, or with one that
-    // would lie off every screen, the window takes most of its screen, centred.
-    void ApplyTo(wxTopLevelWindow& window) const;
+    // would lie off every screen, the window takes most of its screen, centred. True
+    // when the stored rectangle placed it.
+    bool ApplyTo(wxTopLevelWindow& window) const;
 };

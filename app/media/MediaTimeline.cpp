@@ -58,7 +58,9 @@ int64_t RecordingEndMark(int64_t lastMarkerMs, double frameRate, int64_t mediaDu
     return mark > 0 && mediaDuration > mark ? mark : -1;
 }
 
-bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelineContent* content)
+namespace {
+
+bool PlaceMedia(TimelineModel& model, const wxString& path, MediaTimelineContent* content)
 {
     bool sound = false;
     if (!IsRecording(path)) {
@@ -101,6 +103,18 @@ bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelin
     if (!recording.infoText.empty())
         content->mediaFiles.push_back(recording.infoText);
     return mainId != -1 || model.GetDuration() > 0;
+}
+
+} // namespace
+
+bool BuildMediaTimeline(TimelineModel& model, const wxString& path, MediaTimelineContent* content)
+{
+    if (!PlaceMedia(model, path, content))
+        return false;
+    // The timeline counts in frames of its first video, as a project does.
+    model.FollowFirstVideoRate();
+    model.ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    return true;
 }
 
 bool IsProjectFile(const wxString& path)

@@ -1,6 +1,7 @@
 #include "app/startup/ApplicationObject.h"
 
 #include <cstdio>
+#include <vector>
 
 #include <wx/image.h>
 
@@ -18,6 +19,7 @@
 #include "platform/profile/ProfileStore.h"
 #include "playback/renderer/TimelineRendererFactory.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/core/SplashCommandLine.h"
 #include "ui/toolkit/controls/HintWindow.h"
 #include "ui/toolkit/services/InactivityPoller.h"
 #include "ui/toolkit/drawing/UiFont.h"
@@ -30,6 +32,8 @@ constexpr int kStrNoDataFolder = 519;
 constexpr int kStrFolderNotWatched = 27049;
 constexpr int kSplashTimeoutMs = 30000;
 const wxString kSplashImage = "splash.png";
+// The switch that keeps the splash away (written -Q; letter case counts).
+const wxString kQuietSwitch = "Q";
 
 } // namespace
 
@@ -64,7 +68,7 @@ bool ApplicationObject::OnInit()
 
     const wxString& mode = m_commandLine.m_strMode;
     const bool unattended = StartupModes::IsUnattended(mode);
-    if (!unattended)
+    if (!unattended && WantsSplash())
         ShowSplash();
 
     m_frame = new MainFrame(*m_profile);
@@ -111,6 +115,15 @@ int ApplicationObject::FilterEvent(wxEvent& event)
     if (IsUserInputForInactivity(event))
         GetInactivityTimers().ResetAll();
     return Event_Skip;
+}
+
+bool ApplicationObject::WantsSplash() const
+{
+    SplashCommandLine splashLine;
+    const wxArrayString arguments = argv.GetArguments();
+    ParseCommandLine(std::vector<wxString>(arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()),
+                     splashLine);
+    return !splashLine.LookupMappedString(kQuietSwitch);
 }
 
 void ApplicationObject::ShowSplash()

@@ -26,6 +26,9 @@ public:
     int FilterEvent(wxEvent& event) override;
 
 private:
+    // Whether the command line leaves the splash to show: the quiet switch (-Q) keeps it
+    // away, as the unattended modes do.
+    bool WantsSplash() const;
     void ShowSplash();
     void HandleFirstFile();
 

@@ -61,4 +61,6 @@ void PrepareOutputFileSet(const wxString& path, const ProductionSettings* settin
         names.push_back(name);
     set->Init(name, folder, renderer ? renderer->GetMediaSource() : nullptr, settings, &names);
     set->SetSplitPerChapter(perChapter);
+    set->SetPlayerAnnotations(renderer && settings &&
+                              renderer->HasAnnotationsInRange(settings->general.rangeStart, settings->general.rangeEnd));
 }

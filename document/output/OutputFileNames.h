@@ -17,12 +17,20 @@ inline constexpr const char* kPageSuffixC = "_extra.html";
 inline constexpr const char* kSetSuffixA = "_set.asx";
 inline constexpr const char* kSetSuffixB = "_set.m3u";
 inline constexpr const char* kPlayerFileSuffix = "_embed.html";
+// The pictures and the closing page a player page shows, copied beside it: the video's
+// title, one of these and the chosen file's extension.
+inline constexpr const char* kBarPictureSuffix = "_bar";
+inline constexpr const char* kPagePictureSuffix = "_picture";
+inline constexpr const char* kStartPictureSuffix = "_start";
+inline constexpr const char* kStartBackgroundSuffix = "_start_background";
+inline constexpr const char* kClosingPageSuffix = "_closing";
 // The package page of a player output, beside it.
 inline constexpr const char* kPackagePageSuffix = "_description.html";
 
 // Extensions (without dot).
 inline constexpr const char* kPageExtension = "html";
-inline constexpr const char* kType6WorkExtension = "part";
+// The note written beside a screen-codec video, on how to play it.
+inline constexpr const char* kType6NoteExtension = "txt";
 
 // Support files that every production in one folder shares.
 inline constexpr std::array<const char*, 5> kSharedSupportNames = {

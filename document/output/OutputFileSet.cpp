@@ -23,6 +23,7 @@ void OutputFileSet::Init(const wxString& outputName, const wxString& folder, con
     m_existingFound = false;
     m_ignoreSharedFiles = false;
     m_splitPerChapter = false;
+    m_playerAnnotations = false;
     if (settings && PerItemNamesOn(*settings) && itemNames && itemNames != &m_itemNames)
         m_itemNames = *itemNames;
 }

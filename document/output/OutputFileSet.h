@@ -27,6 +27,8 @@ public:
     void SetIgnoreSharedFiles(bool ignore) { m_ignoreSharedFiles = ignore; }
     // The item names are the pieces of a production split per chapter (cleared by Init).
     void SetSplitPerChapter(bool split) { m_splitPerChapter = split; }
+    // A player page shows annotations, from a script beside it (cleared by Init).
+    void SetPlayerAnnotations(bool shown) { m_playerAnnotations = shown; }
 
     // 0 without settings; the item names in per-item mode; else 1.
     int GetCount() const;
@@ -64,7 +66,8 @@ private:
     void AddIndexFiles(const wxString& prefix);
     void AddTailFiles(const wxString& title);
     wxString SkinFileName(const wxString& title) const;
-    void Add(const wxString& name) { m_files.push_back(name); }
+    // Each file is listed once, where it comes first.
+    void Add(const wxString& name);
 
     void FindExistingFiles();
     void AppendFileLines(const char* linePrefix);
@@ -78,5 +81,6 @@ private:
     bool m_existingFound = false;
     bool m_ignoreSharedFiles = false;
     bool m_splitPerChapter = false;
+    bool m_playerAnnotations = false;
     const MediaItemSource* m_mediaSource = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "document/output/OutputNaming.h"
 #include "document/output/OutputType.h"
 #include "document/output/OutputTypeTable.h"
+#include "document/output/PlayerPageFiles.h"
 #include "document/output/ProductionEngine.h"
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
@@ -31,7 +32,7 @@ bool IsScreenCodecOrEncoder(uint32_t type)
     return type == OutputType::Encoder || type == OutputType::ScreenCodec;
 }
 
-// The player outputs that carry the player's skin picture beside them.
+// The player outputs that carry the player's skin picture beside them for an add-in.
 bool UsesPlayerSkin(const ProductionSettings& settings)
 {
     const uint32_t type = OutputTypeOf(settings);
@@ -54,6 +55,12 @@ std::vector<wxString> FilesIn(const wxString& folder, const wxString& pattern)
 }
 
 } // namespace
+
+void OutputFileSet::Add(const wxString& name)
+{
+    if (std::find(m_files.begin(), m_files.end(), name) == m_files.end())
+        m_files.push_back(name);
+}
 
 void OutputFileSet::ComputeFiles()
 {
@@ -114,12 +121,20 @@ void OutputFileSet::AddPlayerOutputs(const wxString& prefix)
 }
 
 // The pages are named by the rules the production writes them by, so that an older
-// page of the same name is asked about before it is replaced.
+// page of the same name is asked about before it is replaced; the player page comes
+// with the files it shows beside it.
 void OutputFileSet::AddPlayerPages(const wxString& firstVideo, const wxString& title)
 {
     const ProductionSettings& settings = *m_settings;
-    if (WritesPlayerPage(settings) && !firstVideo.empty())
+    if (WritesPlayerPage(settings) && !firstVideo.empty()) {
         Add(PlayerPagePath(firstVideo));
+        const wxString folder = GetFolderOfPath(firstVideo);
+        const wxString prefix = folder.empty() ? wxString() : WithTrailingSeparator(folder);
+        if (m_playerAnnotations)
+            Add(PlayerAnnotationsPath(firstVideo));
+        for (const PlayerPageFile& file : PlayerPageFiles(firstVideo, settings))
+            Add(prefix + file.name);
+    }
     if (WritesListingPage(m_settings, m_splitPerChapter))
         Add(ListingPageName(title));
 }
@@ -128,10 +143,9 @@ void OutputFileSet::AddScreenCodecOutputs(const wxString& prefix)
 {
     for (int item = 0; item < GetCount(); ++item) {
         const wxString itemName = GetOutputName(item);
-        Add(prefix + SetFileExtension(itemName, kType6WorkExtension));
+        // The re-compressed video and the note beside it.
         Add(prefix + SetFileExtension(itemName, OutputExtension(OutputType::ScreenCodec)));
-        if (ScreenCodecPassValue(*m_settings) != 4)
-            Add(prefix + SetFileExtension(itemName, OutputExtension(OutputType::Encoder)));
+        Add(prefix + SetFileExtension(itemName, kType6NoteExtension));
         AddExtras(item, itemName, prefix);
     }
     AddExtraFile(prefix);
@@ -175,7 +189,10 @@ void OutputFileSet::AddPageFiles(const wxString& title, const wxString& prefix)
 {
     const ProductionSettings& settings = *m_settings;
     const uint32_t type = OutputTypeOf(settings);
-    const bool player = IsPlayerOutputType(type);
+    // A player's page is the one beside its video, listed with it and the files it
+    // shows: it needs no support files of the listing's.
+    if (IsPlayerOutputType(type))
+        return;
     const bool singlePage = SinglePageOn(settings);
     const int mode = ListingMode(settings);
 
@@ -187,11 +204,7 @@ void OutputFileSet::AddPageFiles(const wxString& title, const wxString& prefix)
     }
 
     if (mode == 0) {
-        if (player) {
-            Add(prefix + kSharedSupportNames[0]);
-            if (!SecondListingOn(settings))
-                Add(prefix + kSharedSupportNames[3]);
-        } else if (singlePage) {
+        if (singlePage) {
             Add(prefix + (IsScreenCodecOrEncoder(type) ? wxString(kSharedSupportNames[4]) : Formatted(kDataFileFormat, title)));
         } else {
             for (int item = 0; item < GetCount(); ++item) {
@@ -203,15 +216,13 @@ void OutputFileSet::AddPageFiles(const wxString& title, const wxString& prefix)
         }
     } else if (mode == 2) {
         Add(prefix + Formatted(kMode2Format, title));
-        if (player)
-            Add(prefix + kSharedSupportNames[0]);
-        else if (IsScreenCodecOrEncoder(type) && singlePage)
+        if (IsScreenCodecOrEncoder(type) && singlePage)
             Add(prefix + kMode2SupportName);
         else
             Add(prefix + kSharedSupportNames[2]);
     }
 
-    if (SetModeOn(settings) && !player) {
+    if (SetModeOn(settings)) {
         if (type == OutputType::Render || type == OutputType::TimelineEncoder)
             Add(prefix + title + kSetSuffixA);
         else if (type == OutputType::Encoder || type == OutputType::ScreenCodec || type == OutputType::Movie ||
@@ -219,23 +230,12 @@ void OutputFileSet::AddPageFiles(const wxString& title, const wxString& prefix)
             Add(prefix + title + kSetSuffixB);
     }
 
-    const bool pagelessPlayer = (type == OutputType::Player || type == OutputType::PlayerMpeg4) && mode != 2 &&
-                                !SecondListingOn(settings) &&
-                                (PlayerPageOn(settings) || PageStyle(settings) == 0);
-    if (!pagelessPlayer)
-        Add(prefix + Formatted(kDataListFormat, title));
+    Add(prefix + Formatted(kDataListFormat, title));
 
-    if (mode == 0 && singlePage && !player)
+    if (mode == 0 && singlePage)
         Add(prefix + kSetSupportName);
 
     AddTemplateFiles(prefix);
-
-    if (player && !PlayerPageOn(settings))
-        Add(prefix + title + kPlayerFileSuffix);
-
-    const bool skinned = UsesPlayerSkin(settings);
-    if (skinned && PlayerPageOn(settings) && !PlayerSkinPath(settings).empty())
-        Add(SkinFileName(title));
 }
 
 void OutputFileSet::AddTemplateFiles(const wxString& prefix)

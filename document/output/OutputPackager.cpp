@@ -42,7 +42,8 @@ bool SameFile(const wxString& a, const wxString& b)
 
 } // namespace
 
-OutputPackager::OutputPackager(const wxString& outputPath, const ProductionSettings* settings)
+OutputPackager::OutputPackager(const wxString& outputPath, const ProductionSettings* settings,
+                               const wxString& filesFolder)
     : m_outputPath(outputPath), m_settings(settings)
 {
     SplitFolderAndName(outputPath, &m_outputFolder, nullptr);
@@ -50,8 +51,9 @@ OutputPackager::OutputPackager(const wxString& outputPath, const ProductionSetti
     if (settings) {
         // Without a working folder the outputs were made in place: never a name
         // relative to wherever the program runs.
-        m_workingFolder = settings->general.workFolder.empty() ? m_outputFolder
-                                                               : WithTrailingSeparator(settings->general.workFolder);
+        m_workingFolder = !filesFolder.empty()                   ? WithTrailingSeparator(filesFolder)
+                          : settings->general.workFolder.empty() ? m_outputFolder
+                                                                 : WithTrailingSeparator(settings->general.workFolder);
         SplitOutputPath(outputPath, nullptr, &m_prefix, settings);
     }
 }
@@ -107,8 +109,10 @@ void OutputPackager::CollectOutputFiles(std::vector<wxString>* files) const
         files->push_back(record.mainFile);
         files->insert(files->end(), record.furtherFiles.begin(), record.furtherFiles.end());
     }
+    // The description and index files are written only for some outputs.
     for (const wxString& name : SupportNames())
-        files->push_back(name);
+        if (FileExists(WorkingPath(name)))
+            files->push_back(name);
 }
 
 bool OutputPackager::PackOutputFiles()
@@ -125,6 +129,18 @@ bool OutputPackager::PackOutputFiles()
 
     std::vector<wxString> files;
     CollectOutputFiles(&files);
+    // An output that is not there leaves nothing worth an archive: that is told, not an
+    // empty archive made.
+    wxString missing;
+    for (const OutputDescriptionRecord& record : outputs)
+        if (!FileExists(WorkingPath(record.mainFile)))
+            missing += (missing.empty() ? "" : ", ") + WorkingPath(record.mainFile);
+    if (outputs.empty() || !missing.empty()) {
+        GetUiDispatcher().Post([missing] {
+            AskUser(PromptOk | PromptIconWarning, kStrArchiveError, static_cast<int>(ArchiveSourceUnreadable), missing);
+        });
+        return false;
+    }
     wxString descriptionCopy;
     for (const wxString& name : files) {
         // Only names inside the working folder go into the archive.

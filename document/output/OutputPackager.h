@@ -18,14 +18,17 @@ class ProductionSettings;
 
 class OutputPackager {
 public:
-    // outputPath: the output folder followed by the output's file name.
-    OutputPackager(const wxString& outputPath, const ProductionSettings* settings);
+    // outputPath: the output folder followed by the output's file name. The outputs lie
+    // in filesFolder, or without one in the settings' working folder.
+    OutputPackager(const wxString& outputPath, const ProductionSettings* settings,
+                   const wxString& filesFolder = wxString());
 
     std::vector<OutputDescriptionRecord> outputs;
 
     // True when everything asked for succeeded, or nothing was asked for.
     bool Run();
-    // The names (relative to the working folder) that go into the archive.
+    // The names (relative to the working folder) that go into the archive: every
+    // output's files, and the description and index files that were written.
     void CollectOutputFiles(std::vector<wxString>* files) const;
     bool PackOutputFiles();
     bool MoveArchiveToOutput();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "document/settings/OutputFormatRecord.h"
 #include "document/output/ProductionEngine.h"
@@ -74,4 +75,27 @@ void ComputeOutputSize(const OutputFormatRecord& format, const ExportJob* job, i
     }
     *width = size.width;
     *height = size.height;
+}
+
+FrameSize FitToOutputBox(const OutputFormatRecord& format, FrameSize source)
+{
+    if (source.width <= 0 || source.height <= 0)
+        return source;
+    FrameSize box{0, 0};
+    switch (format.sizeMode) {
+    case 1: box = FirstSizeTableEntry(format.sizePresetIndex); break;
+    case 2: box = {format.customWidth, format.customHeight}; break;
+    case 3: box = SecondSizeTableEntry(format.sizeTemplateIndex); break;
+    default: return source;
+    }
+    if (box.width <= 0 || box.height <= 0)
+        return source;
+    box = ClampToLargestOutputSize(box);
+    if (!format.keepAspectRatio)
+        return box;
+    // The largest size of the picture's aspect inside the box.
+    const double scale =
+        std::min(static_cast<double>(box.width) / source.width, static_cast<double>(box.height) / source.height);
+    return {std::max(2, static_cast<int>(std::lround(source.width * scale))),
+            std::max(2, static_cast<int>(std::lround(source.height * scale)))};
 }

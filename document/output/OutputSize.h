@@ -10,6 +10,11 @@ class OutputFormatRecord;
 // job). A table index outside its table gives 0 x 0. Nothing happens when either
 // output is null; otherwise both are set to 0 first.
 void ComputeOutputSize(const OutputFormatRecord& format, const ExportJob* job, int* width, int* height);
+// The frame a production of source-sized pictures writes: the box the size mode names
+// (a table row or the custom size, brought within the largest output size), filled
+// whole or, keeping the aspect ratio, as far as the picture's aspect allows; mode 0
+// and a box without area keep the source's size.
+FrameSize FitToOutputBox(const OutputFormatRecord& format, FrameSize source);
 FrameSize FirstSizeTableEntry(int index);
 FrameSize SecondSizeTableEntry(int index);
 // The number of rows of each table.

@@ -73,17 +73,3 @@ void SetOutputExtension(wxString& path, uint32_t type, bool replace)
         path += dotted;
 }
 
-uint32_t RoundUpRateChoice(int rate)
-{
-    const uint32_t value = static_cast<uint32_t>(rate);
-    switch (value) {
-    case 0: case 1: case 2: case 4: case 5: case 8: case 10:
-        return value;
-    case 3:
-        return 4;
-    case 6: case 7:
-        return 8;
-    default:
-        return value <= 15 ? 10 : 20;
-    }
-}

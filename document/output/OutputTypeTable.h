@@ -14,6 +14,3 @@ wxString OutputDottedExtension(uint32_t type);
 // With replace, the extension of path becomes the type's; without it the dotted
 // extension is appended unless path already ends with it (letter case ignored).
 void SetOutputExtension(wxString& path, uint32_t type, bool replace);
-// A frame rate mapped to one of the allowed choices (0, 1, 2, 4, 5, 8, 10 and 20),
-// rounding up; negative values count as very large.
-uint32_t RoundUpRateChoice(int rate);

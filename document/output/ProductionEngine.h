@@ -32,6 +32,9 @@ public:
     virtual int64_t GetTotalDuration() const = 0;
     // The media items, or null.
     virtual const MediaItemSource* GetMediaSource() const = 0;
+    // Whether annotations fall inside the production range (an end of -1: unset), so
+    // that a player page shows them.
+    virtual bool HasAnnotationsInRange(int64_t /*rangeStart*/, int64_t /*rangeEnd*/) const { return false; }
 };
 
 // What the per-type appliers hand the export job before a production.

@@ -1,11 +1,11 @@
 #include "document/output/ProductionResult.h"
 
 #include "document/output/FileNameText.h"
-#include "document/output/OutputFileNames.h"
 #include "document/output/OutputNaming.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/output/ResultLauncher.h"
 #include "document/settings/SettingsRoles.h"
+#include "platform/base/FrameSize.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/AskUser.h"
 
@@ -19,6 +19,15 @@ enum : int {
 
 constexpr const char* kAddressPrefix = "file://";
 constexpr const char* kCompanionPageExtension = "html";
+
+// The player's whole size as the player page chose it, else its video's size.
+FrameSize PlayerSizeOf(const ProductionSettings& settings)
+{
+    const GeneralSettings& general = settings.general;
+    if (general.playerTotalWidth > 0 && general.playerTotalHeight > 0)
+        return {general.playerTotalWidth, general.playerTotalHeight};
+    return {settings.output.format.customWidth, settings.output.format.customHeight};
+}
 
 void TellFailure(uint32_t type, const wxString& path)
 {
@@ -57,11 +66,12 @@ void ShowProductionResult(const wxString& path, const ProductionSettings* settin
         if (PageStyle(*settings) == 0)
             return;
         if (PlayerPageOn(*settings)) {
-            wxString folder, title;
-            SplitFolderAndName(path, &folder, nullptr);
-            SplitOutputPath(path, &title, nullptr, settings);
-            const wxString content = type == 8 ? path : folder + title + OutputNames::kPageSuffixA;
-            launcher.ShowPopup(content, 0, 0, files);
+            // The popup shows the player page the production wrote beside the video, with
+            // the player at its own size.
+            const wxString page = PlayerPagePath(path);
+            const bool pageWritten = WritesPlayerPage(*settings) && FileExists(page);
+            const FrameSize player = PlayerSizeOf(*settings);
+            launcher.ShowPopup(pageWritten ? page : path, player.width, player.height, files);
             return;
         }
         opened = launcher.OpenFile(path);

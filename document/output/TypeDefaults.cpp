@@ -110,8 +110,9 @@ int Applier::ScreenCodec()
     m_format.includeAudio = singlePass ? 0 : 1;
     m_format.interleaveEnabled = 0;
     CodecSettings& screenRate = m_target.screenCodec.screenFrameRate;
+    // "As the project" is the project's own whole rate.
     if (screenRate.rate == 0)
-        screenRate.Assign(RoundUpRateChoice(static_cast<int>(JobRate(m_session))));
+        screenRate.Assign(RoundRate(JobRate(m_session)));
     m_format.videoFrameRate = screenRate;
     m_format.audioFormatName = kAudioFormatName;
     m_target.output.pcmFormat = AsPlainPcm(m_target.output.pcmFormat);

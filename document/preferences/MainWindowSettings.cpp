@@ -9,6 +9,7 @@ const wxString kSecondVideoChoice = "SecondVideoChoice";
 const wxString kSecondVideoRemembered = "SecondVideoRemembered";
 const wxString kAskAboutCaptions = "AskAboutCaptions";
 const wxString kCaptionAnswer = "CaptionAnswer";
+const wxString kCaptionPreview = "CaptionPreview";
 
 // A stored choice of two, or fallback when the profile holds anything else.
 int ReadChoice(const ProfileStore& profile, const wxString& section, const wxString& entry, int fallback)
@@ -50,6 +51,7 @@ void MainWindowSettings::Load(const ProfileStore& profile, const wxString& secti
     const CaptionQuestion captionDefaults;
     captions.ask = ReadChoice(profile, section, kAskAboutCaptions, captionDefaults.ask) != 0;
     captions.rememberedAnswer = ReadChoice(profile, section, kCaptionAnswer, captionDefaults.rememberedAnswer);
+    captionPreview = ReadChoice(profile, section, kCaptionPreview, 1) != 0;
 }
 
 void MainWindowSettings::Save(ProfileStore& profile, const wxString& section) const
@@ -58,4 +60,5 @@ void MainWindowSettings::Save(ProfileStore& profile, const wxString& section) co
     profile.WriteInt(section, kSecondVideoRemembered, secondVideo.remembered);
     profile.WriteInt(section, kAskAboutCaptions, captions.ask);
     profile.WriteInt(section, kCaptionAnswer, captions.rememberedAnswer);
+    profile.WriteInt(section, kCaptionPreview, captionPreview);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The main window's settings as the timeline and its docked pane read them. The
 // option-flag word, the hint option and the five snapping switches live in the general
-// settings and are reached through them; the second-video choice and the captions
-// question are kept here, in the main window's profile section, each entry by name so
-// that a profile without them reads the defaults. The docked height of the timeline
-// bar is the bar layout's; the main window keeps it in step.
+// settings and are reached through them; the second-video choice, the captions
+// question and the caption preview switch are kept here, in the main window's profile
+// section, each entry by name so that a profile without them reads the defaults. The
+// docked height of the timeline bar is the bar layout's; the main window keeps it in
+// step.
 #include <array>
 #include <cstdint>
 
@@ -56,6 +57,8 @@ public:
 
     SecondVideoLayout secondVideo;
     CaptionQuestion captions;
+    // Whether the preview draws the project's captions while it is edited.
+    bool captionPreview = true;
     // The timeline bar's height while docked at the top or bottom; -1 when unset.
     int dockedTimelineHeight = -1;
 

@@ -30,6 +30,7 @@ void ProjectDocument::StartNew()
         m_storedWorkingCopyPath.clear();
         m_previewOption = 1;
         m_previewOptionPresent = false;
+        m_secondVideoChoice.reset();
         m_fileVersion = ProjectFormat::CurrentProjectVersion;
         m_savedVersion = ProjectFormat::CurrentProjectVersion;
         m_modified = false;

@@ -53,6 +53,11 @@ public:
     }
     bool IsSingleMedia() const { return m_singleMedia; }
     const wxString& GetSingleMediaPath() const { return m_singleMediaPath; }
+    // How the project's second video is combined with the main one (0: inside the
+    // main picture, 1: apart) once the user answered; kept with the project, so that
+    // the question comes once per project.
+    std::optional<int> GetSecondVideoChoice() const { return m_secondVideoChoice; }
+    void SetSecondVideoChoice(int choice) { m_secondVideoChoice = choice; }
     // Set by the main frame right after construction; either may be null.
     void SetOwnerListener(ProjectDocumentListener* listener) { m_ownerListener = listener; }
     void SetSettingsHost(ProjectSettingsHost* host) { m_settingsHost = host; }
@@ -142,6 +147,7 @@ private:
     std::optional<MarkupDocument> m_paneLayout;
     int m_previewOption = 1;
     bool m_previewOptionPresent = false;
+    std::optional<int> m_secondVideoChoice;
     wxString m_storedWorkingCopyPath;
     float m_fileVersion = 0.0f;
     bool m_singleMedia = false;

@@ -48,6 +48,7 @@ struct ProjectDocument::LoadedProject {
     bool previewOptionPresent = false;
     int rendererMark = 1;
     int rendererOption = 0;
+    std::optional<int> secondVideoChoice;
     MediaSearchLists lists;
     std::vector<PropertyValue> properties;
     bool propertiesRead = false;
@@ -148,6 +149,8 @@ bool ProjectDocument::WriteTree(MarkupDocument* out, const ProjectWriteOptions& 
     WriteInt(tree, RendererMarkValue, renderer ? renderer->secondVideoMark : 0);
     if (renderer)
         WriteInt(tree, RendererOptionValue, static_cast<int>(renderer->secondSavedValue));
+    if (m_secondVideoChoice)
+        WriteInt(tree, SecondVideoChoiceValue, *m_secondVideoChoice);
     if (options.writeMediaList) {
         MarkupDocument list;
         WriteMediaList(list, options.fullPaths, options.nameMap, options.writeAllMedia);
@@ -299,6 +302,9 @@ HResult ProjectDocument::ReadTree(const MarkupDocument& tree, ProductionSettings
     tree.ReadTypedInt(RendererMarkValue, loaded.rendererMark, at, MarkupValueType::Int32);
     at = 0;
     tree.ReadTypedInt(RendererOptionValue, loaded.rendererOption, at, MarkupValueType::Int32);
+    at = 0;
+    if (int choice = 0; tree.ReadTypedInt(SecondVideoChoiceValue, choice, at, MarkupValueType::Int32))
+        loaded.secondVideoChoice = choice == 0 ? 0 : 1;
 
     cursor = 0;
     if (fullLoad && !tree.FindChild(MediaListElement, mediaList, cursor))
@@ -476,6 +482,8 @@ HResult ProjectDocument::LoadWith(MarkupDocument tree, ProductionSettings* setti
         if (loaded.chaptersRead)
             m_chapters = std::move(loaded.chapters);
         if (options.fullLoad) {
+            // An undo step keeps the answer the project has now.
+            m_secondVideoChoice = loaded.secondVideoChoice;
             m_notes = std::move(loaded.notes);
             m_paneLayout = std::move(loaded.paneLayout);
         }
@@ -492,6 +500,8 @@ HResult ProjectDocument::LoadWith(MarkupDocument tree, ProductionSettings* setti
         RefreshChangedMedia(version, options.queueReflow, loaded.changedMediaFound ? &loaded.changedMedia : nullptr);
     if (version < CurrentProjectVersion)
         NotifySegmentType4(m_model.get());
+    // The opened project counts in frames of its own first video.
+    m_model->FollowFirstVideoRate();
     // The swapped-in model brings the editing timeline up to date like every edit does.
     m_model->UpdateDuration();
     m_model->ReflowTimeline({.queueUpdate = options.queueReflow, .refreshFormat = true});

@@ -9,6 +9,8 @@ namespace ProjectFormat {
 // Format versions. Files below ItemListFormatVersion keep their edits and objects in
 // the legacy sections; files below TimeTextVersion store edit times in milliseconds.
 inline constexpr float CurrentProjectVersion = 3.0f;
+// Files below this may hold object fades that are not whole steps of the fade controls.
+inline constexpr float FadeStepVersion = 3.0f;
 inline constexpr float ObjectItemVersion = 2.5f;
 inline constexpr float ModelElementVersion = 2.2f;
 inline constexpr float ItemListFormatVersion = 2.0f;
@@ -31,6 +33,7 @@ inline const wxString SingleMediaPathValue = wxT("singleMediaPath");
 inline const wxString PreviewOptionValue = wxT("previewOption");
 inline const wxString RendererMarkValue = wxT("rendererMark");
 inline const wxString RendererOptionValue = wxT("rendererOption");
+inline const wxString SecondVideoChoiceValue = wxT("secondVideoChoice");
 inline const wxString MediaListElement = wxT("mediaList");
 inline const wxString MediaEntryElement = wxT("media");
 inline const wxString MediaPathValue = wxT("path");

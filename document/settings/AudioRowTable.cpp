@@ -4,6 +4,7 @@
 #include <array>
 
 #include "document/settings/PlayerAudioFormats.h"
+#include "document/settings/WaveFormatBlocks.h"
 
 namespace {
 
@@ -22,9 +23,28 @@ AudioRow GetAudioRow(int index)
 
 wxString AudioRowName(int index)
 {
-    const AudioRow row = GetAudioRow(index);
+    return AudioRowText(GetAudioRow(index));
+}
+
+wxString AudioRowText(const AudioRow& row)
+{
     return wxString::Format("%g kHz %s, %d kbit/s", row.sampleRate / 1000.0, row.channels == 2 ? "stereo" : "mono",
                             row.kilobitsPerSecond);
+}
+
+AudioRow SoundOnlyFormatOf(const std::vector<uint8_t>& compressedFormat, int row)
+{
+    constexpr uint16_t kCompressedTag = 0x0700;
+    if (IsCompleteWaveFormat(compressedFormat) && (compressedFormat[0] | compressedFormat[1] << 8) == kCompressedTag) {
+        const int channels = WaveChannels(compressedFormat);
+        const int rate = static_cast<int>(WaveSampleRate(compressedFormat));
+        const int64_t bytesPerSecond = static_cast<int64_t>(compressedFormat[8]) | compressedFormat[9] << 8 |
+                                       compressedFormat[10] << 16 | static_cast<int64_t>(compressedFormat[11]) << 24;
+        const int kilobits = static_cast<int>(bytesPerSecond * 8 / 1000);
+        if (channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 48000 && kilobits >= 8 && kilobits <= 320)
+            return {channels, rate, kilobits};
+    }
+    return GetAudioRow(row);
 }
 
 int ChooseAudioRow(const std::vector<uint8_t>& format)

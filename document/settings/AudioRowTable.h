@@ -21,6 +21,10 @@ inline constexpr int kDefaultAudioRow = 5;
 AudioRow GetAudioRow(int index);
 // "44.1 kHz stereo, 96 kbit/s".
 wxString AudioRowName(int index);
+wxString AudioRowText(const AudioRow& row);
+// The sound a sound-only output is made with: its compressed format when that is a
+// whole one of the rows' kind (tag 0x0700), else the row its record names.
+AudioRow SoundOnlyFormatOf(const std::vector<uint8_t>& compressedFormat, int row);
 // The best row a source of format's channels and sample rate fills: walking the rows
 // in order, a row is taken when the format has at least its channels and sample rate
 // and it has more channels or a higher rate than the row taken before; 17 when none is.

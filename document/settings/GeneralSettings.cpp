@@ -152,6 +152,10 @@ void GeneralSettings::Visit(SettingsArchive& archive, const GeneralSettings* sou
     fields.Int("LongCaptionHintCount", &GeneralSettings::longCaptionHintCount, 0);
     fields.Int("PasteHintCount", &GeneralSettings::pasteHintCount, 0);
     fields.Int("RegionHintCount", &GeneralSettings::regionHintCount, 0);
+    fields.Int("LibraryHintCount", &GeneralSettings::libraryHintCount, 0);
+    fields.Int("FirstFileHintCount", &GeneralSettings::firstFileHintCount, 0);
+    fields.Int("TimelineHintCount", &GeneralSettings::timelineHintCount, 0);
+    fields.Int("PaneHintCount", &GeneralSettings::paneHintCount, 0);
     fields.Int("OverlaySectionA", &GeneralSettings::overlaySectionAOpen, 1);
     fields.Int("OverlaySectionB", &GeneralSettings::overlaySectionBOpen, 1);
     fields.Unsigned("OverlayListColumns", &GeneralSettings::overlayListColumns, 0x27);

@@ -172,6 +172,12 @@ public:
     int pasteHintCount = 0;
     // How often the region item pane's placing hint has been shown.
     int regionHintCount = 0;
+    // How often each of the main window's three idle hints has been shown, and how
+    // often the panes' idle hint has.
+    int libraryHintCount = 0;
+    int firstFileHintCount = 0;
+    int timelineHintCount = 0;
+    int paneHintCount = 0;
     // The overlay object editor's two sections (open or folded) and the columns its
     // object list shows (bit n: column n).
     int overlaySectionAOpen = 1;

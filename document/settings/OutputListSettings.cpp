@@ -41,8 +41,11 @@ void OutputListSettings::Visit(SettingsArchive& archive, const OutputListSetting
     fields.Int("DescriptionOption1463", &OutputListSettings::descriptionOption1463, 1);
     fields.Int("DescriptionOption1464", &OutputListSettings::descriptionOption1464, 1);
     fields.Int("SinglePage", &OutputListSettings::singlePage, 0);
-    fields.Int("CompanionRequested", &OutputListSettings::companionRequested, 0);
+    // Row 23, the per-item names switch, then row 24, the table of contents of the
+    // player's pages. Row 24 starts off: on, a player page of a record that never chose
+    // one would show a table of contents beside its video.
     fields.Int("CompanionConfirmed", &OutputListSettings::companionConfirmed, 0);
+    fields.Int("CompanionRequested", &OutputListSettings::companionRequested, 0);
     fields.Int("Option25", &OutputListSettings::option25, 17);
     fields.Int("ChapterOption1522", &OutputListSettings::chapterOption1522, 0);
     fields.Text("TemplateName", &OutputListSettings::templateName, kDefaultTemplateName);

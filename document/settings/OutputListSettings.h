@@ -50,8 +50,8 @@ public:
     int descriptionOption1463 = 0;
     int descriptionOption1464 = 0;
     int singlePage = 0;
-    int companionRequested = 0;
-    int companionConfirmed = 0;
+    int companionConfirmed = 0; // row 23: one output per timeline item (the per-item names switch)
+    int companionRequested = 0; // row 24: the player's table of contents
     int option25 = 0;
     int chapterOption1522 = 0;
     wxString templateName;

@@ -1,5 +1,7 @@
 #include "document/settings/PlayerPageSettings.h"
 
+#include <algorithm>
+
 #include "document/settings/SettingsFields.h"
 #include "document/DocumentIds.h"
 #include "resources/StringTable.h"
@@ -86,6 +88,7 @@ void PlayerPageSettings::Visit(SettingsArchive& archive, const PlayerPageSetting
     fields.Text("Text51", &PlayerPageSettings::text51, kDefaultText51);
     fields.Real("PlayerScale", &PlayerPageSettings::playerScale, 1.0f, 1000.0f);
     fields.Int("PlayerTemplateFlag", &PlayerPageSettings::playerTemplateFlag, 0);
+    fields.Milliseconds("Time2318", &PlayerPageSettings::time2318, 0);
     ApplyLimits();
 }
 
@@ -97,6 +100,7 @@ void PlayerPageSettings::ApplyLimits()
     Limit(type8AudioRow2, 15, 5);
     Limit(pageStyle, 3, 2);
     Limit(choice1876, 3, 0);
+    time2318 = std::max<int64_t>(time2318, 0);
     Limit(runChoice, 3, 0);
     // -20 to 45.
     if (static_cast<unsigned>(value31 + 20) > 65)

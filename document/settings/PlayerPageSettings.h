@@ -83,6 +83,8 @@ public:
     wxString text51;
     float playerScale = 0;
     int playerTemplateFlag = 0;
+    // Where a video that waits for a click starts playing, in 100 ns units.
+    int64_t time2318 = 0;
 
     // Run-time values: copied, reset on reads, never stored.
     int runValueA = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Binds a group's visitor to the archive: each call names a field by its value name,
 // its member and its default, and the binder finds the same member in the source.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,18 @@ public:
         const int source = m_source ? m_source->*field : 0;
         m_archive.VisitInt(name, value, byDefault, m_source ? &source : nullptr);
         m_group.*field = static_cast<Short>(value);
+    }
+    // A time (100 ns units) stored as whole milliseconds.
+    void Milliseconds(const char* name, int64_t Group::*field, int64_t byDefault)
+    {
+        constexpr int64_t unitsPerMillisecond = 10'000;
+        const auto milliseconds = [](int64_t time) {
+            return static_cast<int>(std::clamp<int64_t>(time / unitsPerMillisecond, INT32_MIN, INT32_MAX));
+        };
+        int value = milliseconds(m_group.*field);
+        const int source = m_source ? milliseconds(m_source->*field) : 0;
+        m_archive.VisitInt(name, value, milliseconds(byDefault), m_source ? &source : nullptr);
+        m_group.*field = int64_t{value} * unitsPerMillisecond;
     }
     void Text(const char* name, wxString Group::*field, const wxString& byDefault)
     {

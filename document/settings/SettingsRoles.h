@@ -9,14 +9,25 @@ inline uint32_t OutputTypeOf(const ProductionSettings& settings)
 {
     return settings.output.format.outputType;
 }
-inline uint32_t CompanionOutputTypeOf(const ProductionSettings& settings)
-{
-    return settings.companion.output.format.outputType;
-}
 // Types 8, 9 and 14: packaged player outputs with a companion video.
 inline bool IsPlayerOutputType(uint32_t type)
 {
     return type == OutputType::Player || type == OutputType::PlayerStream || type == OutputType::PlayerMpeg4;
+}
+// The type the companion video is made as. It plays in the same page as the main
+// video, so it is of the main video's kind: streamed beside a streamed player, MPEG-4
+// beside an MPEG-4 player; beside a movie player either, as chosen (MPEG-4 unless the
+// stored choice is one of the two). A stored type left from another output never
+// decides it.
+inline uint32_t CompanionOutputTypeOf(const ProductionSettings& settings)
+{
+    const uint32_t stored = settings.companion.output.format.outputType;
+    switch (OutputTypeOf(settings)) {
+    case OutputType::PlayerStream: return OutputType::PlayerStream;
+    case OutputType::Player:
+        return stored == OutputType::PlayerStream ? OutputType::PlayerStream : OutputType::PlayerMpeg4;
+    default: return OutputType::PlayerMpeg4;
+    }
 }
 
 // --- Output list group ---
@@ -56,6 +67,10 @@ inline const wxString& PlayerSkinPath(const ProductionSettings& s) { return s.pl
 // The player's control bar: 0 none, 1 simple, 2 full.
 inline int& PlayerControlsMode(PlayerPageSettings& p) { return p.pageStyle; }
 inline int PlayerControlsMode(const PlayerPageSettings& p) { return p.pageStyle; }
+// The player shows its own control bar (the viewer starts the video with it); a
+// layout without a control bar shows none.
+inline bool PlayerControlsShown(const PlayerPageSettings& p) { return p.option2388 == 1; }
+inline bool PlayerBarOn(const PlayerPageSettings& p) { return PlayerControlsShown(p) && p.playerTemplateFlag == 0; }
 // The player carries annotations (its own page of them).
 inline int& AnnotationsEnabled(PlayerPageSettings& p) { return p.playerPageSwitch; }
 inline int AnnotationsEnabled(const PlayerPageSettings& p) { return p.playerPageSwitch; }

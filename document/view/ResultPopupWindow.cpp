@@ -4,9 +4,16 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
+#if FW_HAVE_WEBVIEW
+#include <wx/webview.h>
+#endif
+
+#include "document/output/FileNameText.h"
+#include "document/output/OutputFileNames.h"
 #include "document/output/ResultLauncher.h"
 #include "platform/files/PathHelpers.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/controls/LocalPageView.h"
 
 namespace {
 
@@ -17,6 +24,10 @@ enum : int {
 
 constexpr int kDefaultWidth = 480;
 constexpr int kDefaultHeight = 320;
+// Around the player the page keeps its margins and a heading above it.
+constexpr int kPageMarginWidth = 40;
+constexpr int kPageMarginHeight = 80;
+constexpr int kListHeight = 96;
 
 ResultPopupWindow* g_resultPopup = nullptr;
 
@@ -36,6 +47,8 @@ bool ResultPopupWindow::Create(int width, int height, const wxString& content, c
     if (!wxFrame::Create(nullptr, wxID_ANY, LoadResourceString(kStrResultTitle), wxDefaultPosition, size,
                          wxDEFAULT_FRAME_STYLE | wxFRAME_TOOL_WINDOW))
         return false;
+    if (GetFileExtension(content).Lower() == OutputNames::kPageExtension)
+        m_pageView = CreateLocalPageView(this, [content] { return content; });
     wxString folder;
     SplitFolderAndName(content, &folder, nullptr);
     m_files.push_back(content);
@@ -52,9 +65,20 @@ bool ResultPopupWindow::Create(int width, int height, const wxString& content, c
     m_list->SetSelection(0);
     m_open = new wxButton(this, wxID_OPEN, LoadResourceString(kStrOpenButton));
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_list, 1, wxEXPAND | wxALL, 8);
+#if FW_HAVE_WEBVIEW
+    if (m_pageView) {
+        m_pageView->SetMinSize(FromDIP(wxSize(size.x + kPageMarginWidth, size.y + kPageMarginHeight)));
+        sizer->Add(m_pageView, 1, wxEXPAND);
+        m_list->SetMinSize(wxSize(-1, FromDIP(kListHeight)));
+    }
+#endif
+    sizer->Add(m_list, m_pageView ? 0 : 1, wxEXPAND | wxALL, 8);
     sizer->Add(m_open, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 8);
     SetSizer(sizer);
+    if (m_pageView) {
+        sizer->SetSizeHints(this);
+        LoadLocalPage(*m_pageView, content);
+    }
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OpenSelected(); });
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenSelected(); });
     Show();

@@ -199,6 +199,10 @@ public:
     // Rounds the pair to the video group's frames; false when there is no video group.
     virtual bool FixTimesToFrames(int64_t* from, int64_t* to) = 0;
     virtual void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) = 0;
+    // Whether the captions are drawn into the project's video, in productions and the
+    // preview alike; a renderer without caption settings has them off and keeps them so.
+    virtual bool IsCaptionDisplayOn() const { return false; }
+    virtual void SetCaptionDisplayOn(bool /*on*/) {}
     // The element under which a project file keeps an object of this kind (false when
     // the kind has no name of its own), and a new object of the kind stored under a
     // name (null for an unknown name). Only the renderer knows every kind's name.

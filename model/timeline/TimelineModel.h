@@ -152,6 +152,10 @@ public:
     HResult RefreshRendererSources();
     // The renderer's frame rate when it has one, else DefaultFrameRate.
     double GetFrameRateOrDefault() const;
+    // The project's frame rate follows its first video (the main video's earliest clip,
+    // or the second video's without one), as its size does; DefaultFrameRate without
+    // video. Sets it and returns it; the caller reflows.
+    double FollowFirstVideoRate();
     static constexpr double DefaultFrameRate = ::DefaultFrameRate;
     void SetPreviewNotifier(PreviewNotifier* notifier) { m_previewNotifier = notifier; }
     void SetSourceChangeListener(SourceChangeListener* listener) { m_sourceChangeListener = listener; }
@@ -215,6 +219,9 @@ public:
     void GetCaptionText(int index, wxString* text) const override;
     int ShiftCaptions(int64_t from, int64_t length);
     void SetCaptionLayoutWord(uint32_t word);
+    // Whether the captions are drawn into the video (false without a renderer).
+    bool IsCaptionDisplayOn() const;
+    void SetCaptionDisplayOn(bool on);
 
     ItemVisualProperties* FindMediaRecord(int itemId) const { return GetItemRecord(itemId); }
     std::shared_ptr<CompositorFilter> QueryRendererInterface() const;
@@ -339,6 +346,7 @@ public:
     // streams may be null (every following stream ripples).
     HResult DeleteItem(int ignored, int id, int remove, const std::vector<int>* streams, int ripple);
     HResult RemoveItemById(int id);
+    // Takes the item out of the map, with the placement records that belong to it.
     void RemoveItemRecord(int id);
     HResult SetItemLength(int id, int64_t length, const std::vector<int>* streams);
     // Gives a main-video clip a new speed and the length that plays the same media at
@@ -452,6 +460,8 @@ public:
     // video, stream 7 to the second) the clip's times and media range, so an edit that
     // moved or trimmed only the clips leaves no sound behind. True when a sound changed.
     bool SyncLinkedSound(int soundStream);
+    // The clip that item id's sound follows (see LinkedClip); -1 for any other item.
+    int LinkedClipOf(int id) const;
     // The first time from time on that no sound linked to a clip covers in soundStream:
     // where a sound of no clip goes in without pushing a clip's sound off its clip.
     int64_t EndOfLinkedSoundAt(int soundStream, int64_t time) const;
@@ -459,6 +469,8 @@ public:
     static constexpr double InsertRates[2] = {30.0, 15.0};
 
     // ----- Split and range edits -----
+    // Splits item id at time. A clip and its linked sound may be split in either order:
+    // each part of the sound stays linked to the part of the clip it plays under.
     int SplitItem(int* outId, int id, int64_t time);
     // S_OK when the transition was laid in; E_FAIL for an unknown item.
     HResult InsertTransitionAt(int* outId, int id, int type, int64_t length, const std::vector<int>* streams,
@@ -513,6 +525,9 @@ private:
     // Moves each linked sound item by the shift its clip got (clip id to shift), so a
     // clip and its sound keep starting together when room is made before them.
     void MoveLinkedSound(const std::unordered_map<int, int64_t>& clipShifts);
+    // After item firstId was split at time into itself and secondId: the sound from time
+    // on follows the clip's second part, or a sound's second part the clip under it.
+    void LinkSplitParts(int firstId, int secondId, int64_t time);
     // ShiftStream of the second video, with the linked sound of each clip it moved.
     void ShiftSecondVideoWithSound(int64_t position, int64_t length);
     // Starts an added item of stream at start from its probed media; false (nothing
@@ -590,6 +605,11 @@ private:
     void ShiftAttachmentsForCut(int itemId, const TimelineItem& item, int64_t segmentStart, int64_t segmentEnd,
                                 int64_t shift, bool endMoved);
     void ApplyStream6Cuts(TimelineItem& item, int64_t* offset);
+    // Gives the placement record of every second-video clip the clip's span and frame
+    // size, so the project holds the same records however it got to this state.
+    void SyncPlacementRecords();
+    // Takes a clip shorter than a frame out, with its linked sound.
+    void DropShortClip(int id);
     TransitionUpdateRecords BuildTransitionRecords(const StreamBucket& main, const StreamBucket& transitions);
     // Whether a renderer update must wait for the model's own thread to deliver it.
     bool UpdatesWaitForOwnerThread() const;

@@ -255,6 +255,12 @@ int TimelineModel::LinkedClip(const TimelineItem& item) const
     return clip && clip->stream == videoStream ? item.lane : -1;
 }
 
+int TimelineModel::LinkedClipOf(int id) const
+{
+    const TimelineItem* item = Find(id);
+    return item ? LinkedClip(*item) : -1;
+}
+
 void TimelineModel::MoveLinkedSound(const std::unordered_map<int, int64_t>& clipShifts)
 {
     if (clipShifts.empty())

@@ -257,6 +257,8 @@ void TimelineModel::RemoveItemRecord(int id)
     if (TimelineItem* item = Find(id))
         item->media.reset();
     m_items.Take(id);
+    if (RendererSurface* renderer = GetRenderer())
+        std::erase_if(renderer->mediaRecords, [id](const auto& record) { return record && record->itemId == id; });
     m_removingItem = false;
 }
 

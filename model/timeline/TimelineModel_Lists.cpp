@@ -332,6 +332,18 @@ void TimelineModel::SetCaptionLayoutWord(uint32_t word)
         compositor->SetCaptionWord(word);
 }
 
+bool TimelineModel::IsCaptionDisplayOn() const
+{
+    const RendererSurface* renderer = GetRenderer();
+    return renderer && renderer->IsCaptionDisplayOn();
+}
+
+void TimelineModel::SetCaptionDisplayOn(bool on)
+{
+    if (RendererSurface* renderer = GetRenderer())
+        renderer->SetCaptionDisplayOn(on);
+}
+
 // ----- Model-level services over the lists -----
 
 std::shared_ptr<CompositorFilter> TimelineModel::QueryRendererInterface() const

@@ -25,6 +25,23 @@ HResult TimelineModel::ApplyFrameRate(double /*unused*/)
     return Failed(video) ? video : S_OK;
 }
 
+double TimelineModel::FollowFirstVideoRate()
+{
+    double rate = 0.0;
+    for (const int stream : {StreamMainVideo, StreamSecondVideo}) {
+        const TimelineItem* first = nullptr;
+        for (const auto& [id, item] : GetItemMap())
+            if (item->stream == stream && item->frameRate > 0.0 && (!first || item->start < first->start))
+                first = item;
+        if (first) {
+            rate = first->frameRate;
+            break;
+        }
+    }
+    SetFrameRate(rate > 0.0 ? rate : DefaultFrameRate);
+    return GetFrameRate();
+}
+
 void TimelineModel::SnapRangeToFrames(const TimelineItem* item, int64_t* from, int64_t* to)
 {
     if (!item || !GetRenderer())

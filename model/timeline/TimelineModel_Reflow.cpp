@@ -115,7 +115,7 @@ int TimelineModel::CompactMainStream()
             if (entry.item->stream == StreamTransition)
                 RemoveItemById(entry.id);
             else
-                RemoveItemRecord(entry.id);
+                DropShortClip(entry.id);
             return true;
         });
     };
@@ -141,6 +141,35 @@ int TimelineModel::CompactMainStream()
     MoveLinkedSound(moved);
     m_reflowBuckets.Clear();
     return result;
+}
+
+void TimelineModel::DropShortClip(int id)
+{
+    std::vector<int> sounds;
+    for (const auto& [soundId, sound] : m_items)
+        if (LinkedClip(*sound) == id)
+            sounds.push_back(soundId);
+    for (const int sound : sounds)
+        RemoveItemRecord(sound);
+    RemoveItemRecord(id);
+}
+
+void TimelineModel::SyncPlacementRecords()
+{
+    RendererSurface* renderer = GetRenderer();
+    if (!renderer)
+        return;
+    for (const auto& record : renderer->mediaRecords) {
+        const TimelineItem* clip = record ? Find(record->itemId) : nullptr;
+        if (!clip || clip->stream != StreamSecondVideo)
+            continue;
+        int64_t start = clip->start, end = clip->end;
+        MapRange(&start, &end);
+        record->firstTime = start;
+        record->secondTime = end;
+        record->sourceWidth = clip->width;
+        record->sourceHeight = clip->height;
+    }
 }
 
 void TimelineModel::ShiftAttachmentsForCut(int itemId, const TimelineItem& item, int64_t segmentStart,
@@ -308,6 +337,7 @@ int TimelineModel::ReflowTimeline(const ReflowOptions& options)
         for (size_t index = 0; index < bucket->size(); ++index)
             (*bucket)[index].item->reference = static_cast<int>(index);
 
+    SyncPlacementRecords();
     RendererSurface* renderer = GetRenderer();
     if (renderer && !main.empty())
         renderer->Refresh();

@@ -269,15 +269,18 @@ bool TimelineModel::ProbeAndApplyChange(TimelineItem& item, int id, const wxStri
     if (RendererSurface* renderer = GetRenderer())
         if (facts.width > 0 && facts.height > 0)
             renderer->AdjustFrameSize(&facts.width, &facts.height);
-    const bool changed = facts.width != item.width || facts.height != item.height ||
-                         facts.duration != item.mediaDuration || (!facts.hasAudio && item.hasAudio == 1);
+    // A sound item of a video file has no frame size of its own to compare or take.
+    const bool showsPicture = !IsAudioStream(item.stream);
+    const bool sizeChanged = showsPicture && (facts.width != item.width || facts.height != item.height);
+    const bool changed =
+        sizeChanged || facts.duration != item.mediaDuration || (!facts.hasAudio && item.hasAudio == 1);
     if (!changed)
         return false;
     MediaChangeRecord record;
     record.stream = item.stream;
     record.itemId = id;
-    record.width = facts.width;
-    record.height = facts.height;
+    record.width = showsPicture ? facts.width : item.width;
+    record.height = showsPicture ? facts.height : item.height;
     record.hasAudio = facts.hasAudio ? 1 : 0;
     record.start = item.start;
     record.end = item.end;

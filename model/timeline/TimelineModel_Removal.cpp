@@ -113,16 +113,8 @@ int TimelineModel::RemoveItemWithTransitions(int id, int reflow, const std::vect
             --other->reference;
     }
 
-    if (stream == StreamSecondVideo) {
-        if (RendererSurface* renderer = GetRenderer()) {
-            auto& records = renderer->mediaRecords;
-            records.erase(std::remove_if(records.begin(), records.end(),
-                                         [id](const auto& record) { return record && record->itemId == id; }),
-                          records.end());
-        }
-    } else if (stream == StreamMainVideo) {
+    if (stream == StreamMainVideo)
         RemoveItemAttachments(id);
-    }
     // The item may have stood in the missing-media list.
     m_missingMediaItems.erase(std::remove(m_missingMediaItems.begin(), m_missingMediaItems.end(), id),
                               m_missingMediaItems.end());

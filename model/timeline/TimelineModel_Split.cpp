@@ -245,6 +245,7 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
     const int64_t oldStart = first->start, oldEnd = first->end;
     first->end = t;
     AddItemCopy(second);
+    LinkSplitParts(id, secondId, t);
     PlaceAtHeadOf(headObjects, secondId);
     if (renderer)
         SplitMediaRecord(*renderer, *first, id, secondId, oldStart, oldEnd, t);
@@ -258,6 +259,31 @@ int TimelineModel::SplitItem(int* outId, int id, int64_t time)
         }
     }
     return 1;
+}
+
+void TimelineModel::LinkSplitParts(int firstId, int secondId, int64_t time)
+{
+    TimelineItem* first = Find(firstId);
+    TimelineItem* second = Find(secondId);
+    if (first->stream == StreamMainVideo || first->stream == StreamSecondVideo) {
+        for (const auto& [id, sound] : m_items)
+            if (LinkedClip(*sound) == firstId && sound->start >= time)
+                sound->lane = secondId;
+        return;
+    }
+    const int clipId = LinkedClip(*first);
+    if (clipId < 0)
+        return;
+    // While the clip is not split yet its split moves this part on to its own second part;
+    // once it is, that part starts where this one does.
+    const TimelineItem* clip = Find(clipId);
+    if (clip->end > time) {
+        second->lane = clipId;
+        return;
+    }
+    const int under = FindItemAtTime(clip->stream, time);
+    const TimelineItem* part = Find(under);
+    second->lane = part && part->start == time ? under : -1;
 }
 
 HResult TimelineModel::InsertTransitionAt(int* outId, int id, int type, int64_t length,

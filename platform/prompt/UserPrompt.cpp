@@ -56,6 +56,14 @@ void SetUserPrompt(UserPrompt* prompt)
     g_installed.store(prompt, std::memory_order_release);
 }
 
+std::optional<TypedFile> UserPrompt::ChooseTypedFile(const FileChoice& choice)
+{
+    std::optional<wxString> chosen = ChooseFile(choice);
+    if (!chosen)
+        return std::nullopt;
+    return TypedFile{std::move(*chosen), choice.filterIndex};
+}
+
 std::vector<wxString> UserPrompt::ChooseFiles(const FileChoice& choice)
 {
     std::optional<wxString> chosen = ChooseFile(choice);

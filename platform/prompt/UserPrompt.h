@@ -44,6 +44,16 @@ struct FileChoice {
     wxString fileName;           // initial name
     wxString filter;             // "Projects (*.fwp)|*.fwp|All files (*)|*"
     bool confirmOverwrite = true;
+    // A save dialog of file types: the extension (without the dot) of each filter, by
+    // the filter's order, and the 1-based filter the dialog opens on.
+    std::vector<wxString> typeExtensions;
+    int filterIndex = 1;
+};
+
+// A file chosen in a dialog of file types, and the 1-based filter chosen with it.
+struct TypedFile {
+    wxString path;
+    int filterIndex = 1;
 };
 
 class UserPrompt {
@@ -66,6 +76,10 @@ public:
     // A folder chosen (choice's title and starting folder), or nothing when the user
     // cancelled. Without a dialog of its own, a prompt has nobody to ask.
     virtual std::optional<wxString> ChooseFolder(const FileChoice& choice);
+    // A save dialog whose name follows the type the user picks (choice.typeExtensions).
+    // Without a dialog of its own, a prompt answers ChooseFile's path with the type the
+    // dialog opened on.
+    virtual std::optional<TypedFile> ChooseTypedFile(const FileChoice& choice);
 };
 
 // The answer a question gets when nobody is asked: the one that changes nothing

@@ -36,9 +36,12 @@ std::shared_ptr<const ComposeLists> ComposeLists::CopyOf(RendererSurface& render
         copy->coreEnd = end;
         lists->objects.push_back(std::move(copy));
     }
-    if (const auto* base = dynamic_cast<const RendererBase*>(&renderer); base && base->Model()) {
-        for (const auto& [id, item] : base->Model()->GetRegionItems().Items())
-            lists->regionItems.push_back(*item);
+    if (const auto* base = dynamic_cast<const RendererBase*>(&renderer)) {
+        lists->captionsShown = base->DrawsCaptions();
+        if (base->Model()) {
+            for (const auto& [id, item] : base->Model()->GetRegionItems().Items())
+                lists->regionItems.push_back(*item);
+        }
     }
     return lists;
 }

@@ -27,6 +27,8 @@ struct ComposeLists {
     };
     std::vector<SecondVideoSpan> secondVideo;
     std::vector<CaptionRecord> captions;
+    // Whether the captions are drawn, as the renderer's settings stood at the copy.
+    bool captionsShown = false;
     // Detached from the model: each holds its timeline times, so drawing it reads no item.
     std::vector<std::unique_ptr<OverlayObject>> objects;
     // The model's region items, by ascending id.

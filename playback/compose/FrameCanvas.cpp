@@ -122,6 +122,21 @@ int FrameCanvas::MeasureText(const wxString& text, int width, const wxString& fo
     return textHeight;
 }
 
+std::vector<int> FrameCanvas::LineStarts(const wxString& text, int width, const wxString& fontFamily, int sizePixels)
+{
+    auto layout = MakeLayout(m_cairo, text, width, fontFamily, sizePixels);
+    // Pango counts bytes of the UTF-8 text it was given; a wxString counts characters.
+    const char* utf8 = pango_layout_get_text(layout.get());
+    std::vector<int> starts;
+    for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        const int byte = static_cast<const PangoLayoutLine*>(line->data)->start_index;
+        starts.push_back(static_cast<int>(g_utf8_pointer_to_offset(utf8, utf8 + byte)));
+    }
+    if (starts.empty())
+        starts.push_back(0);
+    return starts;
+}
+
 int FrameCanvas::DrawTextIn(const wxString& text, const RectF& area, const wxString& fontFamily, int sizePixels,
                             uint32_t argb, Align align)
 {

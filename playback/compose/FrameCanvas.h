@@ -3,6 +3,8 @@
 // in a box, and pictures. One canvas is made per frame on the thread that composes it
 // (the render thread), so nothing is shared with the UI. Overlay objects draw through
 // it as their ObjectCanvas.
+#include <vector>
+
 #include <cairo.h>
 
 #include "document/richtext/RichText.h"
@@ -34,6 +36,9 @@ public:
                    uint32_t argb, Align align);
     // The height text of the font takes when wrapped at width.
     int MeasureText(const wxString& text, int width, const wxString& fontFamily, int sizePixels);
+    // The character at which each line of the text starts when wrapped at width, as
+    // DrawTextIn and MeasureText lay it out; the first is 0.
+    std::vector<int> LineStarts(const wxString& text, int width, const wxString& fontFamily, int sizePixels);
 
     // Everything drawn afterwards stays inside rect.
     void ClipTo(const RectF& rect);

@@ -130,6 +130,21 @@ void OverlayCompositor::PlaceFramedSecond(const AVFrame& second, const ComposeLi
         out.Fill(edge, span.frameColour);
 }
 
+std::vector<int> OverlayCompositor::CaptionLineStarts(const wxString& text, int frameWidth, const wxString& fontName,
+                                                      int fontSize)
+{
+    if (frameWidth <= 2 * kCaptionPadding) {
+        std::vector<int> starts{0};
+        for (size_t i = 0; i < text.length(); ++i)
+            if (text[i] == '\n')
+                starts.push_back(static_cast<int>(i) + 1);
+        return starts;
+    }
+    // Laid out in the box DrawCaption draws the text in.
+    RgbFrame measuring(1, 1);
+    return FrameCanvas(measuring).LineStarts(text, frameWidth - 2 * kCaptionPadding, fontName, fontSize);
+}
+
 wxString OverlayCompositor::CaptionTextAt(const std::vector<CaptionRecord>& captions, int64_t time)
 {
     const CaptionRecord* shown = nullptr;

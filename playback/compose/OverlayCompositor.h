@@ -50,6 +50,10 @@ public:
     // Neither is owned; the captions are read under lock.
     void SetCaptions(const std::vector<CaptionRecord>* captions, std::mutex* lock);
     void SetCaptionFontName(const wxString& name) { m_captionFontName = name; }
+    // The character at which each line of a caption's text starts as the captions are
+    // drawn into frames frameWidth wide (0 or less: unknown, the text's own lines).
+    static std::vector<int> CaptionLineStarts(const wxString& text, int frameWidth, const wxString& fontName,
+                                              int fontSize);
 
     // The frame's size: the frame size set (else the main picture's), taller by the
     // caption band when captions are shown below the picture.

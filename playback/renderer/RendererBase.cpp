@@ -64,6 +64,10 @@ RendererBase::RendererBase(const RendererBase& source)
     audioGroup = source.audioGroup;
     productionMode = source.productionMode;
     outputSettings = source.outputSettings;
+    captionsInPreview = source.captionsInPreview;
+    // A copy may outlive its source: it takes settings of its own where the source had.
+    if (source.m_ownOutputSettings && source.outputSettings == source.m_ownOutputSettings.get())
+        KeepOwnOutputSettings(*source.m_ownOutputSettings);
     videoRect = source.videoRect;
     m_groupCounter = source.m_groupCounter;
     m_audioTrackCounter = source.m_audioTrackCounter;
@@ -71,6 +75,23 @@ RendererBase::RendererBase(const RendererBase& source)
 }
 
 RendererBase::~RendererBase() = default;
+
+void RendererBase::KeepOwnOutputSettings(const RendererOutputSettings& initial)
+{
+    m_ownOutputSettings = std::make_unique<RendererOutputSettings>(initial);
+    outputSettings = m_ownOutputSettings.get();
+}
+
+void RendererBase::SetCaptionDisplayOn(bool on)
+{
+    if (outputSettings)
+        outputSettings->captionsEnabled = on ? 1 : 0;
+}
+
+bool RendererBase::DrawsCaptions() const
+{
+    return outputSettings && outputSettings->captionsEnabled != 0 && (productionMode || captionsInPreview);
+}
 
 void RendererBase::MakeBaseGroups()
 {

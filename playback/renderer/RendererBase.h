@@ -113,6 +113,13 @@ public:
 
     // ----- Output settings -----
     void SetOutputType(RendererOutputSettings* settings) { outputSettings = settings; }
+    // Gives the renderer output settings of its own, as new settings have them: an
+    // editor's project renderer, whose caption settings belong to the project and are
+    // saved with it. Copies of the renderer own copies of them.
+    void KeepOwnOutputSettings(const RendererOutputSettings& initial = {});
+    // Whether composed frames draw the captions: the output settings have them on and,
+    // outside a production, captionsInPreview is set.
+    bool DrawsCaptions() const;
 
     // ----- Rendering -----
     // The picture of a video group at time, at the group's size.
@@ -161,6 +168,8 @@ public:
     HResult SetGroupOutputFrameRate(RendererGroup group, double rate) override;
     bool FixTimesToFrames(int64_t* from, int64_t* to) override;
     void LayOutCaptionText(wxString* text, uint32_t layoutWord, int lineCount) override;
+    bool IsCaptionDisplayOn() const override { return outputSettings && outputSettings->captionsEnabled != 0; }
+    void SetCaptionDisplayOn(bool on) override;
     // Takes [from, to) out of the main video or an audio stream; option1 closes the gap.
     HResult DeleteRange(int stream, int64_t from, int64_t to, int option1, int option2, int option3) override;
     HResult RemoveTrackSpan(RendererTrack& track, int64_t time, int64_t span) override;
@@ -178,7 +187,9 @@ public:
     int mainVideoGroup = -1;
     int audioGroup = -1;
     bool productionMode = false;
-    RendererOutputSettings* outputSettings = nullptr; // not owned
+    RendererOutputSettings* outputSettings = nullptr; // not owned, unless it is m_ownOutputSettings
+    // The editor's switch for captions in the preview; productions draw them regardless.
+    bool captionsInPreview = true;
     PixelRect videoRect;
 
 protected:
@@ -193,6 +204,7 @@ protected:
     virtual EditGroup* GroupFor(RendererGroup group) const;
 
     TimelineModel* m_model; // not owned; may be null
+    std::unique_ptr<RendererOutputSettings> m_ownOutputSettings;
 
     // The track that plays an item of the main video or an audio stream.
     virtual EditTrack* TrackOfItem(int itemId, const TimelineItem& item) const;

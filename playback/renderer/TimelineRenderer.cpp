@@ -42,7 +42,6 @@ TimelineRenderer::TimelineRenderer(const TimelineRenderer& source)
       fillerTrackIndex(source.fillerTrackIndex),
       secondVideoGroup(source.secondVideoGroup),
       videoRolesSwapped(source.videoRolesSwapped),
-      ownPreviewChain(source.ownPreviewChain),
       activeRenderer(source.activeRenderer),
       frameSize(source.frameSize),
       outputSize(source.outputSize),

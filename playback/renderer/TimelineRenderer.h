@@ -116,6 +116,9 @@ public:
     HResult PrepareOutput(int width, int height, double rate) override;
     int IsCaptionInsidePicture() const;
     void SetCaptionInsidePicture(int value);
+    // The character at which each line of a caption's text starts as it is drawn into
+    // the video: wrapped at the caption font and the video's width.
+    std::vector<int> CaptionLineStarts(const wxString& text) const;
 
     // ----- Second-video clips -----
     HResult AddSecondVideoSource(const wxString& path, int64_t timelineStart, int64_t timelineStop,
@@ -171,7 +174,6 @@ public:
     int fillerTrackIndex = 1;
     int secondVideoGroup = -1;
     bool videoRolesSwapped = false;
-    bool ownPreviewChain = false;
     int activeRenderer = 0;
     FrameSize frameSize;
     FrameSize outputSize;

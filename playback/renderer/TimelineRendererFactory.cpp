@@ -5,6 +5,10 @@
 void InstallTimelineRendererFactory()
 {
     SetRendererFactory([](TimelineModel& model) -> std::unique_ptr<RendererSurface> {
-        return std::make_unique<TimelineRenderer>(&model, true, true);
+        auto renderer = std::make_unique<TimelineRenderer>(&model, true, true);
+        // The project's caption settings: the preview and the productions read them,
+        // its file keeps them.
+        renderer->KeepOwnOutputSettings();
+        return renderer;
     });
 }

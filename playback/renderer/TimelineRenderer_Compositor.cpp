@@ -38,7 +38,7 @@ void TimelineRenderer::SetUpCompositor(OverlayCompositor& compositor, FrameSize 
     if (outputSettings) {
         const bool inside = productionMode && outputSettings->outputType == RendererOutputSettings::kCaptionsInsideOutputType;
         const bool any = reserveCaptionArea != 0 || !lists.captions.empty();
-        compositor.ShowCaptions(outputSettings->captionsEnabled != 0 && any);
+        compositor.ShowCaptions(lists.captionsShown && any);
         compositor.SetCaptionLayout(outputSettings->captionAreaHeight, outputSettings->captionLineCount,
                                     outputSettings->captionInsidePicture != 0 || inside);
         compositor.SetCaptionFontSize(captionFontSize);
@@ -72,6 +72,14 @@ void TimelineRenderer::SetUpOverlayRenderer(OverlayRenderer& overlays, FrameSize
     if (project.width > 0 && project.height > 0)
         overlays.SetTransform(MakeTransform(EdgeRect::OfSize(project.width, project.height),
                                             EdgeRect::OfSize(outputPictureSize.width, outputPictureSize.height)));
+}
+
+std::vector<int> TimelineRenderer::CaptionLineStarts(const wxString& text) const
+{
+    // Composed frames are as wide as the main video group's pictures.
+    const EditGroup* main = MainVideoGroup();
+    const wxString font = outputSettings ? outputSettings->captionFontName : RendererOutputSettings().captionFontName;
+    return OverlayCompositor::CaptionLineStarts(text, main ? main->Width() : 0, font, captionFontSize);
 }
 
 FrameSize TimelineRenderer::MeasureVideoSize()
@@ -150,7 +158,7 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
 
 bool TimelineRenderer::ComposesSecondVideo() const
 {
-    return secondVideoGroup >= 0 && HasSecondVideoClips() && !ownPreviewChain;
+    return secondVideoGroup >= 0 && HasSecondVideoClips();
 }
 
 HResult TimelineRenderer::ComposeFrame(const ComposeLists& lists, int64_t time, const RgbFrame& main, const RgbFrame* second,

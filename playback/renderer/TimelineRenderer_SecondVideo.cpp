@@ -150,7 +150,7 @@ HResult TimelineRenderer::UpdateSecondVideoFormat(bool force)
             return probed;
     }
     int width = cachedWidth, height = cachedHeight;
-    if (outputSettings && (ownPreviewChain || videoRolesSwapped))
+    if (outputSettings && videoRolesSwapped)
         WidenToExchangedClips(&width, &height);
     return SetSecondVideoFormat(width, height, cachedFrameRate);
 }

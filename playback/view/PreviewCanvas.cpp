@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 
 #include "model/media/RecordingNumber.h"
+#include "playback/view/PositionSliderBitmaps.h"
 #include "playback/view/TransportIcons.h"
 #include "resources/StringTable.h"
 
@@ -52,11 +53,10 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
       m_project(new ProjectPreviewWnd(this, clock)),
       m_player(new PreviewPlayerWnd(this, clock)),
       m_transition(new TransitionPreviewWnd(this, clock)),
-      m_empty(new wxWindow(this, wxID_ANY)),
+      m_empty(new PicturePreview(this, wxID_ANY)),
       m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_empty->SetBackgroundColour(*wxBLACK);
     m_transport = std::make_unique<PreviewCanvasTransport>(
         PreviewCanvasSources{&m_project->Source(), &m_player->Source(), &m_transition->Source(), &m_monitor->Source()},
         static_cast<PreviewMediaOpeners&>(*this), static_cast<PreviewCanvasView&>(*this));
@@ -92,7 +92,14 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     // Wide enough for the longest readout on one line.
     m_readoutWidth = m_readout->GetTextExtent(FormatResourceString(kStrReadout, "00:00:00.00", "00:00:00.00")).x +
                      2 * kReadoutGap;
-    m_slider = new wxSlider(this, kSlider, 0, 0, 1);
+    m_slider = new BitmapSlider(this, kSlider);
+    m_slider->SetKeyColour(kPositionSliderKey);
+    const PositionSliderBitmaps slider = DrawPositionSliderBitmaps(CanvasColour());
+    m_slider->SetTrackBitmap(slider.track);
+    m_slider->SetTrackDisabledBitmap(slider.trackDisabled);
+    m_slider->SetThumbBitmap(slider.thumb);
+    m_slider->SetThumbHoverBitmap(slider.thumbHover);
+    m_slider->SetThumbDisabledBitmap(slider.thumbDisabled);
 
     Bind(wxEVT_PAINT, &PreviewCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayOut(); });
@@ -101,8 +108,9 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
         m_transport->OnTimer();
         UpdateControls();
     });
-    m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent& event) {
-        m_transport->OnPositionSlider(event.GetInt());
+    m_slider->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& event) {
+        // The slider leaves its thumb to the canvas: the position moves it.
+        m_transport->OnPositionSlider(event.GetPosition());
         UpdateControls();
     });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { SetFitToWindow(true); }, kScaleToFit);
@@ -228,7 +236,8 @@ void PreviewCanvas::LayOut()
     FindWindow(kToggleDocking)->SetSize(cx - 2 * kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
     const wxRect video = VideoArea();
     for (wxWindow* window : {static_cast<wxWindow*>(m_monitor), static_cast<wxWindow*>(m_project),
-                             static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_transition), m_empty})
+                             static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_transition),
+                             static_cast<wxWindow*>(m_empty)})
         if (window->GetParent() == this) // not the one in full screen
             window->SetSize(video);
     Refresh();
@@ -246,11 +255,10 @@ void PreviewCanvas::ShowPreviewWindow(int mode)
 
 void PreviewCanvas::SetSlider(int64_t rangeMs, int64_t positionMs)
 {
-    // Leave the thumb alone while the user drags it.
-    if (m_slider->HasCapture())
-        return;
+    // While the user drags the thumb it stays under the pointer; the position is kept
+    // for when the drag ends.
     m_slider->SetRange(0, static_cast<int>(std::max<int64_t>(rangeMs, 1)));
-    m_slider->SetValue(static_cast<int>(positionMs));
+    m_slider->SetPos(static_cast<int>(positionMs));
 }
 
 void PreviewCanvas::SetReadout(const wxString& text)

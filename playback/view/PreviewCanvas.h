@@ -8,7 +8,6 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
-#include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
@@ -19,6 +18,8 @@
 #include "playback/view/PreviewPlayerWnd.h"
 #include "playback/view/ProjectPreviewWnd.h"
 #include "playback/view/TransitionPreviewWnd.h"
+#include "ui/toolkit/controls/BitmapSlider.h"
+#include "ui/toolkit/controls/PicturePreview.h"
 
 class FullScreenPopup;
 class wxAuiPaneInfo;
@@ -127,19 +128,18 @@ private:
     ProjectPreviewWnd* m_project;
     PreviewPlayerWnd* m_player;
     TransitionPreviewWnd* m_transition;
-    wxWindow* m_empty;
+    PicturePreview* m_empty;
     wxButton* m_play;
     wxButton* m_pause;
     wxButton* m_sizeLabel;
     wxStaticText* m_readout;
     int m_readoutWidth = 0;
-    wxSlider* m_slider;
+    BitmapSlider* m_slider;
     std::unique_ptr<PreviewCanvasTransport> m_transport;
     wxTimer m_timer;
     wxString m_caption;
     int m_projectWidth = 0, m_projectHeight = 0;
     int64_t m_selectionEnd = 0;
-    bool m_sliderDragging = false;
     FullScreenPopup* m_popup = nullptr; // not owned
     bool m_fullScreen = false;
 };

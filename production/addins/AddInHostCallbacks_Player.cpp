@@ -67,11 +67,13 @@ bool AddInHostCallbacks::CompanionFolderName(wxString* name) const
 
 bool AddInHostCallbacks::PlayerFileName(wxString* name) const
 {
-    // The page that embeds the player, when the production lists one.
-    if (m_session && m_outputFiles)
+    // The page that plays the player, when the production lists one.
+    if (m_session && m_outputFiles) {
+        const wxString page = GetFileNameOfPath(PlayerPagePath(m_session->outputFileName));
         for (const wxString& file : m_outputFiles->Files())
-            if (file.EndsWith(OutputNames::kPlayerFileSuffix))
-                return Named(name, true, GetFileNameOfPath(file));
+            if (GetFileNameOfPath(file) == page)
+                return Named(name, true, page);
+    }
     return Named(name, false, {});
 }
 

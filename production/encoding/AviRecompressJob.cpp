@@ -8,6 +8,7 @@
 #include "platform/avi/RiffFile.h"
 #include "production/encoding/AviReader.h"
 #include "production/encoding/EncoderChoice.h"
+#include "production/encoding/EncoderDllJob.h"
 #include "production/encoding/IntermediateReencoder.h"
 #include "production/session/ProductionFiles.h"
 #include "production/format/AviFileMark.h"
@@ -32,6 +33,8 @@ bool AviRecompressJob::SetFiles(const std::vector<wxString>& files, const Screen
     m_files = files;
     m_markValue = settings.screenBitRate;
     m_keyFrameSpacing = settings.screenOption355;
+    const uint32_t sound = settings.screenAudioChoice;
+    m_soundBitRate = sound < EncoderDllJob::kAudioProfiles.size() ? EncoderDllJob::kAudioProfiles[sound] : 0;
     return !m_files.empty();
 }
 
@@ -59,7 +62,9 @@ bool AviRecompressJob::RecompressFile(const wxString& file)
     settings.keyFrameInterval = KeyFrameEvery(m_keyFrameSpacing, static_cast<uint32_t>(rate.num),
                                               static_cast<uint32_t>(rate.den));
     settings.withAudio = true;
-    settings.audioCodec = "pcm_s16le";
+    // The sound at the chosen bit rate; without a choice it stays as rendered.
+    settings.audioCodec = m_soundBitRate > 0 ? "libmp3lame" : "pcm_s16le";
+    settings.audioBitRate = m_soundBitRate;
     // The copy carries the source's INFO list as it is, and nothing of the writer's own.
     settings.tags = InfoTagsOf(file);
     settings.onlyGivenTags = true;

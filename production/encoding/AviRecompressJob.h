@@ -1,9 +1,10 @@
 #pragma once
 // The screen-codec back end (output type 6): re-compresses each rendered AVI file with
-// our lossless screen codec ("rkvd", the ZMBV bitstream), keeps its sound as PCM,
-// writes the file mark into the main header, and puts the result in the source's
-// place with one rename (the source is never deleted first). Key frames come every
-// key-frame spacing seconds.
+// our lossless screen codec ("rkvd", the ZMBV bitstream), codes its sound as MP3 at
+// the bit rate chosen for it (PCM as rendered when none is), writes the file mark
+// into the main header, and puts the result in the source's place with one rename
+// (the source is never deleted first). Key frames come every key-frame spacing
+// seconds.
 //
 // Threads: set up on the session's thread, run on the batch thread.
 #include <functional>
@@ -33,6 +34,7 @@ private:
     std::vector<wxString> m_files;
     uint32_t m_markValue = 0;
     uint32_t m_keyFrameSpacing = 0;
+    int64_t m_soundBitRate = 0; // bits per second; 0 keeps the rendered PCM
     size_t m_fileIndex = 0;
     wxString m_failure;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document/output/OutputSize.h"
+#include "document/settings/AudioRowTable.h"
 #include "document/settings/PlayerAudioFormats.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
@@ -14,6 +15,7 @@
 #include "platform/movie/MovieSession.h"
 #include "platform/wm/EncoderProfileText.h"
 #include "production/encoding/GifFileOutput.h"
+#include "production/encoding/PlayerSound.h"
 #include "production/format/MovieExportSettingsAtoms.h"
 #include "production/session/ProductionIds.h"
 #include "resources/StringTable.h"
@@ -29,6 +31,7 @@ constexpr int64_t kLowestWmaBitRate = 24'000; // the sound encoder refuses less
 constexpr int64_t kWmvBitRate = 1'500'000;
 constexpr int64_t kFlashVideoBitRate = 800'000;
 constexpr int kFlashSampleRate = 44100; // the rates Flash containers take are 11025 × 2^n
+constexpr int kMpeg4SampleRate = 44100, kMpeg4Channels = 2;
 
 void UseMp3(EncoderSettings& settings, int sampleRate)
 {
@@ -138,21 +141,6 @@ bool UseEncoderProfile(const wxString& text, EncoderSettings& settings, wxString
     return true;
 }
 
-// The sound-only output's compressed format (made from an audio row): its channels,
-// sample rate and bit rate.
-void UseCompressedAudioFormat(const std::vector<uint8_t>& format, EncoderSettings& settings)
-{
-    if (!IsCompleteWaveFormat(format) || (format[0] | format[1] << 8) != 0x0700)
-        return;
-    const int channels = WaveChannels(format);
-    const int rate = static_cast<int>(WaveSampleRate(format));
-    const int64_t bits = static_cast<int64_t>(format[8] | format[9] << 8 | format[10] << 16 | format[11] << 24) * 8;
-    if (channels < 1 || channels > 2 || rate < 8000 || rate > 48000 || bits < 8000 || bits > 320'000)
-        return;
-    settings.outputChannels = channels;
-    settings.outputSampleRate = rate;
-    settings.audioBitRate = bits;
-}
 
 } // namespace
 
@@ -179,8 +167,13 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.container = "mp3";
         settings.videoCodec.clear();
         UseMp3(settings, 0);
-        if (productionSettings && outputType == 13)
-            UseCompressedAudioFormat(productionSettings->output.compressedFormat, settings);
+        if (productionSettings && outputType == 13) {
+            const AudioRow row = SoundOnlyFormatOf(productionSettings->output.compressedFormat,
+                                                   productionSettings->output.extraAudioRow);
+            settings.outputChannels = row.channels;
+            settings.outputSampleRate = row.sampleRate;
+            settings.audioBitRate = int64_t{row.kilobitsPerSecond} * 1000;
+        }
         return true;
     case 4: // the timeline encoder writes its file straight from the render
         settings.container = "asf";
@@ -196,6 +189,16 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.videoCodec = "flv";
         settings.videoBitRate = kFlashVideoBitRate;
         UseMp3(settings, kFlashSampleRate);
+        if (productionSettings) {
+            // The stream's picture at the bit rate its package record names.
+            if (outputType == 9 && productionSettings->package.bitRate > 0)
+                settings.videoBitRate = productionSettings->package.bitRate;
+            const PlayerSound sound = PlayerSoundOf(productionSettings->output, productionSettings->playerPage,
+                                                    productionSettings->package);
+            settings.outputSampleRate = sound.sampleRate;
+            settings.outputChannels = sound.channels;
+            settings.audioBitRate = int64_t{sound.kilobitsPerSecond} * 1000;
+        }
         return true;
     case 7:
     case 12:
@@ -210,6 +213,11 @@ bool ChooseEncoder(uint32_t outputType, const ProductionSettings* productionSett
         settings.audioCodec = "aac";
         settings.audioBitRate = kAacBitRate;
         UseStoredMovieOptions(productionSettings, settings);
+        if (outputType == 12) {
+            // The MPEG-4 output's sound is fixed, as its settings say.
+            settings.outputSampleRate = kMpeg4SampleRate;
+            settings.outputChannels = kMpeg4Channels;
+        }
         return true;
     case 0: {
         settings.container = "avi";
@@ -272,27 +280,9 @@ void ChooseFrameRate(const ProductionSettings* productionSettings, double rate, 
 
 void FitOutputSize(const ProductionSettings* productionSettings, int* width, int* height)
 {
-    if (!productionSettings || *width <= 0 || *height <= 0)
+    if (!productionSettings)
         return;
-    const OutputFormatRecord& format = productionSettings->output.format;
-    // The box the size mode names: a row of either size table, or the custom size.
-    FrameSize box{0, 0};
-    switch (format.sizeMode) {
-    case 1: box = FirstSizeTableEntry(format.sizePresetIndex); break;
-    case 2: box = {format.customWidth, format.customHeight}; break;
-    case 3: box = SecondSizeTableEntry(format.sizeTemplateIndex); break;
-    default: return;
-    }
-    if (box.width <= 0 || box.height <= 0)
-        return;
-    box = ClampToLargestOutputSize(box);
-    if (!format.keepAspectRatio) {
-        *width = box.width;
-        *height = box.height;
-        return;
-    }
-    // The largest size of the frame's aspect inside the box.
-    const double scale = std::min(static_cast<double>(box.width) / *width, static_cast<double>(box.height) / *height);
-    *width = std::max(2, static_cast<int>(std::lround(*width * scale)));
-    *height = std::max(2, static_cast<int>(std::lround(*height * scale)));
+    const FrameSize fitted = FitToOutputBox(productionSettings->output.format, {*width, *height});
+    *width = fitted.width;
+    *height = fitted.height;
 }

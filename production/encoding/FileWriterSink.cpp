@@ -85,6 +85,8 @@ bool FileWriterSink::TakesGroup(int groupIndex) const
 
 HResult FileWriterSink::Send(Piece&& piece)
 {
+    if (m_waitWhileHeld)
+        m_waitWhileHeld(); // the render waits here while the user is asked whether to stop
     if (m_toCompose.Push(std::move(piece)))
         return S_OK;
     return m_failed ? E_FAIL : E_ABORT;

@@ -10,6 +10,7 @@
 // Threads: Start and Finish on the job's thread; OnVideoPicture and OnAudioBuffer on
 // the render thread; the other two stages on their own threads.
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -37,6 +38,9 @@ public:
                    int64_t rangeStart, std::atomic<int64_t>& position);
     ~FileWriterSink() override;
 
+    // Called on the render thread before each piece is handed on: returns when the
+    // work may go on (a production held while the user is asked whether to stop it).
+    void SetWaitWhileHeld(std::function<void()> wait) { m_waitWhileHeld = std::move(wait); }
     // Opens the file and starts the compose and encode threads.
     HResult Start(const EncoderSettings& settings, wxString* error);
     // Waits for the queues to drain and finishes the file (cancelled: only stops).
@@ -81,6 +85,7 @@ private:
     mutable std::mutex m_errorLock;
     wxString m_error; // guarded by m_errorLock
     std::atomic<int64_t>& m_position;
+    std::function<void()> m_waitWhileHeld;
     std::thread m_composeThread, m_encodeThread;
     bool m_finished = false; // owner
 };

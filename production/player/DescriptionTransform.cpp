@@ -45,11 +45,11 @@ int32_t ReadInt(const MarkupDocument& root, const char* name)
 
 wxString ListItem(const wxString& name, const wxString& after = wxString())
 {
-    return "<li><a href=\"" + PageTemplate::EscapeAddress(name) + "\">" + PageTemplate::EscapeMarkup(name) + "</a>" +
+    return "<li><a href=\"" + PageTemplate::EscapeRelativeAddress(name) + "\">" + PageTemplate::EscapeMarkup(name) + "</a>" +
            (after.empty() ? wxString() : " " + PageTemplate::EscapeMarkup(after)) + "</li>\n";
 }
 
-Described Read(const MarkupDocument& description)
+Described Read(const MarkupDocument& description, const wxString& filesFolder = wxString())
 {
     Described described;
     MarkupDocument root;
@@ -70,8 +70,11 @@ Described Read(const MarkupDocument& description)
         file.ReadText("Path", path, read);
         read = 0;
         file.ReadText("Size", size, read);
-        // The page lies beside the files: it names them, never their folders.
-        described.files += ListItem(GetFileNameOfPath(path), size + " B");
+        // The page names only the files there are (the production's settings file is
+        // described but not written), by where they lie from it.
+        if (!FileExists(path))
+            continue;
+        described.files += ListItem(filesFolder + GetFileNameOfPath(path), size + " B");
     }
     return described;
 }
@@ -101,9 +104,10 @@ wxString ListedProductions(const wxString& listPath)
 } // namespace
 
 wxString DescriptionTransform::ListingPage(const MarkupDocument& description, const wxString& listPath,
-                                           const wxString& templatePath, const wxString& templateFolder)
+                                           const wxString& templatePath, const wxString& templateFolder,
+                                           const wxString& filesFolder)
 {
-    const Described described = Read(description);
+    const Described described = Read(description, filesFolder);
     const wxString page = PageTemplate::Load({templatePath, templateFolder}, kListingTemplate, BuiltInListingPage());
     return PageTemplate::Fill(page, Texts(described),
                               {{"files", described.files}, {"productions", ListedProductions(listPath)}},

@@ -17,9 +17,11 @@ public:
     // The listing page with the description's values filled in; the tags of the page
     // itself ({{target}}, {{prefix}}, {{player_page}}, {{config_page}}) stay for the
     // caller. listPath: the folder's output list (may be missing); templatePath: the
-    // template variant's folder, searched before templateFolder.
+    // template variant's folder, searched before templateFolder; filesFolder: the
+    // folder of the files from the page's (empty: beside it), ending in a separator.
     static wxString ListingPage(const MarkupDocument& description, const wxString& listPath,
-                                const wxString& templatePath, const wxString& templateFolder);
+                                const wxString& templatePath, const wxString& templateFolder,
+                                const wxString& filesFolder = wxString());
     // The package page, complete.
     static wxString PackagePage(const MarkupDocument& description, const wxString& templateFolder);
 };

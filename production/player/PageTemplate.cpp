@@ -1,5 +1,7 @@
 #include "production/player/PageTemplate.h"
 
+#include <wx/arrstr.h>
+
 #include <cctype>
 
 #include "document/markup/MarkupFiles.h"
@@ -47,6 +49,20 @@ wxString PageTemplate::EscapeAddress(const wxString& name)
             address += wxString::Format("%%%02X", c);
     }
     return address;
+}
+
+wxString PageTemplate::EscapeRelativeAddress(const wxString& path)
+{
+    const wxArrayString parts = wxSplit(path, '/', '\0');
+    wxString address;
+    for (size_t n = 0; n < parts.size(); ++n)
+        address += (n ? "/" : "") + EscapeAddress(parts[n]);
+    return address;
+}
+
+wxString PageTemplate::FileAddress(const wxString& path, bool full)
+{
+    return full ? "file://" + EscapeRelativeAddress(path) : EscapeAddress(GetFileNameOfPath(path));
 }
 
 wxString PageTemplate::Fill(const wxString& text, const Values& texts, const Values& markup, UnknownTags unknown)

@@ -21,6 +21,12 @@ public:
     // A file name as a relative address: everything but unreserved characters
     // percent-encoded (UTF-8).
     static wxString EscapeAddress(const wxString& name);
+    // A relative path of folders and a name ("a_files/a.mov") as an address: each part
+    // escaped, the separators kept.
+    static wxString EscapeRelativeAddress(const wxString& path);
+    // The address by which a page beside path names it: its file name, or with full
+    // set its whole path as a file address.
+    static wxString FileAddress(const wxString& path, bool full);
     // The UTF-8 template name of the first of folders that has one, else fallback.
     static wxString Load(const std::vector<wxString>& folders, const wxString& name, const wxString& fallback);
 };

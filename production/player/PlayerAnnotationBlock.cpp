@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "document/output/PlayerPageFiles.h"
 #include "document/output/FileNameText.h"
 #include "model/overlays/AnnotationElement.h"
 #include "model/overlays/AnnotationQueries.h"
@@ -220,7 +221,7 @@ wxString Script(const std::vector<PlayerAnnotation>& annotations, int width, int
 
 wxString ScriptPath(const wxString& videoPath)
 {
-    return SetFileExtension(videoPath, "annotations.js");
+    return PlayerAnnotationsPath(videoPath);
 }
 
 bool Write(const wxString& videoPath, const std::vector<PlayerAnnotation>& annotations, int width, int height,
@@ -240,11 +241,11 @@ bool Write(const wxString& videoPath, const std::vector<PlayerAnnotation>& annot
 
 } // namespace playerannotations
 
-wxString PlayerAnnotationBlock(const wxString& videoPath)
+wxString PlayerAnnotationBlock(const wxString& videoPath, bool fullAddress)
 {
     const wxString script = playerannotations::ScriptPath(videoPath);
     if (!FileExists(script))
         return wxString();
     return wxString::Format("<div class=\"annotation-layer\"></div>\n<script src=\"%s\"></script>\n",
-                            PageTemplate::EscapeAddress(GetFileNameOfPath(script)));
+                            PageTemplate::FileAddress(script, fullAddress));
 }

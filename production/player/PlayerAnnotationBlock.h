@@ -51,5 +51,6 @@ bool Write(const wxString& videoPath, const std::vector<PlayerAnnotation>& annot
 
 // The page's block for videoPath: the annotations' layer and the script that fills it,
 // placed beside the video inside the video's container; empty when the video has no
-// annotations script beside it.
-wxString PlayerAnnotationBlock(const wxString& videoPath);
+// annotations script beside it. The page names the script by its full path when
+// fullAddress is set.
+wxString PlayerAnnotationBlock(const wxString& videoPath, bool fullAddress = false);

@@ -6,16 +6,12 @@
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 
-namespace {
+int GetPlayerAreaHeight(const PlayerPageSettings& page)
+{
+    return PlayerControlsShown(page) ? kPlayerControlBarHeight : 0;
+}
 
-// The same switch the add-ins read as the player's controls.
-bool ControlsShown(const PlayerPageSettings& page) { return page.option2388 == 1; }
-
-} // namespace
-
-int GetPlayerAreaHeight(const PlayerPageSettings& page) { return ControlsShown(page) ? kPlayerControlBarHeight : 0; }
-
-int GetPlayerAreaExtra(const PlayerPageSettings& page) { return ControlsShown(page) ? kPlayerCompanionGap : 0; }
+int GetPlayerAreaExtra(const PlayerPageSettings& page) { return PlayerControlsShown(page) ? kPlayerCompanionGap : 0; }
 
 int PlayerBarHeight(const ProductionSettings* settings)
 {

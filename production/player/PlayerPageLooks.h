@@ -5,9 +5,35 @@
 // of such a player edits them.
 #include <wx/string.h>
 
+#include "document/output/PlayerPageFiles.h"
+
 class ProductionSettings;
 
 enum class PlayerButtonSize { Small, Standard, Large };
+// Where the start text stands: in the middle of the video, at its top or bottom, or
+// over the player's controls.
+enum class StartTextPlace { Centre, Top, Bottom, OverControls };
+
+// The box a player with annotations shows over its video while the video waits for the
+// viewer: a picture (a file of PlayerPageFiles) or a text, a caption, and the link
+// that starts the video, on a background picture, framed or not.
+struct PlayerStartBox {
+    bool shown = false;
+    wxString text;     // instead of the picture
+    wxString caption;
+    wxString linkText; // empty: the play button's text
+    int width = 0, height = 0;
+    bool framed = false;
+};
+
+// The page a player opens when its video ends, after a wait, in a window of that share
+// of the browser's window.
+struct PlayerClosingPage {
+    bool shown = false;
+    wxString webAddress; // an address on the web; empty: the page copied beside the player
+    int sizePercent = 0;
+    int delaySeconds = 0;
+};
 
 struct PlayerPageLooks {
     bool heading = true;   // the page shows a heading
@@ -18,6 +44,17 @@ struct PlayerPageLooks {
     bool position = true;  // the bar has a position slider
     wxString barText;      // a text at the bar's end; empty: none
     PlayerButtonSize buttons = PlayerButtonSize::Standard;
+
+    PlayerStart start = PlayerStart::AtOnce;
+    double startSeconds = 0.0; // where a video started by a click plays from
+    bool loop = false;         // a video started at once plays again from the start
+    wxString startText;        // shown over the video until a click (PlayerStart::WithText)
+    StartTextPlace startTextPlace = StartTextPlace::Centre;
+    bool preload = true; // the video loads with the page
+    PlayerStartBox startBox;
+    PlayerClosingPage closingPage;
+    bool fillWindow = false;    // the player fills the browser's window
+    bool fullAddresses = false; // the page names its files by their full paths
 };
 
 PlayerPageLooks PlayerPageLooksOf(const ProductionSettings& settings);

@@ -11,6 +11,7 @@
 #include "production/player/PlayerArea.h"
 #include "production/player/PlayerColourSchemes.h"
 #include "production/player/PlayerPageLooks.h"
+#include "production/player/PlayerPageParts.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr const char* kPlayerPage = R"PAGE(<!DOCTYPE html>
 <html>
 <head>
 <meta charset="utf-8">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; media-src 'self'; img-src 'self'; style-src 'self' 'unsafe-inline'; script-src 'self' 'unsafe-inline'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; media-src 'self'; img-src 'self'; style-src 'self' 'unsafe-inline'; script-src 'self' 'unsafe-inline'{{framePolicy}}">
 <title>{{title}}</title>
 <style>
 :root{--fw-background:#1e1e1e;--fw-text:#e8e8e8;--fw-accent:#7fb2e5;--fw-bar:#505050;--fw-page-text:#e8e8e8;--fw-link:#7fb2e5;--fw-bar-text:#e8e8e8}
@@ -58,27 +59,47 @@ h1{margin:0 0 10px;font-size:18px;font-weight:600}
 #contents button.current{color:var(--fw-page-text);font-weight:600;text-decoration:underline 3px var(--fw-accent)}
 a{color:var(--fw-link)}
 .note{max-width:40em}
+[hidden]{display:none!important}
+#page-picture{display:block;max-width:{{totalWidth}}px;margin:0 0 10px}
+#bar-picture{flex:none;height:calc(100% - 8px)}
+#start{display:flex;justify-content:center;align-items:center;z-index:2;cursor:pointer}
+#start.top{align-items:flex-start}
+#start.bottom,#start.controls{align-items:flex-end}
+#start .start-text{max-width:90%;margin:8px;padding:6px 12px;border:0;border-radius:4px;background:var(--fw-bar);color:var(--fw-bar-text);font:inherit;font-size:16px;white-space:pre-wrap;cursor:pointer}
+#start .start-play{width:64px;height:64px;border:0;border-radius:50%;background:var(--fw-bar);color:var(--fw-bar-text);font-size:28px;cursor:pointer}
+#start-box{box-sizing:border-box;max-width:100%;max-height:100%;display:flex;flex-direction:column;justify-content:center;align-items:center;gap:6px;padding:8px;overflow:hidden;background:var(--fw-background) center/cover no-repeat;color:var(--fw-page-text)}
+#start-box.framed{border:2px solid var(--fw-accent)}
+#start-box p{margin:0;text-align:center}
+#start-picture{max-width:100%;min-height:0;flex:1 1 auto;object-fit:contain}
+#start-link{flex:none;font:inherit;cursor:pointer}
+#closing{position:fixed;left:50%;top:50%;transform:translate(-50%,-50%);z-index:5;display:flex;flex-direction:column;box-sizing:border-box;padding:6px;background:var(--fw-background);border:1px solid var(--fw-accent)}
+#closing iframe{flex:1 1 auto;border:0;background:#fff}
+#closing p{margin:6px 0 0;display:flex;justify-content:space-between;align-items:center}
+body.fill{padding:0;overflow:hidden}
+body.fill #player{transform-origin:0 0}
+body.fill>h1,body.fill>#page-picture,body.fill>#contents{display:none}
 </style>
 {{schemeStyle}}</head>
-<body>
-{{heading}}{{player}}
+<body{{bodyClass}}>
+{{pagePicture}}{{heading}}{{player}}
 {{contents}}
+{{closing}}
 {{script}}
 </body>
 </html>
 )PAGE";
 
-constexpr const char* kPlayerFrame = R"PAGE(<div id="player">
+constexpr const char* kPlayerFrame = R"PAGE(<div id="player"{{startAttributes}}>
 <div id="video" class="area" style="{{videoPlace}}">
-<video id="main-video" src="{{video}}" preload="auto" playsinline{{nativeControls}}></video>
+<video id="main-video" src="{{video}}" preload="{{preload}}"{{poster}}{{loop}} playsinline{{nativeControls}}></video>
 {{overVideo}}</div>
 {{second}}
 {{bar}}
-</div>
+{{start}}</div>
 )PAGE";
 
 constexpr const char* kPlayerBar = R"PAGE(<div id="bar" class="area" style="{{barPlace}}">
-<button id="play" type="button"><span class="play">{{play}}</span><span class="pause">{{pause}}</span></button>
+{{barPicture}}<button id="play" type="button"><span class="play">{{play}}</span><span class="pause">{{pause}}</span></button>
 {{controls}}</div>
 )PAGE";
 
@@ -244,21 +265,15 @@ bool BrowsersPlay(const wxString& videoPath)
     return extension != "flv" && extension != "swf";
 }
 
-wxString FileAddress(const wxString& path)
-{
-    wxString name;
-    SplitFolderAndName(path, nullptr, &name);
-    return PageTemplate::EscapeAddress(name);
-}
-
-wxString ContentsMarkup(const std::vector<PlayerPageChapter>& chapters)
+wxString ContentsMarkup(const std::vector<PlayerPageChapter>& chapters, bool fullAddresses)
 {
     if (chapters.empty())
         return wxString();
     wxString entries;
     for (const PlayerPageChapter& chapter : chapters) {
-        const wxString file =
-            chapter.file.empty() ? wxString() : wxString::Format(" data-file=\"%s\"", FileAddress(chapter.file));
+        const wxString file = chapter.file.empty() ? wxString()
+                                                   : wxString::Format(" data-file=\"%s\"",
+                                                                      PageTemplate::FileAddress(chapter.file, fullAddresses));
         entries += wxString::Format("<li><button type=\"button\" data-start=\"%s\"%s>%s</button></li>\n",
                                     wxString::FromCDouble(chapter.seconds, 3), file,
                                     PageTemplate::EscapeMarkup(chapter.title));
@@ -268,13 +283,29 @@ wxString ContentsMarkup(const std::vector<PlayerPageChapter>& chapters)
 }
 
 // The note and a link to the file, for a video no current browser plays.
-wxString NoteMarkup(const wxString& videoPath)
+wxString NoteMarkup(const wxString& videoPath, bool fullAddresses)
 {
     wxString name;
     SplitFolderAndName(videoPath, nullptr, &name);
     return wxString::Format("<div id=\"note\" class=\"note\">\n<p>%s</p>\n<p><a href=\"%s\">%s</a></p>\n</div>\n",
                             PageTemplate::EscapeMarkup(LoadResourceString(IDS_PLAYER_NEEDS_PLUGIN)),
-                            FileAddress(videoPath), PageTemplate::EscapeMarkup(name));
+                            PageTemplate::FileAddress(videoPath, fullAddresses), PageTemplate::EscapeMarkup(name));
+}
+
+// A picture of the page, when its looks ask for it.
+wxString PictureMarkup(const char* id, const wxString& address)
+{
+    return address.empty() ? wxString() : wxString::Format("<img id=\"%s\" src=\"%s\" alt=\"\">\n", id, address);
+}
+
+// The content policy's frames: the closing page beside the player, or from its web
+// address.
+wxString FramePolicy(const PlayerPageLooks& looks, const wxString& closingMarkup)
+{
+    if (closingMarkup.empty())
+        return wxString();
+    const wxString origin = ClosingPageOrigin(looks);
+    return "; frame-src 'self'" + (origin.empty() ? wxString() : " " + origin);
 }
 
 } // namespace
@@ -289,11 +320,20 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
 {
     const PlayerPageLooks looks = PlayerPageLooksOf(settings);
     const wxString buttonFont = wxString::Format("%d", ButtonFontPixels(looks.buttons));
+    const bool full = looks.fullAddresses;
     if (!BrowsersPlay(content.videoPath))
         return PageTemplate::Fill(kPlayerPage, {{"title", content.title}, {"buttonFont", buttonFont}},
                                   {{"schemeStyle", PlayerSchemeStyle(settings)},
                                    {"heading", HeadingMarkup(looks, content.title)},
-                                   {"player", NoteMarkup(content.videoPath)}});
+                                   {"player", NoteMarkup(content.videoPath, full)}});
+
+    // The files the page shows beside the video, by their roles.
+    const std::vector<PlayerPageFile> files = PlayerPageFiles(content.videoPath, settings);
+    const wxString folder = WithTrailingSeparator(GetFolderOfPath(content.videoPath));
+    const PageAddress address = [&](PlayerPageFileRole role) {
+        const PlayerPageFile* file = FindPlayerPageFile(files, role);
+        return file ? PageTemplate::FileAddress(folder + file->name, full) : wxString();
+    };
 
     PlayerAreaShape shape;
     shape.video = content.video;
@@ -307,7 +347,7 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
 
     // The second area shows the companion video, or beside the video the table of
     // contents; inset, it would hide the video, so the table goes under the player.
-    const wxString contents = looks.contents ? ContentsMarkup(content.chapters) : wxString();
+    const wxString contents = looks.contents ? ContentsMarkup(content.chapters, full) : wxString();
     const bool contentsInSecond = shape.secondShown && areas.secondBeside && content.companionPath.empty();
     wxString second;
     if (shape.secondShown && (contentsInSecond || !content.companionPath.empty()))
@@ -316,33 +356,49 @@ wxString BuildPlayerPage(const PlayerPageContent& content, const ProductionSetti
                                       ? contents
                                       : wxString::Format("<video id=\"companion-video\" src=\"%s\" preload=\"auto\" "
                                                          "muted playsinline></video>\n",
-                                                         FileAddress(content.companionPath)));
+                                                         PageTemplate::FileAddress(content.companionPath, full)));
     const wxString bar =
         areas.bar.height > 0
             ? PageTemplate::Fill(kPlayerBar, {{"barPlace", PlayerAreaStyle(areas.bar)},
                                               {"play", LoadResourceString(IDS_PLAYER_PLAY)},
                                               {"pause", LoadResourceString(IDS_PLAYER_PAUSE)}},
-                                 {{"controls", BarControls(looks)}})
+                                 {{"controls", BarControls(looks)},
+                                  {"barPicture", PictureMarkup("bar-picture", address(PlayerPageFileRole::BarPicture))}})
             : wxString();
+    const wxString poster = address(PlayerPageFileRole::Poster);
     const wxString frame = PageTemplate::Fill(
-        kPlayerFrame, {{"videoPlace", PlayerAreaStyle(areas.video)}},
-        {{"video", FileAddress(content.videoPath)},
+        kPlayerFrame, {{"videoPlace", PlayerAreaStyle(areas.video)}, {"preload", looks.preload ? "auto" : "metadata"}},
+        {{"video", PageTemplate::FileAddress(content.videoPath, full)},
+         {"startAttributes", StartAttributes(looks)},
+         {"poster", poster.empty() ? wxString() : " poster=\"" + poster + "\""},
+         {"loop", looks.loop ? " loop" : ""},
          // Without a bar of its own the player keeps the browser's controls.
          {"nativeControls", areas.bar.height > 0 ? wxString() : wxString(" controls")},
-         {"overVideo", PlayerAnnotationBlock(content.videoPath)},
+         {"overVideo", PlayerAnnotationBlock(content.videoPath, full)},
          {"second", second},
-         {"bar", bar}});
+         {"bar", bar},
+         {"start", StartLayerMarkup(looks, areas, address)}});
+    const wxString closing = ClosingPageMarkup(looks, address);
+    wxString script = wxString(kPlayerScript) + (areas.bar.height > 0 && looks.volume ? kVolumeScript : "") +
+                      kPlayerStartScript;
+    if (!closing.empty())
+        script += kPlayerClosingScript;
+    if (looks.fillWindow)
+        script += kPlayerFillScript;
     return PageTemplate::Fill(kPlayerPage,
                               {{"title", content.title},
                                {"totalWidth", wxString::Format("%d", areas.total.width)},
                                {"totalHeight", wxString::Format("%d", areas.total.height)},
                                {"buttonFont", buttonFont}},
-                              {{"schemeStyle", PlayerSchemeStyle(settings)},
+                              {{"framePolicy", FramePolicy(looks, closing)},
+                               {"schemeStyle", PlayerSchemeStyle(settings)},
+                               {"bodyClass", looks.fillWindow ? " class=\"fill\"" : ""},
+                               {"pagePicture", PictureMarkup("page-picture", address(PlayerPageFileRole::PagePicture))},
                                {"heading", HeadingMarkup(looks, content.title)},
                                {"player", frame},
                                {"contents", contentsInSecond ? wxString() : contents},
-                               {"script", wxString(kPlayerScript) +
-                                              (areas.bar.height > 0 && looks.volume ? kVolumeScript : "")}});
+                               {"closing", closing},
+                               {"script", script}});
 }
 
 bool WritePlayerPage(const PlayerPageContent& content, const ProductionSettings& settings)

@@ -117,7 +117,7 @@ void ProductionDescription::WriteOptions(MarkupDocument& doc, const RendererOutp
                                       {"DescriptionOptionA", list.descriptionOption1463},
                                       {"DescriptionOptionB", list.descriptionOption1464},
                                       {"SegmentChapters", list.chapterOption1522},
-                                      {"CompanionConfirmed", list.companionConfirmed},
+                                      {"CompanionRequested", list.companionRequested},
                                       {"ListOption25", list.option25},
                                       {"OwnFolderOption6", list.ownFolderOption6},
                                       {"OwnFolderOption2", list.ownFolderOption2},

@@ -58,8 +58,10 @@ ModelProductionResult ProduceModelToFile(TimelineModel* model, ProductionSetting
         const std::shared_ptr<void> view = show(job, session);
         run = session.Run(false);
         result.files = session.outputFiles;
+        // Settings with a listing put the output into the listing's sub-folder.
+        result.outputPath = session.effectiveOutputPath.empty() ? outputPath : session.effectiveOutputPath;
     }
-    if (run == 1 && !job.failed && FileExists(outputPath)) {
+    if (run == 1 && !job.failed && FileExists(result.outputPath)) {
         result.outcome = ModelProductionResult::Outcome::Produced;
         return result;
     }

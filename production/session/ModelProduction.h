@@ -23,7 +23,9 @@ struct ModelProductionResult {
     enum class Outcome { Produced, EmptyTimeline, Failed };
     Outcome outcome = Outcome::Failed;
     wxString failureText;           // why it failed, when known
+    wxString finishingNote;         // what of the finishing work after it did not happen, and why
     std::vector<wxString> files;    // every file the run wrote
+    wxString outputPath;            // where the output went (its listing's sub-folder, when it has one)
     bool Produced() const { return outcome == Outcome::Produced; }
 };
 

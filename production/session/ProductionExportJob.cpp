@@ -6,6 +6,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/media/render/RenderEngine.h"
 #include "production/encoding/FileWriterSink.h"
+#include "production/player/PlayerAnnotationBlock.h"
 #include "production/session/ProductionFiles.h"
 #include "production/session/ProductionIds.h"
 #include "resources/StringTable.h"
@@ -19,6 +20,12 @@ public:
     const std::vector<ChapterEntry>& GetChapters() const override { return m_job.m_renderer->chapters; }
     int64_t GetTotalDuration() const override { return m_job.m_renderer->GetDuration(); }
     const MediaItemSource* GetMediaSource() const override { return nullptr; }
+    bool HasAnnotationsInRange(int64_t rangeStart, int64_t rangeEnd) const override
+    {
+        return !playerannotations::Collect(m_job.m_renderer->annotationElements,
+                                           ClippedSpan(0, GetTotalDuration(), rangeStart, rangeEnd))
+                    .empty();
+    }
 
 private:
     const ProductionExportJob& m_job;
@@ -353,6 +360,8 @@ HResult ProductionExportJob::RenderToFile(const wxString& path, int64_t start, i
     groups.second = withSecond ? renderer.secondVideoGroup : -1;
     groups.audio = encoder.withAudio ? renderer.audioGroup : -1;
     FileWriterSink sink(compositor, overlays, groups, start, m_position);
+    if (m_progress)
+        sink.SetWaitWhileHeld([list = m_progress] { list->WaitWhileHeld(); });
 
     RenderEngine engine(GetUiDispatcher());
     engine.SetExactColour(true);

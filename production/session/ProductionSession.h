@@ -130,6 +130,9 @@ public:
     std::vector<int64_t> outputSizes;
     std::vector<wxString> outputTitles;
     std::vector<wxString> outputFiles;
+    // Every file the recorded outputs wrote (all the pieces of an output split per
+    // chapter), in order.
+    std::vector<wxString> producedFiles;
 
     // ----- TypeDefaultsSession -----
     ProductionSettings& OwnSettings() override { return *settings; }
@@ -164,9 +167,17 @@ private:
     void AppendBackEnd(ProgressDialogEntry entry, BackEndKind kind, const BackEndFiles& files);
     ProgressDialogEntry AddInFinishingEntry(int stageCount);
     std::function<unsigned()> TaskRoutine(std::function<int()> body);
-    // The annotations script beside a player page (none without annotations), counted
-    // with the run's outputs; false when it cannot be written.
+    // The player page's steps (ProductionSession_PlayerPage.cpp). The page beside video
+    // with its annotations and the files it shows, all counted with the run's outputs;
+    // false when one cannot be written.
+    bool WritePlayerPageOf(const wxString& video, const wxString& companion);
+    // The annotations script beside a player page (none without annotations).
     bool WritePlayerAnnotations(const wxString& video, int width, int height);
+    // The pictures and the closing page the page shows, made beside it.
+    bool WritePlayerPageFiles(const wxString& video);
+    // A file this run writes: removed again when the run is discarded, unless it was
+    // there before.
+    void CountRunTarget(const wxString& path);
     // The batch routine's steps (ProductionSession_Batch.cpp).
     int StopBatch();
     int EndBatch(int result);
@@ -179,6 +190,10 @@ private:
     // The listing page of a player output whose pages the production writes, beside
     // its description (in the sub-folder).
     void WriteListingPage(const MarkupDocument& description, const wxString& path);
+    // The page, data and file list of an output that is not a player's but has a
+    // listing, where the file list names them.
+    void WriteListingFiles(const MarkupDocument& description);
+    wxString ListingPageOf(const MarkupDocument& description, const wxString& pagePath, const wxString& folder) const;
     // The description the packaged player's configuration carries, as text.
     std::string PlayerDescriptionText() const;
     // The package page of a production that has one among its outputs.

@@ -115,6 +115,9 @@ void ProductionSession::RecordOutput(int index)
         total += SizeOfFile(target);
     if (!targets.empty())
         outputFiles.push_back(targets.front());
+    for (const wxString& target : targets)
+        if (FileExists(target))
+            producedFiles.push_back(target);
     outputSizes.push_back(total);
 }
 

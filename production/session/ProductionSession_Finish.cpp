@@ -36,6 +36,8 @@ namespace {
 
 // The output list of a list-publishing folder, and the kind of its file entries.
 constexpr const char* kOutputListFileName = "outputs.xml";
+// The script of a listing's file list.
+constexpr const char* kListingListScript = "var outputs = [%s];\n";
 constexpr const char* kFileKind = "file";
 constexpr const char* kFolderKind = "folder";
 // Produced files whose script data carries rates in bits per second, stated in kilobits.
@@ -136,6 +138,52 @@ void ProductionSession::WriteDescriptions()
     description.Write(&document, request);
     if (WritesListingPage(settings, !segments.empty()))
         WriteListingPage(document, outputPath);
+    WriteListingFiles(document);
+}
+
+wxString ProductionSession::ListingPageOf(const MarkupDocument& description, const wxString& pagePath,
+                                         const wxString& folder) const
+{
+    // The page lies in the output folder, the files in the listing's sub-folder.
+    wxString pageFolder;
+    SplitFolderAndName(pagePath, &pageFolder, nullptr);
+    const wxString filesFolder = WithTrailingSeparator(subfolderName);
+    const wxString page = DescriptionTransform::ListingPage(description, folder + kOutputListFileName,
+                                                            GetPlayerTemplatePath(settings), GetPlayerTemplateFolder(),
+                                                            filesFolder);
+    wxString target;
+    DescribeOutputTarget(&target, nullptr, effectiveOutputPath, settings);
+    const wxString data = wxString::Format(OutputNames::kDataFileFormat, outputTitle);
+    return PageTemplate::Fill(page, {{"target", target}, {"prefix", filesFolder}},
+                              {{"player_page", PageTemplate::EscapeRelativeAddress(filesFolder + outputFileName)},
+                               {"config_page", PageTemplate::EscapeRelativeAddress(filesFolder + data)}});
+}
+
+void ProductionSession::WriteListingFiles(const MarkupDocument& description)
+{
+    // The listing of an output that is not a player's: the page that shows it, its data
+    // and the list of its files, each where the file list names it.
+    const uint32_t type = OutputTypeOf(*settings);
+    if (!ListingOn(*settings) || IsPlayerOutputType(type) || ListingMode(*settings) != 0)
+        return;
+    std::vector<wxString> names;
+    fileSet->GetOutputFiles(&names);
+    const wxString folder = NormalizePath(WithTrailingSeparator(OutputFolderOf(*settings)));
+    wxString outputs;
+    for (const wxString& name : producedFiles)
+        outputs += (outputs.empty() ? "" : ", ") + wxString("\"") + GetFileNameOfPath(name) + "\"";
+    // The names' endings, from their formats with an empty title.
+    const wxString dataEnding = wxString::Format(OutputNames::kDataFileFormat, wxString());
+    const wxString listEnding = wxString::Format(OutputNames::kDataListFormat, wxString());
+    for (const wxString& name : names) {
+        const wxString path = folder + name;
+        if (name.EndsWith(dataEnding))
+            WriteFileText(path, description.Text());
+        else if (name.EndsWith(listEnding))
+            WriteFileText(path, wxString::Format(kListingListScript, outputs));
+        else if (name == MakePageFileName(outputTitle, settings))
+            WriteFileText(path, ListingPageOf(description, path, folder));
+    }
 }
 
 void ProductionSession::WriteListingPage(const MarkupDocument& description, const wxString& path)
@@ -297,14 +345,13 @@ void ProductionSession::PublishToOutputList()
     list.save(merged, "  ");
     WriteFileText(listPath, wxString::FromUTF8(merged.str()));
 
-    OutputPackager packager(outputFolder + outputFileName, settings);
-    for (pugi::xml_node entry : root.children("entry")) {
-        OutputDescriptionRecord record;
-        record.mainFile = wxString::FromUTF8(entry.attribute("main").as_string());
-        record.secondText = wxString::FromUTF8(entry.attribute("title").as_string());
-        if (!IsListName(record.mainFile))
-            continue;
-        for (pugi::xml_node file : entry.children("file")) {
+    // The package holds this production's outputs, which it made where they are.
+    OutputPackager packager(outputFolder + outputFileName, settings, outputFolder);
+    OutputDescriptionRecord record;
+    record.mainFile = wxString::FromUTF8(own.attribute("main").as_string());
+    record.secondText = wxString::FromUTF8(own.attribute("title").as_string());
+    if (IsListName(record.mainFile)) {
+        for (pugi::xml_node file : own.children("file")) {
             const wxString name = wxString::FromUTF8(file.text().as_string());
             if (!IsListName(name))
                 continue;

@@ -14,9 +14,6 @@
 #include "production/player/CompanionSize.h"
 #include "production/session/ProductionExportJob.h"
 #include "production/encoding/EncoderChoice.h"
-#include "production/player/PlayerAnnotationBlock.h"
-#include "production/player/PlayerPageWriter.h"
-#include "production/player/SessionPlayerPage.h"
 #include "production/session/ProductionFiles.h"
 #include "production/session/ProductionIds.h"
 #include "production/session/ProductionSession.h"
@@ -329,6 +326,7 @@ int ProductionSession::Run(bool noDialog)
     outputSizes.clear();
     outputTitles.clear();
     outputFiles.clear();
+    producedFiles.clear();
     entryStartTimes.clear();
     entryEndTimes.clear();
 
@@ -421,19 +419,10 @@ int ProductionSession::Run(bool noDialog)
     // The player outputs without the package stream write their player page now, with
     // or without annotations (the looks page of a player without them shapes it too);
     // the page goes with the run's other outputs when it is discarded.
-    if (WritesPlayerPage(*settings)) {
-        const wxString& video = lists.main.targets.front();
-        int width = 0, height = 0;
-        exportJob->GetFrameSize(&width, &height);
-        FitOutputSize(settings, &width, &height);
-        if (FileExists(PlayerPagePath(video)))
-            m_targetsBefore.insert(PlayerPagePath(video));
-        m_runTargets.push_back(PlayerPagePath(video));
-        const wxString companion = lists.companion.targets.empty() ? wxString() : lists.companion.targets.front();
-        if (!WritePlayerAnnotations(video, width, height) ||
-            !WritePlayerPage(SessionPlayerPageContent(*this, video, companion, {width, height}), *settings))
-            return E_FAIL;
-    }
+    if (WritesPlayerPage(*settings) &&
+        !WritePlayerPageOf(lists.main.targets.front(),
+                           lists.companion.targets.empty() ? wxString() : lists.companion.targets.front()))
+        return E_FAIL;
     AppendEntries(lists, renderLengths, stageCount);
     WritePictureFromVideo();
     list.SetTotal(projectLength);
@@ -446,26 +435,4 @@ int ProductionSession::Run(bool noDialog)
     else
         RunWithoutWindow(list);
     return list.GetResult();
-}
-
-bool ProductionSession::WritePlayerAnnotations(const wxString& video, int width, int height)
-{
-    const TimelineRenderer* renderer = exportJob->Renderer();
-    std::vector<PlayerAnnotation> annotations;
-    // The project's annotations go with every player page, whichever template shapes it
-    // (the template's own page only decides the wizard's road and looks).
-    if (renderer) {
-        const int64_t total = renderer->GetDuration();
-        annotations = playerannotations::Collect(
-            renderer->annotationElements,
-            ClippedSpan(0, total, settings->general.rangeStart, settings->general.rangeEnd));
-    }
-    const wxString path = playerannotations::ScriptPath(video);
-    if (!annotations.empty()) {
-        if (FileExists(path))
-            m_targetsBefore.insert(path);
-        m_runTargets.push_back(path);
-    }
-    return playerannotations::Write(video, annotations, width, height, settings->playerPage.annotationOpacity,
-                                    nullptr);
 }

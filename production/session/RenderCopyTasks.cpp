@@ -12,12 +12,6 @@
 
 namespace {
 
-bool IsAudioKind(int stream)
-{
-    return stream == StreamMainAudio || stream == StreamAudio || stream == StreamSecondAudio ||
-           stream == StreamExtraAudio;
-}
-
 // Whether kind copies an item of stream, and as which stream.
 bool Wanted(RenderCopyKind kind, const ProductionSession& session, int stream, int* copiedAs)
 {
@@ -27,7 +21,7 @@ bool Wanted(RenderCopyKind kind, const ProductionSession& session, int stream, i
         if (stream == StreamSecondVideo)
             return false;
         if (stream == StreamAudio || stream == StreamExtraAudio)
-            return ExcludeSecondVideoOn(*session.settings) && session.produceAudio;
+            return session.produceAudio;
         return true;
     case RenderCopyKind::WithoutAudio:
         return stream != StreamAudio && stream != StreamExtraAudio;
@@ -40,25 +34,24 @@ bool Wanted(RenderCopyKind kind, const ProductionSession& session, int stream, i
             *copiedAs = stream == StreamMainVideo ? StreamSecondVideo : StreamMainVideo;
             return true;
         }
-        return IsAudioKind(stream) && session.produceAudio;
+        return false; // the main output carries the sound
     }
     return false;
 }
 
-// Whether a copy of kind takes the sound of its clips: the main copy only when the
-// second video is left out of it (its companion carries the sound otherwise) and sound
-// is produced, the companion only when sound is produced, the copy without audio never.
+// Whether a copy of kind takes the sound of its clips: the main copy when sound is
+// produced, beside a companion too (the player page plays the main video's sound, so
+// the companion goes without), the copy without audio never.
 bool KeepsSound(RenderCopyKind kind, const ProductionSession& session)
 {
     switch (kind) {
     case RenderCopyKind::Copy:
-        return ExcludeSecondVideoOn(*session.settings) && session.produceAudio;
+        return session.produceAudio;
     case RenderCopyKind::WithoutAudio:
+    case RenderCopyKind::Stream:
         return false;
     case RenderCopyKind::SelectedKinds:
         return true;
-    case RenderCopyKind::Stream:
-        return session.produceAudio;
     }
     return true;
 }
@@ -166,8 +159,10 @@ int PrepareRenderCopy(ProductionSession& session, RenderCopyKind kind)
         }
         copy->InsertItemWithId(id, std::move(itemCopy));
     }
-    if (secondVideo && !ExcludeSecondVideoOn(*session.settings))
+    if (secondVideo && !ExcludeSecondVideoOn(*session.settings)) {
+        session.settings->companion.output.format.outputType = CompanionOutputTypeOf(*session.settings);
         UseCompanionSettings(*session.settings);
+    }
     if (settingsBefore && !(*settingsBefore == *session.settings))
         session.savedSettings = std::move(settingsBefore);
     GiveOutputTheTypesExtension(session, kind);

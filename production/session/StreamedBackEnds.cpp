@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "document/output/FileNameText.h"
+#include "document/output/OutputFileNames.h"
 #include "document/output/OutputTypeTable.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
@@ -18,13 +19,15 @@
 
 namespace {
 
-const char* const kNoteExtension = "txt";
-
 // Hands a job the list's stop flag and progress.
 template <typename Job>
 void Connect(Job& job, ProgressTaskList& list)
 {
-    job.stopped = [&list] { return list.IsStopRequested(); };
+    // A job held while the user is asked whether to stop waits in its stop check.
+    job.stopped = [&list] {
+        list.WaitWhileHeld();
+        return list.IsStopRequested();
+    };
     job.progress = [&list](int percent) { list.SetCurrentPercent(percent); };
 }
 
@@ -47,7 +50,7 @@ bool WriteRecompressNote(const wxString& target)
     wxString name;
     SplitFolderAndName(target, nullptr, &name);
     const wxString text = FormatResourceString(IDS_RECOMPRESS_NOTE, LoadResourceString(IDS_PRODUCTION_INFORMATION), name);
-    std::ofstream file(ToFsPath(SetFileExtension(target, kNoteExtension)), std::ios::binary | std::ios::trunc);
+    std::ofstream file(ToFsPath(SetFileExtension(target, OutputNames::kType6NoteExtension)), std::ios::binary | std::ios::trunc);
     const std::string bytes = text.utf8_string();
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);

@@ -13,6 +13,8 @@ std::span<const StringEntry> CaptionStrings()
         {1083, "While the video plays, click the first word of each caption as it is spoken."},
         {1120, "A line of this many characters is wider than the video; the captions will be drawn smaller."},
         {1126, "&Synchronise"},
+        {1128, "Captions in the p&review"},
+        {1129, "Captions in the &video"},
         {1130, "&Synchronise"},
         {1131, "&Pause"},
         {1154, "Write what is said, one caption after another: each caption takes up to three lines of "
@@ -21,6 +23,10 @@ std::span<const StringEntry> CaptionStrings()
                "caret; Paste text brings in a whole script at once."},
         {1168, "Synchronise plays the video: click the first word of each caption as it is spoken, and "
                "the captions take their times. Done closes the captions."},
+        {1134, "The preview leaves the captions out while you edit. Click to show them as the video will."},
+        {1135, "The preview shows the captions as the video will. Click to leave them out while you edit."},
+        {1139, "The captions are drawn into the video. Click to leave them out of it."},
+        {1140, "The captions are left out of the video. Click to draw them into it."},
         {1141, "This caption has more than three lines; only the first three are shown."},
         {1185, "Pasted text is kept as it is; each caption starts on a line of its own once you time it."},
         {1988, "Click the next caption's first word"},

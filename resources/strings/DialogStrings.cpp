@@ -202,6 +202,7 @@ std::span<const StringEntry> DialogStrings()
         {1212918, "Enter the full path, beginning with /."},
         {1212919, "The file name is missing."},
         {1212920, "Name:"},
+        {1212921, "Folder:"},
         // Output sizes of the packaged player outputs.
         {1070, "Custom size"},
         {1169, "Project size"},

@@ -7,6 +7,7 @@ std::span<const StringEntry> GoalRoadStrings()
 {
     static const std::initializer_list<StringEntry> entries = {
         {259, "Choose the output type and every option yourself."},
+        {28571, "Change the &options..."},
         {274, "The chosen preset cannot be found. Choose another one."},
         {619, "This size makes a large file. Choose a smaller size for a small file."},
         {967, "%d x %d"},

@@ -27,8 +27,8 @@ std::span<const StringEntry> PresetStrings()
         {580, "Enter the folder the produced files go to."},
         {922, "None of the files has anything to produce."},
         {933, "%s has nothing to produce: its timeline is empty. It is left out of the batch."},
-        {1633, "A preset of this batch hands its output to the production add-in. Add-ins do not run in a batch: "
-               "the files are produced without it."},
+        {1633, "A preset of this batch hands its output to the production add-in: it takes each file over as "
+               "soon as the file is produced."},
         {1038, "The presets of these files no longer exist:\n\n%s"},
         {1352, "The chosen preset makes sound, but these files have none:\n\n%s"},
         {308, "The picture %s that the preset \"%s\" shows cannot be found. Go on anyway?"},
@@ -86,6 +86,8 @@ std::span<const StringEntry> PresetStrings()
         {28772, "Choose the Output Folder"},
         {28773, "Batch Report"},
         {28774, "Produce a &list of files..."},
+        {28775, "The production add-in that the preset names is not installed: it did not run."},
+        {28776, "The production add-in did not finish its work: %s"},
         {1846, "A preset named %s exists already. Replace its settings?"},
         {1850, "Save as a preset"},
         {28570, "Save as a preset..."},

@@ -125,6 +125,10 @@ std::span<const StringEntry> ProductionStrings()
         {1212043, "Pause"},
         {1212044, "Position"},
         {1212045, "Volume"},
+        {1212046, "Close"},
+        {1212047, "Open the page on its own"},
+        {1212048, "Closing page"},
+        {1212049, "None of the production's files were found in %s: nothing was packed."},
     };
     return {entries.begin(), entries.end()};
 }

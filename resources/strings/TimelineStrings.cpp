@@ -73,6 +73,7 @@ std::span<const StringEntry> TimelineStrings()
         {1996, "Sound taken from a video"},
         {1997, "Do not show this notice again"},
         {27056, "%s is not a video, sound or picture file the editor can read, so nothing was added."},
+        {27060, "%s cannot go on this track, so nothing was added. Sound goes on the sound tracks, videos and pictures on the video tracks, pictures also on the object lanes."},
         {61239, "Click to lock these tracks"},
         {61240, "Click to unlock these tracks"},
         {61241, "Notes"},

@@ -22,6 +22,7 @@ TEST(MainWindowSettingsTest, KeptValuesAreWrittenToTheProfileFileAndReadBack)
     MainWindowSettings written(production);
     written.secondVideo = {0, true};
     written.captions = {false, CaptionQuestion::kLeaveOut};
+    written.captionPreview = false;
     {
         const std::unique_ptr<ProfileStore> profile = OpenFileProfile(path);
         written.Save(*profile, kSection);
@@ -31,6 +32,7 @@ TEST(MainWindowSettingsTest, KeptValuesAreWrittenToTheProfileFileAndReadBack)
     read.Load(*OpenFileProfile(path), kSection);
     EXPECT_EQ(read.secondVideo, written.secondVideo);
     EXPECT_EQ(read.captions, written.captions);
+    EXPECT_FALSE(read.captionPreview);
 }
 
 TEST(MainWindowSettingsTest, AProfileWithoutThemOrWithUnknownValuesGivesTheDefaults)
@@ -44,7 +46,7 @@ TEST(MainWindowSettingsTest, AProfileWithoutThemOrWithUnknownValuesGivesTheDefau
     } cases[] = {
         {"earlier version", "[MainWindow]\nlinksHidden=0\ntimelineShown=1\n[MainWindow-Bar3]\nhorizontalHeight=240\n"},
         {"out of range", "[MainWindow]\nSecondVideoChoice=7\nSecondVideoRemembered=-1\nAskAboutCaptions=2\n"
-                         "CaptionAnswer=5\n"},
+                         "CaptionAnswer=5\nCaptionPreview=3\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,9 +56,11 @@ TEST(MainWindowSettingsTest, AProfileWithoutThemOrWithUnknownValuesGivesTheDefau
         MainWindowSettings settings(production);
         settings.secondVideo = {0, true};
         settings.captions = {false, CaptionQuestion::kLeaveOut};
+        settings.captionPreview = false;
         settings.Load(*OpenFileProfile(path.string()), kSection);
         EXPECT_EQ(settings.secondVideo, SecondVideoLayout{});
         EXPECT_EQ(settings.captions, CaptionQuestion{});
+        EXPECT_TRUE(settings.captionPreview);
     }
 }
 

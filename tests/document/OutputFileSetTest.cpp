@@ -43,8 +43,8 @@ TEST_F(OutputFileSetTest, MainFilesOfEveryOutputType)
         {3, 0, 2, {"movie.wmv"}},
         {4, 0, 2, {"movie.asf"}},
         {5, 0, 2, {"movie.gif"}},
-        {6, 0, 2, {"movie.part", "movie.avi", "movie.wmv"}},
-        {6, 4, 2, {"movie.part", "movie.avi"}},
+        {6, 0, 2, {"movie.avi", "movie.txt"}},
+        {6, 4, 2, {"movie.avi", "movie.txt"}},
         {7, 0, 2, {"movie.mov"}},
         {10, 0, 2, {"movie.avi"}},
         {11, 0, 2, {"movie.mp3"}},
@@ -96,6 +96,39 @@ TEST_F(OutputFileSetTest, PlayerOutputWithCompanionVideoAndSkin)
     m_settings.general.runSecondAddIn = 1; // add-in files listed
     m_settings.playerPage.playerPictureFile = "/skins/dark skin.png";
     EXPECT_EQ(Compute("/out/show"), (Names{"show.flv", "show_video.flv", "show.html", "description.xml", "dark_skin.png"}));
+}
+
+// A listed player names what its production writes: its videos, its page and the files
+// the page shows beside it (the annotations' script, the poster and the pictures its
+// looks ask for), never the listing's support files, which the page does without.
+TEST_F(OutputFileSetTest, AListedPlayerNamesItsPageAndWhatThePageShows)
+{
+    TempDir pictures;
+    const wxString poster = Text(pictures.MakeFile("my poster.png"));
+    const wxString bar = Text(pictures.MakeFile("logo.PNG"));
+    m_settings.output.format.outputType = 14;
+    m_settings.outputList.outputListOption1487 = 1; // listed
+    m_settings.general.layoutFlagA = 1;             // with a companion video
+    m_settings.playerPage.option1880Alt = 1;        // a poster
+    m_settings.playerPage.playerPictureFile = poster;
+    m_settings.playerPage.option2388 = 1;           // the player bar, with a picture
+    m_settings.output.picture2260 = bar;
+    m_settings.output.picture1952 = "/gone/page.png"; // no longer there: not shown
+    OutputFileSet set;
+    set.Init("/out/show.mp4", "/out/", nullptr, &m_settings, nullptr);
+    set.SetPlayerAnnotations(true);
+    Names files;
+    set.GetOutputFiles(&files);
+    EXPECT_EQ(files, (Names{"show.mp4", "show_video.mp4", "show.html", "show.annotations.js", "my_poster.png",
+                            "show_bar.png", "show_player.html", "description.xml"}));
+
+    // The video's own first picture is the poster by default; without annotations
+    // there is no script.
+    m_settings.playerPage.playerPictureFile = "player-picture.png";
+    set.Init("/out/show.mp4", "/out/", nullptr, &m_settings, nullptr);
+    set.RecomputeFiles();
+    EXPECT_EQ(set.Files(), (Names{"show.mp4", "show_video.mp4", "show.html", "skin.png", "show_bar.png",
+                                  "show_player.html", "description.xml"}));
 }
 
 TEST_F(OutputFileSetTest, ListingPageAndIndexFiles)
@@ -189,15 +222,16 @@ TEST_F(OutputFileSetTest, ConfirmOverwriteAgainstExistingFiles)
 TEST_F(OutputFileSetTest, SharedSupportFilesCanBeIgnored)
 {
     TempDir folder;
-    m_settings.output.format.outputType = 8;
+    m_settings.output.format.outputType = 3;
     m_settings.outputList.outputListOption1487 = 1;
-    WriteFile(folder / "player.js", "shared");
+    m_settings.outputList.outputSubFolder = 0;
+    WriteFile(folder / "download.png", "shared");
     OutputFileSet set;
-    set.Init("movie.swf", Text(folder.Path()) + "/", nullptr, &m_settings, nullptr);
+    set.Init("movie.asf", Text(folder.Path()) + "/", nullptr, &m_settings, nullptr);
     set.SetIgnoreSharedFiles(true);
     EXPECT_EQ(set.ConfirmOverwrite(false), 0);
     EXPECT_TRUE(m_prompt.Questions().empty());
-    EXPECT_TRUE(set.Text().Contains("player.js"));
+    EXPECT_TRUE(set.Text().Contains("download.png"));
     set.SetIgnoreSharedFiles(false);
     EXPECT_EQ(set.ConfirmOverwrite(true), 1);
 }

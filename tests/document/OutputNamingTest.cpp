@@ -43,15 +43,6 @@ TEST(OutputTypeTable, ExtensionsFiltersAndAppending)
     }
 }
 
-TEST(OutputTypeTable, RoundUpRateChoice)
-{
-    const std::pair<int, uint32_t> cases[] = {{0, 0},  {1, 1},   {2, 2},   {3, 4},   {4, 4},  {5, 5},
-                                              {6, 8},  {7, 8},   {8, 8},   {9, 10},  {10, 10}, {11, 10},
-                                              {15, 10}, {16, 20}, {30, 20}, {-1, 20}, {-30, 20}};
-    for (auto [rate, expected] : cases)
-        EXPECT_EQ(RoundUpRateChoice(rate), expected) << rate;
-}
-
 TEST(OutputNaming, TitlesAndSubFolder)
 {
     ProductionSettings settings;
@@ -77,10 +68,16 @@ TEST(OutputNaming, CompanionAndNumberedNames)
     EXPECT_EQ(MakeAudioCompanionName("/out/movie", &settings), "movie.mp3");
     EXPECT_EQ(MakeAudioCompanionName("/out/a.b.avi", &settings), "a.b.mp3");
     EXPECT_EQ(MakeSuffixedName("/out/movie.avi", &settings), "movie_mobile.m4v");
+    settings.output.format.outputType = 8;
+    settings.companion.output.format.outputType = 9;
     EXPECT_EQ(MakeCompanionVideoName("/out/movie.swf", &settings, true), "movie_video.flv");
     EXPECT_EQ(MakeCompanionVideoName("/out/movie.swf", &settings, false), "movie.swf_video.flv");
     settings.companion.output.format.outputType = 14;
     EXPECT_EQ(MakeCompanionVideoName("movie.swf", &settings, true), "movie_video.mp4");
+    // Beside an MPEG-4 player the companion is MPEG-4, whatever type its settings kept.
+    settings.output.format.outputType = 14;
+    settings.companion.output.format.outputType = 9;
+    EXPECT_EQ(MakeCompanionVideoName("/out/movie.mp4", &settings, true), "movie_video.mp4");
 
     EXPECT_EQ(MakeNumberedName("/out/movie.avi", 2, true), "/out/movie_2.avi");
     EXPECT_EQ(MakeNumberedName("/out/movie.avi", 2, false), "/out/movie.avi_2");

@@ -8,6 +8,8 @@
 
 #include "document/markup/MarkupFiles.h"
 #include "document/settings/QuickTimeAtoms.h"
+#include "document/settings/SettingsArchive.h"
+#include "document/settings/SettingsRoles.h"
 #include "document/settings/WaveFormatBlocks.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -420,3 +422,34 @@ TEST(QuickTimeAtomsTest, DefaultContainerHasTheExactLayout)
 }
 
 } // namespace
+
+// The output list's rows in their table's order: row 23 is the per-item names switch,
+// off by default; a document that sets row 23 asks for one output per item, and one
+// that sets row 24 does not.
+TEST(OutputListRowsTest, RowTwentyThreeIsThePerItemNamesSwitch)
+{
+    SettingsArchive writer(ArchiveMode::WriteDocument);
+    OutputListSettings list;
+    list.Serialize(writer);
+    const wxString text = writer.FinishDocument().Text();
+    // The rows as the document holds them, one "<v" each, from row 1.
+    std::vector<size_t> rows;
+    for (size_t at = text.find("<v "); at != wxString::npos; at = text.find("<v ", at + 1))
+        rows.push_back(at);
+    ASSERT_GE(rows.size(), 24u);
+    const auto valueOf = [&](size_t row) {
+        const size_t open = text.find('>', rows[row - 1]);
+        return text.Mid(open + 1, text.find('<', open) - open - 1);
+    };
+    EXPECT_EQ(valueOf(23), "0");
+    for (const size_t row : {23u, 24u}) {
+        wxString set = text;
+        const size_t open = set.find('>', rows[row - 1]);
+        set.replace(open + 1, 1, "1");
+        SettingsArchive reader(ArchiveMode::ReadDocument);
+        reader.Document().SetText(set);
+        ProductionSettings settings;
+        settings.outputList.Serialize(reader);
+        EXPECT_EQ(PerItemNamesOn(settings), row == 23) << "row " << row;
+    }
+}

@@ -205,6 +205,35 @@ TEST(ReflowTest, ClosingAGapBringsTheLinkedSoundOfEachClipAlong)
     }
 }
 
+// A second-video clip cut to less than a frame goes with its linked sound and its
+// placement record; the record of the clip that stays spans that clip after each reflow.
+TEST(ReflowTest, AClipShorterThanAFrameGoesWithItsSoundAndPlacement)
+{
+    ModelWithRenderer fixture;
+    TimelineModel& model = *fixture.model;
+    model.SetFrameRate(25.0);
+    AddItem(model, StreamMainVideo, 0, 2 * Sec);
+    const int kept = AddItem(model, StreamSecondVideo, 0, Sec);
+    const int tiny = AddItem(model, StreamSecondVideo, Sec, Sec + 10 * Ms);
+    const int keptSound = AddItem(model, StreamSecondAudio, 0, Sec);
+    const int tinySound = AddItem(model, StreamSecondAudio, Sec, Sec + 10 * Ms);
+    ItemOf(model, keptSound).lane = kept;
+    ItemOf(model, tinySound).lane = tiny;
+    ItemOf(model, kept).width = 64;
+    ItemOf(model, kept).height = 48;
+    for (const int clip : {kept, tiny})
+        model.AddMediaRecord(clip, ItemVisualProperties{});
+    model.ReflowTimeline({.queueUpdate = false});
+    EXPECT_FALSE(model.HasItem(tiny));
+    EXPECT_FALSE(model.HasItem(tinySound));
+    EXPECT_TRUE(model.HasItem(keptSound));
+    ASSERT_EQ(fixture.renderer->mediaRecords.size(), 1u);
+    const ItemVisualProperties& record = *fixture.renderer->mediaRecords[0];
+    EXPECT_EQ(record.itemId, kept);
+    EXPECT_EQ(std::make_pair(record.firstTime, record.secondTime), std::make_pair(int64_t{0}, Sec));
+    EXPECT_EQ(std::make_pair(record.sourceWidth, record.sourceHeight), std::make_pair(64, 48));
+}
+
 TEST(ReflowTest, FrameRateZeroDeletesNoClip)
 {
     TimelineModel model(false);

@@ -6,6 +6,8 @@
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/PathText.h"
+#include "tests/support/media/TestClip.h"
+#include "model/media/MediaFileInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,36 @@ TEST(PathReplacementTest, FileSavedThroughAScratchFileIsFoundAgain)
     model.ReplaceMediaPath(ToMediaChangeKind(FolderChangeKind::Renamed), &changed, PathText(folder / "take.tmp"), path);
     EXPECT_TRUE(model.HasItem(item));
     EXPECT_FALSE(model.IsItemMediaMissing(item));
+}
+
+// A video file written again as it was: its clip and the clip's sound keep their
+// sizes; the sound takes no frame size from the file.
+TEST(PathReplacementTest, AnUnchangedFileLeavesItsClipAndItsSoundAsTheyAre)
+{
+    TempDir folder;
+    testmedia::ClipSpec spec;
+    spec.audioRate = 44100;
+    const std::filesystem::path file = folder / "take.mp4";
+    ASSERT_EQ(testmedia::WriteClip(file, spec), "");
+    const wxString path = PathText(file);
+    MediaFileFacts facts;
+    ASSERT_EQ(GetMediaFileInfo(path, &facts), S_OK);
+    TimelineModel model(false);
+    const int clip = AddItem(model, StreamMainVideo, 0, facts.duration);
+    const int sound = AddItem(model, StreamMainAudio, 0, facts.duration);
+    for (const int id : {clip, sound}) {
+        ItemOf(model, id).path = path;
+        ItemOf(model, id).mediaDuration = facts.duration;
+        ItemOf(model, id).hasAudio = 1;
+    }
+    ItemOf(model, clip).width = facts.width;
+    ItemOf(model, clip).height = facts.height;
+    ItemOf(model, sound).lane = clip;
+    std::vector<wxString> changed;
+    model.ReplaceMediaPath(MediaChangeKind::Updated, &changed, path, "");
+    EXPECT_EQ(std::make_pair(ItemOf(model, clip).width, ItemOf(model, clip).height),
+              std::make_pair(facts.width, facts.height));
+    EXPECT_EQ(std::make_pair(ItemOf(model, sound).width, ItemOf(model, sound).height), std::make_pair(0, 0));
 }
 
 TEST(RelinkTest, SearchFoldersTheTableAndTheUsersAnswers)

@@ -115,6 +115,37 @@ TEST(TimelineModel, ANewModelLinksTheSecondVideosSoundPartsOfASplit)
     EXPECT_EQ(ItemOf(model, soundPart).lane, secondPart);
 }
 
+// A clip and its linked sound split at the same time, the clip first or its sound
+// first: each part of the sound is linked to the part of the clip it plays under.
+TEST(TimelineModel, ASplitClipAndItsSoundKeepEachPartLinkedInEitherOrder)
+{
+    struct Case {
+        const char* name;
+        int video, sound;
+        bool soundFirst;
+    };
+    const Case cases[] = {
+        {"main pair, clip first", StreamMainVideo, StreamMainAudio, false},
+        {"main pair, sound first", StreamMainVideo, StreamMainAudio, true},
+        {"second pair, clip first", StreamSecondVideo, StreamSecondAudio, false},
+        {"second pair, sound first", StreamSecondVideo, StreamSecondAudio, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TimelineModel model(false);
+        const int clip = AddItem(model, c.video, 0, 10 * Sec);
+        const int sound = AddItem(model, c.sound, 0, 10 * Sec);
+        ItemOf(model, sound).lane = clip;
+        int clipPart = -1, soundPart = -1;
+        const auto splitSound = [&] { return model.SplitItem(&soundPart, sound, 5 * Sec); };
+        const auto splitClip = [&] { return model.SplitItem(&clipPart, clip, 5 * Sec); };
+        ASSERT_EQ(c.soundFirst ? splitSound() : splitClip(), 1);
+        ASSERT_EQ(c.soundFirst ? splitClip() : splitSound(), 1);
+        EXPECT_EQ(ItemOf(model, sound).lane, clip);
+        EXPECT_EQ(ItemOf(model, soundPart).lane, clipPart);
+    }
+}
+
 // A sound linked to a clip takes the clip's times and media range; a sound whose lane
 // names no clip of its video stream, and any sound of a pair whose link is off, stays.
 TEST(TimelineModel, SyncingLinkedSoundGivesEachSoundItsClipsTimesAndRangeOnly)

@@ -1,6 +1,7 @@
 // Captions are drawn once and laid over every frame that shows them: the frames must
 // hold the same pixels as the text drawn straight into each frame, below the picture
-// and on the shaded strip inside it, and a caption that changes shows its new text.
+// and on the shaded strip inside it, and a caption that changes shows its new text;
+// the lines a caption is broken into start where the drawn text breaks.
 #include <gtest/gtest.h>
 
 #include "playback/compose/OverlayCompositor.h"
@@ -82,3 +83,29 @@ TEST(CaptionDrawing, FramesShowEachCaptionAsIfDrawnDirectly)
 }
 
 } // namespace
+
+TEST(CaptionDrawing, ACaptionsLinesStartWhereItsDrawnTextBreaks)
+{
+    // Letters of two UTF-8 bytes each: the starts count characters, not bytes.
+    wxString text;
+    for (int word = 0; word < 24; ++word)
+        text += wxString::FromUTF8("Grüße ");
+    text += wxT("\nend");
+    const std::vector<int> starts = OverlayCompositor::CaptionLineStarts(text, kWidth, "Sans", 18);
+    ASSERT_GT(starts.size(), 2u);
+    EXPECT_EQ(starts.front(), 0);
+    for (size_t i = 1; i < starts.size(); ++i) {
+        ASSERT_GT(starts[i], starts[i - 1]);
+        const wxUniChar before = text[static_cast<size_t>(starts[i]) - 1];
+        EXPECT_TRUE(before == ' ' || before == '\n') << "line " << i << " starts inside a word";
+    }
+    EXPECT_EQ(starts.back(), static_cast<int>(text.length()) - 3) << "the text's own break starts a line";
+    // As many lines as the drawn text is high.
+    RgbFrame measuring(1, 1);
+    FrameCanvas canvas(measuring);
+    const int width = kWidth - 2 * OverlayCompositor::kCaptionPadding;
+    EXPECT_EQ(canvas.MeasureText(text, width, "Sans", 18),
+              static_cast<int>(starts.size()) * canvas.MeasureText(wxT("Ag"), width, "Sans", 18));
+    // Of a video whose width is not known, the lines are the text's own.
+    EXPECT_EQ(OverlayCompositor::CaptionLineStarts(text, 0, "Sans", 18), (std::vector<int>{0, starts.back()}));
+}

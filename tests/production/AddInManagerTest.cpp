@@ -184,7 +184,7 @@ TEST_F(AddInFixture, PlayerQueriesAnswerForPackagedOutputsOnly)
              s.output.copyExtraOutput = 1;
              s.output.extraFilePath = "/elsewhere/notes <1>.txt";
          },
-         "folder=My clip_files;player=-;companion=My clip_player.html;package=My clip_description.html;"
+         "folder=My clip_files;player=My clip.html;companion=My clip_player.html;package=My clip_description.html;"
          "extras=<ExtraOutputs><ExtraOutput>My clip_mobile.m4v</ExtraOutput>"
          "<ExtraOutput>notes &lt;1&gt;.txt</ExtraOutput></ExtraOutputs>;flags=1011;quality=0/0;" +
              options({"<v n=\"AutoPlay\" t=\"2\">1</v>", "<v n=\"Controls\" t=\"2\">1</v>",
@@ -204,7 +204,7 @@ TEST_F(AddInFixture, PlayerQueriesAnswerForPackagedOutputsOnly)
              page.colour1991 = 0x1000000; // no colour
              page.playerPictureFile = "/skins/dark.png";
          },
-         "folder=-;player=My clip_embed.html;companion=-;package=-;extras=-;flags=0100;quality=1/80;" +
+         "folder=-;player=My clip.html;companion=-;package=-;extras=-;flags=0100;quality=1/80;" +
              options({"<v n=\"Loop\" t=\"2\">1</v>", "<v n=\"Size\" t=\"1\">fixed</v>",
                       "<v n=\"Skin\" t=\"1\">dark.png</v>", "<v n=\"Quality\" t=\"2\">80</v>"})},
     };

@@ -2,14 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "document/output/OutputTypeTable.h"
+#include "document/output/ChapterOutputs.h"
+#include "document/output/OutputFileSet.h"
 #include "document/output/OutputNaming.h"
 #include "document/preferences/PathList.h"
 #include "document/assets/PictureImage.h"
 #include "document/settings/SettingsArchive.h"
 #include "model/items/StreamType.h"
+#include "model/overlays/AnnotationElement.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/profile/ProfileStore.h"
 #include "platform/prompt/ScriptedPrompt.h"
@@ -22,6 +26,7 @@
 #include "production/session/SessionRoles.h"
 #include "resources/StringTable.h"
 #include "tests/production/OneClipProject.h"
+#include "tests/support/PackedFiles.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TimeUnits.h"
 #include "ui/toolkit/core/FileSizeText.h"
@@ -180,7 +185,7 @@ TEST(Finishing, CompressionAndPackageReports)
         f.session->statisticsRecords = {{7, 9}};
         f.session->Finish();
         EXPECT_EQ(f.session->resultReport.utf8_string(),
-                  FileSetHead(f, {"out.part", "out.avi", "out.wmv"}) +
+                  FileSetHead(f, {"out.avi", "out.txt"}) +
                       "Duration: 1:02:05\nSize: 3.90 KB (video 2.92 KB, audio 1000 bytes).\n"
                       "Compression: 7 / 9\nThe outputs were compressed with the screen codec.\n" +
                       DefaultTail(true));
@@ -306,32 +311,86 @@ TEST(Finishing, PlayableOutputsGoToTheHeadOfTheRecentOutputs)
     SetProfile(nullptr);
 }
 
-// Publishing into the output list merges this production's entry; names in the list
-// that leave its folder are never packed, moved or deleted.
-TEST(Finishing, OutputListNamesOutsideTheListFolderAreIgnored)
+// A listed production packs what it made, where it made it, into a package beside it:
+// every file of its entry in the output list, unpacking to the same bytes. Entries of
+// other productions in the list and names that leave its folder are never packed,
+// moved or deleted; without its main file there is no package, and the user is told.
+TEST(Finishing, AListedProductionPacksItsOwnFilesBesideThem)
 {
-    Finishing f(0);
-    const fs::path working = f.dir / "work";
-    fs::create_directories(working);
+    Finishing f(14, 50);
     WriteBytes(f.dir / "secret.txt", 5);
-    WriteBytes(working / "out.avi", 100);
-    f.settings.general.workFolder = Text(working);
+    WriteBytes(f.dir / "old.mp4", 7);
     f.settings.outputList.outputListOption1487 = 1; // list publishing
-    f.settings.outputList.outputSubFolder = 0;
-    f.settings.outputList.dialog1989LastFlag = 0;   // archive, remove the loose files
-    f.session->ComputeOutputPaths(false);
+    f.settings.outputList.dialog1989LastFlag = 2;   // a package beside the files
     std::ofstream(f.dir / "outputs.xml")
-        << "<outputs><entry main=\"../secret.txt\"/><entry main=\"old.avi\"><file kind=\"file\">../secret.txt</file>"
+        << "<outputs><entry main=\"../secret.txt\"/><entry main=\"old.mp4\"><file kind=\"file\">../secret.txt</file>"
            "<file kind=\"file\">/etc/hostname</file></entry></outputs>";
-    f.session->Finish();
+    ASSERT_EQ(f.session->Run(true), 1) << f.job.FailureText();
     DrainDispatcher();
 
+    std::vector<wxString> listed;
+    f.session->fileSet->GetOutputFiles(&listed);
+    ASSERT_FALSE(listed.empty());
+    const std::map<std::string, std::string> packed = UnpackedFiles(f.dir / "out.zip", f.dir / "unpacked");
+    std::map<std::string, std::string> expected;
+    for (const wxString& name : listed) {
+        ASSERT_TRUE(fs::exists(f.dir / name.utf8_string())) << name << " is listed and written";
+        expected[name.utf8_string()] = Read(f.dir / name.utf8_string());
+    }
+    EXPECT_EQ(packed, expected) << "the package holds every listed file, byte for byte";
+    EXPECT_TRUE(fs::exists(f.output)) << "the files stay beside the package";
     EXPECT_TRUE(fs::exists(f.dir / "secret.txt"));
-    EXPECT_TRUE(fs::exists(f.dir / "out.zip"));
-    EXPECT_FALSE(fs::exists(working / "out.avi"));
+    EXPECT_TRUE(fs::exists(f.dir / "old.mp4"));
+    EXPECT_TRUE(f.prompt.Questions().empty());
     const std::string list = Read(f.dir / "outputs.xml");
-    EXPECT_NE(list.find("main=\"out.avi\""), std::string::npos) << list;
-    EXPECT_NE(list.find("main=\"old.avi\""), std::string::npos) << list;
+    EXPECT_NE(list.find("main=\"out.mp4\""), std::string::npos) << list;
+    EXPECT_NE(list.find("main=\"old.mp4\""), std::string::npos) << list;
+
+    // The package alone: the loose files go once they are packed.
+    f.settings.outputList.dialog1989LastFlag = 0;
+    ASSERT_EQ(f.session->Run(true), 1) << f.job.FailureText();
+    DrainDispatcher();
+    EXPECT_EQ(UnpackedFiles(f.dir / "out.zip", f.dir / "unpacked again").size(), expected.size());
+    EXPECT_FALSE(fs::exists(f.output));
+    EXPECT_TRUE(fs::exists(f.dir / "old.mp4"));
+
+    // A main file that is not there makes no package and is told.
+    fs::remove(f.dir / "out.zip");
+    f.session->Finish();
+    DrainDispatcher();
+    EXPECT_FALSE(fs::exists(f.dir / "out.zip"));
+    ASSERT_FALSE(f.prompt.Questions().empty());
+    EXPECT_TRUE(f.prompt.Questions().back().text.Contains("packed")) << f.prompt.Questions().back().text;
+}
+
+// A player whose project has annotations inside the range lists their script beside
+// its page, before the production (as the wizard names the files) and after it, and
+// writes it; one without any inside the range lists none and writes none.
+TEST(Finishing, APlayerListsItsAnnotationsScriptWhenItWritesOne)
+{
+    for (const bool inside : {true, false}) {
+        SCOPED_TRACE(inside ? "inside the range" : "outside the range");
+        Finishing f(14, 50);
+        auto element = std::make_unique<AnnotationElement>();
+        element->time = Sec / 2;
+        f.job.Renderer()->annotationElements.push_back(std::move(element));
+        if (!inside) {
+            f.settings.general.rangeStart = Sec;
+            f.settings.general.rangeEnd = 2 * Sec;
+        }
+        OutputFileSet before;
+        PrepareOutputFileSet(Text(f.output), &f.settings, &f.job, &before);
+        before.RecomputeFiles();
+        ASSERT_EQ(f.session->Run(true), 1) << f.job.FailureText();
+        std::vector<wxString> after;
+        f.session->fileSet->GetOutputFiles(&after);
+        const auto lists = [](const std::vector<wxString>& files) {
+            return std::find(files.begin(), files.end(), "out.annotations.js") != files.end();
+        };
+        EXPECT_EQ(lists(before.Files()), inside);
+        EXPECT_EQ(lists(after), inside);
+        EXPECT_EQ(fs::exists(f.dir / "out.annotations.js"), inside);
+    }
 }
 
 } // namespace

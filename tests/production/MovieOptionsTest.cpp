@@ -73,10 +73,14 @@ TEST(MovieOptions, StoredSettingsChooseQualityRatesAndSound)
     MovieEncoderOptions mono;
     mono.sampleRateFixed = 22050u << 16;
     mono.channels = 1;
-    const EncoderSettings sound = Chosen(12, mono);
+    const EncoderSettings sound = Chosen(7, mono);
     EXPECT_TRUE(sound.withAudio);
     EXPECT_EQ(sound.outputSampleRate, 22050);
     EXPECT_EQ(sound.outputChannels, 1);
+    // The MPEG-4 output's sound is fixed whatever the movie exporter keeps.
+    const EncoderSettings fixed = Chosen(12, mono);
+    EXPECT_EQ(fixed.outputSampleRate, 44100);
+    EXPECT_EQ(fixed.outputChannels, 2);
 }
 
 TEST(MovieOptions, TheFileHasTheChosenKeyFramesAndSoundFormat)

@@ -29,7 +29,7 @@ namespace {
 constexpr int kWidth = 160, kHeight = 120, kRate = 10;
 constexpr int64_t kFade = Sec / 2;
 constexpr int64_t kLength = 2 * Sec + kFade; // two 1 s clips with a cross-fade between them
-constexpr int kRenderedFrames = 75;              // the render's rate is the project's default, 30 fps
+constexpr int kRenderedFrames = 25;              // at the project's rate, its first clip's 10 fps
 
 struct SmallProject {
     SmallProject()
@@ -129,7 +129,7 @@ TEST_P(ProducedType, IsAFileOfItsFormatWithTheProjectsLengthSizeAndRate)
 INSTANTIATE_TEST_SUITE_P(
     Types, ProducedType,
     testing::Values(TypeCase{3, "out.wmv", "asf", "wmv2", "wmav2"}, TypeCase{4, "out.asf", "asf", "wmv2", "wmav2"},
-                    TypeCase{6, "out.avi", "avi", "zmbv", "pcm_s16le", kWidth, kHeight, "out.txt"}, TypeCase{7, "out.mov", "mov", "h264", "aac"},
+                    TypeCase{6, "out.avi", "avi", "zmbv", "mp3", kWidth, kHeight, "out.txt"}, TypeCase{7, "out.mov", "mov", "h264", "aac"},
                     TypeCase{8, "out.swf", "swf", "flv1", "mp3", kWidth, kHeight, "out.html"},
                     TypeCase{9, "out.flv", "flv", "flv1", "mp3", kWidth, kHeight, "out.html"},
                     TypeCase{11, "out.mp3", "mp3", "", "mp3"}, TypeCase{12, "out.mp4", "mp4", "h264", "aac"},
@@ -170,9 +170,9 @@ TEST(AnimatedGifOutput, HasAFrameForEveryChangedPictureAndTheWholeDuration)
     EXPECT_EQ(facts.videoCodec, "gif");
     EXPECT_EQ(facts.width, kWidth);
     EXPECT_EQ(facts.height, kHeight);
-    // The 10 fps clips change every third rendered frame, the cross-fade every frame but
-    // its first, which still shows the first clip's last picture: 10 + 14 + 10 pictures.
-    EXPECT_EQ(facts.videoFrames, 34);
+    // At the project's 10 fps every rendered picture changes but the cross-fade's first,
+    // which still shows the first clip's last picture: 25 - 1 pictures.
+    EXPECT_EQ(facts.videoFrames, kRenderedFrames - 1);
     EXPECT_EQ(facts.duration, kLength);
     const std::vector<uint8_t> bytes = ReadBytes(out / "out.gif");
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");

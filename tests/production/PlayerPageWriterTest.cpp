@@ -218,4 +218,45 @@ TEST(PlayerPageWriter, AVideoNoBrowserPlaysGetsANoteInsteadOfAnEmptyBox)
     EXPECT_TRUE(Has(page, "<a href=\"clip%20%3C1%3E.flv\">clip &lt;1&gt;.flv</a>")) << page;
 }
 
+// A closing page on the web is framed from its own site only: the policy names no
+// more than that site, and an address that is no plain web address (or would add to
+// the policy) leaves the closing page out. The start text and the box's texts are
+// escaped like every other text.
+TEST(PlayerPageWriter, TheClosingPageOnTheWebWidensThePolicyByItsSiteOnly)
+{
+    struct Case {
+        const char* address;
+        const char* frames; // the policy's frames; empty: no closing page
+    };
+    const Case cases[] = {
+        {"https://example.com/end.html?from=player", "frame-src 'self' https://example.com\""},
+        {"www.example.org:8080/thanks.html", "frame-src 'self' https://www.example.org:8080\""},
+        {"https://evil.example; script-src *", ""},
+        {"javascript://example.com/%0aalert(1)//.html", ""},
+        {"ftp://example.com/end.html", ""},
+    };
+    for (const Case& c : cases) {
+        ProductionSettings settings = WithBar();
+        AnnotationsEnabled(settings.playerPage) = 1;
+        settings.playerPage.option383 = 1;
+        settings.playerPage.mediaFile1999 = c.address;
+        const wxString page = BuildPlayerPage(Content(), settings);
+        if (*c.frames) {
+            EXPECT_TRUE(Has(page, c.frames)) << c.address << "\n" << page;
+            EXPECT_TRUE(Has(page, "id=\"closing\"")) << c.address;
+        } else {
+            EXPECT_FALSE(Has(page, "frame-src")) << c.address << "\n" << page;
+            EXPECT_FALSE(Has(page, "id=\"closing\"")) << c.address;
+        }
+        EXPECT_FALSE(Has(page, "script-src *")) << c.address;
+    }
+
+    ProductionSettings settings = WithBar();
+    AnnotationsEnabled(settings.playerPage) = 0;
+    settings.playerPage.choice1876 = 2;
+    settings.playerPage.text1879 = "<img src=x onerror=alert(1)>";
+    const wxString page = BuildPlayerPage(Content(), settings);
+    EXPECT_TRUE(Has(page, "&lt;img src=x onerror=alert(1)&gt;</button>")) << page;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The packaged player output and its companion video carry the project's sound once:
-// the companion, which renders the second video, takes it, and the main output keeps
-// none of it. A player output produced without sound has no sound stream at all.
+// the main output, whose sound the player page plays, takes it, and the companion,
+// which renders the second video, keeps none of it. A player output produced without
+// sound has no sound stream at all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,14 +89,14 @@ float PeakOf(const std::filesystem::path& path)
     return peak;
 }
 
-TEST(PlayerSoundProduction, TheSoundIsInTheCompanionAndNotTwice)
+TEST(PlayerSoundProduction, TheSoundIsInTheMainOutputAndNotTwice)
 {
     PlayerProduction project;
     project.settings.general.layoutFlagA = 1; // the companion comes from the second video
     const std::vector<std::filesystem::path> videos = project.Produce();
     ASSERT_EQ(videos.size(), 2u);
-    EXPECT_LT(PeakOf(videos[0]), 0.01f) << "the main output is silent";
-    EXPECT_NEAR(PeakOf(videos[1]), kToneAmplitude, 0.1) << "the companion has the tone at its level";
+    EXPECT_NEAR(PeakOf(videos[0]), kToneAmplitude, 0.1) << "the main output has the tone at its level";
+    EXPECT_LT(PeakOf(videos[1]), 0.01f) << "the companion is silent";
 }
 
 TEST(PlayerSoundProduction, AProductionWithoutSoundHasNoSoundStream)

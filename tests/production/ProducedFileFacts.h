@@ -11,10 +11,11 @@ struct ProducedFileFacts {
     std::string container, videoCodec, audioCodec;
     int64_t duration = 0; // 100-ns units
     int width = 0, height = 0;
-    double frameRate = 0.0; // of the first video stream
+    double frameRate = 0.0; // of the first video stream (a GIF: of its shortest picture)
     int videoFrames = 0;
     int keyFrames = 0;              // video packets marked as key frames
     int sampleRate = 0, channels = 0; // of the first sound stream
+    int64_t audioBitRate = 0;         // bits per second of the coded sound (0: none)
 };
 
 ProducedFileFacts ReadProducedFileFacts(const std::filesystem::path& path);

@@ -77,7 +77,7 @@ TEST(ProductionDescription, TheRootHoldsEveryValueInItsFixedOrder)
         "OutputFileCount <OutputFiles> OutputFolder OutputTypeName CompanionTypeName SegmentCount "
         "SegmentFileCount TotalOutputSize RangeStartUnmapped RangeEndUnmapped WorkFolder CompanionVideo "
         "ExcludeSecondVideo SinglePage PerItemNames TemplateName KeepAspectRatio OwnFolder "
-        "DescriptionOptionA DescriptionOptionB SegmentChapters CompanionConfirmed ListOption25 "
+        "DescriptionOptionA DescriptionOptionB SegmentChapters CompanionRequested ListOption25 "
         "OwnFolderOption6 OwnFolderOption2 OwnFolderOption3 OwnFolderOption5 DescriptionFormat "
         "IndexFileVariant InfoText1 InfoText2 ProducedOn InfoText4 InfoText3 InfoText5 ListingKind "
         "InfoText6 OutputType OutputTitleText OutputAuthor OutputCopyright OutputDescription ListingMode "

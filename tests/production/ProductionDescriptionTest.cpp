@@ -139,6 +139,7 @@ TEST(ProductionDescription, ListingPageEscapesEverythingItNames)
     Described project;
     project.settings.playerPage.pageStyle = 2;
     const fs::path output = project.dir / "a<b>&c.flv";
+    std::ofstream(output) << "the video"; // the page names the files there are
     std::ofstream(project.dir / "outputs.xml")
         << "<outputs><entry main=\"earlier.flv\" title=\"&lt;script&gt;x\"/>"
            "<entry main=\"../../etc/passwd\" title=\"away\"/></outputs>";
@@ -259,7 +260,7 @@ TEST(ProductionDescription, SettingsRowsNameTheirPagesColoursAndExistingFiles)
     EXPECT_EQ(TextOf(doc, "PageNameA"), "player-page") << "the player page is on by default";
     EXPECT_EQ(TextOf(doc, "ConfigPage"), "show_config.xml");
     EXPECT_EQ(TextOf(doc, "PlayerPageFile"), "show_player.html");
-    EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "MP4");
+    EXPECT_EQ(TextOf(doc, "CompanionTypeName"), "FLV") << "a streamed player's companion streams too";
     EXPECT_EQ(TextOf(doc, "SegmentFileCount"), "1") << "an add-in adds files";
     EXPECT_EQ(Int(doc, "Option6"), 6);
     EXPECT_EQ(TextOf(doc, "OutputAuthor"), "Tom & Jerry");

@@ -271,6 +271,40 @@ TEST(ProductionSession, CancelAndKeepLeavesThePartInPlace)
     EXPECT_EQ(production.FilesInDir(), std::vector<std::string>{"out.avi"});
 }
 
+// Held while the user is asked whether to stop, the render makes no progress; told to
+// stop while held, it ends without making more.
+TEST(ProductionSession, AHeldRenderWaitsAndStopsWhenTold)
+{
+    Production production(0, 250);
+    int64_t atHold = -1, afterWaiting = -1;
+    production.session->runModal = [&](ProgressTaskList& list) {
+        list.Start();
+        int64_t position = 0;
+        while (position == 0 && !list.HasRunEnded()) {
+            production.job.GetProgress(position);
+            list.WaitForRunEnd(std::chrono::milliseconds(1));
+        }
+        list.HoldWork();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150)); // pieces under way are written
+        production.job.GetProgress(atHold);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        production.job.GetProgress(afterWaiting);
+        list.RequestStop();
+        list.OnTimerTick();
+        list.ReleaseWork();
+        while (!list.HasRunEnded()) {
+            while (GetUiDispatcher().RunOnePending()) {
+            }
+            list.WaitForRunEnd(std::chrono::milliseconds(5));
+        }
+    };
+    production.prompt.QueueAnswer(AnswerNo); // do not keep the part made
+    EXPECT_EQ(production.session->Run(false), 0);
+    EXPECT_GT(atHold, 0);
+    EXPECT_LT(atHold, 250 * Sec / 25) << "the render was held before its end";
+    EXPECT_EQ(afterWaiting, atHold) << "nothing was rendered while held";
+}
+
 TEST(ProductionSession, AFailedProductionSaysWhatFailedAndLeavesNothing)
 {
     Production production(0);

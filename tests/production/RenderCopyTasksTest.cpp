@@ -60,10 +60,27 @@ TEST(RenderCopyTasks, CompanionCopyRendersAtItsClipsRateWithTheCompanionsSetting
     ASSERT_TRUE(project.job.monoModel);
     EXPECT_EQ(project.job.monoModel->GetFrameRate(), 29.0);
     // The companion's groups stand in for the main ones until the entry ends.
-    EXPECT_EQ(project.settings.output.format.outputType, 14u);
     EXPECT_EQ(project.settings.playerPage.pageStyle, 1);
     ASSERT_TRUE(project.session.savedSettings);
     EXPECT_EQ(project.session.savedSettings->output.format.outputType, 9u);
+}
+
+// The companion plays in the main video's page: it is made as a video of the main
+// one's kind, whatever type its settings kept from an earlier output.
+TEST(RenderCopyTasks, TheCompanionIsMadeAsAVideoOfTheMainOnesKind)
+{
+    struct Case {
+        uint32_t main, stored, made;
+    };
+    for (const Case c : {Case{9, 14, 9}, Case{14, 6, 14}, Case{14, 9, 14}, Case{8, 9, 9}, Case{8, 6, 14}}) {
+        SCOPED_TRACE(testing::Message() << "main " << c.main << ", stored " << c.stored);
+        CompanionProject project(25.0);
+        project.settings.output.format.outputType = c.main;
+        project.settings.companion.output.format.outputType = c.stored;
+        EXPECT_EQ(CompanionOutputTypeOf(project.settings), c.made);
+        ASSERT_EQ(PrepareRenderCopy(project.session, RenderCopyKind::Stream), 1);
+        EXPECT_EQ(project.settings.output.format.outputType, c.made) << "the companion entry's type";
+    }
 }
 
 TEST(RenderCopyTasks, CompanionCutsEndHalfAFrameLaterInTheCopyOnly)
@@ -96,9 +113,10 @@ TEST(RenderCopyTasks, CompanionWithoutRateOrExcludedKeepsTheMainSettings)
     EXPECT_FALSE(project.session.savedSettings);
 }
 
-// Which copies keep the sound of their clips: the main copy only when the second video
-// is left out of it (else its companion carries the sound) and sound is produced; the
-// copy without audio keeps none. The audio that follows either video is no exception.
+// Which copies keep the sound of their clips: the main copy whenever sound is produced,
+// beside its companion too (the player page plays the main video's sound); the
+// companion and the copy without audio keep none. The audio that follows either video
+// is no exception.
 TEST(RenderCopyTasks, CopiesKeepTheSoundOfTheirClipsOnlyWhereItIsProduced)
 {
     struct Case {
@@ -110,9 +128,10 @@ TEST(RenderCopyTasks, CopiesKeepTheSoundOfTheirClipsOnlyWhereItIsProduced)
     };
     const Case cases[] = {
         {"main copy, second video left out", RenderCopyKind::Copy, true, true, true},
-        {"main copy beside its companion", RenderCopyKind::Copy, false, true, false},
+        {"main copy beside its companion", RenderCopyKind::Copy, false, true, true},
         {"main copy of a production without sound", RenderCopyKind::Copy, true, false, false},
         {"copy without audio", RenderCopyKind::WithoutAudio, true, true, false},
+        {"companion", RenderCopyKind::Stream, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,7 +11,7 @@
 #include "document/settings/SettingsRoles.h"
 #include "platform/files/PathHelpers.h"
 #include "platform/files/UserFolders.h"
-#include "ui/dialogs/LocalPageView.h"
+#include "ui/toolkit/controls/LocalPageView.h"
 #include "ui/dialogs/core/PlayerPreviewFile.h"
 
 #if FW_HAVE_WEBVIEW

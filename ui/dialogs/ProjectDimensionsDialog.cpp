@@ -7,6 +7,7 @@
 
 #include "document/output/OutputSize.h"
 #include "document/assets/PresetList.h"
+#include "document/assets/PresetListPicture.h"
 #include "document/settings/ProjectDimensions.h"
 #include "platform/files/UserFolders.h"
 #include "platform/prompt/UserPrompt.h"
@@ -52,9 +53,10 @@ std::vector<DimensionsPreset> PresetSizes(const PresetList& presets, FrameSize s
 
 wxBitmap PresetPicture(const PresetEntry& preset)
 {
-    if (!preset.Picture())
+    const PictureImage* picture = PresetListPicture(preset);
+    if (!picture)
         return wxBitmap();
-    const std::vector<uint8_t> png = preset.Picture()->ToPngBytes();
+    const std::vector<uint8_t> png = picture->ToPngBytes();
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
     wxMemoryInputStream stream(png.data(), png.size());

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "resources/StringTable.h"
-#include "ui/dialogs/LocalPageView.h"
+#include "ui/toolkit/controls/LocalPageView.h"
 
 #if FW_HAVE_WEBVIEW
 #include <wx/webview.h>

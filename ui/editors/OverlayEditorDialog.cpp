@@ -160,12 +160,6 @@ std::unique_ptr<OverlayPlacementRules> OverlayEditorDialog::Rules() const
     return m_model ? std::make_unique<OverlayPlacementRules>(*m_model) : nullptr;
 }
 
-void OverlayEditorDialog::RescaleObjectAnchors()
-{
-    if (const std::unique_ptr<OverlayPlacementRules> rules = Rules())
-        rules->SnapAllFades();
-}
-
 void OverlayEditorDialog::FrameSize(int* width, int* height) const
 {
     *width = *height = 0;

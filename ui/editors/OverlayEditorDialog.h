@@ -72,9 +72,6 @@ public:
     void OnObjectRemoved(int id);
     // Opens the timing dialog of the current object.
     void EditTiming();
-    // Snaps every object's fades down to whole fade steps: projects of earlier
-    // versions kept fades of any length.
-    void RescaleObjectAnchors();
 
     OverlayObject* CurrentObject() const { return m_current; }
     OverlayItemList& List() { return *m_list; }

@@ -101,6 +101,12 @@ void RichTextCtrl::SetRichText(const RichText& text)
     Freeze();
     BeginSuppressUndo();
     Clear();
+    // Styles begun below add to the default style: without its colour, a run of the
+    // automatic colour gets none and stays automatic, whatever colour was shown before.
+    wxRichTextAttr typing = GetDefaultStyleEx();
+    typing.SetFlags(typing.GetFlags() & ~wxTEXT_ATTR_TEXT_COLOUR);
+    SetDefaultStyle(wxRichTextAttr()); // an empty style replaces the default, others add to it
+    SetDefaultStyle(typing);
     for (size_t index = 0; index < text.paragraphs.size(); ++index) {
         if (index > 0)
             Newline();

@@ -11,9 +11,11 @@ public:
     // Opens the item for editing (its placement in the object properties pane).
     virtual void OpenListedItem(int id) = 0;
     // Deletes the item from the project; refresh is false inside a delete-all, which
-    // announces itself first with BeginDeleteAll.
+    // announces itself first with BeginDeleteAll and ends with EndDeleteAll: the items
+    // of a delete-all go in one undo step.
     virtual void DeleteListedItem(int id, bool refresh) = 0;
     virtual void BeginDeleteAll() = 0;
+    virtual void EndDeleteAll() = 0;
 
 protected:
     ~ItemListHost() = default;

@@ -7,6 +7,7 @@
 
 #include "ui/panes/MediaFileListOwner.h"
 #include "ui/panes/MediaFileListView.h"
+#include "ui/timeline/core/editing/LibraryDragSession.h"
 
 uint64_t MediaFileListView::HitTest(wxPoint point) const
 {
@@ -114,6 +115,8 @@ void MediaFileListView::StartDrag()
     // The entry's tip would stay on the screen through the drag and after the drop.
     HideTip();
     std::unique_ptr<wxDataObject> data = MakeDragData();
+    // Targets in this program judge the files during the drag; their data comes at the drop.
+    const LibraryDragSession session(GetSelectedPaths());
     wxDropSource source(*data, this);
     source.DoDragDrop(wxDrag_CopyOnly);
     m_dragging = false;

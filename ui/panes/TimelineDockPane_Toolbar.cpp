@@ -77,7 +77,8 @@ void TimelineDockPane::BuildTools()
         m_toolBar->SetToolDropDown(CmdTracksMenu, true);
         m_toolBar->AddSeparator();
         for (const ZoomTool& tool : kZoomTools) {
-            m_toolBar->AddTool(tool.command, wxString(), ToolbarIcon(tool.art, kToolIconSize), LoadResourceString(tool.helpId));
+            m_toolBar->AddTool(tool.command, wxString(), OutlineToolbarIcon(tool.art, kToolIconSize),
+                               LoadResourceString(tool.helpId));
         }
         if (!m_frameTools.empty())
             m_toolBar->AddSeparator();
@@ -107,12 +108,14 @@ bool TimelineDockPane::IsToolEnabled(int command) const
     if (!IsTimelineViewShown())
         return false;
     const TimelineControl& control = m_timeline->GetControl();
+    // Something to zoom: the project has items.
+    const bool content = m_timeline->GetModel() && !m_timeline->GetModel()->IsEmpty();
     int64_t start = 0, end = 0;
     switch (command) {
-    case CmdZoomIn: return control.CanZoomIn();
-    case CmdZoomOut: return control.CanZoomOut();
-    case CmdZoomToSelection: g_timeSelection.GetSelection(&start, &end); return start != end;
-    case CmdZoomToFit: return m_timeline->GetModel() && !m_timeline->GetModel()->IsEmpty();
+    case CmdZoomIn: return content && control.CanZoomIn();
+    case CmdZoomOut: return content && control.CanZoomOut();
+    case CmdZoomToSelection: g_timeSelection.GetSelection(&start, &end); return content && start != end;
+    case CmdZoomToFit: return content;
     default: return true;
     }
 }

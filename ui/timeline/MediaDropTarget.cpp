@@ -2,6 +2,7 @@
 
 #include "ui/timeline/TimelinePane.h"
 #include "ui/timeline/core/editing/LibraryDragData.h"
+#include "ui/timeline/core/editing/LibraryDragSession.h"
 #include "ui/timeline/core/editing/TransitionDragData.h"
 
 MediaDropTarget::MediaDropTarget(TimelinePane* owner)
@@ -23,15 +24,18 @@ wxDragResult MediaDropTarget::Evaluate(wxCoord x, wxCoord y, wxDragResult def)
     const wxDataFormat format = GetMatchingPair();
     if (format == wxDataFormat(TransitionDragData::kFormatName))
         return m_owner->HitTest({x, y}) == MediaDrop::kMainVideo ? wxDragCopy : wxDragNone;
-    // The file names of a drag are not known before the drop on every platform: a
-    // drag of files is taken as video until the drop sorts each file by its kind.
-    DragContents video;
-    video.Add(MediaKind::Video, false, false);
-    return m_owner->DragOver(video, {x, y}) ? wxDragCopy : wxDragNone;
+    const std::vector<wxString>* library = LibraryDragSession::Current();
+    if (format == wxDataFormat(LibraryDragData::kFormatName) && library) {
+        if (!m_libraryContents)
+            m_libraryContents = TimelinePane::ClassifyFiles(*library);
+        return m_owner->DragOver(*m_libraryContents, {x, y}) ? wxDragCopy : wxDragNone;
+    }
+    return m_owner->DragOverUnknownFiles({x, y}) ? wxDragCopy : wxDragNone;
 }
 
 wxDragResult MediaDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult def)
 {
+    m_libraryContents.reset();
     return Evaluate(x, y, def);
 }
 

@@ -4,6 +4,7 @@
 #include "model/overlays/AnnotationElement.h"
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"
+#include "model/items/StreamType.h"
 #include "model/overlays/ZoomKeyframe.h"
 #include "resources/StringTable.h"
 #include "ui/timeline/AudioTrackWnd.h"
@@ -22,6 +23,7 @@
 #include "ui/timeline/core/TimelineStringIds.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <wx/dcclient.h>
 
@@ -175,17 +177,34 @@ void TimelineControl::FillTracksFromModel()
             add(stream.NthItem(i));
     };
     forEachItem(m_stream11Track->GetTrack(), [&](const ItemHandle& item) { m_stream11Track->GetCaptions().AddElementForItem(item); });
+    // The main video's clips and transitions go in in time order: the row lays out its
+    // sequence as each goes in, and a clip laid before the transition ahead of it would
+    // be moved in the project, its linked sound with it.
+    const TrackHandle transitions(m_model.GetModel(), StreamTransition);
+    int nextTransition = 0;
+    const auto addTransitionsBefore = [&](int64_t time) {
+        for (; nextTransition < transitions.GetItemCount(); ++nextTransition) {
+            const ItemHandle transition = transitions.NthItem(nextTransition);
+            int64_t start = 0, end = 0;
+            transition.GetTimes(&start, &end);
+            if (start >= time)
+                return;
+            m_mainVideoTrack->GetSequence().AddTransitionElement(transition);
+        }
+    };
     forEachItem(m_mainVideoTrack->GetTrack(), [&](const ItemHandle& item) {
+        int64_t start = 0, end = 0;
+        item.GetTimes(&start, &end);
+        addTransitionsBefore(start);
         if (TrackElement* clip = m_mainVideoTrack->AddElementForItem(item))
             m_mainVideoTrack->RequestClipThumbnails(*clip);
         AddMirroredElements(item);
     });
+    addTransitionsBefore(std::numeric_limits<int64_t>::max());
     for (ClipTrackWnd* track : OtherClipTracks()) {
         forEachItem(track->GetTrack(), [&](const ItemHandle& item) { track->AddElementForItem(item); });
         track->RefreshTimes();
     }
-    forEachItem(TrackHandle(m_model.GetModel(), 5),
-                [&](const ItemHandle& item) { m_mainVideoTrack->GetSequence().AddTransitionElement(item); });
     for (int i = 0; i < m_model.GetZoomKeyframeCount(); ++i) {
         if (const ZoomKeyframe* region = m_model.GetZoomKeyframeAt(i))
             m_stream3Track->AddElementForAnnotation(region->id);
@@ -210,6 +229,27 @@ void TimelineControl::RemoveMirroredElements(int itemId)
 {
     m_stream3Track->DeleteElementsOfItem(itemId);
     m_stripTrack->DeleteElementsOfItem(itemId);
+}
+
+void TimelineControl::RetimeMirroredElements()
+{
+    const TimelineModel* model = m_model.GetModel();
+    if (model == nullptr)
+        return;
+    for (TrackWnd* row : {static_cast<TrackWnd*>(m_stream3Track), static_cast<TrackWnd*>(m_stripTrack)}) {
+        for (int index = 0; index < row->GetElementCount(); ++index) {
+            TrackElement* element = row->GetElementAt(index);
+            TimelineItem* clip = nullptr;
+            const bool mirrored =
+                element->ElementIsKindOf(TypeIdPlainItemA) || element->ElementIsKindOf(TypeIdPlainItemC);
+            if (!mirrored || !model->FindItem(element->GetItemId(), &clip) ||
+                (element->GetStart() == clip->start && element->GetEnd() == clip->end))
+                continue;
+            element->SetStart(clip->start);
+            element->SetEnd(clip->end);
+        }
+        row->SortElementsByStart();
+    }
 }
 
 std::vector<ClipTrackWnd*> TimelineControl::OtherClipTracks() const
@@ -357,7 +397,7 @@ void TimelineControl::ScrollViewTo(int64_t x, bool tellHost)
 {
     const int old = GetTimeScale().GetScrollOffset();
     const int position = static_cast<int>(std::max<int64_t>(0, x));
-    GetTimeScale().SetScroll(position);
+    // The scroll moves the time scale itself, and repaints the rows when it moved.
     SetScrollPos(wxHORIZONTAL, position);
     OnViewChanged();
     if (tellHost && GetHost() != nullptr)

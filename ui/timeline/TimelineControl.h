@@ -101,6 +101,8 @@ public:
     // step; only a beep while deleting is off or the lane is inactive. False when no
     // lane has a selected object.
     bool DeleteSelectedLaneObject();
+    // The overlay object selected on a lane; -1 when none is.
+    int GetSelectedLaneObject() const;
 
     // ----- Zoom and scrolling -----
     void ZoomIn(int64_t centre);
@@ -167,8 +169,8 @@ public:
                         int screenY) override;
     int64_t SnapTime(int64_t time, int* value) override;
     int GetItemReference(int itemId) override;
-    bool IsFirstClipCategoryLocked() override;
-    bool IsSecondClipCategoryLocked() override;
+    bool IsFirstClipCategoryLocked(const TrackElement& element) override;
+    bool IsSecondClipCategoryLocked(const TrackElement& element) override;
     void ReSync(int linkAudio) override;
     void GetThumbnailSize(int* width, int* height) override;
     void CollectSnapTimes(std::vector<int64_t>* times) override;
@@ -263,6 +265,8 @@ private:
     // The elements that stand for a main-video clip on the stream-3 and strip tracks.
     void AddMirroredElements(const ItemHandle& item);
     void RemoveMirroredElements(int itemId);
+    // The zoom and levels rows show each main-video clip where the model has it now.
+    void RetimeMirroredElements();
     // Scrolls the view to horizontal position x (clamped to the content) and tells
     // the host where it was and is.
     void ScrollViewTo(int64_t x, bool tellHost);

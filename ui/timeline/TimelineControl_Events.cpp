@@ -357,14 +357,18 @@ int TimelineControl::GetItemReference(int itemId)
     return m_model.GetItemReference(itemId);
 }
 
-bool TimelineControl::IsFirstClipCategoryLocked()
+// While a pair is linked its sounds follow their clips; a sound of no clip is edited on
+// its own all the same.
+bool TimelineControl::IsFirstClipCategoryLocked(const TrackElement& element)
 {
-    return GetHeaderPanel().IsMainPairLinked();
+    const TimelineModel* model = m_model.GetModel();
+    return GetHeaderPanel().IsMainPairLinked() && model && model->LinkedClipOf(element.GetItemId()) >= 0;
 }
 
-bool TimelineControl::IsSecondClipCategoryLocked()
+bool TimelineControl::IsSecondClipCategoryLocked(const TrackElement& element)
 {
-    return GetHeaderPanel().IsSecondPairLinked();
+    const TimelineModel* model = m_model.GetModel();
+    return GetHeaderPanel().IsSecondPairLinked() && model && model->LinkedClipOf(element.GetItemId()) >= 0;
 }
 
 void TimelineControl::GetThumbnailSize(int* width, int* height)
@@ -381,6 +385,7 @@ void TimelineControl::GetThumbnailSize(int* width, int* height)
 
 void TimelineControl::ReSync(int linkAudio)
 {
+    RetimeMirroredElements();
     for (TrackWnd* track : Children())
         track->InvalidateMovedElements();
     if (linkAudio != 0 && GetHeaderPanel().IsMainPairLinked())

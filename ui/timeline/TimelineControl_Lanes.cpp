@@ -172,6 +172,16 @@ bool TimelineControl::FindLaneDropTarget(TrackPaneBase* source, TrackPaneBase** 
 
 // ----- The Delete key -----
 
+int TimelineControl::GetSelectedLaneObject() const
+{
+    for (ObjectLaneTrackWnd* lane : GetObjectLanes()) {
+        const TrackElement* selected = lane->GetSelectedElement();
+        if (selected != nullptr && selected->ElementIsKindOf(TypeIdObject))
+            return static_cast<const ObjectElement*>(selected)->GetReference();
+    }
+    return -1;
+}
+
 bool TimelineControl::DeleteSelectedLaneObject()
 {
     for (ObjectLaneTrackWnd* lane : GetObjectLanes()) {

@@ -1,5 +1,7 @@
 #include "ui/timeline/TimelinePane.h"
 
+#include <algorithm>
+
 #include <wx/toplevel.h>
 
 #include "document/preferences/MainWindowSettings.h"
@@ -381,6 +383,13 @@ void TimelinePane::SelectClipAt(int64_t time)
     g_timeSelection.SetSelection(start, end, kSourceRange);
 }
 
+void TimelinePane::SeekToPoint(wxPoint screen)
+{
+    const wxPoint onRuler = m_ruler->ScreenToClient(screen);
+    const int64_t time = std::max<int64_t>(0, m_control->GetTimeScale().XToTime(onRuler.x));
+    g_timeSelection.SetSelection(time, time, 0);
+}
+
 void TimelinePane::SelectAll()
 {
     g_timeSelection.SetSelection(0, m_control->GetTimeScale().GetEndTime(), kSourceRange);
@@ -532,14 +541,12 @@ int64_t TimelinePane::GetRegisteredPictureDuration()
     return m_listener ? m_listener->GetPictureLength(true) : kDefaultPictureDuration;
 }
 
-bool TimelinePane::OnTrackMouseButton(int trackKind, int itemId, int, bool isLeft, bool isDoubleClick, bool isDown)
+bool TimelinePane::OnTrackMouseButton(int trackKind, int itemId, int extra, bool isLeft, bool isDoubleClick,
+                                      bool isDown)
 {
     if (isLeft && isDoubleClick && m_ruler->IsRangeSelectionOn() && trackKind == TimeRulerWnd::kTrackKind)
         SelectAll();
-    if (isLeft && isDown && !isDoubleClick && itemId >= 0 && m_listener && trackKind != TimeRulerWnd::kTrackKind &&
-        trackKind != TimelineStripWnd::kTrackKind)
-        m_listener->OnItemPressed(trackKind, itemId);
-    return true;
+    return m_listener == nullptr || m_listener->OnItemAction(trackKind, itemId, extra, isLeft, isDoubleClick, isDown);
 }
 
 void TimelinePane::OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY)

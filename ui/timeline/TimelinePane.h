@@ -113,6 +113,8 @@ public:
     // the main video, or time itself, without one); the listener hears of it.
     void MoveSelectionToItemEnd(int64_t time, int stream);
     void SelectClipAt(int64_t time);
+    // The selection becomes the time under screen (a point in screen coordinates).
+    void SeekToPoint(wxPoint screen);
     void SelectAll();
 
     // ----- Edits -----
@@ -139,7 +141,15 @@ public:
     bool DragOverFiles(const std::vector<wxString>& paths, wxPoint point);
     // The same for a drag known only by what it carries.
     bool DragOver(const DragContents& contents, wxPoint point);
+    // The same for a drag whose files are named only at the drop: allowed where a file
+    // of some kind may go; the drop judges the files.
+    bool DragOverUnknownFiles(wxPoint point);
+    // What paths carry, each file by its kind (a capture bundle counts as convertible).
+    static DragContents ClassifyFiles(const std::vector<wxString>& paths);
     void DragLeave();
+    // Capture bundles among paths are converted first, each result in its place; then
+    // the files, by their kinds, must suit what lies under point, else the user is told
+    // and nothing goes in.
     bool DropFiles(const std::vector<wxString>& paths, wxPoint point);
     // The transition drag bytes dropped at point: the transition goes to the clip
     // junction nearest the point.
@@ -216,6 +226,10 @@ public:
     void OnSecondPairLinked(bool) override { ShareLinksWithModel(); }
     // An object left its lane through an edit: it leaves the model too.
     void OnObjectRemoved(int objectId) override;
+    // A lane's object picked up, and moving with the pointer: the listener may move it
+    // onto the clip under the pointer, which its element then follows.
+    void OnLaneObjectGrabbed(int objectId) override;
+    void OnLanePointer(int reference, int64_t time, int64_t pointerTime, int mode) override;
 
     // ----- From the control (TimelineHostListener) -----
     void OnHorizontalScroll(int oldPosition, int newPosition) override;
@@ -233,8 +247,9 @@ public:
                             bool isDown) override;
     void OnTrackContextMenu(int trackKind, int itemId, int extra, int screenX, int screenY) override;
 
-    // After a clip went onto the second video, or a project with one opened: asks, unless
-    // the answer is remembered, how the two videos are combined, and tells the listener.
+    // After a clip went onto the second video, or a project with one opened: asks how the
+    // two videos are combined, unless the project keeps its answer or the user chose
+    // not to be asked again, and tells the listener.
     void ChooseSecondVideoLayout();
 
 private:
@@ -245,6 +260,9 @@ private:
     void FillStripFromModel();
     // Says so when path, of kind, is no medium the editor can read; false then.
     static bool TellWhenNotMedia(const wxString& path, MediaKind kind);
+    // Tells the user that the files cannot go where they were dropped, and why (a
+    // string id, 0 for no reason beyond that).
+    static void TellDropRefused(const std::vector<wxString>& paths, int reasonId);
     // Handles a key of the pane; false lets it go on.
     bool HandleKey(const wxKeyEvent& event);
     void SendCommand(int command);
@@ -257,6 +275,8 @@ private:
     int64_t CurrentPoint() const;
     void SetHighlight(const std::array<int, 2>& tracks);
     MediaDrop::Conditions DropConditions() const;
+    // Highlights and moves the selection for target over point; whether it is allowed.
+    bool ShowDragTarget(const MediaDrop::Target& target, wxPoint point);
     int64_t DropTime(wxPoint point, int snapTrack) const;
     // Whether every track media may be dropped on exists.
     bool HasDropTracks() const;

@@ -35,6 +35,19 @@ bool TimelinePane::RemoveObjectFromLanes(int objectRef)
     return m_control->RemoveObject(objectRef, false);
 }
 
+void TimelinePane::OnLaneObjectGrabbed(int objectId)
+{
+    if (m_listener)
+        m_listener->OnObjectGrabbed(objectId);
+}
+
+void TimelinePane::OnLanePointer(int reference, int64_t time, int64_t pointerTime, int)
+{
+    // The dragged element takes the clip that now carries its object.
+    if (m_listener && m_listener->MoveObjectToClipAt(reference, time, pointerTime))
+        RebuildObjectLanes();
+}
+
 int TimelinePane::HitTestObjectLane(wxPoint point) const
 {
     const std::vector<ObjectLaneTrackWnd*>& lanes = m_control->GetObjectLanes();

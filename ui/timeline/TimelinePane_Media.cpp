@@ -18,6 +18,8 @@
 #include "playback/thumbnails/MediaFileKind.h"
 #include "resources/AskUser.h"
 #include "ui/hosts/TimelinePaneListener.h"
+#include "ui/panes/core/ConvertibleFile.h"
+#include "ui/panes/core/MediaImportBatch.h"
 #include "ui/timeline/TimeRulerWnd.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/core/TimelineStringIds.h"
@@ -68,6 +70,17 @@ bool MayPlace(const wxString& path)
 } // namespace
 
 // ----- Hit tests and conditions -----
+
+void TimelinePane::TellDropRefused(const std::vector<wxString>& paths, int reasonId)
+{
+    wxString names;
+    for (const wxString& path : paths)
+        names += (names.empty() ? wxString() : wxString(wxT(", "))) + wxFileName(path).GetFullName();
+    wxString text = FormatResourceString(kStringDropRefused, names);
+    if (reasonId != 0)
+        text += wxT("\n\n") + LoadResourceString(reasonId);
+    GetUserPrompt().Ask(text, PromptOk | PromptIconWarning);
+}
 
 bool TimelinePane::TellWhenNotMedia(const wxString& path, MediaKind kind)
 {
@@ -153,19 +166,33 @@ void TimelinePane::SetHighlight(const std::array<int, 2>& tracks)
 
 // ----- Drag and drop -----
 
-bool TimelinePane::DragOverFiles(const std::vector<wxString>& paths, wxPoint point)
+DragContents TimelinePane::ClassifyFiles(const std::vector<wxString>& paths)
 {
     DragContents contents;
     for (const wxString& path : paths)
-        contents.Add(GetMediaFileKind(path), false, false);
-    return DragOver(contents, point);
+        contents.Add(GetMediaFileKind(path), IsConvertibleFile(path), false);
+    return contents;
+}
+
+bool TimelinePane::DragOverFiles(const std::vector<wxString>& paths, wxPoint point)
+{
+    return DragOver(ClassifyFiles(paths), point);
 }
 
 bool TimelinePane::DragOver(const DragContents& contents, wxPoint point)
 {
-    if (!HasDropTracks())
-        return false;
-    const MediaDrop::Target target = MediaDrop::FindDropTarget(contents, HitTest(point), DropConditions());
+    return HasDropTracks() &&
+           ShowDragTarget(MediaDrop::FindDropTarget(contents, HitTest(point), DropConditions()), point);
+}
+
+bool TimelinePane::DragOverUnknownFiles(wxPoint point)
+{
+    return HasDropTracks() &&
+           ShowDragTarget(MediaDrop::FindDropTargetForAnyFile(HitTest(point), DropConditions()), point);
+}
+
+bool TimelinePane::ShowDragTarget(const MediaDrop::Target& target, wxPoint point)
+{
     if (target.revealAudioTrack && !IsTrackVisible(MediaDrop::kAudio))
         ShowTrack(MediaDrop::kAudio, true);
     if (!target.allowed) {
@@ -184,15 +211,28 @@ void TimelinePane::DragLeave()
     m_ruler->HidePointerAndReadout();
 }
 
-bool TimelinePane::DropFiles(const std::vector<wxString>& paths, wxPoint point)
+bool TimelinePane::DropFiles(const std::vector<wxString>& dropped, wxPoint point)
 {
     TimelineModel* model = m_model.GetModel();
     SetHighlight({kNoTrack, kNoTrack});
     if (!model || !HasDropTracks())
         return false;
     wxBusyCursor busy;
+    std::vector<wxString> paths = dropped;
+    MediaImportBatch().RunInPlace(paths);
+    if (paths.empty())
+        return false;
     const bool wasEmpty = model->GetStreamLength(StreamMainVideo) <= 0;
     const int over = HitTest(point);
+    // The file manager's files are known only now: they must suit the place as a
+    // library drag's must while it moves (files of no usable kind are named below).
+    const DragContents contents = ClassifyFiles(paths);
+    if (const MediaDrop::Target target = MediaDrop::FindDropTarget(contents, over, DropConditions());
+        contents.IsUsable() && !target.allowed) {
+        TellDropRefused(paths, target.hintString);
+        m_ruler->HidePointerAndReadout();
+        return false;
+    }
     if (over != MediaDrop::kOverNothing) {
         // Objects go in at the pointer; clips snap on their track (the main pair on its video).
         const int snap = over == MediaDrop::kOverLane ? kNoTrack

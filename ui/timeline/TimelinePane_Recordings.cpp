@@ -176,6 +176,11 @@ void TimelinePane::ChooseSecondVideoLayout()
     if (!model || !settings || m_listener->IsSpecialMode() || model->GetItemCount(StreamSecondVideo) == 0)
         return;
     SecondVideoLayout& layout = settings->secondVideo;
+    // A project asks once: its answer comes back with it.
+    if (const std::optional<int> answered = m_listener->GetSecondVideoChoice()) {
+        m_listener->SetSecondVideoFlag(*answered == 0);
+        return;
+    }
     if (!layout.remembered) {
         SecondVideoLayoutDialog dialog(this, layout.choice, layout.remembered);
         if (dialog.ShowModal() != wxID_OK) {

@@ -88,9 +88,10 @@ void TrackContainerWnd::SetScrollPos(int orientation, int position)
     const int shift = m_timeScale.TimeToX(0) - before;
     if (shift == 0)
         return;
-    // The rows move their pixels; only the uncovered strip is painted again.
+    // Every row is painted again at the new offset: moving the pixels already on the
+    // screen (a window scroll) leaves GTK 3 showing the old span in the rows.
     for (const ChildRecord& child : m_children)
-        child.window->ScrollWindow(shift, 0);
+        child.window->Refresh(false);
 }
 
 void TrackContainerWnd::SetScrollSizes(int contentWidth, int contentHeight)

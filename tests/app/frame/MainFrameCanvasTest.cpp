@@ -5,13 +5,16 @@
 #include <functional>
 #include <optional>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
 #include "app/frame/PreviewCanvasBinding.h"
+#include "document/richtext/RichTextToRtf.h"
 #include "model/items/StreamType.h"
+#include "model/overlays/OverlayObjectA.h"
 #include "model/TimeSelectionModel.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/view/FullScreenPopup.h"
@@ -24,6 +27,7 @@
 #include "tests/support/TimeUnits.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/editors/OverlayEditorDialog.h"
+#include "ui/editors/OverlayItemList.h"
 #include "ui/editors/RichTextCtrl.h"
 #include "ui/editors/RichTextEditor.h"
 #include "ui/editors/core/EditorIds.h"
@@ -164,6 +168,31 @@ TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
     PumpFor(std::chrono::milliseconds(300));
     EXPECT_EQ(frame.GetPreviewPosition(), pausedAt);
     EXPECT_TRUE(canvas.Control(PreviewCanvas::kPlay)->IsShown());
+}
+
+// The transition gallery, opened with its toolbar button, leaves the preview showing
+// the project, and the preview's play button plays it.
+TEST_F(MainFrameCanvasTest, WhileTheGalleryIsShownThePreviewShowsAndPlaysTheProject)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject());
+    PreviewCanvas& canvas = frame.GetPreviewCanvasWindow();
+    ShowTime(frame, Sec);
+    wxAuiToolBar& toolbar = *frame.GetToolbar();
+    ASSERT_TRUE(RunLoopUntil([&] { return toolbar.GetToolEnabled(MainFrame::CmdTransitionGallery); }));
+    const wxRect tool = toolbar.GetToolRect(MainFrame::CmdTransitionGallery);
+    wxUIActionSimulator mouse;
+    frame.Raise();
+    mouse.MouseMove(toolbar.ClientToScreen(tool.GetPosition() + tool.GetSize() / 2));
+    PumpFor(std::chrono::milliseconds(50));
+    mouse.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.GetShownPane() == SwitchablePane::TransitionGallery; }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(canvas.Transport().IsProjectPreviewActive());
+    EXPECT_EQ(canvas.Transport().GetDuration(), 4 * Sec);
+    ExpectCanvasShows(frame, frame.GetPreviewPosition());
+    const int64_t from = frame.GetPreviewPosition();
+    Click(canvas, PreviewCanvas::kPlay);
+    EXPECT_TRUE(RunLoopUntil([&] { return frame.GetPreviewPosition() > from + 300 * 10'000; }));
 }
 
 TEST_F(MainFrameCanvasTest, PreviewFollowsTheSelectionWithinTheProject)
@@ -524,7 +553,7 @@ TEST_F(MainFrameCanvasTest, LibraryStripShowsTheSecondVideoAndGivesTheListItsRoo
 TEST_F(MainFrameCanvasTest, AnObjectTypedInTheOverlayEditorShowsInThePreviewAtOnce)
 {
     MainFrame& frame = OpenProject(WriteTwoColourProject(2, false, 320, 240));
-    ShowTime(frame, Sec / 2);
+    ShowTime(frame, 12 * Sec / 25); // a frame of the project's 25 a second
     ProjectPreviewWnd& preview = frame.GetPreviewCanvasWindow().ProjectPreview();
     const std::shared_ptr<const RgbFrame> plain = preview.ShownFrame();
     ASSERT_TRUE(plain);
@@ -552,6 +581,59 @@ TEST_F(MainFrameCanvasTest, AnObjectTypedInTheOverlayEditorShowsInThePreviewAtOn
         return changed;
     };
     EXPECT_TRUE(RunLoopUntil([&] { return changedPixels() > 40; })) << changedPixels();
+}
+
+// An object whose text has the automatic colour keeps it after an object with red text
+// was shown in the overlay editor: on the screen and in what an edit stores (before,
+// the editor carried the red over into the next object and stored it there).
+TEST_F(MainFrameCanvasTest, AnObjectsAutomaticColourStaysAfterARedObjectWasShown)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject(2, false, 320, 240));
+    TimelineModel& model = *frame.GetDocument().GetModel();
+    std::vector<int> clips;
+    model.ListItemIdsOfStream(StreamMainVideo, &clips);
+    ASSERT_FALSE(clips.empty());
+    RichTextFormat red;
+    red.autoColour = false;
+    red.colour = 0xFF0000;
+    const auto addObject = [&](const wxString& text, const RichTextFormat& format, int64_t start) {
+        auto object = std::make_unique<OverlayObjectA>(&model, clips.front());
+        object->SetStart(start);
+        object->SetEnd(start + Sec);
+        object->placement = RectF{10, 10, 100, 50};
+        object->richText = RichTextToRtf(RichText::FromPlainText(text, format));
+        return model.AddOverlayObjectWithItem(std::move(object));
+    };
+    OverlayObject* redObject = addObject(wxT("Red"), red, 0);
+    OverlayObject* plainObject = addObject(wxT("Plain"), RichTextFormat(), Sec);
+    frame.OnOverlayEditor();
+    auto* editor = dynamic_cast<OverlayEditorDialog*>(frame.GetPaneWindow(SwitchablePane::OverlayEditor));
+    ASSERT_TRUE(editor && RunLoopUntil([&] { return editor->IsShownOnScreen(); }));
+    editor->RefreshList();
+
+    // Each chosen in the object list with a click.
+    wxUIActionSimulator input;
+    for (const OverlayObject* chosen : {redObject, plainObject}) {
+        OverlayItemList& list = editor->List();
+        wxRect row;
+        ASSERT_TRUE(list.GetItemRect(list.RowOfId(chosen->id), row));
+        input.MouseMove(list.ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+        PumpFor(std::chrono::milliseconds(100));
+        input.MouseClick();
+        ASSERT_TRUE(RunLoopUntil([&] { return editor->CurrentObject() == chosen; }));
+    }
+    RichTextCtrl& edit = editor->TextEditor().Edit();
+    wxRichTextAttr shown;
+    edit.GetStyle(0, shown);
+    EXPECT_FALSE(shown.HasTextColour() && shown.GetTextColour() == *wxRED) << "the plain object shows red";
+
+    edit.SetFocus();
+    edit.SetInsertionPointEnd();
+    PumpFor(std::chrono::milliseconds(100));
+    input.Text("ly");
+    ASSERT_TRUE(RunLoopUntil([&] { return plainObject->richText.find("Plainly") != std::string::npos; }));
+    EXPECT_EQ(plainObject->richText.find("\\cf"), std::string::npos) << plainObject->richText;
+    EXPECT_NE(redObject->richText.find("\\cf"), std::string::npos) << "the red object stays red";
 }
 
 // As the program opens a project named on its command line: the open is asked for

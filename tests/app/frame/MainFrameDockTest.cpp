@@ -6,6 +6,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/image.h>
 
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
@@ -170,6 +171,44 @@ TEST_F(MainFrameDockTest, CommandLinksRunTheirCommandsAndGreyOutAsTheStateSays)
     m_frame.Close(true);
     ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.front(); }));
     EXPECT_TRUE(MakeFrame().GetCommandLinks().IsGroupCollapsed(dockids::kGroupShare));
+}
+
+// The darkest stroke of a tool's picture (0 black, 255 white), its clear pixels left out.
+int DarkestStroke(const wxAuiToolBar& bar, int command)
+{
+    const wxImage picture = bar.FindTool(command)->GetBitmapFor(const_cast<wxAuiToolBar*>(&bar)).ConvertToImage();
+    int darkest = 255;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (!picture.HasAlpha() || picture.GetAlpha(x, y) > 128)
+                darkest = std::min(darkest, (picture.GetRed(x, y) + picture.GetGreen(x, y) + picture.GetBlue(x, y)) / 3);
+    return darkest;
+}
+
+// The zoom buttons are enabled while there is something to zoom, drawn as strongly as
+// the view switch beside them, name the keys that zoom too, and zoom when clicked.
+TEST_F(MainFrameDockTest, TheZoomButtonsShowTheyWorkNameTheirKeysAndZoom)
+{
+    wxAuiToolBar& bar = Dock().GetToolBar();
+    const int zoomTools[] = {dockids::CmdZoomIn, dockids::CmdZoomOut, dockids::CmdZoomToFit};
+    const auto allEnabled = [&](bool enabled) {
+        return std::ranges::all_of(zoomTools, [&](int tool) { return bar.GetToolEnabled(tool) == enabled; });
+    };
+    EXPECT_TRUE(RunLoopUntil([&] { return allEnabled(false); })) << "an empty project has nothing to zoom";
+    AddClips({0xFFCC2222, 0xFF22CC22});
+    EXPECT_TRUE(RunLoopUntil([&] { return allEnabled(true); }));
+    for (const int tool : zoomTools)
+        EXPECT_LE(DarkestStroke(bar, tool), DarkestStroke(bar, dockids::CmdSwitchView) + 48) << tool;
+    for (const int tool : {dockids::CmdZoomIn, dockids::CmdZoomOut})
+        EXPECT_TRUE(bar.GetToolShortHelp(tool).Contains("Ctrl")) << bar.GetToolShortHelp(tool);
+
+    const TimeScale& scale = Dock().GetTimelinePane().GetControl().GetTimeScale();
+    const int64_t before = scale.GetUnitsPerPixel();
+    ClickTool(bar, dockids::CmdZoomIn);
+    EXPECT_LT(scale.GetUnitsPerPixel(), before);
+    ClickTool(bar, dockids::CmdZoomOut);
+    ClickTool(bar, dockids::CmdZoomOut);
+    EXPECT_GT(scale.GetUnitsPerPixel(), before);
 }
 
 } // namespace

@@ -41,6 +41,7 @@
 #include "ui/editors/core/EditorIds.h"
 #include "ui/timeline/TimelineControl.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/timeline/ObjectLaneTrackWnd.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/core/elements/ElementTypes.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
@@ -441,23 +442,13 @@ TEST_F(MainFrameEditingTest, MarkerAddedAtThePositionAndRenamedFromItsMenu)
     // Rename: the second item of the marker's menu.
     m_dialogs->name = wxT("Chapter one");
     PressInMenuSoon(2);
-    m_frame->ShowItemContextMenu(ItemKind::Marker, 0, 0, m_frame->ClientToScreen(wxPoint(200, 200)));
+    m_frame->ShowItemContextMenu(ItemKind::Marker, -1, Model().GetMarkerAt(0)->id,
+                                 m_frame->ClientToScreen(wxPoint(200, 200)));
     EXPECT_EQ(m_frame->GetLastContextMenu(), ItemMenu::Marker);
     EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Chapter one"));
     EXPECT_EQ(Steps(), 2);
     UndoOnce();
     EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Opening"));
-
-    // A context press on the marker selects its time; a double one renames it.
-    g_timeSelection.SetSelection(2 * Sec, 2 * Sec, 0);
-    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, false, true));
-    int64_t start = 0, end = 0;
-    g_timeSelection.GetSelection(&start, &end);
-    EXPECT_EQ(start, at);
-    EXPECT_EQ(end, at);
-    m_dialogs->name = wxT("Renamed");
-    EXPECT_TRUE(m_frame->OnItemAction(ItemKind::Marker, 0, true, true, true));
-    EXPECT_EQ(Model().GetMarkerAt(0)->name, wxT("Renamed"));
 }
 
 } // namespace
@@ -528,6 +519,87 @@ TEST_F(MainFrameEditingTest, TheOptionsMenusDisplayItemsSayTheyAreKeptOnly)
 } // namespace
 
 namespace {
+
+TEST_F(MainFrameEditingTest, CtrlCCopiesTheSelectedObjectAndCtrlVPastesItAtThePosition)
+{
+    OpenGeneratedProject();
+    auto object = std::make_unique<OverlayObjectA>(&Model(), Clip(0));
+    object->SetEnd(Sec / 2);
+    const int original = Model().AddOverlayObjectWithItem(std::move(object))->id;
+    // The timeline reads the project again, object and all, at a size that shows it.
+    m_frame->BindPanesToDocument();
+    ShowWithTimeline(*m_frame);
+    TimelinePane& pane = m_frame->GetTimelineDock();
+    pane.ShowTrack(TrackIdObjectLanes, true);
+    m_frame->InitHotkeys();
+    // The Edit menu shows both commands with their keys.
+    for (const auto& [command, key] : {std::pair{EditCommand::CopyObject, 'C'}, std::pair{EditCommand::PasteObject, 'V'}}) {
+        const wxMenuItem* item = m_frame->GetMenuBar()->FindItem(command);
+        ASSERT_NE(item, nullptr);
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        ASSERT_NE(accel, nullptr) << command;
+        EXPECT_EQ(accel->GetKeyCode(), key);
+        EXPECT_EQ(accel->GetFlags(), wxACCEL_CTRL);
+    }
+
+    // Nothing selected: Ctrl+C copies nothing.
+    TrackWnd& lane = *pane.GetControl().GetObjectLanes().front();
+    m_frame->Raise();
+    lane.SetFocus();
+    PumpFor(std::chrono::milliseconds(200));
+    wxUIActionSimulator().Char('C', wxMOD_CONTROL);
+    PumpFor(std::chrono::milliseconds(300));
+    m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(m_frame->GetMenuBar()->IsEnabled(EditCommand::PasteObject));
+
+    // The object clicked on its lane and Ctrl+C; at 1.5 s Ctrl+V: a copy there.
+    wxUIActionSimulator mouse;
+    const int x = pane.GetControl().GetTimeScale().TimeToX(Sec / 4);
+    for (int attempt = 0; attempt < 5 && pane.GetControl().GetSelectedLaneObject() != original; ++attempt) {
+        mouse.MouseMove(lane.ClientToScreen(wxPoint(x, lane.GetClientSize().y / 2)));
+        PumpFor(std::chrono::milliseconds(100));
+        mouse.MouseClick();
+        PumpFor(std::chrono::milliseconds(300));
+    }
+    ASSERT_EQ(pane.GetControl().GetSelectedLaneObject(), original);
+    PressUntil(*m_frame, lane, 'C', wxMOD_CONTROL, [&] {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return m_frame->GetMenuBar()->IsEnabled(EditCommand::PasteObject);
+    });
+    ShowTime(Sec + Sec / 2);
+    PressUntil(*m_frame, lane, 'V', wxMOD_CONTROL, [&] { return Model().CountOverlayObjectsOfType(~0) == 2; });
+    ASSERT_EQ(Model().CountOverlayObjectsOfType(~0), 2);
+    OverlayObject* copy = nullptr;
+    for (int index = 0; index < 2; ++index)
+        if (OverlayObject* each = nullptr; Succeeded(Model().GetOverlayObjectAt(index, &each)) && each->id != original)
+            copy = each;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->ownerItemId, Clip(1));
+    EXPECT_EQ(Steps(), 1) << "the paste is one undo step";
+}
+
+TEST_F(MainFrameEditingTest, InsertingTimeKeepsTheTimelinesZoomAndScroll)
+{
+    OpenGeneratedProject();
+    m_frame->BindPanesToDocument();
+    ShowWithTimeline(*m_frame);
+    TimelinePane& pane = m_frame->GetTimelineDock();
+    TimelineControl& control = pane.GetControl();
+    // Zoomed in until the project is wider than the timeline, and scrolled on.
+    for (int step = 0; step < 12 && control.GetTimeScale().TimeToX(3 * Sec) < 2 * control.GetClientSize().x; ++step)
+        pane.ZoomIn();
+    control.SetScrollPosition(40, 0);
+    const auto scale = control.GetScale();
+    ASSERT_EQ(control.GetScrollPosition().x, 40);
+    ShowTime(Sec / 2);
+    m_dialogs->number = 1.0;
+    // The insert-time hotkey E, as the user presses it.
+    m_frame->InitHotkeys();
+    PressUntil(*m_frame, *m_frame, 'E', wxMOD_NONE, [&] { return Steps() == 1; });
+    ASSERT_EQ(Steps(), 1);
+    EXPECT_EQ(control.GetScale(), scale);
+    EXPECT_EQ(control.GetScrollPosition().x, 40);
+}
 
 TEST_F(MainFrameEditingTest, ObjectLanesAddedAndRemovedFromTheEditMenuAreOneUndoStepEach)
 {

@@ -12,6 +12,7 @@
 #include <wx/display.h>
 #include <wx/uiaction.h>
 
+#include "model/TimeValues.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/WindowPlacement.h"
 #include "model/TimeSelectionModel.h"
@@ -102,6 +103,9 @@ TEST_F(MainFrameFirstSessionTest, ANewProjectTakesItsFirstVideosSizeAndShowsItsS
     EXPECT_EQ(wxSize(width, height), wxSize(160, 90));
     EXPECT_EQ(m_frame->GetSettings().dimensions.width, 160u);
     EXPECT_TRUE(m_frame->GetStatusBar()->GetStatusText().Contains("160")) << "the status bar says so";
+    // It counts in the video's frames too: times are typed and shown at its rate.
+    EXPECT_EQ(Model().GetFrameRate(), static_cast<double>(spec.rateNumerator));
+    EXPECT_EQ(g_currentFrameRate, static_cast<double>(spec.rateNumerator));
 
     ASSERT_EQ(Model().GetItemCount(StreamMainAudio), 1);
     EXPECT_EQ(Pane().GetControl().FindTrack(1)->GetElementCount(), 1) << "the sound shows on its track";
@@ -109,9 +113,10 @@ TEST_F(MainFrameFirstSessionTest, ANewProjectTakesItsFirstVideosSizeAndShowsItsS
     Pane().Reload(&Model());
     EXPECT_EQ(Pane().GetControl().FindTrack(1)->GetElementCount(), 1) << "and stays there";
 
-    // The preview shows the new project and follows the ruler.
+    // The preview shows the new project and follows the ruler, to the start of the
+    // video's frame under the click.
     ClickRulerAt(Sec / 2);
-    EXPECT_TRUE(PreviewShows(Sec / 2));
+    EXPECT_TRUE(PreviewShows(Sec / 2 / (Sec / spec.rateNumerator) * (Sec / spec.rateNumerator)));
 }
 
 TEST_F(MainFrameFirstSessionTest, ADroppedClipsSoundShowsTallOverTheToneAndFlatOverTheSilence)

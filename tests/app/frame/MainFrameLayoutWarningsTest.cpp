@@ -3,69 +3,21 @@
 // opens before its items came in, and the window fills its bars and settles. The
 // display gets a window manager for the test, as the program's first window is shown
 // another way when one tells the size of its frame.
-#include <X11/Xlib.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <wx/process.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "tests/app/frame/MainFrameFixture.h"
+#include "tests/app/frame/WindowManager.h"
 #include "tests/ui/toolkit/GtkWarnings.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Whether a window manager that follows the desktop conventions runs on the display.
-bool WindowManagerRuns()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    const bool runs = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                                         &type, &format, &count, &after, &data) == Success &&
-                      count == 1;
-    if (data)
-        XFree(data);
-    XCloseDisplay(display);
-    return runs;
-}
-
-// A window manager on the test's display while it lives (none when it is not installed).
-class WindowManager {
-public:
-    WindowManager()
-    {
-        const char* argv[] = {"openbox", nullptr};
-        m_pid = wxExecute(const_cast<char**>(argv), wxEXEC_ASYNC);
-        if (m_pid > 0)
-            RunLoopUntil(WindowManagerRuns);
-    }
-    ~WindowManager()
-    {
-        if (m_pid > 0) {
-            wxProcess::Kill(m_pid, wxSIGTERM);
-            RunLoopUntil([&] { return !wxProcess::Exists(m_pid); });
-        }
-    }
-    WindowManager(const WindowManager&) = delete;
-    WindowManager& operator=(const WindowManager&) = delete;
-
-    bool Runs() const { return m_pid > 0 && WindowManagerRuns(); }
-
-private:
-    long m_pid = 0;
-};
 
 class MainFrameLayoutWarningsTest : public MainFrameTestBase {
 protected:

@@ -1,7 +1,9 @@
 // The main window's switchable panes, their commands and host operations, the
-// project it shows and its close, in a real window.
+// project it shows and its close, and each pane's controls within reach in a small
+// window, in a real window.
 #include <set>
 
+#include <wx/aui/dockart.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -14,6 +16,8 @@
 #include "model/timeline/TimelineModel.h"
 #include "playback/view/PreviewCanvas.h"
 #include "tests/app/frame/MainFrameFixture.h"
+#include "tests/app/timeline/TimelineFrameFixture.h"
+#include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/editors/captions/CaptionEditorWnd.h"
@@ -27,6 +31,7 @@ namespace {
 constexpr int kIntroOption = 0x800;
 
 using MainFramePanesTest = MainFrameTestBase;
+using MainFramePaneReachTest = TimelineFrameTest;
 
 std::set<int> ActiveTracks(const TimelinePane& timeline)
 {
@@ -293,7 +298,8 @@ TEST_F(MainFramePanesTest, TransitionGalleryGivesBackTheTimelineViewItFound)
         frame.OnTransitionGallery();
         EXPECT_EQ(frame.GetShownPane(), SwitchablePane::TransitionGallery);
         EXPECT_FALSE(timeline.IsTimelineViewShown()) << "the gallery works on the clip strip";
-        EXPECT_TRUE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked());
+        EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked())
+            << "the preview plays and steps through the project meanwhile";
         frame.OnGalleryClosed();
         EXPECT_EQ(timeline.IsTimelineViewShown(), timelineView);
         EXPECT_FALSE(frame.GetPreviewCanvasWindow().Transport().IsNavigationBlocked());
@@ -432,6 +438,36 @@ TEST_F(MainFramePanesTest, ClosingWithUnsavedChangesAsks)
         if (alive) {
             EXPECT_TRUE(frame.GetDocument().IsModified()) << c.name;
             frame.GetDocument().SetModified(false);
+        }
+    }
+}
+
+// At 800 × 600, and again under a timeline dragged tall, every control of every pane
+// can be brought into sight: the pane reflows, or it scrolls with its bars in sight.
+TEST_F(MainFramePaneReachTest, EveryPanesControlsCanBeReachedInASmallWindow)
+{
+    OpenGeneratedProject(true);
+    m_frame->SetSize(0, 0, 800, 600);
+    PumpFor(std::chrono::milliseconds(300));
+    wxWindow& centre = *m_frame->GetLibrary().GetParent();
+    for (const char* layout : {"", "-tall-timeline"}) {
+        if (*layout) {
+            // The timeline's upper edge, dragged up with the mouse.
+            const wxRect timeline = m_frame->GetDockManager().GetPane(MainFrame::kTimelineBar).window->GetScreenRect();
+            const int caption = m_frame->GetDockManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_CAPTION_SIZE);
+            const wxPoint edge(timeline.x + timeline.width / 2, timeline.y - caption - 4);
+            m_frame->Raise();
+            wxUIActionSimulator mouse;
+            DragPointer(mouse, edge, edge - wxPoint(0, 150));
+            PumpFor(std::chrono::milliseconds(300));
+            ASSERT_LT(centre.GetClientSize().y, 150);
+        }
+        for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
+            m_frame->ActivatePane(row.pane, row.pane == SwitchablePane::ClipBin);
+            PumpFor(std::chrono::milliseconds(200));
+            const std::string name = "pane-" + std::to_string(static_cast<int>(row.pane)) + layout;
+            SaveScreenshot(*m_frame, (name + ".png").c_str());
+            ExpectEveryControlInReach(centre, name);
         }
     }
 }

@@ -219,20 +219,34 @@ TEST_F(MainFrameRecordingDropTest, APictureDroppedOverTheLanesBecomesAnObjectThe
 TEST_F(MainFrameRecordingDropTest, TheSecondVideoQuestionIsAnsweredOrCancelledOrRemembered)
 {
     OpenGeneratedProject();
+    const wxString path = m_frame->GetProjectPath();
+    SecondVideoLayout& layout = m_frame->GetWindowSettings().secondVideo;
+    // The generated project opened again, its answer (if any) not saved.
+    const auto reopen = [&] {
+        m_frame->GetDocument().SetModified(false);
+        ASSERT_TRUE(m_frame->LoadProject(path));
+        Pane().ShowTrack(MediaDrop::kSecondVideo, true);
+        PumpFor(std::chrono::milliseconds(200));
+    };
     Pane().ShowTrack(MediaDrop::kSecondVideo, true);
     PumpFor(std::chrono::milliseconds(200));
-    SecondVideoLayout& layout = m_frame->GetWindowSettings().secondVideo;
 
-    // Escape cancels: the choice "apart" goes to the window and the renderer's mark is cleared.
+    // Escape cancels: the clip stays, the project keeps "apart" and the renderer's mark
+    // is cleared. The project has its answer: the next clip asks nothing.
     ASSERT_TRUE(DropAnsweringDialog([&] { return Drop(MediaDrop::kSecondVideo, Sec / 2, m_video); },
                                     [](wxUIActionSimulator& keys) { keys.Char(WXK_ESCAPE); }));
     EXPECT_TRUE(m_dialogSeen);
     EXPECT_EQ(Model().GetItemCount(StreamSecondVideo), 1); // the clip stays
     EXPECT_EQ(Model().GetRenderer()->secondVideoMark, 0);
     EXPECT_FALSE(layout.remembered);
+    ASSERT_TRUE(DropAnsweringDialog([&] { return Drop(MediaDrop::kSecondVideo, Sec / 2, m_video); },
+                                    [](wxUIActionSimulator& keys) { keys.Char(WXK_RETURN); }));
+    EXPECT_FALSE(m_dialogSeen);
+    EXPECT_EQ(Model().GetItemCount(StreamSecondVideo), 2);
 
-    // Enter keeps the preset choice, not remembered: asked again next time.
-    Model().GetRenderer()->secondVideoMark = 1;
+    // Without its answer the project asks again; Enter keeps the preset choice, not
+    // remembered.
+    reopen();
     ASSERT_TRUE(DropAnsweringDialog([&] { return Drop(MediaDrop::kSecondVideo, Sec / 2, m_video); },
                                     [](wxUIActionSimulator& keys) { keys.Char(WXK_RETURN); }));
     EXPECT_TRUE(m_dialogSeen);
@@ -241,10 +255,11 @@ TEST_F(MainFrameRecordingDropTest, TheSecondVideoQuestionIsAnsweredOrCancelledOr
     EXPECT_EQ(Model().GetRenderer()->secondVideoMark, 0);
 
     // A remembered choice is applied without asking.
+    reopen();
     layout = {0, true};
     ASSERT_TRUE(DropAnsweringDialog([&] { return Drop(MediaDrop::kSecondVideo, Sec / 2, m_video); },
                                     [](wxUIActionSimulator&) {}));
     EXPECT_FALSE(m_dialogSeen);
     EXPECT_EQ(Model().GetRenderer()->secondVideoMark, 1);
-    EXPECT_EQ(Model().GetItemCount(StreamSecondVideo), 3);
+    EXPECT_EQ(Model().GetItemCount(StreamSecondVideo), 1);
 }

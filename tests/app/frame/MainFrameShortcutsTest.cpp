@@ -100,12 +100,13 @@ TEST_F(MainFrameShortcutsTest, TheUsualShortcutsAreShownAndRunTheirCommands)
     // The hotkeys of the Edit menu's commands show too.
     EXPECT_EQ(ShortcutOf(EditCommand::AddMarker), Text(wxACCEL_NORMAL, 'M'));
 
-    // On the timeline the arrows step the selection to the junction of the clips.
+    // On the timeline Shift+Alt with the arrows steps the selection to the junction of
+    // the clips.
     ClickPane(PointAt(0, Sec / 4));
-    Press(WXK_RIGHT);
+    Press(WXK_RIGHT, wxMOD_SHIFT | wxMOD_ALT);
     EXPECT_EQ(SelectionEnd(), Sec);
     ClickPane(PointAt(0, 3 * Sec / 2));
-    Press(WXK_LEFT);
+    Press(WXK_LEFT, wxMOD_SHIFT | wxMOD_ALT);
     EXPECT_EQ(SelectionEnd(), Sec);
 
     // Delete takes the clicked clip away; undo and both redo keys follow.

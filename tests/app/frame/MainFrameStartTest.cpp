@@ -205,15 +205,7 @@ wxImage ScreenPixels(wxWindow& window, const std::filesystem::path& file)
 {
     window.Update();
     PumpFor(std::chrono::milliseconds(300));
-    const wxRect area = window.GetScreenRect();
-    const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-    const wxString path = wxString::FromUTF8(file.string());
-    const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-    wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxLogNull quiet;
-    return wxImage(path, wxBITMAP_TYPE_PNG);
+    return ScreenPixelsOf(window.GetScreenRect(), file);
 }
 
 // The first pixel where two pictures differ, as "x,y"; "" when none does.

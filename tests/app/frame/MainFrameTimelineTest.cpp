@@ -185,7 +185,7 @@ TEST_F(MainFrameTimelineTest, ThePreviewFollowsAVideoDroppedOnAnEmptyProjectAndC
     PumpFor(std::chrono::milliseconds(200));
 
     const ProjectPreviewWnd& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
-    constexpr int64_t frame = Sec / 25; // the clip's; the project's may be shorter
+    constexpr int64_t frame = Sec / 25; // the clip's, which the project takes
     for (const int picture : {37, 12}) {
         SCOPED_TRACE(picture);
         const int64_t clicked = picture * frame + frame / 2;
@@ -195,7 +195,8 @@ TEST_F(MainFrameTimelineTest, ThePreviewFollowsAVideoDroppedOnAnEmptyProjectAndC
         mouse.MouseMove(ruler.ClientToScreen(wxPoint(x, ruler.GetClientSize().y / 3)));
         PumpFor(std::chrono::milliseconds(100));
         mouse.MouseClick();
-        const auto near = [&](int64_t time) { return std::llabs(time - clicked) < frame / 2; };
+        // The frame under the click, from its start.
+        const auto near = [&](int64_t time) { return std::llabs(time - clicked) <= frame / 2; };
         ASSERT_TRUE(RunLoopUntil([&] { return preview.ShownFrame() && near(preview.ShownTime()); }))
             << "the preview stands at " << m_frame->GetPreviewPosition() << " and shows " << preview.ShownTime();
         EXPECT_TRUE(near(m_frame->GetPreviewPosition())) << m_frame->GetPreviewPosition();

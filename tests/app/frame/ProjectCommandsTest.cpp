@@ -15,9 +15,11 @@
 #include "document/package/ModalProgressRun.h"
 #include "document/package/ProjectPackages.h"
 #include "document/view/ProgressDialogRun.h"
-#include "model/overlays/OverlayObjectA.h"
-#include "model/timeline/RendererSurface.h"
+#include "model/TimeText.h"
+#include "model/TimeValues.h"
+#include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "platform/files/AtomicFileWriter.h"
 #include "platform/thread/Event.h"
 #include "tests/app/frame/ProjectCommandsFixture.h"
@@ -104,6 +106,37 @@ TEST_F(ProjectCommandsTest, NewProjectAsksFirstAndStartsEmpty)
     EXPECT_FALSE(frame.GetDocument().IsModified());
     EXPECT_EQ(frame.GetDocument().GetHistorySize(), 0u);
     EXPECT_TRUE(frame.GetTitle().StartsWith("Untitled"));
+}
+
+// An opened project counts in the frames of its first video: its times are typed and
+// shown at that rate and its renders run at it; a new project counts at the default.
+TEST_F(ProjectCommandsTest, AnOpenedProjectCountsInTheFramesOfItsFirstVideo)
+{
+    fs::create_directories(m_dir / "media");
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / "ten.mkv", {.rateNumerator = 10, .frameCount = 10}), "");
+    const wxString path = PathOf("ten.fwp");
+    {
+        ProjectDocument document;
+        int id = -1;
+        ASSERT_TRUE(document.GetModel()->AddVideoItem(&id, StreamMainVideo, PathOf("media/ten.mkv"), 0, 0, -1, -1, -1, 0));
+        document.GetModel()->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
+    }
+    MainFrame& frame = MakeFrame();
+    m_prompt.QueueFile(path);
+    frame.OnFileOpen();
+    ASSERT_EQ(frame.GetProjectPath(), path);
+    EXPECT_EQ(g_currentFrameRate, 10.0);
+    int64_t time = 0;
+    EXPECT_TRUE(ParseTimeText("0.9", &time));
+    EXPECT_EQ(time, 9'000'000) << "frame 9 of ten a second";
+    EXPECT_FALSE(ParseTimeText("0.12", &time)) << "there is no twelfth frame in a second of ten";
+    const auto* renderer = dynamic_cast<const TimelineRenderer*>(frame.GetDocument().GetModel()->GetRenderer());
+    ASSERT_TRUE(renderer && renderer->MainVideoGroup());
+    EXPECT_EQ(renderer->MainVideoGroup()->OutputFrameRate(), 10.0);
+
+    ASSERT_TRUE(frame.NewProject(true));
+    EXPECT_EQ(g_currentFrameRate, DefaultFrameRate);
 }
 
 TEST_F(ProjectCommandsTest, ANewProjectStartsWithBothTrackPairsLinked)
@@ -324,51 +357,6 @@ TEST_F(ProjectCommandsTest, AnOlderProjectOpensAsAConvertedCopy)
     EXPECT_EQ(ReadBytes(path), text) << "the original stays as it was";
     EXPECT_EQ(ReadBytes(PathOf("older (converted).fwp")), "someone else's");
     EXPECT_TRUE(frame.GetDocument().IsModified());
-}
-
-// Earlier versions kept object fades of any length; an older project opened (and
-// converted) has them snapped down to the whole steps the fade controls count in.
-TEST_F(ProjectCommandsTest, AnOlderProjectsObjectFadesOpenInWholeSteps)
-{
-    const wxString path = PathOf("faded.fwp");
-    ASSERT_EQ(testmedia::WriteClip(m_dir / "clip.avi", {.frameCount = 250}), ""); // as long as its item
-    {
-        ProjectDocument document;
-        TimelineModel& model = *document.GetModel();
-        auto clip = std::make_unique<TimelineItem>();
-        clip->end = clip->mediaOut = 10 * UnitsPerSecond;
-        clip->path = PathOf("clip.avi");
-        const int clipId = model.InsertItem(std::move(clip));
-        auto object = std::make_unique<OverlayObjectA>(&model, clipId);
-        object->coreStart = 2 * UnitsPerSecond;
-        object->coreEnd = 4 * UnitsPerSecond;
-        object->leadIn = 1234 * UnitsPerMillisecond;
-        object->tailLength = 567 * UnitsPerMillisecond;
-        ASSERT_NE(model.AddOverlayObjectWithItem(std::move(object)), nullptr);
-        ASSERT_TRUE(document.SaveToFile(path, true, nullptr, true, false));
-    }
-    std::string text = ReadBytes(path);
-    const size_t version = text.find("formatVersion 3");
-    ASSERT_NE(version, std::string::npos);
-    text.replace(version, 15, "formatVersion 2.5");
-    WriteBytes(path, text);
-
-    MainFrame& frame = MakeFrame();
-    m_prompt.QueueFile(path);
-    m_prompt.QueueAnswer(AnswerYes); // converted into a copy beside it
-    frame.OnFileOpen();
-    EXPECT_EQ(frame.GetProjectPath(), PathOf("faded (converted).fwp"));
-    const auto& objects = frame.GetDocument().GetModel()->GetRenderer()->overlayObjects;
-    ASSERT_EQ(objects.size(), 1u);
-    EXPECT_EQ(objects[0]->leadIn, 1200 * UnitsPerMillisecond);
-    EXPECT_EQ(objects[0]->tailLength, 500 * UnitsPerMillisecond);
-
-    // A project of the current version keeps its fades as they are.
-    frame.GetDocument().GetModel()->GetRenderer()->overlayObjects[0]->leadIn = 1234 * UnitsPerMillisecond;
-    ASSERT_TRUE(frame.SaveProject());
-    m_prompt.QueueFile(frame.GetProjectPath());
-    frame.OnFileOpen();
-    EXPECT_EQ(frame.GetDocument().GetModel()->GetRenderer()->overlayObjects[0]->leadIn, 1234 * UnitsPerMillisecond);
 }
 
 TEST_F(ProjectCommandsTest, RecentProjectsOpenFromTheirMenu)

@@ -5,9 +5,14 @@
 #include <wx/stattext.h>
 
 #include "document/DocumentIds.h"
+#include "document/assets/AssetDescriptor.h"
+#include "document/assets/PresetList.h"
 #include "playback/view/PreviewCanvas.h"
 #include "resources/StringTable.h"
+#include "tests/support/ScopedDataHome.h"
 #include "tests/ui/toolkit/ModalSteps.h"
+#include "ui/dialogs/ProjectDimensionsDialog.h"
+#include "ui/toolkit/controls/IconComboBox.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/timeline/MediaDropTarget.h"
@@ -71,6 +76,50 @@ TEST_F(ProjectDimensionsCommandTest, TheCommandResizesTheProjectInOneUndoStep)
     EXPECT_EQ(ModelFrameSize(), (FrameSize{64, 48}));
     EXPECT_EQ(dimensions.width, 64u);
     EXPECT_TRUE(SizeLabel().Contains(FormatResourceString(IDS_DIMENSIONS_SIZE, 64, 48))) << SizeLabel();
+}
+
+TEST_F(ProjectDimensionsCommandTest, APresetWithoutAPictureShowsThePictureOfTheAssetOfItsName)
+{
+    const ScopedDataHome data(m_dir / "data");
+    PresetList presets;
+    presets.LoadAll(0, false);
+    for (const char* name : {"Dark", "Unlike any asset"}) {
+        auto preset = std::make_unique<PresetEntry>();
+        preset->SetName(name);
+        presets.Add(std::move(preset));
+    }
+    ASSERT_EQ(presets.SaveAll(), 1);
+    presets.LoadAll(0, false);
+    const int dark = presets.FindIndexByName("Dark");
+    const int unlike = presets.FindIndexByName("Unlike any asset");
+    ASSERT_GE(dark, 0);
+    const AssetImage* asset = nullptr;
+    for (const auto& descriptor : GetAssetDescriptorList())
+        if (descriptor->GetName() == "Dark")
+            asset = descriptor->GetFirstPicture();
+    ASSERT_TRUE(asset && asset->Image()) << "the shipped asset";
+
+    OpenGeneratedProject();
+    m_frame->UseProjectDialogs();
+    wxImage shown;
+    bool unlikeHasNone = false;
+    ASSERT_TRUE(RunModalSteps([&] { m_frame->ProcessCommand(MainFrame::CmdProjectDimensions); },
+                              {[&](wxDialog& dialog, wxUIActionSimulator& input) {
+                                  const TextIconComboBox& sizes = *static_cast<ProjectDimensionsDialog&>(dialog).Sizes();
+                                  if (const wxBitmap* image = sizes.GetImage(dark); image && image->IsOk())
+                                      shown = image->ConvertToImage();
+                                  const wxBitmap* none = sizes.GetImage(unlike);
+                                  unlikeHasNone = !none || !none->IsOk();
+                                  ClickOn(input, *dialog.FindWindow(wxID_OK));
+                              }}));
+    ASSERT_TRUE(shown.IsOk()) << "the asset's picture stands in";
+    EXPECT_TRUE(unlikeHasNone);
+    const PictureImage expected = asset->Image()->ScaledTo(shown.GetWidth(), shown.GetHeight());
+    const int x = shown.GetWidth() / 2, y = shown.GetHeight() / 2;
+    const uint32_t pixel = expected.PixelAt(x, y);
+    EXPECT_NEAR(shown.GetRed(x, y), (pixel >> 16) & 0xFF, 16);
+    EXPECT_NEAR(shown.GetGreen(x, y), (pixel >> 8) & 0xFF, 16);
+    EXPECT_NEAR(shown.GetBlue(x, y), pixel & 0xFF, 16);
 }
 
 TEST_F(ProjectDimensionsCommandTest, ANewProjectTakesItsFirstVideosSizeAndAsks)

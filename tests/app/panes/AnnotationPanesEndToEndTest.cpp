@@ -2,6 +2,7 @@
 // its list, a question of each kind typed into its editor and applied, rows checked
 // and reordered, a cancelled edit that changes nothing, deletion, each change one
 // undo step, and everything back after saving and opening the project again.
+#include "model/TimeText.h"
 #include "tests/app/panes/AnnotationPanesFixture.h"
 
 namespace {
@@ -155,6 +156,35 @@ TEST_F(AnnotationPanesEndToEndTest, TheKindDialogGivesTheCheckedKindOrNoneAndAnA
     ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>([&] { List().AddElement(0); }));
     EXPECT_EQ(Model().GetAnnotationElementCount(), 0);
     EXPECT_EQ(HistorySize(), before);
+}
+
+// Text typed into the options' time that is no time leaves the stored time as it was:
+// when the form is read again (a switch clicked) it shows that time, not 0.
+TEST_F(AnnotationPanesEndToEndTest, AnUnreadableTimeLeavesTheStoredTimeOfTheOptions)
+{
+    ASSERT_TRUE(ConfirmDialog<AnnotationPropertiesDialog>([&] { List().AddElement(0); }));
+    ASSERT_TRUE(Element());
+    Element()->options.timeMode = 1; // continue at a time of its own
+    Element()->options.time = Sec;
+    wxString stored, shownAgain;
+    FormatTimeText(Sec, &stored, 1);
+    m_frame->OnTaskPanelA(); // back from the new annotation's editor to the list
+    ASSERT_TRUE(RunLoopUntil([&] { return List().IsShownOnScreen(); }));
+    List().SelectKey({Element()->GetId(), -1});
+    m_prompt.QueueAnswer(AnswerOk); // should the cancel ask
+    ASSERT_TRUE(RunModalSteps([&] { ClickButton(&List(), kStrEdit); },
+                              {[&](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                   auto& time = *static_cast<wxTextCtrl*>(dialog.FindWindow(kIdTime));
+                                   EXPECT_EQ(time.GetValue(), stored);
+                                   ReplaceText(simulator, time, "soon");
+                                   ClickOn(simulator, *dialog.FindWindow(kIdRowTextCheck));
+                               },
+                               [&](wxDialog& dialog, wxUIActionSimulator& simulator) {
+                                   shownAgain = static_cast<wxTextCtrl*>(dialog.FindWindow(kIdTime))->GetValue();
+                                   ClickOn(simulator, *dialog.FindWindow(wxID_CANCEL));
+                               }}));
+    EXPECT_EQ(shownAgain, stored);
+    EXPECT_EQ(Element()->options.time, Sec);
 }
 
 TEST_F(AnnotationPanesEndToEndTest, PropertiesOptionsAndRowDialogsEditWithOneStepEachAndAreSaved)

@@ -18,7 +18,7 @@
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PathText.h"
-#include "ui/dialogs/LocalPageView.h"
+#include "ui/toolkit/controls/LocalPageView.h"
 #include "ui/wizards/player/ProductionPage1940.h"
 #include "ui/wizards/productionwizard/ProductionPage244.h"
 #include "ui/wizards/core/PlayerContentChecks.h"

@@ -54,6 +54,21 @@ protected:
         m_input.MouseUp();
         PumpFor(std::chrono::milliseconds(200));
     }
+    // Presses at the screen point from, moves to to in steps and releases there.
+    void DragOnScreen(wxPoint from, wxPoint to)
+    {
+        m_frame->Raise();
+        DragPointer(m_input, from, to);
+        PumpFor(std::chrono::milliseconds(100));
+    }
+    // Presses key in row until the undo history moves.
+    void PressForStep(wxWindow& row, int key, int modifiers = wxMOD_NONE)
+    {
+        const int steps = m_frame->GetDocument().GetHistoryPosition();
+        PressUntil(*m_frame, row, key, modifiers,
+                   [&] { return m_frame->GetDocument().GetHistoryPosition() != steps; });
+        PumpFor(std::chrono::milliseconds(200));
+    }
     // Saves the project and opens it in a new main window.
     MainFrame& SaveAndReopen()
     {

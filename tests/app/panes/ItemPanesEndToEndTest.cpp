@@ -370,4 +370,26 @@ TEST_F(ItemPanesEndToEndTest, PlacementAndLookGoToTheInsetsTheSelectionReaches)
     EXPECT_LT(RedDifferenceAt(picture, 56, 46), 140);
 }
 
+// Delete all in the item list, clicked and answered Yes, takes every inset out as one
+// undo step; the undo brings them all back and the list shows them again.
+TEST_F(ItemPanesEndToEndTest, DeleteAllInTheListIsOneUndoStep)
+{
+    OpenInsetProject(true);
+    const std::vector<int> insets = InsetIds();
+    ASSERT_EQ(insets.size(), 2u);
+    m_frame->OnItemList();
+    ItemListPane& list = m_frame->GetItemList();
+    ASSERT_TRUE(RunLoopUntil([&] { return list.IsShownOnScreen() && list.RowCount() == 2; }));
+    const int steps = m_frame->GetDocument().GetHistoryPosition();
+    m_prompt.QueueAnswer(AnswerYes);
+    wxWindow& deleteAll = *list.FindWindow(ItemListPane::IdDeleteAll);
+    ClickAt(deleteAll.GetScreenRect().GetPosition() + deleteAll.GetSize() / 2);
+    ASSERT_TRUE(RunLoopUntil([&] { return InsetIds().empty(); }));
+    EXPECT_EQ(list.RowCount(), 0);
+    EXPECT_EQ(m_frame->GetDocument().GetHistoryPosition(), steps + 1) << "one step for the whole list";
+
+    m_frame->OnUndo();
+    EXPECT_EQ(InsetIds(), insets);
+}
+
 } // namespace

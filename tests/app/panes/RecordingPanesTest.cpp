@@ -343,6 +343,37 @@ TEST_F(RecordingPanesTest, RecordingOverSoundAsksFirstAndBlockedPlacesRefuse)
     EXPECT_FALSE(pane.IsRecording());
 }
 
+// "To the end of the clip" ends the recording at the end of the clip under its start
+// (less the margin kept free), not at the end of the video, and the sound placed ends
+// within the clip.
+TEST_F(RecordingPanesTest, ASoundRecordingToTheEndOfTheClipStopsThere)
+{
+    PrivateSoundServer server;
+    if (!server.IsRunning())
+        GTEST_SKIP() << server.Error();
+    OpenLongProject();
+    m_frame->OnRecordPane();
+    RecordPane& pane = m_frame->GetRecordPane();
+    ASSERT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen() && !pane.GetSources().empty(); }));
+    Click(*pane.FindWindow(RecordPane::IdTargetAudio));
+    Click(*pane.FindWindow(RecordingPaneBase::IdRangeClip));
+    g_timeSelection.SetSelection(3100 * Ms, 3100 * Ms, 0);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetPreviewPosition() == 3100 * Ms; }));
+    server.PlayTone(440, 5);
+
+    Click(ButtonOf(pane, RecordingPaneBase::IdRecord));
+    ASSERT_TRUE(pane.IsRecording());
+    EXPECT_EQ(pane.GetRecordEnd(), 3500 * Ms);
+    ASSERT_TRUE(RunLoopUntil([&] { return !pane.IsRecording(); })) << "it ends by itself";
+    EXPECT_LT(m_frame->GetPreviewPosition(), 4 * Sec) << "the project stopped with it";
+    ASSERT_EQ(Model().GetItemCount(StreamAudio), 1);
+    int64_t start = 0, end = 0;
+    Model().GetNthItemTimes(StreamAudio, 0, &start, &end);
+    EXPECT_EQ(start, 3100 * Ms);
+    EXPECT_LE(end, 4 * Sec) << "within the clip";
+    EXPECT_GE(end - start, 300 * Ms);
+}
+
 TEST_F(RecordingPanesTest, TheScreenIsRecordedOntoTheSecondVideoWhereRecordingBegan)
 {
     ScreenPattern pattern(kPatternLeft, 0, kPatternWidth, kPatternHeight);

@@ -1,6 +1,7 @@
-// The region item pane in the main window, with real input under Xvfb: a region item
-// is added from the pane, named, given a text and a background colour and sized on the
-// preview, each an undo step that undo and redo walk; it is saved, read back and
+// The region item pane in the main window, with real input under Xvfb: a new region
+// joins the project only when the user keeps it, as one undo step; a region item is
+// named, given a text and a background colour and sized on the preview, each an undo
+// step that undo and redo walk; it is saved, read back and
 // produced where it was placed. Cancelling puts an item back or takes a new one away,
 // and a picture that cannot be read holds the commit. In a low pane the text keeps
 // its lines and the fields scroll. A library recording opens the region item of its
@@ -80,7 +81,81 @@ protected:
         m_input.Char(key, modifiers);
         PumpFor(std::chrono::milliseconds(150));
     }
+    // Chooses a View menu item from the keyboard: Alt+V, then, with ups, End and that
+    // many steps up from the menu's last item, else downs steps down from its first,
+    // and Enter; again while the shown pane stays.
+    void ChooseFromViewMenu(int ups, int downs)
+    {
+        const SwitchablePane before = m_frame->GetShownPane();
+        for (int attempt = 0; attempt < 5 && m_frame->GetShownPane() == before; ++attempt) {
+            m_frame->Raise();
+            m_frame->GetPaneWindow(before)->SetFocus();
+            PumpFor(std::chrono::milliseconds(100));
+            m_input.Char('v', wxMOD_ALT);
+            PumpFor(std::chrono::milliseconds(200));
+            if (ups > 0)
+                m_input.Char(WXK_END);
+            for (int up = 0; up < ups; ++up)
+                m_input.Char(WXK_UP);
+            for (int down = 0; down < downs; ++down)
+                m_input.Char(WXK_DOWN);
+            m_input.Char(WXK_RETURN);
+            PumpFor(std::chrono::milliseconds(300));
+        }
+    }
+    // View > Region items, the last pane of the menu, above its three bars' items.
+    void OpenRegionItemsFromViewMenu()
+    {
+        ChooseFromViewMenu(3, 0);
+        ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::RegionItem);
+    }
+    void ClickButton(int id)
+    {
+        wxWindow& button = PaneControl<wxWindow>(id);
+        ClickAt(button.GetScreenRect().GetPosition() + button.GetSize() / 2);
+    }
 };
+
+// Opening the pane starts a new region that the project does not hold yet: leaving
+// for another pane takes it away, Done adds it as one undo step, and Cancel on a later
+// new region takes only that one away.
+TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedOnlyWhenTheUserKeepsIt)
+{
+    OpenBlueProject();
+    const size_t steps = HistorySize();
+    OpenRegionItemsFromViewMenu();
+    const int draft = Pane().ItemId();
+    ASSERT_NE(Item(draft), nullptr);
+    EXPECT_TRUE(RunLoopUntil([&] { return CoveredPixels() > 100; })) << "the new region shows in the preview";
+    TypeInto(PaneControl<wxTextCtrl>(RegionItemPane::IdName), "Draft");
+    EXPECT_EQ(HistorySize(), steps) << "nothing is added yet";
+
+    ChooseFromViewMenu(0, 0); // the library, the menu's first item
+    ASSERT_EQ(m_frame->GetShownPane(), SwitchablePane::ClipBin);
+    EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 0);
+    EXPECT_EQ(HistorySize(), steps);
+    EXPECT_TRUE(RunLoopUntil([&] { return CoveredPixels() == 0; })) << CoveredPixels() << " left in the preview";
+
+    OpenRegionItemsFromViewMenu();
+    const int kept = Pane().ItemId();
+    EXPECT_EQ(Item(kept)->name, "Region 1");
+    ClickButton(RegionItemPane::IdCommit);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    EXPECT_EQ(HistorySize(), steps + 1);
+
+    OpenRegionItemsFromViewMenu();
+    const int cancelled = Pane().ItemId();
+    EXPECT_EQ(Item(cancelled)->name, "Region 2");
+    ClickButton(RegionItemPane::IdCancel);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
+    EXPECT_EQ(Item(cancelled), nullptr);
+    ASSERT_NE(Item(kept), nullptr);
+    EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 1);
+    EXPECT_EQ(HistorySize(), steps + 1);
+
+    m_frame->OnUndo();
+    EXPECT_EQ(Model().GetRegionItems().GetItemCount(), 0) << "the one step took the kept region back";
+}
 
 TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhereItWasPlaced)
 {
@@ -98,7 +173,14 @@ TEST_F(RegionItemPaneEndToEndTest, ARegionIsAddedEditedUndoneSavedAndProducedWhe
     EXPECT_EQ(Item(id)->left, inset);
     EXPECT_EQ(Item(id)->width, kRegionFrameWidth - 2 * inset);
     EXPECT_EQ(Item(id)->height, kRegionFrameHeight - 2 * inset);
+    // Kept, it is one step; opened again, each change is a step of its own.
+    PaneControl<wxTextCtrl>(RegionItemPane::IdName).SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    PressKey(WXK_RETURN, wxMOD_CONTROL);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::ClipBin; }));
     EXPECT_EQ(HistorySize(), stepsBefore + 1);
+    ASSERT_TRUE(m_frame->OpenRegionItem(id));
+    PumpFor(std::chrono::milliseconds(300)); // the shown pane takes the focus first
     VideoPreviewWindow& preview = m_frame->GetPreviewCanvasWindow().ProjectPreview();
     ASSERT_TRUE(preview.Region().IsActive());
     ASSERT_TRUE(RunLoopUntil([&] { return preview.Region().Bounds().Width() > 0; }));

@@ -476,12 +476,13 @@ TEST_P(ChapterSplitTest, TheOutputPageListsTheVideosTheProductionWrites)
 INSTANTIATE_TEST_SUITE_P(
     CustomRoad, ChapterSplitTest,
     ::testing::Values(
-        // The player's one page lies beside its first video.
+        // The player's one page lies beside its first video, with its poster (the
+        // video's first picture).
         ChapterSplitCase{"PlayerVideoPerChapter", IDC_TYPE_PLAYER_MPEG4, true, true,
-                         {"description.xml", "film_0.html", "film_0.mp4", "film_1.mp4", "film_2.mp4"}, "film_0.html",
-                         {"film_0.mp4", "film_1.mp4", "film_2.mp4"}, {0.4, 0.3, 0.3}},
+                         {"description.xml", "film_0.html", "film_0.mp4", "film_1.mp4", "film_2.mp4", "skin.png"},
+                         "film_0.html", {"film_0.mp4", "film_1.mp4", "film_2.mp4"}, {0.4, 0.3, 0.3}},
         ChapterSplitCase{"PlayerOneVideo", IDC_TYPE_PLAYER_MPEG4, true, false,
-                         {"description.xml", "film.html", "film.mp4"}, "film.html", {"film.mp4"}, {1.0}},
+                         {"description.xml", "film.html", "film.mp4", "skin.png"}, "film.html", {"film.mp4"}, {1.0}},
         ChapterSplitCase{"AviVideoPerChapter", IDC_TYPE_AVI, false, true, {"film_0.avi", "film_1.avi", "film_2.avi"},
                          "film_2.avi", {"film_0.avi", "film_1.avi", "film_2.avi"}, {0.4, 0.3, 0.3}}),
     [](const ::testing::TestParamInfo<ChapterSplitCase>& info) { return std::string(info.param.name); });

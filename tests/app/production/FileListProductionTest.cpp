@@ -9,6 +9,12 @@
 #include <regex>
 
 #include "app/commands/FileListProduction.h"
+#include "production/addins/AddInManager.h"
+#include "document/assets/PresetEntry.h"
+#include "document/assets/PresetList.h"
+#include "document/output/OutputType.h"
+#include "resources/StringTable.h"
+#include "ui/wizards/core/PresetNameRules.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/project/ProjectDocument.h"
 #include "model/items/StreamType.h"
@@ -67,7 +73,9 @@ protected:
     {
         return [this, stopAt](TimelineModel& model, ProductionSettings& settings, const wxString& path) {
             const bool stop = m_produced++ == stopAt;
-            return FileListProduction::ProduceWithoutWindow([stop] { return stop; })(model, settings, path);
+            FileListProduction::Watch watch;
+            watch.stop = [stop] { return stop; };
+            return FileListProduction::ProduceWithoutWindow(watch)(model, settings, path);
         };
     }
 
@@ -184,4 +192,86 @@ TEST_F(FileListProductionTest, MeasuringGivesEachFileItsLengthAndMarksTheOnesWit
     FileListBatch empty;
     empty.AddFile(PathText(m_dir / "broken.fwp"));
     EXPECT_EQ(FileListProduction(empty, {PathText(m_dir / "out"), false}, [](int) { return Avi(); }).MeasureFiles(), 0);
+}
+
+// A preset kept from a movie production: every file of the list is produced with it,
+// each a movie like its source, and the report names each one made.
+TEST_F(FileListProductionTest, AMoviePresetKeptFromAProductionMakesEveryFile)
+{
+    setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1); // the presets are the test's own
+    const fs::path red = Clip("red.mkv", 0xFFC03020, 440), blue = Clip("blue.mkv", 0xFF2040C0, 550);
+    // The production the preset is kept from, as the results page keeps it.
+    ProductionSettings produced;
+    produced.output.format.outputType = OutputType::Movie;
+    produced.outputList.outputListOption1487 = 1;
+    {
+        TimelineModel model(true);
+        int id = -1;
+        ASSERT_TRUE(model.AddVideoItem(&id, StreamMainVideo, PathText(red), 0, 0, -1, -1, -1, 0));
+        model.AddAudioItemsForVideo();
+        model.ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+        fs::create_directories(m_dir / "first");
+        ASSERT_TRUE(Producer()(model, produced, PathText(m_dir / "first" / "red.mov")).Produced());
+    }
+    PresetList presets;
+    ASSERT_TRUE(StoreAsPreset(presets, "Movie", "", produced, m_prompt));
+    PresetList stored;
+    stored.LoadAll(0, false);
+    ASSERT_TRUE(stored.FindByName("Movie"));
+    const ProductionSettings preset = stored.FindByName("Movie")->Settings();
+
+    FileListBatch batch;
+    batch.AddFile(PathText(red));
+    batch.AddFile(PathText(blue));
+    FileListProduction production(batch, {PathText(m_dir / "out"), false}, [&](int) { return preset; });
+    const wxString report = production.Run(Producer(), [] { return false; });
+    for (int index : {0, 1}) {
+        const fs::path output = batch.GetFileInfo(index).outputPath.utf8_string();
+        SCOPED_TRACE(report.utf8_string());
+        ASSERT_TRUE(fs::exists(output)) << output;
+        const ProducedFileFacts facts = ReadProducedFileFacts(output);
+        EXPECT_EQ(facts.videoCodec, "h264");
+        EXPECT_NEAR(static_cast<double>(facts.duration) / 1e7, 1.0, 0.1);
+        EXPECT_NEAR(testmedia::SoundLevelDb(output), testmedia::SoundLevelDb(index ? blue : red), 1.0);
+        EXPECT_TRUE(report.Contains(FormatResourceString(28761, batch.GetFileInfo(index).outputPath)));
+    }
+    EXPECT_FALSE(report.Contains(LoadResourceString(584))) << report;
+}
+
+// A preset that names the finishing add-in: the add-in runs over each file's production
+// in turn; without it installed, the report says so and the files are still made.
+TEST_F(FileListProductionTest, EachFileOfABatchGoesToTheAddInsItsPresetNames)
+{
+    setenv("XDG_DATA_HOME", (m_dir / "data").c_str(), 1); // the add-ins are the test's own
+    const fs::path log = m_dir / "ran.txt";
+    setenv("FW_TEST_ADDIN_RUN_LOG", log.c_str(), 1);
+    FileListBatch batch;
+    for (const char* name : {"first.mkv", "second.mkv"})
+        batch.AddFile(PathText(Clip(name, 0xFF4080C0, 440)));
+    const auto produce = [&](const char* folder) {
+        FileListProduction production(batch, {PathText(m_dir / folder), false}, [](int) {
+            ProductionSettings settings = Avi();
+            settings.general.runSecondAddIn = 1;
+            return settings;
+        });
+        FileListProduction::Watch watch;
+        watch.addIns = std::make_shared<AddInManager>();
+        return production.Run(FileListProduction::ProduceWithoutWindow(watch), [] { return false; });
+    };
+
+    const wxString without = produce("without");
+    EXPECT_TRUE(without.Contains(LoadResourceString(28775))) << without;
+    EXPECT_TRUE(fs::exists(m_dir / "without" / "second.avi"));
+
+    const fs::path addIns = m_dir / "data" / "framewright" / "addins";
+    fs::create_directories(addIns);
+    fs::copy_file(FW_TEST_ADDIN_FINISHING, addIns / "finishing.so");
+    const wxString with = produce("with");
+    unsetenv("FW_TEST_ADDIN_RUN_LOG");
+    EXPECT_FALSE(with.Contains(LoadResourceString(28775))) << with;
+    std::ifstream ran(log);
+    std::vector<std::string> titles;
+    for (std::string line; std::getline(ran, line);)
+        titles.push_back(line);
+    EXPECT_EQ(titles, (std::vector<std::string>{"first", "second"}));
 }

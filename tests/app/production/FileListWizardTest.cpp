@@ -15,6 +15,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include "resources/StringTable.h"
 #include "tests/app/production/ProductionFrameFixture.h"
 #include "tests/app/timeline/ToneClipProjects.h"
 #include "tests/app/production/WizardDriver.h"
@@ -233,7 +234,8 @@ TEST_F(FileListWizardTest, ThreeProjectsWithPresetsPerFileProduceTheReadableOnes
 // A preset whose picture is gone is asked about before the batch: No stays, Yes goes
 // on. Before the batch runs, a project with an empty timeline is named in a message
 // of its own and left out, and a preset that hands its output to an add-in gets one
-// notice that add-ins do not run in a batch; the other file is produced.
+// notice that the add-in takes each file over; the other file is produced, and the
+// report says that the add-in is not there to take it.
 TEST_F(FileListWizardTest, PresetChecksEmptyTimelinesAndTheAddInNoticeComeBeforeTheBatch)
 {
     const int preset = AddPreset("Add-in AVI", 0);
@@ -255,7 +257,7 @@ TEST_F(FileListWizardTest, PresetChecksEmptyTimelinesAndTheAddInNoticeComeBefore
     MainFrame& frame = MakeFrame();
     frame.Show();
     ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
-    wxString output;
+    wxString output, report;
     ASSERT_TRUE(WithFileListWizard(frame, [&](FileListWizard& wizard) {
         auto& files = Active<FileListWizardPage429>(wizard, FileListPage::Files);
         m_prompt.QueueFiles({PathText(empty), PathText(clip)});
@@ -274,10 +276,14 @@ TEST_F(FileListWizardTest, PresetChecksEmptyTimelinesAndTheAddInNoticeComeBefore
         m_driver.Click(wizard.NextButton());
         auto& page = Active<FileListWizardPage444>(wizard, FileListPage::Output);
         m_driver.Type(page.FolderBox(), PathText(out));
-        if (page.ShowReportCheck()->GetValue())
+        if (!page.ShowReportCheck()->GetValue())
             m_driver.Click(page.ShowReportCheck());
         const size_t asked = m_prompt.QuestionTexts().size();
-        m_driver.Click(wizard.FinishButton());
+        ASSERT_TRUE(m_driver.WithDialog<BatchReportDialog>([&] { m_driver.Click(wizard.FinishButton()); },
+                                                          [&](BatchReportDialog& dialog) {
+                                                              report = dialog.ReportText()->GetValue();
+                                                              m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                          }));
         ASSERT_TRUE(RunLoopUntil([&] { return !wizard.IsModal(); }));
         const std::vector<wxString> asks = m_prompt.QuestionTexts();
         ASSERT_GE(asks.size(), asked);
@@ -285,14 +291,62 @@ TEST_F(FileListWizardTest, PresetChecksEmptyTimelinesAndTheAddInNoticeComeBefore
         ASSERT_EQ(questions.size(), 2u);
         EXPECT_TRUE(questions[0].Contains(PathText(empty)) && questions[0].Contains("timeline is empty"))
             << questions[0];
-        EXPECT_TRUE(questions[1].Contains("do not run in a batch")) << questions[1];
+        EXPECT_TRUE(questions[1].Contains("takes each file over")) << questions[1];
         EXPECT_TRUE(wizard.Batch().GetFileInfo(0).marked);
         output = wizard.Batch().GetFileInfo(1).outputPath;
     }));
     const fs::path produced = output.utf8_string();
     ASSERT_TRUE(fs::exists(produced)) << produced;
+    EXPECT_TRUE(report.Contains(output)) << report;
+    EXPECT_TRUE(report.Contains(LoadResourceString(28775))) << report;
     const ProducedFileFacts facts = ReadProducedFileFacts(produced);
     EXPECT_EQ(facts.width, 64);
     EXPECT_NEAR(testmedia::SoundLevelDb(produced), testmedia::SoundLevelDb(clip), 1.0);
     EXPECT_GT(testmedia::LowestPsnrAtSameTimes(produced, facts.frameRate, clip), 35.0);
+}
+
+// A movie preset for a list of two media files: the batch behind its progress dialog
+// makes both movies, each like its clip, and the report names both as produced.
+TEST_F(FileListWizardTest, AMoviePresetMakesEveryFileOfTheList)
+{
+    AddPreset("Movie", 7);
+    const fs::path red = WriteToneClip(m_dir / "red.mkv", 0xFFC03020, 440);
+    const fs::path blue = WriteToneClip(m_dir / "blue.mkv", 0xFF2040C0, 660);
+    const fs::path out = m_dir / "out";
+    MainFrame& frame = MakeFrame();
+    frame.Show();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+    wxString report;
+    std::vector<wxString> outputs;
+    ASSERT_TRUE(WithFileListWizard(frame, [&](FileListWizard& wizard) {
+        auto& files = Active<FileListWizardPage429>(wizard, FileListPage::Files);
+        m_prompt.QueueFiles({PathText(red), PathText(blue)});
+        m_driver.Click(files.AddButton());
+        m_driver.Click(wizard.NextButton());
+        auto& choice = Active<FileListWizardPage428>(wizard, FileListPage::PresetChoice);
+        m_driver.Choose(choice.PresetChoice(), choice.PresetChoice()->FindString("Movie"));
+        ASSERT_EQ(choice.PresetChoice()->GetStringSelection(), "Movie");
+        m_driver.Click(wizard.NextButton());
+        auto& page = Active<FileListWizardPage444>(wizard, FileListPage::Output);
+        m_driver.Type(page.FolderBox(), PathText(out));
+        if (!page.ShowReportCheck()->GetValue())
+            m_driver.Click(page.ShowReportCheck());
+        ASSERT_TRUE(m_driver.WithDialog<BatchReportDialog>([&] { m_driver.Click(wizard.FinishButton()); },
+                                                          [&](BatchReportDialog& dialog) {
+                                                              report = dialog.ReportText()->GetValue();
+                                                              m_driver.Click(dialog.FindWindow(wxID_OK));
+                                                          }));
+        for (int index = 0; index < 2; ++index)
+            outputs.push_back(wizard.Batch().GetFileInfo(index).outputPath);
+    }));
+    EXPECT_FALSE(report.Contains(LoadResourceString(584))) << report;
+    for (int index : {0, 1}) {
+        const fs::path output = outputs[index].utf8_string();
+        SCOPED_TRACE(report.utf8_string());
+        ASSERT_TRUE(fs::exists(output)) << output;
+        EXPECT_EQ(output.extension(), ".mov");
+        EXPECT_TRUE(report.Contains(FormatResourceString(28761, outputs[index]))) << report;
+        EXPECT_EQ(ReadProducedFileFacts(output).videoCodec, "h264");
+        EXPECT_NEAR(testmedia::SoundLevelDb(output), testmedia::SoundLevelDb(index ? blue : red), 1.0);
+    }
 }

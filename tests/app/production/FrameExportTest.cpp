@@ -19,6 +19,9 @@
 #include "playback/renderer/TimelineRenderer.h"
 #include "tests/app/production/ProductionFrameFixture.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/FileBytes.h"
+#include "tests/ui/toolkit/NativeFileChooser.h"
+#include "ui/toolkit/services/WxUserPrompt.h"
 
 using namespace testmedia;
 
@@ -34,6 +37,14 @@ RgbFrame ReadPicture(const wxString& path)
 }
 
 class FrameExportTest : public ProductionFrameTest {};
+
+// The program's own dialogs instead of the test's script, while it lives.
+struct RealDialogs {
+    explicit RealDialogs(UserPrompt& script) : script(script) { SetUserPrompt(&prompt); }
+    ~RealDialogs() { SetUserPrompt(&script); }
+    UserPrompt& script;
+    WxUserPrompt prompt;
+};
 
 } // namespace
 
@@ -93,3 +104,67 @@ TEST_F(FrameExportTest, QuickExportProducesThePlayableProjectAndRemembersTheType
     EXPECT_TRUE(m_prompt.FileChoices()[1].fileName.EndsWith(".mp4")) << "the type chosen last";
 }
 
+
+TEST_F(FrameExportTest, TheFrameDialogOpensOnTheTypeChosenLastAndAPickedTypeRenamesTheFileAndItsFormat)
+{
+    MainFrame& frame = MakeFrameWithClip();
+    frame.Show();
+    RealDialogs dialogs(m_prompt);
+    int openedOn = -1;
+    wxString renamed;
+    // The name typed with the keys, the JPEG type picked in the type box with the mouse
+    // and the keys, and the accept button clicked.
+    const bool saved = RunFileChooserSteps(
+        [&] { RunCommand(frame, MainFrame::CmdSaveFrameImage); },
+        {
+            [&](const FileChooserView& chooser, wxUIActionSimulator& input) {
+                if (chooser.typeBox.IsEmpty())
+                    return false;
+                openedOn = chooser.filterIndex;
+                input.Char('a', wxMOD_CONTROL);
+                input.Text(Path("shot.png").utf8_str());
+                return true;
+            },
+            [](const FileChooserView& chooser, wxUIActionSimulator& input) {
+                input.MouseMove(chooser.typeBox.GetPosition() + chooser.typeBox.GetSize() / 2);
+                wxYield();
+                input.MouseClick();
+                return true;
+            },
+            [](const FileChooserView&, wxUIActionSimulator& input) {
+                // From PNG, two up in the list: JPEG.
+                input.Char(WXK_UP);
+                input.Char(WXK_UP);
+                input.Char(WXK_RETURN);
+                return true;
+            },
+            [&](const FileChooserView& chooser, wxUIActionSimulator& input) {
+                renamed = chooser.name;
+                input.MouseMove(chooser.acceptButton.GetPosition() + chooser.acceptButton.GetSize() / 2);
+                wxYield();
+                input.MouseClick();
+                return true;
+            },
+        });
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(openedOn, 3) << "PNG, the type of a first picture";
+    EXPECT_EQ(renamed, "shot.jpg");
+    ASSERT_TRUE(RunLoopUntil([&] { return FileExists(Path("shot.jpg")); }));
+    const std::vector<uint8_t> bytes = ReadBytes(m_dir / "shot.jpg");
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes[0], 0xFF);
+    EXPECT_EQ(bytes[1], 0xD8) << "a JPEG picture";
+    EXPECT_FALSE(FileExists(Path("shot.png")));
+
+    // The next dialog opens on JPEG, with a name of that type.
+    std::optional<FileChooserView> reopened;
+    RunFileChooserSteps([&] { RunCommand(frame, MainFrame::CmdSaveFrameImage); },
+                        {[&](const FileChooserView& chooser, wxUIActionSimulator& input) {
+                            reopened = chooser;
+                            input.Char(WXK_ESCAPE);
+                            return true;
+                        }});
+    ASSERT_TRUE(reopened.has_value());
+    EXPECT_EQ(reopened->filterIndex, 1);
+    EXPECT_TRUE(reopened->name.EndsWith(".jpg")) << reopened->name;
+}

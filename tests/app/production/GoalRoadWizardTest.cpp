@@ -44,6 +44,7 @@
 #include "ui/wizards/goals/ProductionPage1538.h"
 #include "ui/wizards/goals/ProductionPage1544.h"
 #include "ui/wizards/goals/ProductionPage1849.h"
+#include "ui/wizards/formats/ProductionPage245.h"
 #include "ui/wizards/presets/PresetManagerDialog.h"
 #include "ui/wizards/presets/PresetNameDialog.h"
 #include "ui/wizards/productionwizard/ProductionPage34014.h"
@@ -88,9 +89,10 @@ protected:
     }
 
     // On the output location page: name and folder (then seen, when asked, as they
-    // are before Next); then the finish page produces.
-    void LocateAndFinish(ProductionWizard& wizard, const char* name,
-                         const std::function<void(const ProductionPage1538&)>& seen = {})
+    // are before Next); then the finish page produces. The hand-off page names the
+    // files written, which are there: the names, in its order.
+    std::vector<std::string> LocateAndFinish(ProductionWizard& wizard, const char* name,
+                                             const std::function<void(const ProductionPage1538&)>& seen = {})
     {
         ExpectPage(wizard, WizardPage::GoalLocation);
         auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
@@ -106,7 +108,14 @@ protected:
         ExpectPage(wizard, WizardPage::GoalHandOff);
         auto& handOff = static_cast<ProductionPage1849&>(*wizard.ActivePage());
         EXPECT_EQ(handOff.Summary(), finish.Summary()->GetValue()) << "the hand-off keeps what was produced";
-        EXPECT_TRUE(handOff.OutputPath().EndsWith(wxString::FromUTF8(name))) << handOff.OutputPath();
+        std::vector<std::string> named;
+        for (const wxString& file : handOff.ProducedFiles()) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(file.utf8_string())) << file;
+            EXPECT_TRUE(handOff.FindWindow(IDC_HANDOFF_PATH)->GetLabel().Contains(file)) << file;
+            named.push_back(std::filesystem::path(file.utf8_string()).filename().string());
+        }
+        EXPECT_FALSE(named.empty());
+        return named;
     }
 
     // The destination page draws the wizard's picture in its bottom-right corner: most
@@ -240,9 +249,10 @@ TEST_F(GoalRoadWizardTest, DiscGoalWritesTheVideosPerChapterThatTheLocationPageL
         m_driver.ClickNext(wizard);
         ExpectPage(wizard, WizardPage::GoalFeatures);
         m_driver.ClickNext(wizard);
-        LocateAndFinish(wizard, "disc.avi", [&](const ProductionPage1538& location) {
+        const std::vector<std::string> named = LocateAndFinish(wizard, "disc.avi", [&](const ProductionPage1538& location) {
             listed = WizardDriver::ListedFiles(location, ".avi");
         });
+        EXPECT_EQ(named, expected) << "the hand-off page names the videos written";
     }));
     EXPECT_EQ(listed, expected) << "the location page's list";
     std::vector<std::string> written;
@@ -251,6 +261,57 @@ TEST_F(GoalRoadWizardTest, DiscGoalWritesTheVideosPerChapterThatTheLocationPageL
             written.push_back(entry.path().filename().string());
     std::sort(written.begin(), written.end());
     EXPECT_EQ(written, expected) << "the videos produced";
+}
+
+// The finish page's button opens a wizard over the format pages at the AVI page:
+// Cancel there changes nothing; a frame rate chosen there and finished is in the
+// summary and in the file the goal road makes.
+TEST_F(GoalRoadWizardTest, TheFinishPageChangesTheFormatOptionsInASecondWizard)
+{
+    MainFrame& frame = ShownFrameWithClip();
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        m_driver.StartOnGoals(wizard);
+        m_driver.Click(wizard.ActivePage()->FindWindow(IDC_GOAL_DISC));
+        m_driver.ClickNext(wizard);
+        m_driver.ClickNext(wizard);
+        auto& location = static_cast<ProductionPage1538&>(*wizard.ActivePage());
+        m_driver.NameOutput(location, "options.avi", wxString::FromUTF8(m_out.string()));
+        m_driver.ClickNext(wizard);
+        ExpectPage(wizard, WizardPage::GoalFinish);
+        auto& finish = static_cast<ProductionPage1544&>(*wizard.ActivePage());
+        ASSERT_TRUE(finish.ChangeOptionsButton()->IsShown());
+        const wxString before = finish.Summary()->GetValue();
+        for (const bool keep : {false, true}) {
+            ASSERT_TRUE(m_driver.WithDialog<ProductionWizard>([&] { m_driver.Click(finish.ChangeOptionsButton()); },
+                                                              [&](ProductionWizard& options) {
+                ASSERT_TRUE(options.ActivePage());
+                EXPECT_EQ(options.ActivePage()->TemplateId(), WizardPage::AviOptions);
+                EXPECT_FALSE(options.BackButton()->IsShown() && options.BackButton()->IsEnabled());
+                auto& avi = static_cast<ProductionPage245&>(*options.ActivePage());
+                if (!avi.FrameRateField()->IsEnabled())
+                    m_driver.Click(avi.FindWindow(IDC_USE_CUSTOM));
+                m_driver.Type(avi.FrameRateField(), "15");
+                if (!keep) {
+                    m_driver.Click(options.CancelButton());
+                    return;
+                }
+                m_driver.ClickNext(options);
+                ASSERT_EQ(options.ActivePage()->TemplateId(), WizardPage::OutputSize);
+                m_driver.ClickFinish(options);
+            }, &wizard));
+            EXPECT_EQ(finish.Summary()->GetValue().Contains("Frame rate: 15 frames per second"), keep)
+                << finish.Summary()->GetValue();
+            if (!keep) {
+                EXPECT_EQ(finish.Summary()->GetValue(), before) << "Cancel keeps the options";
+            }
+        }
+        m_driver.ClickFinish(wizard);
+        ExpectPage(wizard, WizardPage::GoalHandOff);
+        m_driver.Click(wizard.CancelButton());
+    }));
+    const ProducedFileFacts facts = ReadProducedFileFacts(m_out / "options.avi");
+    ASSERT_TRUE(facts.opened);
+    EXPECT_NEAR(facts.frameRate, 15.0, 0.01);
 }
 
 // E-mail for the web: the options page, the size page with the project's size at the

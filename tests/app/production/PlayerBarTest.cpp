@@ -44,6 +44,7 @@ protected:
         settings.playerPage.option2388 = 1; // the player bar is shown
         AnnotationsEnabled(settings.playerPage) = 0;
         settings.playerPage.option1875 = 1; // with the time
+        settings.playerPage.choice1876 = 1; // the video waits for the play button
         PlayerPageContent content;
         content.videoPath = PathText(m_dir / "clip.mp4");
         content.title = "Bar";

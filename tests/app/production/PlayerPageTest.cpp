@@ -4,6 +4,11 @@
 // plays in the program's web view.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
+
+
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -26,8 +31,12 @@
 #include "tests/app/production/ProductionFrameFixture.h"
 #include "tests/app/production/WizardDriver.h"
 #include "tests/production/ProducedFileFacts.h"
+#include "tests/support/PackedFiles.h"
 #include "tests/support/PathText.h"
+#include "tests/support/browser/HeadlessBrowser.h"
+#include "tests/support/browser/VideoPlayback.h"
 #include "tests/support/media/MediaMeasures.h"
+#include "tests/support/media/PictureRegions.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
@@ -57,6 +66,15 @@ protected:
         return spec;
     }
     MainFrame& ShownFrame() { return ShownFrameWithClip(SourceSpec()); }
+
+    // The project's clip once more, as the second video.
+    void AddSecondVideo(MainFrame& frame)
+    {
+        TimelineModel* model = frame.GetDocument().GetModel();
+        int id = -1;
+        ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
+        model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    }
 
     ProductionPage1940& OpenPlayerPage(ProductionWizard& wizard, int typeRadio)
     {
@@ -286,10 +304,7 @@ TEST_F(PlayerPageTest, AChosenColourSchemeColoursThePreviewAndTheProducedPage)
 TEST_F(PlayerPageTest, NextAsksAboutWhatTheTemplateLeavesOutAndKeepsTooSmallAPlayerForAnnotations)
 {
     MainFrame& frame = ShownFrame();
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER_MPEG4);
         struct Case {
@@ -395,10 +410,7 @@ TEST_F(PlayerTypeTest, Mpeg4Video) { ProduceAndCheck(OutputType::PlayerMpeg4); }
 TEST_F(PlayerTypeTest, TheLooksPageShapesTheProducedPage)
 {
     MainFrame& frame = ShownFrameWithChapters();
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     ProductionSettings& settings = frame.GetSettings();
     settings.output.format.outputType = OutputType::PlayerMpeg4;
     settings.playerPage.option2388 = 1; // the player bar shown
@@ -571,6 +583,7 @@ std::filesystem::path PlayerTypeTest::ProduceMpeg4Player(MainFrame& frame, const
 {
     frame.GetSettings().output.format.outputType = OutputType::PlayerMpeg4;
     frame.GetSettings().playerPage.option2388 = 1; // the player bar shown, as the appearance page sets it
+    frame.GetSettings().playerPage.choice1876 = 1; // the video waits for the bar's play button
     EXPECT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
         ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
         ChooseTemplate(page, templateName);
@@ -661,10 +674,7 @@ TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
     // back under load.
     spec.frameCount = 400;
     MainFrame& frame = ShownFrameWithClip(spec);
-    TimelineModel* model = frame.GetDocument().GetModel();
-    int id = -1;
-    ASSERT_TRUE(model->AddVideoItem(&id, StreamSecondVideo, PathText(m_dir / "clip.mkv"), 0, 0, -1, -1, -1, 0));
-    model->ReflowTimeline({.queueUpdate = false, .refreshFormat = true});
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
     // Large, for a slider on which a fraction of a second is many pixels.
     const std::filesystem::path page = ProduceMpeg4Player(frame, "Video beside the second video", true);
     wxString markup;
@@ -700,4 +710,144 @@ TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
     view.SaveScreenshot("player-page-companion.png");
 }
 
+// The player beside the second video, produced from the wizard as a user leaves it
+// (the player output as the wizard offers it, the template chosen, no options opened):
+// its video is the MPEG-4 file its name and the report say, H.264 with AAC sound, as
+// long and as loud as the project, beside a companion video the page names; and the page
+// plays it with sound in a real browser.
+TEST_F(PlayerTypeTest, ThePlayerBesideTheSecondVideoIsAnMpeg4VideoWithTheProjectsSound)
+{
+    testmedia::ClipSpec spec = SourceSpec();
+    spec.frameCount = 75; // 3 s
+    MainFrame& frame = ShownFrameWithClip(spec);
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video beside the second video");
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::OutputFile; ++step)
+            m_driver.ClickNext(wizard);
+        m_driver.FinishOnOutputFilePage(wizard, "playerpage", PathText(m_dir / "out"));
+    }));
+    const std::filesystem::path video = m_dir / "out" / "playerpage.mp4";
+    const ProducedFileFacts facts = ReadProducedFileFacts(video);
+    ASSERT_TRUE(facts.opened) << video;
+    EXPECT_NE(facts.container.find("mp4"), std::string::npos) << facts.container;
+    EXPECT_EQ(facts.videoCodec, "h264");
+    EXPECT_EQ(facts.audioCodec, "aac");
+    EXPECT_GT(facts.channels, 0);
+    EXPECT_NEAR(double(facts.duration) / double(kSecond), 3.0, 0.1);
+    EXPECT_NEAR(testmedia::SoundLevelDb(video), testmedia::SoundLevelDb(m_dir / "clip.mkv"), 1.5);
+
+    const std::filesystem::path page = m_dir / "out" / "playerpage.html";
+    wxString markup;
+    ASSERT_TRUE(ReadFileText(PathText(page), markup)) << page;
+    ASSERT_NE(markup.Find("<video id=\"companion-video\" src=\"playerpage_video.mp4\""), wxNOT_FOUND) << markup;
+    const ProducedFileFacts companion = ReadProducedFileFacts(m_dir / "out" / "playerpage_video.mp4");
+    EXPECT_EQ(companion.videoCodec, "h264") << "the companion plays in the same page";
+
+    if (!HeadlessBrowser::Available())
+        GTEST_SKIP() << "no browser (the distribution's chromium) installed: the page was not played";
+    HeadlessBrowser browser(800, 400);
+    ASSERT_TRUE(browser.Started()) << browser.Failure();
+    ASSERT_TRUE(browser.Open(page)) << browser.Failure();
+    const VideoPlayback played = PlayVideo(browser, "main-video", 1.0);
+    EXPECT_TRUE(played.played) << played.state;
+    EXPECT_TRUE(played.sound) << played.state;
+    EXPECT_TRUE(browser.WaitUntil("document.getElementById('companion-video').currentTime > 0.5"))
+        << VideoState(browser, "companion-video");
+    // Both areas show pictures, not an empty box.
+    const std::filesystem::path shot = m_dir / "player-beside.png";
+    ASSERT_TRUE(browser.SaveScreenshot(shot)) << browser.Failure();
+    const RgbFrame picture = testmedia::ReadPicture(shot);
+    for (const char* area : {"#main-video", "#companion-video"}) {
+        const std::optional<PixelRect> box = browser.ElementBox(area);
+        ASSERT_TRUE(box) << area;
+        EXPECT_GT(testmedia::ColourSpread(picture, *box), 60) << area << " shows a picture";
+    }
+}
+
+// The looks page of a player with its own annotations and looks, opened from the
+// wizard's player page: a start on a click from a time typed there reaches the produced
+// page, which a real browser plays from that time once the start sign is clicked.
+TEST_F(PlayerTypeTest, AStartTimeTypedOnTheLooksPageIsWhereThePageStartsPlaying)
+{
+    MainFrame& frame = ShownFrameWithChapters();
+    frame.GetSettings().output.format.outputType = OutputType::PlayerMpeg4;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Video with its annotations and looks");
+        m_driver.WithDialog<PlayerOptionsSheet>(
+            [&] { m_driver.Click(page.OptionsLink()); },
+            [&](PlayerOptionsSheet& sheet) {
+                wxWindow* looks = sheet.FindPage(PlayerOptionsPageKind::AppearanceOwnPage);
+                ASSERT_NE(looks, nullptr);
+                sheet.Pages()->SetSelection(size_t(sheet.Pages()->FindPage(looks)));
+                ASSERT_TRUE(RunLoopUntil([&] { return looks->IsShownOnScreen(); }));
+                PumpFor(200ms);
+                auto* fromTime = m_driver.Find<wxRadioButton>(*looks, PlayerOptionsId::StartAtTime);
+                m_driver.Click(fromTime);
+                m_driver.Type(m_driver.Find<wxTextCtrl>(*looks, PlayerOptionsId::StartTime), "1.00");
+                m_driver.Click(fromTime);
+                m_driver.Click(sheet.FindWindow(wxID_OK));
+            });
+        EXPECT_EQ(wizard.settings->playerPage.time2318, kSecond);
+        m_driver.ClickNext(wizard);
+        FinishAs(wizard, "player");
+    }));
+    const std::filesystem::path page = OutputWith(".mp4").replace_extension(".html");
+    if (!HeadlessBrowser::Available())
+        GTEST_SKIP() << "no browser (the distribution's chromium) installed: the page was not played";
+    HeadlessBrowser browser(800, 500);
+    ASSERT_TRUE(browser.Started()) << browser.Failure();
+    ASSERT_TRUE(browser.Open(page)) << browser.Failure();
+    EXPECT_EQ(browser.Evaluate("document.getElementById('main-video').paused"), "true") << "it waits for a click";
+    const std::optional<PixelRect> start = browser.ElementBox("#start-link");
+    ASSERT_TRUE(start) << "the start sign over the video";
+    ASSERT_TRUE(browser.Click(start->x + start->width / 2, start->y + start->height / 2));
+    ASSERT_TRUE(browser.WaitUntil("!document.getElementById('main-video').paused")) << VideoState(browser, "main-video");
+    EXPECT_GE(std::stod(browser.Evaluate("document.getElementById('main-video').currentTime").value_or("0")), 1.0)
+        << VideoState(browser, "main-video");
+}
+
+// The player road lists, before it produces, the files it then writes, none of them
+// empty; and its package beside them holds every listed file, unpacking to the same
+// bytes.
+TEST_F(PlayerTypeTest, ThePlayerRoadWritesWhatItListsAndPacksItBesideIt)
+{
+    MainFrame& frame = ShownFrameWithChapters();
+    ASSERT_NO_FATAL_FAILURE(AddSecondVideo(frame));
+    std::vector<std::string> listed;
+    ASSERT_TRUE(m_driver.WithWizard(frame, WizardDriver::kProduceRow, [&](ProductionWizard& wizard) {
+        ProductionPage1940& page = OpenPlayerPage(wizard, IDC_TYPE_PLAYER);
+        ChooseTemplate(page, "Second video inside the video");
+        for (int step = 0; step < 4 && wizard.ActivePage()->TemplateId() != WizardPage::OutputFile; ++step)
+            m_driver.ClickNext(wizard);
+        ASSERT_EQ(wizard.ActivePage()->TemplateId(), WizardPage::OutputFile);
+        auto& output = static_cast<ProductionPage244&>(*wizard.ActivePage());
+        m_driver.NameOutput(output, "player", PathText(m_dir / "out"));
+        listed = WizardDriver::ListedFiles(output);
+        m_driver.ClickFinish(wizard);
+    }));
+    const std::filesystem::path out = m_dir / "out";
+    ASSERT_FALSE(listed.empty());
+    std::vector<std::string> written = listed;
+    written.push_back("outputs.xml");
+    written.push_back("player.zip");
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(WizardDriver::FilesUnder(out), written) << "the files listed, the list of outputs and the package";
+    const std::map<std::string, std::string> packed = UnpackedFiles(out / "player.zip", m_dir / "unpacked");
+    std::vector<std::string> packedNames;
+    for (const auto& [name, bytes] : packed)
+        packedNames.push_back(name);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(packedNames, listed) << "the package holds every listed file";
+    for (const std::string& name : listed) {
+        std::ifstream in(out / name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_TRUE(packed.count(name) && packed.at(name) == bytes) << name << " unpacks to the same bytes";
+    }
+}
+
 } // namespace
+

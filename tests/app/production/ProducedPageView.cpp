@@ -11,7 +11,7 @@
 #include "tests/app/frame/OtherProgramWindows.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-#include "ui/dialogs/LocalPageView.h"
+#include "ui/toolkit/controls/LocalPageView.h"
 
 namespace {
 

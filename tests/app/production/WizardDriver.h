@@ -40,12 +40,15 @@ public:
     // menu greys out are skipped over, as the keys do).
     void ChooseProduceMenuRow(MainFrame& frame, int row);
     // Runs trigger (a click that opens a modal dialog of type Dialog) and act on that
-    // dialog while it is up; act ends it.
+    // dialog while it is up; act ends it. A dialog of that type that is up already
+    // (opener) is not the one.
     template <typename Dialog>
-    bool WithDialog(const std::function<void()>& trigger, const std::function<void(Dialog&)>& act)
+    bool WithDialog(const std::function<void()>& trigger, const std::function<void(Dialog&)>& act,
+                    const wxDialog* opener = nullptr)
     {
-        return WithModal([](wxDialog* dialog) { return dynamic_cast<Dialog*>(dialog) != nullptr; }, trigger,
-                         [&](wxDialog& dialog) { act(static_cast<Dialog&>(dialog)); });
+        return WithModal(
+            [opener](wxDialog* dialog) { return dialog != opener && dynamic_cast<Dialog*>(dialog) != nullptr; },
+            trigger, [&](wxDialog& dialog) { act(static_cast<Dialog&>(dialog)); });
     }
 
     void Click(wxWindow* window);

@@ -185,7 +185,7 @@ TEST(ItemMenuPlanTest, MenusAndDisabledCommandsByKind)
     } cases[] = {
         {"clip", ItemKind::Clip, 7, 0, plain, {ItemMenu::Clip, 7, {}}},
         {"no clip", ItemKind::Clip, -1, 0, plain,
-         {ItemMenu::Clip, -1, {DeleteItem, ClipSpeed, ItemLength, RecordingLength}}},
+         {ItemMenu::Clip, -1, {DeleteItem, ClipSpeed, ItemLength, RecordingLength, EditRecordingRegion}}},
         {"recording", ItemKind::Clip, 7, 0, recording, {ItemMenu::RecordingClip, 7, {}}},
         {"junction with a transition", ItemKind::Clip, 9, 1, transition, {ItemMenu::Transition, 9, {}}},
         {"junction without one", ItemKind::Clip, 9, 1, plain, {ItemMenu::Transition, 9, {DeleteItem, TransitionDuration}}},

@@ -11,13 +11,17 @@
 #include <wx/uiaction.h>
 
 #include "document/media/RecordingFileWriter.h"
+#include "document/settings/FolderLocations.h"
 #include "model/media/RecordingNumber.h"
 #include "model/TimeSelectionModel.h"
+#include "platform/files/PathHelpers.h"
+#include "platform/media/probe/MediaProbe.h"
 #include "tests/app/frame/OtherProgramWindows.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/panes/ClipBinPane.h"
+#include "ui/dialogs/core/DialogIds.h"
 #include "ui/panes/core/PaneIds.h"
 
 namespace {
@@ -294,6 +298,49 @@ TEST_F(MediaLibraryEndToEndTest, ASavedProjectOpensWithItsLibraryAndANewProjectS
     Library().GetEventHandler()->ProcessEvent(information);
     ASSERT_FALSE(m_prompt.Questions().empty());
     EXPECT_TRUE(m_prompt.Questions().back().text.Contains("tone.wav"));
+}
+
+TEST_F(MediaLibraryEndToEndTest, ACaptureInTheLibraryIsSavedAsAPlayableVideoInTheFolderTheUserConfirms)
+{
+    // A capture bundle is in the library only when a project lists it.
+    fs::create_directories(m_dir / "media");
+    testmedia::ClipSpec video = VideoSpec(false);
+    video.frameCount = 10;
+    ASSERT_EQ(testmedia::WriteClip(m_dir / "media" / "capture.mkv", video), "");
+    fs::rename(m_dir / "media" / "capture.mkv", m_dir / "media" / "capture.fwcapture");
+    const wxString capture = Wx(m_dir / "media" / "capture.fwcapture");
+    OpenGeneratedProject();
+    m_frame->GetDocument().SetFileList({capture});
+    ASSERT_TRUE(m_frame->SaveProject());
+    ASSERT_TRUE(m_frame->LoadProject(m_frame->GetProjectPath()));
+    ASSERT_EQ(List().GetPathsAsAdded(), std::vector<wxString>{capture});
+
+    // Its menu's command, the folder typed into the dialog and OK.
+    const wxString folder = Wx(m_dir / "saved");
+    const bool confirmed = RunModalSteps([&] { ChooseFromEntryMenu(capture, 'c'); },
+                                         {[&](wxDialog& dialog, wxUIActionSimulator& input) {
+                                              wxWindow* edit = WaitForControl(dialog, IDC_FOLDER_CONFIRM_PATH);
+                                              ASSERT_NE(edit, nullptr);
+                                              // It offers the program's folder in the documents first.
+                                              EXPECT_EQ(static_cast<wxTextCtrl*>(edit)->GetValue(), GetProgramFolder());
+                                              ReplaceText(input, *edit, folder);
+                                          },
+                                          [](wxDialog& dialog, wxUIActionSimulator& input) {
+                                              ClickOn(input, *dialog.FindWindow(wxID_OK));
+                                          }});
+    ASSERT_TRUE(confirmed);
+    const wxString saved = Wx(m_dir / "saved" / "capture.avi");
+    ASSERT_TRUE(RunLoopUntil([&] { return !FrontModalDialog() && FileExists(saved); }));
+    MediaProbe source, result;
+    ASSERT_EQ(source.Open(capture), S_OK);
+    ASSERT_EQ(result.Open(saved), S_OK) << "a video every player plays";
+    EXPECT_EQ(result.Facts().width, source.Facts().width);
+    EXPECT_EQ(result.Facts().height, source.Facts().height);
+    RgbFrame first, firstSaved;
+    ASSERT_EQ(source.FrameAt(0, first), S_OK);
+    ASSERT_EQ(result.FrameAt(0, firstSaved), S_OK);
+    EXPECT_GT(testmedia::Psnr(first, firstSaved), 40.0);
+    EXPECT_TRUE(FileExists(capture)) << "the bundle stays where it was";
 }
 
 TEST_F(MediaLibraryEndToEndTest, AnEntrysTipGoesWhenItsMenuOpensAndStaysOffTheDialogTheMenuOpened)

@@ -198,11 +198,17 @@ TEST_F(TimelineEditsTest, ClipSpeedRefusesZeroAndRecordings)
     EXPECT_EQ(Steps(), 1u);
 }
 
+// While a pair is linked, a sound that follows its clip goes only with the clip; a
+// sound of no clip is deleted on its own, and any sound once the pair is unlinked.
 TEST_F(TimelineEditsTest, LinkedAudioIsNotDeletedAlone)
 {
-    AddMainClips();
+    const std::vector<int> clips = AddMainClips();
+    const int second = Add(StreamSecondVideo, 0, 10 * Sec);
     const int mainAudio = Add(StreamMainAudio, 0, 10 * Sec);
     const int secondAudio = Add(StreamSecondAudio, 0, 10 * Sec);
+    const int looseAudio = Add(StreamMainAudio, 10 * Sec, 20 * Sec);
+    Item(mainAudio).lane = clips[0];
+    Item(secondAudio).lane = second;
     HeaderState linked;
     linked.mainPairLinked = true;
     linked.secondPairLinked = true;
@@ -211,9 +217,15 @@ TEST_F(TimelineEditsTest, LinkedAudioIsNotDeletedAlone)
     EXPECT_TRUE(Model().HasItem(mainAudio) && Model().HasItem(secondAudio));
     EXPECT_EQ(Steps(), 0u);
 
+    EXPECT_TRUE(m_edits.DeleteItem(looseAudio, linked));
+    EXPECT_FALSE(Model().HasItem(looseAudio));
+    EXPECT_EQ(Steps(), 1u);
+
+    Model().SetStream1AsVideo(false);
     EXPECT_TRUE(m_edits.DeleteItem(mainAudio, HeaderState{}));
     EXPECT_FALSE(Model().HasItem(mainAudio));
-    EXPECT_EQ(Steps(), 1u);
+    EXPECT_TRUE(Model().HasItem(clips[0]));
+    EXPECT_EQ(Steps(), 2u);
 }
 
 TEST_F(TimelineEditsTest, DeletingAMainClipClosesItsGapAndTakesItsLinkedAudio)

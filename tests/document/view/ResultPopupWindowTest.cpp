@@ -4,12 +4,18 @@
 #include <wx/listbox.h>
 #include <wx/uiaction.h>
 
+#if FW_HAVE_WEBVIEW
+#include <wx/webview.h>
+#endif
+
 #include "document/output/ProductionResult.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/view/DesktopResultLauncher.h"
 #include "document/view/ResultPopupWindow.h"
 #include "resources/StringTable.h"
 #include "tests/document/view/ScriptedResultLauncher.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {
@@ -36,16 +42,26 @@ protected:
     ProductionSettings m_settings;
 };
 
-TEST_F(ResultPopupTest, ShowsTheProductionsFilesAndOpensTheChosenOne)
+// The popup shows the player page the production wrote beside its video, in a web view
+// with room for the player at its own size, above the production's files; a file is
+// opened on the desktop by a double click or the Open button.
+TEST_F(ResultPopupTest, ShowsThePlayerPageAndTheProductionsFilesAndOpensTheChosenOne)
 {
-    ShowProductionResult("/videos/out.flv", &m_settings, {"out.flv", "out_config.xml"});
+    TempDir dir;
+    const wxString video = PathText(dir.MakeFile("out.mp4", "video"));
+    const wxString page = PathText(dir.MakeFile("out.html", "<!DOCTYPE html><html><body style=\"background:#0a0\">"
+                                                            "<p id=\"shown\">player</p></body></html>"));
+    m_settings.output.format.outputType = 14;
+    m_settings.general.playerTotalWidth = 400;
+    m_settings.general.playerTotalHeight = 300;
+    ShowProductionResult(video, &m_settings, {"out.mp4", "out.html", "description.xml"});
     ResultPopupWindow* popup = ResultPopupOwner::Current();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(RunLoopUntil([&] { return popup->IsShownOnScreen(); }));
     // The player page first, then the other files beside it.
-    const std::vector<wxString> expected = {"/videos/out_player.html", "/videos/out.flv", "/videos/out_config.xml"};
+    const std::vector<wxString> expected = {page, video, PathText(dir / "description.xml")};
     EXPECT_EQ(popup->Files(), expected);
-    EXPECT_EQ(popup->FileList()->GetString(1), "out.flv");
+    EXPECT_EQ(popup->FileList()->GetString(1), "out.mp4");
 
     // Double-click the second file with the real mouse.
     wxListBox* list = popup->FileList();
@@ -59,7 +75,7 @@ TEST_F(ResultPopupTest, ShowsTheProductionsFilesAndOpensTheChosenOne)
         RunLoopUntil([&] { return !m_launcher.opened.empty(); });
     }
     ASSERT_EQ(m_launcher.opened.size(), 1u);
-    EXPECT_EQ(m_launcher.opened.front(), "/videos/out.flv");
+    EXPECT_EQ(m_launcher.opened.front(), video);
 
     // The Open button opens the selection too.
     m_launcher.opened.clear();
@@ -67,7 +83,21 @@ TEST_F(ResultPopupTest, ShowsTheProductionsFilesAndOpensTheChosenOne)
     mouse.MouseMove(popup->OpenButton()->GetScreenRect().GetPosition() + wxPoint(5, 5));
     mouse.MouseClick();
     ASSERT_TRUE(RunLoopUntil([&] { return !m_launcher.opened.empty(); }));
-    EXPECT_EQ(m_launcher.opened.front(), "/videos/out.flv");
+    EXPECT_EQ(m_launcher.opened.front(), video);
+
+#if FW_HAVE_WEBVIEW
+    wxWebView* view = popup->PageView();
+    if (!view)
+        GTEST_SKIP() << "no web view on this system: the page was not shown";
+    EXPECT_GE(view->GetSize().x, 400);
+    EXPECT_GE(view->GetSize().y, 300);
+    wxString shown;
+    EXPECT_TRUE(RunLoopUntil([&] {
+        return view->RunScript("document.getElementById('shown') ? 'yes' : 'no'", &shown) && shown == "yes";
+    })) << "the page is shown: " << view->GetCurrentURL();
+#else
+    GTEST_SKIP() << "built without a web view: the page was not shown";
+#endif
 }
 
 TEST_F(ResultPopupTest, SecondResultReplacesThePopup)

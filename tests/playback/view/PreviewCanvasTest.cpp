@@ -9,6 +9,8 @@
 #include "tests/playback/PreviewCanvasFakes.h"
 #include "tests/playback/view/PreviewPictures.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/toolkit/controls/BitmapSlider.h"
+#include "ui/toolkit/controls/PicturePreview.h"
 
 namespace {
 
@@ -131,6 +133,47 @@ TEST_F(PreviewCanvasTest, ClickingTheSliderSeeksAndTheReadoutFollows)
     ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->ProjectPreview().ShownTime() >= 1500 * Ms; }));
     EXPECT_NE(static_cast<wxStaticText*>(m_canvas->Control(PreviewCanvas::kTimeLabel))->GetLabel(), before);
     EXPECT_GT(m_canvas->ProjectPreview().ShownFrame()->Pixel(32, 24) & 0xFF, 200u) << "the blue second";
+}
+
+TEST_F(PreviewCanvasTest, DraggingTheSlidersThumbMovesThePreviewAndTheThumbStaysWhereDropped)
+{
+    ShowProject();
+    auto* slider = dynamic_cast<BitmapSlider*>(m_canvas->Control(PreviewCanvas::kSlider));
+    ASSERT_NE(slider, nullptr) << "the canvas's own bitmap slider";
+    const wxRect thumb = slider->ThumbRect();
+    EXPECT_EQ(thumb.x, 0);
+    const wxPoint from = slider->ClientToScreen(wxPoint(thumb.x + thumb.width / 2, thumb.height / 2));
+    const int usable = slider->GetClientSize().x - thumb.width;
+    const wxPoint to = from + wxPoint(usable * 3 / 4, 0);
+    wxUIActionSimulator mouse;
+    DragPointer(mouse, from, to);
+    // Three quarters along two seconds, to the pixel and the frame.
+    const int64_t pixel = 2 * Sec / usable;
+    EXPECT_NEAR(m_canvas->Transport().GetPosition(), 1500 * Ms, 2 * pixel + 40 * Ms);
+    ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->ProjectPreview().ShownTime() >= 1400 * Ms; }));
+    PumpFor(std::chrono::milliseconds(200));
+    EXPECT_NEAR(slider->ThumbRect().x, usable * 3 / 4, 2 + usable / 50);
+}
+
+TEST_F(PreviewCanvasTest, NothingLoadedShowsTheStillPictureAndAClickRipplesIt)
+{
+    m_canvas->Transport().SetMode(PreviewCanvasTransport::ModeEmpty, false);
+    PicturePreview* empty = nullptr;
+    for (wxWindow* child : m_canvas->GetChildren())
+        if (auto* picture = dynamic_cast<PicturePreview*>(child); picture && picture->IsShown())
+            empty = picture;
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(m_canvas->Control(PreviewCanvas::kSlider)->IsEnabled());
+    ASSERT_TRUE(empty->HasContent()) << "the shipped still picture";
+    EXPECT_EQ(empty->GetRect(), m_canvas->VideoArea());
+    PumpFor(std::chrono::milliseconds(200));
+    const wxRect picture = empty->GetPictureRect();
+    const wxPoint centre = empty->GetPosition() + picture.GetPosition() + picture.GetSize() / 2;
+    EXPECT_NE(ScreenPixel(*m_canvas, centre) & 0xFFFFFF, 0u) << "not the black of an empty window";
+    ClickAt(centre);
+    EXPECT_TRUE(empty->IsEffectOn());
+    ClickAt(centre);
+    EXPECT_FALSE(empty->IsEffectOn());
 }
 
 TEST_F(PreviewCanvasTest, SizeLabelShowsTheFitModeAndTheProjectSize)

@@ -148,6 +148,11 @@ __attribute__((visibility("default"))) void fw_addin_run()
         g_worker.thread.join();
     g_worker.thread = std::thread([] {
         SayStatus(Report());
+        // Each run adds the title of the production it ran over to FW_TEST_ADDIN_RUN_LOG.
+        if (const char* log = std::getenv("FW_TEST_ADDIN_RUN_LOG")) {
+            std::ofstream out(log, std::ios::app);
+            out << Narrow(AskText([](char16_t* b, int32_t* c) { g_host->table->GetOutputTitle(g_host, b, c); })) << "\n";
+        }
         // Works as long as FW_TEST_ADDIN_DELAY_MS says, unless the host cancels.
         const char* delay = std::getenv("FW_TEST_ADDIN_DELAY_MS");
         for (int waited = 0; delay && waited < std::atoi(delay) && !g_host->table->IsCancelled(g_host); waited += 10)

@@ -8,6 +8,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "resources/StringTable.h"
 #include "tests/ui/dialogs/DialogInput.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/dialogs/OutputSizeDialog.h"
 #include "ui/dialogs/PlayerPreviewFrame.h"
@@ -84,8 +85,8 @@ protected:
         if (!std::getenv("FW_SHOTS"))
             return;
         PumpFor(std::chrono::milliseconds(500));
-        const wxString command = wxString::Format("import -window root '%s/%s.png'", std::getenv("FW_SHOTS"), name);
-        EXPECT_EQ(std::system(command.utf8_str()), 0) << command;
+        const auto file = std::filesystem::path(std::getenv("FW_SHOTS")) / (name.utf8_string() + ".png");
+        EXPECT_TRUE(TakeScreenArea(wxRect(), file)) << file;
     }
 
     ProductionSettings m_settings;

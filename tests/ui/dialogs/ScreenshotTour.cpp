@@ -8,6 +8,7 @@
 #include "document/assets/PresetList.h"
 #include "document/settings/ProjectDimensions.h"
 #include "tests/ui/dialogs/PreferencesFixture.h"
+#include "tests/ui/toolkit/ScreenshotSupport.h"
 #include "ui/dialogs/FilePathDialog.h"
 #include "ui/dialogs/FilePathDialog2.h"
 #include "ui/dialogs/FolderOptionsSheet.h"
@@ -32,8 +33,8 @@ protected:
     static void Shoot(const wxString& name)
     {
         PumpFor(std::chrono::milliseconds(400));
-        const wxString command = wxString::Format("import -window root '%s/%s.png'", std::getenv("FW_SHOTS"), name);
-        EXPECT_EQ(std::system(command.utf8_str()), 0) << command;
+        const auto file = std::filesystem::path(std::getenv("FW_SHOTS")) / (name.utf8_string() + ".png");
+        EXPECT_TRUE(TakeScreenArea(wxRect(), file)) << file;
     }
 
     // The dialog at the size it chose, then at its smallest.

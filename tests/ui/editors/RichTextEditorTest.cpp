@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <wx/frame.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/sizer.h>
@@ -5,6 +7,7 @@
 #include <wx/tglbtn.h>
 #include <wx/uiaction.h>
 
+#include "document/richtext/RichTextToRtf.h"
 #include "document/richtext/RtfToRichText.h"
 #include "tests/ui/toolkit/LayoutChecks.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
@@ -239,6 +242,45 @@ TEST_F(RichTextEditorTest, ResetFormatKeepsTheTextAndStartsTheHistoryAfresh)
     EXPECT_FALSE(m_editor->Edit().CanUndo());
     EXPECT_FALSE(m_editor->Edit().IsModified());
     EXPECT_EQ(RtfToPlainText(""), "");
+}
+
+// Text in the automatic colour stays in it after coloured text was shown: in the
+// control, in what is typed next and in the RTF written back.
+TEST_F(RichTextEditorTest, AutomaticColourStaysAutomaticAfterColouredText)
+{
+    RichTextFormat redFormat;
+    redFormat.autoColour = false;
+    redFormat.colour = 0xFF0000;
+    const std::string red = RichTextToRtf(RichText::FromPlainText(wxT("red"), redFormat));
+    const std::string plain = RichTextToRtf(RichText::FromPlainText(wxT("plain")));
+    struct Case {
+        const char* what;
+        std::function<void()> after; // run once the red text is in the editor
+    };
+    const Case cases[] = {
+        {"reset after coloured text", [&] { m_editor->ResetFormat(RichTextEditor::DefaultFace()); }},
+        {"load after coloured text", [&] { m_editor->SetRtf(plain); }},
+        {"edit and save", [&] {
+             m_editor->SetRtf(plain);
+             m_editor->Edit().SetInsertionPointEnd();
+             TypeIntoEdit("ly");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_editor->SetRtf(red);
+        m_editor->Edit().SetInsertionPointEnd();
+        c.after();
+        m_editor->Edit().SetInsertionPointEnd();
+        TypeIntoEdit("!");
+        for (const RichTextParagraph& paragraph : Stored().paragraphs)
+            for (const RichTextRun& run : paragraph.runs)
+                EXPECT_TRUE(run.format.autoColour) << run.text << " in " << m_editor->GetRtf();
+        EXPECT_EQ(m_editor->GetRtf().find("\\cf"), std::string::npos) << m_editor->GetRtf();
+        wxRichTextAttr shown;
+        m_editor->Edit().GetStyle(0, shown);
+        EXPECT_FALSE(shown.HasTextColour() && shown.GetTextColour() == *wxRED) << "shown red";
+    }
 }
 
 TEST_F(RichTextEditorTest, ContextMenuOffersOnlyWhatCanActNow)

@@ -116,14 +116,7 @@ protected:
     // tool takes it (the server's own pixels).
     wxImage ScreenPixels(wxWindow& window) const
     {
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        const wxRect area(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
-        const wxString crop = wxString::Format("%dx%d+%d+%d", area.width, area.height, area.x, area.y);
-        const std::string path = (m_dir / "screen.png").string();
-        const char* argv[] = {"import", "-window", "root", "-crop", crop.c_str(), path.c_str(), nullptr};
-        wxExecute(const_cast<char**>(argv), wxEXEC_SYNC);
-        return wxImage(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+        return ScreenPixelsOf(ClientAreaOnScreen(window), m_dir / "screen.png");
     }
     // Makes a new frame of size around a new pane and waits until it is on screen.
     void RemakeFrame(wxSize size)

@@ -1,7 +1,7 @@
 // The item list pane in a frame of its own over a model with three second-video
 // items: rows in timeline order with file names and times, the row under the play
 // position selected without telling the host, a click and a double-click reported,
-// Delete asking first, and delete-all emptying the model even without a host.
+// Delete asking first, and delete-all going through the host only.
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
@@ -30,11 +30,12 @@ public:
         model->RemoveItemById(id);
     }
     void BeginDeleteAll() override { ++deleteAlls; }
+    void EndDeleteAll() override { ++deleteAllsEnded; }
 
     TimelineModel* model = nullptr;
     std::vector<int> selected, opened;
     std::vector<std::pair<int, bool>> deleted;
-    int closes = 0, deleteAlls = 0;
+    int closes = 0, deleteAlls = 0, deleteAllsEnded = 0;
 };
 
 class ItemListPaneTest : public WxServicesTest {
@@ -149,27 +150,28 @@ TEST_F(ItemListPaneTest, DeleteAsksFirstAndNoLeavesTheModelAlone)
     EXPECT_EQ(m_pane->RowCount(), 2);
 }
 
-TEST_F(ItemListPaneTest, DeleteAllEmptiesTheModelWithOrWithoutAHost)
+// The host deletes every listed item between the start and the end it is told of (one
+// undo step in the main window); without a host nothing is deleted, in the project or
+// in the list.
+TEST_F(ItemListPaneTest, DeleteAllGoesThroughTheHostOnly)
 {
+    m_pane->SetHost(nullptr);
+    m_prompt.QueueAnswer(AnswerYes);
+    m_pane->DeleteAll();
+    EXPECT_EQ(StreamIds().size(), 3u);
+    EXPECT_EQ(m_pane->RowCount(), 3);
+
+    m_pane->SetHost(&m_host);
     m_prompt.QueueAnswer(AnswerYes);
     m_pane->DeleteAll();
     EXPECT_EQ(m_host.deleteAlls, 1);
+    EXPECT_EQ(m_host.deleteAllsEnded, 1);
     EXPECT_EQ(m_host.deleted.size(), 3u);
     EXPECT_FALSE(m_host.deleted[0].second);
     EXPECT_TRUE(StreamIds().empty());
     EXPECT_FALSE(Button(ItemListPane::IdDeleteAll).IsEnabled());
     EXPECT_FALSE(Button(ItemListPane::IdOpen).IsEnabled());
     EXPECT_FALSE(Button(ItemListPane::IdDelete).IsEnabled());
-
-    // Without a host the items leave the model too, not only the list.
-    const int id = AddItem(m_model, StreamSecondVideo, 0, Sec);
-    m_pane->SetHost(nullptr);
-    m_pane->Rebuild();
-    ASSERT_EQ(m_pane->RowCount(), 1);
-    m_prompt.QueueAnswer(AnswerYes);
-    m_pane->DeleteAll();
-    EXPECT_EQ(m_pane->RowCount(), 0);
-    EXPECT_FALSE(m_model.HasItem(id));
 }
 
 TEST_F(ItemListPaneTest, CtrlEnterClosesThePane)

@@ -1,5 +1,7 @@
 #include "tests/ui/toolkit/LayoutChecks.h"
 
+#include "tests/ui/toolkit/ScreenshotSupport.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include <wx/checkbox.h>
 #include <wx/utils.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/window.h>
@@ -29,7 +32,72 @@ bool ShowsItsWholeText(const wxWindow* window)
            dynamic_cast<const wxRadioButton*>(window) || window->IsKindOf(wxCLASSINFO(wxButton));
 }
 
+// The scrolling of window, when it scrolls and has more to show than fits.
+const wxScrollHelper* ScrollingOf(const wxWindow& window)
+{
+    const auto* scrolled = dynamic_cast<const wxScrollHelper*>(&window);
+    if (!scrolled)
+        return nullptr;
+    int stepX = 0, stepY = 0;
+    scrolled->GetScrollPixelsPerUnit(&stepX, &stepY);
+    return stepX > 0 || stepY > 0 ? scrolled : nullptr;
+}
+
+bool Overflows(const wxWindow& window)
+{
+    const wxSize client = window.GetClientSize(), content = window.GetVirtualSize();
+    return content.x > client.x || content.y > client.y;
+}
+
+// Whether control can be brought into sight within top; why not, when it cannot.
+bool InReach(const wxWindow& control, const wxWindow& top, wxString* why)
+{
+    wxRect rect = control.GetRect();
+    for (const wxWindow* parent = control.GetParent(); parent; parent = parent->GetParent()) {
+        const wxScrollHelper* scrolled = ScrollingOf(*parent);
+        wxSize area = parent->GetClientSize();
+        if (scrolled) {
+            rect.SetPosition(scrolled->CalcUnscrolledPosition(rect.GetPosition()));
+            area = parent->GetVirtualSize();
+        }
+        if (!wxRect(area).Contains(rect)) {
+            *why = wxString::Format("lies at %d,%d %dx%d, outside the %dx%d of %s", rect.x, rect.y, rect.width,
+                                    rect.height, area.x, area.y, Describe(parent));
+            return false;
+        }
+        if (parent == &top)
+            return true;
+        // Scrolled into sight, it shows at the top left of the scrolled window.
+        const wxPoint origin = parent->GetPosition() + parent->GetClientAreaOrigin();
+        rect = scrolled ? wxRect(origin, rect.GetSize()) : wxRect(rect.GetPosition() + origin, rect.GetSize());
+    }
+    return true;
+}
+
+void CheckReach(wxWindow& window, wxWindow& top, const wxString& where)
+{
+    if (ScrollingOf(window) && Overflows(window)) {
+        const wxSize frame = window.GetSize() - window.GetClientSize();
+        EXPECT_TRUE(frame.x > 4 || frame.y > 4) << where << ": " << Describe(&window) << " scrolls without bars in sight";
+    }
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown() || child->IsTopLevel() || child->GetSize().x <= 0 || child->GetSize().y <= 0)
+            continue;
+        if (!child->GetChildren().empty()) {
+            CheckReach(*child, top, where);
+            continue;
+        }
+        wxString why;
+        EXPECT_TRUE(InReach(*child, top, &why)) << where << ": " << Describe(child) << " " << why;
+    }
+}
+
 } // namespace
+
+void ExpectEveryControlInReach(wxWindow& window, const wxString& where)
+{
+    CheckReach(window, window, where);
+}
 
 void ExpectNothingClippedOrOverlapping(wxWindow& window, const wxString& where)
 {
@@ -59,8 +127,6 @@ void SaveWindowPicture(wxWindow& window, const wxString& name)
     const char* folder = std::getenv("FW_WIZARD_SHOTS");
     if (!folder)
         return;
-    const wxRect rect = wxGetTopLevelParent(&window)->GetScreenRect();
-    const wxString path = wxString::FromUTF8(folder) + "/" + name + ".png";
-    wxExecute(wxString::Format("import -window root -crop %dx%d+%d+%d %s", rect.width, rect.height, rect.x, rect.y, path),
-              wxEXEC_SYNC | wxEXEC_NODISABLE);
+    TakeScreenArea(wxGetTopLevelParent(&window)->GetScreenRect(),
+                   std::filesystem::path(folder) / (name.utf8_string() + ".png"));
 }

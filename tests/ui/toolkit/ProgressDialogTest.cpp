@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include <wx/app.h>
@@ -213,4 +215,72 @@ TEST_F(ProgressDialogTest, DialogShowsOnlyForWorkThatOutlastsItsDelay)
         EXPECT_TRUE(dialog->HasEnded());
         dialog->Destroy();
     }
+}
+
+namespace {
+
+// Answers each question after watching the work while the question is open.
+class WatchingPrompt : public UserPrompt {
+public:
+    std::function<PromptAnswer()> answer;
+    PromptAnswer Ask(const wxString&, unsigned) override { return answer(); }
+    std::optional<wxString> ChooseFile(const FileChoice&) override { return std::nullopt; }
+};
+
+} // namespace
+
+// While the question whether to stop is open, the work waits; No lets it go on, and Yes
+// ends the running step at once rather than at the next poll.
+TEST_F(ProgressDialogTest, TheWorkWaitsWhileTheStopQuestionIsOpen)
+{
+    std::atomic<int> steps{0};
+    std::atomic<bool> running{false};
+    auto* dialog = new ProgressDialog(nullptr, false, nullptr);
+    ProgressTaskList& tasks = dialog->Tasks();
+    ProgressDialogEntry entry = Step("Working", 100);
+    entry.ownThread = true;
+    entry.routine = [&] {
+        running = true;
+        while (!tasks.IsStopRequested()) {
+            tasks.WaitWhileHeld();
+            ++steps;
+            std::this_thread::sleep_for(1ms);
+        }
+        return 0u;
+    };
+    dialog->AddOutputEntry(entry);
+    dialog->SetWorker([&tasks] {
+        tasks.StartNextEntry();
+        tasks.DoneEvent().Wait();
+        return 0u;
+    });
+    dialog->InitDialog();
+    ASSERT_TRUE(PumpUntil([&] { return running.load(); }));
+
+    WatchingPrompt prompt;
+    PromptAnswer next = AnswerNo;
+    int stepsWhileAsked = -1;
+    prompt.answer = [&] {
+        EXPECT_TRUE(tasks.IsHeld());
+        std::this_thread::sleep_for(20ms); // a step under way ends
+        const int before = steps;
+        std::this_thread::sleep_for(200ms);
+        stepsWhileAsked = steps - before;
+        return next;
+    };
+    SetUserPrompt(&prompt);
+    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+    dialog->OnCancel(cancel);
+    EXPECT_EQ(stepsWhileAsked, 0) << "the work waited while the question was open";
+    const int afterNo = steps;
+    ASSERT_TRUE(PumpUntil([&] { return steps > afterNo + 10; })) << "No lets it go on";
+
+    next = AnswerYes;
+    dialog->OnCancel(cancel);
+    EXPECT_EQ(stepsWhileAsked, 0);
+    EXPECT_TRUE(tasks.IsStopRequested());
+    EXPECT_FALSE(tasks.IsPolling()) << "the step was told at once";
+    ASSERT_TRUE(PumpUntil([&] { return dialog->HasEnded(); }));
+    SetUserPrompt(&m_prompt);
+    delete dialog;
 }

@@ -8,18 +8,7 @@
 
 #include "ui/toolkit/services/WxUiDispatcher.h"
 #include "ui/toolkit/services/WxUserPrompt.h"
-#include "ui/toolkit/core/PostMessageWithRetry.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
-
-namespace {
-
-class CountingTarget : public MessageTarget {
-public:
-    int received = 0;
-    void OnPostedMessage(unsigned, uint64_t, int64_t) override { ++received; }
-};
-
-} // namespace
 
 TEST(WxUiDispatcherTest, WorkPostedFromAWorkerRunsInOrderOnTheMainThread)
 {
@@ -39,23 +28,6 @@ TEST(WxUiDispatcherTest, WorkPostedFromAWorkerRunsInOrderOnTheMainThread)
     ASSERT_TRUE(PumpUntil([&] { return order.size() == 3; }));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(onUiThread, (std::vector<bool>{true, true, true}));
-}
-
-TEST(WxUiDispatcherTest, PostedMessagesReachLiveWindowsOnlyThroughTheEventLoop)
-{
-    WxUiDispatcher dispatcher;
-    SetUiDispatcher(&dispatcher);
-    CountingTarget live;
-    auto closed = std::make_unique<CountingTarget>();
-    const MessageTarget::Ref closedRef = closed->GetRef();
-    std::jthread([&] {
-        EXPECT_TRUE(PostMessageWithRetry(live.GetRef(), 273, 0, 0, -1));
-        EXPECT_TRUE(PostMessageWithRetry(closedRef, 273, 0, 0, -1));
-    }).join();
-    closed.reset();
-
-    EXPECT_TRUE(PumpUntil([&] { return live.received == 1; }));
-    SetUiDispatcher(nullptr);
 }
 
 TEST(WxUserPromptTest, EachStyleGetsItsButtonsAndEveryResultItsAnswer)

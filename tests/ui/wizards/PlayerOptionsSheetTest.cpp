@@ -25,6 +25,7 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "tests/ui/wizards/StreamedPlayerOutput.h"
 #include "ui/toolkit/controls/ColourSwatchButton.h"
+#include "ui/toolkit/controls/HintWindow.h"
 #include "ui/wizards/player/AppearanceDialog34018.h"
 #include "ui/wizards/player/PlayerOptionsSheet.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
@@ -212,6 +213,23 @@ TEST_F(PlayerOptionsSheetTest, TheOwnPageLooksKeepTheirChoicesApartAndTheSoundLi
     ClickRadio(Find<wxRadioButton>(looks, Id::StartWithText));
     EXPECT_EQ(page.choice1876, 2);
     EXPECT_TRUE(Find<wxTextCtrl>(looks, Id::StartText)->IsEnabled());
+    // On a click from a time: a time typed is stored when the edit is left; a text that
+    // is no time stores the start and says so beside the edit.
+    auto* startTime = Find<wxTextCtrl>(looks, Id::StartTime);
+    EXPECT_FALSE(startTime->IsEnabled());
+    ClickRadio(Find<wxRadioButton>(looks, Id::StartAtTime));
+    EXPECT_EQ(page.choice1876, 1);
+    ASSERT_TRUE(startTime->IsEnabled());
+    TypeIntoEdit(startTime, "1:02.00");
+    ClickOn(Find<wxRadioButton>(looks, Id::StartAtTime), wxPoint(8, 6));
+    EXPECT_EQ(page.time2318, 62 * 10'000'000LL);
+    EXPECT_FALSE(GetHintWindow().IsShown());
+    TypeIntoEdit(startTime, "soon");
+    ClickOn(Find<wxRadioButton>(looks, Id::StartAtTime), wxPoint(8, 6));
+    EXPECT_EQ(page.time2318, 0);
+    EXPECT_TRUE(GetHintWindow().IsShown()) << "the hint tells what a time looks like";
+    EXPECT_EQ(startTime->GetValue().BeforeFirst('.').Right(2), "00") << startTime->GetValue();
+    HideHintWindow();
     auto* preload = Find<wxCheckBox>(looks, Id::Preload);
     ASSERT_TRUE(preload->GetValue());
     ClickCheckBox(preload);

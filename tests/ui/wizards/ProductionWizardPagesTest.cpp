@@ -10,7 +10,11 @@
 #include <wx/textctrl.h>
 
 #include "document/settings/ProductionSettings.h"
+#include "tests/support/PackedFiles.h"
+#include "tests/support/PathText.h"
+#include "tests/support/TempDir.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/wizards/goals/ChoiceDestinationPage.h"
 #include "ui/wizards/productionwizard/OutputSizePage.h"
 #include "ui/wizards/formats/ProductionPage245.h"
 #include "ui/wizards/formats/ProductionPage248.h"
@@ -120,4 +124,23 @@ TEST_F(ProductionWizardPagesTest, TheScreenCodecKeepsExactlyTheClickedSlot)
         EXPECT_EQ(std::count(slots.begin(), slots.end(), 1), 1);
         EXPECT_EQ(m_settings.screenCodec.screenRateSlots[position], 1);
     }
+}
+
+// The web destination's package of the outputs: the produced files that are there, each
+// in its place under the output's folder, unpacking to the same bytes; with none of them
+// there no package is made, and the user is told.
+TEST_F(ProductionWizardPagesTest, ThePackageOfTheOutputsHoldsTheFilesThereOrIsNotMade)
+{
+    TempDir dir;
+    dir.MakeFile("web.mp4", "the video");
+    dir.MakeFile("web_files/web.html", "the page");
+    EXPECT_TRUE(PackageOutputs(PathText(dir / "web.mp4"), {"web.mp4", "web_files/web.html", "web_list.js"}));
+    const std::map<std::string, std::string> expected = {{"web.mp4", "the video"}, {"web_files/web.html", "the page"}};
+    EXPECT_EQ(UnpackedFiles(dir / "web.zip", dir / "unpacked"), expected);
+    EXPECT_TRUE(m_prompt.Questions().empty());
+
+    EXPECT_FALSE(PackageOutputs(PathText(dir / "gone.mp4"), {"gone.mp4", "gone.html"}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "gone.zip")) << "no empty package";
+    ASSERT_EQ(m_prompt.Questions().size(), 1u);
+    EXPECT_TRUE(m_prompt.Questions().front().text.Contains("nothing was packed")) << m_prompt.Questions().front().text;
 }

@@ -168,6 +168,11 @@ inline constexpr int IDC_PACKAGE_FOLDER = 1788;
 inline constexpr int IDC_PACKAGE_FOLDER_BROWSE = 1789;
 inline constexpr int IDC_PACKAGE_OPEN_OPTION = 1790;
 
+// The folder a command writes into, confirmed before it writes.
+inline constexpr int IDD_FOLDER_CONFIRM = 1981;
+inline constexpr int IDC_FOLDER_CONFIRM_PATH = 1982; // its browse button is 1983
+inline constexpr int IDS_FOLDER_CONFIRM_LABEL = 1212921;
+
 inline constexpr int IDD_NAME_TEXT = 3115;
 inline constexpr int IDS_NAME_TEXT_CAPTION = 1423;
 inline constexpr int IDC_NAME_TEXT = 2224;

@@ -114,6 +114,19 @@ std::vector<wxString> CaptionEditCtrl::GetSegmentLines(int index) const
     return m_segments.Lines(m_text, index);
 }
 
+std::vector<int> CaptionEditCtrl::SegmentLineStarts(int index) const
+{
+    if (!m_segments.Exists(index))
+        return {};
+    int first = 0, end = 0;
+    m_segments.CharRange(m_text, index, &first, &end);
+    const wxString text = m_text.Mid(static_cast<size_t>(first), static_cast<size_t>(end - first));
+    std::vector<int> starts = m_lineBreaker ? m_lineBreaker(text) : CaptionSegments::LineStarts(text);
+    for (int& start : starts)
+        start += first;
+    return starts;
+}
+
 void CaptionEditCtrl::ReplaceText(const wxString& text, long caret)
 {
     m_programmatic = true;
@@ -210,7 +223,8 @@ bool CaptionEditCtrl::Recolour()
         return false;
     int first = 0, end = 0;
     m_segments.CharRange(m_text, m_current, &first, &end);
-    const int overflow = CaptionSegments::LineStart(m_text, m_segments.At(m_current).firstLine + 3);
+    const std::vector<int> lines = SegmentLineStarts(m_current);
+    const int overflow = lines.size() > static_cast<size_t>(kLinesShown) ? lines[kLinesShown] : end;
     m_programmatic = true;
     SetStyle(0, static_cast<long>(m_text.length()), wxTextAttr(kOtherSegmentColour));
     SetStyle(first, end, wxTextAttr(kCurrentSegmentColour));

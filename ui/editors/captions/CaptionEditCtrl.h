@@ -2,9 +2,10 @@
 // The text control in which captions are typed. Beside its text it keeps the timed
 // segments (one caption each, starting at a line), follows every edit with them, keeps
 // keys from joining segments by accident, shows the current segment in black among
-// grey ones with lines past the third in red, and takes Unicode plain text from the
-// clipboard. While captions are timed it is read-only and a press on a word reports
+// grey ones with what the video shows past its third line in red, and takes Unicode
+// plain text from the clipboard. While captions are timed it is read-only and a press on a word reports
 // that word instead of moving the caret.
+#include <functional>
 #include <vector>
 
 #include <wx/textctrl.h>
@@ -16,9 +17,17 @@ class CaptionEditListener;
 
 class CaptionEditCtrl : public wxTextCtrl, public CaptionSegmentSource {
 public:
+    // The video shows this many lines of a caption.
+    static constexpr int kLinesShown = 3;
+    // Where the lines of a caption's text start as the video shows it (characters of
+    // the text, the first 0).
+    using LineBreaker = std::function<std::vector<int>(const wxString& text)>;
+
     CaptionEditCtrl(wxWindow* parent, wxWindowID id);
 
     void SetListener(CaptionEditListener* listener) { m_listener = listener; }
+    // Without one, a caption's lines are those of its text.
+    void SetLineBreaker(LineBreaker breaker) { m_lineBreaker = std::move(breaker); }
     const CaptionSegments& Segments() const { return m_segments; }
 
     // CaptionSegmentSource
@@ -45,6 +54,9 @@ public:
     void SetSegmentLine(int index, int line);
     wxString GetSegmentText(int index) const;
     std::vector<wxString> GetSegmentLines(int index) const;
+    // Where the segment's lines start as the video shows them, as characters of the
+    // whole text; empty for an index outside the segments.
+    std::vector<int> SegmentLineStarts(int index) const;
     int GetSegmentCharIndex(int index) const;
     int GetCaretChar() const { return static_cast<int>(GetInsertionPoint()); }
 
@@ -56,7 +68,8 @@ public:
     void ScrollToSegment(int index);
     void SetHighlightedSegment(int index);
     int GetHighlightedSegment() const { return m_highlighted; }
-    // Colours the current segment's text; true when some of it is past the third line.
+    // Colours the current segment's text; true when the video shows some of it past
+    // its third line.
     bool Recolour();
 
     bool CanPasteText() const;
@@ -87,6 +100,7 @@ private:
 
     CaptionSegments m_segments;
     CaptionEditListener* m_listener = nullptr; // not owned
+    LineBreaker m_lineBreaker;
     wxString m_text;                           // the text the segments were last matched with
     int m_editHint = CaptionSegments::kNoHint;
     int m_current = 0;

@@ -7,6 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/tglbtn.h>
 #include <wx/time.h>
 #include <wx/wrapsizer.h>
 
@@ -33,6 +34,12 @@ constexpr int kStrDone = 27892;
 constexpr int kStrCharsPerLine = 27893;
 constexpr int kStrIntro = 27897;
 constexpr int kStrSyncLabel = 1130;
+constexpr int kStrPreviewCaptions = 1128;
+constexpr int kStrShowCaptions = 1129;
+constexpr int kStrPreviewOffTip = 1134;
+constexpr int kStrPreviewOnTip = 1135;
+constexpr int kStrShownTip = 1139;
+constexpr int kStrLeftOutTip = 1140;
 constexpr int kStrDefaultChars = 61264; // the smallest useful limit is two below it
 constexpr int kHintOffset = 20;
 constexpr int kHintMs = 4000;
@@ -71,6 +78,10 @@ CaptionPane::CaptionPane(wxWindow* parent) : PaneFormView(parent)
     m_sync = new wxButton(body, IdSync, LoadResourceString(kStrSyncLabel));
     tools->Add(m_sync, 0, wxRIGHT | wxBOTTOM, gap);
     tools->Add(new wxButton(body, IdDone, LoadResourceString(kStrDone)), 0, wxRIGHT | wxBOTTOM, 3 * gap);
+    m_showCaptions = new wxToggleButton(body, IdShowCaptions, LoadResourceString(kStrShowCaptions));
+    tools->Add(m_showCaptions, 0, wxRIGHT | wxBOTTOM, gap);
+    m_previewCaptions = new wxToggleButton(body, IdPreviewCaptions, LoadResourceString(kStrPreviewCaptions));
+    tools->Add(m_previewCaptions, 0, wxRIGHT | wxBOTTOM, 3 * gap);
     auto* limit = new wxBoxSizer(wxHORIZONTAL);
     m_charsLabel = new wxStaticText(body, IdCharsLabel, LoadResourceString(kStrCharsPerLine));
     limit->Add(m_charsLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
@@ -81,6 +92,7 @@ CaptionPane::CaptionPane(wxWindow* parent) : PaneFormView(parent)
 
     m_editor = new CaptionEditorWnd(body);
     m_editor->SetListener(this);
+    m_editor->Edit().SetLineBreaker([this](const wxString& text) { return CaptionLineStarts(text); });
     m_editor->SetCharsPerLine(m_charsPerLine);
     m_intro = new wxStaticText(body, wxID_ANY, LoadResourceString(kStrIntro));
     m_intro->Wrap(FromDIP(kIntroWidth));
@@ -97,11 +109,14 @@ CaptionPane::CaptionPane(wxWindow* parent) : PaneFormView(parent)
     SetSizer(pane);
     LayOutEditor();
     ShowSyncState();
+    ShowSwitchStates();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { InsertCaptionAtCurrentTime(); }, IdInsert);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnPasteCaptions(); }, IdPaste);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleSync(); }, IdSync);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditingDone(); }, IdDone);
+    Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { ToggleCaptionDisplay(); }, IdShowCaptions);
+    Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) { ToggleCaptionPreview(); }, IdPreviewCaptions);
     m_charsField->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_charsDirty = true; });
     m_charsField->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ApplyCharsPerLine(); });
     m_charsField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
@@ -130,6 +145,35 @@ void CaptionPane::SetModel(TimelineModel* model)
 {
     m_model = model;
     LoadCaptions();
+    ShowSwitchStates();
+}
+
+void CaptionPane::ShowSwitchStates()
+{
+    const bool shown = m_model && m_model->IsCaptionDisplayOn();
+    m_showCaptions->SetValue(shown);
+    m_showCaptions->SetToolTip(LoadResourceString(shown ? kStrShownTip : kStrLeftOutTip));
+    m_showCaptions->Enable(m_model != nullptr);
+    const bool previewed = m_host && m_host->IsCaptionPreviewOn();
+    m_previewCaptions->SetValue(previewed);
+    m_previewCaptions->SetToolTip(LoadResourceString(previewed ? kStrPreviewOnTip : kStrPreviewOffTip));
+    m_previewCaptions->Enable(m_host != nullptr);
+}
+
+void CaptionPane::ToggleCaptionDisplay()
+{
+    if (m_model) {
+        m_model->SetCaptionDisplayOn(!m_model->IsCaptionDisplayOn());
+        NotifyChanged();
+    }
+    ShowSwitchStates();
+}
+
+void CaptionPane::ToggleCaptionPreview()
+{
+    if (m_host)
+        m_host->SetCaptionPreviewOn(!m_host->IsCaptionPreviewOn());
+    ShowSwitchStates();
 }
 
 void CaptionPane::LayOutEditor()

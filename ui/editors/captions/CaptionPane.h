@@ -4,9 +4,10 @@
 // the play position (splitting the one at the caret); Synchronise plays the video,
 // and each press on a word then starts the next caption there at the play time
 // (pressing it again pauses and resumes). Every edit goes to the timeline's caption
-// list at once, so the preview and productions show it. Ctrl+Enter or Done closes the
-// pane.
+// list at once, so the preview and productions show it, unless the switches leave the
+// captions out of the video or out of the preview. Ctrl+Enter or Done closes the pane.
 #include <cstdint>
+#include <vector>
 
 #include "model/TimeSelectionListener.h"
 #include "ui/editors/captions/CaptionEditorListener.h"
@@ -19,6 +20,7 @@ class TimelineModel;
 class wxButton;
 class wxStaticText;
 class wxTextCtrl;
+class wxToggleButton;
 
 class CaptionPane : public PaneFormView, public CaptionEditorListener, public TimeSelectionListener {
 public:
@@ -26,7 +28,9 @@ public:
     enum : int {
         IdCharsPerLine = 1843,
         IdSync = 1845,
+        IdShowCaptions = 1848,
         IdCharsLabel = 1911,
+        IdPreviewCaptions = 1936,
         IdInsert = 1947,
         IdPaste = 1997,
         IdDone = 1998,
@@ -38,7 +42,11 @@ public:
     explicit CaptionPane(wxWindow* parent);
     ~CaptionPane() override;
 
-    void SetHost(CaptionPaneHost* host) { m_host = host; }
+    void SetHost(CaptionPaneHost* host)
+    {
+        m_host = host;
+        ShowSwitchStates();
+    }
     void SetModel(TimelineModel* model);
     const TimelineModel* GetModel() const { return m_model; }
     CaptionEditorWnd& Editor() { return *m_editor; }
@@ -57,6 +65,10 @@ public:
     void StopSync();
     void OnPasteCaptions();
     void OnEditingDone();
+    // The two switches: the captions drawn into the project's video (a change of the
+    // project), and drawn into the preview while they are edited (the window's).
+    void ToggleCaptionDisplay();
+    void ToggleCaptionPreview();
     // Applies the characters-per-line field when it was edited; false when its value
     // was refused.
     bool ApplyCharsPerLine();
@@ -68,6 +80,9 @@ public:
     void ShowPasteHint();
     // Whether a line of chars characters in the caption font fits the video's width.
     bool LineFitsVideo(int chars) const;
+    // Where the lines of a caption's text start as the video shows it: wrapped at the
+    // caption font and the video's width.
+    std::vector<int> CaptionLineStarts(const wxString& text) const;
 
     // While the user rests, a caption too long is pointed out before the pane's own hint.
     void OnIdleTimeout() override;
@@ -98,6 +113,9 @@ private:
     void MarkSyncPoint(int charIndex);
     void StartSync();
     void ShowSyncState();
+    // The switches show the project's and the window's settings, with tool tips that
+    // say what each click does.
+    void ShowSwitchStates();
     void ShowFailure(int stringId, unsigned style) const;
     void NotifyChanged();
     void OnShown(wxShowEvent& event);
@@ -110,6 +128,8 @@ private:
     TimelineModel* m_model = nullptr;  // not owned
     CaptionEditorWnd* m_editor;
     wxButton* m_sync;
+    wxToggleButton* m_showCaptions;
+    wxToggleButton* m_previewCaptions;
     wxStaticText* m_charsLabel;
     wxTextCtrl* m_charsField;
     wxStaticText* m_intro;

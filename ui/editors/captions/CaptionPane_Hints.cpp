@@ -1,7 +1,7 @@
 // The caption pane's own hints: two shown at most three times over all runs while
 // hints are on (a caption longer than the preview shows, found while the user rests,
-// and what a paste does with its text), and whether a line of the chosen length is
-// wider than the video.
+// and what a paste does with its text), whether a line of the chosen length is wider
+// than the video, and how the video breaks a caption into lines.
 #include <algorithm>
 
 #include "document/settings/ProductionSettings.h"
@@ -23,7 +23,6 @@ constexpr int kStrPasteHint = 1185;
 constexpr int kStrFontSample = 10348;
 constexpr int kStrFontSampleLength = 10349;
 constexpr int kHintTimesShown = 3;
-constexpr int kCaptionLinesShown = 3;
 constexpr int kHintsShowMs = 5000;
 const wxPoint kLongHintOffset{20, 20};
 const wxPoint kPasteHintOffset{50, 12};
@@ -53,12 +52,11 @@ bool CaptionPane::ShowLongCaptionHint()
     const int current = edit.GetCurrentSegment();
     if (!counters || counters->longCaptionHintCount >= kHintTimesShown || current < 0 || current >= count)
         return false;
-    const int first = edit.GetSegmentLine(current);
-    const int end = current + 1 < count ? edit.GetSegmentLine(current + 1) : edit.GetLineCount();
-    if (first < 0 || end - first <= kCaptionLinesShown)
+    const std::vector<int> lines = edit.SegmentLineStarts(current);
+    if (lines.size() <= static_cast<size_t>(CaptionEditCtrl::kLinesShown))
         return false;
     // At the first line the preview leaves out, never above the editor's top.
-    wxPoint at = edit.PositionToCoords(edit.XYToPosition(0, first + kCaptionLinesShown));
+    wxPoint at = edit.PositionToCoords(lines[CaptionEditCtrl::kLinesShown]);
     at.x = std::max(at.x, 0);
     at.y = std::max(at.y, 0);
     ShowHintAt(edit, edit.ClientToScreen(at), kLongHintOffset, kStrLongCaptionHint);
@@ -74,6 +72,12 @@ void CaptionPane::ShowPasteHint()
         return;
     ShowHintAt(*paste, paste->GetScreenPosition(), kPasteHintOffset, kStrPasteHint);
     ++counters->pasteHintCount;
+}
+
+std::vector<int> CaptionPane::CaptionLineStarts(const wxString& text) const
+{
+    const auto* renderer = m_model ? dynamic_cast<const TimelineRenderer*>(m_model->GetRenderer()) : nullptr;
+    return renderer ? renderer->CaptionLineStarts(text) : CaptionSegments::LineStarts(text);
 }
 
 bool CaptionPane::LineFitsVideo(int chars) const

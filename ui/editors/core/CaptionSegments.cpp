@@ -31,6 +31,15 @@ int CaptionSegments::LineStart(const wxString& text, int line)
     return static_cast<int>(text.length());
 }
 
+std::vector<int> CaptionSegments::LineStarts(const wxString& text)
+{
+    std::vector<int> starts{0};
+    for (size_t i = 0; i < text.length(); ++i)
+        if (text[i] == '\n')
+            starts.push_back(static_cast<int>(i) + 1);
+    return starts;
+}
+
 int CaptionSegments::LineOfChar(const wxString& text, int charIndex)
 {
     const size_t end = std::min(static_cast<size_t>(std::max(charIndex, 0)), text.length());

@@ -25,6 +25,8 @@ public:
     // The first character of line; the text length for a line past the end.
     static int LineStart(const wxString& text, int line);
     static int LineOfChar(const wxString& text, int charIndex);
+    // The first character of every line.
+    static std::vector<int> LineStarts(const wxString& text);
 
     int Count() const { return static_cast<int>(m_segments.size()); }
     bool Exists(int index) const { return index >= 0 && index < Count(); }

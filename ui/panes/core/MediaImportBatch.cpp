@@ -77,6 +77,37 @@ void MediaImportBatch::Run(std::vector<wxString>& paths)
             paths.erase(paths.begin() + static_cast<ptrdiff_t>(index));
         }
     }
+    ConvertJobs(jobs);
+    for (const Job& job : jobs)
+        if (job.outcome == S_OK)
+            paths.push_back(job.result);
+}
+
+void MediaImportBatch::RunInPlace(std::vector<wxString>& paths)
+{
+    std::vector<Job> jobs;
+    for (const wxString& path : paths)
+        if (IsConvertibleFile(path))
+            jobs.push_back({path, wxString(), E_FAIL, wxString()});
+    if (jobs.empty())
+        return;
+    ConvertJobs(jobs);
+    std::vector<wxString> placed;
+    auto job = jobs.cbegin();
+    for (const wxString& path : paths) {
+        if (!IsConvertibleFile(path)) {
+            placed.push_back(path);
+            continue;
+        }
+        const Job& converted = *job++;
+        if (converted.outcome == S_OK)
+            placed.push_back(converted.result);
+    }
+    paths = std::move(placed);
+}
+
+void MediaImportBatch::ConvertJobs(std::vector<Job>& jobs)
+{
     if (jobs.empty())
         return;
     bool cancelled = false;
@@ -87,10 +118,8 @@ void MediaImportBatch::Run(std::vector<wxString>& paths)
                       });
     wxString report;
     for (const Job& job : jobs) {
-        if (job.outcome == S_OK) {
-            paths.push_back(job.result);
+        if (job.outcome == S_OK)
             continue;
-        }
         if (!job.result.empty())
             wxRemoveFile(job.result);
         if (!cancelled) {
@@ -104,12 +133,12 @@ void MediaImportBatch::Run(std::vector<wxString>& paths)
 
 void MediaImportBatch::ConvertAll(std::vector<Job>& jobs, ProgressTaskList& tasks)
 {
-    const int share = 100 / static_cast<int>(jobs.size());
+    // Each file takes an equal part of the whole bar, however many there are.
+    const auto count = static_cast<int64_t>(jobs.size());
     for (size_t index = 0; index < jobs.size(); ++index) {
         if (tasks.IsStopRequested())
             return;
         Job& job = jobs[index];
-        const int before = share * static_cast<int>(index);
         tasks.SetDetailText(FormatResourceString(paneids::kStrConvertingFile, GetFileNameOfPath(job.source)));
         job.result = ClaimResultPath(job.source);
         if (job.result.empty()) {
@@ -117,7 +146,8 @@ void MediaImportBatch::ConvertAll(std::vector<Job>& jobs, ProgressTaskList& task
             continue;
         }
         const auto progress = [&](int percent) {
-            m_percent = before + share * std::clamp(percent, 0, 100) / 100;
+            const int64_t done = 100 * static_cast<int64_t>(index) + std::clamp(percent, 0, 100);
+            m_percent = static_cast<int>(done / count);
             tasks.SetProgress(m_percent);
         };
         job.outcome = m_converter(job.source, job.result, progress, [&] { return tasks.IsStopRequested(); }, &job.error);

@@ -33,6 +33,8 @@ public:
     // Afterwards paths holds the paths that needed no conversion, in their order,
     // followed by the results of the converted ones (the last bundle's first).
     void Run(std::vector<wxString>& paths);
+    // The same, each result taking its bundle's place, so the files keep their order.
+    void RunInPlace(std::vector<wxString>& paths);
     // Run on one path: false when it was a bundle that did not convert; otherwise path
     // is the result (or unchanged) and true.
     bool RunOne(wxString& path);
@@ -53,6 +55,9 @@ private:
         HResult outcome = E_FAIL;
         wxString error;
     };
+    // Converts every job behind one progress run; failed results are removed and, unless
+    // the run was cancelled, named in one report.
+    void ConvertJobs(std::vector<Job>& jobs);
     void ConvertAll(std::vector<Job>& jobs, ProgressTaskList& tasks);
 
     Converter m_converter;

@@ -216,18 +216,14 @@ void ItemListPane::DeleteAll()
 {
     if (AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, kStrItemListAskDeleteAll) != AnswerYes)
         return;
-    if (CountStreamItems() == 0)
+    // Only the host deletes, as one undo step: without it the project keeps its items
+    // and the list goes on showing them.
+    if (CountStreamItems() == 0 || !m_host)
         return;
-    if (m_host)
-        m_host->BeginDeleteAll();
-    for (int row = 0; row < m_list->GetItemCount(); ++row) {
-        const int id = RowId(row);
-        if (m_host)
-            m_host->DeleteListedItem(id, false);
-        else if (Model())
-            // Without a host the list is no place to keep items the project still has.
-            Model()->RemoveItemWithTransitions(id, 0, nullptr, 1);
-    }
+    m_host->BeginDeleteAll();
+    for (int row = 0; row < m_list->GetItemCount(); ++row)
+        m_host->DeleteListedItem(RowId(row), false);
+    m_host->EndDeleteAll();
     m_list->DeleteAllItems();
     UpdateButtons();
 }

@@ -44,7 +44,6 @@ constexpr int kStrRegionCommit = 910510;
 constexpr int kStrRegionCancel = 910511;
 constexpr int kStrRegionUndoAdd = 910512;
 constexpr int kStrRegionUndoEdit = 910513;
-constexpr int kStrRegionUndoRemove = 910514;
 constexpr int kRegionTimerId = 15360;
 constexpr int kRegionHintMs = 4000;
 // Room for a few lines of the region's text, however low the pane.
@@ -236,10 +235,9 @@ int RegionItemPane::BeginEdit(int id, bool announce)
         item->name = FormatResourceString(kStrRegionNewName, regions->GetItemCount() - regions->GetReservedCount() + 1);
         item->richText = RichTextToRtf(RichText::FromPlainText(LoadResourceString(kStrRegionNewText)));
         id = item->id;
-        if (m_host)
-            m_host->RecordUndoPoint(LoadResourceString(kStrRegionUndoAdd));
-        // The undo point left the model in place, but its collection is asked again.
-        if (!(regions = Regions()) || !regions->AddItem(std::move(item)))
+        // A draft until the user keeps it: the preview shows it, the undo history does
+        // not know it, and leaving it any other way takes it away again.
+        if (!regions->AddItem(std::move(item)))
             return -1;
         m_creatingNew = true;
         m_undoCopy.reset();
@@ -307,9 +305,33 @@ void RegionItemPane::BeginChange(int control)
 {
     if (control != 0 && control == m_stepControl)
         return;
-    if (m_host && Item())
+    // A draft's changes go into the project with it, as one step.
+    if (m_host && Item() && !m_creatingNew)
         m_host->RecordUndoPoint(LoadResourceString(kStrRegionUndoEdit));
     m_stepControl = control;
+}
+
+void RegionItemPane::KeepDraft()
+{
+    if (!m_creatingNew)
+        return;
+    m_creatingNew = false;
+    RegionItemCollection* regions = Regions();
+    const RegionItem* item = Item();
+    if (!regions || !item || !m_host)
+        return;
+    // The step is taken of the project without the draft, which then joins it.
+    auto kept = std::make_unique<RegionItem>(*item);
+    regions->RemoveItem(m_itemId);
+    m_host->RecordUndoPoint(LoadResourceString(kStrRegionUndoAdd));
+    if ((regions = Regions()))
+        regions->AddItem(std::move(kept));
+}
+
+void RegionItemPane::DropDraft()
+{
+    if (RegionItemCollection* regions = Regions(); regions && m_creatingNew && m_itemId >= 0)
+        regions->RemoveItem(m_itemId);
 }
 
 void RegionItemPane::SetBackColour(uint32_t colour)
@@ -485,6 +507,7 @@ bool RegionItemPane::Commit()
         return false;
     }
     const int id = m_itemId;
+    KeepDraft();
     SetEditing(false);
     if (defaults) {
         defaults->backColour = m_backColour;
@@ -509,10 +532,7 @@ void RegionItemPane::Cancel()
         return;
     }
     if (m_creatingNew) {
-        if (m_host)
-            m_host->RecordUndoPoint(LoadResourceString(kStrRegionUndoRemove));
-        if (RegionItemCollection* regions = Regions())
-            regions->RemoveItem(id);
+        DropDraft();
         EndEdit();
         if (m_host)
             m_host->OnNewRegionItemCancelled();
@@ -572,7 +592,9 @@ bool RegionItemPane::Show(bool show)
             m_regionView->SetActive(true);
         }
     } else if (m_itemId >= 0) {
+        // Left for another pane: a draft was not kept, edits of an item were.
         const int id = m_itemId;
+        DropDraft();
         EndEdit();
         if (m_host)
             m_host->OnRegionItemChanged(id);

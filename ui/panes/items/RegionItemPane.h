@@ -3,13 +3,14 @@
 // picture and formatted text (in the embedded rich-text editor), while the preview's
 // region view shows its rectangle for dragging. The main window starts an edit with
 // BeginEdit (a new item or an existing one); Ctrl+Enter or Done commits, Esc or Cancel
-// puts an existing item back as it was or takes a new one away again.
+// puts an existing item back as it was or takes a new one away again. A new item is a
+// draft until it is kept: only Done adds it to the project, as one undo step.
 //
 // The pane keeps the item's id, never its record, and looks the record up at each
-// use, so an undo that replaced the model leaves nothing dangling. Every change is one
-// undo step (typing into one control is one step until the focus leaves it). The
-// host hears of changes at most every 200 ms, from a short-lived worker that reports
-// the item's id back to this pane's UI thread.
+// use, so an undo that replaced the model leaves nothing dangling. Every change of a
+// kept item is one undo step (typing into one control is one step until the focus
+// leaves it). The host hears of changes at most every 200 ms, from a short-lived worker
+// that reports the item's id back to this pane's UI thread.
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,6 +86,10 @@ private:
     void FrameSize(int* width, int* height) const;
     // Opens an undo step for a change from control, unless that control's step is open.
     void BeginChange(int control);
+    // A new item the user keeps joins the project as one undo step; one left any other
+    // way (cancelled, or its pane left) goes.
+    void KeepDraft();
+    void DropDraft();
     // The item changed: the next timer tick tells the host.
     void Changed() { m_modified = true; }
     void LoadControls(const RegionItem& item);

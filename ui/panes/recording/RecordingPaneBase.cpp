@@ -334,9 +334,11 @@ void RecordingPaneBase::StartRecording()
     const wxString path = CreateRecordingFile(FileExtension(), &error);
     std::string reason = error.utf8_string();
     StopMeter();
-    // The capture itself ends at the range end (with pause-at-end) or at the video's end.
+    // The capture itself ends at the range end (with pause-at-end, and always at the end
+    // of the clip) or at the video's end.
+    m_stopAtEnd = end >= 0 && (m_pauseAtEnd->GetValue() || IsClipEndMode());
     const int64_t mainEnd = m_model->GetStreamLength(StreamMainVideo);
-    const int64_t limitAt = end >= 0 && m_pauseAtEnd->GetValue() ? end : mainEnd;
+    const int64_t limitAt = m_stopAtEnd ? end : mainEnd;
     ForEachCapture([&](CaptureRecorder& capture) {
         capture.SetHeld(true);
         capture.SetLengthLimit(limitAt > start ? limitAt - start : -1);
@@ -437,7 +439,7 @@ void RecordingPaneBase::OnPoll()
     const int64_t reached = m_recordStart + m_capture.RecordedUnits() - m_capture.PausedUnits();
     const int64_t mainEnd = m_model->GetStreamLength(StreamMainVideo);
     if (m_recordEnd >= 0 && reached >= m_recordEnd && !m_endSignalled) {
-        if (m_pauseAtEnd->GetValue()) {
+        if (m_stopAtEnd) {
             StopRecording();
             return;
         }

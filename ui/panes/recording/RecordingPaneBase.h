@@ -8,9 +8,9 @@
 // preview has moved on again, and when the recording is placed the project opens the
 // paused time where each pause began (the last first, so earlier places stay), which
 // keeps what was recorded after it in step. The recording ends at the stop button,
-// at the end of its range (with "pause at end") or of the main video, or when the
-// device fails; then the derived pane puts the file into the project. Ctrl+Enter
-// closes the pane.
+// at the end of its range (the end of the clip always, a selection with "pause at
+// end") or of the main video, or when the device fails; then the derived pane puts
+// the file into the project. Ctrl+Enter closes the pane.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -170,6 +170,7 @@ private:
     wxString m_tempPath;
     bool m_recording = false;
     bool m_paused = false;
+    bool m_stopAtEnd = false;    // the recording ends at its range end, not the video's
     bool m_endSignalled = false; // the range end passed without pause-at-end
     bool m_stopping = false;
     int64_t m_recordStart = 0;

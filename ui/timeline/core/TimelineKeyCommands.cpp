@@ -2,12 +2,15 @@
 
 namespace {
 
-// Columns: no modifier, Alt, Shift, Shift+Alt; rows in the order of TimelineKey.
+using namespace TimelineKeyCommandId;
+
+// Columns: no modifier, Alt, Shift, Shift+Alt; rows in the order of TimelineKey. Home,
+// End and Alt with the arrows send the preview's own navigation commands.
 constexpr int kCommands[4][4] = {
-    {32918, 1003, 32914, 32922},
-    {32919, 1004, 32915, 32913},
-    {32819, 0, 32916, 0},
-    {32820, 0, 32917, 0},
+    {kLeft, 1003, kShiftLeft, kShiftAltLeft},
+    {kRight, 1004, kShiftRight, kShiftAltRight},
+    {32819, 0, kShiftHome, 0},
+    {32820, 0, kShiftEnd, 0},
 };
 
 } // namespace

@@ -25,6 +25,7 @@ inline constexpr int kStringDeleteElement = 3080;      // undo text of the Delet
 inline constexpr int kStringEmptyTimeline = 1251;      // the hint over an empty timeline
 inline constexpr int kStringMissingFile = 148;         // a dropped or placed file is gone
 inline constexpr int kStringNotMedia = 27056;          // a file the editor cannot read as media
+inline constexpr int kStringDropRefused = 27060;       // dropped files that do not suit the track
 inline constexpr int kStringMainAudioOccupied = 3166;  // no room for a clip's sound on its track
 inline constexpr int kStringSecondAudioOccupied = 3165;
 inline constexpr int kStringMainVideoRow = 509;      // header row captions

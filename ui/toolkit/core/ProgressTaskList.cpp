@@ -33,7 +33,7 @@ ProgressTaskList::ProgressTaskList(ProgressOwner* owner)
 ProgressTaskList::~ProgressTaskList()
 {
     // Release a batch routine still waiting for an entry, then wait for every worker.
-    m_stop = true;
+    RequestStop();
     m_done.Set();
     m_threads.JoinAll();
     DeleteIntermediateFiles();
@@ -264,18 +264,54 @@ bool ProgressTaskList::StartEntry(int n)
             entry->routine();
         else if (!m_threads.Start("fw-progress-step", [routine = entry->routine] { routine(); })) {
             TellUser(IDS_PROGRESS_CANNOT_START, name);
-            m_stop = true;
+            RequestStop();
             EndCurrentEntry();
         }
     } else if (!m_owner) {
         // Nothing would ever end this entry: fail it instead of waiting for ever.
         TellUser(IDS_PROGRESS_STEP_WITHOUT_WORK, name);
-        m_stop = true;
+        RequestStop();
         EndCurrentEntry();
     }
     if (entry->pollProgress)
         m_polling = true;
     return true;
+}
+
+void ProgressTaskList::RequestStop()
+{
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_stop = true;
+    }
+    m_holdChanged.notify_all();
+}
+
+void ProgressTaskList::HoldWork()
+{
+    std::lock_guard lock(m_holdMutex);
+    m_held = true;
+}
+
+void ProgressTaskList::ReleaseWork()
+{
+    {
+        std::lock_guard lock(m_holdMutex);
+        m_held = false;
+    }
+    m_holdChanged.notify_all();
+}
+
+bool ProgressTaskList::IsHeld() const
+{
+    std::lock_guard lock(m_holdMutex);
+    return m_held;
+}
+
+void ProgressTaskList::WaitWhileHeld() const
+{
+    std::unique_lock lock(m_holdMutex);
+    m_holdChanged.wait(lock, [this] { return !m_held || m_stop; });
 }
 
 void ProgressTaskList::OnTimerTick()

@@ -12,6 +12,7 @@
 // process's UiDispatcher). Every thread is joined before the list is destroyed.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,7 +102,14 @@ public:
 
     // Runner state, any thread.
     bool IsStopRequested() const { return m_stop; }
-    void RequestStop() { m_stop = true; }
+    void RequestStop();
+    // While the work is held (the question whether to stop it is open), the work waits
+    // at its next picture or block: WaitWhileHeld returns once it is released or asked
+    // to stop. Hold and release from the UI thread; wait from the work's threads.
+    void HoldWork();
+    void ReleaseWork();
+    bool IsHeld() const;
+    void WaitWhileHeld() const;
     Event& DoneEvent() { return m_done; }
     // Ends the current entry: posts the end of the run when ends-by-message is set,
     // otherwise sets the done event.
@@ -167,6 +175,9 @@ private:
     int64_t m_recordedLength = 0;
     std::atomic<int> m_result{1};
     std::atomic<bool> m_stop{false};
+    mutable std::mutex m_holdMutex;
+    mutable std::condition_variable m_holdChanged; // a release or a stop
+    bool m_held = false;                           // guarded by m_holdMutex
     std::atomic<bool> m_polling{false}; // the 100 ms poll runs (the dialog's timer)
     std::atomic<bool> m_endByMessage{false};
     std::atomic<bool> m_renderToFile{false};

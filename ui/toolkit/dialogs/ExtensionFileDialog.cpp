@@ -1,6 +1,6 @@
 #include "ui/toolkit/dialogs/ExtensionFileDialog.h"
 
-#include <wx/filefn.h>
+#include <glib-object.h>
 
 #include "ui/toolkit/core/FileTypeExtension.h"
 
@@ -12,19 +12,27 @@ ExtensionFileDialog::ExtensionFileDialog(wxWindow* parent, const wxString& title
 {
 }
 
+void ExtensionFileDialog::FilterChanged(void*, void*, void* dialog)
+{
+    static_cast<ExtensionFileDialog*>(dialog)->OnFilterChanged();
+}
+
 int ExtensionFileDialog::ShowModal()
 {
-    const int initialFilter = GetFilterIndex();
+    // The native chooser tells of a new type only through its "filter" property.
+    const gulong handler = g_signal_connect(GetHandle(), "notify::filter", G_CALLBACK(FilterChanged), this);
     const int result = wxFileDialog::ShowModal();
-    if (result == wxID_OK && GetFilterIndex() != initialFilter) {
-        // wx counts filters from 0; the extension list from 1.
-        const wxString path = OnTypeChange(GetPath(), GetFilterIndex() + 1);
-        // The user confirmed overwriting the name shown, not this one: never replace an
-        // existing file that was not confirmed.
-        if (!wxFileExists(path))
-            SetPath(path);
-    }
+    g_signal_handler_disconnect(GetHandle(), handler);
     return result;
+}
+
+void ExtensionFileDialog::OnFilterChanged()
+{
+    const wxString typed = GetFilename();
+    // wx counts filters from 0; the extension list from 1.
+    const wxString name = OnTypeChange(typed, GetFilterIndex() + 1);
+    if (name != typed)
+        SetFilename(name);
 }
 
 wxString ExtensionFileDialog::OnTypeChange(const wxString& typedName, int filterIndex) const

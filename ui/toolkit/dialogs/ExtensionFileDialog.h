@@ -1,8 +1,7 @@
 #pragma once
 // A save dialog whose file name follows the chosen file type: each filter of its
-// filter string has an extension (by its 1-based index), and a name typed with one
-// extension gets the extension of the type the user picked. The file chooser tells
-// the program of a new type only when it closes, so the name is brought in step then.
+// filter string has an extension (by its 1-based index), and when the user picks
+// another type, the name typed so far takes that type's extension at once.
 #include <vector>
 
 #include <wx/filedlg.h>
@@ -19,5 +18,9 @@ public:
     wxString OnTypeChange(const wxString& typedName, int filterIndex) const;
 
 private:
+    // The chooser changed its type: the typed name follows.
+    void OnFilterChanged();
+    static void FilterChanged(void* chooser, void* property, void* dialog);
+
     std::vector<wxString> m_extensions;
 };

@@ -142,10 +142,17 @@ void ProgressDialog::OnTimer()
 
 void ProgressDialog::OnCancel(wxCommandEvent&)
 {
-    // The dialog stays open: it closes when the batch routine has ended.
-    // No is the default button, so a stray Return does not cancel the run.
-    if (AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, IDS_PROGRESS_CONFIRM_CANCEL) == AnswerYes)
+    // The work waits while the question is open. The dialog stays open: it closes when
+    // the batch routine has ended. No is the default button, so a stray Return does not
+    // cancel the run.
+    m_tasks.HoldWork();
+    const bool stop =
+        AskUser(PromptYesNo | PromptIconQuestion | PromptDefaultSecondButton, IDS_PROGRESS_CONFIRM_CANCEL) == AnswerYes;
+    if (stop) {
         m_tasks.RequestStop();
+        m_tasks.OnTimerTick(); // the running step is told at once, not at the next poll
+    }
+    m_tasks.ReleaseWork();
 }
 
 void ProgressDialog::OnCloseWindow(wxCloseEvent& event)

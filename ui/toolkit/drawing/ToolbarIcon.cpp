@@ -1,19 +1,36 @@
 #include "ui/toolkit/drawing/ToolbarIcon.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <wx/artprov.h>
 #include <wx/image.h>
 
-wxBitmap ToolbarIcon(const wxString& art, wxSize size)
+namespace {
+
+// Themes name the outline form of an icon with a suffix.
+const wxString kOutline = "-symbolic";
+
+wxBitmap FirstIcon(std::initializer_list<wxString> names, wxSize size)
 {
-    // Themes that draw only outlines name their icons with a suffix.
-    for (const wxString& name : {art, art + "-symbolic"}) {
+    for (const wxString& name : names) {
         const wxBitmap icon = wxArtProvider::GetBitmap(name, wxART_TOOLBAR, size);
         if (icon.IsOk())
             return icon;
     }
     return ClearToolbarIcon(size);
+}
+
+} // namespace
+
+wxBitmap ToolbarIcon(const wxString& art, wxSize size)
+{
+    return FirstIcon({art, art + kOutline}, size);
+}
+
+wxBitmap OutlineToolbarIcon(const wxString& art, wxSize size)
+{
+    return FirstIcon({art + kOutline, art}, size);
 }
 
 wxBitmap ClearToolbarIcon(wxSize size)

@@ -25,12 +25,14 @@ wxAuiPaneInfo MakeDockingBarInfo(const wxString& name, const wxString& title, in
         .Direction(side)
         .BestSize(ToWx(horizontal ? sizes.horizontal : sizes.vertical))
         .MinSize(ToWx(horizontal ? sizes.minHorizontal : sizes.minVertical))
-        .FloatingSize(ToWx(sizes.floating))
         .TopDockable(sizes.allowedSides & DockBarSizes::kTopSide)
         .BottomDockable(sizes.allowedSides & DockBarSizes::kBottomSide)
         .LeftDockable(sizes.allowedSides & DockBarSizes::kLeftSide)
         .RightDockable(sizes.allowedSides & DockBarSizes::kRightSide)
         .Resizable(sizes.allowedSides != 0);
+    // A bar that never floated floats at the size it has docked.
+    if (sizes.floating != DockBarSizes{}.floating)
+        info.FloatingSize(ToWx(sizes.floating));
     return info;
 }
 

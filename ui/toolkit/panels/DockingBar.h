@@ -1,7 +1,8 @@
 #pragma once
 // Docking bars on wxAUI: a bar is an AUI pane whose docked and floating sizes, their
-// minimums and the sides it may dock to come from its DockBarSizes; when the frame
-// closes, the size of the bar's current state goes back into them.
+// minimums and the sides it may dock to come from its DockBarSizes (a bar that never
+// floated floats at its docked size); when the frame closes, the size of the bar's
+// current state goes back into them.
 #include <wx/aui/framemanager.h>
 
 #include "ui/toolkit/core/DockBarSizes.h"

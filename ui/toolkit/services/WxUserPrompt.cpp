@@ -1,5 +1,6 @@
 #include "ui/toolkit/services/WxUserPrompt.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/app.h>
@@ -9,6 +10,7 @@
 #include <wx/thread.h>
 
 #include "platform/thread/Event.h"
+#include "ui/toolkit/dialogs/ExtensionFileDialog.h"
 #include "ui/toolkit/services/WxUiDispatcher.h"
 
 namespace {
@@ -174,6 +176,22 @@ std::optional<wxString> WxUserPrompt::ChooseFile(const FileChoice& choice)
         if (dialog->ShowModal() != wxID_OK)
             return std::nullopt;
         return dialog->GetPath();
+    });
+}
+
+std::optional<TypedFile> WxUserPrompt::ChooseTypedFile(const FileChoice& choice)
+{
+    if (!wxTheApp)
+        return std::nullopt;
+    return OnUiThread<std::optional<TypedFile>>([&]() -> std::optional<TypedFile> {
+        ExtensionFileDialog dialog(TopWindow(), choice.title, choice.folder, choice.fileName, choice.filter,
+                                   choice.typeExtensions,
+                                   wxFD_SAVE | (choice.confirmOverwrite ? wxFD_OVERWRITE_PROMPT : 0));
+        // wx counts filters from 0.
+        dialog.SetFilterIndex(std::max(choice.filterIndex - 1, 0));
+        if (dialog.ShowModal() != wxID_OK)
+            return std::nullopt;
+        return TypedFile{dialog.GetPath(), dialog.GetFilterIndex() + 1};
     });
 }
 

@@ -28,5 +28,6 @@ public:
     PromptAnswer AskWithCaption(const wxString& caption, const wxString& text, unsigned style) override;
     std::optional<wxString> ChooseFile(const FileChoice& choice) override;
     std::vector<wxString> ChooseFiles(const FileChoice& choice) override;
+    std::optional<TypedFile> ChooseTypedFile(const FileChoice& choice) override;
     std::optional<wxString> ChooseFolder(const FileChoice& choice) override;
 };

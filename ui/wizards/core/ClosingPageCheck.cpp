@@ -5,22 +5,12 @@
 
 #include <wx/filename.h>
 
-#include "document/output/OutputFileNames.h"
+#include "document/output/PlayerPageFiles.h"
 
 namespace {
 
 // The first is the only kind an address on the web may name.
 constexpr std::array<const char*, 5> kPageExtensions = {"html", "htm", "xhtml", "shtml", "php"};
-constexpr const char* kDefaultPageFolder = "pages";
-constexpr const char* kDefaultPageName = "closing.html";
-
-bool IsWebAddress(const wxString& text)
-{
-    for (const char* marker : OutputNames::kAddressMarkers)
-        if (text.Contains(marker))
-            return true;
-    return false;
-}
 
 // The extension of an address's path, without its query or fragment.
 wxString AddressExtension(const wxString& address)
@@ -31,14 +21,6 @@ wxString AddressExtension(const wxString& address)
 }
 
 } // namespace
-
-wxString DefaultClosingPagePath(const wxString& workFolder)
-{
-    wxFileName path = wxFileName::DirName(workFolder);
-    path.AppendDir(kDefaultPageFolder);
-    path.SetFullName(kDefaultPageName);
-    return path.GetFullPath();
-}
 
 ClosingPageVerdict CheckClosingPage(const wxString& text, const wxString& noPageText, const wxString& workFolder)
 {

@@ -5,6 +5,8 @@
 // the work folder.
 #include <wx/string.h>
 
+#include "document/output/PlayerPageFiles.h" // DefaultClosingPagePath
+
 enum class ClosingPageProblem {
     None,
     NotAPage,    // a file of another kind
@@ -17,7 +19,5 @@ struct ClosingPageVerdict {
     wxString path; // the file that was looked for
 };
 
-// The program's own closing page under the work folder.
-wxString DefaultClosingPagePath(const wxString& workFolder);
 // text as the user gave it; noPageText is the stand-in for no page of the user's.
 ClosingPageVerdict CheckClosingPage(const wxString& text, const wxString& noPageText, const wxString& workFolder);

@@ -46,7 +46,12 @@ double MailSizeNoticeMegabytes(unsigned long long fileSize)
     return fileSize > MailSizeNoticeAbove ? static_cast<double>(fileSize) / (1024.0 * 1024.0) : 0.0;
 }
 
-std::vector<wxString> MailComposerArguments(const wxString& outputPath)
+std::vector<wxString> MailComposerArguments(const std::vector<wxString>& files)
 {
-    return {wxT("--attach"), outputPath};
+    std::vector<wxString> arguments;
+    for (const wxString& file : files) {
+        arguments.push_back(wxT("--attach"));
+        arguments.push_back(file);
+    }
+    return arguments;
 }

@@ -33,6 +33,6 @@ inline constexpr unsigned long long MailSizeNoticeAbove = 10'000'000ULL;
 // The notice's size in megabytes; 0 for a file small enough to send without one.
 double MailSizeNoticeMegabytes(unsigned long long fileSize);
 
-// The desktop's mail composer and its arguments: the output as an attachment.
+// The desktop's mail composer and its arguments: each produced file as an attachment.
 inline const wxString MailComposerProgram = wxT("xdg-email");
-std::vector<wxString> MailComposerArguments(const wxString& outputPath);
+std::vector<wxString> MailComposerArguments(const std::vector<wxString>& files);

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "document/output/OutputType.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/SettingsRoles.h"
 #include "document/settings/PlayerAudioFormats.h"
 #include "document/settings/ProductionSettings.h"
 #include "document/output/TypeDefaults.h"
@@ -19,8 +21,13 @@
 namespace {
 
 constexpr int kGoalLevels = 5;
-constexpr std::array<int, kGoalLevels> kPackageBitRates = {150, 300, 512, 768, 1000};
+constexpr std::array<int, kGoalLevels> kPackageBitRates = {150, 300, 512, 768, 1000}; // kbit/s
+constexpr std::array<int, kGoalLevels> kCompanionBitRates = {100, 200, 300, 400, 512};
 constexpr std::array<int, kGoalLevels> kPackageValues = {5, 5, 4, 3, 3};
+// The package records keep bit rates in bits per second.
+constexpr int kBitsPerKilobit = 1000;
+// The stream player shows its control bar in full.
+constexpr int kFullControlBar = 2;
 constexpr std::array<int, kGoalLevels> kPlayerRateCaps = {5, 10, 10, 0, 0};
 constexpr std::array<int, kGoalLevels - 1> kPlayerQualities = {10, 30, 60, 100};
 constexpr std::array<int, kGoalLevels> kPackageRowsStereo = {9, 11, 12, 15, 16};
@@ -71,17 +78,40 @@ void ApplyPlayerDefaults(ProductionSettings& settings, const GoalJobFacts& job)
     player.type8AudioRow2 = rows[static_cast<size_t>(Level(tail.audioQualityLevel))];
 }
 
-void ApplyPackageDefaults(ProductionSettings& settings)
+// A package record's settings for the levels: bit rate and frames per key, and the
+// sound of the package audio row for the sound level, which the stream takes.
+void ApplyPackageLevels(PackageSettings& package, const TailOptionSettings& tail,
+                        const std::array<int, kGoalLevels>& bitRates)
+{
+    const size_t level = static_cast<size_t>(Level(tail.sizeLevel));
+    package.bitRate = bitRates[level] * kBitsPerKilobit;
+    package.value2007 = kPackageValues[level];
+    const auto& rows = tail.goalOption5 ? kPackageRowsStereo : kPackageRowsMono;
+    const AudioRow row = GetAudioRow(rows[static_cast<size_t>(Level(tail.audioQualityLevel))]);
+    package.audioListChoice = 1;
+    package.audioRowFlag1 = row.channels == 2 ? 1 : 0;
+    package.audioRowA1 = row.sampleRate;
+    package.audioRowB1 = row.kilobitsPerSecond * kBitsPerKilobit;
+}
+
+void ApplyPackageDefaults(ProductionSettings& settings, const GoalJobFacts& job)
 {
     const TailOptionSettings& tail = settings.tailOptions;
-    const size_t level = static_cast<size_t>(Level(tail.sizeLevel));
-    PackageSettings& package = settings.package;
-    package.bitRate = kPackageBitRates[level];
-    package.value2007 = kPackageValues[level];
-    package.audioRowFlag1 = tail.goalOption5;
-    const auto& rows = tail.goalOption5 ? kPackageRowsStereo : kPackageRowsMono;
-    package.audioRowA1 = rows[static_cast<size_t>(Level(tail.audioQualityLevel))];
-    package.audioRowB1 = package.audioRowA1;
+    ApplyPackageLevels(settings.package, tail, kPackageBitRates);
+    settings.output.format.videoFrameRate.Assign(static_cast<uint32_t>(
+        CappedRate(job.frameRate, kPlayerRateCaps[static_cast<size_t>(Level(tail.sizeLevel))])));
+    PlayerControlsMode(settings.playerPage) = kFullControlBar;
+}
+
+// The companion video beside the player: its package settings and its rate, that of
+// the second video's largest clip under the level's cap.
+void ApplyCompanionDefaults(ProductionSettings& settings, const GoalJobFacts& job)
+{
+    const TailOptionSettings& tail = settings.tailOptions;
+    CompanionOutputSettings& companion = settings.companion;
+    ApplyPackageLevels(companion.package, tail, kCompanionBitRates);
+    companion.output.format.videoFrameRate.Assign(static_cast<uint32_t>(
+        CappedRate(job.secondVideoRate, kPlayerRateCaps[static_cast<size_t>(Level(tail.sizeLevel))])));
 }
 
 void ApplyProfileDefaults(ProductionSettings& settings, const GoalJobFacts& job)
@@ -161,8 +191,10 @@ void DefaultAudioFormat(ProductionSettings& settings, const GoalJobFacts& job)
 
 void ApplyGoalDefaults(ProductionSettings& settings, const GoalJobFacts& job, bool highDataRate)
 {
+    if (settings.general.layoutFlagA)
+        ApplyCompanionDefaults(settings, job);
     switch (settings.tailOptions.goalOutputType) {
-    case OutputType::PlayerStream: ApplyPackageDefaults(settings); break;
+    case OutputType::PlayerStream: ApplyPackageDefaults(settings, job); break;
     case OutputType::TimelineEncoder: ApplyProfileDefaults(settings, job); break;
     case OutputType::Player: ApplyPlayerDefaults(settings, job); break;
     case OutputType::Render:

@@ -15,6 +15,7 @@ struct GoalJobFacts {
     bool hasAudio = true;
     int width = 0;  // the output frame size, for the encoded-video profile
     int height = 0;
+    double secondVideoRate = 0.0; // the largest second-video clip's, for the companion video
     // Which of the two better sound codecs the program has.
     bool speechCodec = false;
     bool fullRateCodec = true;

@@ -47,6 +47,7 @@ inline constexpr int IDC_GOAL_AUDIO_LEVEL = 1545;
 // ----- Finish page (1544) -----
 inline constexpr int IDC_FINISH_SUMMARY = 1487;
 inline constexpr int IDC_FINISH_TITLE = 1795;
+inline constexpr int IDC_FINISH_CHANGE_OPTIONS = 1856;
 // ----- Hand-off page (1849) -----
 inline constexpr int IDC_HANDOFF_DESTINATION = 1794;
 inline constexpr int IDC_HANDOFF_AGAIN = 1857;

@@ -35,4 +35,6 @@ inline constexpr int OptionNone = 1896;
 inline constexpr int OptionSpeech = 1897;
 inline constexpr int OptionStereo = 1898;
 inline constexpr int OptionSeparator = 1899;
+// Finish page.
+inline constexpr int ChangeOptions = 28571;
 } // namespace GoalRoadText

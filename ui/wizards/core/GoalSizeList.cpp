@@ -115,9 +115,11 @@ GoalSizeWarning SizeWarningOf(const GoalAnswers& answers, GoalFrameSize chosen, 
     return {};
 }
 
-int VideoShareOfHeight(int chosenHeight, int forcedHeight, int extraHeight)
+std::optional<int> VideoShareOfHeight(int chosenHeight, int forcedHeight, int extraHeight)
 {
-    if (extraHeight <= 0 || forcedHeight + extraHeight <= 0)
+    if (forcedHeight <= 0 || chosenHeight <= 0)
+        return std::nullopt;
+    if (extraHeight <= 0)
         return chosenHeight;
     return static_cast<int>(static_cast<int64_t>(chosenHeight) * forcedHeight / (forcedHeight + extraHeight));
 }

@@ -2,6 +2,7 @@
 // The frame sizes the goal road's size page offers: six standard sizes fitted to
 // the project's aspect ratio, cut to what the goal asks for, with the project's own
 // size placed among them, and which of them the page proposes.
+#include <optional>
 #include <vector>
 
 #include "ui/wizards/core/GoalRecommendation.h"
@@ -31,5 +32,6 @@ struct GoalSizeWarning {
 GoalSizeWarning SizeWarningOf(const GoalAnswers& answers, GoalFrameSize chosen, int extraHeight);
 
 // The stored custom height of a chosen height that includes the renderer's extra
-// area: the video's share of it.
-int VideoShareOfHeight(int chosenHeight, int forcedHeight, int extraHeight);
+// area: the video's share of it. None when the renderer reports no frame height, which
+// leaves no share to take (the caller keeps the height it had).
+std::optional<int> VideoShareOfHeight(int chosenHeight, int forcedHeight, int extraHeight);

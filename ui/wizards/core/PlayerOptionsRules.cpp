@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/settings/ProductionSettings.h"
+#include "document/settings/SettingsRoles.h"
 #include "ui/dialogs/core/PlayerLayoutTemplate.h"
 
 namespace {
@@ -89,17 +90,5 @@ int ContentsPageIndex(const std::vector<PlayerOptionsPageKind>& pages)
 
 void NormalizeCompanionType(ProductionSettings& settings)
 {
-    uint32_t& companion = settings.companion.output.format.outputType;
-    switch (settings.output.format.outputType) {
-    case 8:
-        if (companion != 9 && companion != 14)
-            companion = 14;
-        break;
-    case 9:
-        companion = 9;
-        break;
-    default:
-        companion = 14;
-        break;
-    }
+    settings.companion.output.format.outputType = CompanionOutputTypeOf(settings);
 }

@@ -126,6 +126,21 @@ int OutputFilePageBack(const WizardFlowState& state, const WizardPagesPresent& p
     return chaptersOrOptions;
 }
 
+int FormatOptionsStartPage(uint32_t type)
+{
+    switch (type) {
+    case OutputType::Encoder: return WizardPage::EncoderRates;
+    case OutputType::TimelineEncoder: return WizardPage::EncoderProfile;
+    case OutputType::FrameExport: return WizardPage::FrameExport;
+    case OutputType::ScreenCodec: return WizardPage::ScreenCodec;
+    case OutputType::Movie: case OutputType::Mpeg4: return WizardPage::Movie;
+    case OutputType::Player: case OutputType::PlayerStream: return WizardPage::Player;
+    case OutputType::AudioOnly: return WizardPage::AudioOnly;
+    case OutputType::PlayerMpeg4: return WizardPage::PlayerMpeg4Companion;
+    default: return WizardPage::AviOptions;
+    }
+}
+
 int OutputTypePageBack(const WizardPagesPresent& pages)
 {
     return pages.start ? WizardPage::Start : WizardPage::Stay;

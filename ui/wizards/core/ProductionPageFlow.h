@@ -48,6 +48,9 @@ int OptionsPageBack(const WizardFlowState& state, const WizardPagesPresent& page
 int OutputFilePageBack(const WizardFlowState& state, const WizardPagesPresent& pages);
 // Back of the output type page: the start page, or Stay without one.
 int OutputTypePageBack(const WizardPagesPresent& pages);
+// The page a wizard over the format pages alone opens at for an output type (the
+// finish page's change of options).
+int FormatOptionsStartPage(uint32_t type);
 
 // The pages the output type road shows for state, from the output type page to the
 // output file page, walking Next; and the same walked back with Back from the last.

@@ -39,6 +39,13 @@ SummaryLines& SummaryLines::SizeLine(const OutputFormatRecord& format)
 {
     int width = 0, height = 0;
     ComputeOutputSize(format, m_job, &width, &height);
+    // With the project's size known, the size its pictures come out at in that box.
+    const FrameSize source{SourceWidth(), SourceHeight()};
+    if (source.width > 0 && source.height > 0) {
+        const FrameSize fitted = FitToOutputBox(format, source);
+        width = fitted.width;
+        height = fitted.height;
+    }
     Label(SummaryText::SizeLabel).Text(Summary::SizeSeparator);
     if (width == 0 || height == 0)
         return String(SummaryText::SizeUnknown).End();

@@ -31,7 +31,9 @@ public:
     SummaryLines& End();
     // String 363 or 364.
     SummaryLines& YesNo(bool flag);
-    // Label 354 and the size the format's size mode names; string 355 when a side is 0.
+    // Label 354 and the size the production writes: the box the format's size mode
+    // names, fitted to the project's pictures when the job knows them; string 355 when
+    // a side is 0.
     SummaryLines& SizeLine(const OutputFormatRecord& format);
     // Label 353 and rate in the rate format; string 348 for a rate of 0.
     SummaryLines& RateLine(double rate);

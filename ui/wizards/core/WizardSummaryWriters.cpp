@@ -222,10 +222,10 @@ void WriteType6(SummaryLines& lines, const ProductionSettings& settings)
     default: break;
     }
     lines.End();
-    uint32_t rate = WholeRate(screen.screenFrameRate);
-    if (rate == 0)
-        rate = static_cast<uint32_t>(std::clamp(lines.SourceRate(), 0.0, 1e6));
-    const uint32_t shown = RoundUpRateChoice(static_cast<int>(std::min<uint32_t>(rate, INT32_MAX)));
+    // A rate of 0 is the project's own, rounded to whole frames as the output takes it.
+    uint32_t shown = WholeRate(screen.screenFrameRate);
+    if (shown == 0)
+        shown = static_cast<uint32_t>(std::clamp(lines.SourceRate() + kRateRoundingAddend, 0.0, 1e6));
     lines.Label(RateLabel).Text(Summary::LabelSeparator)
         .Text(shown ? wxString::Format(Summary::RateFormat, static_cast<double>(shown)) : kAutomaticRate).End();
     lines.SizeLine(settings.output.format);
@@ -274,15 +274,25 @@ void WriteType12(SummaryLines& lines, const ProductionSettings& settings)
         lines.Text(kRenderRateText);
     }
     lines.End();
-    const FrameSize size = Mpeg4VariantSize(settings.output.format.mpeg4Variant);
-    lines.Label(SizeLabel).Text(Summary::SizeSeparator).Text(wxString::Format("%d x %d", size.width, size.height)).End();
+    // The project's size when the record asks for it, else the variant's, the picture's
+    // aspect kept (as the output's settings are made when it is produced).
+    OutputFormatRecord format = settings.output.format;
+    if (format.sizeMode != 0) {
+        const FrameSize box = Mpeg4VariantSize(format.mpeg4Variant);
+        format.sizeMode = 2;
+        format.customWidth = box.width;
+        format.customHeight = box.height;
+    }
+    format.keepAspectRatio = 1;
+    lines.SizeLine(format);
     lines.Label(SoundLabel).Text(Summary::ValueSeparator).Text(kMpeg4AudioCodec).End();
     lines.Label(SoundFormatLabel).Text(kMpeg4AudioFormat).End();
 }
 
 void WriteType13(SummaryLines& lines, const ProductionSettings& settings)
 {
-    lines.Label(AudioOnlyLabel).Text(AudioRowName(settings.output.extraAudioRow)).End();
+    const OutputSettings& output = settings.output;
+    lines.Label(AudioOnlyLabel).Text(AudioRowText(SoundOnlyFormatOf(output.compressedFormat, output.extraAudioRow))).End();
 }
 
 } // namespace

@@ -15,13 +15,13 @@
 #include "ui/wizards/core/SummaryLines.h"
 #include "ui/wizards/core/SummaryStringIds.h"
 #include "ui/wizards/core/WizardSummaryWriters.h"
+#include "production/encoding/PlayerSound.h"
 
 namespace {
 
 using namespace SummaryText;
 
 const wxString kFlashVideoCodec = "Flash video";
-const wxString kPcmCodecText = "PCM";
 const wxString kMp3CodecText = "MP3";
 const wxString kAacAudioFormat = "AAC";
 const wxString kQualityUnit = " %";
@@ -59,40 +59,6 @@ void ControlsLine(SummaryLines& lines, const PlayerPageSettings& page)
     default: break;
     }
     lines.End();
-}
-
-wxString PcmRowName(const std::vector<uint8_t>& format)
-{
-    return wxString::Format("%g kHz %u bit %s", WaveSampleRate(format) / 1000.0, WaveBitsPerSample(format),
-                            LoadResourceString(WaveChannels(format) == 2 ? Stereo : Mono));
-}
-
-wxString CompressedRowName(const CompressedAudioChoice& choice)
-{
-    return wxString::Format("%g kHz %s, %u kbit/s", choice.sampleRate / 1000.0,
-                            LoadResourceString(choice.channels == 2 ? Stereo : Mono), choice.bitRate / 1000);
-}
-
-// The audio row whose stereo flag, sample rate and bit rate match, or empty.
-wxString MatchingAudioRowName(int stereo, int rate, int bitsPerSecond)
-{
-    for (int index = 0; index < kAudioRowCount; ++index) {
-        const AudioRow row = GetAudioRow(index);
-        if ((row.channels == 2) == (stereo != 0) && row.sampleRate == rate && row.kilobitsPerSecond * 1000 == bitsPerSecond)
-            return AudioRowName(index);
-    }
-    return {};
-}
-
-wxString MatchingPackageRowName(int stereo, int rate, int bitsPerSecond)
-{
-    for (int index = 0; index < kCompressedAudioChoiceCount; ++index) {
-        const CompressedAudioChoice choice = GetCompressedAudioChoice(index);
-        if ((choice.channels == 2) == (stereo != 0) && static_cast<int>(choice.sampleRate) == rate &&
-            static_cast<int>(choice.bitRate) == bitsPerSecond)
-            return CompressedRowName(choice);
-    }
-    return {};
 }
 
 } // namespace
@@ -133,20 +99,10 @@ void WizardSummaryWriters::WritePlayerSummary(wxString& text, const OutputSettin
                         : lines.String(SummaryText::Unknown);
         lines.End();
     }
-    wxString codec, name;
-    if (type8) {
-        switch (std::min(page.type8AudioList, 2)) {
-        case 0: codec = LoadResourceString(Uncompressed); name = PcmRowName(MakePcmFormatFromFirstList(page.type8AudioRow0)); break;
-        case 1: codec = kPcmCodecText; name = PcmRowName(MakePcmFormatFromSecondList(page.type8AudioRow1)); break;
-        default: codec = kMp3CodecText; name = CompressedRowName(GetCompressedAudioChoice(page.type8AudioRow2)); break;
-        }
-    } else if (package.audioListChoice == 0) {
-        codec = kMp3CodecText;
-        name = MatchingPackageRowName(package.audioRowFlag0, package.audioRowA0, package.audioRowB0);
-    } else {
-        codec = kMp3CodecText;
-        name = MatchingAudioRowName(package.audioRowFlag1, package.audioRowA1, package.audioRowB1);
-    }
+    // The movie and the stream carry MP3 at what their rows name.
+    wxString codec = kMp3CodecText;
+    const PlayerSound sound = PlayerSoundOf(output, page, package);
+    wxString name = AudioRowText({sound.channels, sound.sampleRate, sound.kilobitsPerSecond});
     if (!output.format.includeAudio) {
         codec = LoadResourceString(NoSound);
         name.clear();

@@ -53,7 +53,8 @@ void ProductionPage3082::UpdateControls()
 
 void ProductionPage3082::OnSetActive()
 {
-    Sheet().SetWizardButtons(!Job() || Wizard().presetEditMode ? WizardBackFinish : WizardBackNext);
+    Sheet().SetWizardButtons(!Job() || Wizard().presetEditMode || Wizard().formatPagesFinish ? WizardBackFinish
+                                                                                           : WizardBackNext);
     OutputListSettings& list = Settings().outputList;
     list.outputListOption1487 = 0;
     list.companionRequested = 0;

@@ -59,7 +59,8 @@ void ProductionPage3083::UpdateControls()
 
 void ProductionPage3083::OnSetActive()
 {
-    Sheet().SetWizardButtons(!Job() || Wizard().presetEditMode ? WizardBackFinish : WizardBackNext);
+    Sheet().SetWizardButtons(!Job() || Wizard().presetEditMode || Wizard().formatPagesFinish ? WizardBackFinish
+                                                                                           : WizardBackNext);
     ProductionSettings& settings = Settings();
     settings.outputList.outputListOption1487 = 0;
     settings.outputList.companionRequested = 0;

@@ -5,6 +5,9 @@
 #include <wx/sizer.h>
 
 #include "document/package/PackageArchive.h"
+#include "platform/archive/ArchiveEntryName.h"
+#include "platform/files/PathHelpers.h"
+#include "resources/AskUser.h"
 #include "document/settings/ProductionSettings.h"
 #include "production/addins/AddInManager.h"
 #include "resources/StringTable.h"
@@ -13,7 +16,7 @@
 namespace {
 constexpr int kFolderSubtitle = 28542, kDeviceSubtitle = 28543, kOpenFolderChoice = 28544,
               kPackageChoice = 28545, kWizardAddInChoice = 28546, kFinishingAddInChoice = 28547, kPackageTitle = 28548,
-              kAddInChoiceWithNote = 1132;
+              kAddInChoiceWithNote = 1132, kStrNothingToPack = 1212049;
 } // namespace
 
 ChoiceDestinationPage::ChoiceDestinationPage(ProductionWizard* wizard, int templateId, int subtitleId,
@@ -87,13 +90,14 @@ bool ChoiceDestinationPage::Act(DestinationAction action)
     return false;
 }
 
-// The files the production wrote under the output's name, as the session named them.
+// The files the production listed, as the session named them.
 std::vector<wxString> ChoiceDestinationPage::ProducedFiles() const
 {
-    OutputFileSet files(Wizard().outputFiles);
-    files.Init(OutputPath(), OutputFolder(), nullptr, &Settings(), nullptr);
-    files.RecomputeFiles();
-    return files.Files();
+    const wxString folder = WithTrailingSeparator(OutputFolder());
+    std::vector<wxString> names;
+    for (const wxString& path : Wizard().producedFiles)
+        names.push_back(path.StartsWith(folder) ? path.Mid(folder.length()) : path);
+    return names;
 }
 
 ChoiceDestinationPage* CreateFolderDestinationPage(ProductionWizard* wizard)
@@ -125,11 +129,16 @@ bool PackageOutputs(const wxString& outputPath, const std::vector<wxString>& fil
     for (const wxString& file : files) {
         wxFileName path(file);
         path.MakeAbsolute(folder);
-        if (path.FileExists())
-            entries.push_back({path.GetFullPath(), wxString()});
+        // Each keeps its place under the output's folder; names that leave it are not
+        // the production's.
+        if (path.FileExists() && IsSafeArchiveEntryName(file))
+            entries.push_back({path.GetFullPath(), file});
     }
-    if (entries.empty())
-        entries.push_back({outputPath, wxString()});
+    // An empty package is no package: the user is told instead.
+    if (entries.empty()) {
+        AskUser(PromptOk | PromptIconWarning, kStrNothingToPack, folder);
+        return false;
+    }
     wxFileName package(outputPath);
     package.SetExt(wxT("zip"));
     return BuildPackage(package.GetFullPath(), LoadResourceString(kPackageTitle), entries) == 0;

@@ -45,7 +45,7 @@ private:
 ChoiceDestinationPage* CreateFolderDestinationPage(ProductionWizard* wizard);
 ChoiceDestinationPage* CreateDeviceDestinationPage(ProductionWizard* wizard);
 
-// Packs the produced files (names relative to the output's folder; the output alone
-// when none of them exists) into a package named after the output, in its folder.
-// True when it was written.
+// Packs the produced files that exist (names relative to the output's folder, kept in
+// the package) into a package named after the output, in its folder. True when it was
+// written; when none exists the user is told and nothing is written.
 bool PackageOutputs(const wxString& outputPath, const std::vector<wxString>& files);

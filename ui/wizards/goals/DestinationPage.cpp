@@ -30,9 +30,10 @@ void DestinationPage::PaintHeaderImage()
         dc.DrawBitmap(picture, GetClientSize().x - picture.GetWidth(), GetClientSize().y - picture.GetHeight(), true);
 }
 
-void DestinationPage::SetTexts(const wxString& outputPath, const wxString& summary)
+void DestinationPage::SetTexts(const std::vector<wxString>& producedFiles, const wxString& summary)
 {
-    m_outputPath = outputPath;
+    m_writtenFiles = producedFiles;
+    m_outputPath = producedFiles.empty() ? wxString() : producedFiles.front();
     m_summary = summary;
 }
 

@@ -3,6 +3,8 @@
 // output: open its folder, pack it, hand it to an add-in, mail it, write a launcher
 // beside it. The hand-off page gives it the output's path and the production's
 // summary; Back returns there and Finish does the page's action and closes.
+#include <vector>
+
 #include "ui/wizards/productionwizard/ProductionWizardPage.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
@@ -10,9 +12,10 @@ class DestinationPage : public ProductionWizardPage {
 public:
     DestinationPage(ProductionWizard* wizard, int templateId, int subtitleId);
 
-    // The produced output's path and the production's summary.
-    void SetTexts(const wxString& outputPath, const wxString& summary);
+    // The files the production wrote (its output first) and the production's summary.
+    void SetTexts(const std::vector<wxString>& producedFiles, const wxString& summary);
     const wxString& OutputPath() const { return m_outputPath; }
+    const std::vector<wxString>& WrittenFiles() const { return m_writtenFiles; }
     const wxString& Summary() const { return m_summary; }
 
     void OnSetActive() override;
@@ -33,6 +36,7 @@ private:
     void PaintHeaderImage();
 
     wxString m_outputPath;
+    std::vector<wxString> m_writtenFiles;
     wxString m_summary;
 };
 

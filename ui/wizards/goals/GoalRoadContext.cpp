@@ -5,6 +5,7 @@
 #include "document/settings/ProductionSettings.h"
 #include "document/settings/SettingsRoles.h"
 #include "model/timeline/TimelineModel.h"
+#include "playback/renderer/TimelineRenderer.h"
 #include "production/session/ProductionExportJob.h"
 #include "ui/wizards/productionwizard/ProductionWizard.h"
 #include "ui/wizards/core/GoalRoadIds.h"
@@ -48,6 +49,11 @@ GoalJobFacts GoalJobFactsOf(const ProductionWizard& wizard)
             job.frameRate = rate;
     }
     ProjectFrameSize(wizard, &job.width, &job.height);
+    if (wizard.exportJob)
+        if (TimelineRenderer* renderer = wizard.exportJob->Renderer()) {
+            int width = 0, height = 0;
+            renderer->GetLargestClipSize(StreamSecondVideo, &width, &height, &job.secondVideoRate, nullptr, false);
+        }
     job.hasAudio = !wizard.model || wizard.model->HasAudio();
     return job;
 }

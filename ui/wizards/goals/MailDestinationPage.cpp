@@ -36,8 +36,14 @@ void MailDestinationPage::CreateControls()
 void MailDestinationPage::ShowFields()
 {
     m_openFolder->SetValue(Settings().tailOptions.emailOpenFolder != 0);
-    const wxULongLong size = OutputPath().empty() ? wxULongLong(0) : wxFileName::GetSize(OutputPath());
-    const double megabytes = size == wxInvalidSize ? 0.0 : MailSizeNoticeMegabytes(size.GetValue());
+    // Every file the production wrote goes into the mail.
+    unsigned long long size = 0;
+    for (const wxString& file : WrittenFiles()) {
+        const wxULongLong fileSize = wxFileName::GetSize(file);
+        if (fileSize != wxInvalidSize)
+            size += fileSize.GetValue();
+    }
+    const double megabytes = MailSizeNoticeMegabytes(size);
     if (megabytes > 0.0)
         m_sizeNotice->SetLabel(FormatResourceString(kSizeNotice, megabytes));
     m_sizeNotice->Show(megabytes > 0.0);
@@ -47,7 +53,7 @@ void MailDestinationPage::ShowFields()
 
 bool MailDestinationPage::SendOutputByMail() const
 {
-    if (!GetResultLauncher().StartProgram(MailComposerProgram, MailComposerArguments(OutputPath()))) {
+    if (!GetResultLauncher().StartProgram(MailComposerProgram, MailComposerArguments(WrittenFiles()))) {
         GetUserPrompt().Ask(LoadResourceString(kMailNotStarted), PromptOk | PromptIconWarning);
         return false;
     }

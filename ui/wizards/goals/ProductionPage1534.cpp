@@ -100,8 +100,13 @@ bool ProductionPage1534::Commit()
     Settings().tailOptions.sizeLevel = m_level->GetValue();
     format.sizeMode = 2;
     format.customWidth = m_chosen.width;
-    // The renderer adds no area below the video, so the whole height is the video's.
-    format.customHeight = VideoShareOfHeight(m_chosen.height, m_project.height, 0);
+    // The renderer adds no area below the video, so the whole height is the video's;
+    // without a frame height from the renderer the last valid height stays.
+    const std::optional<int> share = VideoShareOfHeight(m_chosen.height, m_project.height, 0);
+    if (share)
+        format.customHeight = *share;
+    else if (format.customHeight <= 0)
+        format.customHeight = m_chosen.height;
     format.sizeOption294 = 0;
     format.keepAspectRatio = 1;
     return true;

@@ -1,5 +1,6 @@
 #include "ui/wizards/goals/ProductionPage1544.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -12,6 +13,11 @@
 #include "ui/wizards/goals/ProductionPage1849.h"
 #include "ui/wizards/productionwizard/ProductionPage425.h"
 #include "ui/wizards/productionwizard/ProductionWizard.h"
+#include "ui/wizards/productionwizard/ProductionWizardPages.h"
+#include "ui/wizards/core/ProductionPageFlow.h"
+#include "ui/wizards/core/ProductionWizardIds.h"
+#include "document/output/OutputType.h"
+#include "document/settings/SettingsRoles.h"
 #include "ui/wizards/SelectionKeepingEdit.h"
 #include "ui/wizards/core/GoalRecommendation.h"
 #include "ui/wizards/core/GoalRoadIds.h"
@@ -32,7 +38,10 @@ void ProductionPage1544::CreateControls()
     m_summary = new SelectionKeepingEdit(this, IDC_FINISH_SUMMARY, wxTE_MULTILINE | wxTE_READONLY);
     m_summary->SetMinSize(FromDIP(wxSize(-1, 120)));
     top->Add(m_summary, 1, wxEXPAND);
+    m_changeOptions = new wxButton(this, IDC_FINISH_CHANGE_OPTIONS, LoadResourceString(GoalRoadText::ChangeOptions));
+    top->Add(m_changeOptions, 0, wxTOP, 8);
     SetSizer(top);
+    m_changeOptions->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditFormatOptions(); });
 }
 
 wxString ProductionPage1544::GoalLines() const
@@ -60,6 +69,14 @@ wxString ProductionPage1544::GoalLines() const
 void ProductionPage1544::OnSetActive()
 {
     Sheet().SetWizardButtons(WizardBackFinish);
+    // The MPEG-4 output has no options to change, and a preset's are the preset's.
+    m_changeOptions->Show(OutputTypeOf(Settings()) != OutputType::Mpeg4 && !Wizard().presetInUse);
+    Layout();
+    ShowSummary();
+}
+
+void ProductionPage1544::ShowSummary()
+{
     ProductionWizard& wizard = Wizard();
     wxString text;
     if (wizard.presetInUse) {
@@ -71,6 +88,32 @@ void ProductionPage1544::OnSetActive()
             text += "\n" + Settings().tailOptions.recommendationText;
     }
     m_summary->ChangeValue(text);
+}
+
+void ProductionPage1544::EditFormatOptions()
+{
+    ProductionWizard& main = Wizard();
+    ProductionSettings copy = Settings();
+    ProductionWizard options(this, LoadResourceString(WizardText::Caption));
+    options.settings = &copy;
+    options.exportJob = main.exportJob;
+    options.presetList = main.presetList;
+    options.hasAnnotations = main.hasAnnotations;
+    options.hasMarkedObjects = main.hasMarkedObjects;
+    options.mediaFiles = main.mediaFiles;
+    options.hooks = main.hooks;
+    options.Attach(main.model);
+    options.formatPagesFirst = true;
+    options.formatPagesFinish = true;
+    options.cascadeWindow = true;
+    options.produceOption = 0;
+    options.presetEditMode = false;
+    AddFormatOptionPages(options);
+    // The player page's template choice travels in the settings, and back with them.
+    if (options.Run(ProductionPageFlow::FormatOptionsStartPage(OutputTypeOf(copy))) != wxID_OK)
+        return;
+    Settings() = copy;
+    ShowSummary();
 }
 
 WizardSheetPage::FinishAnswer ProductionPage1544::OnWizardFinish()
@@ -97,7 +140,10 @@ WizardSheetPage::FinishAnswer ProductionPage1544::OnWizardFinish()
                    ? FinishAnswer::Stay
                    : FinishAnswer::Close;
     if (auto* handOff = dynamic_cast<ProductionPage1849*>(wizard.FindPageById(WizardPage::GoalHandOff))) {
-        handOff->SetTexts(m_summary->GetValue(), path);
+        // The pages after it name what the production wrote, which is not always one
+        // file of the chosen name (a video per chapter).
+        handOff->SetTexts(m_summary->GetValue(), session->producedFiles.empty() ? std::vector<wxString>{path}
+                                                                                : session->producedFiles);
         wizard.SetActivePage(WizardPage::GoalHandOff);
         return FinishAnswer::Stay;
     }

@@ -5,6 +5,7 @@
 #include "ui/wizards/productionwizard/ProductionWizardPage.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
+class wxButton;
 class wxTextCtrl;
 
 class ProductionPage1544 : public ProductionWizardPage {
@@ -16,12 +17,18 @@ public:
     FinishAnswer OnWizardFinish() override;
 
     wxTextCtrl* Summary() const { return m_summary; }
+    wxButton* ChangeOptionsButton() const { return m_changeOptions; }
 
 protected:
     void CreateControls() override;
 
 private:
     wxString GoalLines() const;
+    void ShowSummary();
+    // A second wizard over the format pages, opened at the page of the output type, on
+    // a copy of the settings that replaces them when it finishes.
+    void EditFormatOptions();
 
     wxTextCtrl* m_summary = nullptr;
+    wxButton* m_changeOptions = nullptr;
 };

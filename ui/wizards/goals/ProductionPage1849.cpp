@@ -47,17 +47,26 @@ void ProductionPage1849::CreateControls()
     SetSizer(top);
 }
 
-void ProductionPage1849::SetTexts(const wxString& summary, const wxString& outputPath)
+void ProductionPage1849::SetTexts(const wxString& summary, const std::vector<wxString>& producedFiles)
 {
     m_summaryText = summary;
-    m_outputPath = outputPath;
+    m_producedFiles = producedFiles;
+    m_outputPath = producedFiles.empty() ? wxString() : producedFiles.front();
+}
+
+wxString ProductionPage1849::FilesText() const
+{
+    wxString text;
+    for (const wxString& file : m_producedFiles)
+        text += (text.empty() ? wxString() : wxString("\n")) + file;
+    return text;
 }
 
 void ProductionPage1849::OnSetActive()
 {
     Sheet().SetWizardButtons(WizardNext);
     m_destination->SetValue(true);
-    m_path->SetLabel(m_outputPath);
+    m_path->SetLabel(FilesText());
     // A goal whose own destination the sheet lacks opens the output's folder.
     const int goal = Settings().tailOptions.productionGoal;
     const bool ownPage = Wizard().FindPageById(GoalRoadFlow::DestinationPageOf(goal)) != nullptr;
@@ -77,6 +86,6 @@ int ProductionPage1849::OnWizardNext()
     if (!wizard.FindPageById(page))
         page = WizardPage::DestinationOther;
     if (auto* destination = dynamic_cast<DestinationPage*>(wizard.FindPageById(page)))
-        destination->SetTexts(m_outputPath, m_summaryText);
+        destination->SetTexts(m_producedFiles, m_summaryText);
     return page;
 }

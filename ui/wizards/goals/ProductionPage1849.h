@@ -2,6 +2,8 @@
 // The hand-off page after a production on the goal road: names the produced file,
 // and leads either to the goal's destination page, which does something with the
 // file, or back to the start page for another production.
+#include <vector>
+
 #include "ui/wizards/productionwizard/ProductionWizardPage.h"
 #include "ui/wizards/core/GoalRoadIds.h"
 
@@ -12,10 +14,13 @@ class ProductionPage1849 : public ProductionWizardPage {
 public:
     explicit ProductionPage1849(ProductionWizard* wizard);
 
-    // The production's summary and the produced output's path.
-    void SetTexts(const wxString& summary, const wxString& outputPath);
+    // The production's summary and the files it wrote (its output first).
+    void SetTexts(const wxString& summary, const std::vector<wxString>& producedFiles);
     const wxString& Summary() const { return m_summaryText; }
     const wxString& OutputPath() const { return m_outputPath; }
+    const std::vector<wxString>& ProducedFiles() const { return m_producedFiles; }
+    // The text that names them.
+    wxString FilesText() const;
 
     void OnSetActive() override;
     int OnWizardNext() override;
@@ -33,4 +38,5 @@ private:
     wxRadioButton* m_again = nullptr;
     wxString m_summaryText;
     wxString m_outputPath;
+    std::vector<wxString> m_producedFiles;
 };

@@ -9,11 +9,13 @@
 #include <wx/textctrl.h>
 
 #include "document/settings/ProductionSettings.h"
+#include "model/TimeText.h"
 #include "resources/StringTable.h"
 #include "ui/wizards/player/AppearanceDialog1999.h"
 #include "ui/wizards/player/AppearanceDialog3118.h"
 #include "ui/wizards/player/AppearanceDialog34018.h"
 #include "ui/wizards/player/AppearanceDialog34020.h"
+#include "ui/toolkit/controls/HintWindow.h"
 #include "ui/wizards/LabelledFields.h"
 #include "ui/wizards/core/PlayerOptionsIds.h"
 
@@ -33,7 +35,9 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     auto* start = new wxStaticBoxSizer(wxVERTICAL, this, LoadResourceString(Text::StartGroup));
     m_atOnce = AddStartRadio(start, StartAtOnce, Text::StartAtOnce, [this] { ChooseStart(0, false); });
     m_loop = AddFieldCheck(start, Loop, Text::Loop, &PlayerPageSettings::option2400, [this] { RefreshDependents(); });
-    m_atTime = AddStartRadio(start, StartAtTime, Text::StartOnClick, [this] { ChooseStart(1, false); });
+    m_atTime = AddStartRadio(start, StartAtTime, Text::StartOnClickFrom, [this] { ChooseStart(1, false); });
+    m_startTime = new wxTextCtrl(start->GetStaticBox(), StartTime);
+    start->Add(m_startTime, 0, wxLEFT | wxBOTTOM, 3);
     m_ownAddresses = AddFieldCheck(start, OwnPageAddresses, Text::RelativeAddresses, &PlayerPageSettings::option2304);
     m_withText = AddStartRadio(start, StartWithText, Text::StartWithText, [this] { ChooseStart(2, false); });
     m_startText = AddFieldEdit(start, StartText, &PlayerPageSettings::text1879);
@@ -51,13 +55,27 @@ PlayerAppearancePage3116::PlayerAppearancePage3116(PlayerOptionsSheet& sheet) : 
     AddLooksButton<AppearanceDialog1999>(looks, ClosingPageLooks, Text::ClosingPageButton);
     page->Add(looks, 0, wxTOP, 8);
     // The radios' dependents sit under them, indented.
-    for (wxWindow* dependent : {static_cast<wxWindow*>(m_loop), static_cast<wxWindow*>(m_ownAddresses),
-                                static_cast<wxWindow*>(m_startText)}) {
+    for (wxWindow* dependent : {static_cast<wxWindow*>(m_loop), static_cast<wxWindow*>(m_startTime),
+                                static_cast<wxWindow*>(m_ownAddresses), static_cast<wxWindow*>(m_startText)}) {
         wxSizerItem* item = start->GetItem(dependent);
         item->SetFlag((item->GetFlag() & ~wxALL) | wxLEFT);
         item->SetBorder(24);
     }
 
+    // A time is stored as it is typed; one that does not read when the edit is left
+    // stores the start and is said so beside the edit.
+    m_startTime->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        int64_t time = 0;
+        if (!m_updating && ParseTimeText(m_startTime->GetValue().Strip(wxString::both), &time) &&
+            time != Page().time2318) {
+            Page().time2318 = time;
+            MarkModified();
+        }
+    });
+    m_startTime->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        StoreStartTime();
+    });
     m_textPlace->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
         const int row = m_textPlace->GetSelection();
         Page().choice2316 = row >= 1 && row <= 3 ? row : 0;
@@ -88,7 +106,29 @@ void PlayerAppearancePage3116::Activate()
     else
         (page.choice1876 == 2 ? m_withText : page.choice1876 == 1 ? m_atTime : m_atOnce)->SetValue(true);
     m_textPlace->SetSelection(page.choice2316 >= 0 && page.choice2316 <= 3 ? page.choice2316 : 0);
+    ShowStartTime();
     RefreshDependents();
+}
+
+void PlayerAppearancePage3116::StoreStartTime()
+{
+    int64_t time = 0; // 0 when the text is no time
+    const bool read = ParseTimeText(m_startTime->GetValue().Strip(wxString::both), &time);
+    if (time != Page().time2318) {
+        Page().time2318 = time;
+        MarkModified();
+    }
+    if (!read) {
+        ShowStartTime();
+        ShowHintAtControl(*m_startTime, LoadResourceString(PlayerOptionsText::NotATime));
+    }
+}
+
+void PlayerAppearancePage3116::ShowStartTime()
+{
+    wxString text;
+    FormatTimeText(Page().time2318, &text, 1);
+    m_startTime->ChangeValue(text);
 }
 
 void PlayerAppearancePage3116::ShowPackageStreamCheck()
@@ -125,4 +165,5 @@ void PlayerAppearancePage3116::RefreshDependents()
     m_startText->Enable(m_withText->GetValue());
     m_textPlace->Enable(m_withText->GetValue());
     m_ownAddresses->Enable(m_atTime->GetValue());
+    m_startTime->Enable(m_atTime->GetValue());
 }

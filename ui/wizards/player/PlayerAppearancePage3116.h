@@ -19,6 +19,10 @@ private:
     // The controls that follow the start radios and the preload check.
     void RefreshDependents();
     void ShowPackageStreamCheck();
+    // The start time edit: its text read into the settings (0, with a hint, when it is
+    // no time), and the settings' time shown.
+    void StoreStartTime();
+    void ShowStartTime();
     // A button that opens Dialog over the settings.
     template <typename Dialog>
     void AddLooksButton(wxSizer* row, int id, int textId);
@@ -33,5 +37,6 @@ private:
     wxRadioButton* m_withText = nullptr;
     wxRadioButton* m_byViewer = nullptr;
     wxTextCtrl* m_startText = nullptr;
+    wxTextCtrl* m_startTime = nullptr;
     wxChoice* m_textPlace = nullptr;
 };

@@ -74,7 +74,7 @@ wxRadioButton* PlayerAppearancePageBase::AddStartRadio(wxSizer* sizer, int id, i
 void PlayerAppearancePageBase::AddPageChecks(wxSizer* sizer)
 {
     AddFieldCheck(sizer, PlayerOptionsId::ShowContents, PlayerOptionsText::ShowContents, &PlayerPageSettings::option1873);
-    AddFieldCheck(sizer, PlayerOptionsId::RelativeAddresses, PlayerOptionsText::RelativeAddresses,
+    AddFieldCheck(sizer, PlayerOptionsId::RelativeAddresses, PlayerOptionsText::FullAddresses,
                   &PlayerPageSettings::option1874);
     AddFieldCheck(sizer, PlayerOptionsId::ShowTime, PlayerOptionsText::ShowTime, &PlayerPageSettings::option1875);
 }

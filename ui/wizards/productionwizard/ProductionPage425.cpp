@@ -67,7 +67,12 @@ bool ProductionPage425::ShowProduction(ProductionWizard& wizard, const wxString&
 void ProductionPage425::OnSetActive()
 {
     Sheet().SetWizardButtons(WizardFinish);
-    m_result->ChangeValue(m_outputPath + wxT("\n\n") + m_summary);
+    // The files the production wrote, one a line (the output alone when it kept no list).
+    wxString files;
+    if (m_session)
+        for (const wxString& file : m_session->producedFiles)
+            files += file + wxT("\n");
+    m_result->ChangeValue((files.empty() ? m_outputPath + wxT("\n") : files) + wxT("\n") + m_summary);
     m_note->Show(!Settings().tailOptions.destinationNote.empty());
     Layout();
 }

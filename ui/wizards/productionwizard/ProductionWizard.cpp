@@ -54,15 +54,16 @@ void ProductionWizard::Attach(TimelineModel* timeline)
     model = timeline;
 }
 
-int ProductionWizard::Run()
+int ProductionWizard::Run(int startTemplate)
 {
+    // A wizard over another one stands a little below and right of where it opens.
     if (cascadeWindow)
-        Move(GetPosition() + wxPoint(15, 15));
+        CallAfter([this] { Move(GetPosition() + FromDIP(wxPoint(15, 15))); });
     // The output type page is the widest of the road: built first, it sizes the sheet
     // so that the later pages fit without the sheet growing under the user.
     if (WizardSheetPage* typePage = FindPageById(WizardPage::OutputType))
         typePage->EnsureCreated();
-    const int result = RunModal();
+    const int result = RunModal(startTemplate);
     if (result == wxID_CANCEL && presetInUse && settings)
         *settings = presetCopy;
     return result;
@@ -204,7 +205,9 @@ bool ProductionWizard::OnFinish()
         if (active->TemplateId() == page)
             if (WizardSheetPage* location = FindPageById(WizardPage::GoalLocation))
                 location->Commit();
-    if (!exportJob)
+    // The preset wizard produces nothing, nor does a wizard that changes the options
+    // of a production another page makes.
+    if (!exportJob || formatPagesFinish)
         return true;
     EnsureHistory();
     const int confirmed = settings->outputList.companionConfirmed;
@@ -227,6 +230,7 @@ std::unique_ptr<ProductionSession> ProductionWizard::RunProduction(const wxStrin
         return nullptr;
     int result = 0;
     exportJob->failed = false;
+    producedFiles.clear();
     auto session = std::make_unique<ProductionSession>(path, model, exportJob, settings, &outputFiles);
     session->summaryWriters = &m_summaryWriters;
     session->SetAddInManager(addInManager.get(), addInManager, true);
@@ -241,6 +245,10 @@ std::unique_ptr<ProductionSession> ProductionWizard::RunProduction(const wxStrin
         }
         // The history lists this production too, with the outputs where the user put them.
         if (result && !exportJob->failed) {
+            std::vector<wxString> listed;
+            session->fileSet->GetOutputFiles(&listed);
+            for (const wxString& name : listed)
+                producedFiles.push_back(session->outputFolder + name);
             EnsureHistory();
             history->RecordProduction(*session, model, wxFileName(path).GetName());
         }

@@ -51,9 +51,9 @@ public:
     void Attach(TimelineModel* timeline);
     std::shared_ptr<AddInManager> GetAddInManager() const { return addInManager; }
 
-    // Runs the sheet from its first page. After Cancel while a preset was in use, the
-    // preset's record gets back what it held when it was chosen.
-    int Run();
+    // Runs the sheet from startTemplate (its first page for 0). After Cancel while a
+    // preset was in use, the preset's record gets back what it held when it was chosen.
+    int Run(int startTemplate = 0);
 
     // ----- What the pages share -----
     TimelineModel* model = nullptr;
@@ -67,6 +67,8 @@ public:
     int savedStillImageMode = 1;
     int savedShowReport = 1;
     OutputFileSet outputFiles;
+    // The files the last production of RunProduction listed, with their folders.
+    std::vector<wxString> producedFiles;
     bool presetEditMode = false;
     bool formatPagesFinish = false;
     bool presetInUse = false;

@@ -58,6 +58,21 @@ void AddProductionPages(ProductionWizard& wizard)
     wizard.AddPage(new ProductionPage425(&wizard));
 }
 
+void AddFormatOptionPages(ProductionWizard& wizard)
+{
+    wizard.AddPage(new ProductionPage245(&wizard));
+    wizard.AddPage(new ProductionPage247(&wizard));
+    wizard.AddPage(new ProductionPage246(&wizard));
+    wizard.AddPage(new ProductionPage248(&wizard));
+    wizard.AddPage(new ProductionPage250(&wizard));
+    wizard.AddPage(new ProductionPage249(&wizard));
+    wizard.AddPage(new ProductionPage1940(&wizard));
+    wizard.AddPage(new OutputSizePage(&wizard));
+    wizard.AddPage(new ProductionPage3082(&wizard));
+    wizard.AddPage(new ProductionPage3083(&wizard));
+    wizard.AddPage(new ProductionPage3175(&wizard));
+}
+
 void AddOutputFormatPages(ProductionWizard& wizard)
 {
     wizard.AddPage(new ProductionPage245(&wizard));

@@ -53,10 +53,13 @@ public:
         g_timeSelection.SetMode(TimeSelectionModel::ModePlaying);
     }
     void OnCaptionsChanged() override { ++changes; }
+    bool IsCaptionPreviewOn() const override { return previewOn; }
+    void SetCaptionPreviewOn(bool on) override { previewOn = on; }
     void ShowCaptionMenu(int, const wxPoint&, bool) override {}
 
     ProductionSettings settings;
     std::vector<int64_t> plays;
+    bool previewOn = true;
     int closes = 0;
     int changes = 0;
 };

@@ -108,3 +108,33 @@ TEST(AnnotationOptionsFormTest, EachBrokenRuleIsToldAndTheLastOneWins)
         EXPECT_EQ(ReadFields(fields, {bound, true, true}, options), c.expected) << c.what;
     }
 }
+
+TEST(AnnotationOptionsFormTest, AnUnreadableTimeKeepsTheStoredOneWhichIsStillChecked)
+{
+    const int64_t bound = 10 * Sec;
+    const wxString badTime = LoadResourceString(kStrBadTime);
+    const wxString pastBound = FormatResourceString(kStrTimeRange, TimeText(0), TimeText(bound));
+    struct Case {
+        const char* what;
+        int64_t stored;
+        wxString timeText;
+        bool timeEnabled;
+        wxString expected;
+        int64_t time;
+    };
+    const Case cases[] = {
+        {"unreadable, edit disabled", 4 * Sec, wxT("soon"), false, wxString(), 4 * Sec},
+        {"unreadable, edit enabled", 4 * Sec, wxT("soon"), true, badTime, 4 * Sec},
+        {"unreadable, edit disabled, stored past the bound", bound + Sec, wxT("soon"), false, pastBound, bound + Sec},
+        {"readable, edit disabled", 4 * Sec, TimeText(6 * Sec), false, wxString(), 6 * Sec},
+    };
+    for (const Case& c : cases) {
+        AnnotationOptions options;
+        options.time = c.stored;
+        OptionsFields fields = FieldsOf(options, {bound, true, true});
+        fields.timeText = c.timeText;
+        fields.timeEnabled = c.timeEnabled;
+        EXPECT_EQ(ReadFields(fields, {bound, true, true}, options), c.expected) << c.what;
+        EXPECT_EQ(options.time, c.time) << c.what;
+    }
+}

@@ -1,9 +1,11 @@
 #include "ui/panes/core/MediaImportBatch.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "document/package/ModalProgressRun.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "platform/prompt/ScriptedPrompt.h"
 #include "tests/support/TempDir.h"
@@ -88,4 +90,36 @@ TEST_F(MediaImportBatchTest, ACaptureBundleBecomesAnAviWithItsPicturesAndSound)
     EXPECT_TRUE(probe.Facts().hasAudio);
     EXPECT_EQ(probe.Facts().videoCodecName, wxT("zmbv"));
     EXPECT_TRUE(m_prompt.Questions().empty());
+}
+
+TEST_F(MediaImportBatchTest, ResultsKeepTheirPlaceAndTheBarMovesForEachOfManyFiles)
+{
+    // Each of 150 bundles takes its share of the bar: it moves from file to file.
+    ProgressTaskList* tasks = nullptr;
+    SetModalProgressRunFactory([&tasks] {
+        std::unique_ptr<ModalProgressRun> run = CreateWindowlessProgressRun();
+        tasks = &run->Tasks();
+        return run;
+    });
+    std::vector<double> shown;
+    MediaImportBatch batch([&](const wxString&, const wxString&, const std::function<void(int)>& progress,
+                               const std::function<bool()>&, wxString*) {
+        progress(50);
+        shown.push_back(tasks->CurrentDisplay().currentPercent);
+        return S_OK;
+    });
+    std::vector<wxString> paths = {PathText(m_dir / "a.mp4")};
+    for (int index = 0; index < 150; ++index)
+        paths.push_back(PathText(m_dir / ("take" + std::to_string(index) + ".fwcapture")));
+    batch.RunInPlace(paths);
+    SetModalProgressRunFactory({});
+
+    ASSERT_EQ(paths.size(), 151u);
+    EXPECT_EQ(paths[0], PathText(m_dir / "a.mp4"));
+    EXPECT_EQ(paths[1], PathText(m_dir / "take0.avi"));
+    EXPECT_EQ(paths[150], PathText(m_dir / "take149.avi"));
+    ASSERT_EQ(shown.size(), 150u);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_LT(shown.front(), 1.0);
+    EXPECT_GT(shown.back(), 98.0);
 }

@@ -45,7 +45,8 @@ TEST_F(ElementFramesTest, FocusFrameSitsInsideTheFrameAndRepaintsOnlyItsStrips)
     m_pane.SetWindow(&window);
     element->InvalidateFocusFrame();
     m_pane.SetWindow(nullptr);
-    const std::vector<TrackRect> strips{{200, 0, 202, 40}, {398, 0, 400, 40}, {200, 0, 400, 2}, {200, 38, 400, 40}};
+    // Each strip reaches over the focus line.
+    const std::vector<TrackRect> strips{{200, 0, 204, 40}, {396, 0, 400, 40}, {200, 0, 400, 3}, {200, 37, 400, 40}};
     EXPECT_EQ(window.invalidated, strips);
     EXPECT_FALSE(window.erased);
 }

@@ -18,7 +18,7 @@ class RecordingListener : public TrackListener {
 public:
     void OnContentEndChanged(TrackPaneBase*, int64_t end) override { contentEnds.push_back(end); }
     void OnElementDropped(TrackPaneBase*, TrackElement*) override { ++drops; }
-    bool IsFirstClipCategoryLocked() override { return firstLocked; }
+    bool IsFirstClipCategoryLocked(const TrackElement&) override { return firstLocked; }
     void BeginEdit(const wxString&) override { ++editsBegun; }
     void EndEdit() override { ++editsEnded; }
     void GetThumbnailSize(int* width, int* height) override

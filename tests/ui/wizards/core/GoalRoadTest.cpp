@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "document/output/OutputType.h"
+#include "document/settings/AudioRowTable.h"
+#include "document/settings/SettingsRoles.h"
 #include "document/settings/PlayerAudioFormats.h"
 #include "document/settings/ProductionSettings.h"
 #include "platform/wm/EncoderProfileText.h"
@@ -191,8 +193,9 @@ TEST(GoalSizeListTest, StoredHeightIsTheVideosShare)
 {
     EXPECT_EQ(VideoShareOfHeight(480, 480, 0), 480);
     EXPECT_EQ(VideoShareOfHeight(520, 480, 40), 480);
-    EXPECT_EQ(VideoShareOfHeight(520, 0, 0), 520);
-    EXPECT_EQ(VideoShareOfHeight(520, -40, 40), 520);
+    // A renderer that reports no frame height gives no share: never a height of 0.
+    for (const auto& [forced, extra] : {std::pair{0, 0}, std::pair{0, 40}, std::pair{-40, 40}})
+        EXPECT_EQ(VideoShareOfHeight(520, forced, extra), std::nullopt) << forced << " " << extra;
 }
 
 TEST(GoalProfileTest, RateTableBySizeClassModeAndLevel)
@@ -296,6 +299,34 @@ TEST(GoalDefaultsTest, LevelsFillTheOutputTypesSettings)
     ApplyGoalDefaults(player, job, false);
     EXPECT_EQ(player.playerPage.value2472, 30);
     EXPECT_EQ(player.output.format.videoFrameRate.rate, 10u);
+
+    // The stream player: its rate capped by the level, its control bar, its bit rate and
+    // sound; beside a companion video, that video's package and rate too.
+    ProductionSettings stream;
+    stream.tailOptions.goalOutputType = OutputType::PlayerStream;
+    stream.tailOptions.sizeLevel = 0;
+    stream.tailOptions.audioQualityLevel = 3;
+    stream.tailOptions.goalOption5 = 1;
+    stream.general.layoutFlagA = 1;
+    GoalJobFacts thirty;
+    thirty.frameRate = 30.0;
+    thirty.secondVideoRate = 15.0;
+    ApplyGoalDefaults(stream, thirty, false);
+    EXPECT_EQ(stream.output.format.videoFrameRate.rate, 5u) << "level 0 caps 30 fps at 5";
+    EXPECT_EQ(PlayerControlsMode(stream.playerPage), 2);
+    EXPECT_EQ(stream.package.bitRate, 150'000);
+    EXPECT_EQ(stream.package.value2007, 5);
+    const AudioRow row15 = GetAudioRow(15);
+    EXPECT_EQ(stream.package.audioListChoice, 1);
+    EXPECT_EQ(stream.package.audioRowA1, row15.sampleRate);
+    EXPECT_EQ(stream.package.audioRowB1, row15.kilobitsPerSecond * 1000);
+    EXPECT_EQ(stream.companion.package.bitRate, 100'000);
+    EXPECT_EQ(stream.companion.output.format.videoFrameRate.rate, 5u);
+    EXPECT_EQ(stream.companion.package.audioRowA1, row15.sampleRate);
+    stream.tailOptions.sizeLevel = 4;
+    ApplyGoalDefaults(stream, thirty, false);
+    EXPECT_EQ(stream.output.format.videoFrameRate.rate, 30u) << "the top level keeps the job's rate";
+    EXPECT_EQ(stream.companion.output.format.videoFrameRate.rate, 15u);
 
     ProductionSettings encoded;
     encoded.tailOptions.goalOutputType = OutputType::TimelineEncoder;

@@ -76,11 +76,11 @@ const SummaryCase kCases[] = {
          s.optionsA.frameExportOption347 = 1;
      },
      true, {"Colours: 2 colours\n", "Frame rate: 10 frames per second\n", "Playback: in a loop"}, {}},
-    {"screen codec at 7 fps shows 8", 6, [](ProductionSettings& s) { s.screenCodec.screenFrameRate = {7, 1, 1}; },
-     true, {"Frame rate: 8 frames per second\n"}, {}},
-    {"screen codec at the source's 25 shows 20", 6,
+    {"screen codec at 7 fps shows 7", 6, [](ProductionSettings& s) { s.screenCodec.screenFrameRate = {7, 1, 1}; },
+     true, {"Frame rate: 7 frames per second\n"}, {}},
+    {"screen codec as the project shows the source's 25", 6,
      [](ProductionSettings& s) { s.screenCodec.screenFrameRate = {0, 0, 1}; }, true,
-     {"Frame rate: 20 frames per second\n"}, {}},
+     {"Frame rate: 25 frames per second\n"}, {}},
     {"movie with grey depth and no sound", 7,
      [](ProductionSettings& s) {
          s.quickTime.qtDepth = 36;
@@ -88,8 +88,14 @@ const SummaryCase kCases[] = {
          s.quickTime.qtFrameRate = 15 << 16;
      },
      true, {"Colours: 16 greys (greys)\n", "Frame rate: 15 frames per second\n", "Sound: No sound\n"}, {}},
-    {"mpeg-4 clamps a fast render rate to 30", 12, [](ProductionSettings& s) { s.output.format.mpeg4Variant = 3; },
-     true, {"Frame rate: 30\n", "Size: 480 x 320\n"}, {}},
+    {"mpeg-4 clamps a fast render rate to 30; the wide variant keeps the picture's aspect", 12,
+     [](ProductionSettings& s) {
+         s.output.format.mpeg4Variant = 3;
+         s.output.format.sizeMode = 2;
+     },
+     true, {"Frame rate: 30\n", "Size: 427 x 320\n"}, {}},
+    {"mpeg-4 of a record that asks for the project's size keeps it", 12, [](ProductionSettings&) {}, true,
+     {"Size: 640 x 480\n"}, {}},
     {"sound only", 13, [](ProductionSettings& s) { s.output.extraAudioRow = 6; }, true,
      {"Sound: 44.1 kHz stereo, 96 kbit/s\n"}, {}},
     {"player over mpeg-4 at 0/0 shows the source rate", 14,

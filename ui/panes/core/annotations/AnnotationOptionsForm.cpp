@@ -50,8 +50,12 @@ wxString ReadFields(const OptionsFields& fields, const OptionsContext& context, 
     options.choice = fields.choice;
     options.sourceFlag = fields.marksChecked && context.marksAllowed ? 1 : 0;
     options.rowTextFlag = fields.rowTextChecked ? 1 : 0;
-    int64_t time = 0;
-    if (!ParseTimeText(fields.timeText, &time) && fields.timeEnabled) {
+    // Text that is no time leaves the stored time as it was; only an edit the user can
+    // reach is blamed for it, while the time kept is still checked against the bound.
+    int64_t typed = 0;
+    const bool readable = ParseTimeText(fields.timeText, &typed);
+    const int64_t time = readable ? typed : options.time;
+    if (!readable && fields.timeEnabled) {
         error = LoadResourceString(kStrBadTime);
     } else if (time < 0 || time > context.timeBound) {
         wxString first, last;

@@ -42,7 +42,8 @@ int64_t ClampTime(int64_t time, int64_t bound);
 // The fields as the control shows options.
 OptionsFields FieldsOf(const AnnotationOptions& options, const OptionsContext& context);
 // Reads fields into options; every rule is checked and the message of the last one
-// broken is answered (empty when none is).
+// broken is answered (empty when none is). A time text that cannot be read keeps the
+// time options hold.
 wxString ReadFields(const OptionsFields& fields, const OptionsContext& context, AnnotationOptions& options);
 
 } // namespace annotationoptions

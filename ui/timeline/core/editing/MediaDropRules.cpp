@@ -1,5 +1,7 @@
 #include "ui/timeline/core/editing/MediaDropRules.h"
 
+#include <optional>
+
 namespace MediaDrop {
 
 namespace {
@@ -101,6 +103,22 @@ Target FindDropTarget(const DragContents& contents, int over, const Conditions& 
     else
         Highlight(&target, over, kNoTrack, over);
     return target;
+}
+
+Target FindDropTargetForAnyFile(int over, const Conditions& conditions)
+{
+    std::optional<Target> refused;
+    for (const MediaKind kind : {MediaKind::Video, MediaKind::StillPicture, MediaKind::Audio, MediaKind::Recording,
+                                 MediaKind::Other}) {
+        DragContents one;
+        one.Add(kind, false, false);
+        const Target target = FindDropTarget(one, over, conditions);
+        if (target.allowed)
+            return target;
+        if (!refused)
+            refused = target;
+    }
+    return *refused;
 }
 
 FilePlacement PlaceDroppedFile(MediaKind kind, int over)

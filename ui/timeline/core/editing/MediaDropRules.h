@@ -43,6 +43,10 @@ struct Target {
 // The answer for a drag carrying contents over `over` (a track id, kOverLane or
 // kOverNothing). A drag is allowed only where every kind it carries may go.
 Target FindDropTarget(const DragContents& contents, int over, const Conditions& conditions);
+// The answer for a drag whose files are not known until the drop: allowed where a file
+// of some kind could go (the drop judges the files themselves); refused, as a video
+// would be, where none could.
+Target FindDropTargetForAnyFile(int over, const Conditions& conditions);
 
 enum class FileAction { Skip, Insert, AddPictureObject };
 struct FilePlacement {

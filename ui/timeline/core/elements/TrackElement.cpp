@@ -173,12 +173,13 @@ void TrackElement::InvalidateFocusFrame()
 {
     if (m_owner == nullptr)
         return;
-    constexpr int strip = 2;
+    // Each strip reaches from the element's edge over the focus line, drawn inside it.
     const TrackRect rect = GetRect();
-    m_owner->InvalidateRect({rect.left, rect.top, rect.left + strip, rect.bottom}, false);
-    m_owner->InvalidateRect({rect.right - strip, rect.top, rect.right, rect.bottom}, false);
-    m_owner->InvalidateRect({rect.left, rect.top, rect.right, rect.top + strip}, false);
-    m_owner->InvalidateRect({rect.left, rect.bottom - strip, rect.right, rect.bottom}, false);
+    const TrackRect focus = GetFocusFrameRect();
+    m_owner->InvalidateRect({rect.left, rect.top, focus.left + 1, rect.bottom}, false);
+    m_owner->InvalidateRect({focus.right - 1, rect.top, rect.right, rect.bottom}, false);
+    m_owner->InvalidateRect({rect.left, rect.top, rect.right, focus.top + 1}, false);
+    m_owner->InvalidateRect({rect.left, focus.bottom - 1, rect.right, rect.bottom}, false);
 }
 
 void TrackElement::DrawFramed(ElementPainter& painter, const TrackRect& rect)

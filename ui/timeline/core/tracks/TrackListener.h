@@ -55,8 +55,10 @@ public:
     virtual void OnRulerPressed() {}
     // Thumbnail width and height; 0 by 0 when thumbnails are not shown.
     virtual void GetThumbnailSize(int* width, int* height) { *width = *height = 0; }
-    virtual bool IsFirstClipCategoryLocked() { return false; }
-    virtual bool IsSecondClipCategoryLocked() { return false; }
+    // Whether element, of the main (first) or second audio category, is held in place:
+    // a sound that follows its clip moves only with it.
+    virtual bool IsFirstClipCategoryLocked(const TrackElement&) { return false; }
+    virtual bool IsSecondClipCategoryLocked(const TrackElement&) { return false; }
     virtual void ReSync(int) {}
     virtual void OnViewChanged() {}
 };

@@ -363,8 +363,8 @@ std::pair<int, int> TrackPaneBase::VisibleElementRange(int64_t startTime, int64_
 HitKind TrackPaneBase::GetHitKind(const TrackElement* element, TrackPoint point, bool shiftDown) const
 {
     if (m_listener != nullptr) {
-        if ((element->GetCategory() == 1000 && m_listener->IsFirstClipCategoryLocked()) ||
-            (element->GetCategory() == 2000 && m_listener->IsSecondClipCategoryLocked()))
+        if ((element->GetCategory() == 1000 && m_listener->IsFirstClipCategoryLocked(*element)) ||
+            (element->GetCategory() == 2000 && m_listener->IsSecondClipCategoryLocked(*element)))
             return HitKind::None;
     }
     HitKind kind = HitKind::None;

@@ -1,4 +1,4 @@
-#include "ui/dialogs/LocalPageView.h"
+#include "ui/toolkit/controls/LocalPageView.h"
 
 #include <wx/filename.h>
 

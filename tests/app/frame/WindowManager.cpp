@@ -1,0 +1,115 @@
+#include "tests/app/frame/WindowManager.h"
+
+#include <wx/process.h>
+#include <wx/utils.h>
+
+#include "tests/ui/toolkit/WxTestSupport.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+// The window that the property check of window names, or 0.
+Window CheckWindowOf(Display* display, Window window, Atom check)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window named = 0;
+    if (XGetWindowProperty(display, window, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
+        count == 1 && format == 32)
+        named = *reinterpret_cast<Window*>(data);
+    if (data)
+        XFree(data);
+    return named;
+}
+
+// Whether a window manager that follows the desktop conventions runs on the display:
+// the root names its check window, which names itself (a manager that ended leaves
+// the root's name behind, its window gone).
+bool WindowManagerRuns()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const Window named = CheckWindowOf(display, DefaultRootWindow(display), check);
+    const bool runs = named != 0 && CheckWindowOf(display, named, check) == named;
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return runs;
+}
+
+// The name of window or of the first named window inside it (a manager's frame
+// holds the program's window).
+std::string NameWithin(Display* display, Window window)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        std::string named(name);
+        XFree(name);
+        return named;
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::string found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int index = 0; index < count && found.empty(); ++index)
+            found = NameWithin(display, children[index]);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
+WindowManager::WindowManager()
+{
+    const char* argv[] = {"openbox", nullptr};
+    m_pid = wxExecute(const_cast<char**>(argv), wxEXEC_ASYNC);
+    if (m_pid > 0)
+        RunLoopUntil(WindowManagerRuns);
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_pid > 0) {
+        wxProcess::Kill(m_pid, wxSIGTERM);
+        RunLoopUntil([&] { return !wxProcess::Exists(m_pid); });
+    }
+}
+
+bool WindowManager::Runs() const
+{
+    return m_pid > 0 && WindowManagerRuns();
+}
+
+std::vector<std::string> StackedWindowTitles()
+{
+    std::vector<std::string> titles;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return titles;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int index = 0; index < count; ++index) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[index], &attributes) && attributes.map_state == IsViewable)
+                if (std::string name = NameWithin(display, children[index]); !name.empty())
+                    titles.push_back(std::move(name));
+        }
+        if (children)
+            XFree(children);
+    }
+    XCloseDisplay(display);
+    return titles;
+}

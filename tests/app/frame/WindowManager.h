@@ -1,0 +1,23 @@
+#pragma once
+// A window manager on the test's display while it lives (none when openbox is not
+// installed), for tests of what only a managed display shows: the program's first
+// window, floating windows and the stacking of the program's windows.
+#include <string>
+#include <vector>
+
+class WindowManager {
+public:
+    WindowManager();
+    ~WindowManager();
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    bool Runs() const;
+
+private:
+    long m_pid = 0;
+};
+
+// The titles of the shown top-level windows on the display, the lowest first (as
+// the window manager stacks them).
+std::vector<std::string> StackedWindowTitles();
