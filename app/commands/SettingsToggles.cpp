@@ -12,14 +12,26 @@ constexpr auto kWords = MainWindowSettings::kSnapSwitchWords;
 constexpr int GeneralSettings::* kThreeState = &GeneralSettings::option78;
 constexpr int GeneralSettings::* kDisplay = &GeneralSettings::option79;
 
+// The display modes and the display switch are kept with the settings, but nothing
+// shows differently by them: their help says so.
+constexpr int kStrDisplayModeKept = 27780;
+constexpr int kStrDisplaySwitchKept = 27781;
+
 constexpr ToggleRow kRows[] = {
-    {Word1, 27750, ToggleRow::Check},          {Word1 + 1, 27751, ToggleRow::Check},
-    {Word1 + 2, 27752, ToggleRow::Check},      {Word1 + 3, 27753, ToggleRow::Check},
-    {Word5, 27754, ToggleRow::Check},          {0, 0, ToggleRow::Plain},
-    {ThreeStateOne, 27755, ToggleRow::Radio},  {ThreeStateTwo, 27756, ToggleRow::Radio},
-    {ThreeStateZero, 27757, ToggleRow::Radio}, {0, 0, ToggleRow::Plain},
-    {FitToWindow, 27758, ToggleRow::Check},    {Display, 27759, ToggleRow::Check},
-    {0, 0, ToggleRow::Plain},                  {WelcomeAgain, 27760, ToggleRow::Plain},
+    {Word1, 27750, ToggleRow::Check},
+    {Word1 + 1, 27751, ToggleRow::Check},
+    {Word1 + 2, 27752, ToggleRow::Check},
+    {Word1 + 3, 27753, ToggleRow::Check},
+    {Word5, 27754, ToggleRow::Check},
+    {0, 0, ToggleRow::Plain},
+    {ThreeStateOne, 27755, ToggleRow::Radio, kStrDisplayModeKept},
+    {ThreeStateTwo, 27756, ToggleRow::Radio, kStrDisplayModeKept},
+    {ThreeStateZero, 27757, ToggleRow::Radio, kStrDisplayModeKept},
+    {0, 0, ToggleRow::Plain},
+    {FitToWindow, 27758, ToggleRow::Check},
+    {Display, 27759, ToggleRow::Check, kStrDisplaySwitchKept},
+    {0, 0, ToggleRow::Plain},
+    {WelcomeAgain, 27760, ToggleRow::Plain},
 };
 
 int ThreeStateOf(int command)

@@ -38,6 +38,7 @@ struct ToggleRow {
     int command;
     int textId;
     enum Kind { Check, Radio, Plain } kind;
+    int helpId = 0; // the text the status bar shows while the item is highlighted; 0: none
 };
 
 // The toggles in menu order.

@@ -395,6 +395,8 @@ public:
     void OnRecordingStarted() override;
     void OnRecordingEnded() override;
     void OnItemParamsClosed(bool keep) override;
+    void PlayPreviewSelection() override;
+    void StopPreview() override;
     void OnAudioRecordClosed() override;
     // The two recording panes (MainFrame_Recording.cpp).
     void PlayPreviewFrom(int64_t time) override;

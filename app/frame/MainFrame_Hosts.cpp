@@ -13,6 +13,7 @@
 #include "ui/panes/items/ItemListPane.h"
 #include "ui/timeline/TimelinePane.h"
 #include "app/frame/PreviewCanvasBinding.h"
+#include "playback/view/PreviewCanvas.h"
 #include "document/project/UndoSnapshot.h"
 #include "model/timeline/RendererSurface.h"
 #include "model/TimeSelectionModel.h"
@@ -268,6 +269,19 @@ void MainFrame::OnRecordPaneClosed()
     ReleaseTimeline();
     GetPreviewCanvas().ShowProjectPreview(false);
     ReturnToLibrary();
+}
+
+void MainFrame::PlayPreviewSelection()
+{
+    PreviewCanvasBinding& canvas = GetPreviewCanvas();
+    canvas.ShowProjectPreview(false);
+    // From the selection's start to its end.
+    GetPreviewCanvasWindow().Transport().Play(false, false);
+}
+
+void MainFrame::StopPreview()
+{
+    GetPreviewCanvasWindow().Transport().Stop();
 }
 
 void MainFrame::OnItemParamsClosed(bool keep)

@@ -42,12 +42,13 @@ void MainFrame::AppendSettingsItems(wxMenu& options)
             continue;
         }
         const wxString text = LoadResourceString(row.textId);
+        const wxString help = row.helpId ? LoadResourceString(row.helpId) : wxString();
         if (row.kind == ToggleRow::Check)
-            options.AppendCheckItem(row.command, text);
+            options.AppendCheckItem(row.command, text, help);
         else if (row.kind == ToggleRow::Radio)
-            options.AppendRadioItem(row.command, text);
+            options.AppendRadioItem(row.command, text, help);
         else
-            options.Append(row.command, text);
+            options.Append(row.command, text, help);
     }
     AppendPreferencesItems(options);
 }

@@ -10,6 +10,7 @@
 #include "model/media/RecordingRecord.h"
 #include "model/TimeSelectionModel.h"
 #include "model/TimeValues.h"
+#include "model/overlays/RegionItemCollection.h"
 #include "model/timeline/TimelineModel.h"
 #include "playback/renderer/TimelineRenderer.h"
 #include "playback/view/PreviewCanvas.h"
@@ -228,6 +229,17 @@ std::vector<int64_t> PreviewCanvasBinding::CollectListEntriesAt(int64_t time)
         }
     }
     return entries;
+}
+
+bool PreviewCanvasBinding::GetRecordingRegion(int number, RecordingRegion* out)
+{
+    // A numbered recording's region is the region item of its number.
+    const TimelineModel* model = Model();
+    RegionItem* item = nullptr;
+    if (!model || !model->GetRegionItems().FindItem(number, &item) || !item)
+        return false;
+    *out = {item->left, item->top, item->width, item->height, item->frameWidth, item->frameHeight};
+    return true;
 }
 
 bool PreviewCanvasBinding::GetRecordingName(int number, wxString* out)

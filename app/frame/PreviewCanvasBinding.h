@@ -91,6 +91,7 @@ public:
     int64_t NextListEntryTime(int64_t from, int64_t to) override;
     std::vector<int64_t> CollectListEntriesAt(int64_t time) override;
     bool GetRecordingName(int number, wxString* out) override;
+    bool GetRecordingRegion(int number, RecordingRegion* out) override;
 
 private:
     TimelineModel* Model() const;

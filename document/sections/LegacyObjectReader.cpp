@@ -1,6 +1,8 @@
 #include "document/sections/LegacyObjectReader.h"
 
 #include "document/DocumentIds.h"
+#include "document/assets/StyleFiles.h"
+#include "document/richtext/RichTextToRtf.h"
 #include "document/sections/LegacyClipTimes.h"
 #include "document/markup/MarkupDocument.h"
 #include "document/markup/ValueCursor.h"
@@ -127,28 +129,90 @@ void ReadTextBlock(const MarkupDocument& entry, int& entryCursor, LegacyKind kin
     text.text = values.TextValue(Legacy::TextValue);
 }
 
-// The picture block's path; empty when the block has none.
-wxString ReadPicturePath(const MarkupDocument& entry, int& entryCursor)
+// What the picture block names: the picture and the part of it that keeps its size.
+struct LegacyPicture {
+    wxString path; // empty when the block has none
+    SliceMargins edges; // picture pixels
+};
+
+LegacyPicture ReadPictureBlock(const MarkupDocument& entry, int& entryCursor)
 {
+    LegacyPicture picture;
     MarkupDocument block;
     if (!entry.FindChild(Legacy::PictureStyleElement, block, entryCursor))
-        return wxString();
+        return picture;
     ValueCursor values(block);
     MarkupDocument source;
-    values.Child(Legacy::PictureSourceElement, source);
+    if (values.Child(Legacy::PictureSourceElement, source)) {
+        ValueCursor sourceValues(source);
+        uint32_t flags = 0;
+        sourceValues.Word(Legacy::SourceFlagsValue, flags);
+        // The first four of the ten are the picture's edges, in the object's order.
+        for (int* edge : {&picture.edges.top, &picture.edges.left, &picture.edges.right, &picture.edges.bottom})
+            *edge = std::clamp(sourceValues.IntValue(Legacy::CropValue), 0, kCoordinateLimit);
+    }
     uint32_t word = 0;
     values.Word(Legacy::BorderColourValue, word);
     values.IntValue(Legacy::FitValue, 2);
     values.IntValue(Legacy::ScaleValue, 100);
     values.IntValue(Legacy::MarginXValue, 4);
     values.IntValue(Legacy::MarginYValue, 4);
-    return values.TextValue(Legacy::PicturePathValue);
+    picture.path = values.TextValue(Legacy::PicturePathValue);
+    return picture;
 }
 
-bool PictureReadable(const wxString& path)
+// The picture's size; false when it cannot be read as a picture.
+bool ReadPictureSize(const wxString& path, int* width, int* height)
 {
     MediaProbe probe;
-    return !path.empty() && Succeeded(probe.Open(path)) && probe.Facts().width > 0 && probe.Facts().height > 0;
+    if (path.empty() || Failed(probe.Open(path)) || probe.Facts().width <= 0 || probe.Facts().height <= 0)
+        return false;
+    *width = probe.Facts().width;
+    *height = probe.Facts().height;
+    return true;
+}
+
+int ScaledEdge(int edge, int rectangleSide, int pictureSide)
+{
+    return static_cast<int>(static_cast<int64_t>(edge) * rectangleSide / pictureSide);
+}
+
+// Fits the picture to the object's rectangle: drawn into a rectangle narrower or lower
+// than itself, its edges shrink with it; a rectangle larger than the project's frame
+// is held to the frame.
+void FitPicture(OverlayObject& object, const LegacyPicture& picture, int pictureWidth, int pictureHeight,
+                const TimelineModel& model)
+{
+    SliceMargins edges = picture.edges;
+    const int width = static_cast<int>(object.placement.width);
+    const int height = static_cast<int>(object.placement.height);
+    if (width < pictureWidth) {
+        edges.left = ScaledEdge(edges.left, width, pictureWidth);
+        edges.right = ScaledEdge(edges.right, width, pictureWidth);
+    }
+    if (height < pictureHeight) {
+        edges.top = ScaledEdge(edges.top, height, pictureHeight);
+        edges.bottom = ScaledEdge(edges.bottom, height, pictureHeight);
+    }
+    object.slice = edges;
+    object.defaultWidth = pictureWidth;
+    object.defaultHeight = pictureHeight;
+    int frameWidth = 0, frameHeight = 0;
+    model.GetFrameSize(&frameWidth, &frameHeight);
+    if (frameWidth > 0 && frameHeight > 0) {
+        object.placement.width = std::min(object.placement.width, static_cast<float>(frameWidth));
+        object.placement.height = std::min(object.placement.height, static_cast<float>(frameHeight));
+    }
+}
+
+// The display name of the style whose picture is key, among the styles of the default
+// media folder; empty when none has it.
+wxString StyleNameOf(const std::vector<OverlayObjectRecord>& styles, const wxString& key)
+{
+    for (const OverlayObjectRecord& style : styles)
+        if (style.key == key)
+            return style.displayName;
+    return wxString();
 }
 
 } // namespace
@@ -206,13 +270,15 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
 
         int blockCursor = 0;
         if (*kind == LegacyKind::Picture) {
-            const wxString path = ReadPicturePath(entry, blockCursor);
-            if (!PictureReadable(path)) {
-                GetUserPrompt().Ask(FormatResourceString(IDS_LEGACY_PICTURE_UNREADABLE, path),
+            const LegacyPicture picture = ReadPictureBlock(entry, blockCursor);
+            int pictureWidth = 0, pictureHeight = 0;
+            if (!ReadPictureSize(picture.path, &pictureWidth, &pictureHeight)) {
+                GetUserPrompt().Ask(FormatResourceString(IDS_LEGACY_PICTURE_UNREADABLE, picture.path),
                                     PromptOk | PromptIconWarning);
                 continue;
             }
-            object->key = path; // the picture the object shows
+            object->key = picture.path; // the picture the object shows
+            FitPicture(*object, picture, pictureWidth, pictureHeight, model);
         } else {
             ReadTextBlock(entry, blockCursor, *kind, *object);
         }
@@ -236,13 +302,17 @@ void LegacyObjectReader::ReadProjectClipObject(TimelineModel& model, const Marku
 
 void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDocument& element)
 {
+    // Every record names the same style, so the styles are read once.
+    std::vector<OverlayObjectRecord> styles;
+    bool stylesRead = false;
+    const wxString key = GetDefaultMediaFolder() + Legacy::RecordKeyName;
     int cursor = 0;
     MarkupDocument record;
     while (element.FindChild(Legacy::RecordElement, record, cursor)) {
         ValueCursor values(record);
         const wxString name = values.TextValue(Legacy::RecordNameValue);
         values.TextValue(Legacy::RecordNoteValue);
-        values.TextValue(Legacy::RecordCaptionValue);
+        const wxString caption = values.TextValue(Legacy::RecordCaptionValue);
         const int top = values.IntValue(Legacy::RecordTopValue);
         const int left = values.IntValue(Legacy::RecordLeftValue);
         const int width = std::max(0, values.IntValue(Legacy::RecordWidthValue));
@@ -256,8 +326,14 @@ void LegacyObjectReader::ReadLegacyObjects(TimelineModel& model, const MarkupDoc
         if (!model.FindItem(clipId, &clip))
             continue;
         auto object = std::make_unique<OverlayObjectA>(&model, clipId);
-        object->key = GetDefaultMediaFolder() + Legacy::RecordKeyName;
+        object->key = key;
         object->name = name;
+        if (!caption.empty())
+            object->richText = RichTextToRtf(RichText::FromPlainText(caption));
+        if (!stylesRead)
+            LoadStyleRecords(styles, GetDefaultMediaFolder(), wxString());
+        stylesRead = true;
+        object->styleName = StyleNameOf(styles, key);
         object->anchors[0] = value;
         object->mark = first;
         object->placement = RectF{static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),

@@ -182,6 +182,8 @@ HResult ClipPreviewPlayer::ShowLoaded(bool play)
         Close();
         return result;
     }
+    if (m_loadedHook)
+        m_loadedHook();
     if (play && CanPlay())
         Play();
     else

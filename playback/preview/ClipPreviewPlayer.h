@@ -6,6 +6,8 @@
 // request is served, later on the UI thread; a newer open replaces one not yet served.
 //
 // Threads: UI thread.
+#include <functional>
+
 #include <wx/string.h>
 
 #include "playback/preview/PreviewModel.h"
@@ -25,6 +27,8 @@ public:
     int OpenPicture(const wxString& path);
     // Serves a queued open now (tests; the UI loop does it otherwise).
     void ServeRequests() { m_requests.ServePending(); }
+    // Called on the UI thread after every open that loaded a file, before it plays.
+    void SetLoadedHook(std::function<void()> hook) { m_loadedHook = std::move(hook); }
     // The output settings the private renderer renders with (null: none).
     void ApplySettings(RendererOutputSettings* settings);
     bool IsStillPicture() const { return m_stillPicture; }
@@ -63,5 +67,6 @@ private:
     wxString m_path;
     bool m_stillPicture = true;
     int m_videoWidth = 0, m_videoHeight = 0;
+    std::function<void()> m_loadedHook;
     PreviewRequestQueue m_requests{[this](int request) { OnRequest(request); }};
 };

@@ -57,6 +57,7 @@ public:
     void SetHost(PreviewCanvasHost* host) { m_host = host; }
     // The open project (null: none); the main frame binds the project preview itself.
     void SetProject(PreviewProject* project) { m_project = project; }
+    PreviewProject* Project() const { return m_project; }
 
     // ----- Modes -----
     void SetMode(int mode, bool force);

@@ -6,6 +6,12 @@
 
 #include <wx/string.h>
 
+// A numbered recording's region: a rectangle in pixels of the recording's frame.
+struct RecordingRegion {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    int frameWidth = 0, frameHeight = 0; // 0 × 0: the frame the player shows
+};
+
 class PreviewProject {
 public:
     virtual ~PreviewProject() = default;
@@ -20,4 +26,6 @@ public:
     virtual std::vector<int64_t> CollectListEntriesAt(int64_t time) = 0;
     // The display name of the numbered recording; false when the model has none.
     virtual bool GetRecordingName(int number, wxString* out) = 0;
+    // The region of the numbered recording; false when the model has none.
+    virtual bool GetRecordingRegion(int /*number*/, RecordingRegion* /*out*/) { return false; }
 };

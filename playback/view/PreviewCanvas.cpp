@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
+#include "model/media/RecordingNumber.h"
 #include "playback/view/PositionSliderBitmaps.h"
 #include "playback/view/TransportIcons.h"
 #include "resources/StringTable.h"
@@ -62,6 +63,7 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     m_project->SetEmptyRequest(m_transport.get());
     m_project->SetEvents(m_transport.get());
     m_player->Player().SetEvents(m_transport.get());
+    m_player->Player().SetLoadedHook([this] { PlaceRecordingRegion(); });
     m_transition->Preview().SetEvents(m_transport.get());
     m_monitor->SetEvents(m_transport.get());
 
@@ -140,6 +142,26 @@ wxButton* PreviewCanvas::AddButton(int id, int labelId, const wxBitmap& picture)
     button->SetBitmap(picture);
     button->SetToolTip(LoadResourceString(labelId));
     return button;
+}
+
+void PreviewCanvas::PlaceRecordingRegion()
+{
+    const ClipPreviewPlayer& player = m_player->Player();
+    const int number = ParseRecordingNumber(player.Path());
+    PreviewProject* project = m_transport->Project();
+    RecordingRegion region;
+    if (number == -1 || !project || !project->GetRecordingRegion(number, &region))
+        return;
+    RegionSelectionView& view = m_player->Region();
+    if (region.frameWidth > 0 && region.frameHeight > 0)
+        view.SetAspectRatio(region.frameWidth, region.frameHeight);
+    else
+        view.SetAspectRatio(player.VideoWidth(), player.VideoHeight());
+    // The edges are summed in floating point and their fractions dropped.
+    const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
+    const int right = static_cast<int>(region.x + region.width);
+    const int bottom = static_cast<int>(region.y + region.height);
+    view.SetFrameRect({left, top, right - left, bottom - top});
 }
 
 void PreviewCanvas::SetProjectSize(int width, int height)

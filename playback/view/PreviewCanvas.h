@@ -124,6 +124,9 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnButton(wxCommandEvent& event);
     void ShowSizeMenu();
+    // A numbered recording opened in the clip player shows its region on the player's
+    // region view.
+    void PlaceRecordingRegion();
     // The window of the current source when it is the project preview or the clip
     // player (the ones that go full screen); null otherwise.
     VideoPreviewWindow* CurrentVideoWindow() const;

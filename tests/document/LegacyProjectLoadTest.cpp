@@ -2,7 +2,10 @@
 // right clips with clip-relative times, region keyframes move onto their clips, object
 // items of second-version files are bound to object ids, and the kinds that only older
 // files brought in (notes and titles) survive the current format.
+#include "document/assets/StyleFiles.h"
+#include "document/richtext/RtfToRichText.h"
 #include "document/sections/LegacyObjectReader.h"
+#include "model/media/MediaFolders.h"
 #include "document/sections/LegacyProjectLoad.h"
 #include "document/markup/MarkupDocument.h"
 #include "document/sections/ModelListSections.h"
@@ -26,9 +29,13 @@
 #include "tests/document/RealRendererTest.h"
 #include "tests/support/TimeUnits.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <limits>
 #include <set>
 #include <typeinfo>
@@ -97,6 +104,8 @@ struct Entry {
     wxString picture;     // pictures only
     int discarded = 0;
     wxString text;        // notes, texts and titles
+    RectF rect{10.7f, 20.2f, 100.9f, 3.0e30f}; // the height far beyond any frame
+    std::array<int, 4> edges{0, 1, 2, 3}; // pictures: top, left, right, bottom
 };
 
 Entry Shown(const wxString& kind, int64_t start, int64_t end, const wxString& text, int discarded = 0)
@@ -129,10 +138,10 @@ void WriteEntry(MarkupDocument& out, const Entry& entry)
     for (int i = 0; i < 9; ++i)
         out.WriteValue(lf::SettingValue, Int32, 7);
     out.WriteText(lf::NameValue, entry.kind + wxT(" object"));
-    out.WriteReal(lf::XValue, 10.7f);
-    out.WriteReal(lf::YValue, 20.2f);
-    out.WriteReal(lf::WidthValue, 100.9f);
-    out.WriteReal(lf::HeightValue, 3.0e30f); // far beyond any frame
+    out.WriteReal(lf::XValue, entry.rect.x);
+    out.WriteReal(lf::YValue, entry.rect.y);
+    out.WriteReal(lf::WidthValue, entry.rect.width);
+    out.WriteReal(lf::HeightValue, entry.rect.height);
     WriteTime(out, lf::StartValue, entry.start);
     WriteTime(out, lf::EndValue, entry.end);
     WriteTime(out, lf::FirstAnchorValue, 5);
@@ -143,7 +152,7 @@ void WriteEntry(MarkupDocument& out, const Entry& entry)
         out.BeginElement(lf::PictureSourceElement);
         out.WriteValue(lf::SourceFlagsValue, MarkupValueType::Word, 0);
         for (int i = 0; i < 10; ++i)
-            out.WriteValue(lf::CropValue, Int32, i);
+            out.WriteValue(lf::CropValue, Int32, i < 4 ? entry.edges[static_cast<size_t>(i)] : i);
         out.WriteText(lf::SourceNameValue, wxT("source"));
         out.EndElement(lf::PictureSourceElement);
         out.WriteText(lf::PicturePathValue, entry.picture);
@@ -170,6 +179,7 @@ void WriteEntry(MarkupDocument& out, const Entry& entry)
 
 struct Record {
     int64_t time;
+    wxString caption = wxT("caption");
 };
 
 void WriteRecords(MarkupDocument& out, const std::vector<Record>& records)
@@ -179,7 +189,7 @@ void WriteRecords(MarkupDocument& out, const std::vector<Record>& records)
         out.BeginElement(lf::RecordElement);
         out.WriteText(lf::RecordNameValue, wxT("record"));
         out.WriteText(lf::RecordNoteValue, wxT("unused"));
-        out.WriteText(lf::RecordCaptionValue, wxT("caption"));
+        out.WriteText(lf::RecordCaptionValue, record.caption);
         out.WriteValue(lf::RecordTopValue, Int32, 10);
         out.WriteValue(lf::RecordLeftValue, Int32, 20);
         out.WriteValue(lf::RecordWidthValue, Int32, 30);
@@ -212,6 +222,8 @@ protected:
         MarkupDocument tree = MarkupDocument::FromText(pf::Header + wxT("\n"));
         tree.AppendText(MarkupDocument::FormatHeaderLine(pf::FormatVersionValue, version) + wxT("\n"));
         tree.BeginElement(pf::ProjectElement);
+        tree.BeginElement(pf::MediaListElement);
+        tree.EndElement(pf::MediaListElement);
         WriteItems(tree, pf::LegacyItemListElement, clips);
         TimelineModel keyframeModel(true);
         keyframeModel.GetRenderer()->zoomKeyframes = keyframes;
@@ -581,6 +593,119 @@ TEST_F(LegacyProjectLoadTest, NotesAndTitlesRoundTripThroughTheCurrentFormat)
     EXPECT_EQ(readTitle.text, wxT("title text"));
     EXPECT_TRUE(readTitle.centred);
     EXPECT_EQ(readTitle.fillColour, 0u);
+}
+
+// Keeps the user's folders inside the test: home and configuration point into folder.
+class ScopedHome {
+public:
+    explicit ScopedHome(const std::filesystem::path& folder)
+    {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+            setenv(name, folder.c_str(), 1);
+        }
+    }
+    ~ScopedHome()
+    {
+        for (size_t i = 0; i < std::size(kNames); ++i) {
+            if (m_saved[i])
+                setenv(kNames[i], m_saved[i]->c_str(), 1);
+            else
+                unsetenv(kNames[i]);
+        }
+    }
+
+private:
+    static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME"};
+    std::vector<std::optional<std::string>> m_saved;
+};
+
+// Files of each older version, made whole from the record layouts and opened from disk:
+// the edits keep their times (milliseconds below the time-text version), a picture drawn
+// smaller than itself keeps its edges in proportion, and a picture record keeps its
+// caption and the name of the style it names in the default media folder.
+TEST_F(LegacyProjectLoadTest, OlderProjectFilesOpenWholeWithTheirEditsTextsAndStyles)
+{
+    const TempDir home;
+    const ScopedHome scopedHome(home.Path());
+    const wxString mediaFolder = GetDefaultMediaFolder();
+    std::filesystem::create_directories(mediaFolder.utf8_string());
+    OverlayObjectRecord style;
+    style.key = mediaFolder + lf::RecordKeyName;
+    style.displayName = wxT("Marker style");
+    ASSERT_TRUE(WriteStyle(StyleDefinitionPath(style.key), m_picture, style));
+
+    struct Version {
+        const char* text;
+        bool milliseconds; // edit times as whole milliseconds
+    };
+    const Version versions[] = {{"1.0", true}, {"1.4", true}, {"1.5", false}, {"1.9", false}};
+    for (const Version& version : versions) {
+        SCOPED_TRACE(version.text);
+        // A level ramp over [1 s, 2 s) of clip 0.
+        MarkupDocument edits;
+        edits.BeginElement(pf::LegacyEditElement);
+        edits.WriteValue(pf::KindValue, Int32, 1);
+        edits.WriteValue(pf::OwnerReferenceValue, Int32, 0);
+        edits.WriteValue(pf::PositionValue, Int32, 0);
+        edits.WriteValue(pf::OwnerStreamValue, Int32, StreamMainVideo);
+        const int64_t timeUnit = version.milliseconds ? Sec / 1000 : 1;
+        WriteTime(edits, pf::StartValue, Sec / timeUnit);
+        WriteTime(edits, pf::EndValue, 2 * Sec / timeUnit);
+        edits.WriteReal(pf::StartLevelValue, 0.25f);
+        edits.WriteReal(pf::EndLevelValue, 1.0f);
+        edits.EndElement(pf::LegacyEditElement);
+        // The 8 x 6 picture drawn into 4 x 3 pixels, and one drawn larger than itself.
+        Entry small = PictureAt(1 * Sec, 2 * Sec, m_picture);
+        small.rect = RectF{5, 5, 4, 3};
+        small.edges = {2, 4, 2, 1};
+        Entry large = PictureAt(3 * Sec, 4 * Sec, m_picture);
+        large.rect = RectF{5, 5, 80, 60};
+        large.edges = {2, 4, 2, 1};
+        const std::vector<Entry> entries = {Shown(lf::NoteKind, 0, Sec, wxT("a note")), small, large,
+                                            Shown(lf::TitleKind, Sec, 2 * Sec, wxT("a title"))};
+        const std::filesystem::path file = m_folder / (std::string("older-") + version.text + ".fwp");
+        std::ofstream(file, std::ios::binary)
+            << LegacyProject(version.text, kClips, {}, entries, {{15 * Sec, wxT("Look here")}}, edits.Text())
+                   .utf8_string();
+
+        ProjectDocument document;
+        ASSERT_TRUE(document.OpenFile(wxString::FromUTF8(file.string()), nullptr,
+                                      {.fullLoad = true, .queueReflow = false, .offerConvertedCopy = false}))
+            << (m_prompt.QuestionTexts().empty() ? std::string() : m_prompt.QuestionTexts().back().utf8_string());
+        const TimelineModel& model = *document.GetModel();
+        TimelineItem* clip = nullptr;
+        ASSERT_TRUE(model.FindItem(0, &clip));
+        ASSERT_EQ(clip->segments.size(), 1u);
+        EXPECT_EQ(clip->segments[0]->type, SegmentLevelRamp);
+        EXPECT_EQ(clip->segments[0]->start, Sec);
+        EXPECT_EQ(clip->segments[0]->end, 2 * Sec);
+
+        ASSERT_EQ(model.GetRenderer()->overlayObjects.size(), 5u);
+        const auto* note = dynamic_cast<const OverlayObjectG*>(ObjectNamed(model, wxT("note object")));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->text, wxT("a note"));
+        const auto* title = dynamic_cast<const OverlayObjectH*>(ObjectNamed(model, wxT("title object")));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text, wxT("a title"));
+        std::vector<const OverlayObject*> pictures;
+        for (const auto& object : model.GetRenderer()->overlayObjects)
+            if (object->name == wxT("picture object"))
+                pictures.push_back(object.get());
+        ASSERT_EQ(pictures.size(), 2u);
+        std::sort(pictures.begin(), pictures.end(),
+                  [](const OverlayObject* a, const OverlayObject* b) { return a->GetStart() < b->GetStart(); });
+        EXPECT_EQ(pictures[0]->slice, (SliceMargins{1, 2, 1, 0})) << "edges shrink with the rectangle";
+        EXPECT_EQ(pictures[0]->placement, (RectF{5, 5, 4, 3}));
+        EXPECT_EQ(pictures[1]->slice, (SliceMargins{2, 4, 2, 1})) << "a larger rectangle keeps them";
+        const OverlayObject* record = ObjectNamed(model, wxT("record"));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->key, style.key);
+        EXPECT_EQ(record->styleName, wxT("Marker style"));
+        EXPECT_EQ(RtfToPlainText(record->richText), wxT("Look here"));
+        EXPECT_TRUE(m_prompt.Questions().empty());
+    }
 }
 
 } // namespace

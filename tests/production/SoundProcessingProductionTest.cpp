@@ -1,9 +1,12 @@
 // The project's sound processing in produced files: the noise filter, having learned
 // the floor of a stretch that holds only hiss, pulls the hiss down while a tone over
 // the same hiss keeps its level; the compressor brings loud stretches down by its
-// ratio above its threshold, leaves quiet ones alone, and adds its gain.
+// ratio above its threshold, leaves quiet ones alone, and adds its gain; the rumble cut
+// takes a low hum away and keeps a voice-range tone; the limiter holds bursts to its
+// level without moving them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/media/probe/AudioStreamReader.h"
@@ -15,18 +18,37 @@ namespace {
 
 double Db(double level) { return 20.0 * std::log10(level); }
 
-// The RMS level in dB of the file's first channel over [from, to) seconds.
-double LevelDb(const std::filesystem::path& path, double from, double to)
+// The file's first channel over [from, to) seconds.
+std::vector<float> FirstChannel(const std::filesystem::path& path, double from, double to)
 {
     AudioStreamReader sound;
     EXPECT_EQ(sound.Open(NumberedProject::Text(path), kSoundRate, 2), S_OK);
     const auto count = static_cast<int>((to - from) * kSoundRate);
     std::vector<float> samples(static_cast<size_t>(count) * 2);
     EXPECT_EQ(sound.Read(std::llround(from * kSoundRate), count, samples.data()), S_OK);
-    double sum = 0.0;
+    std::vector<float> channel;
     for (size_t i = 0; i < samples.size(); i += 2)
-        sum += samples[i] * samples[i];
-    return Db(std::sqrt(sum / count) + 1e-9);
+        channel.push_back(samples[i]);
+    return channel;
+}
+
+// The RMS level in dB of the file's first channel over [from, to) seconds.
+double LevelDb(const std::filesystem::path& path, double from, double to)
+{
+    const std::vector<float> samples = FirstChannel(path, from, to);
+    double sum = 0.0;
+    for (const float sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return Db(std::sqrt(sum / static_cast<double>(samples.size())) + 1e-9);
+}
+
+// The peak level of the file's first channel over [from, to) seconds.
+double PeakOf(const std::filesystem::path& path, double from, double to)
+{
+    double peak = 0.0;
+    for (const float sample : FirstChannel(path, from, to))
+        peak = std::max(peak, static_cast<double>(std::abs(sample)));
+    return peak;
 }
 
 TEST(SoundProcessingProduction, TheNoiseFilterLowersTheHissAndKeepsTheTone)
@@ -98,6 +120,51 @@ TEST(SoundProcessingProduction, TheCompressorFollowsItsRatioThresholdAndGain)
         EXPECT_NEAR(loud(produced), expectedLoud, 3.0);
         EXPECT_NEAR(quiet(produced), quietBefore + c.gainDb, 1.5) << "below the threshold only the gain acts";
     }
+}
+
+TEST(SoundProcessingProduction, TheRumbleCutAndTheLimiterActWhereTheyShould)
+{
+    struct Case {
+        double toneHz;
+        bool cutRumble;
+        double expectedChangeDb; // of the tone's level
+    };
+    for (const Case c : {Case{40.0, true, -9.0}, Case{440.0, true, 0.0}}) {
+        SCOPED_TRACE(c.toneHz);
+        NumberedProject project([&](testmedia::ClipSpec& spec) {
+            spec.toneHz = c.toneHz;
+            spec.toneAmplitude = 0.3;
+        });
+        project.AddClip(0, 2 * Sec, 0, 0);
+        const double before = LevelDb(project.Produce("plain.avi"), 0.5, 1.5);
+        SoundProcessing processing;
+        processing.cutRumble = c.cutRumble;
+        project.Renderer().SetSoundProcessing(processing);
+        const double after = LevelDb(project.Produce("cut.avi"), 0.5, 1.5);
+        if (c.expectedChangeDb < 0.0)
+            EXPECT_LT(after, before + c.expectedChangeDb) << before << " -> " << after;
+        else
+            EXPECT_NEAR(after, before, 1.0);
+    }
+
+    // Loud bursts every half second over a quiet tone, limited to a quarter of full scale.
+    NumberedProject project([](testmedia::ClipSpec& spec) {
+        spec.toneAmplitude = 0.05;
+        spec.burstAmplitude = 0.8;
+        spec.burstPeriod = 0.5;
+    });
+    project.AddClip(0, 2 * Sec, 0, 0);
+    const auto plain = project.Produce("plain.avi");
+    ASSERT_GT(PeakOf(plain, 1.0, 1.05), 0.7);
+    SoundProcessing processing;
+    processing.limitPeaks = true;
+    processing.peakLevel = 0.25;
+    project.Renderer().SetSoundProcessing(processing);
+    const auto limited = project.Produce("limited.avi");
+    EXPECT_LT(PeakOf(limited, 0.9, 1.5), 0.25 * 1.06);
+    EXPECT_GT(PeakOf(limited, 1.0, 1.05), 0.2) << "the burst is still there, in its place";
+    EXPECT_LT(PeakOf(limited, 0.96, 0.99), 0.08) << "and not before it";
+    EXPECT_NEAR(LevelDb(limited, 1.2, 1.45), LevelDb(plain, 1.2, 1.45), 1.0) << "quiet stretches pass as they were";
 }
 
 } // namespace

@@ -49,6 +49,7 @@ PreferencesPage3043::PreferencesPage3043(wxWindow* parent, ProductionSettings& s
     m_append = new wxRadioButton(this, IDC_HANDOVER_APPEND, LoadResourceString(kCompanionAppend));
     for (wxRadioButton* radio : {m_newProject, m_ask, m_append})
         Column()->Add(radio, wxSizerFlags().Border(wxLEFT | wxBOTTOM, Gap));
+    AddKeptNote(Column(), this, IDC_KEPT_NOTE, IDS_KEPT_HANDOVER, {m_newProject, m_ask, m_append});
     const GeneralSettings& general = settings.general;
     (general.choice2116 ? m_newProject : general.choice2118 ? m_append : m_ask)->SetValue(true);
 }

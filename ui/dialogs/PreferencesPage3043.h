@@ -1,7 +1,7 @@
 #pragma once
 // The companion program's preferences: whether the companion is linked to the editor,
 // whether it starts with the editor, and what the editor does with a recording the
-// companion hands over. The link and the start switch are changed only when the sheet
+// companion hands over (kept with the settings only, as the page says). The link and the start switch are changed only when the sheet
 // is confirmed; a link that cannot be made or removed is told, and the sheet closes.
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>

@@ -31,7 +31,8 @@ PreferencesPage3044::PreferencesPage3044(wxWindow* parent, const PreferencesCont
     row->Add(m_daysLabel, wxSizerFlags().CenterVertical().Border(wxLEFT, Gap));
     Column()->Add(row, wxSizerFlags().Border(wxBOTTOM, Gap));
     m_ask = new wxCheckBox(this, IDC_CLEANUP_ASK, LoadResourceString(kCleanupAsk));
-    Column()->Add(m_ask, wxSizerFlags().Border(wxLEFT, 2 * Gap));
+    Column()->Add(m_ask, wxSizerFlags().Border(wxLEFT | wxBOTTOM, 2 * Gap));
+    AddKeptNote(Column(), this, IDC_KEPT_NOTE, IDS_KEPT_CLEANUP, {m_on, m_days, m_ask});
     m_on->SetValue(m_record.optionOn != 0);
     m_ask->SetValue(m_record.optionAsk != 0);
     m_on->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { FollowCleanUp(); });

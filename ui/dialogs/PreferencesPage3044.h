@@ -1,7 +1,7 @@
 #pragma once
 // The clean-up preferences kept in the application profile: whether to clean up, after
 // how many days (1 to 365, checked only while cleaning up is on), and whether to ask
-// first. Written to the profile only when the sheet is confirmed.
+// first. Nothing removes productions by them: the page says so. Written to the profile only when the sheet is confirmed.
 #include <wx/checkbox.h>
 #include <wx/textctrl.h>
 

@@ -37,11 +37,14 @@ PreferencesPage3117::PreferencesPage3117(wxWindow* parent, ProductionSettings& s
                                           {IDC_TRANSITION_CHECK_B, kTransitionOverlap},
                                           {IDC_TRANSITION_CHECK_C, kTransitionSound}};
     const int values[] = {general.option1918Pref, general.option2201, general.option2304Pref};
+    wxCheckBox* made[std::size(checks)];
     for (size_t index = 0; index < std::size(checks); ++index) {
-        auto* check = new wxCheckBox(this, checks[index].first, LoadResourceString(checks[index].second));
-        check->SetValue(values[index] != 0);
-        Column()->Add(check, wxSizerFlags().Border(wxTOP, Gap));
+        made[index] = new wxCheckBox(this, checks[index].first, LoadResourceString(checks[index].second));
+        made[index]->SetValue(values[index] != 0);
+        Column()->Add(made[index], wxSizerFlags().Border(wxTOP, Gap));
     }
+    Column()->AddSpacer(Gap);
+    AddKeptNote(Column(), this, IDC_KEPT_NOTE, IDS_KEPT_TRANSITION_SWITCHES, {made[0], made[1], made[2]});
     m_length->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) { ShowLength(); });
     ShowLength();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The transition preferences: the length a new transition is given (0 to 5 seconds in
-// tenths, 0 for none) and three switches of the settings copy. A length the slider
+// tenths, 0 for none) and three switches of the settings copy, which nothing acts on, as
+// the page says. A length the slider
 // cannot show (more than 5 seconds) is kept while the slider is not moved.
 #include <wx/checkbox.h>
 #include <wx/slider.h>

@@ -59,6 +59,9 @@ constexpr std::array<DurationRow, PreferencesPage541::kDurationCount> kDurationR
     {IDC_DURATION_PREVIEW, kGeneralPreviews, 100, 600, 10},
 }};
 
+// The row of the captions' length.
+constexpr size_t kCaptionRow = 2;
+
 int64_t StoredDuration(const GeneralSettings& general, int index)
 {
     switch (index) {
@@ -130,12 +133,14 @@ PreferencesPage541::PreferencesPage541(wxWindow* parent, ProductionSettings& set
                                  : notices == 0         ? wxCHK_UNCHECKED
                                                         : wxCHK_UNDETERMINED);
     checks->Add(m_allNotices);
-    AddCheck(checks, IDC_CHECK_MEDIA, kGeneralCheckMedia, general.option1212 != 0);
-    AddCheck(checks, IDC_PLAY_ADDED, kGeneralPlayAdded, general.option1142 != 0);
-    AddCheck(checks, IDC_ASK_REPLACE, kGeneralAskReplace, general.option1143 != 0);
-    AddCheck(checks, IDC_THUMBNAILS, kGeneralThumbnails, general.option1918Inverse == 0);
-    AddCheck(checks, IDC_SNAP_EDGES, kGeneralSnapEdges, general.option1919 != 0);
     Column()->Add(checks, wxSizerFlags().Border(wxTOP | wxBOTTOM, Gap));
+    // Kept with the settings for other versions of the program; nothing here acts on them.
+    AddKeptNote(Column(), this, IDC_KEPT_NOTE, IDS_KEPT_SWITCHES,
+                {AddCheck(checks, IDC_CHECK_MEDIA, kGeneralCheckMedia, general.option1212 != 0),
+                 AddCheck(checks, IDC_PLAY_ADDED, kGeneralPlayAdded, general.option1142 != 0),
+                 AddCheck(checks, IDC_ASK_REPLACE, kGeneralAskReplace, general.option1143 != 0),
+                 AddCheck(checks, IDC_THUMBNAILS, kGeneralThumbnails, general.option1918Inverse == 0),
+                 AddCheck(checks, IDC_SNAP_EDGES, kGeneralSnapEdges, general.option1919 != 0)});
 
     auto* lengths = new wxStaticBoxSizer(wxVERTICAL, this, LoadResourceString(kGeneralLengths));
     auto* grid = new wxFlexGridSizer(3, wxSize(Gap, Gap));
@@ -152,6 +157,9 @@ PreferencesPage541::PreferencesPage541(wxWindow* parent, ProductionSettings& set
                   wxSizerFlags().CenterVertical());
     }
     lengths->Add(grid, wxSizerFlags().Border(wxALL, Gap));
+    // A caption lasts until the next one: its length is kept, not used.
+    AddKeptNote(lengths, lengths->GetStaticBox(), IDC_KEPT_NOTE_CAPTIONS, IDS_KEPT_CAPTION_LENGTH,
+                {m_durations[kCaptionRow]->Edit()});
     Column()->Add(lengths, wxSizerFlags().Expand());
 }
 

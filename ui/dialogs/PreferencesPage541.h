@@ -1,7 +1,9 @@
 #pragma once
 // The general preferences: the working folder, the working-copy auto-save and its
 // interval, the hints, the notices (all, none, or some as they are), five switches and
-// the default lengths of pictures, captions and objects and of production previews.
+// the default lengths of pictures, captions and objects and of production previews. The
+// five switches and the captions' length are kept with the settings only: the page says
+// that nothing acts on them.
 // Leaving the page checks the folder (and offers to create it) and every number; the
 // values go into the settings copy only, so the caller applies them after OK.
 #include <array>

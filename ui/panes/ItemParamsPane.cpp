@@ -2,6 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/radiobut.h>
 #include <wx/scrolwin.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -16,6 +18,7 @@
 #include "playback/renderer/TimelineRenderer.h"
 #include "resources/StringTable.h"
 #include "ui/hosts/ItemParamsHost.h"
+#include "ui/panes/core/SoundPaneIds.h"
 #include "ui/toolkit/controls/HintWindow.h"
 
 using namespace soundmapping;
@@ -25,13 +28,7 @@ namespace {
 constexpr int kStrTitle = 3036;
 constexpr int kStrNoiseGroup = 1207;
 constexpr int kStrRemoveNoise = 1200;
-constexpr int kStrLearn = 1203;
 constexpr int kStrStrength = 1205;
-constexpr int kStrNotLearned = 1219;
-constexpr int kStrLearnedAt = 1223;
-constexpr int kStrLearnHint = 1198;
-constexpr int kStrNothingToLearn = 1199;
-constexpr int kStrSelectNoiseFirst = 3037;
 constexpr int kStrCompressorGroup = 1208;
 constexpr int kStrCompress = 1211;
 constexpr int kStrPreset = 29560;
@@ -58,7 +55,9 @@ wxSlider* MakeSlider(wxWindow* parent, int id, int value, int low, int high, int
 
 } // namespace
 
-ItemParamsPane::ItemParamsPane(wxWindow* parent) : PaneFormView(parent)
+ItemParamsPane::ItemParamsPane(wxWindow* parent)
+    : PaneFormView(parent),
+      m_worker(*this, {[this] { OnLearningTick(); }, [this](const QuietStretch& found) { OnStretchFound(found); }})
 {
     GetHeader().SetTitle(kStrTitle);
     SetKeepChildrenBelowHeader(false);
@@ -69,19 +68,45 @@ ItemParamsPane::ItemParamsPane(wxWindow* parent) : PaneFormView(parent)
     auto* noise = new wxStaticBoxSizer(wxVERTICAL, body, LoadResourceString(kStrNoiseGroup));
     wxWindow* noiseBox = noise->GetStaticBox();
     m_denoise = new wxCheckBox(noiseBox, IdDenoise, LoadResourceString(kStrRemoveNoise));
-    m_learn = new wxButton(noiseBox, IdLearn, LoadResourceString(kStrLearn));
-    m_noiseStatus = new wxStaticText(noiseBox, IdNoiseStatus, LoadResourceString(kStrNotLearned));
+    m_learn = new wxButton(noiseBox, IdLearn, LoadResourceString(soundpane::kStrLearn));
+    m_noiseStatus = new wxStaticText(noiseBox, IdNoiseStatus, LoadResourceString(soundpane::kStrNotLearned));
     m_strength = MakeSlider(noiseBox, IdStrength, kLevelScale, 0, kLevelScale, 20);
     auto* strengthRow = new wxBoxSizer(wxHORIZONTAL);
     strengthRow->Add(new wxStaticText(noiseBox, wxID_ANY, LoadResourceString(kStrStrength)), 0,
                      wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     strengthRow->Add(m_strength, 1, wxEXPAND);
-    auto* learnHint = new wxStaticText(noiseBox, wxID_ANY, LoadResourceString(kStrLearnHint));
-    learnHint->Wrap(FromDIP(kHintWrapWidth));
-    noise->Add(learnHint, 0, wxALL, 4);
-    noise->Add(m_learn, 0, wxALL, 4);
+    m_learnStatus = new wxStaticText(noiseBox, soundpane::IdLearnStatus, LoadResourceString(soundpane::kStrLearnHint));
+    m_learnStatus->Wrap(FromDIP(kHintWrapWidth));
+    m_findQuiet = new wxRadioButton(noiseBox, soundpane::IdFindQuiet, LoadResourceString(soundpane::kStrFindQuiet),
+                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_learnSelection =
+        new wxRadioButton(noiseBox, soundpane::IdLearnSelection, LoadResourceString(soundpane::kStrLearnSelection));
+    m_findQuiet->SetValue(true);
+    m_progress = new wxGauge(noiseBox, soundpane::IdProgress, kLevelScale, wxDefaultPosition,
+                             wxSize(FromDIP(kSliderWidth), FromDIP(14)));
+    m_progress->SetValue(kLevelScale);
+    auto* kinds = new wxBoxSizer(wxHORIZONTAL);
+    kinds->Add(new wxStaticText(noiseBox, wxID_ANY, LoadResourceString(soundpane::kStrNoiseKind)), 0,
+               wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    const std::pair<int, int> kindRadios[] = {{soundpane::IdSteadyHiss, soundpane::kStrSteadyHiss},
+                                              {soundpane::IdCrackle, soundpane::kStrCrackle},
+                                              {soundpane::IdOldRecording, soundpane::kStrOldRecording}};
+    for (size_t kind = 0; kind < std::size(kindRadios); ++kind) {
+        m_noiseKinds[kind] = new wxRadioButton(noiseBox, kindRadios[kind].first,
+                                               LoadResourceString(kindRadios[kind].second), wxDefaultPosition,
+                                               wxDefaultSize, kind == 0 ? wxRB_GROUP : 0);
+        kinds->Add(m_noiseKinds[kind], 0, wxRIGHT, 6);
+    }
+    noise->Add(m_learnStatus, 0, wxALL, 4);
+    noise->Add(m_findQuiet, 0, wxLEFT | wxRIGHT | wxTOP, 4);
+    noise->Add(m_learnSelection, 0, wxLEFT | wxRIGHT | wxBOTTOM, 4);
+    auto* learnRow = new wxBoxSizer(wxHORIZONTAL);
+    learnRow->Add(m_learn, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    learnRow->Add(m_progress, 1, wxALIGN_CENTER_VERTICAL);
+    noise->Add(learnRow, 0, wxEXPAND | wxALL, 4);
     noise->Add(m_noiseStatus, 0, wxALL, 4);
     noise->Add(m_denoise, 0, wxALL, 4);
+    noise->Add(kinds, 0, wxALL, 4);
     noise->Add(strengthRow, 0, wxEXPAND | wxALL, 4);
 
     auto* compressor = new wxStaticBoxSizer(wxVERTICAL, body, LoadResourceString(kStrCompressorGroup));
@@ -122,6 +147,7 @@ ItemParamsPane::ItemParamsPane(wxWindow* parent) : PaneFormView(parent)
     auto* groups = new wxBoxSizer(wxVERTICAL);
     groups->Add(noise, 0, wxEXPAND | wxALL, 6);
     groups->Add(compressor, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    BuildFurtherFilters(body, groups);
     body->SetSizer(groups);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(&GetHeader(), 0, wxEXPAND);
@@ -130,10 +156,14 @@ ItemParamsPane::ItemParamsPane(wxWindow* parent) : PaneFormView(parent)
 
     m_learn->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLearn(); });
     m_preset->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnPresetChosen(); });
-    for (wxSlider* slider : {m_strength, m_ratioSlider, m_thresholdSlider, m_gainSlider})
+    for (wxSlider* slider : {m_strength, m_ratioSlider, m_thresholdSlider, m_gainSlider, m_peakLevel})
         slider->Bind(wxEVT_SLIDER, &ItemParamsPane::OnSlider, this);
-    for (wxCheckBox* check : {m_denoise, m_compress})
+    for (wxCheckBox* check : {m_denoise, m_compress, m_cutRumble, m_limitPeaks})
         check->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Apply(Current()); });
+    for (wxRadioButton* kind : m_noiseKinds)
+        kind->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { Apply(Current()); });
+    Bind(wxEVT_SHOW, &ItemParamsPane::OnShown, this);
+    g_timeSelection.AddListener(this);
     for (int index = 0; index < 3; ++index) {
         FindWindow(kEditIds[index])->Bind(wxEVT_TEXT, [this, index](wxCommandEvent&) {
             if (!m_filling)
@@ -143,6 +173,28 @@ ItemParamsPane::ItemParamsPane(wxWindow* parent) : PaneFormView(parent)
     Bind(wxEVT_CHAR_HOOK, &ItemParamsPane::OnCharHook, this);
     ShowCompressorValues(m_custom);
     m_preset->SetSelection(1);
+}
+
+ItemParamsPane::~ItemParamsPane()
+{
+    // The worker posts to this pane: it ends before the pane does.
+    m_worker.Stop();
+    g_timeSelection.RemoveListener(this);
+}
+
+void ItemParamsPane::BuildFurtherFilters(wxWindow* parent, wxSizer* column)
+{
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, parent, LoadResourceString(soundpane::kStrFurtherFilters));
+    wxWindow* box = group->GetStaticBox();
+    m_cutRumble = new wxCheckBox(box, soundpane::IdCutRumble, LoadResourceString(soundpane::kStrCutRumble));
+    m_limitPeaks = new wxCheckBox(box, soundpane::IdLimitPeaks, LoadResourceString(soundpane::kStrLimitPeaks));
+    m_peakLevel = MakeSlider(box, soundpane::IdPeakLevel, kLevelScale, 0, kLevelScale, 20);
+    auto* limitRow = new wxBoxSizer(wxHORIZONTAL);
+    limitRow->Add(m_limitPeaks, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    limitRow->Add(m_peakLevel, 1, wxEXPAND);
+    group->Add(m_cutRumble, 0, wxALL, 4);
+    group->Add(limitRow, 0, wxEXPAND | wxALL, 4);
+    column->Add(group, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
 }
 
 TimelineRenderer* ItemParamsPane::Renderer() const
@@ -158,6 +210,12 @@ SoundProcessing ItemParamsPane::Current() const
     settings.denoise = m_denoise->GetValue();
     settings.strength = SliderToLevel(m_strength->GetValue());
     settings.compress = m_compress->GetValue();
+    for (int kind = 0; kind < 3; ++kind)
+        if (m_noiseKinds[kind]->GetValue())
+            settings.noiseKind = kind;
+    settings.cutRumble = m_cutRumble->GetValue();
+    settings.limitPeaks = m_limitPeaks->GetValue();
+    settings.peakLevel = SliderToLevel(m_peakLevel->GetValue());
     return settings;
 }
 
@@ -175,6 +233,10 @@ void ItemParamsPane::LoadFromItem()
     m_denoise->SetValue(settings.denoise);
     m_strength->SetValue(LevelToSlider(settings.strength));
     m_compress->SetValue(settings.compress);
+    m_noiseKinds[std::clamp(settings.noiseKind, 0, 2)]->SetValue(true);
+    m_cutRumble->SetValue(settings.cutRumble);
+    m_limitPeaks->SetValue(settings.limitPeaks);
+    m_peakLevel->SetValue(LevelToSlider(settings.peakLevel));
     const CompressorValues values{settings.ratio, settings.thresholdDb, settings.gainDb};
     int preset = kCustomIndex;
     for (int i = 0; i < kPresetCount; ++i)
@@ -206,40 +268,20 @@ void ItemParamsPane::ShowCompressorValues(const CompressorValues& values)
 void ItemParamsPane::ShowNoiseStatus(const SoundProcessing& settings)
 {
     m_noiseStatus->SetLabel(settings.floorLearned
-                                ? wxString::Format(LoadResourceString(kStrLearnedAt), settings.noiseFloorDb)
-                                : LoadResourceString(kStrNotLearned));
+                                ? wxString::Format(LoadResourceString(soundpane::kStrLearnedAt), settings.noiseFloorDb)
+                                : LoadResourceString(soundpane::kStrNotLearned));
 }
 
 void ItemParamsPane::EnableControls(const SoundProcessing& settings)
 {
     m_denoise->Enable(settings.floorLearned);
     m_strength->Enable(settings.floorLearned && settings.denoise);
+    for (wxRadioButton* kind : m_noiseKinds)
+        kind->Enable(settings.floorLearned && settings.denoise);
+    m_peakLevel->Enable(settings.limitPeaks);
     for (wxWindow* control : std::initializer_list<wxWindow*>{m_preset, m_ratioSlider, m_thresholdSlider,
                                                                m_gainSlider, m_ratioEdit, m_thresholdEdit, m_gainEdit})
         control->Enable(settings.compress);
-}
-
-void ItemParamsPane::OnLearn()
-{
-    TimelineRenderer* renderer = Renderer();
-    int64_t first = 0, second = 0;
-    g_timeSelection.GetOrderedSelection(&first, &second);
-    SoundProcessing settings = Current();
-    if (!renderer || second <= first) {
-        GetUserPrompt().Ask(LoadResourceString(kStrSelectNoiseFirst), PromptOk | PromptIconInformation);
-        return;
-    }
-    double floorDb = 0.0;
-    if (Failed(renderer->MeasureNoiseFloor(first, second, &floorDb))) {
-        GetUserPrompt().Ask(LoadResourceString(kStrNothingToLearn), PromptOk | PromptIconWarning);
-        return;
-    }
-    settings.noiseFloorDb = floorDb;
-    settings.floorLearned = true;
-    settings.denoise = true;
-    m_denoise->SetValue(true);
-    Apply(settings);
-    ShowNoiseStatus(settings);
 }
 
 void ItemParamsPane::StoreCustom(const CompressorValues& values)
@@ -267,7 +309,7 @@ void ItemParamsPane::OnPresetChosen()
 
 void ItemParamsPane::OnSlider(wxCommandEvent& event)
 {
-    if (event.GetId() == IdStrength) {
+    if (event.GetId() == IdStrength || event.GetId() == soundpane::IdPeakLevel) {
         Apply(Current());
         return;
     }

@@ -36,12 +36,17 @@ std::string SoundProcessor::FilterDescription(const SoundProcessing& settings)
 {
     std::string chain;
     auto add = [&chain](const std::string& filter) { chain += (chain.empty() ? "" : ",") + filter; };
+    if (settings.cutRumble)
+        add("highpass=f=" + Number(SoundProcessing::kRumbleHz));
     if (settings.DenoiseActive()) {
         const double floorDb = std::clamp(settings.noiseFloorDb + kFloorMarginDb, SoundProcessing::kLowestFloorDb,
                                           SoundProcessing::kHighestFloorDb);
         const double reductionDb =
             std::clamp(settings.strength, 0.0, 1.0) * SoundProcessing::kMaxReductionDb;
-        add("afftdn=nr=" + Number(std::max(reductionDb, 0.01)) + ":nf=" + Number(floorDb));
+        static constexpr const char* kNoiseTypes[] = {"w", "v", "s"};
+        const int kind = std::clamp(settings.noiseKind, 0, 2);
+        add("afftdn=nr=" + Number(std::max(reductionDb, 0.01)) + ":nf=" + Number(floorDb) + ":nt=" +
+            kNoiseTypes[kind]);
     }
     if (settings.compress) {
         // acompressor takes its threshold as a linear level from 2^-10 up.
@@ -52,6 +57,13 @@ std::string SoundProcessor::FilterDescription(const SoundProcessing& settings)
             std::clamp(settings.gainDb, SoundProcessing::kLowestGainDb, SoundProcessing::kHighestGainDb);
         if (gainDb != 0.0)
             add("volume=" + Number(gainDb) + "dB:precision=float");
+    }
+    if (settings.limitPeaks) {
+        // Without its own levelling, and with its look-ahead taken back out so that the
+        // sound keeps in step.
+        const double limit = std::clamp(std::isfinite(settings.peakLevel) ? settings.peakLevel : 1.0,
+                                        SoundProcessing::kLowestPeakLevel, 1.0);
+        add("alimiter=limit=" + Number(limit) + ":level=0:latency=1");
     }
     return chain;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -485,6 +486,34 @@ TEST_F(MainFrameEditingTest, SettingsToggleFromTheOptionsMenuIsTickedAndSaved)
     ASSERT_EQ(m_prompt.Questions().size(), 1u);
     EXPECT_EQ(m_prompt.Questions()[0].text, LoadResourceString(250));
     EXPECT_EQ(m_frame->GetSettings().general.option79, 0);
+}
+
+// The display modes and the object display switch are kept with the settings only: as
+// the keyboard moves onto them in the Options menu, the status bar says so.
+TEST_F(MainFrameEditingTest, TheOptionsMenusDisplayItemsSayTheyAreKeptOnly)
+{
+    OpenGeneratedProject();
+    wxStatusBar& status = *m_frame->GetStatusBar();
+    const auto highlight = [&](int downs) {
+        status.SetStatusText(wxString());
+        OpenMenuWithKey('o');
+        wxUIActionSimulator simulator;
+        for (int down = 0; down < downs; ++down) {
+            simulator.Char(WXK_DOWN);
+            PumpFor(std::chrono::milliseconds(60));
+        }
+        PumpFor(std::chrono::milliseconds(200));
+        const wxString shown = status.GetStatusText();
+        simulator.Char(WXK_ESCAPE);
+        PumpFor(std::chrono::milliseconds(200));
+        return shown;
+    };
+    // Five snapping switches, then the three display modes; the fit switch, then the
+    // object display switch.
+    EXPECT_EQ(highlight(5), LoadResourceString(27780));
+    EXPECT_EQ(highlight(7), LoadResourceString(27780));
+    EXPECT_EQ(highlight(9), LoadResourceString(27781));
+    EXPECT_EQ(highlight(4), wxString()) << "a snapping switch acts and needs no such word";
 }
 
 } // namespace

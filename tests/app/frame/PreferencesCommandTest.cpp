@@ -14,6 +14,7 @@
 #include "app/frame/RecentFilesMenu.h"
 #include "document/project/WorkingCopies.h"
 #include "platform/files/PathHelpers.h"
+#include "resources/StringTable.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "ui/dialogs/PreferencesSheet.h"
@@ -146,6 +147,47 @@ std::string FileBytes(const wxString& path)
 {
     std::ifstream in(path.utf8_string(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The choices this version keeps with the settings but does not act on say so where
+// they stand: a note under them, shown on the page the user opens, and their tooltips.
+TEST_F(PreferencesCommandTest, ChoicesKeptButNotActedOnSaySoOnTheirPages)
+{
+    OpenProjectWithAutoSave();
+    struct Kept {
+        PreferencesSheet::Page page;
+        int noteId, textId;
+        std::vector<int> controls;
+    };
+    const Kept kept[] = {
+        {PreferencesSheet::General, IDC_KEPT_NOTE, IDS_KEPT_SWITCHES,
+         {IDC_CHECK_MEDIA, IDC_PLAY_ADDED, IDC_ASK_REPLACE, IDC_THUMBNAILS, IDC_SNAP_EDGES}},
+        {PreferencesSheet::General, IDC_KEPT_NOTE_CAPTIONS, IDS_KEPT_CAPTION_LENGTH, {IDC_DURATION_CAPTION}},
+        {PreferencesSheet::Companion, IDC_KEPT_NOTE, IDS_KEPT_HANDOVER,
+         {IDC_HANDOVER_NEW_PROJECT, IDC_HANDOVER_ASK, IDC_HANDOVER_APPEND}},
+        {PreferencesSheet::Cleanup, IDC_KEPT_NOTE, IDS_KEPT_CLEANUP, {IDC_CLEANUP_ON, IDC_CLEANUP_DAYS, IDC_CLEANUP_ASK}},
+        {PreferencesSheet::Transitions, IDC_KEPT_NOTE, IDS_KEPT_TRANSITION_SWITCHES,
+         {IDC_TRANSITION_CHECK_A, IDC_TRANSITION_CHECK_B, IDC_TRANSITION_CHECK_C}},
+    };
+    std::vector<ModalStep> steps;
+    for (const Kept& entry : kept) {
+        steps.push_back(Tab(entry.page));
+        steps.push_back([&entry](wxDialog& dialog, wxUIActionSimulator&) {
+            SCOPED_TRACE(entry.textId);
+            const wxString text = LoadResourceString(entry.textId);
+            const wxWindow* note = Pages(dialog).GetCurrentPage()->FindWindow(entry.noteId);
+            ASSERT_NE(note, nullptr);
+            EXPECT_TRUE(note->IsShownOnScreen());
+            wxString shown = note->GetLabel();
+            shown.Replace("\n", " "); // wrapped where a space stood
+            EXPECT_EQ(shown, text);
+            for (const int id : entry.controls)
+                EXPECT_EQ(Control(dialog, id).GetToolTipText(), text) << id;
+        });
+    }
+    steps.push_back(Button(wxID_CANCEL));
+    ASSERT_TRUE(RunPreferences(steps));
+    ASSERT_TRUE(RunLoopUntil([] { return FrontModalDialog() == nullptr; }));
 }
 
 TEST_F(PreferencesCommandTest, CancelAfterChangesLeavesEverythingAsItWas)

@@ -371,6 +371,38 @@ TEST_F(RegionItemPaneEndToEndTest, CancelPutsItemsBackAndAnUnreadablePictureHold
     EXPECT_TRUE(Item(id)->SameContent(kept)) << Item(id)->name;
 }
 
+// Recording 7, picked in the library and previewed, plays in the clip player with the
+// region of region item 7 on the player's region view (its edges summed as reals and
+// their fractions dropped).
+TEST_F(RegionItemPaneEndToEndTest, APreviewedRecordingShowsItsRegionOnTheClipPlayer)
+{
+    OpenBlueProject();
+    RecordingContent recording;
+    recording.parts[0] = Wx(m_dir / "main.mp4");
+    const wxString path = Wx(m_dir / ("7." + RecordingExtension.ToStdString()));
+    ASSERT_TRUE(Succeeded(RecordingFileWriter::Write(path, recording)));
+    auto region = Model().GetRegionItems().CreateItem();
+    region->id = 7;
+    region->frameWidth = kRegionFrameWidth;
+    region->frameHeight = kRegionFrameHeight;
+    region->left = 30.7f;
+    region->top = 20.2f;
+    region->width = 100.5f;
+    region->height = 60.9f;
+    ASSERT_TRUE(Model().GetRegionItems().AddItem(std::move(region)));
+    m_frame->GetLibrary().AddFiles({path});
+    ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetLibrary().GetList().AreFactsRead(); }));
+
+    ClickAt(LibraryEntryPoint(path));
+    ASSERT_EQ(m_frame->GetLibrary().GetSelectedPaths(), std::vector<wxString>{path});
+    wxCommandEvent preview(wxEVT_MENU, MainFrame::CmdPreviewLibraryFile);
+    m_frame->ProcessWindowEvent(preview);
+    PreviewPlayerWnd& player = m_frame->GetPreviewCanvasWindow().ClipPlayer();
+    ASSERT_TRUE(RunLoopUntil([&] { return player.Player().VideoWidth() > 0; }));
+    EXPECT_EQ(player.Player().Path(), path);
+    EXPECT_EQ(player.Region().CommittedRegion(), (FrameRegion{30, 20, 101, 61}));
+}
+
 // Recordings 7 and 8 are in the library and the project has a region item numbered 7.
 // Picked in the library, 8 opens nothing and 7 opens its region item. The placing hint shows
 // at the first three openings only, counted across starts of the program. Given a

@@ -13,13 +13,18 @@ TEST(SoundProcessingText, SettingsComeBackAndUnreadableValuesKeepTheirDefaults)
     settings.ratio = 4.0;
     settings.thresholdDb = -30.0;
     settings.gainDb = 6.5;
+    settings.noiseKind = SoundProcessing::Crackle;
+    settings.cutRumble = settings.limitPeaks = true;
+    settings.peakLevel = 0.375;
     EXPECT_EQ(SoundProcessingFromText(SoundProcessingToText(settings)), settings);
 
     const SoundProcessing defaults;
     EXPECT_EQ(SoundProcessingFromText(""), defaults);
-    const SoundProcessing partly = SoundProcessingFromText("ratio=nan;gain=loud;threshold=-12;unknown=3;compress");
+    const SoundProcessing partly =
+        SoundProcessingFromText("ratio=nan;gain=loud;threshold=-12;unknown=3;compress;noise=7;noise=-1");
     EXPECT_EQ(partly.ratio, defaults.ratio);
     EXPECT_EQ(partly.gainDb, defaults.gainDb);
     EXPECT_EQ(partly.thresholdDb, -12.0);
     EXPECT_FALSE(partly.compress);
+    EXPECT_EQ(partly.noiseKind, defaults.noiseKind) << "a kind of noise there is not";
 }

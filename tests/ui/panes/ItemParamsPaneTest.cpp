@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -23,16 +24,26 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/hosts/ItemParamsHost.h"
 #include "ui/panes/ItemParamsPane.h"
+#include "ui/panes/core/SoundPaneIds.h"
 #include "ui/toolkit/controls/HintWindow.h"
 
 namespace {
 
+// Plays by the time selection's mode alone: the test moves the position itself.
 class ClosingHost : public ItemParamsHost {
 public:
-    int64_t GetPreviewPosition() override { return 0; }
+    int64_t GetPreviewPosition() override { return position; }
     void SetTrackToolMode(bool) override {}
     void OnItemParamsClosed(bool keep) override { closes.push_back(keep); }
+    void PlayPreviewSelection() override
+    {
+        ++plays;
+        g_timeSelection.SetMode(TimeSelectionModel::ModePlaying);
+    }
+    void StopPreview() override { g_timeSelection.SetMode(TimeSelectionModel::ModeStopped); }
     std::vector<bool> closes;
+    int plays = 0;
+    int64_t position = 0;
 };
 
 class ItemParamsPaneTest : public WxServicesTest {
@@ -88,16 +99,26 @@ protected:
     wxUIActionSimulator m_input;
 };
 
-TEST_F(ItemParamsPaneTest, LearningTheNoiseNeedsASelectionAndSwitchesTheFilterOn)
+// Learning from the selection: it needs one, plays it, and learns the hiss's level from
+// what played once the preview stops.
+TEST_F(ItemParamsPaneTest, LearningFromTheSelectionPlaysItAndSwitchesTheFilterOn)
 {
     EXPECT_FALSE(Control<wxCheckBox>(ItemParamsPane::IdDenoise).IsEnabled()) << "nothing learned yet";
+    Click(Control<wxRadioButton>(soundpane::IdLearnSelection));
     Click(Control<wxWindow>(ItemParamsPane::IdLearn));
     ASSERT_EQ(m_prompt.QuestionTexts().size(), 1u) << "an empty selection is refused with a message";
-    EXPECT_FALSE(Settings().floorLearned);
+    EXPECT_EQ(m_host.plays, 0);
 
     g_timeSelection.SetSelection(2 * NumberedProject::Sec, 0, 0); // the first 2 s, dragged backwards
     Click(Control<wxWindow>(ItemParamsPane::IdLearn));
-    EXPECT_EQ(m_prompt.QuestionTexts().size(), 1u);
+    EXPECT_EQ(m_host.plays, 1);
+    EXPECT_TRUE(m_pane->IsLearning());
+    EXPECT_FALSE(Control<wxRadioButton>(soundpane::IdFindQuiet).IsEnabled()) << "no other way while it runs";
+    EXPECT_FALSE(Settings().floorLearned);
+    // The preview reaches the selection's end and stops.
+    m_host.position = 2 * NumberedProject::Sec;
+    g_timeSelection.SetMode(TimeSelectionModel::ModeStopped);
+    EXPECT_FALSE(m_pane->IsLearning());
     ASSERT_TRUE(Settings().floorLearned);
     EXPECT_TRUE(Settings().denoise);
     EXPECT_NEAR(Settings().noiseFloorDb, 20.0 * std::log10(0.02 / std::sqrt(3.0)), 1.0);
@@ -109,6 +130,41 @@ TEST_F(ItemParamsPaneTest, LearningTheNoiseNeedsASelectionAndSwitchesTheFilterOn
     SaveScreenshot(*m_frame, "sound-pane-420.png");
     m_frame->SetSize(300, 380);
     SaveScreenshot(*m_frame, "sound-pane-300.png");
+}
+
+// The kind of noise, the rumble cut and the peak limiter with its level go to the
+// renderer as they are clicked.
+TEST_F(ItemParamsPaneTest, TheKindOfNoiseAndTheFurtherFiltersActAtOnce)
+{
+    m_frame->SetSize(420, 760); // the whole pane on screen
+    PumpFor(std::chrono::milliseconds(100));
+    m_host.position = 2 * NumberedProject::Sec;
+    Click(Control<wxRadioButton>(soundpane::IdLearnSelection));
+    g_timeSelection.SetSelection(0, 2 * NumberedProject::Sec, 0);
+    Click(Control<wxWindow>(ItemParamsPane::IdLearn));
+    g_timeSelection.SetMode(TimeSelectionModel::ModeStopped);
+    ASSERT_TRUE(Settings().floorLearned);
+
+    Click(Control<wxRadioButton>(soundpane::IdOldRecording));
+    EXPECT_EQ(Settings().noiseKind, SoundProcessing::OldRecording);
+    Click(Control<wxRadioButton>(soundpane::IdCrackle));
+    EXPECT_EQ(Settings().noiseKind, SoundProcessing::Crackle);
+    Click(Control<wxCheckBox>(soundpane::IdCutRumble));
+    EXPECT_TRUE(Settings().cutRumble);
+    auto& level = Control<wxSlider>(soundpane::IdPeakLevel);
+    EXPECT_FALSE(level.IsEnabled()) << "the level belongs to the limiter";
+    Click(Control<wxCheckBox>(soundpane::IdLimitPeaks));
+    EXPECT_TRUE(Settings().limitPeaks);
+    ASSERT_TRUE(level.IsEnabled());
+    level.SetFocus();
+    PumpFor(std::chrono::milliseconds(50));
+    m_input.Char(WXK_HOME);
+    PumpFor(std::chrono::milliseconds(150));
+    EXPECT_DOUBLE_EQ(Settings().peakLevel, 0.0);
+    m_input.Char(WXK_RIGHT);
+    PumpFor(std::chrono::milliseconds(150));
+    EXPECT_DOUBLE_EQ(Settings().peakLevel, soundmapping::SliderToLevel(level.GetValue()));
+    EXPECT_GT(Settings().peakLevel, 0.0);
 }
 
 TEST_F(ItemParamsPaneTest, CompressorValuesBecomeACustomSetHeldToTheirBounds)

@@ -2,6 +2,15 @@
 // Ids of the dialogs and option sheets: templates, controls and string-table entries.
 
 // ----- Preferences sheet and its pages -----
+// What a page says of its choices that this version keeps with the settings but does
+// not act on: the note under them (also their tooltip).
+inline constexpr int IDS_KEPT_SWITCHES = 1210831;       // the general page's five switches
+inline constexpr int IDS_KEPT_CAPTION_LENGTH = 1210832; // the default length of captions
+inline constexpr int IDS_KEPT_HANDOVER = 1210833;       // what to do with a handed-over recording
+inline constexpr int IDS_KEPT_CLEANUP = 1210834;        // the clean-up of old productions
+inline constexpr int IDS_KEPT_TRANSITION_SWITCHES = 1210835;
+inline constexpr int IDC_KEPT_NOTE = 3990;              // the note, one a page
+inline constexpr int IDC_KEPT_NOTE_CAPTIONS = 3991;     // the general page's second note
 inline constexpr int IDS_PREFERENCES = 501;
 inline constexpr int IDS_PREFERENCES_PAGE_GENERAL = 1210201;
 inline constexpr int IDS_PREFERENCES_PAGE_COMPANION = 1210202;
