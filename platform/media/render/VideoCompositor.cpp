@@ -36,7 +36,7 @@ HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t 
     m_frameRate = group.OutputFrameRate();
     out.Drop();
     Canvas canvas{&out, nullptr, group.Width(), group.Height(), false};
-    const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), group.FixTime(time), canvas, 0);
+    const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), group.FrameStartAt(time), canvas, 0);
     MakeReady(canvas);
     error = m_error;
     return result;

@@ -3,9 +3,10 @@
 // first, each drawing the source it plays then (scaled by its stretch mode) over what
 // lies below, nested compositions alike; a layer inside one of its transitions is
 // brought in over what lies below it by the transition's type. Where nothing is drawn
-// the frame is black. Times and transition spans are taken on the group's frame grid
-// (as FixTimes snaps them), so a time a few units short of a frame boundary shows the
-// frame that starts there, and every transition starts and ends on a whole frame. A
+// the frame is black. Times and transition spans are taken on the group's frame grid:
+// a time shows the frame whose interval holds it (one a few units short of a frame
+// boundary, the frame that starts there), and every transition starts and ends on a
+// whole frame, as FixTimes snaps it. A
 // frame that one opaque video picture fills at its own size, with nothing drawn over
 // it, is handed on as that decoded picture (VideoPicture), unconverted; so is the
 // cross-fade of two such pictures, mixed in their YUV (DecodedDissolve).
