@@ -347,6 +347,9 @@ HResult MediaFileEncoder::WriteVideo(const AVFrame& picture)
         if (const int code = av_frame_ref(reference.get(), &picture); code < 0)
             return Fail("No memory for a picture", code);
         wanted.colour.Tag(*reference);
+        // The source's frame types are not this encoder's: it chooses its own.
+        reference->pict_type = AV_PICTURE_TYPE_NONE;
+        reference->key_frame = 0;
         return EncodePicture(*reference);
     }
     int code = av_frame_make_writable(s.videoFrame.get());
