@@ -116,7 +116,7 @@ std::optional<HResult> VideoCompositor::DissolveOverDecoded(const EditLayer& lay
     if (!incoming || !CanDissolveDecoded(*below, *incoming))
         return std::nullopt;
     AvFramePtr mixed;
-    if (const HResult result = DissolveDecoded(*below, *incoming, transition.ProgressAt(time), mixed); Failed(result))
+    if (const HResult result = DissolveDecoded(*below, *incoming, transition.ProgressAt(time), m_mixedPictures, mixed); Failed(result))
         return result;
     return canvas.picture->Keep(*mixed);
 }

@@ -18,6 +18,7 @@
 
 #include "platform/base/HResult.h"
 #include "platform/media/edit/EditGroup.h"
+#include "platform/media/probe/PicturePool.h"
 #include "platform/media/probe/RgbFrame.h"
 #include "platform/media/render/SourceReaderPool.h"
 #include "platform/media/render/VideoPicture.h"
@@ -64,6 +65,7 @@ private:
     SourceReaderPool& m_readers;
     std::deque<RgbFrame> m_scratch; // two per nesting depth of transitions; a deque keeps references valid as it grows
     VideoPicture m_direct; // the picture of a render into RGB pixels
+    PicturePool m_mixedPictures; // of cross-fades mixed in YUV
     wxString m_error;
     double m_frameRate = EditGroup::kDefaultFrameRate; // of the group being rendered
 };
