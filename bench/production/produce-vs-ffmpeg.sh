@@ -32,11 +32,8 @@ while [ $# -gt 0 ]; do
     *) build=$1; shift ;;
   esac
 done
-if ! command -v ffmpeg >/dev/null; then
-  sudo=""; [ "$(id -u)" = 0 ] || sudo=sudo
-  $sudo apt-get install -y --no-install-recommends ffmpeg >/dev/null
-fi
-command -v /usr/bin/time >/dev/null || { echo "needs /usr/bin/time (package time)"; exit 1; }
+source "$here/bench/production/bench-jobs.sh"
+need_tools
 work=$(mktemp -d)
 hogs=()
 cleanup() {
@@ -63,11 +60,7 @@ fi
 # Inputs: two different 1080p test pictures with a tone, and a small one.
 fw=$build/app/framewright
 make_project=$build/bench/production/fw-bench-project
-for n in 1 2; do
-  ffmpeg -loglevel error -y -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=$seconds" \
-    -f lavfi -i "sine=frequency=$((330 * n)):sample_rate=44100:duration=$seconds" \
-    -c:v libx264 -preset veryfast -crf 18 -pix_fmt yuv420p -c:a aac -ac 2 "$work/clip$n.mp4"
-done
+for n in 1 2; do make_clip "$work/clip$n.mp4" "$seconds" $((330 * n)); done
 small=$((seconds / 2))
 ffmpeg -loglevel error -y -f lavfi -i "testsrc2=size=640x360:rate=30:duration=$((small / 2))" \
   -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$((small / 2))" \
@@ -82,8 +75,6 @@ caption="Framewright against ffmpeg"
 "$make_project" one "$work/small.mp4" "$work/avi.fwp"
 "$make_project" one "$work/gif.mp4" "$work/gif.fwp"
 
-x264=(-c:v libx264 -preset medium -crf 13 -g 250 -pix_fmt yuv420p -colorspace bt709 -color_primaries bt709
-      -color_trc bt709 -c:a aac -ac 1 -b:a 160k)
 # The caption as ours draws it: 18 px Sans, white, centred on a strip of black at 63 %
 # opacity, 4 px of padding, along the bottom of the picture.
 strip="drawbox=x=0:y=ih-30:w=iw:h=30:color=black@0.63:t=fill,drawtext=text='$caption':font=Sans:fontsize=18:fontcolor=white:x=(w-text_w)/2:y=h-26"
@@ -106,17 +97,6 @@ set_args() {
 median() { printf "%s\n" "$@" | sort -g | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 length() { case $1 in fade) echo $((2 * seconds + 1)) ;; avi) echo $((small / 2)) ;; gif) echo $small ;; *) echo "$seconds" ;; esac; }
 
-# Runs a command; prints "seconds peak_kB".
-measure() {
-  /usr/bin/time -f "%e %M" -o "$work/time" "${pin[@]}" "$@" >/dev/null 2>"$work/log" || { cat "$work/log"; exit 1; }
-  cat "$work/time"
-}
-# Checks that an output has the expected length (the job ran to its end).
-check() {
-  local s
-  s=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$1")
-  awk -v s="$s" -v e="$2" 'BEGIN{exit !(s > e - 0.2 && s < e + 0.2)}' || { echo "$1 lasts $s s, not $2"; exit 1; }
-}
 psnr() { # OUTPUT REFERENCE [FILTER_OF_OUTPUT] [FILTER_OF_REFERENCE]
   ffmpeg -hide_banner -i "$1" -i "$2" -lavfi "[0:v]${3:-null}[a];[1:v]${4:-null}[b];[a][b]psnr" -f null - 2>&1 |
     sed -n 's/.*average:\([0-9.inf]*\).*/\1/p' | tail -1

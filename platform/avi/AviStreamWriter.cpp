@@ -4,10 +4,13 @@
 
 extern "C" {
 #include <libavutil/opt.h>
+#include <libswscale/swscale.h>
 }
 
 #include "platform/avi/RiffFile.h"
 #include "platform/base/ByteOrder.h"
+#include "platform/media/probe/FrameConverter.h"
+#include "platform/media/probe/VideoColour.h"
 
 namespace {
 
@@ -98,6 +101,13 @@ HResult AviStreamWriter::Open(const wxString& path, uint32_t handler, const AviV
                                   nullptr, nullptr, nullptr));
     if (!m_scaler)
         return Fail(kAviErrorBadFormat, "cannot convert frames for the compressor");
+    // YUV pictures in the colour every reader takes them for (an AVI carries no tags).
+    if (FrameConverter::IsYuv(m_encoder->pix_fmt)) {
+        const VideoColour colour = VideoColour::ForEncoder(m_encoder->codec_id, format.width, format.height);
+        colour.Tag(*m_picture);
+        sws_setColorspaceDetails(m_scaler.get(), sws_getCoefficients(SWS_CS_DEFAULT), 1, colour.SwsCoefficients(),
+                                 colour.FullRange() ? 1 : 0, 0, 1 << 16, 1 << 16);
+    }
     return S_OK;
 }
 

@@ -27,17 +27,21 @@ AvFramePtr YuvComposeTarget::Take()
 HResult YuvComposeTarget::MakeWritable()
 {
     if (!m_frame->buf[0]) {
-        m_frame->format = m_format;
-        m_frame->width = m_width;
-        m_frame->height = m_height;
-        if (av_frame_get_buffer(m_frame.get(), 0) < 0)
-            return E_OUTOFMEMORY;
+        if (const HResult made = m_pictures.Get(m_format, m_width, m_height, *m_frame); Failed(made))
+            return made;
         m_colour.Tag(*m_frame);
         return S_OK;
     }
     // A kept picture is shared with its decoder: drawing goes into a copy.
-    if (av_frame_make_writable(m_frame.get()) < 0)
+    if (av_frame_is_writable(m_frame.get()))
+        return S_OK;
+    AvFramePtr copy = MakeAvFrame();
+    if (const HResult made = m_pictures.Get(m_format, m_width, m_height, *copy); Failed(made))
+        return made;
+    if (av_frame_copy(copy.get(), m_frame.get()) < 0 || av_frame_copy_props(copy.get(), m_frame.get()) < 0)
         return E_OUTOFMEMORY;
+    av_frame_unref(m_frame.get());
+    av_frame_move_ref(m_frame.get(), copy.get());
     return S_OK;
 }
 

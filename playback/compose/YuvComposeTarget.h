@@ -6,6 +6,7 @@
 // what is not drawn over comes back as it was.
 #include "playback/compose/ComposeTarget.h"
 #include "platform/media/probe/FrameConverter.h"
+#include "platform/media/probe/PicturePool.h"
 #include "platform/media/probe/VideoColour.h"
 
 class YuvComposeTarget : public ComposeTarget {
@@ -31,6 +32,7 @@ private:
     AVPixelFormat m_format = AV_PIX_FMT_YUV420P;
     VideoColour m_colour;
     AvFramePtr m_frame = MakeAvFrame();
+    PicturePool m_pictures; // the frames drawn on, back for reuse once encoded
     RgbFrame m_patch;    // the RGB pixels of an area being drawn
     FrameConverter m_into, m_outOf; // into the target, and out of it for drawing; both exact
 };

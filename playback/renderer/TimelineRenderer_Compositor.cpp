@@ -127,7 +127,7 @@ HResult TimelineRenderer::RenderComposedFrame(int64_t time, bool drawBackground,
         rate = kDefaultFrameRate;
     // On the frame grid, as the engine takes it: overlays and captions then belong to
     // the very frame the picture shows.
-    const int64_t start = main->FixTime(StillFrameTime(time));
+    const int64_t start = main->FrameStartAt(StillFrameTime(time));
     const int64_t frame = static_cast<int64_t>(UnitsPerSecond / rate);
 
     // A render engine of its own, so that a preview run of the renderer goes on.

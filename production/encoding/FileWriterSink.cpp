@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/FreedMemory.h"
 #include "platform/thread/ThreadName.h"
 
 FileWriterSink::FileWriterSink(const OverlayCompositor& compositor, const OverlayRenderer& overlays, Groups groups,
@@ -149,6 +150,7 @@ wxString FileWriterSink::FailureText() const
 
 void FileWriterSink::EncodeLoop()
 {
+    int64_t pictures = 0;
     while (std::optional<Piece> piece = m_toEncode.Pop()) {
         HResult written = S_OK;
         switch (piece->kind) {
@@ -156,6 +158,10 @@ void FileWriterSink::EncodeLoop()
             return;
         case Piece::Kind::Video:
             written = m_encoder.WriteVideo(*piece->frame);
+            // The memory the stages freed meanwhile goes back, so that the peak stays
+            // where the first seconds put it however long the production runs.
+            if (++pictures % kPicturesBetweenReleases == 0)
+                ReleaseFreedMemory();
             break;
         case Piece::Kind::Audio:
             written = m_encoder.WriteAudio(piece->samples.data(), static_cast<int>(piece->samples.size()) / m_channels);

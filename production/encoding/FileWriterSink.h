@@ -25,6 +25,8 @@ class FileWriterSink : public RenderSink {
 public:
     // Pieces waiting for each stage at most.
     static constexpr size_t kQueueCapacity = 6;
+    // Pictures encoded between two hand-backs of freed memory (about two seconds).
+    static constexpr int64_t kPicturesBetweenReleases = 64;
 
     struct Groups {
         int main = -1;

@@ -194,8 +194,9 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
         av_dict_set(&options, "preset", settings.videoPreset.utf8_string().c_str(), 0);
     if (settings.videoQuality >= 0)
         av_dict_set_int(&options, "crf", settings.videoQuality, 0);
+    const VideoColour colour = VideoColour::ForEncoder(videoCodec->id, video.width, video.height);
     if (FrameConverter::IsYuv(video.pix_fmt))
-        VideoColour::ForSize(video.width, video.height).Tag(video);
+        colour.Tag(video);
     video.thread_count = 0; // the codec's own choice
     int code = avcodec_open2(&video, videoCodec, &options);
     av_dict_free(&options);
@@ -212,7 +213,7 @@ HResult MediaFileEncoder::OpenVideo(const EncoderSettings& settings)
     s.videoFrame->width = video.width;
     s.videoFrame->height = video.height;
     if (FrameConverter::IsYuv(video.pix_fmt))
-        VideoColour::ForSize(video.width, video.height).Tag(*s.videoFrame);
+        colour.Tag(*s.videoFrame);
     if ((code = av_frame_get_buffer(s.videoFrame.get(), 0)) < 0)
         return Fail("No memory for a picture", code);
 
@@ -346,6 +347,9 @@ HResult MediaFileEncoder::WriteVideo(const AVFrame& picture)
         if (const int code = av_frame_ref(reference.get(), &picture); code < 0)
             return Fail("No memory for a picture", code);
         wanted.colour.Tag(*reference);
+        // The source's frame types are not this encoder's: it chooses its own.
+        reference->pict_type = AV_PICTURE_TYPE_NONE;
+        reference->key_frame = 0;
         return EncodePicture(*reference);
     }
     int code = av_frame_make_writable(s.videoFrame.get());

@@ -3,11 +3,10 @@
 HResult OutputFrameComposer::ToEncoderFormat(const AVFrame& composed, AvFramePtr& out)
 {
     out = MakeAvFrame();
-    out->format = m_format.format;
-    out->width = m_format.width;
-    out->height = m_format.height;
-    if (av_frame_get_buffer(out.get(), 0) < 0)
-        return E_OUTOFMEMORY;
+    if (const HResult made =
+            m_pictures.Get(static_cast<AVPixelFormat>(m_format.format), m_format.width, m_format.height, *out);
+        Failed(made))
+        return made;
     if (FrameConverter::IsYuv(static_cast<AVPixelFormat>(m_format.format)))
         m_format.colour.Tag(*out);
     const HResult converted =

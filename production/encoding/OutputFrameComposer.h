@@ -6,6 +6,7 @@
 // over reaches the encoder as it was decoded, without any conversion.
 //
 // Threads: set up on the job's thread, then used on the compose thread only.
+#include "platform/media/probe/PicturePool.h"
 #include "playback/compose/OverlayCompositor.h"
 #include "playback/compose/OverlayRenderer.h"
 #include "playback/compose/RgbComposeTarget.h"
@@ -25,7 +26,7 @@ public:
     HResult Compose(int64_t time, const AVFrame& main, const AVFrame* second, AvFramePtr& out);
 
 private:
-    // A new picture in the encoder's format from the composed one.
+    // A picture in the encoder's format (from the pool) made from the composed one.
     HResult ToEncoderFormat(const AVFrame& composed, AvFramePtr& out);
 
     const OverlayCompositor& m_compositor;
@@ -35,4 +36,5 @@ private:
     RgbFrame m_rgb;
     RgbComposeTarget m_rgbTarget{m_rgb, true}; // for encoders that take RGB
     FrameConverter m_converter;
+    PicturePool m_pictures; // of the pictures converted for the encoder, back once encoded
 };

@@ -93,8 +93,9 @@ bool WriteGeneratedProject(const GeneratedProject& project, const wxString& path
         item->width = clip.width;
         item->height = clip.height;
         item->frameRate = project.frameRate;
-        item->mediaDuration = clip.end - clip.start;
-        item->mediaOut = clip.end - clip.start;
+        item->mediaIn = clip.mediaIn;
+        item->mediaOut = clip.mediaIn + clip.end - clip.start;
+        item->mediaDuration = clip.mediaLength > 0 ? clip.mediaLength : item->mediaOut;
         if (clip.withSound) {
             item->hasAudio = 1;
             item->audioFormat = WaveFormat::Pcm16(kSampleRate, kChannels);

@@ -18,6 +18,8 @@ struct GeneratedClip {
     PixelRect inset;        // second video: where it is shown
     float opacity = 1.0f;   // second video: how much of it is seen (0 to 1)
     bool soundOfClipBefore = false; // linked to the clip written just before it, moving with it
+    int64_t mediaIn = 0;     // where in its file the clip starts
+    int64_t mediaLength = 0; // of its file; 0: as far as the clip plays
 };
 
 struct GeneratedCaption {

@@ -1,6 +1,7 @@
 #include "production/sample/SampleProject.h"
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "model/items/StreamType.h"
@@ -20,6 +21,7 @@ struct ClipSpec {
     int width, height;
     uint32_t colour;
     double toneHz; // 0: no sound
+    int64_t length;
 };
 
 // A clip of one colour with a white square that crosses its upper half, and a tone.
@@ -41,7 +43,7 @@ bool WriteClip(const wxString& path, const ClipSpec& spec, wxString* error)
     MediaFileEncoder encoder;
     if (Failed(encoder.Open(settings, error)))
         return false;
-    const int frames = static_cast<int>(Layout::kClipLength / (10'000'000LL / Layout::kRate));
+    const int frames = static_cast<int>(spec.length / (10'000'000LL / Layout::kRate));
     const int square = spec.height / 5;
     const int samplesPerFrame = kSampleRate / Layout::kRate;
     RgbFrame frame(spec.width, spec.height);
@@ -85,9 +87,11 @@ bool WriteSampleProject(const wxString& folderIn, wxString* projectPath, wxStrin
     const wxString folder = WithTrailingSeparator(folderIn);
     if (!CreateFolderPath(folder, &reason))
         return false;
-    const ClipSpec first{"first.mp4", Layout::kWidth, Layout::kHeight, Layout::kFirstColour, 440.0};
-    const ClipSpec second{"second.mp4", Layout::kWidth, Layout::kHeight, Layout::kSecondColour, 660.0};
-    const ClipSpec inset{"inset.mp4", Layout::kInsetWidth * 2, Layout::kInsetHeight * 2, Layout::kInsetColour, 0.0};
+    const ClipSpec first{"first.mp4", Layout::kWidth, Layout::kHeight, Layout::kFirstColour, 440.0, Layout::kFileLength};
+    const ClipSpec second{"second.mp4", Layout::kWidth, Layout::kHeight, Layout::kSecondColour, 660.0,
+                          Layout::kFileLength};
+    const ClipSpec inset{"inset.mp4", Layout::kInsetWidth * 2, Layout::kInsetHeight * 2, Layout::kInsetColour, 0.0,
+                         Layout::kClipLength};
     for (const ClipSpec* spec : {&first, &second, &inset})
         if (!WriteClip(folder + spec->name, *spec, &reason))
             return false;
@@ -95,9 +99,15 @@ bool WriteSampleProject(const wxString& folderIn, wxString* projectPath, wxStrin
     GeneratedProject project;
     project.frameRate = Layout::kRate;
     project.sizeConfirmed = true;
-    for (const auto& [start, spec] : {std::pair{int64_t{0}, &first}, std::pair{Layout::kFadeEnd, &second}})
-        AddClipWithSound(project, {StreamMainVideo, start, start + Layout::kClipLength, folder + spec->name,
-                                   spec->width, spec->height, true, {}});
+    const int64_t spare = Layout::kFileLength - Layout::kClipLength;
+    for (const auto& [start, mediaIn, spec] :
+         {std::tuple{int64_t{0}, int64_t{0}, &first}, std::tuple{Layout::kFadeEnd, spare, &second}}) {
+        GeneratedClip clip{StreamMainVideo, start, start + Layout::kClipLength, folder + spec->name,
+                           spec->width, spec->height, true, {}};
+        clip.mediaIn = mediaIn;
+        clip.mediaLength = Layout::kFileLength;
+        AddClipWithSound(project, clip);
+    }
     project.clips.push_back({StreamSecondVideo, Layout::kInsetStart, Layout::kInsetEnd, folder + inset.name,
                              inset.width, inset.height, false,
                              {Layout::kInsetX, Layout::kInsetY, Layout::kInsetWidth, Layout::kInsetHeight}});

@@ -11,6 +11,10 @@ struct SampleProjectLayout {
     static constexpr int64_t kClipLength = 4 * 10'000'000LL;     // each main clip
     static constexpr int64_t kFadeStart = kClipLength;           // the fade stands between the clips
     static constexpr int64_t kFadeEnd = 5 * 10'000'000LL;        // where the second clip starts
+    // Each main clip's file is a fade longer than the clip: the first clip plays its
+    // file's start and the second its end, so that over the fade both play on, their
+    // pictures moving and their sounds crossing.
+    static constexpr int64_t kFileLength = kClipLength + kFadeEnd - kFadeStart;
     static constexpr int64_t kInsetStart = 1 * 10'000'000LL;     // the picture-in-picture clip
     static constexpr int64_t kInsetEnd = 5 * 10'000'000LL;
     static constexpr int kInsetX = 440, kInsetY = 20, kInsetWidth = 180, kInsetHeight = 100;

@@ -63,11 +63,12 @@ TEST_P(RendererPictures, UpdateMirrorsTheModelIntoPictures)
         int64_t time;
         uint32_t colour;
     };
-    // In the cross-fade, on the 25 fps grid: as placed the time is 1240 ms in a span of
-    // 1000 to 1520 ms (240/520 of the way); reflowed 1760 ms in 1520 to 2000 ms (halfway).
+    // In the cross-fade, on the 25 fps grid: as placed the frame of 1250 ms starts at
+    // 1240 ms in a span of 1000 to 1520 ms (240/520 of the way); reflowed 1760 ms lies in
+    // 1520 to 2000 ms (halfway).
     const std::vector<Case> cases = {
         {renderer.mainVideoGroup, 500 * Ms, kRed},
-        reflowed ? Case{renderer.mainVideoGroup, 1750 * Ms, 0xFF80007F}
+        reflowed ? Case{renderer.mainVideoGroup, 1760 * Ms, 0xFF80007F}
                  : Case{renderer.mainVideoGroup, 1250 * Ms, 0xFF890076},
         {renderer.mainVideoGroup, reflowed ? 2500 * Ms : 1750 * Ms, kBlue},
         {renderer.secondVideoGroup, 500 * Ms, kGreen},

@@ -4,6 +4,7 @@
 // pictures they should be (PSNR), and its sound's pitch and level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -80,6 +81,40 @@ TEST(ClipTimingProduction, AFasterOrSlowerClipPlaysItsFramesAndSoundAtItsSpeed)
         ASSERT_EQ(sound.Read(length * kSoundRate / Sec / 2, kSoundRate / 5, samples.data()), S_OK);
         EXPECT_NEAR(testmedia::ToneFrequency(samples, 2, kSoundRate), kToneHz, kToneHz * 0.03) << "the pitch is kept";
         EXPECT_NEAR(testmedia::ToneLevel(samples, 2), project.spec.toneAmplitude / std::sqrt(2.0), 0.05);
+    }
+}
+
+// Every speed the speed dialog offers produces, from a hundredth to ten times the
+// media's own: the file lasts what the clip does and its sound, pitch kept, fills it
+// to its end. Each clip plays as much media as keeps its output a few seconds at most,
+// from 1 s into the source (past the fade-in its sound encoder gives its start).
+TEST(ClipTimingProduction, EverySpeedProducesItsSoundStretchedToTheClip)
+{
+    for (const double speed : {0.01, 0.1, 0.3, 3.0, 7.0, 10.0}) {
+        SCOPED_TRACE(speed);
+        NumberedProject project([](testmedia::ClipSpec& spec) { spec.frameCount = 100; });
+        const int64_t media = speed < 1.0 ? std::max<int64_t>(Frame, std::llround(2 * Sec * speed)) : 3 * Sec;
+        const int clip = project.AddClip(0, media, Sec, 0);
+        const std::vector<int> streams{StreamMainAudio};
+        ASSERT_EQ(project.model.ChangeClipSpeed(clip, speed, &streams), S_OK);
+        const auto path = project.Produce("speed.avi");
+
+        const int64_t length = std::llround(static_cast<double>(media) / speed);
+        const ProducedFileFacts facts = ReadProducedFileFacts(path);
+        ASSERT_TRUE(facts.opened);
+        EXPECT_LE(std::llabs(facts.duration - length), Frame) << facts.duration;
+
+        AudioStreamReader sound;
+        ASSERT_EQ(sound.Open(PathText(path), kSoundRate, 2), S_OK);
+        const int64_t lengthFrames = length * kSoundRate / Sec;
+        const int window = static_cast<int>(lengthFrames / 5);
+        std::vector<float> samples(static_cast<size_t>(window) * 2);
+        for (const double at : {0.1, 0.4, 0.75}) {
+            SCOPED_TRACE(at);
+            ASSERT_EQ(sound.Read(std::llround(at * static_cast<double>(lengthFrames)), window, samples.data()), S_OK);
+            EXPECT_NEAR(testmedia::ToneFrequency(samples, 2, kSoundRate), kToneHz, kToneHz * 0.03);
+            EXPECT_NEAR(testmedia::ToneLevel(samples, 2), project.spec.toneAmplitude / std::sqrt(2.0), 0.05);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "playback/renderer/MediaParamsRecord.h"
 #include "playback/renderer/TimelineRenderer.h"
+#include "platform/media/probe/AudioStreamReader.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "document/markup/MarkupFiles.h"
 #include "platform/files/PathHelpers.h"
@@ -23,6 +24,7 @@
 #include "production/session/ProductionRenderers.h"
 #include "production/sample/SampleProject.h"
 #include "production/session/TerminalProgress.h"
+#include "tests/production/CrossingShares.h"
 #include "tests/production/ProducedFileFacts.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/MediaMeasures.h"
@@ -176,6 +178,38 @@ TEST(SampleProject, IsProducedAtItsSizeWithItsSoundAndColours)
     EXPECT_GE(testmedia::YuvPsnr(testmedia::DecodePictures(path, untouched).frames,
                                  testmedia::DecodePictures(first, untouched).frames),
               45.0);
+}
+
+// Over the sample's cross-fade both clips play on, their pictures moving and mixing,
+// and their sounds cross where the pictures do: no silence, and each clip's share of
+// the sound follows its share of the picture to within a frame (lower middle of the
+// picture, clear of the moving squares and the inset).
+TEST(SampleProject, ItsSoundsCrossOverTheFadeWhereItsPicturesDo)
+{
+    TempDir out;
+    const auto path = out / "sample.mp4";
+    ASSERT_EQ(Produce(path), CommandLineProduction::kExitSuccess);
+    MediaProbe pictures;
+    ASSERT_EQ(pictures.Open(PathText(path)), S_OK) << pictures.ErrorText();
+    AudioStreamReader sound;
+    ASSERT_EQ(sound.Open(PathText(path), 44100, 2), S_OK);
+    const CrossingSides sides{Layout::kFirstColour, Layout::kSecondColour, 440.0, 660.0, 320, 250, 44100,
+                              static_cast<double>(Layout::kRate)};
+    const auto frameOf = [](int64_t time) { return static_cast<int>(time * Layout::kRate / 10'000'000); };
+    const int fadeFrames = frameOf(Layout::kFadeEnd) - frameOf(Layout::kFadeStart);
+    const int turns = ExpectSoundsCrossWithThePictures(
+        sides, frameOf(Layout::kFadeStart) - 10, frameOf(Layout::kFadeEnd) + 10, fadeFrames,
+        [&](int64_t time) {
+            RgbFrame picture;
+            EXPECT_EQ(pictures.FrameAt(time, picture), S_OK);
+            return picture;
+        },
+        [&](int64_t first, int count) {
+            std::vector<float> samples(static_cast<size_t>(count) * 2);
+            EXPECT_EQ(sound.Read(first, count, samples.data()), S_OK);
+            return samples;
+        });
+    EXPECT_NEAR(turns, frameOf((Layout::kFadeStart + Layout::kFadeEnd) / 2), 1) << "half way through the fade";
 }
 
 TEST(SampleProject, ShowsTheSecondVideoAtItsSavedPlacementAfterLoading)

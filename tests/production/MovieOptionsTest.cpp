@@ -123,3 +123,42 @@ TEST(MovieOptions, TheFileHasTheChosenKeyFramesAndSoundFormat)
     EXPECT_EQ(facts.sampleRate, 22050);
     EXPECT_EQ(facts.channels, 1);
 }
+
+// Decoded pictures come marked with their source's frame types (every picture of an
+// all-intra source a key frame); the encoder makes its own choice all the same: twelve
+// such pictures give one key frame, not twelve.
+TEST(MovieOptions, TheEncoderChoosesItsOwnFrameTypes)
+{
+    TempDir dir;
+    EncoderSettings settings;
+    settings.path = wxString::FromUTF8((dir / "out.mp4").string());
+    settings.container = "mp4";
+    settings.videoCodec = "libx264";
+    settings.videoPreset = "ultrafast";
+    settings.width = 64;
+    settings.height = 48;
+    settings.rateNumerator = 10;
+    MediaFileEncoder encoder;
+    wxString error;
+    ASSERT_TRUE(Succeeded(encoder.Open(settings, &error))) << error;
+    const MediaFileEncoder::PictureFormat format = encoder.VideoPictureFormat();
+    for (int frame = 0; frame < 12; ++frame) {
+        AvFramePtr decoded = MakeAvFrame();
+        decoded->format = format.format;
+        decoded->width = format.width;
+        decoded->height = format.height;
+        ASSERT_GE(av_frame_get_buffer(decoded.get(), 0), 0);
+        for (int plane = 0; plane < 3; ++plane)
+            for (int y = 0; y < (plane == 0 ? 48 : 24); ++y)
+                for (int x = 0; x < (plane == 0 ? 64 : 32); ++x)
+                    decoded->data[plane][y * decoded->linesize[plane] + x] = static_cast<uint8_t>(x * 3 + frame * 7);
+        format.colour.Tag(*decoded);
+        decoded->pict_type = AV_PICTURE_TYPE_I;
+        decoded->key_frame = 1;
+        ASSERT_TRUE(Succeeded(encoder.WriteVideo(*decoded)));
+    }
+    ASSERT_TRUE(Succeeded(encoder.Finish())) << encoder.ErrorText();
+    const ProducedFileFacts facts = ReadProducedFileFacts(dir / "out.mp4");
+    EXPECT_EQ(facts.videoFrames, 12);
+    EXPECT_EQ(facts.keyFrames, 1);
+}

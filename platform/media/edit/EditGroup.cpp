@@ -39,3 +39,8 @@ int64_t EditGroup::FixTime(int64_t time) const
 {
     return SnapToFrame(time, m_frameRate);
 }
+
+int64_t EditGroup::FrameStartAt(int64_t time) const
+{
+    return FrameStartHolding(time, m_frameRate);
+}

@@ -36,8 +36,11 @@ public:
     HResult SetOutputFrameRate(double rate);
     double OutputFrameRate() const { return m_frameRate; }
 
-    // Snaps a time to the group's frame grid.
+    // Snaps a time to the group's frame grid (the nearest frame boundary): for the
+    // edges of sources, transitions and ranges.
     int64_t FixTime(int64_t time) const;
+    // The start of the group's frame that shows at time: the one whose interval holds it.
+    int64_t FrameStartAt(int64_t time) const;
     // Snaps every time in the group to its frame grid.
     using EditComposition::FixTimes;
     void FixTimes() { EditComposition::FixTimes(m_frameRate); }

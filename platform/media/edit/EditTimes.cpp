@@ -20,6 +20,15 @@ int64_t FrameIndexAt(int64_t time, double frameRate)
     return FrameStart(index + 1, frameRate) <= time ? index + 1 : index;
 }
 
+int64_t FrameStartHolding(int64_t time, double frameRate)
+{
+    // Boundaries that differ by rounding lie within this of each other.
+    constexpr int64_t kBoundaryUnits = 10;
+    if (!(frameRate > 0.0))
+        return time;
+    return FrameStart(FrameIndexAt(time + kBoundaryUnits, frameRate), frameRate);
+}
+
 int64_t FrameStart(int64_t index, double frameRate)
 {
     if (!(frameRate > 0.0))

@@ -9,6 +9,10 @@ inline constexpr int64_t kUnitsPerSecond = 10'000'000;
 int64_t SnapToFrame(int64_t time, double frameRate);
 // Index of the frame that contains time at the rate (0 for rates of 0 or less).
 int64_t FrameIndexAt(int64_t time, double frameRate);
+// Start of the frame that contains time at the rate; a time a few units short of a
+// frame boundary (a boundary worked out another way) counts as on it. The time itself
+// for rates of 0 or less.
+int64_t FrameStartHolding(int64_t time, double frameRate);
 // Start time of frame index at the rate (0 for rates of 0 or less).
 int64_t FrameStart(int64_t index, double frameRate);
 // The first sample at the rate whose time is at or after time (time × rate ÷ 10^7,

@@ -118,7 +118,16 @@ bool AudioStreamReader::DecodeMore()
 HResult AudioStreamReader::SeekTo(int64_t frame)
 {
     ++m_seekCount;
-    const int64_t timestamp = m_origin + av_rescale_q(std::max<int64_t>(0, frame), AVRational{1, m_rate}, m_timeBase);
+    // A decoder of overlapping transforms (AAC, MP3, Vorbis, Opus) gives the first sound
+    // after a seek faded in, without the packet before it: reading starts this much
+    // earlier, and what comes before the frame asked for is dropped.
+    constexpr int64_t kPreRollMs = 100;
+    const AVCodecParameters& stream = *m_input.Format()->streams[m_stream]->codecpar;
+    const int64_t preRoll =
+        std::max<int64_t>(kPreRollMs * m_rate / 1000,
+                          stream.sample_rate > 0 ? av_rescale(stream.seek_preroll, m_rate, stream.sample_rate) : 0);
+    const int64_t timestamp =
+        m_origin + av_rescale_q(std::max<int64_t>(0, frame - preRoll), AVRational{1, m_rate}, m_timeBase);
     if (av_seek_frame(m_input.Format(), m_stream, timestamp, AVSEEK_FLAG_BACKWARD) < 0 &&
         avformat_seek_file(m_input.Format(), -1, INT64_MIN, 0, 0, AVSEEK_FLAG_BYTE) < 0)
         return E_FAIL;

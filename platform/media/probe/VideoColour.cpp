@@ -15,6 +15,13 @@ VideoColour VideoColour::ForSize(int width, int height)
     return {hd ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M, AVCOL_RANGE_MPEG};
 }
 
+VideoColour VideoColour::ForEncoder(AVCodecID codec, int width, int height)
+{
+    if (codec == AV_CODEC_ID_MJPEG)
+        return {AVCOL_SPC_SMPTE170M, AVCOL_RANGE_JPEG};
+    return ForSize(width, height);
+}
+
 VideoColour VideoColour::Of(const AVFrame& frame)
 {
     VideoColour colour = ForSize(frame.width, frame.height);

@@ -14,6 +14,11 @@ struct VideoColour {
 
     // The convention for an untagged picture of that size.
     static VideoColour ForSize(int width, int height);
+    // The colour an encoder's pictures of that size are written in: the one its format
+    // defines where it defines one (JPEG pictures are BT.601 in full range, and every
+    // decoder reads Motion-JPEG so), else the convention for the size, which the file is
+    // tagged with where it can be.
+    static VideoColour ForEncoder(AVCodecID codec, int width, int height);
     // The picture's tags, the convention where they are missing.
     static VideoColour Of(const AVFrame& frame);
 

@@ -19,6 +19,7 @@ HResult VideoStreamReader::Open(const wxString& path, int threadCount)
     m_indexDelay = first ? std::max<int64_t>(0, m_origin - first->timestamp) : 0;
     AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
     m_frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0.0;
+    m_rate = rate;
     m_frameDuration = m_frameRate > 0.0 ? static_cast<int64_t>(10'000'000.0 / m_frameRate + 0.5) : 0;
     // A frame that lasts no whole number of timestamp steps (30 fps in whole
     // milliseconds) has its start rounded to a step; steps of whole frames are exact.
@@ -53,6 +54,28 @@ int64_t VideoStreamReader::ToMediaTime(int64_t streamTimestamp) const
     return av_rescale_q(streamTimestamp - m_origin, m_timeBase, MediaInput::kUnitTimeBase);
 }
 
+int64_t VideoStreamReader::PictureTime(const AVFrame& picture, int64_t timestamp) const
+{
+    // A stream without presentation times (AVI) stamps a picture with the decoding
+    // time of the packet that brought it out, which comes as many frames after it as
+    // the decoder holds pictures back to reorder them.
+    if (picture.pts == AV_NOPTS_VALUE && m_decoder->has_b_frames > 0 && m_frameDuration > 0)
+        timestamp -= av_rescale_q(m_decoder->has_b_frames * m_frameDuration, MediaInput::kUnitTimeBase, m_timeBase);
+    return OnFrameGrid(std::max<int64_t>(0, ToMediaTime(timestamp)));
+}
+
+int64_t VideoStreamReader::OnFrameGrid(int64_t mediaTime) const
+{
+    if (!m_roundsFrameTimes)
+        return mediaTime;
+    const AVRational frameLength{m_rate.den, m_rate.num};
+    const int64_t frame = av_rescale_q_rnd(mediaTime, MediaInput::kUnitTimeBase, frameLength, AV_ROUND_NEAR_INF);
+    const int64_t boundary = av_rescale_q(frame, frameLength, MediaInput::kUnitTimeBase);
+    // Half a step of the time base, and a unit for the rounding of both times.
+    const int64_t rounding = av_rescale_q(1, m_timeBase, MediaInput::kUnitTimeBase) / 2 + 1;
+    return boundary - mediaTime <= rounding && mediaTime - boundary <= rounding ? boundary : mediaTime;
+}
+
 bool VideoStreamReader::DecodeNext()
 {
     av_frame_unref(m_next.get());
@@ -66,7 +89,7 @@ bool VideoStreamReader::DecodeNext()
                                 ? m_origin
                                 : m_lastTimestamp + av_rescale_q(m_frameDuration, MediaInput::kUnitTimeBase, m_timeBase);
             m_lastTimestamp = timestamp;
-            m_nextTime = std::max<int64_t>(0, ToMediaTime(timestamp));
+            m_nextTime = PictureTime(*m_next, timestamp);
             return true;
         }
         if (received == AVERROR_EOF) {
@@ -210,7 +233,7 @@ HResult VideoStreamReader::DecodeKeyPacket()
         return E_FAIL;
     }
     const int64_t timestamp = m_current->best_effort_timestamp;
-    m_currentTime = timestamp != AV_NOPTS_VALUE ? std::max<int64_t>(0, ToMediaTime(timestamp)) : packetTime;
+    m_currentTime = timestamp != AV_NOPTS_VALUE ? PictureTime(*m_current, timestamp) : packetTime;
     return S_OK;
 }
 
@@ -241,20 +264,12 @@ HResult VideoStreamReader::KeyFrameAt(int64_t mediaTime, const AVFrame*& out)
     return S_OK;
 }
 
-int64_t VideoStreamReader::OnTimestampGrid(int64_t mediaTime) const
-{
-    if (!m_roundsFrameTimes)
-        return mediaTime;
-    const int64_t steps = av_rescale_q_rnd(mediaTime, MediaInput::kUnitTimeBase, m_timeBase, AV_ROUND_NEAR_INF);
-    return std::max(mediaTime, av_rescale_q(steps, m_timeBase, MediaInput::kUnitTimeBase));
-}
-
 HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
 {
     out = nullptr;
     if (!m_decoder)
         return E_UNEXPECTED;
-    mediaTime = OnTimestampGrid(std::max<int64_t>(0, mediaTime));
+    mediaTime = std::max<int64_t>(0, mediaTime);
     if (!m_started) {
         // The first request decodes from the start unless the target is far away.
         if (!m_isPicture && (m_readingKeyframes || mediaTime > kForwardDecodeLimit || KeyframeBetween(0, mediaTime))) {

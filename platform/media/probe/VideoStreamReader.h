@@ -67,11 +67,14 @@ private:
     // mediaTime: seeking there skips decoding the pictures in between.
     bool KeyframeBetween(int64_t after, int64_t mediaTime) const;
     int64_t ToMediaTime(int64_t streamTimestamp) const;
-    // mediaTime taken to the nearest step of the file's timestamps where these round the
-    // frames' start times: a picture stamped in whole milliseconds starts up to half a
-    // millisecond after the frame boundary it stands for, and a time on that boundary
-    // still shows it. Files whose steps hold whole frames keep the time as it is.
-    int64_t OnTimestampGrid(int64_t mediaTime) const;
+    // Media time of a decoded picture with the stream timestamp given.
+    int64_t PictureTime(const AVFrame& picture, int64_t timestamp) const;
+    // Where the file's timestamps round the frames' start times (30 fps stamped in whole
+    // milliseconds), a picture stamped within half a step of a frame boundary starts on
+    // that boundary, so that the picture shown at a time is the one whose frame interval
+    // holds it. Times further off the grid (a variable rate) and files whose steps hold
+    // whole frames keep their time as it is.
+    int64_t OnFrameGrid(int64_t mediaTime) const;
 
     MediaInput m_input;
     AvCodecContextPtr m_decoder;
@@ -93,6 +96,7 @@ private:
     int64_t m_nextTime = -1;   // -1: no next picture decoded
     int64_t m_lastTimestamp = AV_NOPTS_VALUE;
     int64_t m_frameDuration = 0; // 100-ns units, from the frame rate
+    AVRational m_rate{0, 1};     // frames per second
     bool m_roundsFrameTimes = false; // the timestamps round the frames' start times
     bool m_started = false; // decoding has begun since opening or the last seek
     bool m_demuxerDone = false;

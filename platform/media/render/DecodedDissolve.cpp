@@ -33,15 +33,15 @@ bool CanDissolveDecoded(const AVFrame& a, const AVFrame& b)
            IsPlanar8BitYuv(static_cast<AVPixelFormat>(a.format)) && VideoColour::Of(a) == VideoColour::Of(b);
 }
 
-HResult DissolveDecoded(const AVFrame& a, const AVFrame& b, double progress, AvFramePtr& out)
+HResult DissolveDecoded(const AVFrame& a, const AVFrame& b, double progress, PicturePool& pictures,
+                        AvFramePtr& out)
 {
     if (!CanDissolveDecoded(a, b))
         return E_INVALIDARG;
     out = MakeAvFrame();
-    out->format = a.format;
-    out->width = a.width;
-    out->height = a.height;
-    if (av_frame_get_buffer(out.get(), 0) < 0 || av_frame_copy_props(out.get(), &a) < 0)
+    if (const HResult made = pictures.Get(static_cast<AVPixelFormat>(a.format), a.width, a.height, *out); Failed(made))
+        return made;
+    if (av_frame_copy_props(out.get(), &a) < 0)
         return E_OUTOFMEMORY;
     const uint32_t weightB = static_cast<uint32_t>(std::lround(std::clamp(progress, 0.0, 1.0) * 256));
     const uint32_t weightA = 256 - weightB;

@@ -18,6 +18,8 @@ extern "C" {
 namespace {
 
 constexpr int kPieceFrames = 1024;
+// Pieces of media the tempo chain may take at the normal speed before its first sound.
+constexpr double kHeldPieces = 16.0;
 
 // The factors of the tempo chain: halves or doubles while the rest lies outside 0.5 to
 // 2, then the rest.
@@ -129,9 +131,11 @@ HResult TempoStretcher::Render(AudioStreamReader& reader, double speed, int64_t 
         m_nextRead = mediaFirst;
     }
     const size_t wanted = static_cast<size_t>(frameCount) * m_channels;
-    // The filter holds back a window or two before its first sound: a few pieces more
-    // than the media the span plays always bring it out.
-    const auto pieces = static_cast<int64_t>(std::ceil(static_cast<double>(frameCount) * speed / kPieceFrames)) + 16;
+    // Each link of the chain holds back a window or two before its first sound, and a
+    // link after faster ones needs that window's worth of their media: a few pieces more
+    // than the media the span plays, times the speed, always bring it out.
+    const auto held = static_cast<int64_t>(std::ceil(kHeldPieces * std::max(1.0, speed)));
+    const auto pieces = static_cast<int64_t>(std::ceil(static_cast<double>(frameCount) * speed / kPieceFrames)) + held;
     for (int64_t fed = 0; m_ready.size() < wanted; ++fed) {
         if (fed > pieces)
             return Fail("no sound came out", AVERROR(EAGAIN));

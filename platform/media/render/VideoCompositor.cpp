@@ -36,7 +36,7 @@ HResult VideoCompositor::Render(const EditGroup& group, int groupIndex, int64_t 
     m_frameRate = group.OutputFrameRate();
     out.Drop();
     Canvas canvas{&out, nullptr, group.Width(), group.Height(), false};
-    const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), group.FixTime(time), canvas, 0);
+    const HResult result = DrawLayer(group, "g" + std::to_string(groupIndex), group.FrameStartAt(time), canvas, 0);
     MakeReady(canvas);
     error = m_error;
     return result;
@@ -116,7 +116,7 @@ std::optional<HResult> VideoCompositor::DissolveOverDecoded(const EditLayer& lay
     if (!incoming || !CanDissolveDecoded(*below, *incoming))
         return std::nullopt;
     AvFramePtr mixed;
-    if (const HResult result = DissolveDecoded(*below, *incoming, transition.ProgressAt(time), mixed); Failed(result))
+    if (const HResult result = DissolveDecoded(*below, *incoming, transition.ProgressAt(time), m_mixedPictures, mixed); Failed(result))
         return result;
     return canvas.picture->Keep(*mixed);
 }

@@ -3,9 +3,10 @@
 // first, each drawing the source it plays then (scaled by its stretch mode) over what
 // lies below, nested compositions alike; a layer inside one of its transitions is
 // brought in over what lies below it by the transition's type. Where nothing is drawn
-// the frame is black. Times and transition spans are taken on the group's frame grid
-// (as FixTimes snaps them), so a time a few units short of a frame boundary shows the
-// frame that starts there, and every transition starts and ends on a whole frame. A
+// the frame is black. Times and transition spans are taken on the group's frame grid:
+// a time shows the frame whose interval holds it (one a few units short of a frame
+// boundary, the frame that starts there), and every transition starts and ends on a
+// whole frame, as FixTimes snaps it. A
 // frame that one opaque video picture fills at its own size, with nothing drawn over
 // it, is handed on as that decoded picture (VideoPicture), unconverted; so is the
 // cross-fade of two such pictures, mixed in their YUV (DecodedDissolve).
@@ -17,6 +18,7 @@
 
 #include "platform/base/HResult.h"
 #include "platform/media/edit/EditGroup.h"
+#include "platform/media/probe/PicturePool.h"
 #include "platform/media/probe/RgbFrame.h"
 #include "platform/media/render/SourceReaderPool.h"
 #include "platform/media/render/VideoPicture.h"
@@ -63,6 +65,7 @@ private:
     SourceReaderPool& m_readers;
     std::deque<RgbFrame> m_scratch; // two per nesting depth of transitions; a deque keeps references valid as it grows
     VideoPicture m_direct; // the picture of a render into RGB pixels
+    PicturePool m_mixedPictures; // of cross-fades mixed in YUV
     wxString m_error;
     double m_frameRate = EditGroup::kDefaultFrameRate; // of the group being rendered
 };

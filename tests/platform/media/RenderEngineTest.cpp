@@ -102,9 +102,10 @@ TEST_F(RenderEngineTest, FrameAtTimeEqualsSequentialDecode)
     EditTimeline timeline;
     AddClip(AddVideoGroup(timeline, 96, 64)->InsertTrack(), clip, 0, 4 * Sec, 0, 4 * Sec);
     ASSERT_EQ(S_OK, m_engine.SetTimeline(timeline));
-    // Times are taken to the nearest frame boundary of the group, as FixTimes snaps them.
+    // A time shows the frame whose interval holds it; one a unit short of a boundary, the
+    // frame that starts there.
     const std::pair<int64_t, int> cases[] = {
-        {77 * kFrame25, 77},         {3 * kFrame25 + kFrame25 / 2, 4}, {99 * kFrame25 + 1, 99}, {0, 0},
+        {77 * kFrame25, 77},         {3 * kFrame25 + kFrame25 / 2, 3}, {99 * kFrame25 + 1, 99}, {0, 0},
         {40 * kFrame25 - 1, 40},     {12 * kFrame25, 12},              {13 * kFrame25 + 7, 13},
         {60 * kFrame25, 60},         {5 * kFrame25 + kFrame25 / 2 - 1, 5},
     };
@@ -320,7 +321,7 @@ TEST_F(RenderEngineTest, RunDeliversTheRangeAndReportsTheOutcome)
     ASSERT_EQ(25u, sink.videoTimes.size());
     EXPECT_EQ(Sec / 2, sink.videoTimes.front());
     EXPECT_EQ(Sec / 2 + 24 * kFrame25, sink.videoTimes.back());
-    EXPECT_EQ(37, sink.lastNumber); // 1.46 s is 36.5 frames, taken to the nearest boundary
+    EXPECT_EQ(36, sink.lastNumber); // 1.46 s lies inside frame 36 (1.44 s to 1.48 s)
     EXPECT_EQ(10u, sink.audioTimes.size());
     EXPECT_EQ(22050u, sink.samples.size()); // exactly one second, no gap or overlap
 

@@ -172,6 +172,36 @@ TEST(AudioStreamReaderTest, ReadsResampledToneByPosition)
         ASSERT_EQ(0.0f, s);
 }
 
+// Compressed sound read from a point reached by a seek is the sound read there in one
+// go from the start: the decoder is given the packets before the point, so the sound
+// does not fade in after the seek (a dip at every transition, cut or seek).
+TEST(AudioStreamReaderTest, SoundAfterASeekIsWholeFromItsFirstSample)
+{
+    TempDir dir;
+    testmedia::ClipSpec spec = StereoTone(44100, 6.0, 0.5);
+    spec.toneHz = 440.0;
+    ASSERT_EQ("", testmedia::WriteClip(dir / "tone.m4a", spec));
+    constexpr int kCount = 4410;
+    for (const int64_t first : {int64_t{44100 * 4}, int64_t{44100 * 3 + 777}}) {
+        SCOPED_TRACE(first);
+        std::vector<float> sequential(static_cast<size_t>(kCount) * 2), sought(sequential.size());
+        AudioStreamReader inOneGo;
+        ASSERT_EQ(S_OK, inOneGo.Open((dir / "tone.m4a").string(), 44100, 2));
+        for (int64_t at = 0; at < first; at += kCount)
+            ASSERT_EQ(S_OK, inOneGo.Read(at, static_cast<int>(std::min<int64_t>(kCount, first - at)), sequential.data()));
+        ASSERT_EQ(S_OK, inOneGo.Read(first, kCount, sequential.data()));
+        ASSERT_EQ(inOneGo.SeekCount(), 0);
+        AudioStreamReader jumping;
+        ASSERT_EQ(S_OK, jumping.Open((dir / "tone.m4a").string(), 44100, 2));
+        ASSERT_EQ(S_OK, jumping.Read(first, kCount, sought.data()));
+        ASSERT_EQ(jumping.SeekCount(), 1);
+        float worst = 0.0f;
+        for (size_t i = 0; i < sought.size(); ++i)
+            worst = std::max(worst, std::abs(sought[i] - sequential[i]));
+        EXPECT_LT(worst, 0.01f) << "the first samples after the seek differ from the sound there";
+    }
+}
+
 // Mixing down to fewer channels keeps the level: the same tone on both channels of a
 // loud stereo file is as loud in one channel, never pushed past full scale.
 TEST(AudioStreamReaderTest, MixingDownKeepsTheLevel)

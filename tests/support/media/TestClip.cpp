@@ -97,10 +97,12 @@ std::string OpenVideo(AVFormatContext* output, const ClipSpec& spec, VideoOut& v
     encoder->time_base = AVRational{spec.rateDenominator, spec.rateNumerator};
     encoder->framerate = AVRational{spec.rateNumerator, spec.rateDenominator};
     encoder->gop_size = spec.keyframeInterval;
-    encoder->colorspace = spec.bt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
-    encoder->color_primaries = spec.bt709 ? AVCOL_PRI_BT709 : AVCOL_PRI_SMPTE170M;
-    encoder->color_trc = spec.bt709 ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
-    encoder->color_range = spec.fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+    if (spec.colourTags) {
+        encoder->colorspace = spec.bt709 ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
+        encoder->color_primaries = spec.bt709 ? AVCOL_PRI_BT709 : AVCOL_PRI_SMPTE170M;
+        encoder->color_trc = spec.bt709 ? AVCOL_TRC_BT709 : AVCOL_TRC_SMPTE170M;
+        encoder->color_range = spec.fullRange ? AVCOL_RANGE_JPEG : AVCOL_RANGE_MPEG;
+    }
     encoder->pix_fmt = spec.yuv444 ? AV_PIX_FMT_YUV444P : AV_PIX_FMT_YUV420P;
     AVDictionary* options = nullptr;
     if (codec->id == AV_CODEC_ID_H264) {
@@ -255,6 +257,14 @@ RgbFrame PatternFrame(const ClipSpec& spec, int index)
     }
     if (spec.pattern == Pattern::Solid) {
         frame.Fill(spec.colour);
+        return frame;
+    }
+    if (spec.pattern == Pattern::Bars) {
+        static constexpr uint32_t kFullBars[] = {0xFFFFFFFF, 0xFFFFFF00, 0xFF00FFFF, 0xFF00FF00,
+                                                 0xFFFF00FF, 0xFFFF0000, 0xFF0000FF, 0xFF000000};
+        for (int y = 0; y < spec.height; ++y)
+            for (int x = 0; x < spec.width; ++x)
+                frame.Row(y)[x] = kFullBars[x * 8 / std::max(spec.width, 1)];
         return frame;
     }
     if (spec.pattern == Pattern::Detailed) {

@@ -24,6 +24,8 @@ enum class Pattern {
     Numbered, // frame index cells on top, a smooth gradient below that changes per frame
     Solid,    // every pixel `colour`
     Detailed, // fine stripes over saturated colour bars, moving per frame: hard to scale well
+    Bars,     // eight flat bars of full colour (white, yellow, cyan, green, magenta, red, blue,
+              // black): far apart in every colour matrix, and easy on every codec
 };
 
 struct ClipSpec {
@@ -39,6 +41,7 @@ struct ClipSpec {
     int keyframeInterval = 12;
     bool bt709 = false;    // colour matrix of the YUV pictures (BT.601 otherwise)
     bool fullRange = false; // YUV range (limited otherwise)
+    bool colourTags = true; // the file says its matrix and range (untagged: readers assume them)
     bool yuv444 = false;   // no chroma subsampling (lossless codecs)
     // Sound: a sine tone when audioRate > 0, as long as the video (or audioSeconds).
     int audioRate = 0;

@@ -10,6 +10,10 @@ namespace testmedia {
 double ToneFrequency(const std::vector<float>& samples, int channels, int sampleRate);
 // The root mean square of the samples (full scale 1; a sine of amplitude a gives a / √2).
 double ToneLevel(const std::vector<float>& samples, int channels);
+// The amplitude of the sine at frequency hz in the samples (one bin of a Fourier sum over
+// them, Hann-windowed against the other tones): a tone of amplitude a mixed with others
+// a few bins away in frequency gives about a.
+double ToneAmplitude(const std::vector<float>& samples, int channels, int sampleRate, double hz);
 // 16-bit samples at full scale 1.
 std::vector<float> ToFloatSamples(const std::vector<int16_t>& samples);
 
