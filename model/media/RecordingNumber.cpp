@@ -38,10 +38,14 @@ bool IsOlderRecordingExtension(const wxString& extension)
     return false;
 }
 
+bool IsRecordingExtension(const wxString& extension)
+{
+    return extension.CmpNoCase(RecordingExtension) == 0 || IsOlderRecordingExtension(extension);
+}
+
 bool IsRecordingFilePath(const wxString& path)
 {
-    const wxString extension = wxFileName(path).GetExt();
-    return extension.CmpNoCase(RecordingExtension) == 0 || IsOlderRecordingExtension(extension);
+    return IsRecordingExtension(wxFileName(path).GetExt());
 }
 
 wxString WithCurrentRecordingExtension(const wxString& path)

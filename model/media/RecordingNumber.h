@@ -9,6 +9,8 @@ inline const wxString RecordingExtension = wxT("fwrec");
 // Whether extension (without the dot) is one that earlier versions gave recordings;
 // such files are read as recordings of the current extension.
 bool IsOlderRecordingExtension(const wxString& extension);
+// Whether extension (without the dot) is the current or an older recording extension.
+bool IsRecordingExtension(const wxString& extension);
 // Whether path names a recording file, by the current or an older extension.
 bool IsRecordingFilePath(const wxString& path);
 // path with an older recording extension replaced by the current one.

@@ -22,6 +22,8 @@ constexpr int kRowPadding = 6;
 // Arrived pictures become bitmaps this often, for at most this long each time.
 constexpr int kPictureIntervalMs = 15;
 constexpr int kPictureBudgetMs = 8;
+// Facts from the loader are taken for at most this long at a time.
+constexpr int kFactsBudgetMs = 6;
 
 uint32_t SystemHighlightRgb()
 {
@@ -53,6 +55,7 @@ MediaFileListView::MediaFileListView(wxWindow* parent)
     m_worker->SetHighlightColour(SystemHighlightRgb());
     m_worker->SetResultHandler([this](std::unique_ptr<MediaInfoRequest> request) { OnThumbnail(std::move(request)); });
     m_pictureTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeArrivedPictures(); });
+    m_factsTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeFacts(); });
     Bind(wxEVT_PAINT, &MediaFileListView::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Relayout();
@@ -193,6 +196,8 @@ void MediaFileListView::Clear()
         std::lock_guard lock(m_factsMutex);
         m_factsWaiting.clear();
     }
+    m_factsTaking.clear();
+    m_factsTimer.Stop();
     m_entries.clear();
     m_indexOfId.clear();
     m_thumbnails.clear();
@@ -266,9 +271,8 @@ void MediaFileListView::RenamePath(const wxString& path, const wxString& newPath
         const MediaFileEntry renamed = MakeMediaFileEntry(entry.id, newPath, entry.kind);
         entry.path = renamed.path;
         entry.name = renamed.name;
-        entry.fileSize = renamed.fileSize;
-        entry.sizeText = renamed.sizeText;
         m_shownNames.erase(entry.id);
+        m_loader.Queue(entry.id, newPath); // its size and facts again
     }
     FileListThumbnailWorker::RemoveFromMediaInfoCache(path);
     RefreshPath(newPath);
@@ -404,25 +408,36 @@ bool MediaFileListView::AreFactsRead() const
 
 void MediaFileListView::TakeFacts()
 {
-    std::vector<MediaFileFactsRead> waiting;
     {
         std::lock_guard lock(m_factsMutex);
-        waiting.swap(m_factsWaiting);
+        m_factsTaking.insert(m_factsTaking.end(), m_factsWaiting.begin(), m_factsWaiting.end());
+        m_factsWaiting.clear();
     }
-    bool regroup = false;
-    for (const MediaFileFactsRead& facts : waiting) {
+    // Sorted by what the facts hold, the order follows them as they arrive.
+    const bool sortedByFacts = m_order.key == LibrarySortKey::Size || m_order.key == LibrarySortKey::Dimensions ||
+                               m_order.key == LibrarySortKey::Duration;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFactsBudgetMs);
+    bool relayout = false;
+    bool taken = false;
+    while (!m_factsTaking.empty() && std::chrono::steady_clock::now() < until) {
+        const MediaFileFactsRead facts = m_factsTaking.front();
+        m_factsTaking.pop_front();
         const size_t index = IndexOf(facts.id);
         if (index >= m_entries.size())
             continue; // removed meanwhile
         MediaFileEntry& entry = m_entries[index];
         const int group = entry.GetGroup();
         ApplyMediaFileFacts(entry, facts);
-        regroup = regroup || group != entry.GetGroup();
+        taken = true;
+        relayout = relayout || sortedByFacts || group != entry.GetGroup();
     }
-    if (regroup)
+    if (relayout)
         Relayout();
-    else
+    else if (taken)
         Refresh();
+    // The rest on a later turn, after the paint and the input that wait.
+    if (!m_factsTaking.empty() && !m_factsTimer.IsRunning())
+        m_factsTimer.StartOnce(1);
 }
 
 void MediaFileListView::RequestVisibleThumbnails(size_t firstRow, size_t endRow)

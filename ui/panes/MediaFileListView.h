@@ -113,6 +113,7 @@ private:
     void UpdateScrollbar();
     size_t IndexOf(uint64_t id) const;
     void RemoveEntries(const std::vector<uint64_t>& ids, bool tell);
+    // Takes the facts that arrived into their entries for a few milliseconds at a time.
     void TakeFacts();
     void OnThumbnail(std::unique_ptr<MediaInfoRequest> request);
     // Turns arrived pictures into bitmaps for a few milliseconds at a time, so that a
@@ -191,6 +192,7 @@ private:
     // Facts: the loader's answers wait here until the UI thread takes them.
     std::mutex m_factsMutex;
     std::vector<MediaFileFactsRead> m_factsWaiting; // guarded by m_factsMutex
-    size_t m_factsOutstanding = 0;                  // UI thread
+    std::deque<MediaFileFactsRead> m_factsTaking;   // UI thread: taken, not yet in their entries
+    wxTimer m_factsTimer;                           // takes the rest of a long batch
     MediaFactsLoader m_loader;                      // after what its handler uses
 };

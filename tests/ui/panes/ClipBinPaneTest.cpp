@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <wx/image.h>
 #include <wx/utils.h>
@@ -217,6 +219,28 @@ TEST_F(ClipBinPaneTest, DetailsShowTheFactsAndTheSettingsComeBackFromTheProfile)
     m_host.used = {video};
     m_pane->RemoveUnusedMedia();
     EXPECT_EQ(m_pane->GetAllPaths(), std::vector<wxString>{video});
+}
+
+TEST_F(ClipBinPaneTest, AListSortedByAFactFollowsTheFactsAsTheyArrive)
+{
+    // Sizes and lengths are read in the background: a list sorted by one before the
+    // files come in takes its order once they are known.
+    // Lengths a second and more apart: lengths compare by whole seconds.
+    const wxString longest = MakeVideo("a.mp4", 110), shortest = MakeVideo("b.mp4", 10), middle = MakeVideo("c.mp4", 60);
+    for (const LibrarySortKey key : {LibrarySortKey::Size, LibrarySortKey::Duration}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        m_pane->Clear();
+        if (List().GetOrder().key != key)
+            m_pane->SortBy(key);
+        m_pane->AddFiles({longest, shortest, middle});
+        ASSERT_TRUE(RunLoopUntil([&] { return List().AreFactsRead(); }));
+        std::vector<std::string> shown;
+        for (const MediaFileEntry* entry : List().GetShownEntries()) {
+            shown.push_back(entry->name.utf8_string());
+            EXPECT_FALSE(entry->sizeText.empty());
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"b.mp4", "c.mp4", "a.mp4"}));
+    }
 }
 
 TEST_F(ClipBinPaneTest, DropsOfMediaComeInWhileOtherSetsAndTheLibrarysOwnDragGoElsewhere)

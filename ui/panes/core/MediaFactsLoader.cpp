@@ -9,6 +9,7 @@
 #include "document/media/RecordingFileReader.h"
 #include "model/media/MediaFileInfo.h"
 #include "playback/thumbnails/MediaFileKind.h"
+#include "ui/toolkit/core/FileSizeText.h"
 
 namespace {
 constexpr int kBackgroundNice = 10;
@@ -90,6 +91,7 @@ MediaFileFactsRead MediaFactsLoader::ReadFacts(uint64_t id, const wxString& path
 {
     MediaFileFactsRead read;
     read.id = id;
+    read.fileSize = GetFileSizeOrZero(path);
     read.kind = GetMediaFileKind(path);
     wxString media = path;
     if (read.kind == MediaKind::Recording) {

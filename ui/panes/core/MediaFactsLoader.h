@@ -1,6 +1,7 @@
 #pragma once
-// Reads the facts of media library entries on one background thread: the media kind,
-// the picture size and the length, for a recording those of its main video. Entries
+// Reads the facts of media library entries on one background thread: the file's size,
+// the media kind, the picture size and the length, for a recording those of its main
+// video (a disk read per entry, kept off the UI thread for libraries of thousands). Entries
 // are queued by sequence id and path; each answer goes to the handler on the loader
 // thread with the id it was asked for, so the owner stores it only into the entry that
 // still has that id. The thread runs while the queue has work and ends by itself.

@@ -1,6 +1,7 @@
 #include "ui/panes/core/MediaFileEntry.h"
 
 #include <array>
+#include <string>
 
 #include "document/media/ObjectFileLoader.h"
 #include "model/media/RecordingNumber.h"
@@ -18,10 +19,11 @@ constexpr std::array<int, MediaFileEntry::GroupCount> kGroupHeadings = {
     paneids::kStrGroupCatalogued, paneids::kStrGroupRecording, paneids::kStrGroupObject,
 };
 
-bool HasExtensionOf(const wxString& extension, std::initializer_list<const char*> list)
+// lowered: the extension in lower case.
+bool HasExtensionOf(const std::string& lowered, std::initializer_list<const char*> list)
 {
     for (const char* candidate : list)
-        if (extension.CmpNoCase(candidate) == 0)
+        if (lowered == candidate)
             return true;
     return false;
 }
@@ -54,8 +56,6 @@ MediaFileEntry MakeMediaFileEntry(uint64_t id, const wxString& path, MediaKind k
     entry.path = path;
     entry.name = GetFileNameOfPath(path);
     entry.kind = kind;
-    entry.fileSize = GetFileSizeOrZero(path);
-    entry.sizeText = FormatKilobyteSize(entry.fileSize);
     return entry;
 }
 
@@ -64,6 +64,8 @@ void ApplyMediaFileFacts(MediaFileEntry& entry, const MediaFileFactsRead& facts)
     if (facts.kind != MediaKind::Unsupported)
         entry.kind = facts.kind;
     entry.factsRead = true;
+    entry.fileSize = facts.fileSize;
+    entry.sizeText = FormatKilobyteSize(facts.fileSize);
     entry.width = facts.width;
     entry.height = facts.height;
     entry.durationSeconds = static_cast<double>(facts.duration) / UnitsPerSecond;
@@ -77,17 +79,20 @@ void ApplyMediaFileFacts(MediaFileEntry& entry, const MediaFileFactsRead& facts)
 
 MediaKind GuessMediaKind(const wxString& path)
 {
-    if (IsRecordingFilePath(path))
-        return MediaKind::Recording;
-    if (IsObjectFilePath(path))
-        return MediaKind::Other;
+    // Plain string work on the extension: the library guesses for thousands of paths
+    // at once on the UI thread.
     wxString extension;
     SplitFileTitle(path, nullptr, &extension);
-    if (HasExtensionOf(extension, {"png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "webp"}))
+    if (IsRecordingExtension(extension))
+        return MediaKind::Recording;
+    if (extension.CmpNoCase(ObjectFileExtension) == 0)
+        return MediaKind::Other;
+    const std::string lowered = extension.Lower().utf8_string();
+    if (HasExtensionOf(lowered, {"png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "webp"}))
         return MediaKind::StillPicture;
-    if (HasExtensionOf(extension, {"wav", "mp3", "m4a", "aac", "ogg", "oga", "flac", "opus", "wma"}))
+    if (HasExtensionOf(lowered, {"wav", "mp3", "m4a", "aac", "ogg", "oga", "flac", "opus", "wma"}))
         return MediaKind::Audio;
-    if (HasExtensionOf(extension, {"avi", "mp4", "mov", "mkv", "webm", "wmv", "asf", "mpg", "mpeg", "m4v", "flv",
+    if (HasExtensionOf(lowered, {"avi", "mp4", "mov", "mkv", "webm", "wmv", "asf", "mpg", "mpeg", "m4v", "flv",
                                    "swf", "ogv"}))
         return MediaKind::Video;
     return MediaKind::Unsupported;

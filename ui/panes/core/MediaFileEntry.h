@@ -43,9 +43,10 @@ struct MediaFileFactsRead {
     int width = 0;
     int height = 0;
     int64_t duration = 0; // 100-ns units
+    uint64_t fileSize = 0; // 0 for a missing file
 };
 
-// A new entry for path of kind: name and size read now, the rest left to the reader.
+// A new entry for path of kind: its name; the size and the rest are left to the reader.
 MediaFileEntry MakeMediaFileEntry(uint64_t id, const wxString& path, MediaKind kind);
 // Takes the facts into entry (the kind only when one was found) and makes its texts.
 void ApplyMediaFileFacts(MediaFileEntry& entry, const MediaFileFactsRead& facts);

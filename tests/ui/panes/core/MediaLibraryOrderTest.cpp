@@ -103,6 +103,10 @@ TEST(MediaLibraryOrder, KindsAreGuessedFromExtensionsUntilTheContentIsRead)
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.png")), MediaKind::StillPicture);
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.fwrec")), MediaKind::Recording);
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.txt")), MediaKind::Unsupported);
+    EXPECT_EQ(GuessMediaKind(wxT("/a/b.FWCAP")), MediaKind::Recording) << "an older recording extension";
+    EXPECT_EQ(GuessMediaKind(wxT("/a/b.FwObj")), MediaKind::Other);
+    EXPECT_EQ(GuessMediaKind(wxT("/a.mp4/b")), MediaKind::Unsupported) << "a dot in a folder is no extension";
+    EXPECT_EQ(GuessMediaKind(wxT("/a/.png")), MediaKind::Unsupported) << "a hidden file has no extension";
     EXPECT_EQ(MediaFileEntry::GroupOfKind(MediaKind::NeverAccepted), -1);
     EXPECT_EQ(MediaFileEntry::GroupOfKind(MediaKind::Unsupported), -1);
 }
