@@ -21,6 +21,7 @@
 #include "ui/panes/recording/RecordPane.h"
 #include "ui/panes/recording/VideoRecordPane.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/toolkit/controls/HintWindow.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/panes/annotations/AnnotationListPane.h"
 #include "ui/panes/annotations/SubRecordEditorPane.h"
@@ -279,6 +280,8 @@ void MainFrame::OnClose(wxCloseEvent& event)
     }
     StopAutoSave();
     m_idleHints.reset();
+    // A hint still showing points at a pane that goes with the window.
+    DestroyHintWindow();
     GetPreviewCanvas().Stop();
     if (TimelineModel* model = GetDocument().GetModel())
         model->ReleaseAllMedia(false);
