@@ -4,6 +4,7 @@
 // outputs look and sound like their projects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,7 +53,7 @@ protected:
     bool WithFileListWizard(MainFrame& frame, const std::function<void(FileListWizard&)>& act)
     {
         return m_driver.WithDialog<FileListWizard>(
-            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kLastProduceRow); }, act);
+            [&] { m_driver.ChooseProduceMenuRow(frame, WizardDriver::kFileListRow); }, act);
     }
     template <typename Page>
     Page& Active(FileListWizard& wizard, int templateId)
@@ -287,7 +288,14 @@ TEST_F(FileListWizardTest, PresetChecksEmptyTimelinesAndTheAddInNoticeComeBefore
         ASSERT_TRUE(RunLoopUntil([&] { return !wizard.IsModal(); }));
         const std::vector<wxString> asks = m_prompt.QuestionTexts();
         ASSERT_GE(asks.size(), asked);
-        const std::vector<wxString> questions(asks.begin() + static_cast<long>(asked), asks.end());
+        // The preset's missing picture is named too (the production goes on without it).
+        std::vector<wxString> questions;
+        for (auto ask = asks.begin() + static_cast<long>(asked); ask != asks.end(); ++ask)
+            if (!ask->Contains(PathText(picture)))
+                questions.push_back(*ask);
+        EXPECT_NE(std::find_if(asks.begin() + static_cast<long>(asked), asks.end(),
+                               [&](const wxString& ask) { return ask.Contains(PathText(picture)); }),
+                  asks.end());
         ASSERT_EQ(questions.size(), 2u);
         EXPECT_TRUE(questions[0].Contains(PathText(empty)) && questions[0].Contains("timeline is empty"))
             << questions[0];

@@ -28,9 +28,9 @@ public:
     // The Produce menu's items, by row.
     static constexpr int kProduceRow = 0;
     static constexpr int kProduceSelectionRow = 1;
-    // Rows counted from the end are negative: -1 the last.
-    static constexpr int kLastProduceRow = -1;
-    static constexpr int kPresetManagerRow = -2;
+    // Rows counted from the end are negative: -1 the last (the set-up wizard).
+    static constexpr int kFileListRow = -2;
+    static constexpr int kPresetManagerRow = -3;
 
     // Opens the Produce menu's row with F10 and the arrow keys and runs act while the
     // wizard it opens is up; the wizard is cancelled if act leaves it open. True when
