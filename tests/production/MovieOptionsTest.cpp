@@ -2,6 +2,8 @@
 // spacing, frame rate, and whether and how sound goes in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "document/settings/ProductionSettings.h"
 #include "platform/movie/AtomContainer.h"
 #include "platform/movie/MovieEncoderOptions.h"
@@ -39,6 +41,20 @@ EncoderSettings Chosen(uint32_t type, const MovieEncoderOptions& stored)
 {
     const ProductionSettings settings = StoredMovieSettings(stored);
     return Chosen(type, &settings);
+}
+
+// A small, quick H.264 MP4 at 10 fps.
+EncoderSettings SmallMp4(const std::filesystem::path& path)
+{
+    EncoderSettings settings;
+    settings.path = wxString::FromUTF8(path.string());
+    settings.container = "mp4";
+    settings.videoCodec = "libx264";
+    settings.videoPreset = "ultrafast";
+    settings.width = 64;
+    settings.height = 48;
+    settings.rateNumerator = 10;
+    return settings;
 }
 
 } // namespace
@@ -86,14 +102,7 @@ TEST(MovieOptions, StoredSettingsChooseQualityRatesAndSound)
 TEST(MovieOptions, TheFileHasTheChosenKeyFramesAndSoundFormat)
 {
     TempDir dir;
-    EncoderSettings settings;
-    settings.path = wxString::FromUTF8((dir / "out.mp4").string());
-    settings.container = "mp4";
-    settings.videoCodec = "libx264";
-    settings.videoPreset = "ultrafast";
-    settings.width = 64;
-    settings.height = 48;
-    settings.rateNumerator = 10;
+    EncoderSettings settings = SmallMp4(dir / "out.mp4");
     settings.keyFrameInterval = 4;
     settings.withAudio = true;
     settings.audioCodec = "aac";
@@ -130,14 +139,7 @@ TEST(MovieOptions, TheFileHasTheChosenKeyFramesAndSoundFormat)
 TEST(MovieOptions, TheEncoderChoosesItsOwnFrameTypes)
 {
     TempDir dir;
-    EncoderSettings settings;
-    settings.path = wxString::FromUTF8((dir / "out.mp4").string());
-    settings.container = "mp4";
-    settings.videoCodec = "libx264";
-    settings.videoPreset = "ultrafast";
-    settings.width = 64;
-    settings.height = 48;
-    settings.rateNumerator = 10;
+    EncoderSettings settings = SmallMp4(dir / "out.mp4");
     MediaFileEncoder encoder;
     wxString error;
     ASSERT_TRUE(Succeeded(encoder.Open(settings, &error))) << error;
