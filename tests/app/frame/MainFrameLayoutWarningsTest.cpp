@@ -27,9 +27,11 @@ protected:
     static void OpenAMenuBeforeItsItems(MainFrame& frame, const char* screenshot)
     {
         wxUIActionSimulator input;
-        const wxRect bar = frame.GetMenuBar()->GetScreenRect();
         for (int attempt = 0; attempt < 5 && !frame.IsDockedPieceBuilt(DockedPiece::MenuItems); ++attempt) {
             frame.Raise();
+            // Asked anew each time: the window manager may still be moving the window to
+            // the place it was left at.
+            const wxRect bar = frame.GetMenuBar()->GetScreenRect();
             input.MouseMove(bar.x + 15, bar.y + bar.height / 2);
             PumpFor(100ms);
             input.MouseClick();
