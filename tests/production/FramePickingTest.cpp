@@ -24,6 +24,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TimeUnits.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/production/QuietProduction.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
@@ -164,17 +165,8 @@ TEST_P(FramePicking, EveryRoadShowsTheFrameWhoseIntervalHoldsTheTime)
 
     // The produced file, every frame.
     const auto path = project.dir / "produced.avi";
-    ProductionSettings settings;
-    uint32_t type = 0;
-    ASSERT_TRUE(OutputTypeOfPath(PathText(path), &type));
-    settings.output.format.outputType = type;
-    settings.general.rangeStart = settings.general.rangeEnd = -1;
     const ModelProductionResult result =
-        ProduceModelToFile(&project.model, settings, PathText(path), [](ProductionExportJob& job, ProductionSession& session) {
-            auto list = std::make_shared<ProgressTaskList>(&job);
-            session.progressDialog = list.get();
-            return std::shared_ptr<void>(std::move(list));
-        });
+        ProduceQuietlyByExtension(&project.model, ProductionSettings(), PathText(path));
     ASSERT_TRUE(result.Produced()) << result.failureText;
     VideoStreamReader produced;
     ASSERT_EQ(produced.Open(PathText(path)), S_OK);

@@ -18,6 +18,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
 #include "tests/production/SoundRate.h"
+#include "tests/production/QuietProduction.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 struct NumberedProject {
@@ -72,17 +73,7 @@ struct NumberedProject {
     std::filesystem::path Produce(const char* name)
     {
         const auto path = dir / name;
-        ProductionSettings settings;
-        uint32_t type = 0;
-        EXPECT_TRUE(OutputTypeOfPath(Text(path), &type));
-        settings.output.format.outputType = type;
-        settings.general.rangeStart = settings.general.rangeEnd = -1;
-        const ModelProductionResult result =
-            ProduceModelToFile(&model, settings, Text(path), [](ProductionExportJob& job, ProductionSession& session) {
-                auto list = std::make_shared<ProgressTaskList>(&job);
-                session.progressDialog = list.get();
-                return std::shared_ptr<void>(std::move(list));
-            });
+        const ModelProductionResult result = ProduceQuietlyByExtension(&model, ProductionSettings(), Text(path));
         EXPECT_TRUE(result.Produced()) << result.failureText;
         return path;
     }

@@ -21,6 +21,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/TimeUnits.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/production/QuietProduction.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 namespace {
@@ -80,13 +81,7 @@ TEST_P(ProducedColourRoads, EveryRoadShowsTheSourceInItsColours)
         ProductionSettings settings;
         settings.output.format.outputType = road.outputType;
         settings.output.format.videoCodecHandler = road.compressor;
-        settings.general.rangeStart = settings.general.rangeEnd = -1;
-        const ModelProductionResult result =
-            ProduceModelToFile(&model, settings, PathText(path), [](ProductionExportJob& job, ProductionSession& session) {
-                auto list = std::make_shared<ProgressTaskList>(&job);
-                session.progressDialog = list.get();
-                return std::shared_ptr<void>(std::move(list));
-            });
+        const ModelProductionResult result = ProduceQuietly(&model, settings, PathText(path));
         ASSERT_TRUE(result.Produced()) << result.failureText;
         VideoStreamReader produced;
         ASSERT_EQ(produced.Open(PathText(path)), S_OK);

@@ -12,6 +12,7 @@
 #include "production/session/ProductionSession.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "tests/support/media/MediaMeasures.h"
+#include "tests/production/QuietProduction.h"
 #include "ui/toolkit/core/ProgressTaskList.h"
 
 class ItemPaneFrameTest : public TimelineFrameTest {
@@ -84,17 +85,8 @@ protected:
     testmedia::DecodedPictures Produce(MainFrame& frame, const char* name)
     {
         const wxString produced = Wx(m_dir / name);
-        ProductionSettings settings = frame.GetSettings();
-        uint32_t type = 0;
-        EXPECT_TRUE(OutputTypeOfPath(produced, &type));
-        settings.output.format.outputType = type;
-        settings.general.rangeStart = settings.general.rangeEnd = -1;
-        const ModelProductionResult result = ProduceModelToFile(
-            frame.GetDocument().GetModel(), settings, produced, [](ProductionExportJob& job, ProductionSession& session) {
-                auto list = std::make_shared<ProgressTaskList>(&job);
-                session.progressDialog = list.get();
-                return std::shared_ptr<void>(std::move(list));
-            });
+        const ModelProductionResult result =
+            ProduceQuietlyByExtension(frame.GetDocument().GetModel(), frame.GetSettings(), produced);
         EXPECT_TRUE(result.Produced()) << result.failureText;
         return testmedia::DecodePictures(m_dir / name, 3);
     }
