@@ -161,14 +161,21 @@ protected:
             RunLoopUntil(given);
         return given();
     }
-    // Seeks the video to seconds; true once it stands there.
+    // Seeks the paused video to seconds; true once it stands there. A script the page
+    // was too busy to run, or a seek the media pipeline dropped, is asked again each
+    // round, as a slow machine may need.
     bool SeekTo(double seconds)
     {
         const wxString at = wxString::FromCDouble(seconds);
-        Evaluate("var v = document.querySelector('video'); v.currentTime = " + at + "; 'ok'");
-        return WaitFor("var v = document.querySelector('video');\n"
-                       "String(!v.seeking && Math.abs(v.currentTime - " + at + ") < 0.05)",
-                       "true");
+        const wxString there = "var v = document.querySelector('video');\n"
+                               "String(!v.seeking && Math.abs(v.currentTime - " + at + ") < 0.05)";
+        const auto standsThere = [&] { return Evaluate(there) == "true"; };
+        for (int round = 0; round < 6 && !standsThere(); ++round) {
+            Evaluate("var v = document.querySelector('video'); v.pause();\n"
+                     "if (!v.seeking) v.currentTime = " + at + "; 'ok'");
+            RunLoopUntil(standsThere);
+        }
+        return standsThere();
     }
     // "shown" with the box's place over the video in output pixels, or "hidden".
     static constexpr const char* kShownAt =
