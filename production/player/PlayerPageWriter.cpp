@@ -124,8 +124,15 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
   // level with it while the main video plays on.
   var lead = 0.1;
   var landing = false;
+  // Pausing comes first: a pause that finds the companion still on its way to a place
+  // must stop it all the same, and its own arrival puts it level again.
   function follow() {
-    if (!companion || companion.seeking || !(companion.duration > 0)) return;
+    if (!companion || !(companion.duration > 0)) return;
+    if (companion.paused !== video.paused && video.currentTime < companion.duration) {
+      if (video.paused) companion.pause();
+      else companion.play().catch(function () {});
+    }
+    if (companion.seeking) return;
     if (companion.playbackRate !== video.playbackRate) companion.playbackRate = video.playbackRate;
     var playing = !video.paused && !video.seeking;
     var drift = companion.currentTime - video.currentTime;
@@ -134,10 +141,6 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
     if (Math.abs(drift) > (playing ? 0.04 : 0.01) && video.currentTime < companion.duration) {
       companion.currentTime = Math.min(video.currentTime + (playing ? lead : 0), companion.duration);
       landing = playing;
-    }
-    if (companion.paused !== video.paused && video.currentTime < companion.duration) {
-      if (video.paused) companion.pause();
-      else companion.play().catch(function () {});
     }
   }
   function followEachFrame() {
@@ -203,6 +206,7 @@ constexpr const char* kPlayerScript = R"PAGE(<script>
   if (companion) {
     // It may still be loading when the main video asks it to follow.
     companion.addEventListener('durationchange', follow);
+    companion.addEventListener('seeked', follow);
     if (video.requestVideoFrameCallback) video.requestVideoFrameCallback(followEachFrame);
   }
   show();

@@ -285,8 +285,17 @@ TEST(ProductionSession, AHeldRenderWaitsAndStopsWhenTold)
             list.WaitForRunEnd(std::chrono::milliseconds(1));
         }
         list.HoldWork();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150)); // pieces under way are written
+        // Pieces under way are still written, later on a busy machine: the hold shows
+        // once the progress stands still.
         production.job.GetProgress(atHold);
+        for (int round = 0; round < 50; ++round) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            int64_t now = 0;
+            production.job.GetProgress(now);
+            if (now == atHold)
+                break;
+            atHold = now;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         production.job.GetProgress(afterWaiting);
         list.RequestStop();

@@ -695,9 +695,10 @@ TEST_F(PlayerTypeTest, TheCompanionVideoKeepsToTheMainOneWhilePlaying)
     // A third of a second on from where the slider's knob stands.
     const double before = view.Number("time");
     ASSERT_TRUE(view.Click("position", view.KnobAt("position", (before + 0.33) / view.Number("duration"))));
+    // While the companion seeks, its time is where it is going, not the frame it shows.
     double most = 0;
     ASSERT_TRUE(view.WaitFor([&](const auto&) {
-        if (view.Number("time") > before + 1.3)
+        if (view.Number("time") > before + 1.3 && view.Text("companionSeeking") == "false")
             most = std::max(most, drift());
         return view.Number("time") > before + 2.5;
     })) << view.Described();

@@ -64,7 +64,8 @@ constexpr const char* kPageProbe = R"PROBE((function () {
     // Read in the same task as the main video's time, so the two compare.
     var companion = document.getElementById('companion-video');
     if (video && companion)
-      lines.push('companion=' + companion.currentTime, 'companionPaused=' + companion.paused);
+      lines.push('companion=' + companion.currentTime, 'companionPaused=' + companion.paused,
+                 'companionSeeking=' + companion.seeking);
     var current = document.querySelector('#contents button.current');
     lines.push('current=' + (current ? current.textContent : ''));
     document.querySelectorAll('button, input[type=range]').forEach(function (b) {
