@@ -338,6 +338,9 @@ void PreviewCanvas::UpdateSizeLabel()
     else if (m_transport && m_player && m_transport->Current() == &m_player->Source())
         label = prefix + FormatResourceString(kStrSizeText, m_player->Player().VideoWidth(),
                                               m_player->Player().VideoHeight());
+    // Setting a button's text lays the button out again: only when the text changes.
+    if (m_sizeLabel->GetLabel() == label)
+        return;
     m_sizeLabel->SetLabel(label);
     m_sizeLabel->SetSize(m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
 }
