@@ -1,6 +1,5 @@
 // The main window's usage hints: which idle hint the window calls for now, and the
 // Options menu's command that lets every hint show again.
-#include <wx/button.h>
 #include <wx/menu.h>
 
 #include "app/frame/FrameIdleHints.h"
@@ -16,6 +15,7 @@
 #include "ui/timeline/core/TimelineHints.h"
 #include "ui/toolkit/controls/HintWindow.h"
 #include "ui/toolkit/panels/PaneFormView.h"
+#include "ui/toolkit/panels/PanelElement.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::optional<FrameIdleHints::Choice> MainFrame::ChooseIdleHint()
     // Nothing to preview yet: an empty media library asks for media, a filled one for
     // a file on the timeline.
     if (GetDocument().GetFileList().empty()) {
-        const wxButton* import = GetCommandLinks().FindLink(dockids::LinkImportMedia);
+        const PanelElement* import = GetCommandLinks().FindLink(dockids::LinkImportMedia);
         const wxRect links = import ? import->GetScreenRect() : GetCommandLinks().GetScreenRect();
         return FrameIdleHints::Choice{FrameIdleHints::BringMediaIn, MiddleOf(links)};
     }

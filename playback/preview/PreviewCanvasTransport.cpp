@@ -23,7 +23,8 @@ PreviewCanvasTransport::~PreviewCanvasTransport()
 
 std::array<PreviewSource*, 4> PreviewCanvasTransport::Registered() const
 {
-    return {m_sources.project, m_sources.clipPlayer, m_sources.transition, m_sources.audioMonitor};
+    return {m_sources.project.Built(), m_sources.clipPlayer.Built(), m_sources.transition.Built(),
+            m_sources.audioMonitor.Built()};
 }
 
 // ----- Modes -----
@@ -35,12 +36,12 @@ void PreviewCanvasTransport::SetMode(int mode, bool force)
     m_mode = mode;
     int shown = mode;
     switch (mode) {
-    case ModeTransition: m_current = m_sources.transition; break;
+    case ModeTransition: m_current = m_sources.transition.Get(); break;
     case ModeClip:
-    case ModeStillClip: m_current = m_sources.clipPlayer; break;
-    case ModeAudio: m_current = m_sources.audioMonitor; break;
+    case ModeStillClip: m_current = m_sources.clipPlayer.Get(); break;
+    case ModeAudio: m_current = m_sources.audioMonitor.Get(); break;
     case ModeProject:
-        m_current = m_sources.project;
+        m_current = m_sources.project.Get();
         m_view.SetCaption(LoadResourceString(IDS_PREVIEW_PROJECT_CAPTION));
         break;
     case ModeEmpty:
@@ -48,7 +49,7 @@ void PreviewCanvasTransport::SetMode(int mode, bool force)
         m_view.SetCaption(wxString());
         break;
     default: // the clip player's source, without its window
-        m_current = m_sources.clipPlayer;
+        m_current = m_sources.clipPlayer.Get();
         shown = -1;
         break;
     }
@@ -67,22 +68,24 @@ void PreviewCanvasTransport::SetMode(int mode, bool force)
 
 void PreviewCanvasTransport::ShowProjectPreview(bool force)
 {
-    if (m_sources.audioMonitor && m_sources.audioMonitor->HasContent())
-        m_sources.audioMonitor->Close();
-    const bool projectEmpty = !m_sources.project || !m_sources.project->HasContent();
+    if (PreviewSource* audio = m_sources.audioMonitor.Built(); audio && audio->HasContent())
+        audio->Close();
+    PreviewSource* project = m_sources.project.Built();
+    const bool projectEmpty = !project || !project->HasContent();
     if (projectEmpty && !force && (!m_host || m_host->GetProjectDuration() <= 0)) {
         SetMode(ModeEmpty, false);
         return;
     }
-    if (m_sources.clipPlayer && m_sources.clipPlayer->HasContent())
-        m_sources.clipPlayer->Close();
+    if (PreviewSource* clip = m_sources.clipPlayer.Built(); clip && clip->HasContent())
+        clip->Close();
     SetMode(ModeProject, force);
 }
 
 void PreviewCanvasTransport::ShowEmptyIfIdle()
 {
-    const bool busy = m_mode == ModeProject || (m_sources.audioMonitor && m_sources.audioMonitor->HasContent()) ||
-                      (m_sources.clipPlayer && m_sources.clipPlayer->HasContent());
+    const auto hasContent = [](PreviewSource* source) { return source && source->HasContent(); };
+    const bool busy = m_mode == ModeProject || hasContent(m_sources.audioMonitor.Built()) ||
+                      hasContent(m_sources.clipPlayer.Built());
     if (!busy)
         SetMode(ModeEmpty, false);
 }
@@ -422,7 +425,7 @@ void PreviewCanvasTransport::OnPlaybackEnded(PreviewSource* source)
         Pause();
         return;
     }
-    if (source == m_sources.transition)
+    if (source == m_sources.transition.Built())
         UpdatePositionDisplay();
     else if (m_playUntilActive)
         SeekTo(m_playUntilEnd, true);
@@ -440,6 +443,7 @@ void PreviewCanvasTransport::OnSelectionChanged(int64_t, int64_t end, int source
 
 bool PreviewCanvasTransport::QueryTime(int64_t* time)
 {
-    *time = m_sources.project ? m_sources.project->GetDuration() : 0;
+    PreviewSource* project = m_sources.project.Built();
+    *time = project ? project->GetDuration() : 0;
     return true;
 }

@@ -22,13 +22,14 @@
 #include "playback/preview/PreviewProject.h"
 #include "playback/preview/PreviewSource.h"
 #include "playback/preview/PreviewSourceEvents.h"
+#include "playback/preview/PreviewSourceSlot.h"
 
 // The sources of the four windows the canvas registers, in registration order.
 struct PreviewCanvasSources {
-    PreviewSource* project = nullptr;
-    PreviewSource* clipPlayer = nullptr;
-    PreviewSource* transition = nullptr;
-    PreviewSource* audioMonitor = nullptr;
+    PreviewSourceSlot project;
+    PreviewSourceSlot clipPlayer;
+    PreviewSourceSlot transition;
+    PreviewSourceSlot audioMonitor;
 };
 
 class PreviewCanvasTransport : public PreviewSourceEvents,
@@ -63,7 +64,7 @@ public:
     void SetMode(int mode, bool force);
     int GetMode() const { return m_mode; }
     PreviewSource* Current() const { return m_current; }
-    bool IsProjectPreviewActive() const { return m_sources.project && m_current == m_sources.project; }
+    bool IsProjectPreviewActive() const { return m_sources.project.Built() && m_current == m_sources.project.Built(); }
     void ShowProjectPreview(bool force);
     void ShowEmptyIfIdle();
     void Reset(bool switchToEmpty);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 #include <wx/dcbuffer.h>
 #include <wx/menu.h>
@@ -49,23 +50,19 @@ wxColour CanvasColour()
 
 PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackClock* clock)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE),
-      m_monitor(new AudioLevelMonitor(this)),
+      m_clock(clock),
       m_project(new ProjectPreviewWnd(this, clock)),
-      m_player(new PreviewPlayerWnd(this, clock)),
-      m_transition(new TransitionPreviewWnd(this, clock)),
       m_empty(new PicturePreview(this, wxID_ANY)),
       m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_transport = std::make_unique<PreviewCanvasTransport>(
-        PreviewCanvasSources{&m_project->Source(), &m_player->Source(), &m_transition->Source(), &m_monitor->Source()},
+        PreviewCanvasSources{&m_project->Source(), PreviewSourceSlot([this] { return &ClipPlayer().Source(); }),
+                             PreviewSourceSlot([this] { return &TransitionWindow().Source(); }),
+                             PreviewSourceSlot([this] { return &SoundMonitor().Source(); })},
         static_cast<PreviewMediaOpeners&>(*this), static_cast<PreviewCanvasView&>(*this));
     m_project->SetEmptyRequest(m_transport.get());
     m_project->SetEvents(m_transport.get());
-    m_player->Player().SetEvents(m_transport.get());
-    m_player->Player().SetLoadedHook([this] { PlaceRecordingRegion(); });
-    m_transition->Preview().SetEvents(m_transport.get());
-    m_monitor->SetEvents(m_transport.get());
 
     const wxColour buttonInk = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
     m_play = AddButton(kPlay, kStrPlay, DrawTransportIcon(TransportIcon::Play, kIconSize, buttonInk));
@@ -128,11 +125,61 @@ PreviewCanvas::~PreviewCanvas()
     m_timer.Stop();
     // The sources outlive the transport (they are child windows): they must not report to it.
     m_project->SetEvents(nullptr);
-    m_player->Player().SetEvents(nullptr);
-    m_transition->Preview().SetEvents(nullptr);
-    m_monitor->SetEvents(nullptr);
+    if (m_player)
+        m_player->Player().SetEvents(nullptr);
+    if (m_transition)
+        m_transition->Preview().SetEvents(nullptr);
+    if (m_monitor)
+        m_monitor->SetEvents(nullptr);
     m_project->SetEmptyRequest(nullptr);
     m_transport->ShutDownPreviews();
+}
+
+PreviewPlayerWnd& PreviewCanvas::ClipPlayer()
+{
+    if (!m_player) {
+        m_player = new PreviewPlayerWnd(this, m_clock);
+        m_player->Player().SetEvents(m_transport.get());
+        m_player->Player().SetLoadedHook([this] { PlaceRecordingRegion(); });
+        m_player->SetScaleToFit(IsFitToWindow());
+        m_player->SetScrolling(m_project->IsScrolling());
+        PlaceLateWindow(*m_player);
+    }
+    return *m_player;
+}
+
+TransitionPreviewWnd& PreviewCanvas::TransitionWindow()
+{
+    if (!m_transition) {
+        m_transition = new TransitionPreviewWnd(this, m_clock);
+        m_transition->Preview().SetEvents(m_transport.get());
+        PlaceLateWindow(*m_transition);
+    }
+    return *m_transition;
+}
+
+AudioLevelMonitor& PreviewCanvas::SoundMonitor()
+{
+    if (!m_monitor) {
+        m_monitor = new AudioLevelMonitor(this);
+        m_monitor->SetEvents(m_transport.get());
+        PlaceLateWindow(*m_monitor);
+    }
+    return *m_monitor;
+}
+
+void PreviewCanvas::PlaceLateWindow(wxWindow& window)
+{
+    window.Hide();
+    // The tab order of a canvas built with them all: monitor, project preview, clip
+    // player, transition preview. The project preview is away in full screen.
+    if (m_project->GetParent() == this) {
+        if (&window == m_monitor)
+            window.MoveBeforeInTabOrder(m_project);
+        else
+            window.MoveAfterInTabOrder(&window == m_transition && m_player ? static_cast<wxWindow*>(m_player) : m_project);
+    }
+    window.SetSize(VideoArea());
 }
 
 wxButton* PreviewCanvas::AddButton(int id, int labelId, const wxBitmap& picture)
@@ -176,6 +223,8 @@ void PreviewCanvas::SetFitToWindow(bool fit)
     // Scroll bars only for a video at its own size inside the canvas.
     const bool scrolling = !fit && !m_fullScreen;
     for (VideoPreviewWindow* video : {static_cast<VideoPreviewWindow*>(m_project), static_cast<VideoPreviewWindow*>(m_player)}) {
+        if (!video)
+            continue; // takes the project preview's when built
         video->SetScaleToFit(fit);
         video->SetScrolling(scrolling);
     }
@@ -238,7 +287,7 @@ void PreviewCanvas::LayOut()
     for (wxWindow* window : {static_cast<wxWindow*>(m_monitor), static_cast<wxWindow*>(m_project),
                              static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_transition),
                              static_cast<wxWindow*>(m_empty)})
-        if (window->GetParent() == this) // not the one in full screen
+        if (window && window->GetParent() == this) // built, and not the one in full screen
             window->SetSize(video);
     Refresh();
 }
@@ -246,11 +295,17 @@ void PreviewCanvas::LayOut()
 void PreviewCanvas::ShowPreviewWindow(int mode)
 {
     using Mode = PreviewCanvasTransport::Mode;
-    m_monitor->Show(mode == Mode::ModeAudio);
-    m_project->Show(mode == Mode::ModeProject);
-    m_player->Show(mode == Mode::ModeClip || mode == Mode::ModeStillClip);
-    m_transition->Show(mode == Mode::ModeTransition);
-    m_empty->Show(mode == Mode::ModeEmpty);
+    // The transport has built the window of the mode it shows.
+    const std::pair<wxWindow*, bool> windows[] = {
+        {m_monitor, mode == Mode::ModeAudio},
+        {m_project, mode == Mode::ModeProject},
+        {m_player, mode == Mode::ModeClip || mode == Mode::ModeStillClip},
+        {m_transition, mode == Mode::ModeTransition},
+        {m_empty, mode == Mode::ModeEmpty},
+    };
+    for (const auto& [window, shown] : windows)
+        if (window)
+            window->Show(shown);
 }
 
 void PreviewCanvas::SetSlider(int64_t rangeMs, int64_t positionMs)
@@ -280,9 +335,12 @@ void PreviewCanvas::UpdateSizeLabel()
         label = prefix + (m_projectWidth && m_projectHeight
                               ? FormatResourceString(kStrSizeText, m_projectWidth, m_projectHeight)
                               : wxString());
-    else if (m_transport && m_transport->Current() == &m_player->Source())
+    else if (m_transport && m_player && m_transport->Current() == &m_player->Source())
         label = prefix + FormatResourceString(kStrSizeText, m_player->Player().VideoWidth(),
                                               m_player->Player().VideoHeight());
+    // Setting a button's text lays the button out again: only when the text changes.
+    if (m_sizeLabel->GetLabel() == label)
+        return;
     m_sizeLabel->SetLabel(label);
     m_sizeLabel->SetSize(m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The preview canvas window: a top strip with the caption and the size label, the five
-// preview windows stacked in the video area (one shown at a time), and a bottom strip
-// with the transport buttons, the position slider and the time readout. The transport
+// preview windows stacked in the video area (one shown at a time; the clip player, the
+// transition preview and the sound monitor are built the first time they are wanted),
+// and a bottom strip with the transport buttons, the position slider and the time
+// readout. The transport
 // logic lives in PreviewCanvasTransport; this window lays out, paints and forwards
 // clicks. UI thread only.
 #include <functional>
@@ -51,7 +53,8 @@ public:
 
     PreviewCanvasTransport& Transport() { return *m_transport; }
     ProjectPreviewWnd& ProjectPreview() { return *m_project; }
-    PreviewPlayerWnd& ClipPlayer() { return *m_player; }
+    // The clip player's window, built the first time it is asked for.
+    PreviewPlayerWnd& ClipPlayer();
     // The size the project's frames are drawn at (0 × 0: unknown), for the size label.
     void SetProjectSize(int width, int height);
     void SetFitToWindow(bool fit);
@@ -106,11 +109,18 @@ private:
     // a bar.
     wxAuiPaneInfo* OwnBar() const;
     // PreviewMediaOpeners
-    int OpenMedia(const wxString& path) override { return m_player->Player().OpenMedia(path); }
-    int OpenPicture(const wxString& path) override { return m_player->Player().OpenPicture(path); }
-    int OpenAudio(const wxString& path) override { return m_monitor->OpenFile(path); }
-    void MarkStillPicture() override { m_player->Player().MarkStillPicture(); }
-    void SetTransition(int typeIndex) override { m_transition->Preview().SetTransition(typeIndex); }
+    int OpenMedia(const wxString& path) override { return ClipPlayer().Player().OpenMedia(path); }
+    int OpenPicture(const wxString& path) override { return ClipPlayer().Player().OpenPicture(path); }
+    int OpenAudio(const wxString& path) override { return SoundMonitor().OpenFile(path); }
+    void MarkStillPicture() override { ClipPlayer().Player().MarkStillPicture(); }
+    void SetTransition(int typeIndex) override { TransitionWindow().Preview().SetTransition(typeIndex); }
+
+    // The hidden preview windows, each built the first time it is wanted.
+    TransitionPreviewWnd& TransitionWindow();
+    AudioLevelMonitor& SoundMonitor();
+    // A preview window built late goes hidden over the video area, after the project
+    // preview in the tab order, as if it had been there from the start.
+    void PlaceLateWindow(wxWindow& window);
     void SetProjectSelectionEnd(int64_t end) override { m_selectionEnd = end; }
 
     // A button showing picture, with the text labelId as its tip.
@@ -131,10 +141,11 @@ private:
     // player (the ones that go full screen); null otherwise.
     VideoPreviewWindow* CurrentVideoWindow() const;
 
-    AudioLevelMonitor* m_monitor;
+    const PlaybackClock* m_clock;
+    AudioLevelMonitor* m_monitor = nullptr;
     ProjectPreviewWnd* m_project;
-    PreviewPlayerWnd* m_player;
-    TransitionPreviewWnd* m_transition;
+    PreviewPlayerWnd* m_player = nullptr;
+    TransitionPreviewWnd* m_transition = nullptr;
     PicturePreview* m_empty;
     wxButton* m_play;
     wxButton* m_pause;

@@ -14,7 +14,7 @@ VideoPreviewWindow* PreviewCanvas::CurrentVideoWindow() const
     PreviewSource* current = m_transport ? m_transport->Current() : nullptr;
     if (current == &m_project->Source())
         return m_project;
-    if (current == &m_player->Source())
+    if (m_player && current == &m_player->Source())
         return m_player;
     return nullptr;
 }

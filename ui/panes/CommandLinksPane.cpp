@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include <wx/button.h>
 #include <wx/settings.h>
 
 #include "platform/profile/ProfileStore.h"
@@ -63,16 +62,10 @@ CommandLinksPane::CommandLinksPane(wxWindow* parent, bool withSecondLink)
       m_header(new LinkHeaderStrip(this, withSecondLink)), m_panel(new LinkGroupPanel(this))
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    // The links' clicks and the header's commands come back to the pane as queued
-    // commands, after the click has been handled.
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {
-        if (dynamic_cast<wxButton*>(event.GetEventObject()) == FindLink(event.GetId()))
-            PostCommand(event.GetId());
-        else
-            event.Skip();
-    });
+    // The links' and the header's commands come back to the pane as queued commands,
+    // after the click has been handled.
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
-        if (event.GetEventObject() == m_header)
+        if (event.GetEventObject() == m_header || dynamic_cast<LinkGroup*>(event.GetEventObject()))
             PostCommand(event.GetId());
         else
             event.Skip();
@@ -126,11 +119,11 @@ void CommandLinksPane::EnableLink(int command, bool enable)
         m_waitingEnabled[command] = enable;
 }
 
-wxButton* CommandLinksPane::FindLink(int command)
+PanelElement* CommandLinksPane::FindLink(int command)
 {
     BuildLinks();
     for (LinkGroup* group : m_panel->GetGroups())
-        if (wxButton* link = group->FindLink(command))
+        if (PanelElement* link = group->FindLink(command))
             return link;
     return nullptr;
 }

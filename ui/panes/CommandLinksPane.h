@@ -14,8 +14,8 @@
 
 class LinkGroupPanel;
 class LinkHeaderStrip;
+class PanelElement;
 class ProfileStore;
-class wxButton;
 
 class CommandLinksPane : public wxPanel {
 public:
@@ -26,8 +26,8 @@ public:
     void BuildLinks();
     bool AreLinksBuilt() const { return m_built; }
     void EnableLink(int command, bool enable);
-    // The link button of command in the groups (built first), or null.
-    wxButton* FindLink(int command);
+    // The link of command in the groups (built first), or null.
+    PanelElement* FindLink(int command);
     LinkHeaderStrip& GetHeaderStrip() const { return *m_header; }
     LinkGroupPanel& GetGroupPanel() const { return *m_panel; }
     void SetGroupCollapsed(int group, bool collapsed);

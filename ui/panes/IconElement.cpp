@@ -11,6 +11,12 @@ IconElement::IconElement(PanelContainer& container, wxWindow* owner, int x, int 
         SetSize(m_icon.GetWidth(), m_icon.GetHeight(), true);
 }
 
+void IconElement::SetIcon(const wxBitmap& icon)
+{
+    m_icon = icon;
+    Invalidate();
+}
+
 void IconElement::Draw(wxDC& dc)
 {
     if (m_icon.IsOk())

@@ -9,6 +9,7 @@ public:
     // Placed at (x, y) and as large as icon.
     IconElement(PanelContainer& container, wxWindow* owner, int x, int y, int commandId, const wxBitmap& icon);
 
+    void SetIcon(const wxBitmap& icon);
     void Draw(wxDC& dc) override;
 
 private:

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include <wx/bmpbuttn.h>
-#include <wx/button.h>
-#include <wx/dcbuffer.h>
+#include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
-#include "resources/StringTable.h"
+#include "ui/panes/FlatButtonElement.h"
+#include "ui/panes/IconElement.h"
 #include "ui/toolkit/drawing/ToolbarIcon.h"
 #include "ui/toolkit/drawing/UiColour.h"
 #include "ui/toolkit/drawing/UiFont.h"
@@ -21,37 +20,32 @@ constexpr int kGroupIndent = 20;
 constexpr int kGroupLinkGap = 2;
 constexpr int kGroupBottomMargin = 14;
 const wxSize kExpandIcon(16, 16);
+// The expand arrow's place: as high as a borderless picture button, the arrow in its
+// middle.
+constexpr int kExpandHeight = 24;
 
-wxString CaptionOf(const wxString& text)
+wxFont TitleFont()
 {
-    return text.BeforeFirst('\n');
+    wxFont bold = GetUiFont();
+    bold.SetPointSize(10);
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    return bold;
 }
 
-// The tip after the caption's line feed; the whole text without one.
-wxString TipOf(const wxString& text)
+wxBitmap ExpandIcon(bool collapsed)
 {
-    return text.Contains('\n') ? text.AfterFirst('\n') : text;
+    return ToolbarIcon(collapsed ? "pan-end" : "pan-down", kExpandIcon);
 }
 
 } // namespace
 
 LinkGroup::LinkGroup(wxWindow* parent, int key, LayoutRequest layout)
-    : wxPanel(parent, key, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN), m_key(key),
-      m_layout(std::move(layout)),
-      m_title(new wxButton(this, wxID_ANY, LoadResourceString(key), wxDefaultPosition, wxDefaultSize,
-                           wxBU_LEFT | wxBU_EXACTFIT | wxBORDER_NONE)),
-      m_expand(new wxBitmapButton(this, wxID_ANY, ToolbarIcon("pan-down", kExpandIcon), wxDefaultPosition,
-                                  wxDefaultSize, wxBORDER_NONE))
+    : PanelContainer(parent, key), m_key(key), m_layout(std::move(layout))
 {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    wxFont bold = GetUiFont();
-    bold.SetPointSize(10);
-    bold.SetWeight(wxFONTWEIGHT_BOLD);
-    m_title->SetFont(bold);
-    m_title->SetToolTip(LoadResourceString(key));
-    for (wxWindow* toggle : {static_cast<wxWindow*>(m_title), static_cast<wxWindow*>(m_expand)})
-        toggle->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Toggle(); });
-    Bind(wxEVT_PAINT, &LinkGroup::OnPaint, this);
+    // The title and the arrow send the group's key to the group, which folds.
+    m_title = AddElement(std::make_unique<FlatButtonElement>(*this, this, key, key, TitleFont(), false));
+    m_expand = AddElement(std::make_unique<IconElement>(*this, this, 0, 0, key, ExpandIcon(false)));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Toggle(); }, key);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         LayOut();
         Refresh();
@@ -60,35 +54,36 @@ LinkGroup::LinkGroup(wxWindow* parent, int key, LayoutRequest layout)
     LayOut();
 }
 
+PanelElement* LinkGroup::GetTitle() const
+{
+    return m_title;
+}
+
 void LinkGroup::AddLink(int command, int captionId)
 {
-    const wxString text = LoadResourceString(captionId);
-    auto* link = new wxButton(this, command, CaptionOf(text), wxDefaultPosition, wxDefaultSize,
-                              wxBU_LEFT | wxBU_EXACTFIT | wxBORDER_NONE);
-    link->SetToolTip(TipOf(text));
-    link->SetCursor(wxCursor(wxCURSOR_HAND));
-    m_links.push_back(link);
+    m_links.push_back(AddElement(std::make_unique<FlatButtonElement>(*this, this, captionId, command, std::nullopt, true)));
     SetCollapsed(m_collapsed);
 }
 
-wxButton* LinkGroup::FindLink(int command) const
+PanelElement* LinkGroup::FindLink(int command) const
 {
-    const auto found = std::find_if(m_links.begin(), m_links.end(), [command](wxButton* link) { return link->GetId() == command; });
+    const auto found = std::find_if(m_links.begin(), m_links.end(),
+                                    [command](const FlatButtonElement* link) { return link->GetCommandId() == command; });
     return found == m_links.end() ? nullptr : *found;
 }
 
 void LinkGroup::EnableLink(int command, bool enable)
 {
-    for (wxButton* link : m_links)
-        if (link->GetId() == command && link->IsEnabled() != enable)
+    for (FlatButtonElement* link : m_links)
+        if (link->GetCommandId() == command && link->IsEnabled() != enable)
             link->Enable(enable);
 }
 
 void LinkGroup::SetCollapsed(bool collapsed)
 {
     m_collapsed = collapsed;
-    m_expand->SetBitmap(ToolbarIcon(collapsed ? "pan-end" : "pan-down", kExpandIcon));
-    for (wxButton* link : m_links)
+    m_expand->SetIcon(ExpandIcon(collapsed));
+    for (FlatButtonElement* link : m_links)
         link->Show(!collapsed);
     LayOut();
     if (m_layout)
@@ -98,16 +93,19 @@ void LinkGroup::SetCollapsed(bool collapsed)
 void LinkGroup::LayOut()
 {
     const int width = GetClientSize().x;
-    const wxSize expand = m_expand->GetBestSize();
-    m_expand->SetSize(std::max(kGroupIndent, width - expand.x - kGroupMargin / 2), kGroupMargin / 2, expand.x, expand.y);
+    const int expandWidth = kExpandIcon.x;
+    m_expand->SetPosition(std::max(kGroupIndent, width - expandWidth - kGroupMargin / 2),
+                          kGroupMargin / 2 + (kExpandHeight - kExpandIcon.y) / 2, true);
     const wxSize title = m_title->GetBestSize();
-    m_title->SetSize(kGroupMargin, kGroupMargin / 2, std::max(0, std::min(title.x, width - expand.x - kGroupMargin * 2)), title.y);
-    int bottom = std::max(m_title->GetRect().GetBottom(), m_expand->GetRect().GetBottom()) + kGroupMargin;
+    m_title->SetPosition(kGroupMargin, kGroupMargin / 2, true);
+    m_title->SetSize(std::max(0, std::min(title.x, width - expandWidth - kGroupMargin * 2)), title.y, true);
+    int bottom = kGroupMargin / 2 + std::max(title.y, kExpandHeight) - 1 + kGroupMargin;
     if (!m_collapsed && !m_links.empty()) {
         int y = bottom - kGroupMargin / 2;
-        for (wxButton* link : m_links) {
+        for (FlatButtonElement* link : m_links) {
             const wxSize best = link->GetBestSize();
-            link->SetSize(kGroupIndent, y, std::max(0, std::min(best.x, width - kGroupIndent - kGroupMargin)), best.y);
+            link->SetPosition(kGroupIndent, y, true);
+            link->SetSize(std::max(0, std::min(best.x, width - kGroupIndent - kGroupMargin)), best.y, true);
             y += best.y + kGroupLinkGap;
         }
         bottom = y + kGroupBottomMargin - kGroupLinkGap;
@@ -117,15 +115,13 @@ void LinkGroup::LayOut()
         SetSize(wxSize(GetSize().x, bottom));
 }
 
-void LinkGroup::OnPaint(wxPaintEvent&)
+void LinkGroup::PaintBackground(wxDC& dc)
 {
-    wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
     dc.Clear();
-    // A softly shaded card behind the group, its title band a little darker.
     const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const wxSize size = GetClientSize();
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
     if (!gc)
         return;
     const int band = m_title->GetRect().GetBottom() + kGroupMargin / 2;

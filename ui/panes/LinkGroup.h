@@ -1,16 +1,18 @@
 #pragma once
-// One collapsible group of the command links: a title button and an expand button
-// that fold the group, and a link button per command under them. A link sends its
-// command as a button event to its parents; the group's height follows its state.
+// One collapsible group of the command links, drawn in one window: a title and an
+// expand arrow that fold the group, and a link per command under them, each a
+// windowless element that looks and answers like a borderless button. A link sends
+// its command as a menu command of the group to the group's parents; the group's
+// height follows its state.
 #include <functional>
 #include <vector>
 
-#include <wx/panel.h>
+#include "ui/toolkit/panels/PanelContainer.h"
 
-class wxBitmapButton;
-class wxButton;
+class FlatButtonElement;
+class IconElement;
 
-class LinkGroup : public wxPanel {
+class LinkGroup : public PanelContainer {
 public:
     // Called after the group changed its height.
     using LayoutRequest = std::function<void(LinkGroup& group)>;
@@ -26,17 +28,20 @@ public:
     void Toggle() { SetCollapsed(!m_collapsed); }
     // Enables or disables the links of command; a link keeps its state while folded.
     void EnableLink(int command, bool enable);
-    wxButton* FindLink(int command) const;
-    wxButton* GetTitleButton() const { return m_title; }
+    PanelElement* FindLink(int command) const;
+    PanelElement* GetTitle() const;
+
+protected:
+    // A softly shaded card behind the group, its title band a little darker.
+    void PaintBackground(wxDC& dc) override;
 
 private:
     void LayOut();
-    void OnPaint(wxPaintEvent& event);
 
     int m_key;
     LayoutRequest m_layout;
     bool m_collapsed = false;
-    wxButton* m_title;
-    wxBitmapButton* m_expand;
-    std::vector<wxButton*> m_links;
+    FlatButtonElement* m_title;
+    IconElement* m_expand;
+    std::vector<FlatButtonElement*> m_links;
 };

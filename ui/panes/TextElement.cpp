@@ -1,10 +1,10 @@
 #include "ui/panes/TextElement.h"
 
 #include <wx/dc.h>
-#include <wx/dcscreen.h>
 #include <wx/settings.h>
 
 #include "resources/StringTable.h"
+#include "ui/toolkit/panels/PanelContainer.h"
 #include "ui/toolkit/drawing/UiFont.h"
 
 TextElement::TextElement(PanelContainer& container, wxWindow* owner, int x, int y, int stringId, int commandId)
@@ -28,10 +28,11 @@ wxFont TextElement::GetTextFont() const
 
 void TextElement::Measure()
 {
-    wxScreenDC dc;
-    dc.SetFont(GetTextFont());
-    const wxSize extent = dc.GetTextExtent(m_text);
-    SetSize(extent.x, extent.y, true);
+    // The container measures without a device context of its own, which costs more.
+    const wxFont font = GetTextFont();
+    int width = 0, height = 0;
+    GetContainer().GetTextExtent(m_text, &width, &height, nullptr, nullptr, &font);
+    SetSize(width, height, true);
 }
 
 bool TextElement::GetToolTip(wxString* text) const

@@ -5,7 +5,6 @@
 #include <map>
 
 #include <wx/aui/auibar.h>
-#include <wx/button.h>
 #include <wx/image.h>
 
 #include "model/items/StreamType.h"
@@ -18,6 +17,7 @@
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/FontTextElement.h"
 #include "ui/panes/LinkGroup.h"
+#include "ui/panes/LinkGroupPanel.h"
 #include "ui/panes/LinkHeaderStrip.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/DockIds.h"
@@ -76,10 +76,10 @@ protected:
         m_simulator.MouseClick();
         PumpFor(std::chrono::milliseconds(200));
     }
-    void ClickWindow(const wxWindow& window)
+    void ClickElement(const PanelElement& element)
     {
-        const wxSize size = window.GetSize();
-        ClickAt(window.ClientToScreen(wxPoint(std::min(size.x / 2, 20), size.y / 2)));
+        const wxRect rect = element.GetScreenRect();
+        ClickAt(rect.GetPosition() + wxSize(std::min(rect.width / 2, 20), rect.height / 2));
     }
     void ClickTool(wxAuiToolBar& bar, int command)
     {
@@ -93,9 +93,9 @@ protected:
         const EdgeRect rect = strip.GetLayout().ClipRect(clip);
         return strip.ClientToScreen(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
     }
-    wxButton& Link(int command) const
+    PanelElement& Link(int command) const
     {
-        wxButton* link = m_frame.GetCommandLinks().FindLink(command);
+        PanelElement* link = m_frame.GetCommandLinks().FindLink(command);
         EXPECT_NE(link, nullptr) << command;
         return *link;
     }
@@ -148,7 +148,7 @@ TEST_F(MainFrameDockTest, CommandLinksRunTheirCommandsAndGreyOutAsTheStateSays)
 
     AddClips({0xFFCC2222, 0xFF22CC22});
     ASSERT_TRUE(RunLoopUntil([&] { return Link(dockids::LinkTransitions).IsEnabled(); }));
-    ClickWindow(Link(dockids::LinkTransitions));
+    ClickElement(Link(dockids::LinkTransitions));
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame.GetShownPane() == SwitchablePane::TransitionGallery; }));
     EXPECT_TRUE(RunLoopUntil([&] { return !Link(dockids::LinkTransitions).IsEnabled(); }))
         << "the pane that is shown is not offered again";
@@ -163,14 +163,49 @@ TEST_F(MainFrameDockTest, CommandLinksRunTheirCommandsAndGreyOutAsTheStateSays)
     EXPECT_TRUE(RunLoopUntil([&] { return m_prompt.FileChoices().size() == asked + 1; }));
 
     // A group's title folds it; the fold is kept for the next window.
-    wxButton& produce = Link(dockids::LinkProduce);
+    PanelElement& produce = Link(dockids::LinkProduce);
     ASSERT_TRUE(produce.IsShown());
-    ClickWindow(*static_cast<LinkGroup*>(produce.GetParent())->GetTitleButton());
+    ClickElement(*links.GetGroupPanel().FindGroup(dockids::kGroupShare)->GetTitle());
     EXPECT_TRUE(links.IsGroupCollapsed(dockids::kGroupShare));
     EXPECT_FALSE(produce.IsShown());
     m_frame.Close(true);
     ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.front(); }));
     EXPECT_TRUE(MakeFrame().GetCommandLinks().IsGroupCollapsed(dockids::kGroupShare));
+}
+
+TEST_F(MainFrameDockTest, CommandLinkGroupsAnswerTheKeyboardSkipFoldedLinksAndTipTheLinkUnderThePointer)
+{
+    CommandLinksPane& links = m_frame.GetCommandLinks();
+    LinkGroup& start = *links.GetGroupPanel().FindGroup(dockids::kGroupStart);
+    LinkGroup& edit = *links.GetGroupPanel().FindGroup(dockids::kGroupEdit);
+    m_frame.Raise();
+
+    // The link under the pointer gives the group its tip.
+    PanelElement& import = Link(dockids::LinkImportMedia);
+    wxString tip;
+    ASSERT_TRUE(import.GetToolTip(&tip));
+    m_simulator.MouseMove(import.GetScreenRect().GetPosition() + wxSize(4, import.GetRect().height / 2));
+    ASSERT_TRUE(RunLoopUntil([&] { return start.GetHotElement() == &import; }));
+    EXPECT_EQ(start.GetToolTipText(), tip);
+
+    // A click on the title folds the group and leaves the focus there; Enter unfolds it.
+    ClickElement(*start.GetTitle());
+    ASSERT_TRUE(links.IsGroupCollapsed(dockids::kGroupStart));
+    ASSERT_EQ(wxWindow::FindFocus(), &start);
+    m_simulator.Char(WXK_RETURN);
+    ASSERT_TRUE(RunLoopUntil([&] { return !links.IsGroupCollapsed(dockids::kGroupStart); }));
+    EXPECT_TRUE(import.IsShown());
+
+    // Folded again, Tab goes from the title to the arrow and then past the hidden
+    // links to the next group.
+    ClickElement(*start.GetTitle());
+    ASSERT_TRUE(links.IsGroupCollapsed(dockids::kGroupStart));
+    EXPECT_FALSE(import.IsShown());
+    m_simulator.Char(WXK_TAB);
+    ASSERT_TRUE(RunLoopUntil([&] { return start.GetFocusedElement() != start.GetTitle(); }));
+    EXPECT_EQ(wxWindow::FindFocus(), &start);
+    m_simulator.Char(WXK_TAB);
+    EXPECT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &edit; }));
 }
 
 // The darkest stroke of a tool's picture (0 black, 255 white), its clear pixels left out.

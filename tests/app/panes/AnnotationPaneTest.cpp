@@ -3,7 +3,6 @@
 // region at the play position as one undo step (a region standing there already is
 // chosen instead); a row chosen moves the play position to its region; Done brings
 // the library back.
-#include <wx/button.h>
 #include <wx/listctrl.h>
 
 #include "model/TimeSelectionModel.h"
@@ -13,6 +12,7 @@
 #include "ui/panes/CommandLinksPane.h"
 #include "ui/panes/core/DockIds.h"
 #include "ui/panes/items/AnnotationPane.h"
+#include "ui/toolkit/panels/PanelElement.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 
 namespace {
@@ -61,10 +61,12 @@ TEST_F(AnnotationPaneTest, ItsLinkOpensTheRegionsWhereOneIsAddedAndChosenAndDone
     m_frame->GetTimelineDock().Reload(&Model());
     MoveTo(Sec / 2);
 
-    wxButton* link = m_frame->GetCommandLinks().FindLink(dockids::LinkAnnotations);
+    CommandLinksPane& links = m_frame->GetCommandLinks();
+    PanelElement* link = links.FindLink(dockids::LinkAnnotations);
     ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(RunLoopUntil([&] { return link->IsShownOnScreen() && link->IsEnabled(); }));
-    ClickAt(link->GetScreenRect().GetPosition() + link->GetSize() / 2);
+    ASSERT_TRUE(RunLoopUntil([&] { return links.IsShownOnScreen() && link->IsUsable(); }));
+    const wxRect place = link->GetScreenRect();
+    ClickAt(place.GetPosition() + place.GetSize() / 2);
     ASSERT_TRUE(RunLoopUntil([&] { return m_frame->GetShownPane() == SwitchablePane::Annotation; }));
     EXPECT_EQ(Pane().GetId(), AnnotationPane::kPaneId);
     EXPECT_TRUE(m_frame->GetTimelineDock().IsTrackVisible(TrackIdStream3));

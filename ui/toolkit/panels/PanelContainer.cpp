@@ -36,11 +36,18 @@ PanelContainer::~PanelContainer()
         ReleaseMouse();
 }
 
-void PanelContainer::RemoveElement(const PanelElement* element)
+void PanelContainer::ForgetElement(const PanelElement* element)
 {
-    for (PanelElement** pointer : {&m_hot, &m_pressed, &m_focused})
+    if (m_hot == element)
+        SetHot(nullptr);
+    for (PanelElement** pointer : {&m_pressed, &m_focused})
         if (*pointer == element)
             *pointer = nullptr;
+}
+
+void PanelContainer::RemoveElement(const PanelElement* element)
+{
+    ForgetElement(element);
     std::erase_if(m_elements, [element](const auto& held) { return held.get() == element; });
     Refresh();
 }
@@ -48,14 +55,14 @@ void PanelContainer::RemoveElement(const PanelElement* element)
 PanelElement* PanelContainer::HitTest(wxPoint point) const
 {
     for (const auto& element : m_elements)
-        if (element->IsEnabled() && element->GetRect().Contains(point))
+        if (element->IsUsable() && element->GetRect().Contains(point))
             return element.get();
     return nullptr;
 }
 
 bool PanelContainer::AcceptsFocus() const
 {
-    return std::any_of(m_elements.begin(), m_elements.end(), [](const auto& element) { return element->IsEnabled(); });
+    return std::any_of(m_elements.begin(), m_elements.end(), [](const auto& element) { return element->IsUsable(); });
 }
 
 void PanelContainer::FocusElement(PanelElement* element)
@@ -76,7 +83,8 @@ void PanelContainer::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     PaintBackground(dc);
     for (const auto& element : m_elements)
-        element->Draw(dc);
+        if (element->IsShown())
+            element->Draw(dc);
 }
 
 void PanelContainer::SetHot(PanelElement* element)
@@ -149,7 +157,7 @@ PanelElement* PanelContainer::NextFocusable(bool forward) const
     const int count = static_cast<int>(m_elements.size());
     int index = focused == m_elements.end() ? (forward ? -1 : count) : static_cast<int>(focused - m_elements.begin());
     for (index += forward ? 1 : -1; index >= 0 && index < count; index += forward ? 1 : -1)
-        if (m_elements[static_cast<size_t>(index)]->IsEnabled())
+        if (m_elements[static_cast<size_t>(index)]->IsUsable())
             return m_elements[static_cast<size_t>(index)].get();
     return nullptr;
 }

@@ -26,8 +26,10 @@ public:
         return added;
     }
     void RemoveElement(const PanelElement* element);
+    // The element is no longer hot, pressed or focused (it is hidden or going).
+    void ForgetElement(const PanelElement* element);
     const std::vector<std::unique_ptr<PanelElement>>& GetElements() const { return m_elements; }
-    // The enabled element under point, or null.
+    // The shown and enabled element under point, or null.
     PanelElement* HitTest(wxPoint point) const;
     PanelElement* GetHotElement() const { return m_hot; }
     PanelElement* GetPressedElement() const { return m_pressed; }

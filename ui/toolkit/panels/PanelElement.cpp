@@ -28,6 +28,21 @@ void PanelElement::SetSize(int width, int height, bool redraw)
         Invalidate();
 }
 
+wxRect PanelElement::GetScreenRect() const
+{
+    return wxRect(m_container.ClientToScreen(m_rect.GetPosition()), m_rect.GetSize());
+}
+
+void PanelElement::Show(bool show)
+{
+    if (m_shown == show)
+        return;
+    m_shown = show;
+    if (!show)
+        m_container.ForgetElement(this);
+    Invalidate();
+}
+
 bool PanelElement::IsFocused() const
 {
     return m_container.GetFocusedElement() == this && m_container.HasFocus();
@@ -55,7 +70,7 @@ void PanelElement::SetHot(bool hot)
 
 void PanelElement::Click()
 {
-    if (!m_owner || !IsEnabled())
+    if (!m_owner || !IsUsable())
         return;
     wxCommandEvent command(wxEVT_MENU, m_commandId);
     command.SetEventObject(m_owner);

@@ -21,6 +21,8 @@ public:
 
     int GetCommandId() const { return m_commandId; }
     const wxRect& GetRect() const { return m_rect; }
+    // Where the element is on the screen.
+    wxRect GetScreenRect() const;
     void SetPosition(int x, int y, bool redraw);
     void SetSize(int width, int height, bool redraw);
     bool IsHot() const { return m_hot; }
@@ -28,6 +30,11 @@ public:
     bool IsFocused() const;
     virtual bool IsEnabled() const { return m_enabled; }
     virtual void Enable(bool enable);
+    // A hidden element is neither drawn nor hit, nor takes the focus; it keeps its state.
+    bool IsShown() const { return m_shown; }
+    void Show(bool show);
+    // Shown and enabled: the pointer and the keys reach it.
+    bool IsUsable() const { return m_shown && IsEnabled(); }
     // Repaints the element's rectangle.
     void Invalidate();
 
@@ -54,4 +61,5 @@ private:
     bool m_hot = false;
     bool m_pressed = false;
     bool m_enabled = true;
+    bool m_shown = true;
 };
