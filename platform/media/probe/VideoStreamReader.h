@@ -61,6 +61,9 @@ private:
     bool ReadKeyPackets(int64_t mediaTime);
     // Decodes m_keyPacket on its own into m_current.
     HResult DecodeKeyPacket();
+    // True when the packet's picture ends well before m_skipBefore: the picture is
+    // never shown, so one that no other picture refers to need not be decoded.
+    bool NeverShown(const AVPacket& packet) const;
     // Media time of a packet: its presentation time, else its decoding time.
     int64_t PacketTime(const AVPacket& packet) const;
     // True when the index holds a keyframe after media time `after` and at or before
@@ -92,6 +95,7 @@ private:
     // The index holds decoding times; a keyframe shows this much later (the delay of
     // reordered pictures, found from the first entry).
     int64_t m_indexDelay = 0;
+    int64_t m_skipBefore = -1;  // FrameAt's target while it decodes towards it; -1: none
     int64_t m_currentTime = -1; // -1: no current picture
     int64_t m_nextTime = -1;   // -1: no next picture decoded
     int64_t m_lastTimestamp = AV_NOPTS_VALUE;
