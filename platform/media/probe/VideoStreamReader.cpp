@@ -307,6 +307,8 @@ HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
     }
     // Step forward while the next picture starts at or before the target.
     while (m_nextTime >= 0 && (m_currentTime < 0 || m_nextTime <= mediaTime)) {
+        if (m_abandon && m_abandon->load(std::memory_order_relaxed) && m_currentTime >= 0)
+            return E_ABORT;
         std::swap(m_current, m_next);
         m_currentTime = m_nextTime;
         if (!DecodeNext())

@@ -5,6 +5,7 @@
 // files without a keyframe index, a long jump seeks to the keyframe before the target
 // and decodes forward to the exact picture. The current and the next decoded picture are
 // kept, so a picture asked for again (slow motion, repeated frames) costs nothing.
+#include <atomic>
 #include <cstdint>
 
 #include <wx/string.h>
@@ -41,6 +42,11 @@ public:
     HResult KeyFrameAt(int64_t mediaTime, const AVFrame*& out);
     // Media time of the picture FrameAt or KeyFrameAt returned last.
     int64_t CurrentFrameTime() const { return m_currentTime; }
+
+    // While *abandon holds, FrameAt stops decoding towards its target and returns
+    // E_ABORT: a newer request has made the picture useless. The reader stays where it
+    // stopped, so the next request decodes on from there. Null: never abandoned.
+    void SetAbandonFlag(const std::atomic<bool>* abandon) { m_abandon = abandon; }
 
     // Counts of seeks done, for tests that check that sequential reading never seeks.
     int SeekCount() const { return m_seekCount; }
@@ -109,5 +115,6 @@ private:
     double m_frameRate = 0.0;
     int64_t m_duration = 0;
     int m_seekCount = 0;
+    const std::atomic<bool>* m_abandon = nullptr;
     wxString m_error;
 };

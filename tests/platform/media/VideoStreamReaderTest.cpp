@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "platform/media/probe/AudioStreamReader.h"
@@ -146,6 +147,25 @@ TEST_F(VideoStreamReaderTest, SeekShowsExactlyThePictureOfADecodeFromTheStart)
         }
         EXPECT_GT(seeking.SeekCount(), 0);
     }
+}
+
+// A request abandoned on its way stops decoding; the next one goes on from where it
+// stopped and still lands on its exact picture, forwards and back.
+TEST_F(VideoStreamReaderTest, AnAbandonedRequestLeavesTheReaderUsable)
+{
+    VideoStreamReader reader;
+    ASSERT_EQ(S_OK, reader.Open((m_dir / "clip.mp4").string()));
+    std::atomic<bool> abandon{false};
+    reader.SetAbandonFlag(&abandon);
+    const int64_t frame = 400'000;
+    ASSERT_EQ(2, FrameNumberAt(reader, 2 * frame));
+    abandon = true;
+    const AVFrame* picture = nullptr;
+    EXPECT_EQ(E_ABORT, reader.FrameAt(45 * frame + frame / 2, picture));
+    EXPECT_LT(reader.CurrentFrameTime(), 45 * frame);
+    abandon = false;
+    EXPECT_EQ(45, FrameNumberAt(reader, 45 * frame + frame / 2));
+    EXPECT_EQ(10, FrameNumberAt(reader, 10 * frame));
 }
 
 // Thumbnails take the keyframe at or before the time, in any order of requests; times
