@@ -94,11 +94,15 @@ public:
         wxTheApp->ProcessPendingEvents();
         wxTheApp->Yield(true);
     }
-    // The same, each kind of work timed on its own.
+    // The same, each kind of work timed on its own, and the toolkit's loop one turn (a
+    // paint, a timer, an input event) at a time: a yield runs turns until none is left,
+    // which while pictures arrive is many frames' work.
     void TakeWork(LongestUiStep& longest)
     {
         longest.Time([&] { m_ui.DrainFor(std::chrono::milliseconds(0)); });
         longest.Time([&] { wxTheApp->ProcessPendingEvents(); });
+        for (int turn = 0; turn < kTurnsPerStep && wxTheApp->Pending(); ++turn)
+            longest.Time([&] { wxTheApp->Dispatch(); });
         longest.Time([&] { wxTheApp->Yield(true); });
     }
     // Scrolls from 0 to end a page at a time, each step the scroll with its paint and
@@ -117,5 +121,6 @@ public:
     }
 
 private:
+    static constexpr int kTurnsPerStep = 100;
     QueueDispatcher m_ui;
 };

@@ -110,6 +110,13 @@ void BM_LibraryFirstScreen(benchmark::State& state)
         return;
     }
     const std::vector<wxString>& files = Files();
+    // One fill untimed: the toolkit's first text and pictures of the process (fonts,
+    // glyphs) are paid by the main window long before the library fills in the program.
+    {
+        LibraryWindow warmUp;
+        warmUp.Pane().ShowFiles(files);
+        warmUp.Loop().Run([&] { return warmUp.FirstScreenShown(); }, std::chrono::seconds(30));
+    }
     bool complete = true;
     double totalMs = 0;
     LongestUiStep longest;

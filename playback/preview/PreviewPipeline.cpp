@@ -16,6 +16,8 @@ constexpr auto kClockPoll = std::chrono::milliseconds(4);
 PreviewPipeline::PreviewPipeline(PreviewFrameSink& sink, const PlaybackClock& clock)
     : m_sink(sink), m_clock(clock), m_engine(GetUiDispatcher())
 {
+    // A seek that arrives while an older one still decodes does not wait for it.
+    m_engine.SetAbandonFlag(&m_abandonPicture);
     m_decodeThread = std::thread([this] { DecodeLoop(); });
     m_composeThread = std::thread([this] { ComposeLoop(); });
     m_presentThread = std::thread([this] { PresentLoop(); });
@@ -141,6 +143,7 @@ int64_t PreviewPipeline::TimeOfFrame(int64_t index) const
 void PreviewPipeline::NewGeneration()
 {
     ++m_generation;
+    m_abandonPicture = true;
     m_decoded.Clear();
     m_composed.Clear();
     m_stateChanged.notify_all();
@@ -250,6 +253,7 @@ void PreviewPipeline::DecodeLoop()
             if (m_quit)
                 return;
             picture.generation = m_generation;
+            m_abandonPicture = false;
             picture.time = TimeOfFrame(m_nextFrame);
             picture.streamed = m_produce == Produce::Stream;
             if (picture.streamed && picture.time < m_endTime) {
@@ -268,8 +272,14 @@ void PreviewPipeline::DecodeLoop()
             const bool rendered = m_loaded && Succeeded(m_engine.RenderFrame(m_mainGroup, picture.time, picture.main)) &&
                                   (m_secondGroup < 0 ||
                                    Succeeded(m_engine.RenderFrame(m_secondGroup, picture.time, picture.second)));
-            // A picture that cannot be rendered ends playback instead of stalling it.
+            // A picture that cannot be rendered ends playback instead of stalling it;
+            // one abandoned for a newer request is simply dropped.
             picture.end = !rendered;
+            if (!rendered && !IsCurrent(picture.generation)) {
+                m_frames.Give(std::move(picture.main));
+                m_frames.Give(std::move(picture.second));
+                continue;
+            }
         }
         if (!m_decoded.Push(std::move(picture)))
             return;

@@ -124,6 +124,10 @@ private:
     Counts m_counts;
     bool m_quit = false;
 
+    // Set by a new generation, cleared when decode takes its next picture: the engine
+    // abandons the decoding of a picture that is stale before it is made.
+    std::atomic<bool> m_abandonPicture{false};
+
     // Held by decode and compose while they use the engine or the renderer, and by
     // Load and Unload while they change them.
     std::mutex m_renderMutex;

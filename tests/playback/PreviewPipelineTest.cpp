@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "model/items/StreamType.h"
@@ -153,6 +154,27 @@ TEST(PreviewPipeline, SeekShowsTheFrameTheStillFramePathRendersForThatTime)
             EXPECT_EQ(testmedia::Psnr(still, sink.last), 99);
         }
     }
+}
+
+// Seeks in a burst, as a dragged slider sends them: the older ones give way (their
+// decoding is abandoned) and the preview rests on the last one's frame, still paused.
+TEST(PreviewPipeline, ABurstOfSeeksRestsOnTheLastOnesFrame)
+{
+    LoadedPipeline loaded(false);
+    auto& [project, clock, sink, pipeline] = loaded;
+    for (const int frame : {3, 17, 9, 15, 6})
+        ASSERT_EQ(pipeline.Seek(frame * kFrame + kFrame / 3), S_OK);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sink.NumbersSoFar().empty() || sink.NumbersSoFar().back() != 6) {
+        ASSERT_LT(std::chrono::steady_clock::now(), until) << "the last seek's frame never showed";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(pipeline.Position(), 6 * kFrame);
+    EXPECT_FALSE(pipeline.IsPlaying());
+    EXPECT_EQ(sink.endedAt, -1) << "an abandoned picture ended nothing";
+    RgbFrame still;
+    ASSERT_EQ(project.renderer->RenderComposedFrame(6 * kFrame, true, still), S_OK);
+    EXPECT_EQ(testmedia::Psnr(still, sink.last), 99);
 }
 
 TEST(PreviewPipeline, HandsOverTheSecondVideosOwnPictureOnlyWhenThereIsOne)

@@ -104,12 +104,16 @@ uint64_t MediaFileListView::AddFile(const wxString& path, MediaKind kind)
 void MediaFileListView::AddFiles(const std::vector<std::pair<wxString, MediaKind>>& files)
 {
     m_entries.reserve(m_entries.size() + files.size());
+    m_indexOfId.reserve(m_entries.size() + files.size());
+    std::vector<MediaFactsLoader::Request> facts;
+    facts.reserve(files.size());
     for (const auto& [path, kind] : files) {
         const uint64_t id = m_nextId++;
         m_indexOfId[id] = m_entries.size();
         m_entries.push_back(MakeMediaFileEntry(id, path, kind));
-        m_loader.Queue(id, path);
+        facts.push_back({id, path});
     }
+    m_loader.Queue(std::move(facts));
     Relayout();
 }
 
@@ -484,7 +488,6 @@ void MediaFileListView::OnThumbnail(std::unique_ptr<MediaInfoRequest> request)
         }
         return;
     }
-    const wxImage image = ImageOfFrame(*request->bitmap);
     m_arrived.push_back(std::move(request));
     if (!m_pictureTimer.IsRunning())
         m_pictureTimer.Start(kPictureIntervalMs);

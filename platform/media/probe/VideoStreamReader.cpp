@@ -108,11 +108,25 @@ bool VideoStreamReader::DecodeNext()
             avcodec_send_packet(m_decoder.get(), nullptr);
             continue;
         }
-        if (m_packet->stream_index == m_stream)
+        if (m_packet->stream_index == m_stream) {
+            m_decoder->skip_frame = NeverShown(*m_packet) ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
             avcodec_send_packet(m_decoder.get(), m_packet.get()); // a bad packet is skipped
+        }
         av_packet_unref(m_packet.get());
     }
     return false;
+}
+
+bool VideoStreamReader::NeverShown(const AVPacket& packet) const
+{
+    // Pictures of packets without a presentation time are timed by those decoded
+    // before them: none may go missing.
+    if (m_skipBefore < 0 || packet.pts == AV_NOPTS_VALUE || packet.duration <= 0 || m_frameDuration <= 0)
+        return false;
+    const int64_t start = PacketTime(packet);
+    const int64_t length = av_rescale_q(packet.duration, m_timeBase, MediaInput::kUnitTimeBase);
+    // A frame's length clear of the target: rounded timestamps never bring it back.
+    return start >= 0 && start + length + m_frameDuration <= m_skipBefore;
 }
 
 bool VideoStreamReader::KeyframeBetween(int64_t after, int64_t mediaTime) const
@@ -270,6 +284,12 @@ HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
     if (!m_decoder)
         return E_UNEXPECTED;
     mediaTime = std::max<int64_t>(0, mediaTime);
+    // Pictures that nothing refers to and that end before the target are not decoded.
+    m_skipBefore = mediaTime;
+    struct SkipEnds {
+        int64_t& skipBefore;
+        ~SkipEnds() { skipBefore = -1; }
+    } skipEnds{m_skipBefore};
     if (!m_started) {
         // The first request decodes from the start unless the target is far away.
         if (!m_isPicture && (m_readingKeyframes || mediaTime > kForwardDecodeLimit || KeyframeBetween(0, mediaTime))) {
@@ -287,6 +307,8 @@ HResult VideoStreamReader::FrameAt(int64_t mediaTime, const AVFrame*& out)
     }
     // Step forward while the next picture starts at or before the target.
     while (m_nextTime >= 0 && (m_currentTime < 0 || m_nextTime <= mediaTime)) {
+        if (m_abandon && m_abandon->load(std::memory_order_relaxed) && m_currentTime >= 0)
+            return E_ABORT;
         std::swap(m_current, m_next);
         m_currentTime = m_nextTime;
         if (!DecodeNext())

@@ -5,6 +5,7 @@
 // files without a keyframe index, a long jump seeks to the keyframe before the target
 // and decodes forward to the exact picture. The current and the next decoded picture are
 // kept, so a picture asked for again (slow motion, repeated frames) costs nothing.
+#include <atomic>
 #include <cstdint>
 
 #include <wx/string.h>
@@ -42,6 +43,11 @@ public:
     // Media time of the picture FrameAt or KeyFrameAt returned last.
     int64_t CurrentFrameTime() const { return m_currentTime; }
 
+    // While *abandon holds, FrameAt stops decoding towards its target and returns
+    // E_ABORT: a newer request has made the picture useless. The reader stays where it
+    // stopped, so the next request decodes on from there. Null: never abandoned.
+    void SetAbandonFlag(const std::atomic<bool>* abandon) { m_abandon = abandon; }
+
     // Counts of seeks done, for tests that check that sequential reading never seeks.
     int SeekCount() const { return m_seekCount; }
     const wxString& ErrorText() const { return m_error; }
@@ -61,6 +67,9 @@ private:
     bool ReadKeyPackets(int64_t mediaTime);
     // Decodes m_keyPacket on its own into m_current.
     HResult DecodeKeyPacket();
+    // True when the packet's picture ends well before m_skipBefore: the picture is
+    // never shown, so one that no other picture refers to need not be decoded.
+    bool NeverShown(const AVPacket& packet) const;
     // Media time of a packet: its presentation time, else its decoding time.
     int64_t PacketTime(const AVPacket& packet) const;
     // True when the index holds a keyframe after media time `after` and at or before
@@ -92,6 +101,7 @@ private:
     // The index holds decoding times; a keyframe shows this much later (the delay of
     // reordered pictures, found from the first entry).
     int64_t m_indexDelay = 0;
+    int64_t m_skipBefore = -1;  // FrameAt's target while it decodes towards it; -1: none
     int64_t m_currentTime = -1; // -1: no current picture
     int64_t m_nextTime = -1;   // -1: no next picture decoded
     int64_t m_lastTimestamp = AV_NOPTS_VALUE;
@@ -105,5 +115,6 @@ private:
     double m_frameRate = 0.0;
     int64_t m_duration = 0;
     int m_seekCount = 0;
+    const std::atomic<bool>* m_abandon = nullptr;
     wxString m_error;
 };

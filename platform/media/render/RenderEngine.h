@@ -57,6 +57,9 @@ public:
     HResult ScrapIt();
     // Decoder threads per video file (0: automatic).
     void SetDecoderThreads(int threads) { m_readers.SetDecoderThreads(threads); }
+    // While *abandon holds, RenderFrame gives up decoding towards its picture and fails
+    // with E_ABORT (a newer request has made the picture useless). Null: never.
+    void SetAbandonFlag(const std::atomic<bool>* abandon) { m_readers.SetAbandonFlag(abandon); }
     // Pictures converted out of YUV are rounded exactly (productions); set before the
     // first render. The preview keeps the faster rounding.
     void SetExactColour(bool exact) { m_readers.SetExactColour(exact); }

@@ -22,6 +22,14 @@ void SourceReaderPool::Evict()
     }
 }
 
+void SourceReaderPool::SetAbandonFlag(const std::atomic<bool>* abandon)
+{
+    m_abandon = abandon;
+    for (auto& [key, entry] : m_video)
+        if (entry.reader)
+            entry.reader->SetAbandonFlag(abandon);
+}
+
 VideoSourceReader* SourceReaderPool::Video(const std::string& key, const wxString& path, wxString& error)
 {
     const std::string fullKey = key + '|' + path.utf8_string();
@@ -32,6 +40,8 @@ VideoSourceReader* SourceReaderPool::Video(const std::string& key, const wxStrin
         if (Failed(entry.reader->Open(path, m_decoderThreads, m_exactColour))) {
             entry.error = entry.reader->ErrorText();
             entry.reader.reset();
+        } else {
+            entry.reader->SetAbandonFlag(m_abandon);
         }
         found = m_video.emplace(fullKey, std::move(entry)).first;
     }

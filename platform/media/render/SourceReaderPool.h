@@ -3,6 +3,7 @@
 // plays on in the same file keeps its decoder and never seeks, and two layers showing
 // the same file at once each have their own. Readers not used for a while are closed
 // so that a long timeline does not hold every file open.
+#include <atomic>
 #include <list>
 #include <map>
 #include <memory>
@@ -25,6 +26,8 @@ public:
                              wxString& error);
 
     void SetDecoderThreads(int threads) { m_decoderThreads = threads; }
+    // For every video reader, open or opened later (VideoStreamReader::SetAbandonFlag).
+    void SetAbandonFlag(const std::atomic<bool>* abandon);
     // For the readers opened from now on (FrameConverter::SetExact).
     void SetExactColour(bool exact) { m_exactColour = exact; }
     bool ExactColour() const { return m_exactColour; }
@@ -47,4 +50,5 @@ private:
     std::list<std::string> m_recent; // most recently used first; keys prefixed "v" or "a"
     int m_decoderThreads = 0;
     bool m_exactColour = false;
+    const std::atomic<bool>* m_abandon = nullptr;
 };

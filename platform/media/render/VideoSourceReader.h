@@ -3,6 +3,8 @@
 // media time, scaled into place on the frame being composed. A still picture is
 // scaled once and copied from then on; pictures with transparency are blended. A
 // video picture that fills the frame at its own size can be taken as decoded.
+#include <atomic>
+
 #include <wx/string.h>
 
 #include "platform/base/HResult.h"
@@ -29,6 +31,7 @@ public:
     // otherwise (also when it cannot be decoded).
     const AVFrame* WholePictureAt(int64_t mediaTime, StretchMode mode, int frameWidth, int frameHeight);
 
+    void SetAbandonFlag(const std::atomic<bool>* abandon) { m_reader.SetAbandonFlag(abandon); }
     const wxString& ErrorText() const { return m_reader.ErrorText(); }
 
 private:

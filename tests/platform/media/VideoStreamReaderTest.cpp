@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "platform/media/probe/AudioStreamReader.h"
@@ -94,6 +95,77 @@ TEST_F(VideoStreamReaderTest, ShortJumpsSeekOnlyAcrossKeyframes)
         EXPECT_EQ(jump.to, FrameNumberAt(reader, jump.to * frame + frame / 2));
         EXPECT_EQ(jump.seeks, reader.SeekCount() > seeks);
     }
+}
+
+// The YUV planes of a decoded picture, row by row without padding.
+std::vector<uint8_t> PlanesOf(const AVFrame& picture)
+{
+    std::vector<uint8_t> bytes;
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane == 0 ? picture.height : (picture.height + 1) / 2;
+        const int width = plane == 0 ? picture.width : (picture.width + 1) / 2;
+        for (int y = 0; y < rows; ++y) {
+            const uint8_t* row = picture.data[plane] + static_cast<ptrdiff_t>(y) * picture.linesize[plane];
+            bytes.insert(bytes.end(), row, row + width);
+        }
+    }
+    return bytes;
+}
+
+// A seek decodes towards its target without the pictures that nothing refers to; the
+// picture it lands on is bit for bit the one that decoding from the start shows, on
+// streams with referenced and unreferenced B-pictures, late in a long keyframe interval.
+TEST_F(VideoStreamReaderTest, SeekShowsExactlyThePictureOfADecodeFromTheStart)
+{
+    for (const testmedia::Codec codec : {testmedia::Codec::H264, testmedia::Codec::Mpeg4}) {
+        if (codec == testmedia::Codec::H264 && !testmedia::HasH264Encoder())
+            continue;
+        SCOPED_TRACE(static_cast<int>(codec));
+        testmedia::ClipSpec spec = m_spec;
+        spec.codec = codec;
+        spec.pattern = testmedia::Pattern::Detailed;
+        spec.frameCount = 60;
+        spec.keyframeInterval = 30;
+        const auto path = (m_dir / "b-pictures.mp4").string();
+        ASSERT_EQ("", testmedia::WriteClip(path, spec));
+        const int64_t frame = 400'000;
+        std::vector<std::vector<uint8_t>> fromStart;
+        VideoStreamReader sequential;
+        ASSERT_EQ(S_OK, sequential.Open(path));
+        for (int i = 0; i < spec.frameCount; ++i) {
+            const AVFrame* picture = nullptr;
+            ASSERT_EQ(S_OK, sequential.FrameAt(i * frame, picture));
+            fromStart.push_back(PlanesOf(*picture));
+        }
+        VideoStreamReader seeking;
+        ASSERT_EQ(S_OK, seeking.Open(path));
+        for (const int target : {29, 58, 45, 31, 27, 59, 40}) {
+            SCOPED_TRACE(target);
+            const AVFrame* picture = nullptr;
+            ASSERT_EQ(S_OK, seeking.FrameAt(target * frame + frame / 2, picture));
+            EXPECT_TRUE(PlanesOf(*picture) == fromStart[target]);
+        }
+        EXPECT_GT(seeking.SeekCount(), 0);
+    }
+}
+
+// A request abandoned on its way stops decoding; the next one goes on from where it
+// stopped and still lands on its exact picture, forwards and back.
+TEST_F(VideoStreamReaderTest, AnAbandonedRequestLeavesTheReaderUsable)
+{
+    VideoStreamReader reader;
+    ASSERT_EQ(S_OK, reader.Open((m_dir / "clip.mp4").string()));
+    std::atomic<bool> abandon{false};
+    reader.SetAbandonFlag(&abandon);
+    const int64_t frame = 400'000;
+    ASSERT_EQ(2, FrameNumberAt(reader, 2 * frame));
+    abandon = true;
+    const AVFrame* picture = nullptr;
+    EXPECT_EQ(E_ABORT, reader.FrameAt(45 * frame + frame / 2, picture));
+    EXPECT_LT(reader.CurrentFrameTime(), 45 * frame);
+    abandon = false;
+    EXPECT_EQ(45, FrameNumberAt(reader, 45 * frame + frame / 2));
+    EXPECT_EQ(10, FrameNumberAt(reader, 10 * frame));
 }
 
 // Thumbnails take the keyframe at or before the time, in any order of requests; times

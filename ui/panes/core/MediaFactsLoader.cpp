@@ -1,6 +1,7 @@
 #include "ui/panes/core/MediaFactsLoader.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -24,10 +25,18 @@ MediaFactsLoader::~MediaFactsLoader()
 
 void MediaFactsLoader::Queue(uint64_t id, const wxString& path)
 {
+    Queue(std::vector<Request>{{id, path}});
+}
+
+void MediaFactsLoader::Queue(std::vector<Request> requests)
+{
+    // Copies of their own: the loader thread reads the paths while the caller goes on.
+    for (Request& request : requests)
+        request.path = request.path.Clone();
     std::lock_guard lock(m_mutex);
-    if (m_stop)
+    if (m_stop || requests.empty())
         return;
-    m_queue.push_back({id, path.Clone()});
+    std::move(requests.begin(), requests.end(), std::back_inserter(m_queue));
     if (m_running)
         return;
     // The previous thread has ended (it cleared m_running under the lock) or never ran.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ui/panes/core/MediaFileEntry.h"
 
@@ -23,7 +24,14 @@ public:
     explicit MediaFactsLoader(Handler handler);
     ~MediaFactsLoader(); // stops and joins
 
+    struct Request {
+        uint64_t id;
+        wxString path;
+    };
+
     void Queue(uint64_t id, const wxString& path);
+    // Queues many at once: one lock and one wake-up for a library's worth of files.
+    void Queue(std::vector<Request> requests);
     // Drops the queued request of id (one being read still answers).
     void Forget(uint64_t id);
     // Drops every queued request.
@@ -39,10 +47,6 @@ public:
     static MediaFileFactsRead ReadFacts(uint64_t id, const wxString& path);
 
 private:
-    struct Request {
-        uint64_t id;
-        wxString path;
-    };
     void Run();
 
     Handler m_handler;

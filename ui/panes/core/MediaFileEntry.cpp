@@ -80,14 +80,27 @@ void ApplyMediaFileFacts(MediaFileEntry& entry, const MediaFileFactsRead& facts)
 MediaKind GuessMediaKind(const wxString& path)
 {
     // Plain string work on the extension: the library guesses for thousands of paths
-    // at once on the UI thread.
-    wxString extension;
-    SplitFileTitle(path, nullptr, &extension);
+    // at once on the UI thread, so the name is not copied and a short extension is
+    // lowered in place.
+    const size_t separator = path.rfind('/');
+    const size_t nameStart = separator == wxString::npos ? 0 : separator + 1;
+    const size_t dot = path.rfind('.');
+    if (dot == wxString::npos || dot <= nameStart)
+        return MediaKind::Unsupported; // no extension (a leading dot starts a name)
+    const wxString extension = path.Mid(dot + 1);
     if (IsRecordingExtension(extension))
         return MediaKind::Recording;
     if (extension.CmpNoCase(ObjectFileExtension) == 0)
         return MediaKind::Other;
-    const std::string lowered = extension.Lower().utf8_string();
+    std::string lowered;
+    for (const wxUniChar letter : extension) {
+        if (!letter.IsAscii()) {
+            lowered = extension.Lower().utf8_string();
+            break;
+        }
+        const char ascii = static_cast<char>(letter.GetValue());
+        lowered += ascii >= 'A' && ascii <= 'Z' ? static_cast<char>(ascii - 'A' + 'a') : ascii;
+    }
     if (HasExtensionOf(lowered, {"png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "webp"}))
         return MediaKind::StillPicture;
     if (HasExtensionOf(lowered, {"wav", "mp3", "m4a", "aac", "ogg", "oga", "flac", "opus", "wma"}))

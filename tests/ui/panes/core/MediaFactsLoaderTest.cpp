@@ -55,10 +55,12 @@ TEST_F(MediaFactsLoaderTest, ReadsTheFactsOfEachKindOnOneThreadThatEndsWithItsQu
     ASSERT_EQ(testmedia::WritePicture(m_dir / "still.png", 40, 30, 0xFF336699), "");
     const std::filesystem::path broken = m_dir.MakeFile("broken.mp4", "not a video");
 
-    // Fifty requests: one thread serves them all.
+    // Fifty requests in one batch, as the library queues a folder: one thread serves them all.
     const std::filesystem::path files[] = {m_dir / "clip.mp4", m_dir / "tone.wav", m_dir / "still.png", broken};
+    std::vector<MediaFactsLoader::Request> batch;
     for (uint64_t id = 1; id <= 50; ++id)
-        m_loader.Queue(id, PathText(files[(id - 1) % 4]));
+        batch.push_back({id, PathText(files[(id - 1) % 4])});
+    m_loader.Queue(std::move(batch));
     WaitFor(50);
     EXPECT_EQ(m_loader.StartCount(), 1);
 

@@ -102,7 +102,10 @@ TEST(MediaLibraryOrder, KindsAreGuessedFromExtensionsUntilTheContentIsRead)
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.wav")), MediaKind::Audio);
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.png")), MediaKind::StillPicture);
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.fwrec")), MediaKind::Recording);
+    EXPECT_EQ(GuessMediaKind(wxT("/a/b.JpEg")), MediaKind::StillPicture);
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.txt")), MediaKind::Unsupported);
+    EXPECT_EQ(GuessMediaKind(wxT("/a/b.mp4\u00e9")), MediaKind::Unsupported);
+    EXPECT_EQ(GuessMediaKind(wxT("/a/b")), MediaKind::Unsupported);
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.FWCAP")), MediaKind::Recording) << "an older recording extension";
     EXPECT_EQ(GuessMediaKind(wxT("/a/b.FwObj")), MediaKind::Other);
     EXPECT_EQ(GuessMediaKind(wxT("/a.mp4/b")), MediaKind::Unsupported) << "a dot in a folder is no extension";
