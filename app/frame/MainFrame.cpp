@@ -94,7 +94,6 @@ void MainFrame::ConnectDockedPiece(DockedPiece piece)
     // The pane shown before the piece came is set up on it as on the others.
     if (piece == DockedPiece::TimelineDock) {
         GetTimelineDockPane().SetListener(this);
-        BuildDockTools();
         SetUpTimelineForPane(GetShownPane());
     } else if (piece == DockedPiece::PreviewCanvas) {
         SetUpCanvasForPane(GetShownPane());

@@ -545,7 +545,8 @@ private:
     // The toolbar, held at its height; its buttons come with BuildToolbarTools.
     void BuildToolbar();
     void BuildToolbarTools() override;
-    void BuildDockTools();
+    // The docked timeline pane, the window's own buttons on its toolbar from the start.
+    TimelineDockPane* NewTimelineDockPane(wxWindow* parent) const override;
     // The command links run the window's commands and follow its state
     // (MainFrame_Links.cpp).
     void BindCommandLinks();

@@ -248,6 +248,8 @@ protected:
     virtual void ConnectSwitchablePane(SwitchablePane pane);
     // Hooks a docked piece just built to the frame.
     virtual void ConnectDockedPiece(DockedPiece) {}
+    // The docked timeline pane with the frame's own buttons on its toolbar.
+    virtual TimelineDockPane* NewTimelineDockPane(wxWindow* parent) const;
     // Fills the menu bar's menus with their items.
     virtual void BuildMenuItems() {}
     // Puts the toolbar's buttons on it; the menus' items are in.

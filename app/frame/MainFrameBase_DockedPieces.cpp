@@ -75,7 +75,7 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         KeepScrollbarsInSight(*m_library);
         return;
     case DockedPiece::TimelineDock:
-        m_dock = new TimelineDockPane(m_dockHost);
+        m_dock = NewTimelineDockPane(m_dockHost);
         m_dockHost->Hold(m_dock);
         m_dock->SetDocument(&m_document);
         break;
@@ -111,6 +111,11 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
         break;
     }
     ConnectDockedPiece(piece);
+}
+
+TimelineDockPane* MainFrameBase::NewTimelineDockPane(wxWindow* parent) const
+{
+    return new TimelineDockPane(parent);
 }
 
 bool MainFrameBase::BuildWaitingPiece()

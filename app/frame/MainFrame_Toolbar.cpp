@@ -97,7 +97,7 @@ void MainFrame::BuildToolbarTools()
     bar->Realize();
 }
 
-void MainFrame::BuildDockTools()
+TimelineDockPane* MainFrame::NewTimelineDockPane(wxWindow* parent) const
 {
     std::vector<TimelineDockPane::FrameTool> tools;
     for (const ToolRow& row : kDockTools) {
@@ -105,7 +105,7 @@ void MainFrame::BuildDockTools()
         tools.push_back({row.command, GetCommandText(row.command, true, true, true), ToolbarIcon(row.art, kDockIconSize),
                          snapping});
     }
-    GetTimelineDockPane().SetFrameTools(std::move(tools));
+    return new TimelineDockPane(parent, std::move(tools));
 }
 
 void MainFrame::OnToolbarDropDown(wxAuiToolBarEvent& event)

@@ -16,10 +16,10 @@
 #include "ui/timeline/TimelinePane.h"
 #include "ui/toolkit/panels/DockToolBar.h"
 
-TimelineDockPane::TimelineDockPane(wxWindow* parent)
+TimelineDockPane::TimelineDockPane(wxWindow* parent, std::vector<FrameTool> frameTools)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
       m_toolBar(new DockToolBar(this, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT)),
-      m_timeline(new TimelinePane(this)), m_strip(new ClipStripView(this))
+      m_timeline(new TimelinePane(this)), m_strip(new ClipStripView(this)), m_frameTools(std::move(frameTools))
 {
     m_strip->SetOwner(this);
     m_strip->Hide();

@@ -36,7 +36,8 @@ public:
         bool check = false;
     };
 
-    explicit TimelineDockPane(wxWindow* parent);
+    // The main window's own buttons, if any, come after the pane's (see SetFrameTools).
+    explicit TimelineDockPane(wxWindow* parent, std::vector<FrameTool> frameTools = {});
     ~TimelineDockPane() override;
 
     // Also becomes the timeline pane's listener.
