@@ -2,7 +2,6 @@
 // pane or the media library's preview strip.
 #include "app/frame/MainFrameBase.h"
 
-#include "model/timeline/TimelineModel.h"
 #include "playback/preview/PreviewLayout.h"
 #include "playback/view/PreviewCanvas.h"
 #include "playback/view/PreviewPane.h"
@@ -28,9 +27,7 @@ void MainFrameBase::SelectVideoSurface(bool inLibrary)
     (inLibrary ? GetPreviewPane().Surface() : m_library->PreviewSurface()).SetModel(nullptr);
     VideoDisplaySurface& surface = SecondVideoSurface();
     surface.SetModel(m_document.GetModel());
-    GetPreviewCanvasWindow().ProjectPreview().SetSecondVideoTarget(&surface.VideoWindow());
-    if (TimelineModel* model = m_document.GetModel())
-        model->SetVideoOwner(surface.VideoWindow().GetHandle());
+    GetPreviewCanvasWindow().ProjectPreview().SetSecondVideoTarget(&surface);
     if (m_previewLayout.paneShown)
         surface.Show(true, false);
     surface.Relayout();

@@ -41,6 +41,33 @@ void VideoDisplaySurface::MakeWindows()
     m_overlay = new wxButton(&m_owner, wxID_ANY, LoadResourceString(kStrNoVideo));
     m_video->Hide();
     m_overlay->Hide();
+    if (m_keptFrame)
+        m_video->ShowFrame(m_keptTime, std::move(m_keptFrame));
+    m_keptFrame.reset();
+    GiveModelVideoOwner();
+}
+
+void VideoDisplaySurface::GiveModelVideoOwner()
+{
+    if (m_model && m_video)
+        m_model->SetVideoOwner(m_video->GetHandle());
+}
+
+void VideoDisplaySurface::ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame)
+{
+    if (m_video) {
+        m_video->ShowFrame(time, std::move(frame));
+        return;
+    }
+    m_keptTime = time;
+    m_keptFrame = std::move(frame);
+}
+
+void VideoDisplaySurface::ClearFrame()
+{
+    if (m_video)
+        m_video->ClearFrame();
+    m_keptFrame.reset();
 }
 
 VideoPreviewWindow& VideoDisplaySurface::VideoWindow()
@@ -69,6 +96,7 @@ void VideoDisplaySurface::SetModel(TimelineModel* model)
 {
     m_model = model;
     m_fitted.reset();
+    GiveModelVideoOwner();
 }
 
 bool VideoDisplaySurface::CanShowVideo() const

@@ -3,20 +3,23 @@
 // pane, the video fitted into a preset box with its aspect ratio kept (never enlarged),
 // and, while the renderer cannot show video (it shows only the second video and the
 // project has none), a button in a band below instead. The two windows are made the
-// first time they are shown or asked for: a surface never shown costs none. Panes
-// embed one and may override the re-layout, the source size and the show operation.
-// UI thread only.
+// first time they are shown or asked for: a surface never shown costs none. Until
+// then the surface keeps the newest frame it is given for its video window, and its
+// model gets the window as its video owner when the window comes. Panes embed one and
+// may override the re-layout, the source size and the show operation. UI thread only.
+#include <memory>
 #include <optional>
 
 #include <wx/button.h>
 
+#include "playback/preview/VideoFrameTarget.h"
 #include "playback/preview/VideoPlacement.h"
 #include "playback/view/VideoPreviewWindow.h"
 
 class TimelineModel;
 class PreviewPaneHost;
 
-class VideoDisplaySurface {
+class VideoDisplaySurface : public VideoFrameTarget {
 public:
     static constexpr int kBandHeight = 100;
     static constexpr int kStripHeight = 20;
@@ -26,13 +29,14 @@ public:
 
     // owner: the pane the surface lives in (it outlives the surface).
     explicit VideoDisplaySurface(wxWindow& owner);
-    virtual ~VideoDisplaySurface();
+    ~VideoDisplaySurface() override;
     VideoDisplaySurface(const VideoDisplaySurface&) = delete;
     VideoDisplaySurface& operator=(const VideoDisplaySurface&) = delete;
 
     // Takes the owner's video control, hides it, shows nothing yet and sets the box to
     // the preset the layout values choose.
     void Attach();
+    // The model shown; it gets the video window as its video owner once that is made.
     void SetModel(TimelineModel* model);
     TimelineModel* GetModel() const { return m_model; }
     void SetSettingsSource(PreviewPaneHost* host) { m_host = host; }
@@ -54,6 +58,10 @@ public:
     // The rectangle FitToVideo gave the model last.
     std::optional<VideoRect> FittedRect() const { return m_fitted; }
 
+    // VideoFrameTarget: the frames of the video window, kept until it is made.
+    void ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame) override;
+    void ClearFrame() override;
+
 protected:
     // The box the video is fitted into.
     virtual wxSize BoxSize() const;
@@ -66,6 +74,7 @@ protected:
 
 private:
     void MakeWindows();
+    void GiveModelVideoOwner();
 
     wxWindow& m_owner;
     VideoPreviewWindow* m_video = nullptr; // children of the owner, null until made
@@ -73,4 +82,7 @@ private:
     TimelineModel* m_model = nullptr;
     PreviewPaneHost* m_host = nullptr;
     std::optional<VideoRect> m_fitted;
+    // The newest frame given before the video window was made.
+    int64_t m_keptTime = -1;
+    std::shared_ptr<const RgbFrame> m_keptFrame;
 };

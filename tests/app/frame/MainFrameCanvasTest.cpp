@@ -418,6 +418,22 @@ TEST_F(MainFrameCanvasTest, PreviewPaneShowsTheSecondVideosOwnPictureAtThePositi
     EXPECT_TRUE(RunLoopUntil([&] { return pane.IsShownOnScreen(); }));
 }
 
+TEST_F(MainFrameCanvasTest, PreviewPaneShownLaterShowsTheSecondVideoFrameGivenWhileHidden)
+{
+    MainFrame& frame = OpenProject(WriteTwoColourProject(2, true));
+    PreviewPane& pane = frame.GetPreviewPane();
+    ASSERT_FALSE(pane.IsPaneShown());
+    ShowTime(frame, Sec);
+    const ProjectPreviewWnd& preview = frame.GetPreviewCanvasWindow().ProjectPreview();
+    ASSERT_TRUE(RunLoopUntil([&] { return preview.ShownFrame() && preview.ShownTime() == Sec; }));
+    ASSERT_TRUE(pane.ShowPane(true, true));
+    const VideoPreviewWindow& paneVideo = pane.Surface().VideoWindow();
+    ASSERT_TRUE(paneVideo.ShownFrame());
+    EXPECT_EQ(paneVideo.ShownTime(), Sec);
+    const RgbFrame& second = *paneVideo.ShownFrame();
+    EXPECT_TRUE(testmedia::ColourNear(second.Pixel(1, 1), 0xFF00FF00u, 12)) << std::hex << second.Pixel(1, 1);
+}
+
 TEST_F(MainFrameCanvasTest, PreviewPaneShowsHidesAndKeepsItsSizeBetweenRuns)
 {
     const wxString path = WriteTwoColourProject();
