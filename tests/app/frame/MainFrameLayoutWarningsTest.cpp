@@ -3,6 +3,7 @@
 // opens before its items came in, and the window fills its bars and settles. The
 // display gets a window manager for the test, as the program's first window is shown
 // another way when one tells the size of its frame.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ using namespace std::chrono_literals;
 class MainFrameLayoutWarningsTest : public MainFrameTestBase {
 protected:
     // Opens the File menu with a click on its title while the menus' items are still
-    // to come (clicked again while the menu did not open), moves down its items, takes
-    // its picture and closes it again.
+    // to come (clicked again while the menu did not open within a few seconds), moves
+    // down its items, takes its picture and closes it again.
     static void OpenAMenuBeforeItsItems(MainFrame& frame, const char* screenshot)
     {
         wxUIActionSimulator input;
@@ -35,7 +36,12 @@ protected:
             input.MouseMove(bar.x + 15, bar.y + bar.height / 2);
             PumpFor(100ms);
             input.MouseClick();
-            PumpFor(300ms);
+            // A busy machine may show the menu late: a second click before then would
+            // close it again.
+            const auto giveUp = std::chrono::steady_clock::now() + 3s;
+            RunLoopUntil([&] {
+                return frame.IsDockedPieceBuilt(DockedPiece::MenuItems) || std::chrono::steady_clock::now() > giveUp;
+            });
         }
         ASSERT_TRUE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
         for (const int key : {WXK_DOWN, WXK_DOWN}) {

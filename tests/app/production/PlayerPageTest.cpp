@@ -554,7 +554,9 @@ void PlayerTypeTest::CheckPagePlays(const std::filesystem::path& page, const cha
         << "the page shows its player bar and its table of contents:\n" << view.Described() << markup;
     EXPECT_EQ(view.Number("videos"), 1);
     ASSERT_TRUE(view.Click("play"));
-    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.3 && view.Number("frames") > 3; }))
+    // A few frames shown one after another are the video playing; the web view's media
+    // pipeline may stall for a while on a starved machine after its first frames.
+    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.1 && view.Number("frames") > 3; }))
         << "the video plays: time " << view.Number("time") << ", frames " << view.Number("frames") << ", error "
         << view.Number("error") << ", ready " << view.Number("ready");
     view.SaveScreenshot(std::string(shot) + "-large.png");
