@@ -43,12 +43,6 @@ void TimelineDockPane::SetListener(TimelineDockPaneListener* listener)
     m_timeline->SetListener(listener);
 }
 
-void TimelineDockPane::SetFrameTools(std::vector<FrameTool> tools)
-{
-    m_frameTools = std::move(tools);
-    BuildTools();
-}
-
 void TimelineDockPane::LayoutViews()
 {
     Layout();

@@ -36,7 +36,7 @@ public:
         bool check = false;
     };
 
-    // The main window's own buttons, if any, come after the pane's (see SetFrameTools).
+    // The main window's own buttons, if any, come after the pane's.
     explicit TimelineDockPane(wxWindow* parent, std::vector<FrameTool> frameTools = {});
     ~TimelineDockPane() override;
 
@@ -45,7 +45,6 @@ public:
     TimelinePane& GetTimelinePane() const { return *m_timeline; }
     ClipStripView& GetStrip() const { return *m_strip; }
     wxAuiToolBar& GetToolBar() const { return *m_toolBar; }
-    void SetFrameTools(std::vector<FrameTool> tools);
 
     // ----- Project -----
     // Binds the document and fills the shown view from it; the timeline's kept zoom

@@ -67,10 +67,10 @@ protected:
     static constexpr int64_t Sec = UnitsPerSecond;
     static wxString Wx(const std::filesystem::path& path) { return wxString::FromUTF8(path.string()); }
 
-    explicit StoryboardTest(wxSize size = {900, 360})
+    explicit StoryboardTest(wxSize size = {900, 360}, std::vector<TimelineDockPane::FrameTool> frameTools = {})
     {
         m_frame = new wxFrame(nullptr, wxID_ANY, "storyboard", wxPoint(0, 0), size);
-        m_dock = new TimelineDockPane(m_frame);
+        m_dock = new TimelineDockPane(m_frame, std::move(frameTools));
         m_dock->SetListener(&m_listener);
         m_frame->Show();
         RunLoopUntil([&] { return m_dock->IsShownOnScreen(); });

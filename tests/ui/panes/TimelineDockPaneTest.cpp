@@ -14,7 +14,11 @@
 
 namespace {
 
-using TimelineDockPaneTest = StoryboardTest;
+// The pane with one button of the window's after its own.
+class TimelineDockPaneTest : public StoryboardTest {
+protected:
+    TimelineDockPaneTest() : StoryboardTest({900, 360}, {{4242, "window tool", wxBitmap(16, 16), true}}) {}
+};
 
 std::vector<int> ToolIds(const wxAuiToolBar& bar)
 {
@@ -32,7 +36,6 @@ std::vector<int> ToolIds(const wxAuiToolBar& bar)
 TEST_F(TimelineDockPaneTest, SwitchingViewsKeepsTheTimelinesZoomAndTheToolbarFollows)
 {
     OpenProject({0xFFCC2222, 0xFF22CC22, 0xFF2222CC});
-    m_dock->SetFrameTools({{4242, "window tool", wxBitmap(16, 16), true}});
     TimelinePane& timeline = m_dock->GetTimelinePane();
     EXPECT_TRUE(m_dock->IsTimelineViewShown());
     EXPECT_TRUE(timeline.IsShown());
