@@ -6,6 +6,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 
 #include "app/AppStringIds.h"
 #include "app/frame/AcceleratorTableBuilder.h"
@@ -82,7 +83,7 @@ const wxString MainFrameBase::kLibrarySection = "MediaLibrary";
 const wxString MainFrameBase::kLinksSection = "CommandLinks";
 
 MainFrameBase::MainFrameBase(ProfileStore& profile, AutoSaveTimer::Clock clock)
-    : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
+    : ThemeAttributes(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1024, 700)), m_profile(profile),
       m_autoSave([this] { AutoSaveNow(); }, std::move(clock))
 {
     WatchModalDialogs();
@@ -613,6 +614,13 @@ void MainFrameBase::Update()
 {
     if (!m_dockManager.IsPaintDeferred())
         wxFrame::Update();
+}
+
+wxStatusBar* MainFrameBase::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new ThemeAttributes<wxStatusBar>(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void MainFrameBase::OnMove(wxMoveEvent& event)

@@ -29,6 +29,7 @@
 #include "document/project/ProjectDocument.h"
 #include "playback/preview/PreviewLayout.h"
 #include "ui/toolkit/core/DockBarSizes.h"
+#include "ui/toolkit/drawing/ThemeAttributes.h"
 #include "ui/toolkit/panels/DockManager.h"
 
 class ClipBinPane;
@@ -58,7 +59,7 @@ class VideoDisplaySurface;
 class ProfileStore;
 struct UndoSnapshot;
 
-class MainFrameBase : public wxFrame, public HandOffTarget {
+class MainFrameBase : public ThemeAttributes<wxFrame>, public HandOffTarget {
 public:
     // Names of the docking bars in the layout.
     static const wxString kLinksBar;
@@ -80,6 +81,8 @@ public:
     // docked piece is being built: those lay the bars out several times in a row, and
     // the next paint shows the last layout.
     void Update() override;
+    // The status bar keeps the theme's colours and font as the window does.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
     // Builds the hotkey records from the settings and the accelerator table.
     void InitHotkeys();

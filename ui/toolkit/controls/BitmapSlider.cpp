@@ -17,7 +17,7 @@ wxBitmap Keyed(const wxBitmap& bitmap, const wxColour& colour)
 } // namespace
 
 BitmapSlider::BitmapSlider(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxControl(parent, id, pos, size, wxBORDER_NONE)
+    : ThemeAttributes(parent, id, pos, size, wxBORDER_NONE)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &BitmapSlider::OnPaint, this);

@@ -7,8 +7,9 @@
 #include <wx/control.h>
 
 #include "ui/toolkit/core/SliderScale.h"
+#include "ui/toolkit/drawing/ThemeAttributes.h"
 
-class BitmapSlider : public wxControl {
+class BitmapSlider : public ThemeAttributes<wxControl> {
 public:
     BitmapSlider(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize);

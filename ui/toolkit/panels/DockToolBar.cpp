@@ -5,7 +5,7 @@ wxBEGIN_EVENT_TABLE(DockToolBar, wxAuiToolBar)
 wxEND_EVENT_TABLE()
 
 DockToolBar::DockToolBar(wxWindow* parent, long style)
-    : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
+    : ThemeAttributes(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
 {
 }
 

@@ -3,9 +3,12 @@
 // painting to the window's next paint. The toolkit's bar paints itself at once on
 // every size it is given, and a window being laid out gives it several: each of those
 // paints waits for the display and delays the window's first complete screen.
+// It keeps the theme's colours and font between theme changes, as its paints ask for them.
 #include <wx/aui/auibar.h>
 
-class DockToolBar : public wxAuiToolBar {
+#include "ui/toolkit/drawing/ThemeAttributes.h"
+
+class DockToolBar : public ThemeAttributes<wxAuiToolBar> {
 public:
     DockToolBar(wxWindow* parent, long style);
 
