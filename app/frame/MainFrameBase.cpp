@@ -605,8 +605,8 @@ void MainFrameBase::OnIdle(wxIdleEvent& event)
             m_keptPosition.reset();
         }
     }
-    if (m_paintedOnce && BuildWaitingPiece())
-        event.RequestMore();
+    if (m_paintedOnce)
+        BuildPieceInIdleTurn(event);
     event.Skip();
 }
 

@@ -270,6 +270,8 @@ private:
     void BuildDockedPiece(DockedPiece piece);
     // Builds the first docked piece not built yet; false when none is left.
     bool BuildWaitingPiece();
+    // The idle turns' part in building the waiting pieces.
+    void BuildPieceInIdleTurn(wxIdleEvent& event);
     // Adds the docking bar of the row at index in the bar table with window in it.
     void AddDockingBar(size_t index, wxWindow* window);
     // The second video's surface is chosen once the canvas is in.
@@ -319,6 +321,7 @@ private:
     wxScrolledWindow* m_paneHolder = nullptr;     // the centre, parent of the panes
     std::array<wxWindow*, kPaneCount> m_panes{}; // null until built
     bool m_paintedOnce = false;                   // the waiting panes are built after it
+    bool m_piecesHeldBack = false;                // frozen while the idle turns build pieces
     bool m_menuItemsBuilt = false;
     bool m_toolbarToolsBuilt = false;
     bool m_acceleratorsBuilt = false; // the hotkeys' accelerators, once made

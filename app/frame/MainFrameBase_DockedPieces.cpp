@@ -133,6 +133,23 @@ bool MainFrameBase::BuildWaitingPiece()
     return false;
 }
 
+void MainFrameBase::BuildPieceInIdleTurn(wxIdleEvent& event)
+{
+    // One piece a turn, so that input is answered between them; the window holds its
+    // paints meanwhile and paints once when the last is in, not after each piece (each
+    // moves the bars and the toolbar, which would repaint them whole every turn).
+    if (!m_piecesHeldBack && !AreDockedPiecesBuilt()) {
+        Freeze();
+        m_piecesHeldBack = true;
+    }
+    if (BuildWaitingPiece()) {
+        event.RequestMore();
+    } else if (m_piecesHeldBack) {
+        m_piecesHeldBack = false;
+        Thaw();
+    }
+}
+
 void MainFrameBase::ConnectSecondVideoWhenReady()
 {
     // The canvas shows the second video on its surface, which is chosen at once: the
