@@ -63,6 +63,15 @@ protected:
         return {caption.x + 80, caption.y + caption.height / 2};
     }
     wxSize TimelineSize() const { return Bar().window->GetSize(); }
+    // The window that shows where a dragged bar would dock; null until one was shown.
+    wxWindow* DockingHint() const
+    {
+        for (wxWindow* child : m_frame->GetChildren())
+            if (child->IsTopLevel() && child->HasFlag(wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT) &&
+                !dynamic_cast<wxAuiFloatingFrame*>(child))
+                return child;
+        return nullptr;
+    }
 
     void Drag(wxPoint from, wxPoint to)
     {
@@ -139,6 +148,7 @@ TEST_F(MainFrameDockingBarsTest, TheTimelineDocksAgainTheWaysAUserTries)
     if (!Open())
         GTEST_SKIP() << "no window manager (openbox) to run on the display";
     const wxSize docked = TimelineSize();
+    EXPECT_EQ(DockingHint(), nullptr) << "the hint is made when a drag first shows it";
 
     // Dragged out by its caption, it floats as large as it was docked.
     FloatByCaption();
@@ -155,6 +165,8 @@ TEST_F(MainFrameDockingBarsTest, TheTimelineDocksAgainTheWaysAUserTries)
     Drag(FloatingCaption(), wxPoint(client.x + client.width / 2, client.GetBottom() - docked.y / 2));
     ASSERT_TRUE(RunLoopUntil([&] { return Bar().IsDocked(); })) << "dragged back over its place";
     EXPECT_EQ(TimelineSize(), docked);
+    ASSERT_NE(DockingHint(), nullptr) << "the hint showed over its place";
+    EXPECT_FALSE(DockingHint()->IsShown()) << "and went with the drop";
 
     // The View menu's Timeline, its item before the last, brings the floating timeline back.
     FloatByCaption();

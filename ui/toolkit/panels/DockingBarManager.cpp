@@ -1,6 +1,7 @@
 #include "ui/toolkit/panels/DockingBarManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/aui/dockart.h>
 
@@ -16,6 +17,23 @@ const wxSize kFloatingEdges(8, 8);
 DockingBarManager::DockingBarManager()
 {
     Bind(wxEVT_LEFT_DCLICK, &DockingBarManager::OnDoubleClick, this);
+}
+
+void DockingBarManager::SetManagedWindow(wxWindow* window)
+{
+    // Without a hint style the toolkit makes no hint window; the style comes back at once.
+    const unsigned int flags = GetFlags();
+    m_flags = flags & ~(wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_VENETIAN_BLINDS_HINT);
+    wxAuiManager::SetManagedWindow(window);
+    m_flags = flags;
+    m_hintWindowDue = true;
+}
+
+void DockingBarManager::ShowHint(const wxRect& rect)
+{
+    if (std::exchange(m_hintWindowDue, false))
+        UpdateHintWindowConfig();
+    wxAuiManager::ShowHint(rect);
 }
 
 void DockingBarManager::FitDocksToBars()

@@ -24,6 +24,11 @@ public:
 
     DockingBarManager();
 
+    // The drag hint, a top-level window of its own, is made when a drag first shows it,
+    // not with the managed window.
+    void SetManagedWindow(wxWindow* window);
+    void ShowHint(const wxRect& rect) override;
+
     // The docks are sized anew from their bars' best sizes, within the share above
     // from now on.
     void FitDocksToBars();
@@ -54,4 +59,5 @@ private:
     void ForgetPointerAction();
 
     wxAcceleratorTable m_floatingShortcuts;
+    bool m_hintWindowDue = false;
 };
