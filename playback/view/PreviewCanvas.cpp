@@ -100,7 +100,8 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
         button->SetSize(kTopStripHeight, kTopStripHeight, false);
         m_topStrip->AddElement(std::move(button));
     }
-    m_sizeLabel = m_topStrip->AddElement(std::make_unique<FlatButtonElement>(*m_topStrip, this, 0, kSizeLabel, wxBitmap(), false));
+    m_sizeLabel =
+        m_topStrip->AddElement(std::make_unique<FlatButtonElement>(*m_topStrip, this, 0, kSizeLabel, wxBitmap(), false));
     m_sizeLabel->SetInk(stripInk);
     m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
