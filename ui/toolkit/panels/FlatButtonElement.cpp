@@ -122,10 +122,10 @@ void FlatButtonElement::Draw(wxDC& dc)
                       rect.y + (rect.height - picture.GetHeight()) / 2, true);
         return;
     }
-    // The text at the left, centred in the height.
+    // The text at the left, centred in the height (as high as it measured).
     dc.SetFont(GetTextFont());
     dc.SetTextForeground(GetTextColour());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxSize text = dc.GetTextExtent(GetText());
-    dc.DrawText(GetText(), rect.x + kExtraWidth / 2, rect.y + (rect.height - text.y) / 2);
+    const int textHeight = m_bestSize.y - kExtraHeight;
+    dc.DrawText(GetText(), rect.x + kExtraWidth / 2, rect.y + (rect.height - textHeight) / 2);
 }
