@@ -106,9 +106,10 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     m_readout->SetForegroundColour(*wxWHITE);
-    // Wide enough for the longest readout on one line.
-    m_readoutWidth = m_readout->GetTextExtent(FormatResourceString(kStrReadout, "00:00:00.00", "00:00:00.00")).x +
-                     2 * kReadoutGap;
+    // Wide enough for the longest readout on one line. The readout has the canvas's
+    // font; measured through the canvas, which knows it without asking the toolkit's
+    // label for its style.
+    m_readoutWidth = GetTextExtent(FormatResourceString(kStrReadout, "00:00:00.00", "00:00:00.00")).x + 2 * kReadoutGap;
     m_slider = new BitmapSlider(this, kSlider);
     m_slider->SetKeyColour(kPositionSliderKey);
     const PositionSliderBitmaps slider = DrawPositionSliderBitmaps(CanvasColour());
