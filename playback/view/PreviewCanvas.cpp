@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -11,8 +12,10 @@
 
 #include "model/media/RecordingNumber.h"
 #include "playback/view/PositionSliderBitmaps.h"
+#include "playback/view/PreviewCanvasStrip.h"
 #include "playback/view/TransportIcons.h"
 #include "resources/StringTable.h"
+#include "ui/toolkit/panels/FlatButtonElement.h"
 
 namespace {
 
@@ -46,6 +49,19 @@ wxColour CanvasColour()
     return wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT).ChangeLightness(60);
 }
 
+// The top and bottom strips: the canvas colour lightened.
+wxColour StripColour()
+{
+    return CanvasColour().ChangeLightness(80);
+}
+
+void EnableButton(FlatButtonElement& button, bool enable)
+{
+    // Enabling repaints: only on a change (the timer asks ten times a second).
+    if (button.IsEnabled() != enable)
+        button.Enable(enable);
+}
+
 } // namespace
 
 PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackClock* clock)
@@ -64,6 +80,9 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     m_project->SetEmptyRequest(m_transport.get());
     m_project->SetEvents(m_transport.get());
 
+    // The transport buttons, then the top strip's buttons, in the order the focus takes.
+    m_buttonRow = new PreviewCanvasStrip(this, StripColour());
+    m_topStrip = new PreviewCanvasStrip(this, StripColour(), [this](wxDC& dc) { PaintCaption(dc); });
     const wxColour buttonInk = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
     m_play = AddButton(kPlay, kStrPlay, DrawTransportIcon(TransportIcon::Play, kIconSize, buttonInk));
     m_pause = AddButton(kPause, kStrPause, DrawTransportIcon(TransportIcon::Pause, kIconSize, buttonInk));
@@ -71,24 +90,26 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
     AddButton(kStepForward, kStrStepForward, DrawTransportIcon(TransportIcon::StepForward, kIconSize, buttonInk));
     AddButton(kJumpBack, kStrJumpBack, DrawTransportIcon(TransportIcon::JumpBack, kIconSize, buttonInk));
     AddButton(kJumpForward, kStrJumpForward, DrawTransportIcon(TransportIcon::JumpForward, kIconSize, buttonInk));
-    m_pause->Hide();
-    // The top strip's buttons are drawn in the strip's own text colour.
+    m_pause->Show(false);
+    // The top strip's buttons are borderless, drawn in the strip's own text colour.
     const wxColour stripInk = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT);
     for (const auto& [id, textId, icon] : {std::tuple{kToggleDocking, kStrToggleDocking, TransportIcon::Docking},
                                            std::tuple{kFullScreen, kStrFullScreen, TransportIcon::FullScreen}}) {
-        auto* button = new wxButton(this, id, wxString(), wxDefaultPosition, wxSize(kTopStripHeight, kTopStripHeight),
-                                    wxBU_EXACTFIT | wxBU_NOTEXT | wxBORDER_NONE);
-        button->SetBitmap(DrawTransportIcon(icon, kTopStripHeight - 8, stripInk));
-        button->SetToolTip(LoadResourceString(textId));
+        auto button = std::make_unique<FlatButtonElement>(
+            *m_topStrip, this, textId, id, DrawTransportIcon(icon, kTopStripHeight - 8, stripInk), false);
+        button->SetSize(kTopStripHeight, kTopStripHeight, false);
+        m_topStrip->AddElement(std::move(button));
     }
-    m_sizeLabel = new wxButton(this, kSizeLabel, wxString(), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
-    m_sizeLabel->SetForegroundColour(stripInk);
+    m_sizeLabel =
+        m_topStrip->AddElement(std::make_unique<FlatButtonElement>(*m_topStrip, this, 0, kSizeLabel, wxBitmap(), false));
+    m_sizeLabel->SetInk(stripInk);
     m_readout = new wxStaticText(this, kTimeLabel, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     m_readout->SetForegroundColour(*wxWHITE);
-    // Wide enough for the longest readout on one line.
-    m_readoutWidth = m_readout->GetTextExtent(FormatResourceString(kStrReadout, "00:00:00.00", "00:00:00.00")).x +
-                     2 * kReadoutGap;
+    // Wide enough for the longest readout on one line. The readout has the canvas's
+    // font; measured through the canvas, which knows it without asking the toolkit's
+    // label for its style.
+    m_readoutWidth = GetTextExtent(FormatResourceString(kStrReadout, "00:00:00.00", "00:00:00.00")).x + 2 * kReadoutGap;
     m_slider = new BitmapSlider(this, kSlider);
     m_slider->SetKeyColour(kPositionSliderKey);
     const PositionSliderBitmaps slider = DrawPositionSliderBitmaps(CanvasColour());
@@ -100,7 +121,9 @@ PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackCloc
 
     Bind(wxEVT_PAINT, &PreviewCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayOut(); });
-    Bind(wxEVT_BUTTON, &PreviewCanvas::OnButton, this);
+    for (const int id : {kPlay, kPause, kStepBack, kStepForward, kJumpBack, kJumpForward, kToggleDocking, kFullScreen,
+                         kSizeLabel})
+        Bind(wxEVT_MENU, &PreviewCanvas::OnButton, this, id);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         m_transport->OnTimer();
         UpdateControls();
@@ -182,13 +205,39 @@ void PreviewCanvas::PlaceLateWindow(wxWindow& window)
     window.SetSize(VideoArea());
 }
 
-wxButton* PreviewCanvas::AddButton(int id, int labelId, const wxBitmap& picture)
+FlatButtonElement* PreviewCanvas::AddButton(int id, int labelId, const wxBitmap& picture)
 {
-    auto* button = new wxButton(this, id, wxString(), wxDefaultPosition, wxSize(kButtonWidth, kButtonHeight),
-                                wxBU_EXACTFIT | wxBU_NOTEXT);
-    button->SetBitmap(picture);
-    button->SetToolTip(LoadResourceString(labelId));
-    return button;
+    auto button = std::make_unique<FlatButtonElement>(*m_buttonRow, this, labelId, id, picture, true);
+    button->SetSize(kButtonWidth, kButtonHeight, false);
+    return m_buttonRow->AddElement(std::move(button));
+}
+
+PreviewCanvasStrip* PreviewCanvas::StripOf(int id) const
+{
+    for (PreviewCanvasStrip* strip : {m_buttonRow, m_topStrip})
+        for (const auto& element : strip->GetElements())
+            if (element->GetCommandId() == id)
+                return strip;
+    return nullptr;
+}
+
+FlatButtonElement* PreviewCanvas::Button(int id) const
+{
+    if (const PreviewCanvasStrip* strip = StripOf(id))
+        for (const auto& element : strip->GetElements())
+            if (element->GetCommandId() == id)
+                return static_cast<FlatButtonElement*>(element.get());
+    return nullptr;
+}
+
+wxRect PreviewCanvas::ButtonRect(int id) const
+{
+    const PreviewCanvasStrip* strip = StripOf(id);
+    if (!strip)
+        return {};
+    wxRect rect = Button(id)->GetRect();
+    rect.Offset(strip->GetPosition());
+    return rect;
 }
 
 void PreviewCanvas::PlaceRecordingRegion()
@@ -266,11 +315,14 @@ void PreviewCanvas::LayOut()
     const bool readoutBelow = IsReadoutBelowButtons();
     const int buttonTop = cy - 2 * edge - kButtonHeight - (readoutBelow ? kReadoutHeight : 0);
     const int playX = cx / 2 - kButtonWidth / 2;
-    m_play->SetSize(playX, buttonTop, kButtonWidth, kButtonHeight);
-    m_pause->SetSize(playX, buttonTop, kButtonWidth, kButtonHeight);
+    // The row's window spans the buttons, from the first navigation button to the last.
+    const int rowLeft = playX - static_cast<int>(kButtonWidth * kNavigationPlaces.front().factor);
+    const int rowRight = playX - static_cast<int>(kButtonWidth * kNavigationPlaces.back().factor) + kButtonWidth;
+    m_buttonRow->SetSize(rowLeft, buttonTop, rowRight - rowLeft, kButtonHeight);
+    m_play->SetPosition(playX - rowLeft, 0, true);
+    m_pause->SetPosition(playX - rowLeft, 0, true);
     for (const NavigationPlace& place : kNavigationPlaces)
-        FindWindow(place.id)->SetSize(playX - static_cast<int>(kButtonWidth * place.factor), buttonTop, kButtonWidth,
-                                      kButtonHeight);
+        Button(place.id)->SetPosition(playX - static_cast<int>(kButtonWidth * place.factor) - rowLeft, 0, true);
     const int sliderHeight = m_slider->GetBestSize().y;
     m_slider->SetSize(edge, cy + edge - strip, cx - 2 * edge, sliderHeight);
     // Under the buttons the readout has the strip's width, so a long time never wraps.
@@ -279,10 +331,12 @@ void PreviewCanvas::LayOut()
     else
         m_readout->SetSize(cx - 3 * edge - m_readoutWidth, buttonTop + (kButtonHeight - kReadoutHeight) / 2,
                            m_readoutWidth, kReadoutHeight);
-    m_sizeLabel->SetSize(edge + 2, 2, m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
+    m_topStrip->SetSize(0, 0, cx, kTopStripHeight);
+    m_sizeLabel->SetPosition(edge + 2, 2, true);
+    m_sizeLabel->SetSize(m_sizeLabel->GetBestSize().x, kTopStripHeight - 3, true);
     // The two top buttons at the right end of the top strip.
-    FindWindow(kFullScreen)->SetSize(cx - kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
-    FindWindow(kToggleDocking)->SetSize(cx - 2 * kTopStripHeight, 0, kTopStripHeight, kTopStripHeight);
+    Button(kFullScreen)->SetPosition(cx - kTopStripHeight, 0, true);
+    Button(kToggleDocking)->SetPosition(cx - 2 * kTopStripHeight, 0, true);
     const wxRect video = VideoArea();
     for (wxWindow* window : {static_cast<wxWindow*>(m_monitor), static_cast<wxWindow*>(m_project),
                              static_cast<wxWindow*>(m_player), static_cast<wxWindow*>(m_transition),
@@ -324,7 +378,7 @@ void PreviewCanvas::SetReadout(const wxString& text)
 void PreviewCanvas::SetCaption(const wxString& text)
 {
     m_caption = text;
-    RefreshRect(wxRect(0, 0, GetClientSize().x, kTopStripHeight), false);
+    m_topStrip->Refresh();
 }
 
 void PreviewCanvas::UpdateSizeLabel()
@@ -339,10 +393,12 @@ void PreviewCanvas::UpdateSizeLabel()
         label = prefix + FormatResourceString(kStrSizeText, m_player->Player().VideoWidth(),
                                               m_player->Player().VideoHeight());
     // Setting a button's text lays the button out again: only when the text changes.
-    if (m_sizeLabel->GetLabel() == label)
+    if (m_sizeLabel->GetText() == label)
         return;
     m_sizeLabel->SetLabel(label);
-    m_sizeLabel->SetSize(m_sizeLabel->GetBestSize().x, kTopStripHeight - 3);
+    m_sizeLabel->SetSize(m_sizeLabel->GetBestSize().x, kTopStripHeight - 3, true);
+    // The caption keeps clear of the label.
+    m_topStrip->Refresh();
 }
 
 // What the timer and every click bring up to date: which buttons may be used, and
@@ -353,14 +409,14 @@ void PreviewCanvas::UpdateControls()
     const bool playing = current->IsPlaying();
     m_play->Show(!playing);
     m_pause->Show(playing);
-    m_play->Enable(current->CanPlay());
-    m_pause->Enable(true);
+    EnableButton(*m_play, current->CanPlay());
+    EnableButton(*m_pause, true);
     for (const NavigationPlace& place : kNavigationPlaces)
-        FindWindow(place.id)->Enable(m_transport->IsNavigationAvailable(static_cast<unsigned>(place.id)));
+        EnableButton(*Button(place.id), m_transport->IsNavigationAvailable(static_cast<unsigned>(place.id)));
     m_slider->Enable(current->CanSeek());
     const bool sized = CurrentVideoWindow() != nullptr;
-    m_sizeLabel->Enable(sized);
-    FindWindow(kFullScreen)->Enable(sized && m_popupSource);
+    EnableButton(*m_sizeLabel, sized);
+    EnableButton(*Button(kFullScreen), sized && m_popupSource);
 }
 
 void PreviewCanvas::OnButton(wxCommandEvent& event)
@@ -403,8 +459,7 @@ void PreviewCanvas::ShowSizeMenu()
     menu.AppendRadioItem(kScaleToFit, LoadResourceString(kStrScaleToFit));
     menu.AppendRadioItem(kActualSize, LoadResourceString(kStrActualSize));
     menu.Check(IsFitToWindow() ? kScaleToFit : kActualSize, true);
-    const wxRect label = m_sizeLabel->GetRect();
-    PopupMenu(&menu, label.GetBottomLeft());
+    PopupMenu(&menu, ButtonRect(kSizeLabel).GetBottomLeft());
 }
 
 void PreviewCanvas::OnPaint(wxPaintEvent&)
@@ -415,17 +470,22 @@ void PreviewCanvas::OnPaint(wxPaintEvent&)
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(canvas));
     dc.DrawRectangle(wxRect(client));
-    dc.SetBrush(wxBrush(canvas.ChangeLightness(80)));
-    dc.DrawRectangle(0, 0, client.x, kTopStripHeight);
+    // The top strip is a window of its own.
+    dc.SetBrush(wxBrush(StripColour()));
     const int strip = BottomStripHeight();
     dc.DrawRectangle(0, client.y - strip, client.x, strip);
+}
+
+void PreviewCanvas::PaintCaption(wxDC& dc)
+{
+    const wxSize client = GetClientSize();
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     font.SetPointSize(9);
     font.SetWeight(wxFONTWEIGHT_LIGHT);
     dc.SetFont(font);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
     // Centred over the canvas, but never over the size label or the strip's buttons.
-    const int left = m_sizeLabel->GetLabel().empty() ? 0 : m_sizeLabel->GetRect().GetRight() + kCaptionGap;
+    const int left = m_sizeLabel->GetText().empty() ? 0 : m_sizeLabel->GetRect().GetRight() + kCaptionGap;
     const int right = client.x - 2 * kTopStripHeight - kCaptionGap;
     const wxString caption = wxControl::Ellipsize(m_caption, dc, wxELLIPSIZE_END, std::max(right - left, 0));
     const int width = dc.GetTextExtent(caption).x;

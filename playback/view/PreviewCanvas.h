@@ -3,13 +3,12 @@
 // preview windows stacked in the video area (one shown at a time; the clip player, the
 // transition preview and the sound monitor are built the first time they are wanted),
 // and a bottom strip with the transport buttons, the position slider and the time
-// readout. The transport
-// logic lives in PreviewCanvasTransport; this window lays out, paints and forwards
-// clicks. UI thread only.
+// readout. The buttons are windowless, drawn by a window for the top strip and one for
+// the row of transport buttons. The transport logic lives in PreviewCanvasTransport;
+// this window lays out, paints and forwards clicks. UI thread only.
 #include <functional>
 #include <memory>
 
-#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
@@ -24,7 +23,9 @@
 #include "ui/toolkit/controls/BitmapSlider.h"
 #include "ui/toolkit/controls/PicturePreview.h"
 
+class FlatButtonElement;
 class FullScreenPopup;
+class PreviewCanvasStrip;
 class wxAuiPaneInfo;
 
 class PreviewCanvas : public wxPanel, public PreviewCanvasView, private PreviewMediaOpeners {
@@ -64,6 +65,10 @@ public:
     wxRect VideoArea() const;
     // The canvas's window with this control id (null: none).
     wxWindow* Control(int id) const { return FindWindow(id); }
+    // The canvas's button with this control id (null: none), and where it sits in the
+    // canvas.
+    FlatButtonElement* Button(int id) const;
+    wxRect ButtonRect(int id) const;
 
     // ----- Keys -----
     // Pauses a playing preview, else plays it.
@@ -123,8 +128,12 @@ private:
     void PlaceLateWindow(wxWindow& window);
     void SetProjectSelectionEnd(int64_t end) override { m_selectionEnd = end; }
 
-    // A button showing picture, with the text labelId as its tip.
-    wxButton* AddButton(int id, int labelId, const wxBitmap& picture);
+    // A button of the transport row showing picture, with the text labelId as its tip.
+    FlatButtonElement* AddButton(int id, int labelId, const wxBitmap& picture);
+    // The strip that draws the button of this id (null: none).
+    PreviewCanvasStrip* StripOf(int id) const;
+    // The caption, centred over the top strip clear of its buttons.
+    void PaintCaption(wxDC& dc);
     // On a canvas too narrow for the time readout beside the buttons, it sits under
     // them, and the bottom strip grows by its height.
     bool IsReadoutBelowButtons() const;
@@ -147,9 +156,11 @@ private:
     PreviewPlayerWnd* m_player = nullptr;
     TransitionPreviewWnd* m_transition = nullptr;
     PicturePreview* m_empty;
-    wxButton* m_play;
-    wxButton* m_pause;
-    wxButton* m_sizeLabel;
+    PreviewCanvasStrip* m_buttonRow;
+    PreviewCanvasStrip* m_topStrip;
+    FlatButtonElement* m_play;
+    FlatButtonElement* m_pause;
+    FlatButtonElement* m_sizeLabel;
     wxStaticText* m_readout;
     int m_readoutWidth = 0;
     BitmapSlider* m_slider;

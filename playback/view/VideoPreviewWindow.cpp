@@ -57,9 +57,17 @@ void VideoPreviewWindow::Relayout()
     m_scrollX = scrolls ? ClampScrollPosition(m_scrollX, placed.Width(), client.x) : 0;
     m_scrollY = scrolls ? ClampScrollPosition(m_scrollY, placed.Height(), client.y) : 0;
     // A range no larger than the view hides the bar.
-    SetScrollbar(wxHORIZONTAL, m_scrollX, client.x, scrolls && placed.Width() > client.x ? placed.Width() : 0);
-    SetScrollbar(wxVERTICAL, m_scrollY, client.y, scrolls && placed.Height() > client.y ? placed.Height() : 0);
+    UpdateScrollbar(wxHORIZONTAL, m_scrollX, client.x, scrolls && placed.Width() > client.x ? placed.Width() : 0);
+    UpdateScrollbar(wxVERTICAL, m_scrollY, client.y, scrolls && placed.Height() > client.y ? placed.Height() : 0);
     m_region.SetPictureBounds(VideoArea());
+}
+
+void VideoPreviewWindow::UpdateScrollbar(int orientation, int position, int page, int range)
+{
+    // A hidden bar that stays hidden is left alone: setting a bar lays the window out.
+    if (range == 0 && GetScrollRange(orientation) <= GetScrollThumb(orientation))
+        return;
+    SetScrollbar(orientation, position, page, range);
 }
 
 void VideoPreviewWindow::OnScroll(wxScrollWinEvent& event)

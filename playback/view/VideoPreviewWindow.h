@@ -41,6 +41,8 @@ private:
     void OnScroll(wxScrollWinEvent& event);
     // The scroll bars and the region follow the video's place.
     void Relayout();
+    // Sets the bar (range 0: hidden).
+    void UpdateScrollbar(int orientation, int position, int page, int range);
 
     std::shared_ptr<const RgbFrame> m_frame;
     int64_t m_time = -1;

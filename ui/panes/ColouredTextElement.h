@@ -1,7 +1,7 @@
 #pragma once
 // A text element that is a link: blue while enabled and grey when not, underlined
 // while the pointer is over it (enabled only), with the hand cursor while enabled.
-#include "ui/panes/TextElement.h"
+#include "ui/toolkit/panels/TextElement.h"
 
 class ColouredTextElement : public TextElement {
 public:

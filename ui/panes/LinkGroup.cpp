@@ -7,7 +7,7 @@
 #include <wx/graphics.h>
 #include <wx/settings.h>
 
-#include "ui/panes/FlatButtonElement.h"
+#include "ui/toolkit/panels/FlatButtonElement.h"
 #include "ui/panes/IconElement.h"
 #include "ui/toolkit/drawing/ToolbarIcon.h"
 #include "ui/toolkit/drawing/UiColour.h"

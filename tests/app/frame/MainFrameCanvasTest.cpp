@@ -34,6 +34,7 @@
 #include "ui/hosts/ClipBinHost.h"
 #include "ui/panes/ClipBinPane.h"
 #include "ui/timeline/TimelinePane.h"
+#include "ui/toolkit/panels/FlatButtonElement.h"
 
 namespace {
 
@@ -120,9 +121,9 @@ protected:
 
     static void Click(PreviewCanvas& canvas, int id)
     {
-        wxWindow* control = canvas.Control(id);
-        ASSERT_TRUE(control && control->IsShown() && control->IsEnabled()) << id;
-        const wxRect rect = control->GetScreenRect();
+        const FlatButtonElement* button = canvas.Button(id);
+        ASSERT_TRUE(button && button->IsUsable()) << id;
+        const wxRect rect = button->GetScreenRect();
         wxUIActionSimulator mouse;
         mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
         PumpFor(std::chrono::milliseconds(50));
@@ -158,7 +159,7 @@ TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
     ShowTime(frame, 0);
     Click(canvas, PreviewCanvas::kPlay);
     ASSERT_TRUE(RunLoopUntil([&] { return frame.GetPreviewPosition() > 300 * 10'000; }));
-    EXPECT_TRUE(canvas.Control(PreviewCanvas::kPause)->IsShown());
+    EXPECT_TRUE(canvas.Button(PreviewCanvas::kPause)->IsShown());
     // Playback moves the selection's position with it.
     EXPECT_TRUE(RunLoopUntil([&] { return g_timeSelection.GetPosition() > 0; }));
 
@@ -167,7 +168,7 @@ TEST_F(MainFrameCanvasTest, PlayAndPauseButtonsPlayTheProject)
     const int64_t pausedAt = frame.GetPreviewPosition();
     PumpFor(std::chrono::milliseconds(300));
     EXPECT_EQ(frame.GetPreviewPosition(), pausedAt);
-    EXPECT_TRUE(canvas.Control(PreviewCanvas::kPlay)->IsShown());
+    EXPECT_TRUE(canvas.Button(PreviewCanvas::kPlay)->IsShown());
 }
 
 // The transition gallery, opened with its toolbar button, leaves the preview showing

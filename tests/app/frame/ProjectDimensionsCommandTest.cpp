@@ -2,7 +2,6 @@
 // dialog, one undo step, the preview's size; a new project's first video; a project
 // whose dimensions are unset or name a preset that is gone.
 #include <gtest/gtest.h>
-#include <wx/stattext.h>
 
 #include "document/DocumentIds.h"
 #include "document/assets/AssetDescriptor.h"
@@ -13,6 +12,7 @@
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "ui/dialogs/ProjectDimensionsDialog.h"
 #include "ui/toolkit/controls/IconComboBox.h"
+#include "ui/toolkit/panels/FlatButtonElement.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "ui/dialogs/core/DialogIds.h"
 #include "ui/timeline/MediaDropTarget.h"
@@ -30,8 +30,7 @@ protected:
     }
     wxString SizeLabel() const
     {
-        return static_cast<wxStaticText*>(m_frame->GetPreviewCanvasWindow().FindWindow(PreviewCanvas::kSizeLabel))
-            ->GetLabel();
+        return m_frame->GetPreviewCanvasWindow().Button(PreviewCanvas::kSizeLabel)->GetText();
     }
     // Counts the dimensions commands that reached the chooser; each answers Cancel.
     void CountChoices()

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -11,6 +13,7 @@
 #include "tests/ui/toolkit/WxTestSupport.h"
 #include "ui/toolkit/controls/BitmapSlider.h"
 #include "ui/toolkit/controls/PicturePreview.h"
+#include "ui/toolkit/panels/FlatButtonElement.h"
 
 namespace {
 
@@ -68,12 +71,17 @@ protected:
     }
     void Click(int id)
     {
-        wxWindow* control = m_canvas->Control(id);
-        ASSERT_TRUE(control && control->IsShown() && control->IsEnabled()) << id;
-        const wxRect rect = control->GetRect();
+        const FlatButtonElement* button = m_canvas->Button(id);
+        ASSERT_TRUE(button && button->IsUsable()) << id;
+        const wxRect rect = m_canvas->ButtonRect(id);
         ClickAt(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     }
-    bool Shown(int id) const { return m_canvas->Control(id)->IsShown(); }
+    bool Shown(int id) const { return m_canvas->Button(id)->IsShown(); }
+    // Where a button or a window of the canvas sits in it.
+    wxRect PlaceOf(int id) const
+    {
+        return m_canvas->Button(id) ? m_canvas->ButtonRect(id) : m_canvas->Control(id)->GetRect();
+    }
 
     TwoColourProject m_project;
     FakeHost m_host;
@@ -101,7 +109,7 @@ TEST_F(PreviewCanvasTest, PlayAndPauseButtonsTakeTurnsAndDriveTheProject)
     // Nothing loaded: play shows but cannot be used.
     EXPECT_TRUE(Shown(PreviewCanvas::kPlay));
     EXPECT_FALSE(Shown(PreviewCanvas::kPause));
-    EXPECT_FALSE(m_canvas->Control(PreviewCanvas::kPlay)->IsEnabled());
+    EXPECT_FALSE(m_canvas->Button(PreviewCanvas::kPlay)->IsEnabled());
 
     ShowProject();
     PumpFor(std::chrono::milliseconds(150));
@@ -117,6 +125,59 @@ TEST_F(PreviewCanvasTest, PlayAndPauseButtonsTakeTurnsAndDriveTheProject)
     const int64_t pausedAt = m_canvas->Transport().GetPosition();
     PumpFor(std::chrono::milliseconds(300));
     EXPECT_EQ(m_canvas->Transport().GetPosition(), pausedAt);
+}
+
+// Every button takes a click, and the keyboard: Tab brings the focus to each shown one
+// in turn, through the transport row and on to the top strip, and Enter or Space
+// clicks the one with the focus. A handler in front of the canvas hears the commands.
+TEST_F(PreviewCanvasTest, EveryButtonTakesClicksAndKeysInTheFocusOrder)
+{
+    ShowProject();
+    m_canvas->SetProjectSize(64, 48);
+    m_canvas->SetFullScreenPopupSource([] { return nullptr; });
+    m_canvas->Transport().SeekTo(500 * Ms, true);
+    wxEvtHandler recorder;
+    std::vector<int> heard;
+    recorder.Bind(wxEVT_MENU, [&](wxCommandEvent& event) { heard.push_back(event.GetId()); }, PreviewCanvas::kPlay,
+                  PreviewCanvas::kSizeLabel);
+    m_canvas->PushEventHandler(&recorder);
+    struct Pop {
+        wxWindow* canvas;
+        ~Pop() { canvas->PopEventHandler(); }
+    } pop{m_canvas};
+    ASSERT_TRUE(RunLoopUntil([&] { return m_canvas->Button(PreviewCanvas::kJumpForward)->IsUsable(); }));
+
+    const std::vector<int> focusOrder{PreviewCanvas::kPlay,          PreviewCanvas::kStepBack,
+                                      PreviewCanvas::kStepForward,   PreviewCanvas::kJumpBack,
+                                      PreviewCanvas::kJumpForward,   PreviewCanvas::kToggleDocking,
+                                      PreviewCanvas::kFullScreen,    PreviewCanvas::kSizeLabel};
+    for (const int id : focusOrder) {
+        Click(id);
+        ASSERT_FALSE(heard.empty()) << id;
+        EXPECT_EQ(heard.back(), id);
+    }
+
+    wxUIActionSimulator keys;
+    const auto press = [&](int key) {
+        keys.Char(key);
+        PumpFor(std::chrono::milliseconds(60));
+    };
+    Click(PreviewCanvas::kPlay);
+    heard.clear();
+    for (size_t index = 0; index < focusOrder.size(); ++index) {
+        if (index > 0)
+            press(WXK_TAB);
+        press(index % 2 ? WXK_SPACE : WXK_RETURN);
+    }
+    EXPECT_EQ(heard, focusOrder);
+
+    // Pause shows while the project plays, in play's place.
+    m_canvas->Transport().Play(false, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return Shown(PreviewCanvas::kPause); }));
+    heard.clear();
+    Click(PreviewCanvas::kPause);
+    press(WXK_RETURN);
+    EXPECT_EQ(heard, (std::vector<int>{PreviewCanvas::kPause, PreviewCanvas::kPause}));
 }
 
 TEST_F(PreviewCanvasTest, ClickingTheSliderSeeksAndTheReadoutFollows)
@@ -179,7 +240,7 @@ TEST_F(PreviewCanvasTest, NothingLoadedShowsTheStillPictureAndAClickRipplesIt)
 TEST_F(PreviewCanvasTest, SizeLabelShowsTheFitModeAndTheProjectSize)
 {
     ShowProject();
-    auto label = [&] { return static_cast<wxButton*>(m_canvas->Control(PreviewCanvas::kSizeLabel))->GetLabel(); };
+    auto label = [&] { return m_canvas->Button(PreviewCanvas::kSizeLabel)->GetText(); };
     EXPECT_EQ(label(), "Fit ") << "no project size: the prefix alone";
     m_canvas->SetProjectSize(1920, 1080);
     EXPECT_EQ(label(), wxString::FromUTF8("Fit 1920 \u00d7 1080"));
@@ -194,9 +255,9 @@ TEST_F(PreviewCanvasTest, SizeLabelShowsTheFitModeAndTheProjectSize)
 TEST_F(PreviewCanvasTest, PlayStaysCentredInACanvasNarrowerThanItsButtons)
 {
     m_canvas->SetSize(20, 300);
-    const wxRect play = m_canvas->Control(PreviewCanvas::kPlay)->GetRect();
+    const wxRect play = m_canvas->ButtonRect(PreviewCanvas::kPlay);
     EXPECT_EQ(play.x, 10 - play.width / 2);
-    EXPECT_EQ(m_canvas->Control(PreviewCanvas::kPause)->GetRect(), play);
+    EXPECT_EQ(m_canvas->ButtonRect(PreviewCanvas::kPause), play);
 }
 
 TEST_F(PreviewCanvasTest, NoControlsOverlapFromTheNarrowestBarUp)
@@ -213,7 +274,7 @@ TEST_F(PreviewCanvasTest, NoControlsOverlapFromTheNarrowestBarUp)
         m_canvas->SetSize(width, 360);
         std::vector<wxRect> rects;
         for (const int id : ids)
-            rects.push_back(m_canvas->Control(id)->GetRect());
+            rects.push_back(PlaceOf(id));
         rects.push_back(m_canvas->VideoArea());
         for (size_t first = 0; first < rects.size(); ++first) {
             EXPECT_TRUE(wxRect(m_canvas->GetClientSize()).Contains(rects[first])) << first;
@@ -223,7 +284,7 @@ TEST_F(PreviewCanvasTest, NoControlsOverlapFromTheNarrowestBarUp)
     }
     // Wide enough, the readout sits beside the buttons.
     const wxRect readout = m_canvas->Control(PreviewCanvas::kTimeLabel)->GetRect();
-    const wxRect play = m_canvas->Control(PreviewCanvas::kPlay)->GetRect();
+    const wxRect play = PlaceOf(PreviewCanvas::kPlay);
     EXPECT_LT(readout.y, play.GetBottom());
 }
 
@@ -236,10 +297,11 @@ TEST_F(PreviewCanvasTest, ButtonsArePicturesAndTheReadoutIsOneLineThatFits)
     for (const int id : {PreviewCanvas::kPlay, PreviewCanvas::kStepBack, PreviewCanvas::kStepForward,
                          PreviewCanvas::kJumpBack, PreviewCanvas::kJumpForward, PreviewCanvas::kFullScreen,
                          PreviewCanvas::kToggleDocking}) {
-        auto* button = static_cast<wxButton*>(m_canvas->Control(id));
-        EXPECT_TRUE(button->GetLabel().empty()) << id;
-        EXPECT_TRUE(button->GetBitmap().IsOk()) << id;
-        EXPECT_FALSE(button->GetToolTipText().empty()) << id;
+        const FlatButtonElement* button = m_canvas->Button(id);
+        wxString tip;
+        EXPECT_TRUE(button->GetText().empty()) << id;
+        EXPECT_TRUE(button->GetPicture().IsOk()) << id;
+        EXPECT_TRUE(button->GetToolTip(&tip) && !tip.empty()) << id;
     }
     auto* readout = static_cast<wxStaticText*>(m_canvas->Control(PreviewCanvas::kTimeLabel));
     const wxSize text = readout->GetTextExtent(readout->GetLabel());

@@ -23,15 +23,9 @@ wxString PicturePreview::DefaultPicturePath()
 
 PicturePreview::PicturePreview(wxWindow* parent, wxWindowID id, const wxString& picturePath, const wxPoint& pos,
                                const wxSize& size)
-    : wxWindow(parent, id, pos, size, wxBORDER_NONE), m_timer(this)
+    : wxWindow(parent, id, pos, size, wxBORDER_NONE), m_picturePath(picturePath), m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    {
-        wxLogNull quiet; // a missing picture leaves the preview empty
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        m_picture.LoadFile(picturePath.empty() ? DefaultPicturePath() : picturePath);
-    }
     Bind(wxEVT_PAINT, &PicturePreview::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) { ToggleEffect(e.GetPosition()); });
     Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) { ToggleEffect(e.GetPosition()); });
@@ -40,11 +34,24 @@ PicturePreview::PicturePreview(wxWindow* parent, wxWindowID id, const wxString& 
     Bind(wxEVT_SIZE, [this](wxSizeEvent& e) { Refresh(false); e.Skip(); });
 }
 
+const wxImage& PicturePreview::Picture() const
+{
+    if (!m_picture) {
+        wxLogNull quiet; // a missing picture leaves the preview empty
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        m_picture.emplace();
+        m_picture->LoadFile(m_picturePath.empty() ? DefaultPicturePath() : m_picturePath);
+    }
+    return *m_picture;
+}
+
 wxRect PicturePreview::GetPictureRect() const
 {
+    const wxImage& picture = Picture();
     const wxSize client = GetClientSize();
-    const PixelRect fitted = m_picture.IsOk()
-                                 ? FitPicture({0, 0, client.x, client.y}, m_picture.GetWidth(), m_picture.GetHeight())
+    const PixelRect fitted = picture.IsOk()
+                                 ? FitPicture({0, 0, client.x, client.y}, picture.GetWidth(), picture.GetHeight())
                                  : FitPicture({}, 0, 0);
     return wxRect(fitted.x, fitted.y, fitted.width, fitted.height);
 }
@@ -54,17 +61,17 @@ wxPoint PicturePreview::ToImage(const wxPoint& client) const
     const wxRect picture = GetPictureRect();
     if (picture.width <= 0 || picture.height <= 0)
         return {};
-    return wxPoint((client.x - picture.x) * m_picture.GetWidth() / picture.width,
-                   (client.y - picture.y) * m_picture.GetHeight() / picture.height);
+    return wxPoint((client.x - picture.x) * Picture().GetWidth() / picture.width,
+                   (client.y - picture.y) * Picture().GetHeight() / picture.height);
 }
 
 void PicturePreview::ToggleEffect(const wxPoint& point)
 {
     if (m_effect) {
         m_effect.reset();
-    } else if (m_picture.IsOk()) {
+    } else if (Picture().IsOk()) {
         m_effect = std::make_unique<RippleEffect>();
-        if (m_effect->Start(m_picture.GetWidth(), m_picture.GetHeight(), Pixels(m_picture))) {
+        if (m_effect->Start(Picture().GetWidth(), Picture().GetHeight(), Pixels(Picture()))) {
             const wxPoint at = ToImage(point);
             m_effect->Stroke(at.x, at.y - 1, at.x, at.y);
         } else {
@@ -99,15 +106,16 @@ void PicturePreview::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
-    if (!m_picture.IsOk())
+    const wxImage& picture = Picture();
+    if (!picture.IsOk())
         return;
     const wxRect target = GetPictureRect();
     if (target.width <= 0 || target.height <= 0)
         return;
-    wxImage shown = m_picture;
+    wxImage shown = picture;
     if (m_effect) {
         std::vector<std::uint8_t> frame = m_effect->Frame();
-        shown = wxImage(m_picture.GetWidth(), m_picture.GetHeight());
+        shown = wxImage(picture.GetWidth(), picture.GetHeight());
         std::copy(frame.begin(), frame.end(), shown.GetData());
     }
     if (shown.GetSize() != target.GetSize())

@@ -6,6 +6,17 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
+namespace {
+
+const wxWindow* TopWindowOf(const wxWindow* window)
+{
+    while (window && !window->IsTopLevel())
+        window = window->GetParent();
+    return window;
+}
+
+} // namespace
+
 PanelContainer::PanelContainer(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE)
 {
@@ -19,12 +30,19 @@ PanelContainer::PanelContainer(wxWindow* parent, wxWindowID id)
     Bind(wxEVT_KEY_DOWN, &PanelContainer::OnKeyDown, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_pressed = nullptr; });
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        // Tab brings the focus to the first element, Shift+Tab from a later window to
+        // the last; a click has chosen its element already.
         if (!m_focused)
-            m_focused = NextFocusable(true);
+            m_focused = NextFocusable(!ComesAfter(event.GetWindow()));
         Refresh();
         event.Skip();
     });
     Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        // Back from another window of the same top window, the focus enters afresh;
+        // back from another program, it returns to the element it left.
+        const wxWindow* next = event.GetWindow();
+        if (next && TopWindowOf(next) == TopWindowOf(this))
+            m_focused = nullptr;
         Refresh();
         event.Skip();
     });
@@ -148,6 +166,22 @@ void PanelContainer::OnLeftUp(wxMouseEvent& event)
     // Released away from where it was pressed: no click.
     if (HitTest(event.GetPosition()) == pressed)
         pressed->Click();
+}
+
+bool PanelContainer::ComesAfter(const wxWindow* window) const
+{
+    // The window itself or its ancestor among this container's siblings.
+    while (window && window->GetParent() != GetParent())
+        window = window->GetParent();
+    if (!window || window == this)
+        return false;
+    for (const wxWindow* sibling : GetParent()->GetChildren()) {
+        if (sibling == this)
+            return true;
+        if (sibling == window)
+            return false;
+    }
+    return false;
 }
 
 PanelElement* PanelContainer::NextFocusable(bool forward) const

@@ -49,6 +49,8 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void SetHot(PanelElement* element);
+    // Whether window (or its ancestor) is a sibling after this container.
+    bool ComesAfter(const wxWindow* window) const;
     // The next (or previous) enabled element after the focused one; null past the end.
     PanelElement* NextFocusable(bool forward) const;
 

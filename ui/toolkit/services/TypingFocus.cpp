@@ -1,7 +1,8 @@
 #include "ui/toolkit/services/TypingFocus.h"
 
-#include <wx/textentry.h>
+// wx/textentry.h needs what wx/window.h brings in first.
 #include <wx/window.h>
+#include <wx/textentry.h>
 
 bool TakesTyping(const wxWindow* window)
 {

@@ -19,6 +19,8 @@ public:
 
 protected:
     void SetTextColour(const wxColour& colour) { m_textColour = colour; }
+    void SetText(const wxString& text) { m_text = text; }
+    void SetToolTipText(const wxString& text) { m_toolTipText = text; }
     // The font the text is drawn and measured in.
     virtual wxFont GetTextFont() const;
     // Sizes the element to its text.

@@ -1,4 +1,4 @@
-#include "ui/panes/TextElement.h"
+#include "ui/toolkit/panels/TextElement.h"
 
 #include <wx/dc.h>
 #include <wx/settings.h>
