@@ -76,7 +76,7 @@ void TrackHeaderWnd::OnPaint(wxPaintEvent&)
     if (m_columnBackground)
         HeaderColumn::Paint(*this, dc);
     dc.SetFont(GetUiFont());
-    WxElementPainter painter(dc, &m_textExtents);
+    WxElementPainter painter(dc);
     m_panel->Paint(painter, {0, 0, size.x, size.y});
 }
 

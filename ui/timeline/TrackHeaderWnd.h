@@ -3,7 +3,6 @@
 // pointer, shows its tool tip and tells it where each track's row stands (level with
 // the track's window). As the column of the strip it paints the column's gradient
 // under the panel.
-#include "ui/timeline/TextExtentCache.h"
 #include "ui/timeline/core/headers/TrackHeaderPanel.h"
 
 #include <memory>
@@ -29,5 +28,4 @@ private:
 
     std::unique_ptr<TrackHeaderPanel> m_panel;
     bool m_columnBackground;
-    TextExtentCache m_textExtents;
 };

@@ -121,7 +121,7 @@ wxRect TrackWnd::GetElementRect(const TrackElement& element) const
 void TrackWnd::PaintRow(wxDC& dc, const wxRect& updateBox)
 {
     dc.SetFont(GetFont());
-    WxElementPainter painter(dc, &m_textExtents);
+    WxElementPainter painter(dc);
     const TrackRect box{updateBox.GetLeft(), updateBox.GetTop(), updateBox.GetRight() + 1, updateBox.GetBottom() + 1};
     DrawRow(painter, box);
     DrawOverRow(painter);

@@ -3,7 +3,6 @@
 // forwards pointer and key input to it, with the timers that keep a drag going past
 // the row's edges. Row kinds derive from it and fill the row with elements.
 #include "ui/timeline/core/tracks/TrackRow.h"
-#include "ui/timeline/TextExtentCache.h"
 #include "ui/timeline/TrackEventSink.h"
 
 #include <functional>
@@ -96,7 +95,6 @@ private:
 
     TrackEventSink* m_sink = nullptr;
     OwnerOverlay m_ownerOverlay;
-    TextExtentCache m_textExtents;
     wxTimer m_trimTimer; // both timers handle their own events
     wxTimer m_edgeTimer;
     TrackPoint m_lastPoint;

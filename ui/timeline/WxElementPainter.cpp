@@ -1,6 +1,5 @@
 #include "ui/timeline/WxElementPainter.h"
 
-#include "ui/timeline/TextExtentCache.h"
 #include "ui/timeline/WxThumbnailPicture.h"
 #include "ui/toolkit/drawing/UiColour.h"
 
@@ -8,7 +7,7 @@
 
 #include <wx/settings.h>
 
-WxElementPainter::WxElementPainter(wxDC& dc, TextExtentCache* extents) : m_dc(dc), m_extents(extents)
+WxElementPainter::WxElementPainter(wxDC& dc) : m_dc(dc)
 {
 }
 
@@ -115,8 +114,6 @@ void WxElementPainter::Text(TrackPoint at, const wxString& text, TrackColour col
 
 TrackPoint WxElementPainter::TextExtent(const wxString& text)
 {
-    if (m_extents != nullptr)
-        return m_extents->Extent(m_dc, text);
     const wxSize size = m_dc.GetTextExtent(text);
     return {size.x, size.y};
 }

@@ -8,12 +8,9 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-class TextExtentCache;
-
 class WxElementPainter : public ElementPainter {
 public:
-    // Texts are measured through extents when given (it outlives the painter).
-    explicit WxElementPainter(wxDC& dc, TextExtentCache* extents = nullptr);
+    explicit WxElementPainter(wxDC& dc);
 
     void FillRect(const TrackRect& rect, TrackColour colour) override;
     void FrameRect(const TrackRect& rect, int width, TrackColour colour) override;
@@ -41,7 +38,6 @@ private:
     void ApplyClip();
 
     wxDC& m_dc;
-    TextExtentCache* m_extents;
     bool m_filling = false;      // the transparent pen and the brush of m_fillColour are set
     TrackColour m_fillColour = 0;
     std::vector<TrackRect> m_clips; // each the intersection of those below it
