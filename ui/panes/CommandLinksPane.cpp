@@ -16,15 +16,10 @@ using namespace dockids;
 
 constexpr int kPanelIndent = 6; // the groups stand in from the left by three edges
 
-struct LinkRow {
-    int command;
-    int captionId;
-};
-
 struct GroupRow {
     int key;
     const char* entry; // of the folded state in the profile
-    std::vector<LinkRow> links;
+    std::vector<LinkGroup::LinkSpec> links;
 };
 
 const std::vector<GroupRow>& Groups()
@@ -83,8 +78,7 @@ void CommandLinksPane::BuildLinks()
     m_built = true;
     for (const GroupRow& row : Groups()) {
         LinkGroup* group = m_panel->AddGroup(row.key);
-        for (const LinkRow& link : row.links)
-            group->AddLink(link.command, link.captionId);
+        group->AddLinks(row.links);
         if (const auto state = m_waitingCollapsed.find(row.key); state != m_waitingCollapsed.end())
             group->SetCollapsed(state->second);
     }

@@ -59,10 +59,17 @@ PanelElement* LinkGroup::GetTitle() const
     return m_title;
 }
 
-void LinkGroup::AddLink(int command, int captionId)
+void LinkGroup::AddLinks(const std::vector<LinkSpec>& links)
 {
-    m_links.push_back(AddElement(std::make_unique<FlatButtonElement>(*this, this, captionId, command, std::nullopt, true)));
-    SetCollapsed(m_collapsed);
+    for (const LinkSpec& spec : links) {
+        FlatButtonElement* link =
+            AddElement(std::make_unique<FlatButtonElement>(*this, this, spec.captionId, spec.command, std::nullopt, true));
+        link->Show(!m_collapsed);
+        m_links.push_back(link);
+    }
+    LayOut();
+    if (m_layout)
+        m_layout(*this);
 }
 
 PanelElement* LinkGroup::FindLink(int command) const
@@ -81,8 +88,9 @@ void LinkGroup::EnableLink(int command, bool enable)
 
 void LinkGroup::SetCollapsed(bool collapsed)
 {
+    if (collapsed != m_collapsed)
+        m_expand->SetIcon(ExpandIcon(collapsed));
     m_collapsed = collapsed;
-    m_expand->SetIcon(ExpandIcon(collapsed));
     for (FlatButtonElement* link : m_links)
         link->Show(!collapsed);
     LayOut();

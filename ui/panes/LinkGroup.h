@@ -21,8 +21,12 @@ public:
     LinkGroup(wxWindow* parent, int key, LayoutRequest layout);
 
     int GetKey() const { return m_key; }
-    // A link for command, captioned by the text of captionId ("caption\ntip").
-    void AddLink(int command, int captionId);
+    struct LinkSpec {
+        int command;
+        int captionId; // of the text "caption\ntip"
+    };
+    // A link for each spec, in order, laid out once.
+    void AddLinks(const std::vector<LinkSpec>& links);
     void SetCollapsed(bool collapsed);
     bool IsCollapsed() const { return m_collapsed; }
     void Toggle() { SetCollapsed(!m_collapsed); }

@@ -19,14 +19,11 @@
 TimelineDockPane::TimelineDockPane(wxWindow* parent, std::vector<FrameTool> frameTools)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
       m_toolBar(new DockToolBar(this, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_LAYOUT)),
-      m_timeline(new TimelinePane(this)), m_strip(new ClipStripView(this)), m_frameTools(std::move(frameTools))
+      m_timeline(new TimelinePane(this)), m_frameTools(std::move(frameTools))
 {
-    m_strip->SetOwner(this);
-    m_strip->Hide();
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_toolBar, 0, wxEXPAND);
     sizer->Add(m_timeline, 1, wxEXPAND);
-    sizer->Add(m_strip, 1, wxEXPAND);
     SetSizer(sizer);
     BuildTools();
     BindToolCommands();
@@ -34,7 +31,22 @@ TimelineDockPane::TimelineDockPane(wxWindow* parent, std::vector<FrameTool> fram
 
 TimelineDockPane::~TimelineDockPane()
 {
-    m_strip->SetOwner(nullptr);
+    if (m_strip)
+        m_strip->SetOwner(nullptr);
+}
+
+ClipStripView& TimelineDockPane::GetStrip() const
+{
+    if (!m_strip) {
+        // The storyboard is made the first time it is asked for: most sessions never show it.
+        auto* self = const_cast<TimelineDockPane*>(this);
+        self->m_strip = new ClipStripView(self);
+        m_strip->SetOwner(self);
+        m_strip->Hide();
+        m_strip->MoveAfterInTabOrder(m_timeline);
+        GetSizer()->Add(m_strip, 1, wxEXPAND);
+    }
+    return *m_strip;
 }
 
 void TimelineDockPane::SetListener(TimelineDockPaneListener* listener)
@@ -70,7 +82,8 @@ void TimelineDockPane::Reload()
     // While the project is empty, video thumbnails skip the blank frames they open with.
     ThumbnailWorker::SetSkipBlankFrames(m_document && m_document->HasContent() ? 0 : 1);
     TimelineModel* model = m_document ? m_document->GetModel() : nullptr;
-    m_strip->Clear();
+    if (m_strip)
+        m_strip->Clear();
     if (IsTimelineViewShown() || m_timeline->GetModel() != model || m_timeline->GetDocument() != m_document)
         m_timeline->SetDocument(m_document);
     if (!IsTimelineViewShown())
@@ -82,7 +95,7 @@ void TimelineDockPane::Reload()
 
 bool TimelineDockPane::IsTimelineViewShown() const
 {
-    return !m_strip->IsShown();
+    return !m_strip || !m_strip->IsShown();
 }
 
 void TimelineDockPane::SwitchView(bool showTimeline)
@@ -95,7 +108,7 @@ void TimelineDockPane::SwitchView(bool showTimeline)
         m_savedScroll = control.GetScrollPosition();
         m_savedStateValid = true;
     }
-    m_strip->Show(!showTimeline);
+    GetStrip().Show(!showTimeline);
     m_timeline->Show(showTimeline);
     BuildTools();
     LayoutViews();

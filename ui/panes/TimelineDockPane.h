@@ -43,7 +43,8 @@ public:
     // Also becomes the timeline pane's listener.
     void SetListener(TimelineDockPaneListener* listener);
     TimelinePane& GetTimelinePane() const { return *m_timeline; }
-    ClipStripView& GetStrip() const { return *m_strip; }
+    // The storyboard view, made the first time it is asked for.
+    ClipStripView& GetStrip() const;
     wxAuiToolBar& GetToolBar() const { return *m_toolBar; }
 
     // ----- Project -----
@@ -119,7 +120,7 @@ private:
 
     wxAuiToolBar* m_toolBar;
     TimelinePane* m_timeline;
-    ClipStripView* m_strip;
+    ClipStripView* m_strip = nullptr;
     TimelineDockPaneListener* m_listener = nullptr;
     ProjectDocument* m_document = nullptr;
     std::vector<FrameTool> m_frameTools;

@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-#include <wx/dcbuffer.h>
-#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/settings.h>
 #include <wx/tokenzr.h>
 
@@ -21,29 +20,25 @@ wxColour SolidSystemColour(wxSystemColour index)
 
 } // namespace
 
-TimeReadout::TimeReadout(wxWindow* parent) : wxWindow(parent, 0, wxDefaultPosition, wxSize(0, 0))
+TimeReadout::TimeReadout(const wxWindow& owner) : m_owner(owner)
 {
-    Hide();
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, &TimeReadout::OnPaint, this);
 }
 
 int TimeReadout::EdgeWidth() const
 {
-    return std::max(1, wxSystemSettings::GetMetric(wxSYS_EDGE_Y, this));
+    return std::max(1, wxSystemSettings::GetMetric(wxSYS_EDGE_Y, &m_owner));
 }
 
-void TimeReadout::FitToText(int x, int y)
+void TimeReadout::FitToText()
 {
     m_text = ReadoutLayout::ShortenFirstLine(m_text);
-    wxClientDC dc(this);
+    wxMemoryDC dc;
     dc.SetFont(GetUiFont());
     wxCoord width = 0;
     wxCoord height = 0;
     dc.GetMultiLineTextExtent(m_text, &width, &height);
     const TrackPoint box = ReadoutLayout::BoxSize({width, height}, EdgeWidth());
-    SetSize(x, y, box.x, box.y);
-    Refresh();
+    m_size = wxSize(box.x, box.y);
 }
 
 void TimeReadout::Draw(wxDC& dc, const wxRect& rect) const
@@ -73,10 +68,4 @@ void TimeReadout::Draw(wxDC& dc, const wxRect& rect) const
     dc.SetBrush(wxNullBrush);
     if (previousFont.IsOk())
         dc.SetFont(previousFont);
-}
-
-void TimeReadout::OnPaint(wxPaintEvent&)
-{
-    wxBufferedPaintDC dc(this);
-    Draw(dc, wxRect(GetClientSize()));
 }

@@ -21,7 +21,7 @@ constexpr int kTopBand = 5;
 } // namespace
 
 TimeRulerWnd::TimeRulerWnd(wxWindow* parent, TrackListener* listener, TimeScale* timeScale)
-    : TrackWnd(parent, listener, timeScale, kHeight)
+    : TrackWnd(parent, listener, timeScale, kHeight), m_readout(*this)
 {
     ReplaceSelectionBand(std::make_unique<RulerHandlesElement>(this, timeScale));
     TrackPalette palette = GetTrackPalette();
@@ -31,10 +31,9 @@ TimeRulerWnd::TimeRulerWnd(wxWindow* parent, TrackListener* listener, TimeScale*
     SetTrackPalette(palette);
     SetFont(GetUiFont());
 
-    m_readout = new TimeReadout(this);
-    m_readout->SetCentred(true);
-    m_readout->SetText(ReadoutLayout::Text(0, false, 0, 0));
-    m_readout->FitToText(0, 0);
+    m_readout.SetCentred(true);
+    m_readout.SetText(ReadoutLayout::Text(0, false, 0, 0));
+    m_readout.FitToText();
     m_headerColumn = new TrackHeaderWnd(parent, std::make_unique<TrackHeaderPanel>(), true);
     m_headerColumn->SetSize(TrackHeaderPanel::kWidth, kHeight);
 
@@ -131,14 +130,14 @@ void TimeRulerWnd::UpdateReadout(int x, bool move)
     int64_t end = 0;
     GetSelectionRange(&start, &end);
     const int64_t time = m_dragging ? (m_dragsEnd ? end : start) : GetTimeScale()->XToTime(x);
-    m_readout->SetText(ReadoutLayout::Text(time, m_dragging && m_rangeSelection, start, end));
-    m_readout->FitToText(0, 0);
+    m_readout.SetText(ReadoutLayout::Text(time, m_dragging && m_rangeSelection, start, end));
+    m_readout.FitToText();
     if (!move)
         return;
-    const wxSize size = m_readout->GetSize();
+    const wxSize size = m_readout.GetSize();
     const int clientWidth = wxWindow::GetClientSize().x;
     const wxRect old = m_readoutRect;
-    m_readoutRect = wxRect(ReadoutLayout::BoxLeft(x, clientWidth, size.x), 2 * m_readout->EdgeWidth(), size.x,
+    m_readoutRect = wxRect(ReadoutLayout::BoxLeft(x, clientWidth, size.x), 2 * m_readout.EdgeWidth(), size.x,
                            size.y);
     RefreshRect(old, true);
     RefreshRect(m_readoutRect, true);
@@ -158,7 +157,7 @@ void TimeRulerWnd::DrawRowBackground(ElementPainter& painter, const TrackRect& u
     painter.FillRect({client.left, client.bottom - 2, client.right, client.bottom - 1},
                      WxElementPainter::Themed(wxSYS_COLOUR_BTNSHADOW, 0.4));
     painter.FillRect({client.left, client.bottom - 1, client.right, client.bottom}, WxElementPainter::Themed(wxSYS_COLOUR_HIGHLIGHT));
-    const int edge = m_readout->EdgeWidth();
+    const int edge = m_readout.EdgeWidth();
     RulerTicks::Draw(painter, *GetTimeScale(), client, updateBox, edge, GetTrackPalette().text,
                      WxElementPainter::Themed(wxSYS_COLOUR_WINDOWTEXT));
 }
@@ -166,7 +165,7 @@ void TimeRulerWnd::DrawRowBackground(ElementPainter& painter, const TrackRect& u
 void TimeRulerWnd::PaintOverlay(wxDC& dc)
 {
     if (m_readoutShown)
-        m_readout->Draw(dc, m_readoutRect);
+        m_readout.Draw(dc, m_readoutRect);
 }
 
 // ----- Reports -----

@@ -3,11 +3,11 @@
 // sets the selection at the pointer (Shift extends it, a handle drags one end), and
 // a readout beside the pointer with the time, or while dragging the range. It shares
 // the tracks' time scale; its header column is a window of its own beside it.
+#include "ui/timeline/TimeReadout.h"
 #include "ui/timeline/TrackWnd.h"
 
 #include <wx/weakref.h>
 
-class TimeReadout;
 class TrackHeaderWnd;
 
 class TimeRulerWnd : public TrackWnd {
@@ -37,7 +37,7 @@ public:
 
     bool IsRulerDragging() const { return m_dragging; }
     bool IsReadoutShown() const { return m_readoutShown; }
-    const TimeReadout& GetReadout() const { return *m_readout; }
+    const TimeReadout& GetReadout() const { return m_readout; }
     wxRect GetReadoutRect() const { return m_readoutRect; }
 
 protected:
@@ -68,7 +68,7 @@ private:
     int64_t m_fixedEdge = 0;   // the end of the band that stays while dragging
     bool m_dragsEnd = true;    // the dragged grip is the band's end (else its start)
     wxTimer m_autoScrollTimer; // handles its own events
-    TimeReadout* m_readout = nullptr; // a hidden child
+    TimeReadout m_readout;
     wxRect m_readoutRect;
     bool m_readoutShown = false;
     wxPoint m_lastPoint{-1, -1};

@@ -57,24 +57,17 @@ constexpr TrackStream kTrackStreams[] = {
 TimelineControl::TimelineControl(wxWindow* parent)
     : TrackContainerWnd(parent, StyleFollowContent), m_selectionScrollGate(SelectionScrollGate::Clock::now())
 {
+    // The headers' strip first: until the control is laid out it leaves the rows no
+    // room, and the rows going in ask for no scroll bars.
+    SetLeftInset(kHeaderWidth);
     CreateTracks();
     m_headerWnd = new TrackHeaderWnd(this, std::make_unique<TrackHeaderPanel>(), false);
     GetHeaderPanel().SetListener(this);
     AddHeaderRows();
-    SetLeftInset(kHeaderWidth);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         m_headerWnd->SetSize(0, 0, kHeaderWidth, GetClientSize().y);
         event.Skip();
     });
-    // The user scrolling the view stops it following the play position.
-    for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
-                                   wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
-                                   wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_CHANGED}) {
-        GetHorizontalBar()->Bind(type, [this](wxScrollEvent& event) {
-            m_followPosition = false;
-            event.Skip();
-        });
-    }
     GetTrackParent()->Bind(wxEVT_PAINT, &TimelineControl::OnViewportPaint, this);
     g_timeSelection.AddListener(this);
     m_hintFont = wxFont(wxFontInfo(30).Bold().AntiAliased(false));
@@ -85,6 +78,12 @@ TimelineControl::~TimelineControl()
     g_timeSelection.RemoveListener(this);
     GetHeaderPanel().SetListener(nullptr);
     m_tracksById.clear();
+}
+
+void TimelineControl::OnHorizontalBarMoved()
+{
+    // The user scrolling the view stops it following the play position.
+    m_followPosition = false;
 }
 
 // ----- Construction -----
@@ -456,19 +455,34 @@ void TimelineControl::PaintEmptyHint(wxDC& dc, const wxWindow& window) const
     if (!m_emptyHintShown)
         return;
     const wxWindow* area = GetTrackParent();
-    const wxPoint offset = area->GetScreenPosition() - window.GetScreenPosition();
+    // The rows are the area's children: their places in it give the offset without
+    // asking the display server where each window is.
+    wxPoint offset;
+    if (&window != area)
+        offset = window.GetParent() == area ? -window.GetPosition()
+                                            : area->GetScreenPosition() - window.GetScreenPosition();
     const wxString text = LoadResourceString(kStringEmptyTimeline);
-    // The text keeps inside the area: a narrow window gets a smaller font.
-    constexpr int kMargin = 16, kSmallestPoints = 8;
-    wxFont font = m_hintFont;
-    dc.SetFont(font);
-    while (dc.GetTextExtent(text).x > area->GetClientSize().x - 2 * kMargin && font.GetPointSize() > kSmallestPoints) {
-        font.SetPointSize(font.GetPointSize() - 1);
+    const wxRect place(offset, area->GetClientSize());
+    // The hint is painted across every row: its font is fitted once per width.
+    if (m_fittedHint.areaWidth != place.width || m_fittedHint.text != text) {
+        // The text keeps inside the area: a narrow window gets a smaller font.
+        constexpr int kMargin = 16, kSmallestPoints = 8;
+        wxFont font = m_hintFont;
         dc.SetFont(font);
+        wxSize extent = dc.GetTextExtent(text);
+        while (extent.x > place.width - 2 * kMargin && font.GetPointSize() > kSmallestPoints) {
+            font.SetPointSize(font.GetPointSize() - 1);
+            dc.SetFont(font);
+            extent = dc.GetTextExtent(text);
+        }
+        m_fittedHint = {place.width, text, font, extent};
     }
+    dc.SetFont(m_fittedHint.font);
     dc.SetTextForeground(*wxRED);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.DrawLabel(text, wxRect(offset, area->GetClientSize()), wxALIGN_CENTER);
+    const wxSize extent = m_fittedHint.extent;
+    dc.DrawText(text, (place.GetLeft() + place.GetRight() + 1 - extent.x) / 2,
+                (place.GetTop() + place.GetBottom() + 1 - extent.y) / 2);
 }
 
 void TimelineControl::OnViewportPaint(wxPaintEvent&)

@@ -253,6 +253,9 @@ private:
     // (notify) or the header keeps the link flag.
     void SetPairRowsLinked(HeaderPairRows::Pair pair, bool linked, bool notify, bool audioGroupOpen);
 
+protected:
+    void OnHorizontalBarMoved() override;
+
 private:
     void CreateTracks();
     // Appends track with the fixed gap under it and files it under id.
@@ -321,6 +324,14 @@ private:
     bool m_followPosition = true;
     bool m_deleteEnabled = true;
     wxFont m_hintFont;
+    // The hint's font fitted to the area's width, and its text's size in it.
+    struct FittedHint {
+        int areaWidth = -1;
+        wxString text;
+        wxFont font;
+        wxSize extent;
+    };
+    mutable FittedHint m_fittedHint;
     bool m_emptyHintShown = false;
     bool m_emptyHintCheckPosted = false;
 };

@@ -17,25 +17,10 @@ TrackContainerWnd::TrackContainerWnd(wxWindow* parent, int styleFlags)
     SetBackgroundColour(DeriveUiColour(shade, UiColourMode::Darker, 0.2));
     m_viewport = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN);
     m_viewport->SetBackgroundColour(DeriveUiColour(shade, UiColourMode::Lighter, 0.85));
-    m_horizontalBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
-    m_verticalBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
-    m_horizontalBar->Hide();
-    m_verticalBar->Hide();
     Bind(wxEVT_SIZE, &TrackContainerWnd::OnSize, this);
     Bind(wxEVT_PAINT, &TrackContainerWnd::OnPaint, this);
     Bind(wxEVT_MOUSEWHEEL, &TrackContainerWnd::OnWheel, this);
     Bind(wxEVT_CHAR_HOOK, &TrackContainerWnd::OnCharHook, this);
-    for (wxScrollBar* bar : {m_horizontalBar, m_verticalBar}) {
-        bar->Bind(wxEVT_SCROLL_LINEUP, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_LINEDOWN, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_PAGEUP, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_PAGEDOWN, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_THUMBTRACK, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_THUMBRELEASE, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_TOP, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_BOTTOM, &TrackContainerWnd::OnScroll, this);
-        bar->Bind(wxEVT_SCROLL_CHANGED, &TrackContainerWnd::OnScroll, this);
-    }
     SetScrollSizes(0, 0);
 }
 
@@ -118,7 +103,7 @@ void TrackContainerWnd::ScrollChildIntoView(TrackWnd* track, bool exclusive)
 {
     for (const ChildRecord& child : m_children)
         child.window->SetActive(child.window == track);
-    if (!exclusive || !m_verticalBar->IsShown())
+    if (!exclusive || !IsBarShown(m_verticalBar))
         return;
     const wxRect rect = track->GetRect();
     const int position = m_verticalBar->GetThumbPosition();
@@ -226,7 +211,7 @@ void TrackContainerWnd::LayoutHeights()
 
 void TrackContainerWnd::PositionChildren()
 {
-    int y = m_verticalBar->IsShown() ? -m_verticalBar->GetThumbPosition() : 0;
+    int y = IsBarShown(m_verticalBar) ? -m_verticalBar->GetThumbPosition() : 0;
     const int width = m_viewport->GetClientSize().x;
     bool moved = false;
     for (const ChildRecord& child : m_children) {

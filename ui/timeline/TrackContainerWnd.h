@@ -70,8 +70,9 @@ public:
     virtual void SetScrollPos(int orientation, int position);
     void SetScrollSizes(int contentWidth, int contentHeight);
     void UpdateScrollRange();
-    bool IsHorizontalBarShown() const { return m_horizontalBar->IsShown(); }
-    bool IsVerticalBarShown() const { return m_verticalBar->IsShown(); }
+    bool IsHorizontalBarShown() const { return IsBarShown(m_horizontalBar); }
+    bool IsVerticalBarShown() const { return IsBarShown(m_verticalBar); }
+    // Null until the content first needs a bar: most timelines never scroll.
     wxScrollBar* GetHorizontalBar() const { return m_horizontalBar; }
     virtual void RecalcLayout();
 
@@ -81,6 +82,10 @@ public:
     void OnAutoScrollRight() override;
     void OnAutoScrollLeft() override;
 
+protected:
+    // The user moved the horizontal bar (not the program).
+    virtual void OnHorizontalBarMoved() {}
+
 private:
     struct ChildRecord {
         TrackWnd* window;
@@ -89,6 +94,9 @@ private:
         int height;     // height the last layout gave it
     };
 
+    static bool IsBarShown(const wxScrollBar* bar) { return bar != nullptr && bar->IsShown(); }
+    // Makes both bars, hidden, the first time either is needed.
+    void MakeBars();
     int IndexOfChild(const TrackWnd* track) const;
     void LayoutHeights();
     void PositionChildren();
@@ -107,6 +115,6 @@ private:
     int m_leftInset = 0;
     TimelineHostListener* m_host = nullptr;
     wxWindow* m_viewport;
-    wxScrollBar* m_horizontalBar;
-    wxScrollBar* m_verticalBar;
+    wxScrollBar* m_horizontalBar = nullptr;
+    wxScrollBar* m_verticalBar = nullptr;
 };

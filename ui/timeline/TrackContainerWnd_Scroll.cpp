@@ -30,12 +30,28 @@ ScrollCode CodeOf(wxEventType type)
 
 } // namespace
 
+void TrackContainerWnd::MakeBars()
+{
+    if (m_horizontalBar != nullptr)
+        return;
+    m_horizontalBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+    m_verticalBar = new wxScrollBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+    for (wxScrollBar* bar : {m_horizontalBar, m_verticalBar}) {
+        bar->Hide();
+        bar->SetScrollbar(0, 1, 1, 1);
+        for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+                                 wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
+                                 wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_CHANGED})
+            bar->Bind(type, &TrackContainerWnd::OnScroll, this);
+    }
+}
+
 void TrackContainerWnd::PlaceBars()
 {
     const wxSize client = GetClientSize();
     const int border = (m_styleFlags & StyleBorder) != 0 ? 1 : 0;
-    const int barHeight = m_horizontalBar->IsShown() ? m_horizontalBar->GetBestSize().y : 0;
-    const int barWidth = m_verticalBar->IsShown() ? m_verticalBar->GetBestSize().x : 0;
+    const int barHeight = IsBarShown(m_horizontalBar) ? m_horizontalBar->GetBestSize().y : 0;
+    const int barWidth = IsBarShown(m_verticalBar) ? m_verticalBar->GetBestSize().x : 0;
     const int left = border + m_leftInset;
     const int width = std::max(0, client.x - left - border - barWidth);
     const int height = std::max(0, client.y - 2 * border - barHeight);
@@ -56,14 +72,14 @@ void TrackContainerWnd::SetLeftInset(int pixels)
 
 wxPoint TrackContainerWnd::GetScrollPosition() const
 {
-    return {m_horizontalBar->IsShown() ? m_horizontalBar->GetThumbPosition() : 0,
-            m_verticalBar->IsShown() ? m_verticalBar->GetThumbPosition() : 0};
+    return {IsBarShown(m_horizontalBar) ? m_horizontalBar->GetThumbPosition() : 0,
+            IsBarShown(m_verticalBar) ? m_verticalBar->GetThumbPosition() : 0};
 }
 
 void TrackContainerWnd::SetScrollPosition(int x, int y)
 {
     auto limitOf = [](const wxScrollBar* bar) {
-        return bar->IsShown() ? ScrollLimit({bar->GetRange(), bar->GetThumbSize()}) : 0;
+        return IsBarShown(bar) ? ScrollLimit({bar->GetRange(), bar->GetThumbSize()}) : 0;
     };
     SetScrollPos(wxHORIZONTAL, std::clamp(x, 0, limitOf(m_horizontalBar)));
     SetScrollPos(wxVERTICAL, std::clamp(y, 0, limitOf(m_verticalBar)));
@@ -72,6 +88,8 @@ void TrackContainerWnd::SetScrollPosition(int x, int y)
 void TrackContainerWnd::SetScrollPos(int orientation, int position)
 {
     if (orientation == wxVERTICAL) {
+        if (m_verticalBar == nullptr)
+            return; // no rows were ever out of sight
         const int old = m_verticalBar->GetThumbPosition();
         m_verticalBar->SetThumbPosition(position);
         if (m_verticalBar->GetThumbPosition() != old) {
@@ -83,7 +101,8 @@ void TrackContainerWnd::SetScrollPos(int orientation, int position)
         return;
     }
     const int before = m_timeScale.TimeToX(0);
-    m_horizontalBar->SetThumbPosition(position);
+    if (m_horizontalBar != nullptr)
+        m_horizontalBar->SetThumbPosition(position);
     m_timeScale.SetScroll(position);
     const int shift = m_timeScale.TimeToX(0) - before;
     if (shift == 0)
@@ -101,6 +120,16 @@ void TrackContainerWnd::SetScrollSizes(int contentWidth, int contentHeight)
             return;
     }
     const wxSize client = GetClientSize() - wxSize(m_leftInset, 0);
+    if (m_horizontalBar == nullptr) {
+        // Bars only take room from the content: what fits without them needs none. Nor
+        // does a container not laid out yet, with no room for rows at all.
+        const ScrollBarNeeds needs = NeededScrollBars(client.x, client.y, contentWidth, contentHeight, 0, 0);
+        if (client.x <= 0 || client.y <= 0 || (!needs.horizontal && !needs.vertical)) {
+            m_timeScale.SetScroll(0);
+            return;
+        }
+        MakeBars();
+    }
     const int barHeight = m_horizontalBar->GetBestSize().y;
     const int barWidth = m_verticalBar->GetBestSize().x;
     const ScrollBarNeeds needs =
@@ -163,6 +192,8 @@ void TrackContainerWnd::UpdateScrollRange()
 void TrackContainerWnd::ScrollBy(int orientation, ScrollCode code, int trackPosition)
 {
     wxScrollBar* bar = orientation == wxHORIZONTAL ? m_horizontalBar : m_verticalBar;
+    if (bar == nullptr)
+        return;
     const wxSize viewport = m_viewport->GetClientSize();
     const int old = bar->GetThumbPosition();
     const int position = ScrollTargetPosition(code, old, trackPosition,
@@ -176,6 +207,8 @@ void TrackContainerWnd::ScrollBy(int orientation, ScrollCode code, int trackPosi
 void TrackContainerWnd::OnScroll(wxScrollEvent& event)
 {
     const int orientation = event.GetEventObject() == m_horizontalBar ? wxHORIZONTAL : wxVERTICAL;
+    if (orientation == wxHORIZONTAL)
+        OnHorizontalBarMoved();
     ScrollBy(orientation, CodeOf(event.GetEventType()), event.GetPosition());
 }
 
@@ -193,9 +226,9 @@ void TrackContainerWnd::OnWheel(wxMouseEvent& event)
     }
     // Turning the wheel down moves later in time; without a horizontal bar it scrolls the rows.
     const ScrollCode code = delta < 1 ? ScrollCode::LineForward : ScrollCode::LineBack;
-    if (m_horizontalBar->IsShown())
+    if (IsBarShown(m_horizontalBar))
         ScrollBy(wxHORIZONTAL, code, 0);
-    else if (m_verticalBar->IsShown())
+    else if (IsBarShown(m_verticalBar))
         ScrollBy(wxVERTICAL, code, 0);
 }
 
@@ -212,6 +245,7 @@ void TrackContainerWnd::OnAutoScrollRight()
 {
     if ((m_styleFlags & StyleFollowContent) == 0)
         return;
+    MakeBars();
     const int width = m_viewport->GetClientSize().x;
     const int position = m_horizontalBar->IsShown() ? m_horizontalBar->GetThumbPosition() : 0;
     const int range = m_horizontalBar->IsShown() ? m_horizontalBar->GetRange() : 0;
@@ -230,6 +264,6 @@ void TrackContainerWnd::OnAutoScrollRight()
 
 void TrackContainerWnd::OnAutoScrollLeft()
 {
-    if (m_horizontalBar->IsShown() && m_horizontalBar->GetThumbPosition() > 0)
+    if (IsBarShown(m_horizontalBar) && m_horizontalBar->GetThumbPosition() > 0)
         ScrollBy(wxHORIZONTAL, ScrollCode::LineBack, 0);
 }

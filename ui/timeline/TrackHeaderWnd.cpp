@@ -64,9 +64,24 @@ bool TrackHeaderWnd::LocateTrack(const TrackPaneBase* track, TrackRect* rect) co
     const auto* window = dynamic_cast<const TrackWnd*>(track);
     if (window == nullptr || !window->IsShown())
         return false;
-    const int top = ScreenToClient(window->GetScreenPosition()).y;
+    const int top = TopOf(*window);
     *rect = {0, top, TrackHeaderPanel::kWidth, top + window->GetSize().y};
     return true;
+}
+
+int TrackHeaderWnd::TopOf(const wxWindow& window) const
+{
+    // The rows and their headers stand in borderless windows under the header's parent:
+    // their places in their parents say where, without asking the display server.
+    int top = 0;
+    for (const wxWindow* each = &window; each != nullptr && !each->IsTopLevel(); each = each->GetParent()) {
+        if (each == GetParent() && GetWindowBorderSize() == wxSize())
+            return top - GetPosition().y;
+        if (each != &window && (each->GetWindowBorderSize() != wxSize() || each->GetClientAreaOrigin() != wxPoint()))
+            break;
+        top += each->GetPosition().y;
+    }
+    return ScreenToClient(window.GetScreenPosition()).y;
 }
 
 void TrackHeaderWnd::OnPaint(wxPaintEvent&)

@@ -18,6 +18,8 @@ public:
 
 private:
     bool LocateTrack(const TrackPaneBase* track, TrackRect* rect) const;
+    // Where window's top stands in this window's client area.
+    int TopOf(const wxWindow& window) const;
     void ApplyThemeColours();
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -298,9 +298,9 @@ TEST_F(RulerAndHeaderTest, ReadoutFollowsThePointerAndFlipsNearTheRightEdge)
 
 TEST_F(RulerAndHeaderTest, ReadoutSizesToItsTextAndClipsItWhenDrawnNarrower)
 {
-    TimeReadout readout(m_frame);
+    TimeReadout readout(*m_frame);
     readout.SetText(wxT("0:00:01.00\nsecond line"));
-    readout.FitToText(0, 0);
+    readout.FitToText();
     wxMemoryDC measure;
     measure.SetFont(GetUiFont());
     wxCoord width = 0;
