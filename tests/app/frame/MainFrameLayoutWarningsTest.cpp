@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -22,6 +23,19 @@ using namespace std::chrono_literals;
 
 class MainFrameLayoutWarningsTest : public MainFrameTestBase {
 protected:
+    // What may have kept the clicks from the menu bar: a widget holding the toolkit's
+    // grab, and where the pointer is against the bar.
+    static std::string WhatHeldTheClick(MainFrame& frame)
+    {
+        GtkWidget* grab = gtk_grab_get_current();
+        const wxRect bar = frame.GetMenuBar()->GetScreenRect();
+        const wxPoint pointer = wxGetMousePosition();
+        return std::string("grab: ") + (grab ? G_OBJECT_TYPE_NAME(grab) : "none") + "; pointer " +
+               std::to_string(pointer.x) + "," + std::to_string(pointer.y) + "; bar " + std::to_string(bar.x) + "," +
+               std::to_string(bar.y) + " " + std::to_string(bar.width) + "x" + std::to_string(bar.height) +
+               "; window active: " + (frame.IsActive() ? "yes" : "no");
+    }
+
     // Opens the File menu with a click on its title while the menus' items are still
     // to come (clicked again while the menu did not open within a few seconds), moves
     // down its items, takes its picture and closes it again.
@@ -43,7 +57,7 @@ protected:
                 return frame.IsDockedPieceBuilt(DockedPiece::MenuItems) || std::chrono::steady_clock::now() > giveUp;
             });
         }
-        ASSERT_TRUE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
+        ASSERT_TRUE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems)) << WhatHeldTheClick(frame);
         for (const int key : {WXK_DOWN, WXK_DOWN}) {
             input.Char(key);
             PumpFor(100ms);
