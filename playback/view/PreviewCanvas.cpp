@@ -55,13 +55,6 @@ wxColour StripColour()
     return CanvasColour().ChangeLightness(80);
 }
 
-void EnableButton(FlatButtonElement& button, bool enable)
-{
-    // Enabling repaints: only on a change (the timer asks ten times a second).
-    if (button.IsEnabled() != enable)
-        button.Enable(enable);
-}
-
 } // namespace
 
 PreviewCanvas::PreviewCanvas(wxWindow* parent, wxWindowID id, const PlaybackClock* clock)
@@ -212,31 +205,27 @@ FlatButtonElement* PreviewCanvas::AddButton(int id, int labelId, const wxBitmap&
     return m_buttonRow->AddElement(std::move(button));
 }
 
-PreviewCanvasStrip* PreviewCanvas::StripOf(int id) const
+PreviewCanvas::PlacedButton PreviewCanvas::FindButton(int id) const
 {
     for (PreviewCanvasStrip* strip : {m_buttonRow, m_topStrip})
         for (const auto& element : strip->GetElements())
             if (element->GetCommandId() == id)
-                return strip;
-    return nullptr;
+                return {strip, static_cast<FlatButtonElement*>(element.get())};
+    return {};
 }
 
 FlatButtonElement* PreviewCanvas::Button(int id) const
 {
-    if (const PreviewCanvasStrip* strip = StripOf(id))
-        for (const auto& element : strip->GetElements())
-            if (element->GetCommandId() == id)
-                return static_cast<FlatButtonElement*>(element.get());
-    return nullptr;
+    return FindButton(id).button;
 }
 
 wxRect PreviewCanvas::ButtonRect(int id) const
 {
-    const PreviewCanvasStrip* strip = StripOf(id);
-    if (!strip)
+    const PlacedButton found = FindButton(id);
+    if (!found.button)
         return {};
-    wxRect rect = Button(id)->GetRect();
-    rect.Offset(strip->GetPosition());
+    wxRect rect = found.button->GetRect();
+    rect.Offset(found.strip->GetPosition());
     return rect;
 }
 
@@ -409,14 +398,14 @@ void PreviewCanvas::UpdateControls()
     const bool playing = current->IsPlaying();
     m_play->Show(!playing);
     m_pause->Show(playing);
-    EnableButton(*m_play, current->CanPlay());
-    EnableButton(*m_pause, true);
+    m_play->Enable(current->CanPlay());
+    m_pause->Enable(true);
     for (const NavigationPlace& place : kNavigationPlaces)
-        EnableButton(*Button(place.id), m_transport->IsNavigationAvailable(static_cast<unsigned>(place.id)));
+        Button(place.id)->Enable(m_transport->IsNavigationAvailable(static_cast<unsigned>(place.id)));
     m_slider->Enable(current->CanSeek());
     const bool sized = CurrentVideoWindow() != nullptr;
-    EnableButton(*m_sizeLabel, sized);
-    EnableButton(*Button(kFullScreen), sized && m_popupSource);
+    m_sizeLabel->Enable(sized);
+    Button(kFullScreen)->Enable(sized && m_popupSource);
 }
 
 void PreviewCanvas::OnButton(wxCommandEvent& event)

@@ -130,8 +130,12 @@ private:
 
     // A button of the transport row showing picture, with the text labelId as its tip.
     FlatButtonElement* AddButton(int id, int labelId, const wxBitmap& picture);
-    // The strip that draws the button of this id (null: none).
-    PreviewCanvasStrip* StripOf(int id) const;
+    // The button of this id and the strip that draws it (both null: none).
+    struct PlacedButton {
+        PreviewCanvasStrip* strip = nullptr;
+        FlatButtonElement* button = nullptr;
+    };
+    PlacedButton FindButton(int id) const;
     // The caption, centred over the top strip clear of its buttons.
     void PaintCaption(wxDC& dc);
     // On a canvas too narrow for the time readout beside the buttons, it sits under

@@ -50,6 +50,9 @@ bool PanelElement::IsFocused() const
 
 void PanelElement::Enable(bool enable)
 {
+    // Owners bring their elements up to date on timers: only a change repaints.
+    if (enable == m_enabled)
+        return;
     m_enabled = enable;
     UpdateAppearance();
     Invalidate();
