@@ -694,7 +694,7 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         // The command states wait for the docked pieces: their idle updates skip the
         // turns until the last piece is in. A command, or a menu opened before then
         // (never before the first paint), has the pieces built at once.
-        if (!AreDockedPiecesBuilt()) {
+        if (!AreFirstScreenPiecesBuilt()) {
             if (type == wxEVT_UPDATE_UI && (!m_paintedOnce || origin))
                 return true;
             for (const DockedPiece piece : kDockedPieces)
