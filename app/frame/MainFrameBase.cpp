@@ -278,6 +278,7 @@ void MainFrameBase::InitHotkeys()
 
 void MainFrameBase::RebuildAccelerators()
 {
+    m_acceleratorsForMenus.Cancel();
     std::vector<AcceleratorEntry> entries;
     for (int index = 0; index < m_hotkeys.GetCount(); ++index)
         entries.push_back({0, 0, m_hotkeys.GetAt(index).GetCommandId()});
@@ -694,7 +695,7 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         // The command states wait for the docked pieces: their idle updates skip the
         // turns until the last piece is in. A command, or a menu opened before then
         // (never before the first paint), has the pieces built at once.
-        if (!AreFirstScreenPiecesBuilt()) {
+        if (!AreDockedPiecesBuilt()) {
             if (type == wxEVT_UPDATE_UI && (!m_paintedOnce || origin))
                 return true;
             for (const DockedPiece piece : kDockedPieces)

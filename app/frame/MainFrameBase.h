@@ -18,6 +18,7 @@
 #include <wx/frame.h>
 
 #include "app/frame/AcceleratorTableBuilder.h"
+#include "app/frame/AfterToolkitIdle.h"
 #include "app/frame/AutoSaveTimer.h"
 #include "app/frame/FramePanes.h"
 #include "app/startup/HandOffReceiver.h"
@@ -170,15 +171,13 @@ public:
     DockingBarManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
-    // The contents of the docking bars are made in the idle turns after the first
-    // paint, one piece a turn, or the first time they are asked for: every getter of a
-    // piece builds it, and so do a command and an opened menu. The menus' items wait
-    // for that first time (a menu opened, a key, a command). The getters stay const: a
-    // piece that comes earlier than it would have changes nothing the frame shows or
-    // holds.
+    // The menus' items and the contents of the docking bars are made in the idle turns
+    // after the first paint, one piece a turn, or the first time they are asked for:
+    // every getter of a piece builds it, and so do a command and an opened menu. The getters stay const: a piece that comes earlier than it
+    // would have changes nothing the frame shows or holds.
     void EnsureDockedPiece(DockedPiece piece) const;
     bool IsDockedPieceBuilt(DockedPiece piece) const;
-    bool AreFirstScreenPiecesBuilt() const;
+    bool AreDockedPiecesBuilt() const;
     // The timeline pane of the docked timeline, and the docked pane that switches it
     // with the storyboard.
     TimelinePane& GetTimelineDock() const;
@@ -327,6 +326,7 @@ private:
     bool m_menuItemsBuilt = false;
     bool m_toolbarToolsBuilt = false;
     bool m_acceleratorsBuilt = false; // the hotkeys' accelerators, once made
+    AfterToolkitIdle m_acceleratorsForMenus; // the table handing the menus their shortcuts
     TransitionGalleryPane* m_gallery = nullptr;   // one of them
     ClipBinPane* m_library = nullptr;             // one of them, the resting one
     AnnotationListPane* m_annotationList = nullptr;              // one of them

@@ -2,8 +2,7 @@
 // media library's list and the contents of the docking bars (the timeline, the preview canvas, the command
 // links and the floating preview pane). The bars themselves, with the menus' titles,
 // are laid out with the frame; what they hold is built in the idle turns after the
-// first paint, one piece a turn, or the first time something asks for it. The menus'
-// items, which the first screen does not show, wait for that first time.
+// first paint, one piece a turn, or the first time something asks for it.
 #include <algorithm>
 
 #include <wx/aui/auibar.h>
@@ -11,6 +10,7 @@
 #include "app/companions/CompanionPrograms.h"
 #include "app/frame/BarHost.h"
 #include "app/frame/MainFrameBase.h"
+#include "app/frame/MenuShortcuts.h"
 #include "app/frame/PreviewCanvasBinding.h"
 #include "app/frame/PreviewPaneBinding.h"
 #include "ui/panes/ClipBinPane.h"
@@ -36,9 +36,9 @@ bool MainFrameBase::IsDockedPieceBuilt(DockedPiece piece) const
     return false;
 }
 
-bool MainFrameBase::AreFirstScreenPiecesBuilt() const
+bool MainFrameBase::AreDockedPiecesBuilt() const
 {
-    return std::ranges::all_of(kFirstScreenPieces, [this](DockedPiece piece) { return IsDockedPieceBuilt(piece); });
+    return std::ranges::all_of(kDockedPieces, [this](DockedPiece piece) { return IsDockedPieceBuilt(piece); });
 }
 
 void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
@@ -60,9 +60,14 @@ void MainFrameBase::BuildDockedPiece(DockedPiece piece)
     case DockedPiece::MenuItems:
         BuildMenuItems();
         m_menuItemsBuilt = true;
-        // The items show the shortcuts, which leave the window's own table.
-        if (m_acceleratorsBuilt)
-            RebuildAccelerators();
+        // The items show the shortcuts at once, which then leave the window's own
+        // table. The toolkit answers keys through the items only after its next idle
+        // turn: until then the table keeps them, so that the key whose press brought
+        // the items in, or one right after it, still finds its command.
+        if (m_acceleratorsBuilt) {
+            MenuShortcuts::ShowInMenus(*GetMenuBar(), m_hotkeys);
+            m_acceleratorsForMenus.Call([this] { RebuildAccelerators(); });
+        }
         return;
     case DockedPiece::ToolbarTools:
         BuildToolbarTools();
@@ -121,7 +126,7 @@ TimelineDockPane* MainFrameBase::NewTimelineDockPane(wxWindow* parent) const
 
 bool MainFrameBase::BuildWaitingPiece()
 {
-    for (const DockedPiece piece : kFirstScreenPieces) {
+    for (const DockedPiece piece : kDockedPieces) {
         if (!IsDockedPieceBuilt(piece)) {
             EnsureDockedPiece(piece);
             return true;
@@ -139,7 +144,7 @@ void MainFrameBase::BuildPieceInIdleTurn(wxIdleEvent& event)
     // One piece a turn, so that input is answered between them; the window holds its
     // paints meanwhile and paints once when the last is in, not after each piece (each
     // moves the bars and the toolbar, which would repaint them whole every turn).
-    if (!m_piecesHeldBack && !AreFirstScreenPiecesBuilt()) {
+    if (!m_piecesHeldBack && !AreDockedPiecesBuilt()) {
         Freeze();
         m_piecesHeldBack = true;
     }

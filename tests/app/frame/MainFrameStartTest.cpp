@@ -89,8 +89,15 @@ TEST_F(MainFrameStartTest, KeysAndMenusReachTheirCommandsBeforeTheMenusItemsArri
     const auto asksForAFile = [&] { return AskedForFiles() > files; };
     wxUIActionSimulator input;
     const EarlyAction actions[] = {
+        // Pressed once: the press that brings the menus' items in is not lost.
         {"Ctrl+O", {},
-         [&](MainFrame& frame, wxWindow& focus) { PressUntil(frame, focus, 'O', wxMOD_CONTROL, asksForAFile); },
+         [&](MainFrame& frame, wxWindow& focus) {
+             frame.Raise();
+             focus.SetFocus();
+             ASSERT_TRUE(RunLoopUntil([&] { return frame.IsActive() && HasFocusWithin(&focus); }));
+             PumpFor(100ms);
+             input.Char('O', wxMOD_CONTROL);
+         },
          asksForAFile},
         {"Ctrl+S", {},
          [&](MainFrame& frame, wxWindow& focus) {
@@ -167,7 +174,7 @@ TEST_F(MainFrameStartTest, KeysAndMenusReachTheirCommandsBeforeTheMenusItemsArri
 
         // From now on the shortcut is the item's: one press asks once.
         held.reset();
-        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
         const size_t before = AskedForFiles();
         m_prompt.QueueFile(std::nullopt);
         PressUntil(frame, *frame.GetPaneWindow(SwitchablePane::ClipBin), 'O', wxMOD_CONTROL,
@@ -239,7 +246,7 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         SaveScreenshot(frame, size.x ? "start-small-first-paint.png" : "start-first-paint.png");
 
         held.reset();
-        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
         PumpFor(300ms);
         EXPECT_NE(frame.GetToolbar()->FindTool(MainFrame::CmdProduce), nullptr);
         const std::map<wxString, wxRect> full = Places(frame);
@@ -249,9 +256,8 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         }
         ASSERT_TRUE(frame.GetLibrary().IsListBuilt());
         EXPECT_EQ(FirstDifference(ScreenPixels(frame.GetLibrary(), m_dir / "library-full.png"), library), "");
-        // Nothing the screen does not show was built: no menu item, no other pane, and
-        // no window of its own (the floating preview pane, the full-screen popup).
-        EXPECT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
+        // Nothing the screen does not show was built: no other pane, and no window of
+        // its own (the floating preview pane, the full-screen popup).
         for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
             if (row.pane != SwitchablePane::ClipBin) {
                 EXPECT_EQ(frame.FindPaneWindow(row.pane), nullptr) << static_cast<int>(row.pane);

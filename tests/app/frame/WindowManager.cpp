@@ -80,9 +80,20 @@ WindowManager::WindowManager()
 
 WindowManager::~WindowManager()
 {
-    if (m_pid > 0) {
-        wxProcess::Kill(m_pid, wxSIGTERM);
-        RunLoopUntil([&] { return !wxProcess::Exists(m_pid); });
+    if (m_pid <= 0)
+        return;
+    wxProcess::Kill(m_pid, wxSIGTERM);
+    RunLoopUntil([&] { return !wxProcess::Exists(m_pid); });
+    // The display goes back to how it started for the tests after: the manager left
+    // the keyboard focus on no window, and the focus changes it made are later than
+    // any a new window can ask for, so keys go where the pointer is, and the pointer
+    // is back in the middle of the screen, over a window placed there.
+    if (Display* display = XOpenDisplay(nullptr)) {
+        const Window root = DefaultRootWindow(display);
+        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XWarpPointer(display, None, root, 0, 0, 0, 0, DisplayWidth(display, DefaultScreen(display)) / 2,
+                     DisplayHeight(display, DefaultScreen(display)) / 2);
+        XCloseDisplay(display);
     }
 }
 
@@ -113,3 +124,4 @@ std::vector<std::string> StackedWindowTitles()
     XCloseDisplay(display);
     return titles;
 }
+
