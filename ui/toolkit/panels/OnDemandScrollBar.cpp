@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gtk/gtk.h>
+
 #include <wx/scrolbar.h>
 #include <wx/window.h>
 
@@ -15,12 +17,21 @@ void OnDemandScrollBar::MakeBar()
     m_bar->Hide();
     // Tab goes from the content to the next window, as past a toolkit scrolled window.
     m_bar->DisableFocusFromKeyboard();
+    // A scrolled window's bar has a line between it and the content; a bar on its own
+    // is drawn so only when it says which edge it stands at.
+    gtk_style_context_add_class(gtk_widget_get_style_context(m_bar->GetHandle()), GTK_STYLE_CLASS_RIGHT);
     // The toolkit moves the thumb itself for every kind of request: each ends in the
     // position the bar then holds.
     for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
                              wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_TOP,
                              wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_CHANGED})
         m_bar->Bind(type, &OnDemandScrollBar::OnScroll, this);
+}
+
+int OnDemandScrollBar::BarWidth() const
+{
+    // A scrolled window gives its bar a pixel more than the bar asks for.
+    return m_bar->GetBestSize().x + 1;
 }
 
 bool OnDemandScrollBar::IsShown() const
@@ -39,7 +50,9 @@ bool OnDemandScrollBar::SetContent(int contentHeight, int pageHeight)
     if (m_bar == nullptr)
         MakeBar();
     const bool wasShown = m_bar->IsShown();
-    if (overflows)
+    // Every setting costs the toolkit a round of work, many while the window is laid out.
+    if (overflows && (m_bar->GetThumbPosition() != m_position || m_bar->GetThumbSize() != m_page ||
+                      m_bar->GetRange() != m_content))
         m_bar->SetScrollbar(m_position, m_page, m_content, m_page);
     if (wasShown == overflows)
         return false;
@@ -75,7 +88,7 @@ bool OnDemandScrollBar::ScrollByWheel(const wxMouseEvent& event, int lineStep)
 int OnDemandScrollBar::GetViewWidth() const
 {
     const int width = m_host.GetClientSize().x;
-    return IsShown() ? std::max(0, width - m_bar->GetBestSize().x) : width;
+    return IsShown() ? std::max(0, width - BarWidth()) : width;
 }
 
 void OnDemandScrollBar::Place()
@@ -83,7 +96,7 @@ void OnDemandScrollBar::Place()
     if (!IsShown())
         return;
     const wxSize client = m_host.GetClientSize();
-    const int width = m_bar->GetBestSize().x;
+    const int width = BarWidth();
     m_bar->SetSize(std::max(0, client.x - width), 0, width, client.y);
 }
 

@@ -40,6 +40,7 @@ public:
 
 private:
     void MakeBar();
+    int BarWidth() const;
     void OnScroll(wxScrollEvent& event);
 
     wxWindow& m_host;
