@@ -45,7 +45,8 @@ bool OnDemandScrollBar::SetContent(int contentHeight, int pageHeight)
     m_page = std::max(1, pageHeight);
     m_position = std::clamp(m_position, 0, std::max(0, m_content - m_page));
     const bool overflows = m_content > m_page;
-    if (!overflows && m_bar == nullptr)
+    // A host not laid out yet, with no room at all, makes no bar: it may well fit.
+    if (m_bar == nullptr && (!overflows || pageHeight <= 0))
         return false;
     if (m_bar == nullptr)
         MakeBar();
