@@ -96,6 +96,11 @@ ClipBinPane::ClipBinPane(wxWindow* parent) : PaneFormView(parent), m_standIn(new
     LayoutList();
 }
 
+wxSize ClipBinPane::DoGetBestSize() const
+{
+    return {1, const_cast<ClipBinPane*>(this)->GetHeader().GetPreferredHeight()};
+}
+
 void ClipBinPane::LayoutList()
 {
     const wxSize client = GetClientSize();

@@ -89,6 +89,12 @@ public:
     void OnListContextMenu(wxPoint screenPoint) override;
     void OnHeadingClicked(LibrarySortKey key) override { SortBy(key); }
 
+protected:
+    // The pane places its children to its own size, so their extent says nothing of
+    // what it needs: it takes any size that keeps the header whole, and its list
+    // scrolls what does not fit.
+    wxSize DoGetBestSize() const override;
+
 private:
     void SetViewMode(MediaFileListView::ViewMode mode);
     void BuildList();

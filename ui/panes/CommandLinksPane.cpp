@@ -87,7 +87,7 @@ void CommandLinksPane::BuildLinks()
     m_waitingCollapsed.clear();
     m_waitingEnabled.clear();
     // Each group that grew scrolled itself into view: the column starts at its top.
-    m_panel->Scroll(0, 0);
+    m_panel->ScrollToTop();
 }
 
 void CommandLinksPane::PostCommand(int command)

@@ -14,22 +14,39 @@ constexpr int kGroupScrollStep = 10;
 } // namespace
 
 LinkGroupPanel::LinkGroupPanel(wxWindow* parent)
-    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxVSCROLL | wxTAB_TRAVERSAL | wxCLIP_CHILDREN | wxBORDER_NONE)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN | wxBORDER_NONE),
+      m_scrollBar(*this, [this] { LayOut(); })
 {
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    SetScrollRate(0, kGroupScrollStep);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        LayOut(nullptr);
+        m_scrollBar.Place();
+        LayOut();
         event.Skip();
+    });
+    // A turn over a group comes here too: the groups leave the wheel to the column.
+    Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& event) {
+        if (!m_scrollBar.ScrollByWheel(event, kGroupScrollStep))
+            event.Skip();
+    });
+    // A group that takes the focus (Tab onto a link, a click) comes into view.
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        for (wxWindow* window = event.GetWindow(); window != nullptr && window != this; window = window->GetParent())
+            if (const auto* group = dynamic_cast<const LinkGroup*>(window); group && group->GetParent() == this) {
+                ScrollIntoView(*group);
+                return;
+            }
     });
 }
 
 LinkGroup* LinkGroupPanel::AddGroup(int key)
 {
-    auto* group = new LinkGroup(this, key, [this](LinkGroup& changed) { LayOut(&changed); });
+    auto* group = new LinkGroup(this, key, [this](LinkGroup& changed) {
+        LayOut();
+        ScrollIntoView(changed);
+    });
     m_groups.push_back(group);
-    LayOut(nullptr);
+    LayOut();
     return group;
 }
 
@@ -45,32 +62,41 @@ void LinkGroupPanel::EnableLink(int command, bool enable)
         group->EnableLink(command, enable);
 }
 
-void LinkGroupPanel::LayOut(LinkGroup* shown)
+void LinkGroupPanel::ScrollToTop()
 {
-    const int width = GetClientSize().x;
-    int viewX = 0, viewY = 0;
-    GetViewStart(&viewX, &viewY);
-    const int scroll = viewY * kGroupScrollStep;
-    int y = 0;
+    if (m_scrollBar.ScrollTo(0))
+        LayOut();
+}
+
+void LinkGroupPanel::LayOut()
+{
+    int total = 0;
+    for (LinkGroup* group : m_groups)
+        total += group->GetMinSize().y + kGroupGap;
+    total = std::max(0, total - kGroupGap);
+    // The bar takes its width from the groups when they overflow.
+    m_scrollBar.SetContent(total, GetClientSize().y);
+    const int width = m_scrollBar.GetViewWidth();
+    int y = -m_scrollBar.GetPosition();
     for (LinkGroup* group : m_groups) {
         const int height = group->GetMinSize().y;
-        group->SetSize(0, y - scroll, width, height);
+        group->SetSize(0, y, width, height);
         group->Refresh();
         y += height + kGroupGap;
     }
-    const int total = std::max(0, y - kGroupGap);
-    SetVirtualSize(width, total);
-    if (!shown)
-        return;
-    // The unfolded group comes fully into view, its top first.
-    const int top = shown->GetPosition().y + scroll;
-    const int bottom = top + shown->GetSize().y;
+}
+
+void LinkGroupPanel::ScrollIntoView(const LinkGroup& group)
+{
+    const int scroll = m_scrollBar.GetPosition();
+    const int top = group.GetPosition().y + scroll;
+    const int bottom = top + group.GetSize().y;
     const int page = GetClientSize().y;
     int target = scroll;
     if (bottom > scroll + page)
         target = std::min(top, bottom - page);
     else if (top < scroll)
         target = top;
-    if (target != scroll)
-        Scroll(0, target / kGroupScrollStep);
+    if (m_scrollBar.ScrollTo(target))
+        LayOut();
 }

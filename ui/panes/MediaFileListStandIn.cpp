@@ -6,8 +6,8 @@
 #include "ui/panes/MediaFileListView.h"
 
 MediaFileListStandIn::MediaFileListStandIn(wxWindow* parent)
-    // No border: the list's themed frame around its scrolling window shows none, and a
-    // themed border on a plain window would draw an entry's frame instead.
+    // No border, as the list: a themed border on a plain window would draw an entry
+    // field's frame.
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -33,9 +33,11 @@ uint32_t SystemHighlightRgb()
 
 } // namespace
 
+// No border: a themed border on a plain window would draw an entry field's frame.
 MediaFileListView::MediaFileListView(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-               wxVSCROLL | wxWANTS_CHARS | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE),
+               wxWANTS_CHARS | wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+      m_scrollBar(*this, [this] { Refresh(); }),
       m_worker(std::make_unique<FileListThumbnailWorker>()),
       m_loader([this](const MediaFileFactsRead& facts) {
           // Loader thread: the answer waits for the UI thread, which takes a batch at once.
@@ -58,6 +60,7 @@ MediaFileListView::MediaFileListView(wxWindow* parent)
     m_factsTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { TakeFacts(); });
     Bind(wxEVT_PAINT, &MediaFileListView::OnPaint, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        m_scrollBar.Place();
         Relayout();
         event.Skip();
     });
@@ -73,10 +76,6 @@ MediaFileListView::MediaFileListView(wxWindow* parent)
         HideTip();
         event.Skip();
     });
-    for (const auto& type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-                             wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-                             wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        Bind(type, &MediaFileListView::OnScroll, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& event) {
         // Sound files are drawn in the highlight colour: their pictures are made again.
         m_worker->SetHighlightColour(SystemHighlightRgb());
@@ -210,7 +209,7 @@ void MediaFileListView::Clear()
     m_shownNames.clear();
     m_selected.clear();
     m_focusId = m_anchorId = 0;
-    m_scrollY = 0;
+    m_scrollBar.ScrollTo(0);
     Relayout();
 }
 
@@ -300,7 +299,7 @@ void MediaFileListView::SetViewMode(ViewMode mode)
     if (m_viewMode == mode)
         return;
     m_viewMode = mode;
-    m_scrollY = 0;
+    m_scrollBar.ScrollTo(0);
     Relayout();
 }
 
@@ -314,7 +313,7 @@ int MediaFileListView::PerRow() const
 {
     if (m_viewMode == ViewMode::Details)
         return 1;
-    return std::max(1, (GetClientSize().x - kIconPadding) / kIconCellWidth);
+    return std::max(1, (ViewSize().x - kIconPadding) / kIconCellWidth);
 }
 
 int MediaFileListView::HeaderHeight() const
@@ -340,7 +339,7 @@ void MediaFileListView::Relayout()
     m_rowTops.reserve(m_layout.rows.size() + 1);
     for (const LibraryRow& row : m_layout.rows)
         m_rowTops.push_back(m_rowTops.back() + RowHeight(row));
-    m_laidOutWidth = GetClientSize().x;
+    m_laidOutWidth = ViewSize().x;
     UpdateScrollbar();
     Refresh();
 }
@@ -352,29 +351,15 @@ int MediaFileListView::GetContentHeight() const
 
 void MediaFileListView::UpdateScrollbar()
 {
-    const int page = std::max(1, GetClientSize().y - BodyTop());
-    const int content = GetContentHeight();
-    m_scrollY = std::clamp(m_scrollY, 0, std::max(0, content - page));
-    // A list that fits shows no bar, whatever its page: the bar is set only when what it
-    // shows changes, as every setting costs the toolkit a round of work (many while
-    // the window is laid out).
-    const ScrollbarState state = content > page ? ScrollbarState{m_scrollY, page, content} : ScrollbarState{};
-    if (state == m_scrollbar)
-        return;
-    m_scrollbar = state;
-    SetScrollbar(wxVERTICAL, m_scrollY, page, std::max(content, 1));
+    // The bar coming or going changes the width, and so how many icons fit a row.
+    if (m_scrollBar.SetContent(GetContentHeight(), ViewSize().y - BodyTop()))
+        Relayout();
 }
 
 void MediaFileListView::ScrollTo(int y)
 {
-    const int page = std::max(1, GetClientSize().y - BodyTop());
-    const int clamped = std::clamp(y, 0, std::max(0, GetContentHeight() - page));
-    if (clamped == m_scrollY)
-        return;
-    m_scrollY = clamped;
-    m_scrollbar.position = m_scrollY;
-    SetScrollPos(wxVERTICAL, m_scrollY);
-    Refresh();
+    if (m_scrollBar.ScrollTo(y))
+        Refresh();
 }
 
 wxRect MediaFileListView::GetEntryRect(uint64_t id, bool scrollIntoView)
@@ -390,15 +375,15 @@ wxRect MediaFileListView::GetEntryRect(uint64_t id, bool scrollIntoView)
             continue;
         const int height = RowHeight(row);
         if (scrollIntoView) {
-            const int page = GetClientSize().y - BodyTop();
-            if (m_rowTops[rowIndex] < m_scrollY)
+            const int page = ViewSize().y - BodyTop();
+            if (m_rowTops[rowIndex] < GetScrollOffset())
                 ScrollTo(m_rowTops[rowIndex]);
-            else if (m_rowTops[rowIndex] + height > m_scrollY + page)
+            else if (m_rowTops[rowIndex] + height > GetScrollOffset() + page)
                 ScrollTo(m_rowTops[rowIndex] + height - page);
         }
-        const int y = BodyTop() + m_rowTops[rowIndex] - m_scrollY;
+        const int y = BodyTop() + m_rowTops[rowIndex] - GetScrollOffset();
         if (m_viewMode == ViewMode::Details)
-            return {0, y, GetClientSize().x, height};
+            return {0, y, ViewSize().x, height};
         const int column = static_cast<int>(position - row.first);
         return {kIconPadding + column * kIconCellWidth, y, kIconCellWidth, height};
     }

@@ -23,6 +23,7 @@
 
 #include "ui/panes/core/MediaFactsLoader.h"
 #include "ui/panes/core/MediaLibraryOrder.h"
+#include "ui/toolkit/panels/OnDemandScrollBar.h"
 #include "ui/timeline/core/editing/LibraryDragData.h"
 
 class FileListThumbnailWorker;
@@ -88,7 +89,9 @@ public:
     bool AreFactsRead() const;
     // The info tip of entry (name, size and what its kind has).
     wxString GetInfoTip(const MediaFileEntry& entry) const;
-    int GetScrollOffset() const { return m_scrollY; }
+    int GetScrollOffset() const { return m_scrollBar.GetPosition(); }
+    // Its bar is made when the entries first overflow the list.
+    const OnDemandScrollBar& GetScrollBar() const { return m_scrollBar; }
     void ScrollTo(int y);
     int GetContentHeight() const;
     // The drag data of the selection: the library's own format and a file list.
@@ -111,6 +114,8 @@ private:
     int HeaderHeight() const;
     int BodyTop() const { return HeaderHeight(); }
     void UpdateScrollbar();
+    // The client area less the scroll bar while it shows.
+    wxSize ViewSize() const { return {m_scrollBar.GetViewWidth(), GetClientSize().y}; }
     size_t IndexOf(uint64_t id) const;
     void RemoveEntries(const std::vector<uint64_t>& ids, bool tell);
     // Takes the facts that arrived into their entries for a few milliseconds at a time.
@@ -145,7 +150,6 @@ private:
     void OnDoubleClick(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
-    void OnScroll(wxScrollWinEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void MoveFocus(int step, bool extend);
     void StartDrag();
@@ -161,13 +165,7 @@ private:
     LibraryLayout m_layout;
     std::vector<int> m_rowTops; // one more than rows: the content height last
     int m_laidOutWidth = 0;
-    int m_scrollY = 0;
-    // What the scroll bar was last given; all zero while the list fits and no bar shows.
-    struct ScrollbarState {
-        int position = 0, page = 0, range = 0;
-        bool operator==(const ScrollbarState&) const = default;
-    };
-    ScrollbarState m_scrollbar;
+    OnDemandScrollBar m_scrollBar; // holds the scroll offset of the rows
     std::set<uint64_t> m_selected;
     uint64_t m_focusId = 0;
     uint64_t m_anchorId = 0;

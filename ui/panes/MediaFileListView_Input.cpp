@@ -14,7 +14,7 @@ uint64_t MediaFileListView::HitTest(wxPoint point) const
     const int top = BodyTop();
     if (point.y < top)
         return 0;
-    const int y = point.y - top + m_scrollY;
+    const int y = point.y - top + GetScrollOffset();
     const auto above = std::upper_bound(m_rowTops.begin(), m_rowTops.end(), y);
     if (above == m_rowTops.begin() || above == m_rowTops.end())
         return 0;
@@ -155,29 +155,8 @@ void MediaFileListView::OnRightDown(wxMouseEvent& event)
 
 void MediaFileListView::OnWheel(wxMouseEvent& event)
 {
-    const int lines = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
-    ScrollTo(m_scrollY - lines * event.GetLinesPerAction() * GetCharHeight() * 2);
-}
-
-void MediaFileListView::OnScroll(wxScrollWinEvent& event)
-{
-    const wxEventType type = event.GetEventType();
-    const int page = std::max(1, GetClientSize().y - BodyTop());
-    const int line = GetCharHeight() * 2;
-    if (type == wxEVT_SCROLLWIN_TOP)
-        ScrollTo(0);
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        ScrollTo(GetContentHeight());
-    else if (type == wxEVT_SCROLLWIN_LINEUP)
-        ScrollTo(m_scrollY - line);
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        ScrollTo(m_scrollY + line);
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        ScrollTo(m_scrollY - page);
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        ScrollTo(m_scrollY + page);
-    else
-        ScrollTo(event.GetPosition());
+    if (!m_scrollBar.ScrollByWheel(event, GetCharHeight() * 2))
+        event.Skip();
 }
 
 void MediaFileListView::MoveFocus(int step, bool extend)
@@ -221,8 +200,8 @@ void MediaFileListView::OnKeyDown(wxKeyEvent& event)
     case WXK_RIGHT: MoveFocus(1, event.ShiftDown()); return;
     case WXK_HOME: MoveFocus(-GetCount(), event.ShiftDown()); return;
     case WXK_END: MoveFocus(GetCount(), event.ShiftDown()); return;
-    case WXK_PAGEUP: ScrollTo(m_scrollY - (GetClientSize().y - BodyTop())); return;
-    case WXK_PAGEDOWN: ScrollTo(m_scrollY + (GetClientSize().y - BodyTop())); return;
+    case WXK_PAGEUP: ScrollTo(GetScrollOffset() - (ViewSize().y - BodyTop())); return;
+    case WXK_PAGEDOWN: ScrollTo(GetScrollOffset() + (ViewSize().y - BodyTop())); return;
     default: break;
     }
     if (event.GetKeyCode() == 'A' && event.ControlDown()) {

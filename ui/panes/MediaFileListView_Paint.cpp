@@ -63,7 +63,7 @@ wxRect MediaFileListView::GetHeadingRect(LibrarySortKey key) const
 {
     if (m_viewMode != ViewMode::Details)
         return {};
-    const std::vector<int> widths = ColumnWidths(GetClientSize().x);
+    const std::vector<int> widths = ColumnWidths(ViewSize().x);
     int x = 0;
     for (size_t index = 0; index < kColumns.size(); ++index) {
         if (kColumns[index].key == key)
@@ -84,7 +84,7 @@ int MediaFileListView::HitHeading(wxPoint point) const
 void MediaFileListView::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const wxSize size = GetClientSize();
+    const wxSize size = ViewSize();
     if (m_laidOutWidth != size.x && m_viewMode == ViewMode::Icons)
         Relayout();
     dc.SetBackground(wxBrush(GetBackgroundColour()));
@@ -95,12 +95,12 @@ void MediaFileListView::OnPaint(wxPaintEvent&)
         PaintEmpty(*this, dc, wxRect(0, top, size.x, size.y - top));
     // The rows that meet the window, found by their tops.
     const auto firstRow = static_cast<size_t>(
-        std::max<ptrdiff_t>(0, std::upper_bound(m_rowTops.begin(), m_rowTops.end(), m_scrollY) - m_rowTops.begin() - 1));
+        std::max<ptrdiff_t>(0, std::upper_bound(m_rowTops.begin(), m_rowTops.end(), GetScrollOffset()) - m_rowTops.begin() - 1));
     size_t endRow = firstRow;
     dc.SetClippingRegion(0, top, size.x, std::max(0, size.y - top));
-    while (endRow < m_layout.rows.size() && m_rowTops[endRow] < m_scrollY + size.y - top) {
+    while (endRow < m_layout.rows.size() && m_rowTops[endRow] < GetScrollOffset() + size.y - top) {
         const LibraryRow& row = m_layout.rows[endRow];
-        const int y = top + m_rowTops[endRow] - m_scrollY;
+        const int y = top + m_rowTops[endRow] - GetScrollOffset();
         if (row.IsHeading())
             PaintHeadingRow(dc, row, y, size.x);
         else

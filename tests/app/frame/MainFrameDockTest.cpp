@@ -5,12 +5,14 @@
 #include <map>
 
 #include <wx/aui/auibar.h>
+#include <wx/scrolbar.h>
 #include <wx/image.h>
 
 #include "model/items/StreamType.h"
 #include "model/timeline/TimelineModel.h"
 #include "model/timeline/TrackHandle.h"
 #include "tests/app/frame/MainFrameFixture.h"
+#include "tests/app/timeline/ScreenAccess.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/panes/ClipStripView.h"
@@ -206,6 +208,58 @@ TEST_F(MainFrameDockTest, CommandLinkGroupsAnswerTheKeyboardSkipFoldedLinksAndTi
     EXPECT_EQ(wxWindow::FindFocus(), &start);
     m_simulator.Char(WXK_TAB);
     EXPECT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &edit; }));
+}
+
+// In a small window the links' column is too short for its groups: its bar is in
+// sight beside them, and the wheel, the bar and Tab onto a group out of sight scroll it.
+TEST_F(MainFrameDockTest, TheCommandLinksColumnScrollsWithTheWheelItsBarAndTheFocus)
+{
+    m_frame.SetSize(0, 0, 800, 600);
+    m_frame.Raise();
+    PumpFor(std::chrono::milliseconds(300));
+    LinkGroupPanel& column = m_frame.GetCommandLinks().GetGroupPanel();
+    LinkGroup& start = *column.FindGroup(dockids::kGroupStart);
+    LinkGroup& edit = *column.FindGroup(dockids::kGroupEdit);
+    LinkGroup& share = *column.FindGroup(dockids::kGroupShare);
+    ASSERT_TRUE(RunLoopUntil([&] { return column.GetScrollBar().IsShown(); })) << "the groups overflow the column";
+    const wxScrollBar& bar = *column.GetScrollBar().GetBar();
+    const wxRect barRect = bar.GetScreenRect();
+    EXPECT_TRUE(column.GetScreenRect().Contains(barRect));
+    EXPECT_GE(barRect.width, 4);
+    EXPECT_LE(start.GetScreenRect().GetRight(), barRect.x) << "the groups leave the bar its room";
+    const auto top = [&] { return start.GetPosition().y; };
+    ASSERT_EQ(top(), 0);
+
+    // The wheel over a group: towards the user scrolls down, away back to the top.
+    const wxPoint overStart = start.GetScreenRect().GetPosition() + wxPoint(30, 40);
+    TurnWheelAt(overStart, -1, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return top() < 0; }));
+    TurnWheelAt(overStart, 5, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return top() == 0; }));
+
+    // The thumb dragged down, and a click in the trough above it back up.
+    const wxPoint thumb(barRect.x + barRect.width / 2, barRect.y + 12);
+    DragPointer(m_simulator, thumb, thumb + wxPoint(0, 60));
+    ASSERT_TRUE(RunLoopUntil([&] { return top() < 0; }));
+    const int dragged = top();
+    ClickAt(wxPoint(thumb.x, barRect.y + 2));
+    ASSERT_TRUE(RunLoopUntil([&] { return top() > dragged; }));
+    ASSERT_TRUE(RunLoopUntil([&] {
+        TurnWheelAt(overStart, 5, false);
+        return top() == 0;
+    }));
+
+    // Tab from the folded-out Edit group's last element brings the focus to the Share
+    // group below the column's end, and the column scrolls it whole into view.
+    ASSERT_GT(share.GetRect().GetBottom(), column.GetClientSize().y);
+    edit.FocusElement(edit.GetTitle());
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &edit; }));
+    m_simulator.Char(WXK_TAB); // the unfold arrow (the links are greyed out)
+    m_simulator.Char(WXK_TAB);
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == &share; }));
+    EXPECT_TRUE(RunLoopUntil([&] {
+        return share.GetPosition().y >= 0 && share.GetRect().GetBottom() < column.GetClientSize().y;
+    })) << share.GetPosition().y << " " << share.GetRect().GetBottom() << " of " << column.GetClientSize().y;
 }
 
 // The darkest stroke of a tool's picture (0 black, 255 white), its clear pixels left out.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include <wx/dnd.h>
+#include <wx/scrolbar.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -17,6 +18,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/app/frame/OtherProgramWindows.h"
+#include "tests/app/timeline/ScreenAccess.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
@@ -383,6 +385,66 @@ TEST_F(MediaLibraryEndToEndTest, AnEntrysTipGoesWhenItsMenuOpensAndStaysOffTheDi
     EXPECT_FALSE(tipOverMenu);
     EXPECT_FALSE(tipOverDialog);
     EXPECT_EQ(Model().GetItemCount(StreamMainVideo), 1);
+}
+
+// A library longer than its window shows its bar beside the pictures; the wheel, the bar
+// and the keys scroll it, and the entry the keys move to comes into view.
+TEST_F(MediaLibraryEndToEndTest, ALongLibraryScrollsWithTheWheelItsBarAndTheKeys)
+{
+    m_frame = &MakeFrame();
+    ShowWithTimeline(*m_frame);
+    const fs::path first = m_dir / "still0.png";
+    ASSERT_EQ(testmedia::WritePicture(first, 32, 24, 0xFF3060A0), "");
+    std::vector<wxString> paths{Wx(first)};
+    for (int index = 1; index < 40; ++index) {
+        const fs::path copy = m_dir / ("still" + std::to_string(index) + ".png");
+        fs::copy_file(first, copy);
+        paths.push_back(Wx(copy));
+    }
+    ASSERT_EQ(Library().AddFiles(paths).size(), paths.size());
+    ASSERT_TRUE(RunLoopUntil([&] { return List().AreFactsRead() && List().GetScrollBar().IsShown(); }));
+    const wxScrollBar& bar = *List().GetScrollBar().GetBar();
+    const wxRect barRect = bar.GetScreenRect();
+    EXPECT_TRUE(List().GetScreenRect().Contains(barRect));
+    EXPECT_GE(barRect.width, 4);
+    for (const MediaFileEntry* entry : List().GetShownEntries())
+        EXPECT_LT(List().GetEntryRect(entry->id).GetRight(), bar.GetPosition().x) << "the pictures leave the bar its room";
+    const auto offset = [&] { return List().GetScrollOffset(); };
+
+    // The wheel: towards the user down, away back to the top.
+    const wxPoint middle = List().GetScreenRect().GetPosition() + wxPoint(60, List().GetSize().y / 2);
+    TurnWheelAt(middle, -1, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() > 0; }));
+    TurnWheelAt(middle, 5, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() == 0; }));
+
+    // The thumb dragged down, and a click in the trough above it back up.
+    const wxPoint thumb(barRect.x + barRect.width / 2, barRect.y + 12);
+    DragPointer(m_simulator, thumb, thumb + wxPoint(0, 80));
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() > 0; }));
+    const int dragged = offset();
+    Click(wxPoint(thumb.x, barRect.y + 2));
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() < dragged; }));
+
+    // End selects the last entry and brings it into view; Page Up goes back a page.
+    const MediaFileEntry* last = List().GetShownEntries().back();
+    Click(EntryPoint(List().GetShownEntries().front()->path));
+    m_simulator.Char(WXK_END);
+    ASSERT_TRUE(RunLoopUntil([&] { return List().GetSelectedPaths() == std::vector<wxString>{last->path}; }));
+    const wxRect lastRect = List().GetEntryRect(last->id);
+    EXPECT_GE(lastRect.y, 0);
+    EXPECT_LE(lastRect.GetBottom(), List().GetClientSize().y);
+    const int atEnd = offset();
+    ASSERT_GT(atEnd, 0);
+    m_simulator.Char(WXK_PAGEUP);
+    EXPECT_TRUE(RunLoopUntil([&] { return offset() < atEnd; }));
+
+    // In a smaller window the library narrows with the centre, which needs no bar.
+    m_frame->SetSize(0, 0, 800, 600);
+    const wxWindow& centre = *Library().GetParent();
+    EXPECT_TRUE(RunLoopUntil([&] { return centre.GetClientSize().x < 400; }));
+    EXPECT_TRUE(RunLoopUntil([&] { return Library().GetSize().x <= centre.GetClientSize().x; }))
+        << Library().GetSize().x << " in " << centre.GetClientSize().x;
 }
 
 TEST_F(MediaLibraryEndToEndTest, APicturePlacedBeforeAClipMovesTheClipsSoundWithItThroughSaveAndUndo)
