@@ -1,9 +1,11 @@
 #pragma once
 // How the dock manager draws its bars' captions: as the toolkit's default dock art
-// does, pixel for pixel, at less cost on every render of the window. The caption's
-// text is measured once per font instead of on every render, and its shaded
-// background is one fill of a one-pixel column of its shades instead of a line per
-// pixel row. Borders, sashes and buttons are the toolkit's.
+// does, at less cost on every render of the window. The caption's text is measured
+// once per font instead of on every render, and its shaded background is one fill of
+// a one-pixel column of its shades instead of a line per pixel row. Inside the
+// caption the pixels are the same; the toolkit's lines also spill their round ends
+// into the pixel just before and just after each row, which lie under the bars'
+// borders in a window. Borders, sashes and buttons are the toolkit's.
 #include <wx/aui/dockart.h>
 #include <wx/aui/framemanager.h>
 #include <wx/brush.h>

@@ -50,7 +50,8 @@ void DockToolBarArt::UpdateColoursFromSystem()
 
 wxSize DockToolBarArt::LabelExtent(wxDC& dc, const wxString& label)
 {
-    return {m_extents.Extent(dc, label).x, LineHeight(dc)};
+    // A button without a label (a picture only) has nothing to measure.
+    return {label.empty() ? 0 : m_extents.Extent(dc, label).x, LineHeight(dc)};
 }
 
 int DockToolBarArt::LineHeight(wxDC& dc)
