@@ -12,6 +12,7 @@
 #include <wx/image.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
+#include "ui/toolkit/panels/DockToolBar.h"
 #include "ui/toolkit/panels/DockToolBarArt.h"
 
 namespace {
@@ -165,6 +166,29 @@ TEST_F(DockToolBarArtTest, FollowsChangesOfLabelFontPictureAndTheme)
     m_toolkit.UpdateColoursFromSystem();
     m_ours.UpdateColoursFromSystem();
     ExpectSameButton(item, "after a theme change");
+}
+
+TEST_F(DockToolBarArtTest, ABarSizesItsButtonsToANewFontAndLabelAsTheToolkitsBar)
+{
+    auto* ours = new DockToolBar(m_frame, wxAUI_TB_TEXT);
+    auto* toolkit = new wxAuiToolBar(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_TEXT);
+    const auto change = [&](const std::function<void(wxAuiToolBar&)>& step) {
+        for (wxAuiToolBar* bar : {static_cast<wxAuiToolBar*>(ours), toolkit}) {
+            step(*bar);
+            bar->Realize();
+        }
+        return ours->GetMinSize();
+    };
+    const wxSize first = change([](wxAuiToolBar& bar) { bar.AddTool(wxID_OPEN, "Open", Picture(*wxBLUE)); });
+    EXPECT_EQ(first, toolkit->GetMinSize());
+
+    const wxSize larger = change([](wxAuiToolBar& bar) { bar.SetFont(wxNORMAL_FONT->Scaled(1.8f)); });
+    EXPECT_EQ(larger, toolkit->GetMinSize());
+    EXPECT_GT(larger.x, first.x);
+
+    const wxSize longer = change([](wxAuiToolBar& bar) { bar.SetToolLabel(wxID_OPEN, "Open a project"); });
+    EXPECT_EQ(longer, toolkit->GetMinSize());
+    EXPECT_GT(longer.x, larger.x);
 }
 
 TEST_F(DockToolBarArtTest, DrawsTheGripperAsTheToolkit)
