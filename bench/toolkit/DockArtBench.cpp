@@ -72,9 +72,22 @@ struct Scene {
     std::vector<wxAuiPaneInfo> panes;
 };
 
+void Paint(Scene& scene, wxAuiToolBarArt& bar, wxAuiDockArt& captions);
+
+// The scene, painted once with each art so that the first timed runs do not pay for
+// loading the fonts.
 Scene& TheScene()
 {
-    static Scene scene;
+    static Scene scene = [] {
+        Scene warm;
+        wxAuiGenericToolBarArt toolkitBar;
+        wxAuiDefaultDockArt toolkitCaptions;
+        Paint(warm, toolkitBar, toolkitCaptions);
+        DockToolBarArt ourBar;
+        DockPaneArt ourCaptions;
+        Paint(warm, ourBar, ourCaptions);
+        return warm;
+    }();
     return scene;
 }
 
