@@ -1,5 +1,7 @@
 #include "ui/toolkit/panels/DockToolBar.h"
 
+#include "ui/toolkit/panels/DockToolBarArt.h"
+
 wxBEGIN_EVENT_TABLE(DockToolBar, wxAuiToolBar)
     EVT_SIZE(DockToolBar::OnResize)
 wxEND_EVENT_TABLE()
@@ -7,6 +9,9 @@ wxEND_EVENT_TABLE()
 DockToolBar::DockToolBar(wxWindow* parent, long style)
     : ThemeAttributes(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
 {
+    auto* art = new DockToolBarArt;
+    art->SetFont(GetArtProvider()->GetFont());
+    SetArtProvider(art);
 }
 
 void DockToolBar::Update()

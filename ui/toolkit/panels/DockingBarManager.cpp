@@ -5,6 +5,7 @@
 
 #include <wx/aui/dockart.h>
 
+#include "ui/toolkit/panels/DockPaneArt.h"
 #include "ui/toolkit/panels/FloatingBarFrame.h"
 
 namespace {
@@ -16,6 +17,7 @@ const wxSize kFloatingEdges(8, 8);
 
 DockingBarManager::DockingBarManager()
 {
+    SetArtProvider(new DockPaneArt);
     Bind(wxEVT_LEFT_DCLICK, &DockingBarManager::OnDoubleClick, this);
 }
 

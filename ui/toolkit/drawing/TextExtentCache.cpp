@@ -1,0 +1,29 @@
+#include "ui/toolkit/drawing/TextExtentCache.h"
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+namespace {
+
+// More distinct texts than any bar or caption shows; past it, texts that came and
+// went (labels changed many times) are let go.
+constexpr size_t kMostKeptTexts = 256;
+
+} // namespace
+
+wxSize TextExtentCache::Extent(wxDC& dc, const wxString& text)
+{
+    // The toolkit keeps the desktop's font until it changes: the same one means no change.
+    const wxFont desktopFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    if (desktopFont.GetRefData() != m_desktopFont.GetRefData()) {
+        m_extents.clear();
+        m_desktopFont = desktopFont;
+    }
+    if (const auto kept = m_extents.find(text); kept != m_extents.end())
+        return kept->second;
+    if (m_extents.size() >= kMostKeptTexts)
+        m_extents.clear();
+    const wxSize extent = dc.GetTextExtent(text);
+    m_extents.emplace(text, extent);
+    return extent;
+}
