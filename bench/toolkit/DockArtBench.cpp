@@ -8,14 +8,13 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/init.h>
 
+#include "bench/timeline/BenchWxApp.h"
 #include "ui/toolkit/panels/DockPaneArt.h"
 #include "ui/toolkit/panels/DockToolBarArt.h"
 
@@ -26,18 +25,6 @@ const char* const kLabels[] = {"Sound recording", "Video recording", "Import med
                                "Captions",        "Undo",            "Redo",         "Save project",
                                "Open project",    "Produce",         "Zoom in",      "Zoom out"};
 const wxString kCaptions[] = {"Commands", "Preview", "Timeline"};
-
-bool StartWx()
-{
-    static const bool started = [] {
-        wxApp::SetInstance(new wxApp);
-        int argc = 1;
-        char name[] = "fw_toolkit_dock_art_bench";
-        char* argv[] = {name, nullptr};
-        return wxEntryStart(argc, argv);
-    }();
-    return started;
-}
 
 wxBitmap Picture()
 {
