@@ -287,4 +287,31 @@ TEST_F(MainFrameDockingBarsTest, TheWindowComesBackWhereItWasWithItsDocksAtTheir
     EXPECT_EQ(timelineHeight(), timeline1);
 }
 
+TEST_F(MainFrameDockingBarsTest, TheBarsAreDrawnAgainOnlyWhereTheyShow)
+{
+    if (!Open())
+        GTEST_SKIP() << "no window manager (openbox) to run on the display";
+    int renders = 0;
+    const auto countRender = [&](wxAuiManagerEvent& event) {
+        ++renders;
+        event.Skip();
+    };
+    DockingBarManager& bars = m_frame->GetDockManager();
+    bars.Bind(wxEVT_AUI_RENDER, countRender);
+    PumpFor(300ms);
+
+    // A window docked in a bar repaints: the captions, sashes and borders around it stay.
+    renders = 0;
+    Bar().window->Refresh();
+    PumpFor(300ms);
+    EXPECT_EQ(renders, 0);
+
+    // The timeline's caption is to be painted again.
+    const wxRect timeline = Bar().window->GetRect();
+    m_frame->RefreshRect(wxRect(timeline.x, timeline.y - CaptionHeight(), timeline.width, CaptionHeight()));
+    PumpFor(300ms);
+    EXPECT_GE(renders, 1);
+    bars.Unbind(wxEVT_AUI_RENDER, countRender);
+}
+
 } // namespace

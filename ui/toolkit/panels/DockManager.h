@@ -5,6 +5,8 @@
 // paints the whole window at once after each layout; a window being built or resized
 // lays out several times in a row, and only the last layout needs painting. The area
 // those paints would have painted stays marked for the next paint.
+// A paint of the window whose area lies wholly under the docked bars' windows (as when
+// one of them repaints) draws none of the bars' parts: the manager skips drawing them.
 #include "ui/toolkit/panels/DockingBarManager.h"
 
 class DockManager : public DockingBarManager {
@@ -33,5 +35,8 @@ public:
     bool IsPaintDeferred() const { return m_paintDeferred; }
 
 private:
+    // Whether the part of the window being painted shows any of the bars' parts.
+    bool ShowsBarParts() const;
+
     bool m_paintDeferred = false;
 };
