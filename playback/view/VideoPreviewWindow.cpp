@@ -2,22 +2,18 @@
 
 #include "playback/view/FrameImage.h"
 
+#include <limits>
+
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
 
 VideoPreviewWindow::VideoPreviewWindow(wxWindow* parent, wxWindowID id)
-    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE | wxHSCROLL | wxVSCROLL)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &VideoPreviewWindow::OnPaint, this);
-    Bind(wxEVT_SCROLLWIN_TOP, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_BOTTOM, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_LINEUP, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_LINEDOWN, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_PAGEUP, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_PAGEDOWN, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_THUMBTRACK, &VideoPreviewWindow::OnScroll, this);
-    Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &VideoPreviewWindow::OnScroll, this);
+    Bind(wxEVT_MOUSEWHEEL, &VideoPreviewWindow::OnWheel, this);
+    Bind(wxEVT_KEY_DOWN, &VideoPreviewWindow::OnKeyDown, this);
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         Relayout();
         event.Skip();
@@ -40,58 +36,89 @@ void VideoPreviewWindow::SetScrolling(bool on)
     Refresh(false);
 }
 
+wxSize VideoPreviewWindow::ViewSize() const
+{
+    return {m_verticalBar.GetViewExtent(), m_horizontalBar.GetViewExtent()};
+}
+
 VideoRect VideoPreviewWindow::VideoArea() const
 {
-    const wxSize client = GetClientSize();
-    VideoRect area = PlaceVideo(client.x, client.y, m_frame ? m_frame->Width() : 0, m_frame ? m_frame->Height() : 0,
+    const wxSize view = ViewSize();
+    VideoRect area = PlaceVideo(view.x, view.y, m_frame ? m_frame->Width() : 0, m_frame ? m_frame->Height() : 0,
                                 m_scaleToFit);
-    return {area.left - m_scrollX, area.top - m_scrollY, area.right - m_scrollX, area.bottom - m_scrollY};
+    const wxPoint offset = ScrollOffset();
+    return {area.left - offset.x, area.top - offset.y, area.right - offset.x, area.bottom - offset.y};
 }
 
 void VideoPreviewWindow::Relayout()
 {
-    const wxSize client = GetClientSize();
-    const VideoRect placed = PlaceVideo(client.x, client.y, m_frame ? m_frame->Width() : 0,
-                                        m_frame ? m_frame->Height() : 0, m_scaleToFit);
     const bool scrolls = m_scrolling && !m_scaleToFit;
-    m_scrollX = scrolls ? ClampScrollPosition(m_scrollX, placed.Width(), client.x) : 0;
-    m_scrollY = scrolls ? ClampScrollPosition(m_scrollY, placed.Height(), client.y) : 0;
-    // A range no larger than the view hides the bar.
-    UpdateScrollbar(wxHORIZONTAL, m_scrollX, client.x, scrolls && placed.Width() > client.x ? placed.Width() : 0);
-    UpdateScrollbar(wxVERTICAL, m_scrollY, client.y, scrolls && placed.Height() > client.y ? placed.Height() : 0);
+    // A bar that comes narrows the view across it and may bring the other bar too.
+    for (int round = 0; round < 3; ++round) {
+        const wxSize view = ViewSize();
+        const VideoRect placed = PlaceVideo(view.x, view.y, m_frame ? m_frame->Width() : 0,
+                                            m_frame ? m_frame->Height() : 0, m_scaleToFit);
+        const bool horizontalCame = m_horizontalBar.SetContent(scrolls ? placed.Width() : 0, view.x);
+        const bool verticalCame = m_verticalBar.SetContent(scrolls ? placed.Height() : 0, view.y);
+        if (!horizontalCame && !verticalCame)
+            break;
+    }
+    m_horizontalBar.Place(m_verticalBar.GetShownThickness());
+    m_verticalBar.Place(m_horizontalBar.GetShownThickness());
     m_region.SetPictureBounds(VideoArea());
 }
 
-void VideoPreviewWindow::UpdateScrollbar(int orientation, int position, int page, int range)
+void VideoPreviewWindow::OnScrolled()
 {
-    // A hidden bar that stays hidden is left alone: setting a bar lays the window out.
-    if (range == 0 && GetScrollRange(orientation) <= GetScrollThumb(orientation))
-        return;
-    SetScrollbar(orientation, position, page, range);
+    m_region.SetPictureBounds(VideoArea());
+    Refresh(false);
 }
 
-void VideoPreviewWindow::OnScroll(wxScrollWinEvent& event)
+void VideoPreviewWindow::OnWheel(wxMouseEvent& event)
 {
-    const bool horizontal = event.GetOrientation() == wxHORIZONTAL;
-    int& position = horizontal ? m_scrollX : m_scrollY;
-    const int page = horizontal ? GetClientSize().x : GetClientSize().y;
-    const wxEventType type = event.GetEventType();
-    if (type == wxEVT_SCROLLWIN_TOP)
-        position = 0;
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        position = GetScrollRange(event.GetOrientation());
-    else if (type == wxEVT_SCROLLWIN_LINEUP)
-        position -= kScrollLine;
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        position += kScrollLine;
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        position -= page;
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        position += page;
-    else
-        position = event.GetPosition();
-    Relayout();
-    Refresh(false);
+    // Nothing to scroll: the turn goes on to the windows around.
+    if (!m_horizontalBar.IsShown() && !m_verticalBar.IsShown())
+        event.Skip();
+    else if (!m_horizontalBar.ScrollByWheel(event, kScrollLine) && !m_verticalBar.ScrollByWheel(event, kScrollLine))
+        event.Skip();
+}
+
+void VideoPreviewWindow::OnKeyDown(wxKeyEvent& event)
+{
+    // The region's arrows come first, whichever handler the key reaches first.
+    if (!m_region.HandleKey(event.GetKeyCode()) && !ScrollByKey(event))
+        event.Skip();
+}
+
+bool VideoPreviewWindow::ScrollByKey(const wxKeyEvent& event)
+{
+    const bool control = event.GetModifiers() == wxMOD_CONTROL;
+    if (!control && event.GetModifiers() != wxMOD_NONE)
+        return false;
+    const int code = event.GetKeyCode();
+    const bool arrow = code == WXK_LEFT || code == WXK_RIGHT || code == WXK_UP || code == WXK_DOWN;
+    if (arrow && !control)
+        return false;
+    const bool across = arrow ? code == WXK_LEFT || code == WXK_RIGHT : control;
+    OnDemandScrollBar& bar = across ? m_horizontalBar : m_verticalBar;
+    if (!bar.IsShown())
+        return false;
+    const int page = across ? ViewSize().x : ViewSize().y;
+    int target = bar.GetPosition();
+    switch (code) {
+    case WXK_LEFT:
+    case WXK_UP: target -= kScrollLine; break;
+    case WXK_RIGHT:
+    case WXK_DOWN: target += kScrollLine; break;
+    case WXK_PAGEUP: target -= page; break;
+    case WXK_PAGEDOWN: target += page; break;
+    case WXK_HOME: target = 0; break;
+    case WXK_END: target = std::numeric_limits<int>::max(); break;
+    default: return false;
+    }
+    if (bar.ScrollTo(target))
+        OnScrolled();
+    return true;
 }
 
 void VideoPreviewWindow::ShowFrame(int64_t time, std::shared_ptr<const RgbFrame> frame)
@@ -122,6 +149,14 @@ void VideoPreviewWindow::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     dc.SetBackground(*wxBLACK_BRUSH);
     dc.Clear();
+    PaintPicture(dc);
+    const wxSize view = ViewSize();
+    if (m_horizontalBar.IsShown() && m_verticalBar.IsShown())
+        OnDemandScrollBar::DrawCorner(dc, wxRect(wxPoint(view.x, view.y), GetClientSize() - view));
+}
+
+void VideoPreviewWindow::PaintPicture(wxDC& dc)
+{
     if (!m_frame || m_frame->Empty())
         return;
     const VideoRect area = VideoArea();

@@ -11,10 +11,12 @@
 #include "playback/preview/VideoFrameTarget.h"
 #include "playback/preview/VideoPlacement.h"
 #include "playback/view/RegionSelectionView.h"
+#include "ui/toolkit/panels/OnDemandScrollBar.h"
 
 class VideoPreviewWindow : public wxWindow, public VideoFrameTarget {
 public:
-    static constexpr int kScrollLine = 16;
+    // The wheel moves the picture three pixels a notch, and Ctrl with an arrow one pixel.
+    static constexpr int kScrollLine = 1;
 
     VideoPreviewWindow(wxWindow* parent, wxWindowID id = wxID_ANY);
 
@@ -23,7 +25,14 @@ public:
     // Scroll bars for a video larger than the window (at its own size).
     void SetScrolling(bool on);
     bool IsScrolling() const { return m_scrolling; }
-    wxPoint ScrollOffset() const { return {m_scrollX, m_scrollY}; }
+    wxPoint ScrollOffset() const { return {m_horizontalBar.GetPosition(), m_verticalBar.GetPosition()}; }
+    // The bars, made when the video first overflows the window.
+    const OnDemandScrollBar& ScrollBar(wxOrientation orientation) const
+    {
+        return orientation == wxHORIZONTAL ? m_horizontalBar : m_verticalBar;
+    }
+    // The window less the bars that show.
+    wxSize ViewSize() const;
     // Where the video shows in the window now.
     VideoRect VideoArea() const;
     // The frame shown and its time (-1: none).
@@ -38,17 +47,22 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void OnScroll(wxScrollWinEvent& event);
+    void PaintPicture(wxDC& dc);
+    void OnWheel(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    // Page Up/Down and Home/End move down the picture, with Ctrl across it; Ctrl with
+    // an arrow moves a line. False for any other key.
+    bool ScrollByKey(const wxKeyEvent& event);
     // The scroll bars and the region follow the video's place.
     void Relayout();
-    // Sets the bar (range 0: hidden).
-    void UpdateScrollbar(int orientation, int position, int page, int range);
+    void OnScrolled();
 
     std::shared_ptr<const RgbFrame> m_frame;
     int64_t m_time = -1;
     wxBitmap m_scaled; // the frame at the size painted last
     bool m_scaleToFit = true;
     bool m_scrolling = false;
-    int m_scrollX = 0, m_scrollY = 0;
+    OnDemandScrollBar m_horizontalBar{*this, [this] { OnScrolled(); }, wxHORIZONTAL};
+    OnDemandScrollBar m_verticalBar{*this, [this] { OnScrolled(); }, wxVERTICAL};
     RegionSelectionView m_region{this};
 };

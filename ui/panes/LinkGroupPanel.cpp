@@ -76,7 +76,7 @@ void LinkGroupPanel::LayOut()
     total = std::max(0, total - kGroupGap);
     // The bar takes its width from the groups when they overflow.
     m_scrollBar.SetContent(total, GetClientSize().y);
-    const int width = m_scrollBar.GetViewWidth();
+    const int width = m_scrollBar.GetViewExtent();
     int y = -m_scrollBar.GetPosition();
     for (LinkGroup* group : m_groups) {
         const int height = group->GetMinSize().y;

@@ -115,7 +115,7 @@ private:
     int BodyTop() const { return HeaderHeight(); }
     void UpdateScrollbar();
     // The client area less the scroll bar while it shows.
-    wxSize ViewSize() const { return {m_scrollBar.GetViewWidth(), GetClientSize().y}; }
+    wxSize ViewSize() const { return {m_scrollBar.GetViewExtent(), GetClientSize().y}; }
     size_t IndexOf(uint64_t id) const;
     void RemoveEntries(const std::vector<uint64_t>& ids, bool tell);
     // Takes the facts that arrived into their entries for a few milliseconds at a time.

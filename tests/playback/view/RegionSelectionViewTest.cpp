@@ -6,6 +6,11 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
+#include <wx/utils.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 #include "document/media/RecordingFileWriter.h"
 #include "model/overlays/OverlayObjectG.h"
 #include "playback/view/PreviewPlayerWnd.h"
@@ -143,20 +148,26 @@ TEST_F(RegionSelectionViewTest, TheMouseDragsTheRegionOverARecordingAndTheListen
     region.NotifyListeners(RegionSelectionView::kRegionShownAgain);
 }
 
+
 TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheWindow)
 {
     PreviewPlayerWnd* window = OpenPlayer(WriteRecording(640, 240));
     window->SetScaleToFit(false);
     window->SetScrolling(true);
+    const OnDemandScrollBar& horizontal = window->ScrollBar(wxHORIZONTAL);
+    ASSERT_TRUE(horizontal.IsShown());
+    EXPECT_FALSE(window->ScrollBar(wxVERTICAL).IsShown()); // fits: nothing to scroll
     const wxSize client = window->GetClientSize();
-    EXPECT_EQ(window->GetScrollRange(wxHORIZONTAL), 640);
-    EXPECT_EQ(window->GetScrollThumb(wxHORIZONTAL), client.x);
-    EXPECT_LE(window->GetScrollRange(wxVERTICAL), client.y); // fits: nothing to scroll
+    const wxRect barRect = horizontal.GetBar()->GetRect();
+    EXPECT_EQ(barRect, wxRect(0, client.y - barRect.height, client.x, barRect.height)) << "along the bottom";
+    EXPECT_EQ(window->ViewSize(), wxSize(client.x, client.y - barRect.height));
+    EXPECT_EQ(horizontal.GetBar()->GetRange(), 640);
+    EXPECT_EQ(horizontal.GetBar()->GetThumbSize(), client.x);
     EXPECT_EQ(window->VideoArea().left, 0);
 
-    // Drag the scroll bar's thumb with the mouse, below the client area.
+    // Drag the scroll bar's thumb with the mouse.
     wxUIActionSimulator input;
-    const wxPoint bar = window->GetScreenPosition() + wxPoint(0, (client.y + window->GetSize().y) / 2);
+    const wxPoint bar = window->ClientToScreen(wxPoint(0, barRect.y + barRect.height / 2));
     input.MouseMove(bar + wxPoint(40, 0));
     PumpFor(std::chrono::milliseconds(300));
     input.MouseDown();
@@ -169,8 +180,98 @@ TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheW
     EXPECT_LE(window->ScrollOffset().x, 640 - client.x);
     EXPECT_EQ(window->VideoArea().left, -window->ScrollOffset().x);
     window->SetScrolling(false);
-    EXPECT_LE(window->GetScrollRange(wxHORIZONTAL), client.x);
+    EXPECT_FALSE(horizontal.IsShown());
+    EXPECT_EQ(window->ViewSize(), client);
     EXPECT_EQ(window->ScrollOffset(), wxPoint(0, 0));
+}
+
+// Turns the wheel at a point of the screen: buttons 4 and 5 away from and towards the
+// user, 6 and 7 to the left and right; with Shift held when asked.
+void TurnWheelAt(wxPoint screen, unsigned int button, bool shift)
+{
+    Display* display = wxGetX11Display();
+    const KeyCode shiftKey = XKeysymToKeycode(display, XK_Shift_L);
+    XTestFakeMotionEvent(display, -1, screen.x, screen.y, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(display, shiftKey, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(display, shiftKey, False, CurrentTime);
+    XFlush(display);
+}
+
+TEST_F(RegionSelectionViewTest, APictureLargerBothWaysScrollsWithBothBarsTheWheelAndTheKeys)
+{
+    PreviewPlayerWnd* window = OpenPlayer(WriteRecording(640, 480));
+    window->SetSize(wxSize(200, 150)); // pages well short of the picture
+    window->SetScaleToFit(false);
+    window->SetScrolling(true);
+    const OnDemandScrollBar& horizontal = window->ScrollBar(wxHORIZONTAL);
+    const OnDemandScrollBar& vertical = window->ScrollBar(wxVERTICAL);
+    ASSERT_TRUE(horizontal.IsShown() && vertical.IsShown());
+    const wxSize client = window->GetClientSize();
+    const wxRect across = horizontal.GetBar()->GetRect();
+    const wxRect down = vertical.GetBar()->GetRect();
+    // Each bar stops where the other begins, leaving the corner to neither.
+    EXPECT_EQ(down, wxRect(client.x - down.width, 0, down.width, client.y - across.height));
+    EXPECT_EQ(across, wxRect(0, client.y - across.height, client.x - down.width, across.height));
+    const wxSize view = window->ViewSize();
+    EXPECT_EQ(view, wxSize(client.x - down.width, client.y - across.height));
+    EXPECT_EQ(vertical.GetBar()->GetThumbSize(), view.y);
+    PumpFor(std::chrono::milliseconds(100));
+    {
+        wxClientDC dc(window);
+        wxColour corner;
+        dc.GetPixel((client.x + view.x) / 2, (client.y + view.y) / 2, &corner);
+        EXPECT_GT(corner.Red(), 100) << "the corner is the bars', not the blue picture's";
+    }
+    const auto offset = [&] { return window->ScrollOffset(); };
+
+    // The wheel moves three pixels a notch: down the picture with or without Shift,
+    // across it when turned sideways.
+    const wxPoint middle = window->ClientToScreen(wxPoint(view.x / 2, view.y / 2));
+    TurnWheelAt(middle, 5, false);
+    TurnWheelAt(middle, 5, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(0, 6); }));
+    TurnWheelAt(middle, 5, true);
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(0, 9); }));
+    TurnWheelAt(middle, 7, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(3, 9); }));
+    EXPECT_EQ(vertical.GetBar()->GetThumbPosition(), 9);
+    EXPECT_EQ(window->VideoArea().top, -9);
+    TurnWheelAt(middle, 4, false);
+    TurnWheelAt(middle, 6, false);
+    ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(0, 6); }));
+
+    // Keys, once a click has given the window the focus.
+    wxUIActionSimulator input;
+    input.MouseMove(middle);
+    input.MouseClick();
+    ASSERT_TRUE(RunLoopUntil([&] { return wxWindow::FindFocus() == window; }));
+    const struct {
+        int key;
+        int modifiers;
+        wxPoint expected;
+    } keys[] = {
+        {WXK_PAGEDOWN, wxMOD_NONE, {0, 6 + view.y}},
+        {WXK_END, wxMOD_NONE, {0, 480 - view.y}},
+        {WXK_PAGEUP, wxMOD_NONE, {0, 480 - 2 * view.y}},
+        {WXK_HOME, wxMOD_NONE, {0, 0}},
+        {WXK_PAGEDOWN, wxMOD_CONTROL, {view.x, 0}},
+        {WXK_END, wxMOD_CONTROL, {640 - view.x, 0}},
+        {WXK_LEFT, wxMOD_CONTROL, {639 - view.x, 0}},
+        {WXK_DOWN, wxMOD_CONTROL, {639 - view.x, 1}},
+        {WXK_HOME, wxMOD_CONTROL, {0, 1}},
+        {WXK_DOWN, wxMOD_NONE, {0, 1}}, // a plain arrow is the region's, not the bars'
+    };
+    for (const auto& key : keys) {
+        input.Char(key.key, key.modifiers);
+        EXPECT_TRUE(RunLoopUntil([&] { return offset() == key.expected; }))
+            << key.key << " " << key.modifiers << ": " << offset().x << "," << offset().y;
+    }
+    EXPECT_EQ(window->VideoArea().left, 0);
+    EXPECT_EQ(window->VideoArea().top, -1);
 }
 
 TEST_F(RegionSelectionViewTest, AClickOnThePictureNamesTheObjectUnderItWhileTheRegionIsNotEdited)
