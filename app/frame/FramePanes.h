@@ -22,13 +22,18 @@ enum class SwitchablePane {
     TaskPanelD,
 };
 
-// What the window holds that comes after the first paint, in the order it is built
-// then: the menu bar's items, the toolbar's buttons, the media library's list, then the
-// contents of the docking bars.
+// What the window holds that comes after the first paint: the menu bar's items, the
+// toolbar's buttons, the media library's list and the contents of the docking bars.
 enum class DockedPiece { MenuItems, ToolbarTools, LibraryList, TimelineDock, PreviewCanvas, CommandLinks, PreviewPane };
 inline constexpr DockedPiece kDockedPieces[] = {
     DockedPiece::MenuItems,     DockedPiece::ToolbarTools, DockedPiece::LibraryList, DockedPiece::TimelineDock,
     DockedPiece::PreviewCanvas, DockedPiece::CommandLinks, DockedPiece::PreviewPane};
+// The pieces the first screen shows, in the order the idle turns after the first paint
+// build them. The menus' items are not among them: they come when a menu first opens,
+// a key is pressed or a command asks for them.
+inline constexpr DockedPiece kFirstScreenPieces[] = {DockedPiece::ToolbarTools,  DockedPiece::LibraryList,
+                                                     DockedPiece::TimelineDock,  DockedPiece::PreviewCanvas,
+                                                     DockedPiece::CommandLinks, DockedPiece::PreviewPane};
 
 // The editor panes of the three kinds of sub-record, by kind.
 inline constexpr SwitchablePane kSubRecordEditorPanes[] = {SwitchablePane::TaskPanelB, SwitchablePane::TaskPanelC,

@@ -132,7 +132,7 @@ MainFrame::~MainFrame()
 
 void MainFrame::BuildMenuBar()
 {
-    // The titles show from the start; the items are filled in with the docked pieces.
+    // The titles show from the start; the items come when first needed.
     auto* bar = new wxMenuBar;
     const std::pair<wxMenu**, int> menus[] = {
         {&m_menus.file, kStrFileMenu},       {&m_menus.edit, kStrEditMenu},       {&m_menus.view, kStrViewMenu},

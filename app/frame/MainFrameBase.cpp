@@ -675,7 +675,18 @@ void MainFrameBase::OnActivate(wxActivateEvent& event)
 {
     if (!event.GetActive())
         m_rememberedFocus = FindFocus();
+    else
+        CallAfter(&MainFrameBase::FocusShownPaneUnlessFocused);
     event.Skip();
+}
+
+void MainFrameBase::FocusShownPaneUnlessFocused()
+{
+    // With no focused window the window's keys reach nothing (its own shortcuts are
+    // answered by the focused window's key handling): so it is after a dialog that
+    // came up at the start, before anything in the window had the focus.
+    if (IsActive() && !FindFocus())
+        GetPaneWindow(m_shownPane)->SetFocus();
 }
 
 bool MainFrameBase::ProcessCommand(int command)
@@ -695,7 +706,7 @@ bool MainFrameBase::TryBefore(wxEvent& event)
         // The command states wait for the docked pieces: their idle updates skip the
         // turns until the last piece is in. A command, or a menu opened before then
         // (never before the first paint), has the pieces built at once.
-        if (!AreDockedPiecesBuilt()) {
+        if (!AreFirstScreenPiecesBuilt()) {
             if (type == wxEVT_UPDATE_UI && (!m_paintedOnce || origin))
                 return true;
             for (const DockedPiece piece : kDockedPieces)

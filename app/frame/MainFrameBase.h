@@ -171,13 +171,15 @@ public:
     DockingBarManager& GetDockManager() { return m_dockManager; }
     ProjectDocument& GetDocument() { return m_document; }
     const ProjectDocument& GetDocument() const { return m_document; }
-    // The menus' items and the contents of the docking bars are made in the idle turns
-    // after the first paint, one piece a turn, or the first time they are asked for:
-    // every getter of a piece builds it, and so do a command and an opened menu. The getters stay const: a piece that comes earlier than it
-    // would have changes nothing the frame shows or holds.
+    // The contents of the docking bars are made in the idle turns after the first
+    // paint, one piece a turn, or the first time they are asked for: every getter of a
+    // piece builds it, and so do a command and an opened menu. The menus' items wait
+    // for that first time (a menu opened, a key, a command). The getters stay const: a
+    // piece that comes earlier than it would have changes nothing the frame shows or
+    // holds.
     void EnsureDockedPiece(DockedPiece piece) const;
     bool IsDockedPieceBuilt(DockedPiece piece) const;
-    bool AreDockedPiecesBuilt() const;
+    bool AreFirstScreenPiecesBuilt() const;
     // The timeline pane of the docked timeline, and the docked pane that switches it
     // with the storyboard.
     TimelinePane& GetTimelineDock() const;
@@ -273,6 +275,8 @@ private:
     bool BuildWaitingPiece();
     // The idle turns' part in building the waiting pieces.
     void BuildPieceInIdleTurn(wxIdleEvent& event);
+    // Gives the shown pane the focus while the active window has no focused window.
+    void FocusShownPaneUnlessFocused();
     // Adds the docking bar of the row at index in the bar table with window in it.
     void AddDockingBar(size_t index, wxWindow* window);
     // The second video's surface is chosen once the canvas is in.

@@ -2,7 +2,8 @@
 // media library's list and the contents of the docking bars (the timeline, the preview canvas, the command
 // links and the floating preview pane). The bars themselves, with the menus' titles,
 // are laid out with the frame; what they hold is built in the idle turns after the
-// first paint, one piece a turn, or the first time something asks for it.
+// first paint, one piece a turn, or the first time something asks for it. The menus'
+// items, which the first screen does not show, wait for that first time.
 #include <algorithm>
 
 #include <wx/aui/auibar.h>
@@ -36,9 +37,9 @@ bool MainFrameBase::IsDockedPieceBuilt(DockedPiece piece) const
     return false;
 }
 
-bool MainFrameBase::AreDockedPiecesBuilt() const
+bool MainFrameBase::AreFirstScreenPiecesBuilt() const
 {
-    return std::ranges::all_of(kDockedPieces, [this](DockedPiece piece) { return IsDockedPieceBuilt(piece); });
+    return std::ranges::all_of(kFirstScreenPieces, [this](DockedPiece piece) { return IsDockedPieceBuilt(piece); });
 }
 
 void MainFrameBase::EnsureDockedPiece(DockedPiece piece) const
@@ -126,7 +127,7 @@ TimelineDockPane* MainFrameBase::NewTimelineDockPane(wxWindow* parent) const
 
 bool MainFrameBase::BuildWaitingPiece()
 {
-    for (const DockedPiece piece : kDockedPieces) {
+    for (const DockedPiece piece : kFirstScreenPieces) {
         if (!IsDockedPieceBuilt(piece)) {
             EnsureDockedPiece(piece);
             return true;
@@ -144,7 +145,7 @@ void MainFrameBase::BuildPieceInIdleTurn(wxIdleEvent& event)
     // One piece a turn, so that input is answered between them; the window holds its
     // paints meanwhile and paints once when the last is in, not after each piece (each
     // moves the bars and the toolbar, which would repaint them whole every turn).
-    if (!m_piecesHeldBack && !AreDockedPiecesBuilt()) {
+    if (!m_piecesHeldBack && !AreFirstScreenPiecesBuilt()) {
         Freeze();
         m_piecesHeldBack = true;
     }

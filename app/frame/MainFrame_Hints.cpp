@@ -43,7 +43,7 @@ std::optional<FrameIdleHints::Choice> MainFrame::ChooseIdleHint()
     // Only over the media library at rest, with hints on, and until the user has
     // found the time ruler.
     if (GetShownPane() != SwitchablePane::ClipBin || !GetSettings().general.showHints || !g_showTimelineHints ||
-        !AreDockedPiecesBuilt() || !IsShownOnScreen())
+        !AreFirstScreenPiecesBuilt() || !IsShownOnScreen())
         return std::nullopt;
     if (GetPreviewCanvasWindow().Transport().GetMode() != PreviewCanvasTransport::ModeEmpty) {
         const TimeRulerWnd& ruler = GetTimelineDock().GetRuler();

@@ -9,9 +9,11 @@
 #include <wx/menu.h>
 
 #include "app/frame/HistoryMenuEntries.h"
+#include "app/commands/CommandText.h"
 #include "app/commands/EditCommandIds.h"
 #include "app/commands/SettingsToggles.h"
 #include "app/frame/MainFrame.h"
+#include "resources/StringTable.h"
 #include "ui/panes/TimelineDockPane.h"
 #include "ui/panes/core/DockIds.h"
 #include "ui/toolkit/drawing/ToolbarIcon.h"
@@ -19,27 +21,30 @@
 
 namespace {
 
+// A button: its command, the text of the command's menu item (the menus' items come
+// later than the buttons), its icon.
 struct ToolRow {
     int command; // 0: a separator
+    int textId;
     const char* art;
     bool dropDown = false;
 };
 
 const ToolRow kTools[] = {
-    {MainFrame::CmdRecordPane, "audio-input-microphone"},
-    {MainFrame::CmdAudioRecordPane, "media-record"},
-    {MainFrame::CmdImportMedia, "list-add"},
-    {0, nullptr},
-    {MainFrame::CmdTransitionGallery, "media-playlist-shuffle"},
-    {MainFrame::CmdCaptions, "format-text-bold"},
-    {0, nullptr},
-    {MainFrame::CmdUndo, wxART_UNDO, true},
-    {MainFrame::CmdRedo, wxART_REDO, true},
-    {0, nullptr},
-    {MainFrame::CmdSaveProject, wxART_FILE_SAVE},
-    {MainFrame::CmdOpenProject, wxART_FILE_OPEN, true},
-    {0, nullptr},
-    {MainFrame::CmdProduce, "media-playback-start"},
+    {MainFrame::CmdRecordPane, 27023, "audio-input-microphone"},
+    {MainFrame::CmdAudioRecordPane, 27025, "media-record"},
+    {MainFrame::CmdImportMedia, 27171, "list-add"},
+    {0, 0, nullptr},
+    {MainFrame::CmdTransitionGallery, 27021, "media-playlist-shuffle"},
+    {MainFrame::CmdCaptions, 27032, "format-text-bold"},
+    {0, 0, nullptr},
+    {MainFrame::CmdUndo, 27633, wxART_UNDO, true},
+    {MainFrame::CmdRedo, 27634, wxART_REDO, true},
+    {0, 0, nullptr},
+    {MainFrame::CmdSaveProject, 27273, wxART_FILE_SAVE},
+    {MainFrame::CmdOpenProject, 27272, wxART_FILE_OPEN, true},
+    {0, 0, nullptr},
+    {MainFrame::CmdProduce, 27044, "media-playback-start"},
 };
 
 const wxSize kIconSize(24, 24);
@@ -48,11 +53,20 @@ const wxSize kDockIconSize(16, 16);
 // The window's buttons on the docked timeline's toolbar; each command's menu text
 // becomes its tip.
 const ToolRow kDockTools[] = {
-    {SettingsCommand::Word1, "bookmark-new"},          {SettingsCommand::Word1 + 1, "object-select"},
-    {SettingsCommand::Word1 + 2, "audio-x-generic"},   {SettingsCommand::Word1 + 3, "audio-volume-high"},
-    {SettingsCommand::Word5, "format-text-underline"}, {EditCommand::DeleteSelectionRange, "edit-cut"},
-    {MainFrame::CmdItemParams, "multimedia-volume-control"},
+    {SettingsCommand::Word1, 27750, "bookmark-new"},
+    {SettingsCommand::Word1 + 1, 27751, "object-select"},
+    {SettingsCommand::Word1 + 2, 27752, "audio-x-generic"},
+    {SettingsCommand::Word1 + 3, 27753, "audio-volume-high"},
+    {SettingsCommand::Word5, 27754, "format-text-underline"},
+    {EditCommand::DeleteSelectionRange, 27610, "edit-cut"},
+    {MainFrame::CmdItemParams, 27033, "multimedia-volume-control"},
 };
+
+// The button's text: its menu item's without mnemonic, shortcut and trailing dots.
+wxString LabelOf(const ToolRow& row)
+{
+    return TrimCommandText(LoadResourceString(row.textId), true, true, true);
+}
 
 // A menu text that shows & as it is.
 wxString Escaped(const wxString& text)
@@ -70,7 +84,7 @@ void MainFrame::BuildToolbar()
     auto* bar =
         new DockToolBar(this, wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_OVERFLOW);
     bar->SetToolBitmapSize(kIconSize);
-    // The buttons come after the first paint, with the menus whose texts they show.
+    // The buttons come after the first paint.
     // Until then a blank button holds the bar at the height the buttons give it, so
     // that nothing below moves when they come.
     bar->AddTool(wxID_ANY, wxString(), ClearToolbarIcon(kIconSize));
@@ -90,7 +104,7 @@ void MainFrame::BuildToolbarTools()
             bar->AddSeparator();
             continue;
         }
-        const wxString label = GetCommandText(row.command, true, true, true);
+        const wxString label = LabelOf(row);
         bar->AddTool(row.command, label, ToolbarIcon(row.art, kIconSize), label);
         bar->SetToolDropDown(row.command, row.dropDown);
     }
@@ -102,7 +116,7 @@ TimelineDockPane* MainFrame::NewTimelineDockPane(wxWindow* parent) const
     std::vector<TimelineDockPane::FrameTool> tools;
     for (const ToolRow& row : kDockTools) {
         const bool snapping = row.command >= SettingsCommand::Word1 && row.command <= SettingsCommand::Word5;
-        tools.push_back({row.command, GetCommandText(row.command, true, true, true), ToolbarIcon(row.art, kDockIconSize),
+        tools.push_back({row.command, LabelOf(row), ToolbarIcon(row.art, kDockIconSize),
                          snapping});
     }
     return new TimelineDockPane(parent, std::move(tools));

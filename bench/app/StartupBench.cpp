@@ -252,7 +252,7 @@ WindowTimes MainWindowTimes(ProfileStore& profile)
             auto* frame = new MainFrame(profile);
             frame->InitHotkeys();
             return BuiltWindow{frame, frame->GetDockManager().GetPane("centre").window,
-                               [frame] { return frame->AreDockedPiecesBuilt(); }};
+                               [frame] { return frame->AreFirstScreenPiecesBuilt(); }};
         },
         [](wxFrame& frame) { static_cast<MainFrame&>(frame).RestoreWindowPlacement(); });
 }

@@ -678,11 +678,11 @@ TEST_F(MainFrameCanvasTest, AProjectOpenedAtStartShowsInTheCanvasWithThePaneAsLe
         }
         MainFrame& frame = StartFrame();
         frame.RequestOpenFile({path});
-        EXPECT_FALSE(frame.AreDockedPiecesBuilt());
+        EXPECT_FALSE(frame.AreFirstScreenPiecesBuilt());
         // The program's loop runs the queued open before its first idle turn.
         wxTheApp->ProcessPendingEvents();
         ASSERT_TRUE(RunLoopUntil([&] {
-            return frame.AreDockedPiecesBuilt() && frame.GetProjectPath() == path &&
+            return frame.AreFirstScreenPiecesBuilt() && frame.GetProjectPath() == path &&
                    frame.GetPreviewCanvasWindow().ProjectPreview().ShownFrame();
         }));
         PumpFor(std::chrono::milliseconds(300));
@@ -737,7 +737,7 @@ TEST_F(MainFrameCanvasTest, KeysPressedBeforeTheBarsContentsArriveReachThem)
 
     // The rest comes in the idle turns; what was built stays where it is.
     held.reset();
-    ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
     EXPECT_EQ(&frame.GetPreviewCanvasWindow(), &canvas);
     EXPECT_EQ(canvas.GetParent()->GetChildren().size(), 1u);
     EXPECT_TRUE(canvas.IsShownOnScreen());

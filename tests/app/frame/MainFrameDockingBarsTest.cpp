@@ -248,7 +248,7 @@ TEST_F(MainFrameDockingBarsTest, TheWindowComesBackWhereItWasWithItsDocksAtTheir
     // Starts the window as the program does; its place on the screen.
     const auto start = [&] {
         m_frame = &StartFrame();
-        EXPECT_TRUE(RunLoopUntil([&] { return m_frame->IsShownOnScreen() && m_frame->AreDockedPiecesBuilt(); }));
+        EXPECT_TRUE(RunLoopUntil([&] { return m_frame->IsShownOnScreen() && m_frame->AreFirstScreenPiecesBuilt(); }));
         PumpFor(300ms);
         return m_frame->GetScreenRect();
     };

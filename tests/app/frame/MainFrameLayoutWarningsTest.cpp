@@ -88,7 +88,7 @@ TEST_F(MainFrameLayoutWarningsTest, GtkSaysNothingWhileTheWindowStartsAtEitherSi
         ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
         OpenAMenuBeforeItsItems(frame, size.x ? "early-menu-800x600.png" : "early-menu-first-start.png");
         held.reset();
-        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
         PumpFor(500ms);
         EXPECT_TRUE(frame.GetMenuBar()->IsShownOnScreen());
         frame.Close();

@@ -348,7 +348,7 @@ TEST_F(MainFramePanesTest, BarLayoutComesBackOnTheNextStart)
     }
     MainFrame& second = MakeFrame();
     second.RestoreWindowPlacement();
-    ASSERT_TRUE(RunLoopUntil([&] { return second.AreDockedPiecesBuilt(); }));
+    ASSERT_TRUE(RunLoopUntil([&] { return second.AreFirstScreenPiecesBuilt(); }));
     wxAuiManager& bars = second.GetDockManager();
     EXPECT_FALSE(bars.GetPane(MainFrame::kTimelineBar).IsShown());
     EXPECT_TRUE(bars.GetPane(MainFrame::kPreviewBar).IsShown());

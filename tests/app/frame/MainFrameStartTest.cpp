@@ -154,12 +154,21 @@ TEST_F(MainFrameStartTest, KeysAndMenusReachTheirCommandsBeforeTheMenusItemsArri
          },
          asksForAFile},
     };
+    // While the first screen comes, and once it is in (the menus' items wait for the
+    // first key, menu or command).
+    for (const bool firstScreenIn : {false, true})
     for (const EarlyAction& action : actions) {
         SCOPED_TRACE(action.name);
+        SCOPED_TRACE(firstScreenIn ? "the first screen in" : "the first screen coming");
         files = AskedForFiles();
+        names = 0;
         std::optional<IdleTurnsHeld> held(std::in_place);
         MainFrame& frame = StartFrame();
         ASSERT_TRUE(RunLoopUntil([&] { return frame.IsShownOnScreen(); }));
+        if (firstScreenIn) {
+            held.reset();
+            ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
+        }
         PumpFor(100ms);
         ASSERT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
         ASSERT_EQ(frame.GetMenuBar()->GetMenuCount(), 6u);
@@ -174,7 +183,7 @@ TEST_F(MainFrameStartTest, KeysAndMenusReachTheirCommandsBeforeTheMenusItemsArri
 
         // From now on the shortcut is the item's: one press asks once.
         held.reset();
-        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
         const size_t before = AskedForFiles();
         m_prompt.QueueFile(std::nullopt);
         PressUntil(frame, *frame.GetPaneWindow(SwitchablePane::ClipBin), 'O', wxMOD_CONTROL,
@@ -246,7 +255,7 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         SaveScreenshot(frame, size.x ? "start-small-first-paint.png" : "start-first-paint.png");
 
         held.reset();
-        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreDockedPiecesBuilt(); }));
+        ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
         PumpFor(300ms);
         EXPECT_NE(frame.GetToolbar()->FindTool(MainFrame::CmdProduce), nullptr);
         const std::map<wxString, wxRect> full = Places(frame);
@@ -256,8 +265,9 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         }
         ASSERT_TRUE(frame.GetLibrary().IsListBuilt());
         EXPECT_EQ(FirstDifference(ScreenPixels(frame.GetLibrary(), m_dir / "library-full.png"), library), "");
-        // Nothing the screen does not show was built: no other pane, and no window of
-        // its own (the floating preview pane, the full-screen popup).
+        // Nothing the screen does not show was built: no menu item, no other pane, and
+        // no window of its own (the floating preview pane, the full-screen popup).
+        EXPECT_FALSE(frame.IsDockedPieceBuilt(DockedPiece::MenuItems));
         for (const SwitchablePaneRow& row : SwitchablePaneRows()) {
             if (row.pane != SwitchablePane::ClipBin) {
                 EXPECT_EQ(frame.FindPaneWindow(row.pane), nullptr) << static_cast<int>(row.pane);

@@ -6,11 +6,14 @@
 #include <wx/dcscreen.h>
 #include <wx/uiaction.h>
 
+#include "app/commands/EditCommandIds.h"
+#include "app/commands/SettingsToggles.h"
 #include "model/timeline/TimelineModel.h"
 #include "platform/files/PathHelpers.h"
 #include "tests/app/frame/MainFrameFixture.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
+#include "ui/panes/TimelineDockPane.h"
 
 namespace {
 
@@ -127,6 +130,23 @@ TEST_F(MainFrameToolbarTest, OpenDropDownOpensARecentProject)
 
 TEST_F(MainFrameToolbarTest, TheBarKeepsItsLabelsAndANarrowWindowReachesTheRestThroughItsOverflow)
 {
+    // A button shows the text of its command's menu item; the window's buttons on the
+    // docked timeline carry it as their tip.
+    const auto menuText = [&](int command) { return m_frame->GetCommandText(command, true, true, true); };
+    for (size_t index = 0; index < Toolbar().GetToolCount(); ++index) {
+        const wxAuiToolBarItem& tool = *Toolbar().FindToolByIndex(static_cast<int>(index));
+        if (tool.GetKind() != wxITEM_SEPARATOR) {
+            EXPECT_EQ(tool.GetLabel(), menuText(tool.GetId())) << tool.GetId();
+        }
+    }
+    const wxAuiToolBar& dockBar = m_frame->GetTimelineDockPane().GetToolBar();
+    for (const int command : {SettingsCommand::Word1, SettingsCommand::Word5, EditCommand::DeleteSelectionRange,
+                              static_cast<int>(MainFrame::CmdItemParams)}) {
+        const wxAuiToolBarItem* tool = dockBar.FindTool(command);
+        ASSERT_NE(tool, nullptr) << command;
+        EXPECT_EQ(tool->GetShortHelp(), menuText(command)) << command;
+    }
+
     // The bar is drawn on a light ground, so a dark label reads in every state: the
     // button of a command that can be used is mostly light on the screen.
     const wxRect tool = Toolbar().GetToolRect(MainFrame::CmdImportMedia);
