@@ -84,13 +84,13 @@ WindowManager::~WindowManager()
         return;
     wxProcess::Kill(m_pid, wxSIGTERM);
     RunLoopUntil([&] { return !wxProcess::Exists(m_pid); });
-    // The display goes back to how it started for the tests after: the manager left
-    // the keyboard focus on no window, and the focus changes it made are later than
-    // any a new window can ask for, so keys go where the pointer is, and the pointer
-    // is back in the middle of the screen, over a window placed there.
+    // The display goes back to how it started for the tests after: the focus changes
+    // the manager made are later than any a new window can ask for, so the keyboard
+    // follows the pointer, and the pointer is back in the middle of the screen, over a
+    // window placed there. (Setting the focus here would again stamp it later than a
+    // window or the next manager can ask for.)
     if (Display* display = XOpenDisplay(nullptr)) {
         const Window root = DefaultRootWindow(display);
-        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
         XWarpPointer(display, None, root, 0, 0, 0, 0, DisplayWidth(display, DefaultScreen(display)) / 2,
                      DisplayHeight(display, DefaultScreen(display)) / 2);
         XCloseDisplay(display);
