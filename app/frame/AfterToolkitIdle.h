@@ -13,7 +13,6 @@ public:
 
     void Call(std::function<void()> call);
     void Cancel();
-    bool IsWaiting() const { return m_source != 0; }
 
 private:
     static int Run(void* self);

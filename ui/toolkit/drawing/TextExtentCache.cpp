@@ -1,7 +1,6 @@
 #include "ui/toolkit/drawing/TextExtentCache.h"
 
 #include <wx/dc.h>
-#include <wx/settings.h>
 
 namespace {
 
@@ -13,12 +12,8 @@ constexpr size_t kMostKeptTexts = 256;
 
 wxSize TextExtentCache::Extent(wxDC& dc, const wxString& text)
 {
-    // The toolkit keeps the desktop's font until it changes: the same one means no change.
-    const wxFont desktopFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-    if (desktopFont.GetRefData() != m_desktopFont.GetRefData()) {
+    if (m_desktopFont.Changed())
         m_extents.clear();
-        m_desktopFont = desktopFont;
-    }
     if (const auto kept = m_extents.find(text); kept != m_extents.end())
         return kept->second;
     if (m_extents.size() >= kMostKeptTexts)

@@ -7,9 +7,10 @@
 // font settings (resolution, hinting) change with it.
 #include <map>
 
-#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
+
+#include "ui/toolkit/drawing/DesktopFontWatch.h"
 
 class wxDC;
 
@@ -21,6 +22,5 @@ public:
 
 private:
     std::map<wxString, wxSize> m_extents;
-    // The desktop's font when the sizes were measured.
-    wxFont m_desktopFont;
+    DesktopFontWatch m_desktopFont; // the sizes were measured with its font
 };

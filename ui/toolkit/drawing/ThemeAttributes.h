@@ -8,9 +8,9 @@
 #include <utility>
 
 #include <wx/event.h>
-#include <wx/font.h>
-#include <wx/settings.h>
 #include <wx/window.h>
+
+#include "ui/toolkit/drawing/DesktopFontWatch.h"
 
 template <typename Base>
 class ThemeAttributes : public Base {
@@ -23,12 +23,8 @@ public:
 
     wxVisualAttributes GetDefaultAttributes() const override
     {
-        // The desktop's font changes without a change of theme; the toolkit keeps the
-        // font it has until then, so the same one means no change.
-        const wxFont desktopFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-        if (!m_kept || desktopFont.GetRefData() != m_desktopFont.GetRefData()) {
+        if (m_desktopFont.Changed() || !m_kept) {
             m_attributes = Base::GetDefaultAttributes();
-            m_desktopFont = desktopFont;
             m_kept = true;
         }
         return m_attributes;
@@ -43,6 +39,6 @@ private:
     }
 
     mutable wxVisualAttributes m_attributes;
-    mutable wxFont m_desktopFont;
+    mutable DesktopFontWatch m_desktopFont;
     mutable bool m_kept = false;
 };
