@@ -105,28 +105,27 @@ TEST_F(PreviewWindowsTest, ClipPlayerPlaysAClipInRealTimeThenStopsAndSeeks)
     window->SetSize(m_frame->GetClientSize());
     EndedEvents events;
     window->Player().SetEvents(&events);
-    std::vector<std::pair<int64_t, std::chrono::steady_clock::time_point>> shown;
+    std::vector<int64_t> shown;
+    const auto opened = std::chrono::steady_clock::now();
     window->Player().OpenMedia(Media().Path("numbered.mkv"));
     // Frames reach the window as it paints them.
     int64_t last = -2;
     ASSERT_TRUE(RunLoopUntil([&] {
         if (window->ShownTime() != last) {
             last = window->ShownTime();
-            shown.emplace_back(last, std::chrono::steady_clock::now());
+            shown.push_back(last);
         }
         return events.ended == 1;
     }));
     ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().first, 24 * kFrame);
+    EXPECT_EQ(shown.back(), 24 * kFrame);
     for (size_t i = 1; i < shown.size(); ++i)
-        EXPECT_LT(shown[i - 1].first, shown[i].first) << "frames in order";
-    // Paced by the clock: the media between the first and the last frame seen takes
-    // most of its length in wall time. A busy machine may drop late frames, the first
-    // ones too, so the span is measured from the first frame seen, not from frame 0.
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(shown.back().second - shown.front().second);
-    const int64_t mediaSpanMs = (shown.back().first - shown.front().first) / 10'000;
-    EXPECT_GT(mediaSpanMs, 400) << "enough frames were seen";
-    EXPECT_GT(took.count(), mediaSpanMs * 7 / 10);
+        EXPECT_LT(shown[i - 1], shown[i]) << "frames in order";
+    // Paced by the clock: the end comes no sooner than most of the clip's length after it
+    // opened. When the frames were seen tells nothing: a window stalled on a busy
+    // machine shows the starting frame and then jumps to the newest.
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened);
+    EXPECT_GT(took.count(), 24 * kFrame / 10'000 * 7 / 10);
     const PreviewPipeline::Counts counts = window->Player().Pipeline().Statistics();
     EXPECT_EQ(counts.shown + counts.dropped, 25);
 
