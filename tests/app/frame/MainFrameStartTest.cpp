@@ -10,6 +10,7 @@
 #include <string>
 
 #include <wx/aui/auibar.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -280,6 +281,44 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
         frame.Close();
         ASSERT_TRUE(RunLoopUntil([&] { return !m_frames.back(); }));
     }
+}
+
+
+// Counts the paints of the program's windows, by the window's size and class.
+class PaintCounter : public wxEventFilter {
+public:
+    PaintCounter() { wxEvtHandler::AddFilter(this); }
+    ~PaintCounter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT)
+            if (const auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
+                ++painted[wxString::Format("%s %dx%d", window->GetClassInfo()->GetClassName(), window->GetSize().x,
+                                           window->GetSize().y)];
+        return Event_Skip;
+    }
+    std::map<wxString, int> painted;
+};
+
+// Once the window is complete, a user who does nothing costs nothing: the timers that
+// keep the panes' controls up to date repaint only what changed.
+TEST_F(MainFrameStartTest, AWindowAtRestPaintsNothing)
+{
+    MainFrame& frame = StartFrame();
+    ASSERT_TRUE(RunLoopUntil([&] { return frame.AreFirstScreenPiecesBuilt(); }));
+    PaintCounter counter;
+    // The last of the start's paints may come late on a busy machine: quiet for half a
+    // second first, or ten seconds gone.
+    for (int step = 0; step < 20; ++step) {
+        counter.painted.clear();
+        PumpFor(500ms);
+        if (counter.painted.empty())
+            break;
+    }
+    counter.painted.clear();
+    PumpFor(1500ms);
+    for (const auto& [window, paints] : counter.painted)
+        ADD_FAILURE() << window << " painted " << paints << " times";
 }
 
 } // namespace

@@ -32,8 +32,10 @@ public:
     wxRect ThumbRect() const;
     bool Enable(bool enable = true) override
     {
+        // Owners bring their controls up to date on timers: only a change repaints.
         const bool changed = wxControl::Enable(enable);
-        Refresh();
+        if (changed)
+            Refresh();
         return changed;
     }
 
