@@ -95,11 +95,13 @@ protected:
     // Drags the item of list under from to the point to. The list runs the drag in a
     // loop of its own from inside whichever pointer move started it, which then stays
     // busy until the drop: two timers take turns moving the pointer, so that the other
-    // one carries the drag on. The pointer waits a third of the way for the drag to begin.
+    // one carries the drag on. A move waits for its event in a loop of its own too, so
+    // until the drag begins the other timer stays out of it: were both inside, neither
+    // could go on. The pointer waits a third of the way for the drag to begin.
     void DragListItem(wxWindow& list, wxPoint from, wxPoint to)
     {
         bool begun = false, released = false;
-        int step = 0;
+        int step = 0, moving = 0;
         wxEvtHandler watch; // ahead of the list's own handler
         watch.Bind(wxEVT_LIST_BEGIN_DRAG, [&](wxListEvent& event) {
             begun = true;
@@ -107,14 +109,16 @@ protected:
         });
         list.PushEventHandler(&watch);
         const auto tick = [&](wxTimerEvent&) {
-            if (released)
+            if (released || (moving > 0 && !begun))
                 return;
+            ++moving;
             if (step == 3 && !begun)
                 m_input.MouseMove(from + (to - from) * 3 / 10 + wxPoint(0, m_jiggle ^= 1));
             else if (++step <= 10)
                 m_input.MouseMove(from + (to - from) * step / 10);
             else
                 released = m_input.MouseUp();
+            --moving;
         };
         wxTimer first, second;
         first.Bind(wxEVT_TIMER, tick);
