@@ -33,7 +33,8 @@ protected:
         return std::string("grab: ") + (grab ? G_OBJECT_TYPE_NAME(grab) : "none") + "; pointer " +
                std::to_string(pointer.x) + "," + std::to_string(pointer.y) + "; bar " + std::to_string(bar.x) + "," +
                std::to_string(bar.y) + " " + std::to_string(bar.width) + "x" + std::to_string(bar.height) +
-               "; window active: " + (frame.IsActive() ? "yes" : "no");
+               "; window active: " + (frame.IsActive() ? "yes" : "no") + "; under the pointer: " + TitleUnderPointer() +
+               "; frame's title: " + frame.GetTitle().utf8_string();
     }
 
     // Opens the File menu with a click on its title while the menus' items are still

@@ -125,3 +125,18 @@ std::vector<std::string> StackedWindowTitles()
     return titles;
 }
 
+std::string TitleUnderPointer()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return "(no display)";
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int buttons = 0;
+    std::string title = "(the root window)";
+    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &buttons) && child)
+        if (title = NameWithin(display, child); title.empty())
+            title = "(a window without a title)";
+    XCloseDisplay(display);
+    return title;
+}

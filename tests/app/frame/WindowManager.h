@@ -21,3 +21,6 @@ private:
 // The titles of the shown top-level windows on the display, the lowest first (as
 // the window manager stacks them).
 std::vector<std::string> StackedWindowTitles();
+
+// The title of the top-level window under the pointer, or what lies there instead.
+std::string TitleUnderPointer();
