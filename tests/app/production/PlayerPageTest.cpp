@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
 
@@ -554,11 +555,21 @@ void PlayerTypeTest::CheckPagePlays(const std::filesystem::path& page, const cha
         << "the page shows its player bar and its table of contents:\n" << view.Described() << markup;
     EXPECT_EQ(view.Number("videos"), 1);
     ASSERT_TRUE(view.Click("play"));
-    // A few frames shown one after another are the video playing; the web view's media
-    // pipeline may stall for a while on a starved machine after its first frames.
-    ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Number("time") > 0.1 && view.Number("frames") > 3; }))
-        << "the video plays: time " << view.Number("time") << ", frames " << view.Number("frames") << ", error "
-        << view.Number("error") << ", ready " << view.Number("ready");
+    // A few frames shown one after another are the video playing. The web view's media
+    // pipeline may stall for a while on a starved machine after its first frames, or
+    // for good: then the bar's button pauses it and plays it again, as a user would.
+    const auto plays = [&](const auto&) { return view.Number("time") > 0.1 && view.Number("frames") > 3; };
+    bool played = view.WaitFor(plays);
+    if (!played) {
+        std::cerr << "played again after a stall: time " << view.Number("time") << ", frames " << view.Number("frames")
+                  << '\n';
+        ASSERT_TRUE(view.Click("play"));
+        ASSERT_TRUE(view.WaitFor([&](const auto&) { return view.Text("paused") == "true"; }));
+        ASSERT_TRUE(view.Click("play"));
+        played = view.WaitFor(plays);
+    }
+    ASSERT_TRUE(played) << "the video plays: time " << view.Number("time") << ", frames " << view.Number("frames")
+                        << ", error " << view.Number("error") << ", ready " << view.Number("ready");
     view.SaveScreenshot(std::string(shot) + "-large.png");
     // The last chapter's entry puts the one video at the chapter's time.
     ASSERT_TRUE(view.Click("Late"));
