@@ -33,8 +33,7 @@ protected:
         return std::string("grab: ") + (grab ? G_OBJECT_TYPE_NAME(grab) : "none") + "; pointer " +
                std::to_string(pointer.x) + "," + std::to_string(pointer.y) + "; bar " + std::to_string(bar.x) + "," +
                std::to_string(bar.y) + " " + std::to_string(bar.width) + "x" + std::to_string(bar.height) +
-               "; window active: " + (frame.IsActive() ? "yes" : "no") + "; under the pointer: " + TitleUnderPointer() +
-               "; frame's title: " + frame.GetTitle().utf8_string();
+               "; window active: " + (frame.IsActive() ? "yes" : "no") + "; under the pointer: " + DescribeWindowUnderPointer();
     }
 
     // Opens the File menu with a click on its title while the menus' items are still
@@ -45,11 +44,18 @@ protected:
         wxUIActionSimulator input;
         for (int attempt = 0; attempt < 5 && !frame.IsDockedPieceBuilt(DockedPiece::MenuItems); ++attempt) {
             frame.Raise();
-            // Asked anew each time: the window manager may still be moving the window to
-            // the place it was left at.
+            // The window manager frames the window and moves it after it was shown: a
+            // click on where the bar was would land on the frame's title bar, whose
+            // icon opens the manager's window menu.
+            WaitUntilPlaced(frame);
             const wxRect bar = frame.GetMenuBar()->GetScreenRect();
             input.MouseMove(bar.x + 15, bar.y + bar.height / 2);
             PumpFor(100ms);
+            if (TitleUnderPointer() != frame.GetTitle().utf8_string()) {
+                input.Char(WXK_ESCAPE); // closes a menu of the manager's that is in the way
+                PumpFor(300ms);
+                continue;
+            }
             input.MouseClick();
             // A busy machine may show the menu late: a second click before then would
             // close it again.

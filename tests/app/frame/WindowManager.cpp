@@ -1,12 +1,18 @@
 #include "tests/app/frame/WindowManager.h"
 
+#include <chrono>
+
 #include <wx/process.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include "tests/ui/toolkit/WxTestSupport.h"
 
+#include <unistd.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -62,6 +68,44 @@ std::string NameWithin(Display* display, Window window)
     if (XQueryTree(display, window, &root, &parent, &children, &count)) {
         for (unsigned int index = 0; index < count && found.empty(); ++index)
             found = NameWithin(display, children[index]);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+// The class and process of the first window inside window that has a class.
+std::string ClientFacts(Display* display, Window window)
+{
+    XClassHint hint{};
+    if (XGetClassHint(display, window, &hint)) {
+        std::string facts = std::string("class ") + (hint.res_name ? hint.res_name : "") + "/" +
+                            (hint.res_class ? hint.res_class : "");
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                               &type, &format, &count, &after, &data) == Success &&
+            count == 1 && format == 32)
+            facts += " process " + std::to_string(*reinterpret_cast<unsigned long*>(data)) + " (this one " +
+                     std::to_string(getpid()) + ")";
+        if (data)
+            XFree(data);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes))
+            facts += " inner " + std::to_string(attributes.width) + "x" + std::to_string(attributes.height);
+        return facts;
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::string found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned int index = 0; index < count && found.empty(); ++index)
+            found = ClientFacts(display, children[index]);
         if (children)
             XFree(children);
     }
@@ -125,7 +169,11 @@ std::vector<std::string> StackedWindowTitles()
     return titles;
 }
 
-std::string TitleUnderPointer()
+namespace {
+
+// The top-level window under the pointer (0: none), with the display open.
+template <typename Use>
+std::string WithWindowUnderPointer(Use use)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -133,10 +181,50 @@ std::string TitleUnderPointer()
     Window root = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int buttons = 0;
-    std::string title = "(the root window)";
-    if (XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &buttons) && child)
-        if (title = NameWithin(display, child); title.empty())
-            title = "(a window without a title)";
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &buttons))
+        child = 0;
+    std::string result = use(display, child);
     XCloseDisplay(display);
-    return title;
+    return result;
+}
+
+} // namespace
+
+std::string TitleUnderPointer()
+{
+    return WithWindowUnderPointer([](Display* display, Window window) {
+        return window ? NameWithin(display, window) : std::string();
+    });
+}
+
+std::string DescribeWindowUnderPointer()
+{
+    return WithWindowUnderPointer([](Display* display, Window window) {
+        if (!window)
+            return std::string("the root window");
+        std::string title = NameWithin(display, window);
+        // What the window is, for one without a title (the window manager's own menus
+        // have none): its class, place and size.
+        std::string facts = "'" + title + "' " + ClientFacts(display, window);
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes))
+            facts += " at " + std::to_string(attributes.x) + "," + std::to_string(attributes.y) + " " +
+                     std::to_string(attributes.width) + "x" + std::to_string(attributes.height);
+        return facts;
+    });
+}
+
+bool WaitUntilPlaced(const wxWindow& window)
+{
+    using namespace std::chrono_literals;
+    wxRect last = window.GetScreenRect();
+    auto since = std::chrono::steady_clock::now();
+    return RunLoopUntil([&] {
+        const wxRect now = window.GetScreenRect();
+        if (now != last) {
+            last = now;
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since >= 300ms;
+    });
 }

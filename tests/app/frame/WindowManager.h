@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class wxWindow;
+
 class WindowManager {
 public:
     WindowManager();
@@ -22,5 +24,10 @@ private:
 // the window manager stacks them).
 std::vector<std::string> StackedWindowTitles();
 
-// The title of the top-level window under the pointer, or what lies there instead.
+// The title of the top-level window under the pointer (empty: none, or untitled).
 std::string TitleUnderPointer();
+// That window's title, class, process, place and size, for a test's message.
+std::string DescribeWindowUnderPointer();
+// Waits until window has stayed where it is for a moment: a window manager frames a
+// new window and moves it after it was shown. False when it still moved after 10 s.
+bool WaitUntilPlaced(const wxWindow& window);
