@@ -51,65 +51,63 @@ bool WindowManagerRuns()
     return runs;
 }
 
-// The name of window or of the first named window inside it (a manager's frame
-// holds the program's window).
-std::string NameWithin(Display* display, Window window)
+// What said tells of window or, when it tells nothing, of the first window inside it
+// that it tells something of (a manager's frame holds the program's window).
+template <typename Said>
+std::string FirstWithin(Display* display, Window window, Said said)
 {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        std::string named(name);
-        XFree(name);
-        return named;
-    }
+    if (std::string told = said(display, window); !told.empty())
+        return told;
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     std::string found;
     if (XQueryTree(display, window, &root, &parent, &children, &count)) {
         for (unsigned int index = 0; index < count && found.empty(); ++index)
-            found = NameWithin(display, children[index]);
+            found = FirstWithin(display, children[index], said);
         if (children)
             XFree(children);
     }
     return found;
 }
 
-// The class and process of the first window inside window that has a class.
-std::string ClientFacts(Display* display, Window window)
+std::string NameOf(Display* display, Window window)
+{
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name)
+        return "";
+    std::string named(name);
+    XFree(name);
+    return named;
+}
+
+std::string NameWithin(Display* display, Window window)
+{
+    return FirstWithin(display, window, NameOf);
+}
+
+// The window's class and process, when it has a class.
+std::string ClassAndProcessOf(Display* display, Window window)
 {
     XClassHint hint{};
-    if (XGetClassHint(display, window, &hint)) {
-        std::string facts = std::string("class ") + (hint.res_name ? hint.res_name : "") + "/" +
-                            (hint.res_class ? hint.res_class : "");
-        XFree(hint.res_name);
-        XFree(hint.res_class);
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-                               &type, &format, &count, &after, &data) == Success &&
-            count == 1 && format == 32)
-            facts += " process " + std::to_string(*reinterpret_cast<unsigned long*>(data)) + " (this one " +
-                     std::to_string(getpid()) + ")";
-        if (data)
-            XFree(data);
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, window, &attributes))
-            facts += " inner " + std::to_string(attributes.width) + "x" + std::to_string(attributes.height);
-        return facts;
-    }
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    std::string found;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned int index = 0; index < count && found.empty(); ++index)
-            found = ClientFacts(display, children[index]);
-        if (children)
-            XFree(children);
-    }
-    return found;
+    if (!XGetClassHint(display, window, &hint))
+        return "";
+    std::string facts = std::string("class ") + (hint.res_name ? hint.res_name : "") + "/" +
+                        (hint.res_class ? hint.res_class : "");
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        count == 1 && format == 32)
+        facts += " of process " + std::to_string(*reinterpret_cast<unsigned long*>(data)) + " (the test's " +
+                 std::to_string(getpid()) + ")";
+    if (data)
+        XFree(data);
+    return facts;
 }
 
 } // namespace
@@ -202,10 +200,9 @@ std::string DescribeWindowUnderPointer()
     return WithWindowUnderPointer([](Display* display, Window window) {
         if (!window)
             return std::string("the root window");
-        std::string title = NameWithin(display, window);
         // What the window is, for one without a title (the window manager's own menus
         // have none): its class, place and size.
-        std::string facts = "'" + title + "' " + ClientFacts(display, window);
+        std::string facts = "'" + NameWithin(display, window) + "' " + FirstWithin(display, window, ClassAndProcessOf);
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, window, &attributes))
             facts += " at " + std::to_string(attributes.x) + "," + std::to_string(attributes.y) + " " +
