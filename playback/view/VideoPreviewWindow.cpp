@@ -77,9 +77,8 @@ void VideoPreviewWindow::OnScrolled()
 void VideoPreviewWindow::OnWheel(wxMouseEvent& event)
 {
     // Nothing to scroll: the turn goes on to the windows around.
-    if (!m_horizontalBar.IsShown() && !m_verticalBar.IsShown())
-        event.Skip();
-    else if (!m_horizontalBar.ScrollByWheel(event, kScrollLine) && !m_verticalBar.ScrollByWheel(event, kScrollLine))
+    const bool scrolls = m_horizontalBar.IsShown() || m_verticalBar.IsShown();
+    if (!scrolls || (!m_horizontalBar.ScrollByWheel(event, kScrollLine) && !m_verticalBar.ScrollByWheel(event, kScrollLine)))
         event.Skip();
 }
 

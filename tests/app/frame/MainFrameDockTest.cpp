@@ -12,7 +12,7 @@
 #include "model/timeline/TimelineModel.h"
 #include "model/timeline/TrackHandle.h"
 #include "tests/app/frame/MainFrameFixture.h"
-#include "tests/app/timeline/ScreenAccess.h"
+#include "tests/ui/toolkit/ScreenAccess.h"
 #include "tests/support/TestClips.h"
 #include "tests/support/media/TestClip.h"
 #include "ui/panes/ClipStripView.h"
@@ -232,9 +232,9 @@ TEST_F(MainFrameDockTest, TheCommandLinksColumnScrollsWithTheWheelItsBarAndTheFo
 
     // The wheel over a group: towards the user scrolls down, away back to the top.
     const wxPoint overStart = start.GetScreenRect().GetPosition() + wxPoint(30, 40);
-    TurnWheelAt(overStart, -1, false);
+    TurnWheelAt(overStart, -1);
     ASSERT_TRUE(RunLoopUntil([&] { return top() < 0; }));
-    TurnWheelAt(overStart, 5, false);
+    TurnWheelAt(overStart, 5);
     ASSERT_TRUE(RunLoopUntil([&] { return top() == 0; }));
 
     // The thumb dragged down, and a click in the trough above it back up.
@@ -245,7 +245,7 @@ TEST_F(MainFrameDockTest, TheCommandLinksColumnScrollsWithTheWheelItsBarAndTheFo
     ClickAt(wxPoint(thumb.x, barRect.y + 2));
     ASSERT_TRUE(RunLoopUntil([&] { return top() > dragged; }));
     ASSERT_TRUE(RunLoopUntil([&] {
-        TurnWheelAt(overStart, 5, false);
+        TurnWheelAt(overStart, 5);
         return top() == 0;
     }));
 

@@ -283,7 +283,6 @@ TEST_F(MainFrameStartTest, NothingMovesWhenTheMenusItemsTheButtonsAndTheBarsCont
     }
 }
 
-
 // Counts the paints of the program's windows, by the window's size and class.
 class PaintCounter : public wxEventFilter {
 public:

@@ -18,7 +18,7 @@
 #include "platform/files/PathHelpers.h"
 #include "platform/media/probe/MediaProbe.h"
 #include "tests/app/frame/OtherProgramWindows.h"
-#include "tests/app/timeline/ScreenAccess.h"
+#include "tests/ui/toolkit/ScreenAccess.h"
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "tests/ui/toolkit/ModalSteps.h"
 #include "tests/ui/toolkit/ScreenshotSupport.h"
@@ -413,9 +413,9 @@ TEST_F(MediaLibraryEndToEndTest, ALongLibraryScrollsWithTheWheelItsBarAndTheKeys
 
     // The wheel: towards the user down, away back to the top.
     const wxPoint middle = List().GetScreenRect().GetPosition() + wxPoint(60, List().GetSize().y / 2);
-    TurnWheelAt(middle, -1, false);
+    TurnWheelAt(middle, -1);
     ASSERT_TRUE(RunLoopUntil([&] { return offset() > 0; }));
-    TurnWheelAt(middle, 5, false);
+    TurnWheelAt(middle, 5);
     ASSERT_TRUE(RunLoopUntil([&] { return offset() == 0; }));
 
     // The thumb dragged down, and a click in the trough above it back up.

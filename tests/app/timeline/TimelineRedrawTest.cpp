@@ -10,7 +10,7 @@
 
 #include "tests/app/timeline/TimelineFrameFixture.h"
 #include "playback/view/PreviewCanvas.h"
-#include "tests/app/timeline/ScreenAccess.h"
+#include "tests/ui/toolkit/ScreenAccess.h"
 #include "ui/timeline/TrackWnd.h"
 #include "ui/timeline/core/TimelineTrackIds.h"
 
@@ -133,11 +133,11 @@ TEST_F(TimelineRedrawTest, RowsShowWhatAFreshPaintShowsAfterScrollingZoomingMovi
     // Ctrl+wheel turns over a row zoom out and in, at the end of the view.
     for (const int notches : {-1, 1, 1}) {
         const int64_t span = Pane().GetVisibleSpan();
-        TurnWheelAt(Row(TrackIdMainVideo).GetScreenRect().GetPosition() + wxPoint(300, 10), notches, true);
+        TurnWheelAt(Row(TrackIdMainVideo).GetScreenRect().GetPosition() + wxPoint(300, 10), notches, wxMOD_CONTROL);
         ASSERT_TRUE(RunLoopUntil([&] { return Pane().GetVisibleSpan() != span; })) << notches;
         ExpectRowsAsAFreshPaint(notches < 0 ? "zoom-out" : "zoom-in");
     }
-    TurnWheelAt(Pane().GetRuler().GetScreenRect().GetPosition() + wxPoint(300, 5), -1, true);
+    TurnWheelAt(Pane().GetRuler().GetScreenRect().GetPosition() + wxPoint(300, 5), -1, wxMOD_CONTROL);
     ExpectRowsAsAFreshPaint("zoom-ruler");
     // Home, then the keyboard taken to the preview: the selected clip loses its focus line.
     Press(WXK_HOME);

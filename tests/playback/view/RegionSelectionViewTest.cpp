@@ -6,16 +6,12 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include <wx/utils.h>
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-
 #include "document/media/RecordingFileWriter.h"
 #include "model/overlays/OverlayObjectG.h"
 #include "playback/view/PreviewPlayerWnd.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/media/TestClip.h"
+#include "tests/ui/toolkit/ScreenAccess.h"
 #include "tests/ui/toolkit/WxTestSupport.h"
 
 namespace {
@@ -148,7 +144,6 @@ TEST_F(RegionSelectionViewTest, TheMouseDragsTheRegionOverARecordingAndTheListen
     region.NotifyListeners(RegionSelectionView::kRegionShownAgain);
 }
 
-
 TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheWindow)
 {
     PreviewPlayerWnd* window = OpenPlayer(WriteRecording(640, 240));
@@ -185,22 +180,6 @@ TEST_F(RegionSelectionViewTest, AVideoAtItsOwnSizeScrollsWhereItIsLargerThanTheW
     EXPECT_EQ(window->ScrollOffset(), wxPoint(0, 0));
 }
 
-// Turns the wheel at a point of the screen: buttons 4 and 5 away from and towards the
-// user, 6 and 7 to the left and right; with Shift held when asked.
-void TurnWheelAt(wxPoint screen, unsigned int button, bool shift)
-{
-    Display* display = wxGetX11Display();
-    const KeyCode shiftKey = XKeysymToKeycode(display, XK_Shift_L);
-    XTestFakeMotionEvent(display, -1, screen.x, screen.y, CurrentTime);
-    if (shift)
-        XTestFakeKeyEvent(display, shiftKey, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
-    if (shift)
-        XTestFakeKeyEvent(display, shiftKey, False, CurrentTime);
-    XFlush(display);
-}
-
 TEST_F(RegionSelectionViewTest, APictureLargerBothWaysScrollsWithBothBarsTheWheelAndTheKeys)
 {
     PreviewPlayerWnd* window = OpenPlayer(WriteRecording(640, 480));
@@ -231,17 +210,16 @@ TEST_F(RegionSelectionViewTest, APictureLargerBothWaysScrollsWithBothBarsTheWhee
     // The wheel moves three pixels a notch: down the picture with or without Shift,
     // across it when turned sideways.
     const wxPoint middle = window->ClientToScreen(wxPoint(view.x / 2, view.y / 2));
-    TurnWheelAt(middle, 5, false);
-    TurnWheelAt(middle, 5, false);
+    TurnWheelAt(middle, -2);
     ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(0, 6); }));
-    TurnWheelAt(middle, 5, true);
+    TurnWheelAt(middle, -1, wxMOD_SHIFT);
     ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(0, 9); }));
-    TurnWheelAt(middle, 7, false);
+    TurnWheelAt(middle, -1, wxMOD_NONE, wxHORIZONTAL);
     ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(3, 9); }));
     EXPECT_EQ(vertical.GetBar()->GetThumbPosition(), 9);
     EXPECT_EQ(window->VideoArea().top, -9);
-    TurnWheelAt(middle, 4, false);
-    TurnWheelAt(middle, 6, false);
+    TurnWheelAt(middle, 1);
+    TurnWheelAt(middle, 1, wxMOD_NONE, wxHORIZONTAL);
     ASSERT_TRUE(RunLoopUntil([&] { return offset() == wxPoint(0, 6); }));
 
     // Keys, once a click has given the window the focus.

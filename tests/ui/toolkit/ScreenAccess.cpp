@@ -1,6 +1,8 @@
-#include "tests/app/timeline/ScreenAccess.h"
+#include "tests/ui/toolkit/ScreenAccess.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <wx/utils.h>
 
@@ -9,23 +11,28 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-void TurnWheelAt(wxPoint screen, int notches, bool control)
+void TurnWheelAt(wxPoint screen, int notches, int modifiers, wxOrientation axis)
 {
     Display* display = wxGetX11Display();
     if (!display)
         return;
-    const KeyCode controlKey = XKeysymToKeycode(display, XK_Control_L);
+    std::vector<KeyCode> held;
+    for (const auto& [modifier, key] : {std::pair{wxMOD_CONTROL, XK_Control_L}, std::pair{wxMOD_SHIFT, XK_Shift_L}})
+        if (modifiers & modifier)
+            held.push_back(XKeysymToKeycode(display, key));
     XTestFakeMotionEvent(display, -1, screen.x, screen.y, CurrentTime);
-    if (control)
-        XTestFakeKeyEvent(display, controlKey, True, CurrentTime);
-    // Buttons 4 and 5 are the wheel's steps away from and towards the user.
-    const unsigned int button = notches > 0 ? 4 : 5;
+    for (const KeyCode key : held)
+        XTestFakeKeyEvent(display, key, True, CurrentTime);
+    // Buttons 4 and 5 are the wheel's steps away from and towards the user, 6 and 7 its
+    // steps to the left and right.
+    const unsigned int towardsStart = axis == wxVERTICAL ? 4 : 6;
+    const unsigned int button = notches > 0 ? towardsStart : towardsStart + 1;
     for (int step = 0; step < std::abs(notches); ++step) {
         XTestFakeButtonEvent(display, button, True, CurrentTime);
         XTestFakeButtonEvent(display, button, False, CurrentTime);
     }
-    if (control)
-        XTestFakeKeyEvent(display, controlKey, False, CurrentTime);
+    for (const KeyCode key : held)
+        XTestFakeKeyEvent(display, key, False, CurrentTime);
     XFlush(display);
 }
 
